@@ -1,0 +1,328 @@
+#include "platform/xbase/runtime.h"
+
+#include "platform/xbase/block.h"
+
+#include <algorithm>
+
+namespace xb {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+
+std::string upperKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = upperChar(c);
+    return key;
+}
+} // namespace
+
+Runtime& Runtime::current() { return *currentRuntime; }
+
+Runtime::Runtime() : previous_(currentRuntime) {
+    currentRuntime = this;
+    frames_.reserve(256);
+    Frame top;
+    top.name = symbol("MAIN");
+    top.procedure = true;
+    frames_.push_back(top);
+    bindErrorClass(*this);
+}
+
+Runtime::~Runtime() {
+    popPrivates(0);
+    errorBlock = Value();
+    exitProcedures.clear();
+    for (Symbol& s : symbolStore_) {
+        s.variable = nullptr;
+        s.publicCell = Ref<Cell>();
+    }
+    Collector::collect();
+    currentRuntime = previous_;
+}
+
+Symbol* Runtime::symbol(std::string_view name) {
+    std::string key = upperKey(name);
+    if (auto it = symbols_.find(key); it != symbols_.end()) return it->second;
+    Symbol& s = symbolStore_.emplace_back(Text(key));
+    symbols_.emplace(std::move(key), &s);
+    return &s;
+}
+
+Symbol* Runtime::findSymbol(std::string_view name) const {
+    auto it = symbols_.find(upperKey(name));
+    return it == symbols_.end() ? nullptr : it->second;
+}
+
+void Runtime::addFunction(std::string_view name, std::function<Value(Args)> call, bool standard) {
+    Symbol* s = symbol(name);
+    Function& f = functionStore_.emplace_back();
+    f.name = s->name;
+    f.call = std::move(call);
+    f.standard = standard;
+    s->function = &f;
+}
+
+Function* Runtime::resolveFunction(Symbol* name) {
+    if (name->function) return name->function;
+    const Text& n = name->name;
+    if (n.size() < 4) return nullptr;
+    // A standard function may be called by an abbreviation of four letters or more.
+    Function* found = nullptr;
+    for (const Function& f : functionStore_) {
+        if (!f.standard || f.name.size() <= n.size() || !f.name.startsWith(n.view())) continue;
+        if (found && found->name != f.name) return nullptr; // ambiguous
+        found = const_cast<Function*>(&f);
+    }
+    return found;
+}
+
+Value Runtime::call(Symbol* name, Args args) {
+    Function* f = resolveFunction(name);
+    if (!f) {
+        ErrorInfo e;
+        e.genCode = EG_NOFUNC;
+        e.subCode = 1001;
+        e.operation = name->name;
+        e.args.assign(args.begin(), args.end());
+        e.canSubstitute = true;
+        return substitute(std::move(e));
+    }
+    CallScope scope(name, args);
+    return f->call(args);
+}
+
+Class* Runtime::newClass(std::string_view name, std::string_view parent, std::type_index type) {
+    Class* base = parent.empty() ? nullptr : findClass(parent);
+    auto& c = classStore_.emplace_back(std::make_unique<Class>(symbol(name), base));
+    classOrder_.push_back(c.get());
+    classesByType_[type] = c.get();
+    Class* made = c.get();
+    // The class function: NAME() gives a new object.
+    addFunction(name, [made](Args) -> Value {
+        if (!made->create) return Value();
+        return Value(made->create().get());
+    }, false);
+    return made;
+}
+
+Class* Runtime::findClass(std::string_view name) const {
+    for (Class* c : classOrder_)
+        if (sameName(c->name().view(), name)) return c;
+    return nullptr;
+}
+
+Class* Runtime::classOf(std::type_index type) const {
+    auto it = classesByType_.find(type);
+    return it == classesByType_.end() ? nullptr : it->second;
+}
+
+namespace {
+
+Value objectBuiltin(Object& self, Symbol* message, Args args, bool& handled) {
+    handled = true;
+    const Text& m = message->name;
+    if (m == "CLASSNAME") return Value(self.className());
+    if (m == "NEW") return Value(&self);
+    if (m == "ISKINDOF") {
+        Class* c = self.klass();
+        return Value(c && args[0].isText() && c->isKindOf(args[0].bytes()));
+    }
+    if (m == "CLASSH") return Value(static_cast<long long>(reinterpret_cast<std::uintptr_t>(self.klass()) & 0x7fffffff));
+    handled = false;
+    return Value();
+}
+
+} // namespace
+
+Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
+    const Value& target = receiver.deref();
+    Object* obj = target.object();
+    if (!obj) {
+        ErrorInfo e;
+        e.genCode = EG_NOMETHOD;
+        e.subCode = 1004;
+        e.operation = message->name;
+        e.args.push_back(target);
+        e.args.insert(e.args.end(), args.begin(), args.end());
+        e.canSubstitute = true;
+        return substitute(std::move(e));
+    }
+    Ref<Object> hold(obj); // the message may drop the last other reference
+    Class* c = obj->klass();
+    const Text& name = message->name;
+    CallScope scope(message, args);
+
+    if (name.size() > 1 && name[0] == '_') {
+        Symbol* member = symbol(name.view().substr(1));
+        if (obj->has(member)) {
+            obj->set(member, args[0]);
+            return args[0];
+        }
+    } else if (const Class::Entry* e = c ? c->find(message) : nullptr) {
+        if (e->kind == Class::Kind::Method) return c->method(*e)(*obj, args);
+        if (args.count() >= 1) {
+            obj->set(message, args[0]);
+            return args[0];
+        }
+        return *obj->slot(message);
+    }
+    // The messages every object answers; NEW only when neither the class nor its handler has one.
+    bool handled = false;
+    if (name != "NEW") {
+        Value builtin = objectBuiltin(*obj, message, args, handled);
+        if (handled) return builtin;
+    }
+    if (const Otherwise* handler = c ? c->otherwise() : nullptr) return (*handler)(*obj, message, args);
+    if (name == "NEW") return Value(obj);
+
+    ErrorInfo e;
+    bool assignment = name.size() > 1 && name[0] == '_';
+    e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
+    e.subCode = assignment ? 1005 : 1004;
+    e.operation = assignment ? name.substr(1) : name;
+    e.description = describeGenCode(e.genCode) + ": " + (c ? c->name() : Text("OBJECT")) + ":" + e.operation;
+    e.args.push_back(target);
+    e.args.insert(e.args.end(), args.begin(), args.end());
+    e.canSubstitute = true;
+    return substitute(std::move(e));
+}
+
+// --- memory variables ---
+
+std::size_t Runtime::procedureLevel() const {
+    for (std::size_t i = frames_.size(); i-- > 0;)
+        if (frames_[i].procedure) return i;
+    return 0;
+}
+
+Cell* Runtime::declarePrivate(Symbol* name, Value initial) {
+    Ref<Cell> cell = make<Cell>(std::move(initial));
+    privates_.push_back(PrivateEntry{name, name->variable, cell});
+    name->variable = cell.get();
+    return cell.get();
+}
+
+Cell* Runtime::declarePublic(Symbol* name) {
+    if (name->variable) return name->variable;
+    name->publicCell = make<Cell>(Value(false));
+    name->variable = name->publicCell.get();
+    publics_.push_back(name);
+    return name->variable;
+}
+
+void Runtime::assign(Symbol* name, const Value& value) {
+    if (name->variable) {
+        name->variable->value = value;
+        return;
+    }
+    // A private of the current procedure level: it must outlive the native levels above it, so it
+    // is placed in the private stack at that level's position.
+    std::size_t level = procedureLevel();
+    std::size_t base = level + 1 < frames_.size() ? frames_[level + 1].privateBase : privates_.size();
+    Ref<Cell> cell = make<Cell>(value);
+    privates_.insert(privates_.begin() + static_cast<std::ptrdiff_t>(base), PrivateEntry{name, nullptr, cell});
+    for (std::size_t i = level + 1; i < frames_.size(); ++i) ++frames_[i].privateBase;
+    name->variable = cell.get();
+}
+
+Value Runtime::read(Symbol* name) {
+    if (name->variable) return name->variable->value;
+    ErrorInfo e;
+    e.genCode = EG_NOVAR;
+    e.subCode = 1003;
+    e.operation = name->name;
+    e.canRetry = true;
+    e.canSubstitute = true;
+    for (;;) {
+        ErrorInfo attempt = e;
+        Ref<ErrorObject> error = ErrorObject::from(attempt);
+        Value answer = launchError(error);
+        if (name->variable) return name->variable->value; // the handler made it: retry succeeds
+        if (answer.isLogical() && answer.logical()) continue;
+        if (answer.isLogical() && !answer.logical()) return Value();
+        return answer;
+    }
+}
+
+std::vector<Symbol*> Runtime::privateNames() const {
+    std::vector<Symbol*> names;
+    for (auto it = privates_.rbegin(); it != privates_.rend(); ++it)
+        if (it->name->variable == it->cell.get() &&
+            std::find(names.begin(), names.end(), it->name) == names.end())
+            names.push_back(it->name);
+    return names;
+}
+
+std::vector<Symbol*> Runtime::publicNames() const { return publics_; }
+
+void Runtime::releaseVariable(Symbol* name) {
+    if (name->variable) name->variable->value = Value();
+}
+
+void Runtime::popPrivates(std::size_t base) {
+    while (privates_.size() > base) {
+        PrivateEntry entry = std::move(privates_.back());
+        privates_.pop_back();
+        if (entry.name->variable == entry.cell.get()) entry.name->variable = entry.previous;
+        else {
+            // An inner entry of the same name was released out of order: relink the chain.
+            for (auto& other : privates_)
+                if (other.name == entry.name && other.previous == entry.cell.get()) other.previous = entry.previous;
+        }
+        if (!entry.name->variable && entry.name->publicCell) entry.name->variable = entry.name->publicCell.get();
+    }
+}
+
+const Frame* Runtime::frameAt(std::size_t level) const {
+    if (level >= frames_.size()) return nullptr;
+    return &frames_[frames_.size() - 1 - level];
+}
+
+// --- call scopes ---
+
+CallScope::CallScope(Symbol* name, Args args, bool procedure) {
+    Runtime& rt = runtime();
+    Frame f;
+    f.name = name;
+    f.args = args;
+    f.privateBase = rt.privates_.size();
+    f.procedure = procedure;
+    rt.frames_.push_back(f);
+    std::size_t limit = rt.maxDepth + (rt.errorDepth > 0 ? 256 : 0);
+    if (rt.frames_.size() > limit) {
+        rt.frames_.pop_back(); // the destructor will not run for a scope that was never made
+        ErrorInfo e;
+        e.genCode = EG_LIMIT;
+        e.subCode = 1100;
+        e.operation = name ? name->name : Text();
+        e.description = "Recursión excesiva"_t;
+        fail(e);
+    }
+}
+
+CallScope::~CallScope() {
+    Runtime& rt = runtime();
+    Frame& f = rt.frames_.back();
+    if (f.procedure) rt.popPrivates(f.privateBase);
+    rt.frames_.pop_back();
+}
+
+Frame& CallScope::frame() { return runtime().frames_.back(); }
+
+void Runtime::runExitProcedures() {
+    std::vector<Value> procedures;
+    procedures.swap(exitProcedures);
+    for (auto it = procedures.rbegin(); it != procedures.rend(); ++it) {
+        try {
+            if (it->isBlock()) it->block()();
+        } catch (const Break&) {
+        }
+    }
+}
+
+Value Block::operator()(Args args) const {
+    Ref<BlockData> hold = data_;
+    return hold->call(args);
+}
+
+} // namespace xb

@@ -1,0 +1,160 @@
+// The runtime: names, native functions, classes, memory variables, the call stack, the error block,
+// the SET values and the exit procedures. One runtime serves the process, on the main thread.
+#pragma once
+
+#include "platform/xbase/error.h"
+#include "platform/xbase/object.h"
+#include "platform/xbase/sets.h"
+#include "platform/xbase/symbol.h"
+
+#include <deque>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace xb {
+
+class Runtime;
+template <class T> class ClassBuilder;
+class WorkAreas;
+
+// One level of the call stack, as ProcName()/ProcLine() and the error report see it.
+struct Frame {
+    Symbol* name = nullptr;
+    int line = 0;
+    Args args;
+    std::size_t privateBase = 0;
+    // A procedure level owns the private variables created while it runs (script functions, the
+    // top level); other levels (native functions, blocks) leave them to the nearest procedure.
+    bool procedure = false;
+};
+
+// Pushes a frame for the duration of a call; pops it, and releases the private variables of a
+// procedure level, on every way out.
+class CallScope {
+public:
+    CallScope(Symbol* name, Args args, bool procedure = false);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    Frame& frame();
+};
+
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // --- names ---
+    Symbol* symbol(std::string_view name); // interned, case-blind
+    Symbol* findSymbol(std::string_view name) const; // nullptr when never interned
+
+    // --- native functions ---
+    // Registers a function under one or more names. The signature's parameter types give the
+    // conversions of arguments; see binding.h.
+    template <class F> void function(std::initializer_list<const char*> names, F&& fn);
+    template <class F, class D> void function(std::initializer_list<const char*> names, F&& fn, D&& defaults);
+    template <class F> void function(const char* name, F&& fn) { function({name}, std::forward<F>(fn)); }
+    template <class F, class D> void function(const char* name, F&& fn, D&& defaults) {
+        function({name}, std::forward<F>(fn), std::forward<D>(defaults));
+    }
+    void addFunction(std::string_view name, std::function<Value(Args)> call, bool standard = true);
+    // The function a call of this name reaches: exact, else the one standard function that the
+    // name abbreviates (four letters or more); nullptr when none.
+    Function* resolveFunction(Symbol* name);
+    // Calls a function by name with the usual stack frame; undefined: error 12.
+    Value call(Symbol* name, Args args);
+    Value call(std::string_view name, Args args) { return call(symbol(name), args); }
+
+    // --- classes ---
+    // A class of scripts' objects for the C++ type T (default-constructible, deriving from Object).
+    // Also registers the class function of that name, which makes a new object.
+    template <class T> ClassBuilder<T> defineClass(const char* name, const char* parent = nullptr);
+    Class* findClass(std::string_view name) const;
+    Class* classOf(std::type_index type) const;
+    const std::vector<Class*>& classes() const { return classOrder_; }
+    // Sends a message to a value: methods, members (one argument assigns, "_name" assigns),
+    // then the class's handler for unknown messages.
+    Value send(const Value& receiver, Symbol* message, Args args);
+    Value send(const Value& receiver, std::string_view message, Args args = {}) {
+        return send(receiver, symbol(message), args);
+    }
+
+    // --- memory variables ---
+    Cell* variable(Symbol* name) const { return name->variable; }
+    // PRIVATE: a new variable that hides any of the same name until the procedure level returns.
+    Cell* declarePrivate(Symbol* name, Value initial = Value());
+    // PUBLIC: created (holding .F.) unless a variable of that name is already visible.
+    Cell* declarePublic(Symbol* name);
+    // Assignment to a name: the visible variable, else a new private of the current procedure level.
+    void assign(Symbol* name, const Value& value);
+    // Reading a name that is no variable: error 14 (the error block may supply a value).
+    Value read(Symbol* name);
+    // Private variables visible now, innermost first, and public ones, for RELEASE and SAVE.
+    std::vector<Symbol*> privateNames() const;
+    std::vector<Symbol*> publicNames() const;
+    // Releases a private of the current procedure level, or the public, by name.
+    void releaseVariable(Symbol* name);
+
+    // --- the call stack ---
+    std::vector<Frame>& frames() { return frames_; }
+    // Frame `level` from the top (0 the innermost); nullptr beyond the bottom.
+    const Frame* frameAt(std::size_t level) const;
+    std::size_t maxDepth = 1500; // deeper calls are a script error ("runaway recursion")
+    std::size_t procedureLevel() const; // index of the innermost procedure frame
+
+    // --- errors ---
+    Value errorBlock;
+    // The value the error block gave; also counts nested errors so that an error inside the
+    // handler cannot loop for ever.
+    Value launchError(const Ref<ErrorObject>& error);
+    int errorDepth = 0;
+
+    // --- SET values ---
+    Sets sets;
+
+    // --- database work areas, installed by the DBF layer ---
+    WorkAreas* workAreas = nullptr;
+
+    // --- exit ---
+    std::vector<Value> exitProcedures; // blocks run at exit, last registered first
+    int exitCode = 0;
+    void runExitProcedures();
+
+    // The process's runtime (the last one constructed and not destroyed).
+    static Runtime& current();
+
+private:
+    friend class CallScope;
+    struct PrivateEntry {
+        Symbol* name;
+        Cell* previous;
+        Ref<Cell> cell;
+    };
+    void popPrivates(std::size_t base);
+    template <class T> friend class ClassBuilder;
+    Class* newClass(std::string_view name, std::string_view parent, std::type_index type);
+
+    std::deque<Symbol> symbolStore_;
+    std::unordered_map<std::string, Symbol*> symbols_;
+    std::deque<Function> functionStore_;
+    std::vector<std::unique_ptr<Class>> classStore_;
+    std::vector<Class*> classOrder_;
+    std::unordered_map<std::type_index, Class*> classesByType_;
+    std::vector<Frame> frames_;
+    std::vector<PrivateEntry> privates_;
+    std::vector<Symbol*> publics_;
+    Runtime* previous_ = nullptr;
+};
+
+inline Runtime& runtime() { return Runtime::current(); }
+
+// Registers the class "ERROR" (error.cpp).
+void bindErrorClass(Runtime& runtime);
+
+} // namespace xb
+
+#include "platform/xbase/binding.h"
