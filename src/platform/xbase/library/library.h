@@ -1,0 +1,13 @@
+// The standard functions of the runtime, one file for each family. Each family registers its
+// functions with the runtime; bindStandardLibrary registers them all.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace xb {
+
+void bindArrays(Runtime& runtime);
+
+void bindStandardLibrary(Runtime& runtime);
+
+} // namespace xb
