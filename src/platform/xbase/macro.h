@@ -37,8 +37,7 @@ Value evaluateMacro(const Text& source);
 Block macroBlock(const Text& source);
 
 // The type letter that Type() gives for the text: "U" for undefined, "UE" for a syntax error,
-// "UI" for an error while evaluating, else the letter of the value. Evaluates the text, as Type()
-// does, but calls no function that could change state outside the expression's own values.
+// "UI" for an error while evaluating, else the letter of the value.
 Text macroType(const Text& source);
 
 } // namespace xb
