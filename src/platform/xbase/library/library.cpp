@@ -4,6 +4,11 @@ namespace xb {
 
 void bindStandardLibrary(Runtime& rt) {
     bindArrays(rt);
+    bindStrings(rt);
+    bindMemoLines(rt);
+    bindNumbers(rt);
+    bindDates(rt);
+    bindSetValues(rt);
 }
 
 } // namespace xb

@@ -7,6 +7,11 @@
 namespace xb {
 
 void bindArrays(Runtime& runtime);
+void bindStrings(Runtime& runtime);
+void bindMemoLines(Runtime& runtime);
+void bindNumbers(Runtime& runtime);
+void bindDates(Runtime& runtime);
+void bindSetValues(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
