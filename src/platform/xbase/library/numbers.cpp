@@ -16,10 +16,10 @@ int decimalsOf(const Value& n) { return n.isInteger() ? 0 : n.decimals(); }
 
 // Str(n [, width [, decimals]]): right-aligned; with a width and no decimals, none are shown.
 Value str(Args args) {
-    const Value& n = args.raw(0);
+    const Value& n = args[0];
     if (!n.isNumber()) argumentError("STR", 1099, args);
-    const Value& w = args.raw(1);
-    const Value& d = args.raw(2);
+    const Value& w = args[1];
+    const Value& d = args[2];
     if (!w.isNil() && !w.isNumber()) argumentError("STR", 1099, args);
     if (!d.isNil() && !d.isNumber()) argumentError("STR", 1099, args);
     int width = w.isNumber() ? static_cast<int>(w.integer()) : 0;
@@ -91,8 +91,8 @@ Value absolute(Value v) {
 
 // Max() and Min() take two numbers, two dates or two logicals and answer one of them as it was.
 Value extreme(Args args, bool greatest, std::string_view operation) {
-    const Value& a = args.raw(0);
-    const Value& b = args.raw(1);
+    const Value& a = args[0];
+    const Value& b = args[1];
     bool comparable = (a.isNumber() && b.isNumber()) || (a.isDate() && b.isDate()) || (a.isLogical() && b.isLogical());
     if (!comparable) argumentError(operation, greatest ? 1093 : 1092, args);
     int order = compare(a, b, operation);
@@ -101,8 +101,8 @@ Value extreme(Args args, bool greatest, std::string_view operation) {
 
 // Mod(a, b): the remainder with the sign of the divisor, as xBase has it.
 Value mod(Args args) {
-    const Value& a = args.raw(0);
-    const Value& b = args.raw(1);
+    const Value& a = args[0];
+    const Value& b = args[1];
     if (!a.isNumber() || !b.isNumber()) argumentError("MOD", 1085, args);
     if (b.number() == 0) return modulo(a, b);
     double r = std::fmod(a.number(), b.number());
