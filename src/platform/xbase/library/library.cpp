@@ -1,5 +1,7 @@
 #include "platform/xbase/library/library.h"
 
+#include "platform/xbase/get_buffer.h"
+
 namespace xb {
 
 void bindStandardLibrary(Runtime& rt) {
@@ -10,6 +12,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindDates(rt);
     bindSetValues(rt);
     bindPictures(rt);
+    bindGetBuffer(rt);
 }
 
 } // namespace xb
