@@ -255,6 +255,14 @@ std::vector<Symbol*> Runtime::privateNames() const {
 
 std::vector<Symbol*> Runtime::publicNames() const { return publics_; }
 
+std::vector<Symbol*> Runtime::procedurePrivateNames() const {
+    std::size_t base = frames_.empty() ? 0 : frames_[procedureLevel()].privateBase;
+    std::vector<Symbol*> names;
+    for (std::size_t i = base; i < privates_.size(); ++i)
+        if (privates_[i].name->variable == privates_[i].cell.get()) names.push_back(privates_[i].name);
+    return names;
+}
+
 void Runtime::releaseVariable(Symbol* name) {
     if (name->variable) name->variable->value = Value();
 }

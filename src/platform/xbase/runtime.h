@@ -96,6 +96,8 @@ public:
     // Private variables visible now, innermost first, and public ones, for RELEASE and SAVE.
     std::vector<Symbol*> privateNames() const;
     std::vector<Symbol*> publicNames() const;
+    // Private variables made at the current procedure level and still visible (RELEASE ALL).
+    std::vector<Symbol*> procedurePrivateNames() const;
     // Releases a private of the current procedure level, or the public, by name.
     void releaseVariable(Symbol* name);
 
