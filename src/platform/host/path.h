@@ -9,7 +9,7 @@
 // Script paths are Windows-1252 text, as all text of the runtime; Linux paths are UTF-8. As on
 // Windows, a path ends at a NUL byte, and blanks and dots that end a part are dropped ("FILE.TXT  "
 // names "FILE.TXT"). A drive letter ("C:") is dropped: "C:\DATA" is the Linux folder "/DATA",
-// matched case-blind like any other, and "\tmp\x" names "/tmp/x". A path that begins with "/" is
+// matched case-blind like any other, and "\srv\x" names "/srv/x". A path that begins with "/" is
 // read the same way. Names are looked up through the folder cache (folder_cache.h), so a look-up
 // never reads a whole folder again.
 #pragma once
@@ -28,7 +28,7 @@ std::string resolve(std::string_view windowsPath);
 
 // The Windows form of a Linux path relative to the installation folder, with backslashes,
 // as scripts expect to see it. A path outside the installation folder keeps its full form
-// ("\tmp\x"), which resolve() reads back.
+// ("\srv\x"), which resolve() reads back.
 std::string toWindows(std::string_view linuxPath);
 
 // The installation folder (absolute, with a trailing slash).
