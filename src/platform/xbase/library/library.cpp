@@ -13,6 +13,10 @@ void bindStandardLibrary(Runtime& rt) {
     bindSetValues(rt);
     bindPictures(rt);
     bindGetBuffer(rt);
+    bindEnvironment(rt);
+    bindFiles(rt);
+    bindFolders(rt);
+    bindMemoryVariables(rt);
 }
 
 } // namespace xb

@@ -13,6 +13,10 @@ void bindNumbers(Runtime& runtime);
 void bindDates(Runtime& runtime);
 void bindSetValues(Runtime& runtime);
 void bindPictures(Runtime& runtime);
+void bindEnvironment(Runtime& runtime);
+void bindFiles(Runtime& runtime);
+void bindFolders(Runtime& runtime);
+void bindMemoryVariables(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
