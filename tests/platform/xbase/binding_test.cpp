@@ -1,4 +1,5 @@
 // The binding of C++ classes and functions: conversions, defaults, members, unknown messages.
+#include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
 
 #include <gtest/gtest.h>
@@ -138,3 +139,24 @@ TEST(Text, AppendInPlaceAndLiterals) {
 }
 
 } // namespace
+
+TEST_F(Fixture, ReflectionListsAndSetsMembersByName) {
+    bindObjects(rt);
+    Value o = rt.call("COUNTER", {});
+    auto call = [&](const char* name, std::vector<Value> args) { return rt.call(name, Args(args)); };
+    Array data = call("__OBJGETMSGLIST", {o}).array();
+    ASSERT_EQ(data.size(), 4u);
+    EXPECT_EQ(data[0].text(), "NVALUE");
+    Array methods = call("__OBJGETMSGLIST", {o, Value(false)}).array();
+    EXPECT_GE(methods.size(), 2u);
+    call("__OBJSETVALUELIST", {o, Array{Array{Value("cName"), Value("tres")}, Array{Value("nope"), Value(1)}}});
+    EXPECT_EQ(send(o, "cName").text(), "tres");
+    Array values = call("__OBJGETVALUELIST", {o}).array();
+    EXPECT_EQ(values[1].array()[1].text(), "tres");
+    EXPECT_TRUE(call("__OBJHASMETHOD", {o, Value("describe")}).logical());
+    EXPECT_FALSE(call("__OBJHASDATA", {o, Value("describe")}).logical());
+    call("__OBJADDDATA", {o, Value("cExtra")});
+    EXPECT_TRUE(call("__OBJHASDATA", {o, Value("CEXTRA")}).logical());
+    EXPECT_EQ(call("__OBJSENDMSG", {o, Value("Add"), Value(4)}).integer(), 4);
+    EXPECT_EQ(errorCode([&] { call("__OBJGETMSGLIST", {Value(1)}); }), EG_ARG);
+}

@@ -17,6 +17,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindFiles(rt);
     bindFolders(rt);
     bindMemoryVariables(rt);
+    bindObjects(rt);
 }
 
 } // namespace xb

@@ -17,6 +17,7 @@ void bindEnvironment(Runtime& runtime);
 void bindFiles(Runtime& runtime);
 void bindFolders(Runtime& runtime);
 void bindMemoryVariables(Runtime& runtime);
+void bindObjects(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
