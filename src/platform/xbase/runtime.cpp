@@ -324,6 +324,10 @@ void Runtime::runExitProcedures() {
         try {
             if (it->isBlock()) it->block()();
         } catch (const Break&) {
+        } catch (const Quit& quit) {
+            // QUIT inside an exit procedure ends the program at once, with its code.
+            exitCode = quit.exitCode();
+            return;
         }
     }
 }

@@ -18,6 +18,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindFolders(rt);
     bindMemoryVariables(rt);
     bindObjects(rt);
+    bindProgramExit(rt);
 }
 
 } // namespace xb

@@ -18,6 +18,7 @@ void bindFiles(Runtime& runtime);
 void bindFolders(Runtime& runtime);
 void bindMemoryVariables(Runtime& runtime);
 void bindObjects(Runtime& runtime);
+void bindProgramExit(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
