@@ -9,6 +9,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindNumbers(rt);
     bindDates(rt);
     bindSetValues(rt);
+    bindEvaluation(rt);
 }
 
 } // namespace xb

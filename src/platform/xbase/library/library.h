@@ -12,6 +12,7 @@ void bindMemoLines(Runtime& runtime);
 void bindNumbers(Runtime& runtime);
 void bindDates(Runtime& runtime);
 void bindSetValues(Runtime& runtime);
+void bindEvaluation(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
