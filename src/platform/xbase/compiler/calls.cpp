@@ -55,7 +55,10 @@ Value Send::eval(Env& env) {
     Value receiver = receiver_->eval(env).deref();
     Symbol* message = messageOf(env);
     ArgumentValues values(args_, env);
-    Args args = values.args();
+    return read(receiver, message, values.args());
+}
+
+Value Send::read(const Value& receiver, Symbol* message, Args args) {
     Object* obj = receiver.object();
     if (obj && message_ && message->name[0] != '_') {
         Class* c = obj->klass();
@@ -82,9 +85,7 @@ Value Send::eval(Env& env) {
     return runtime().send(receiver, message, args);
 }
 
-void Send::assign(Env& env, const Value& v) {
-    Value receiver = receiver_->eval(env).deref();
-    Symbol* member = messageOf(env);
+void Send::write(const Value& receiver, Symbol* member, const Value& v) {
     Object* obj = receiver.object();
     if (obj && message_) {
         Class* c = obj->klass();
@@ -110,6 +111,19 @@ void Send::assign(Env& env, const Value& v) {
     if (message_) setter_ = setter;
     Value arg = v;
     runtime().send(receiver, setter, Args(&arg, 1));
+}
+
+void Send::assign(Env& env, const Value& v) {
+    Value receiver = receiver_->eval(env).deref();
+    write(receiver, messageOf(env), v);
+}
+
+Value Send::update(Env& env, Change& change) {
+    Value receiver = receiver_->eval(env).deref();
+    Symbol* member = messageOf(env);
+    Value next = change(read(receiver, member, Args()));
+    write(receiver, member, next);
+    return next;
 }
 
 Value MacroCall::eval(Env& env) {

@@ -116,6 +116,20 @@ Value Assignment::eval(Env& env) {
 }
 
 Value CompoundAssignment::eval(Env& env) {
+    if (!target_->place(env)) {
+        // An element, a member or a field: what names it is evaluated once.
+        struct Apply final : Change {
+            BinaryOp op;
+            Node& value;
+            Env& env;
+            Apply(BinaryOp o, Node& v, Env& e)
+                : op(o)
+                , value(v)
+                , env(e) {}
+            Value operator()(const Value& old) override { return applyBinary(op, old, value.eval(env)); }
+        } apply(op_, *value_, env);
+        return target_->update(env, apply);
+    }
     Value old = target_->eval(env);
     Value operand = value_->eval(env);
     if (op_ == BinaryOp::Add && old.isText() && operand.deref().isText()) {
@@ -139,15 +153,20 @@ Value CompoundAssignment::eval(Env& env) {
 }
 
 Value Increment::eval(Env& env) {
-    Value old = target_->eval(env);
-    const Value& o = old.deref();
-    Value next;
-    if (o.isNumber() || o.isDate())
-        next = up_ ? add(o, Value(1)) : subtract(o, Value(1));
-    else
-        next = operandError(up_ ? "++" : "--", up_ ? 1086 : 1087, {o});
-    target_->assign(env, next);
-    return prefix_ ? next : old;
+    struct Step final : Change {
+        bool up;
+        Value old;
+        explicit Step(bool u)
+            : up(u) {}
+        Value operator()(const Value& value) override {
+            old = value;
+            const Value& o = value.deref();
+            if (o.isNumber() || o.isDate()) return up ? add(o, Value(1)) : subtract(o, Value(1));
+            return operandError(up ? "++" : "--", up ? 1086 : 1087, {o});
+        }
+    } step(up_);
+    Value next = target_->update(env, step);
+    return prefix_ ? next : step.old;
 }
 
 Value ArrayLiteral::eval(Env& env) {
@@ -199,11 +218,7 @@ std::size_t position(const Array& a, const Value& base, const Value& key, int su
     return static_cast<std::size_t>(n) - 1;
 }
 
-} // namespace
-
-Value Index::eval(Env& env) {
-    Value base = base_->eval(env).deref();
-    Value key = index_->eval(env).deref();
+Value element(const Value& base, const Value& key) {
     if (base.isArray()) {
         Array a = base.array();
         return a[position(a, base, key, 1132)];
@@ -215,9 +230,7 @@ Value Index::eval(Env& env) {
     indexError(1068, base, key);
 }
 
-void Index::assign(Env& env, const Value& v) {
-    Value base = base_->eval(env).deref();
-    Value key = index_->eval(env).deref();
+void setElement(const Value& base, const Value& key, const Value& v) {
     if (base.isArray()) {
         Array a = base.array();
         a[position(a, base, key, 1133)] = v;
@@ -229,6 +242,28 @@ void Index::assign(Env& env, const Value& v) {
         return;
     }
     indexError(1069, base, key);
+}
+
+} // namespace
+
+Value Index::eval(Env& env) {
+    Value base = base_->eval(env).deref();
+    Value key = index_->eval(env).deref();
+    return element(base, key);
+}
+
+void Index::assign(Env& env, const Value& v) {
+    Value base = base_->eval(env).deref();
+    Value key = index_->eval(env).deref();
+    setElement(base, key, v);
+}
+
+Value Index::update(Env& env, Change& change) {
+    Value base = base_->eval(env).deref();
+    Value key = index_->eval(env).deref();
+    Value next = change(element(base, key));
+    setElement(base, key, next);
+    return next;
 }
 
 } // namespace xb::compiler

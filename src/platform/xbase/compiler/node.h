@@ -33,6 +33,16 @@ public:
     virtual Value reference(Env& env);
     // True when both nodes name the same variable (`c := c + x` becomes an append).
     virtual bool sameVariable(const Node&) const { return false; }
+    // Reads the place, gives the new value and stores it, evaluating what names the place (a
+    // receiver, an array and its index) once: for compound assignments and ++/--.
+    class Change {
+    public:
+        virtual Value operator()(const Value& old) = 0;
+
+    protected:
+        ~Change() = default;
+    };
+    virtual Value update(Env& env, Change& change);
 };
 
 using NodeRef = Ref<Node>;

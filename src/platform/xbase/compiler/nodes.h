@@ -327,9 +327,12 @@ public:
     Value eval(Env& env) override;
     bool assignable() const override { return !call_; }
     void assign(Env& env, const Value& v) override;
+    Value update(Env& env, Change& change) override;
 
 private:
     Symbol* messageOf(Env& env);
+    Value read(const Value& receiver, Symbol* message, Args args);
+    void write(const Value& receiver, Symbol* member, const Value& v);
     NodeRef receiver_;
     Symbol* message_;      // nullptr when the name comes from a macro
     NodeRef macroMessage_; // obj:&name, obj:&(text)
@@ -351,6 +354,7 @@ public:
     Value eval(Env& env) override;
     bool assignable() const override { return true; }
     void assign(Env& env, const Value& v) override;
+    Value update(Env& env, Change& change) override;
 
 private:
     NodeRef base_, index_;

@@ -18,6 +18,12 @@ Value Node::reference(Env& env) {
     return eval(env);
 }
 
+Value Node::update(Env& env, Change& change) {
+    Value next = change(eval(env));
+    assign(env, next);
+    return next;
+}
+
 bool LocalVariable::sameVariable(const Node& o) const {
     auto* other = dynamic_cast<const LocalVariable*>(&o);
     return other && other->slot_ == slot_;
