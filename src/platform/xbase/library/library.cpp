@@ -19,6 +19,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindMemoryVariables(rt);
     bindObjects(rt);
     bindProgramExit(rt);
+    bindEvaluation(rt);
 }
 
 } // namespace xb

@@ -19,6 +19,7 @@ void bindFolders(Runtime& runtime);
 void bindMemoryVariables(Runtime& runtime);
 void bindObjects(Runtime& runtime);
 void bindProgramExit(Runtime& runtime);
+void bindEvaluation(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
