@@ -1,5 +1,7 @@
 #include "platform/xbase/runtime.h"
 
+#include "platform/xbase/setting.h"
+
 #include "platform/xbase/block.h"
 
 #include <algorithm>
@@ -29,6 +31,8 @@ Runtime::Runtime() : previous_(currentRuntime) {
 }
 
 Runtime::~Runtime() {
+    // The settings object belongs to this runtime's scripts.
+    if (currentRuntime == this) setSettingsObject(Ref<Object>());
     popPrivates(0);
     errorBlock = Value();
     exitProcedures.clear();

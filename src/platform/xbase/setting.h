@@ -1,0 +1,68 @@
+// Setting<T>: a typed handle on one member of the process's settings object (oVx), which is an
+// open bag that scripts read and extend at will. Each folder declares the handles of the members
+// it owns in its settings.h:
+//
+//   inline xb::Setting<Text> cDsnData{"cDsnData"};
+//   ...
+//   Text dsn = cDsnData();      // NIL reads as ""
+//   cDsnData = "VXCONFIG";      // adds the member when the object lacks it
+//
+// A handle finds its member's slot once and then reads it live, so a script's assignment to
+// oVx:cDsnData is seen at once. A value of another type is a script error naming the member.
+#pragma once
+
+#include "platform/xbase/convert.h"
+#include "platform/xbase/runtime.h"
+
+namespace xb {
+
+// The settings object that handles read: the one start-up makes (and tests install).
+Object* settingsObject();
+void setSettingsObject(Ref<Object> settings);
+
+class SettingSlot {
+public:
+    explicit constexpr SettingSlot(const char* name) : name_(name) {}
+    const char* name() const { return name_; }
+    // The member's storage; nullptr while the object lacks the member (or there is no object).
+    Value* find() const;
+    // The member's storage, adding the member first when the object lacks it.
+    Value& findOrAdd() const;
+
+private:
+    const char* name_;
+    mutable Value* slot_ = nullptr;
+    mutable const Object* owner_ = nullptr;
+    mutable unsigned generation_ = 0;
+};
+
+template <class T> class Setting {
+public:
+    explicit constexpr Setting(const char* name) : slot_(name) {}
+
+    T operator()() const { return get(); }
+    operator T() const { return get(); } // NOLINT(google-explicit-constructor)
+    T get() const {
+        const Value* v = slot_.find();
+        if (!v || v->isNil()) return Convert<T>::from(Value());
+        if (!Convert<T>::accepts(*v)) typeError(Text("oVx:") + slot_.name(), Convert<T>::expected, *v);
+        return Convert<T>::from(*v);
+    }
+    Setting& operator=(const T& v) {
+        slot_.findOrAdd() = Convert<T>::to(v);
+        return *this;
+    }
+    // The value as it stands, of whatever type.
+    Value value() const {
+        const Value* v = slot_.find();
+        return v ? *v : Value();
+    }
+    void setValue(const Value& v) { slot_.findOrAdd() = v; }
+    bool isNil() const { return value().isNil(); }
+    const char* name() const { return slot_.name(); }
+
+private:
+    SettingSlot slot_;
+};
+
+} // namespace xb
