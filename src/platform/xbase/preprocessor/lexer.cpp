@@ -1,6 +1,7 @@
 // Splitting preprocessor lines into tokens, and joining tokens back into text.
 #include "platform/xbase/preprocessor/token.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -87,7 +88,8 @@ std::size_t dotWordLength(std::string_view s, std::size_t i, Tk* kind) {
 
 } // namespace
 
-Token lexOne(std::string_view s, std::size_t& i, bool afterOperand, std::string* error) {
+Token lexOne(std::string_view s, std::size_t& i, bool afterOperand, std::string* error,
+             std::size_t* noClose) {
     char c = s[i];
     std::size_t start = i;
     Tk kind = Tk::Op;
@@ -112,7 +114,10 @@ Token lexOne(std::string_view s, std::size_t& i, bool afterOperand, std::string*
         kind = Tk::Number;
     } else if (c == '"' || c == '\'' || (c == '[' && !afterOperand)) {
         char close = c == '[' ? ']' : c;
-        std::size_t end = s.find(close, i + 1);
+        // Once no "]" follows a point, none follows any later point: a line of "[" stays linear.
+        std::size_t end =
+            c == '[' && noClose && i + 1 >= *noClose ? std::string_view::npos : s.find(close, i + 1);
+        if (c == '[' && end == std::string_view::npos && noClose) *noClose = std::min(*noClose, i + 1);
         if (end == std::string_view::npos && c == '[') { // an index going on past this line
             ++i;
             return Token{Tk::Op, "[", false};
@@ -144,7 +149,7 @@ bool endsOperand(const Token& t) {
 
 Tokens lex(std::string_view s, std::string* error) {
     Tokens out;
-    std::size_t i = 0;
+    std::size_t i = 0, noClose = std::string_view::npos;
     bool space = false;
     while (i < s.size()) {
         char c = s[i];
@@ -153,7 +158,7 @@ Tokens lex(std::string_view s, std::string* error) {
             ++i;
             continue;
         }
-        out.push_back(lexOne(s, i, !out.empty() && endsOperand(out.back()), error));
+        out.push_back(lexOne(s, i, !out.empty() && endsOperand(out.back()), error, &noClose));
         out.back().space = space;
         space = false;
     }

@@ -74,6 +74,7 @@ private:
         }
         char quote = 0;
         bool operand = false;
+        std::size_t lastClose = phys.rfind(']');
         for (std::size_t i = 0; i < phys.size(); ++i) {
             char c = phys[i];
             if (inComment_) {
@@ -96,7 +97,7 @@ private:
             }
             if (c == '"' || c == '\'')
                 quote = c;
-            else if (c == '[' && !operand && phys.find(']', i + 1) != std::string_view::npos)
+            else if (c == '[' && !operand && lastClose != std::string_view::npos && lastClose > i)
                 quote = ']';
             if (!blank(c)) operand = identChar(c) || c == ')' || c == ']' || c == '}';
             add(acc, c, out);

@@ -21,6 +21,7 @@ struct RuleReader {
     std::string error;
     Rule* rule = nullptr;
     bool lastOperand = false;
+    std::size_t noClose = std::string_view::npos;
 
     bool skipBlanks() {
         bool any = false;
@@ -40,7 +41,7 @@ struct RuleReader {
         return false;
     }
     Token literalAt() {
-        Token t = lexOne(s, i, lastOperand, &error);
+        Token t = lexOne(s, i, lastOperand, &error, &noClose);
         lastOperand = endsOperand(t);
         return t;
     }

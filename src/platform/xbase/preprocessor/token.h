@@ -27,7 +27,9 @@ Tokens lex(std::string_view line, std::string* error = nullptr);
 
 // One token starting at s[i] (not a blank); i moves past it. `afterOperand` tells an index "[" from
 // a "[" that opens a string.
-Token lexOne(std::string_view s, std::size_t& i, bool afterOperand, std::string* error = nullptr);
+// noClose, when given, remembers where no "]" follows, across calls on one line.
+Token lexOne(std::string_view s, std::size_t& i, bool afterOperand, std::string* error = nullptr,
+             std::size_t* noClose = nullptr);
 bool endsOperand(const Token& t);
 
 // The text of tokens, with a blank wherever one stood and wherever two words would run together.
