@@ -182,9 +182,9 @@ struct LineFault {
     std::string message;
 };
 
-class Session {
+class Processing {
 public:
-    Session(RuleSet& rules, const Limits& limits, const IncludeLoader* loader, Output& out)
+    Processing(RuleSet& rules, const Limits& limits, const IncludeLoader* loader, Output& out)
         : rules_(rules)
         , limits_(limits)
         , loader_(loader)
@@ -341,14 +341,14 @@ private:
         rules_.add(rule);
     }
 
-    void include(std::string_view spec, std::size_t file, int line, int depth) {
+    void include(std::string_view written, std::size_t file, int line, int depth) {
         std::string_view name;
         bool angled = false;
-        if (spec.size() >= 2 &&
-            ((spec.front() == '"' && spec.back() == '"') || (spec.front() == '\'' && spec.back() == '\'')))
-            name = spec.substr(1, spec.size() - 2);
-        else if (spec.size() >= 2 && spec.front() == '<' && spec.back() == '>')
-            name = spec.substr(1, spec.size() - 2), angled = true;
+        if (written.size() >= 2 && ((written.front() == '"' && written.back() == '"') ||
+                                    (written.front() == '\'' && written.back() == '\'')))
+            name = written.substr(1, written.size() - 2);
+        else if (written.size() >= 2 && written.front() == '<' && written.back() == '>')
+            name = written.substr(1, written.size() - 2), angled = true;
         name = trimmed(name);
         if (name.empty()) return report(file, line, "bad #include: a file name in quotes or <> must follow");
         if (depth + 1 > limits_.includeDepth) return report(file, line, "#include nested too deep");
@@ -532,7 +532,7 @@ std::shared_ptr<RuleSet> standardRules() {
         auto set = std::make_shared<RuleSet>();
         Output out;
         Limits limits;
-        Session(*set, limits, nullptr, out).file(builtInStandardCommands(), "standard_commands.ch", 0);
+        Processing(*set, limits, nullptr, out).file(builtInStandardCommands(), "standard_commands.ch", 0);
         return set;
     }();
     return rules;
@@ -555,13 +555,13 @@ Output Preprocessor::preprocess(std::string_view source, std::string_view fileNa
                                 const IncludeLoader& loader) const {
     RuleSet rules = *rules_;
     Output out;
-    Session(rules, limits, &loader, out).file(source, std::string(fileName), 0);
+    Processing(rules, limits, &loader, out).file(source, std::string(fileName), 0);
     return out;
 }
 
 std::string Preprocessor::processLine(std::string_view line, std::vector<Diagnostic>* diagnostics) {
     Output out;
-    std::string text = Session(ownRules(), limits, nullptr, out).single(line);
+    std::string text = Processing(ownRules(), limits, nullptr, out).single(line);
     if (diagnostics) diagnostics->insert(diagnostics->end(), out.diagnostics.begin(), out.diagnostics.end());
     return text;
 }
