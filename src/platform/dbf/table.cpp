@@ -271,7 +271,9 @@ void DbfTable::write(std::uint32_t recno, const std::string& record) {
     if (readOnly_) tableError(xb::EG_READONLY, "WRITE", path_);
     if (!file_.writeAt(headerLength_ + static_cast<std::uint64_t>(recno - 1) * recordLength_, record))
         tableError(xb::EG_WRITE, "WRITE", path_);
-    dirtyHeader_ = true;
+    // A shared table's header is written only under the append lock: a count written from here
+    // could be older than another process's append.
+    if (!shared_) dirtyHeader_ = true;
 }
 
 std::uint32_t DbfTable::append(const std::string& record) {
