@@ -413,7 +413,7 @@ void DbfTable::put(std::string& record, int index, const xb::Value& value) {
         if (!v.isText() && !v.isNil()) typeMismatch();
         std::string_view s = v.bytes();
         std::memset(raw, ' ', length);
-        std::memcpy(raw, s.data(), std::min(length, s.size()));
+        if (!s.empty()) std::memcpy(raw, s.data(), std::min(length, s.size()));
         return;
     }
     case 'N':
