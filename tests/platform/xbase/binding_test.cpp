@@ -133,7 +133,7 @@ TEST(Text, AppendInPlaceAndLiterals) {
     EXPECT_NE(t.data(), shared.data());
     Text lit = "Precaución"_t;
     ASSERT_EQ(lit.size(), 10u);
-    EXPECT_EQ(lit.byte(8), 0xF3);
+    EXPECT_EQ(static_cast<unsigned char>(lit.view().at(8)), 0xF3);
     EXPECT_EQ(Text("ñandú").upper().size(), 7u); // bytes, not converted
 }
 

@@ -4,6 +4,9 @@ namespace xb {
 
 void bindStandardLibrary(Runtime& rt) {
     bindArrays(rt);
+    bindEnvironment(rt);
+    bindFiles(rt);
+    bindFolders(rt);
 }
 
 } // namespace xb

@@ -7,6 +7,9 @@
 namespace xb {
 
 void bindArrays(Runtime& runtime);
+void bindEnvironment(Runtime& runtime);
+void bindFiles(Runtime& runtime);
+void bindFolders(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 

@@ -1,0 +1,228 @@
+// Low-level files: handles opened by FOpen and FCreate, read and written at a position of their
+// own, FError with the last error number; whole files through MemoRead and MemoWrit; File, FErase
+// and FRename by path. Paths are the scripts' Windows paths (the host layer resolves them).
+#include "platform/host/error_number.h"
+#include "platform/host/file.h"
+#include "platform/host/path.h"
+#include "platform/xbase/library/library.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace xb {
+
+namespace {
+
+struct OpenFile {
+    host::File file;
+    std::uint64_t position = 0;
+};
+
+// The handles of the process. A handle is never given out twice.
+struct Handles {
+    std::unordered_map<long long, OpenFile> open;
+    long long next = 5;
+    int lastError = 0;
+};
+
+Handles& handles() {
+    static Handles table;
+    return table;
+}
+
+int setError(int error) {
+    return handles().lastError = error;
+}
+
+OpenFile* find(long long handle) {
+    auto& open = handles().open;
+    const auto found = open.find(handle);
+    if (found == open.end()) {
+        setError(host::InvalidHandle);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+long long keep(host::File file) {
+    const long long handle = handles().next++;
+    handles().open.emplace(handle, OpenFile{std::move(file), 0});
+    return handle;
+}
+
+// FOpen(cFile, nMode = 0): the low two bits give the access (0 read, 1 write, 2 both), the next
+// bits the sharing (0 and 64 none denied, 16 exclusive, 32 writing denied, 48 reading denied).
+long long fOpen(Text path, long long mode) {
+    const long long accessBits = mode & 3;
+    const host::Access access = accessBits == 1   ? host::Access::Write
+                                : accessBits == 2 ? host::Access::ReadWrite
+                                                  : host::Access::Read;
+    host::Share share = host::Share::DenyNone;
+    switch (mode & 0x70) {
+    case 16:
+        share = host::Share::Exclusive;
+        break;
+    case 32:
+        share = host::Share::DenyWrite;
+        break;
+    case 48:
+        share = host::Share::DenyRead;
+        break;
+    default:
+        break;
+    }
+    if (accessBits == 3) {
+        setError(host::InvalidParameter);
+        return -1;
+    }
+    host::IoResult result;
+    host::File file = host::File::open(path.view(), access, share, &result);
+    if (setError(result.error) != 0) return -1;
+    return keep(std::move(file));
+}
+
+// FCreate(cFile, nAttribute = 0): a new empty file open for reading and writing.
+long long fCreate(Text path, long long) {
+    host::IoResult result;
+    host::File file = host::File::create(path.view(), host::Share::DenyNone, &result);
+    if (setError(result.error) != 0) return -1;
+    return keep(std::move(file));
+}
+
+bool fClose(long long handle) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return false;
+    const host::IoResult result = open->file.close();
+    handles().open.erase(handle);
+    return setError(result.error) == 0;
+}
+
+// FRead(nHandle, @cBuffer, nBytes): reads into the start of the buffer, at most its length; the
+// number of bytes read.
+long long fRead(long long handle, ByRef buffer, long long bytes) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return 0;
+    const Value& current = buffer.get();
+    if (!current.isText() || bytes <= 0) {
+        setError(current.isText() ? 0 : host::InvalidParameter);
+        return 0;
+    }
+    Text target = current.text();
+    const auto wanted = std::min<std::uint64_t>(static_cast<std::uint64_t>(bytes), target.size());
+    host::IoResult result;
+    const std::string got = open->file.readAt(open->position, static_cast<std::size_t>(wanted), &result);
+    setError(result.error);
+    if (got.empty()) return 0;
+    std::copy(got.begin(), got.end(), target.mutableData());
+    buffer.set(Value(target));
+    open->position += got.size();
+    return static_cast<long long>(got.size());
+}
+
+// FReadStr(nHandle, nBytes): up to nBytes, ending before the first NUL.
+Text fReadStr(long long handle, long long bytes) {
+    OpenFile* open = find(handle);
+    if (open == nullptr || bytes <= 0) return {};
+    const std::uint64_t size = open->file.size().value_or(0);
+    const std::uint64_t left = size > open->position ? size - open->position : 0;
+    host::IoResult result;
+    std::string got = open->file.readAt(
+        open->position, static_cast<std::size_t>(std::min<std::uint64_t>(bytes, left)), &result);
+    setError(result.error);
+    if (const auto nul = got.find('\0'); nul != std::string::npos) got.resize(nul);
+    open->position += got.size();
+    return Text(got);
+}
+
+// FWrite(nHandle, cText, nBytes = Len(cText)): the number of bytes written.
+long long fWrite(long long handle, Text text, std::optional<long long> bytes) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return 0;
+    std::size_t count = text.size();
+    if (bytes)
+        count = static_cast<std::size_t>(std::clamp<long long>(*bytes, 0, static_cast<long long>(count)));
+    const host::IoResult result = open->file.writeAt(open->position, text.view().substr(0, count));
+    if (setError(result.error) != 0) return 0;
+    open->position += count;
+    return static_cast<long long>(count);
+}
+
+// FSeek(nHandle, nOffset, nOrigin = 0): from the start (0), the position (1) or the end (2); the
+// new position. A position before the start is refused and the old one kept.
+long long fSeek(long long handle, long long offset, long long origin) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return -1;
+    long long base = 0;
+    if (origin == 1)
+        base = static_cast<long long>(open->position);
+    else if (origin == 2)
+        base = static_cast<long long>(open->file.size().value_or(0));
+    const long long target = base + offset;
+    if (target < 0) {
+        setError(host::SeekError);
+        return static_cast<long long>(open->position);
+    }
+    setError(0);
+    open->position = static_cast<std::uint64_t>(target);
+    return target;
+}
+
+bool hbFEof(long long handle) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return true;
+    setError(0);
+    return open->position >= open->file.size().value_or(0);
+}
+
+long long fError() {
+    return handles().lastError;
+}
+
+long long fErase(Text path) {
+    return setError(host::removeFile(path.view())) == 0 ? 0 : -1;
+}
+
+long long fRename(Text from, Text to) {
+    return setError(host::renameFile(from.view(), to.view())) == 0 ? 0 : -1;
+}
+
+bool file(Text mask) {
+    return !mask.empty() && host::fileExists(mask.view());
+}
+
+// MemoRead(cFile): the whole file, "" when it cannot be read.
+Text memoRead(Text path) {
+    host::IoResult result;
+    host::File source = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
+    if (!result) return {};
+    const auto size = source.size().value_or(0);
+    if (size >= Text::maxSize) return {};
+    return Text(source.readAt(0, static_cast<std::size_t>(size)));
+}
+
+// MemoWrit(cFile, cText): writes the file anew (beside the old one, then renamed over it); .T.
+// only when all of it was written.
+bool memoWrit(Text path, Text text) {
+    return setError(host::replaceFile(path.view(), text.view())) == 0;
+}
+
+} // namespace
+
+void bindFiles(Runtime& rt) {
+    rt.function("FOPEN", &fOpen);
+    rt.function("FCREATE", &fCreate);
+    rt.function("FCLOSE", &fClose);
+    rt.function("FREAD", &fRead);
+    rt.function("FREADSTR", &fReadStr);
+    rt.function("FWRITE", &fWrite);
+    rt.function("FSEEK", &fSeek);
+    rt.function({"HB_FEOF"}, &hbFEof);
+    rt.function("FERROR", &fError);
+    rt.function("FERASE", &fErase);
+    rt.function("FRENAME", &fRename);
+    rt.function("FILE", &file);
+    rt.function("MEMOREAD", &memoRead);
+    rt.function("MEMOWRIT", &memoWrit);
+}
+
+} // namespace xb
