@@ -47,4 +47,64 @@ Sets::Sets() {
     values_[SET_AUTOSHARE] = 0;
 }
 
+namespace {
+
+enum class Kind { Logical, Number, Text, Any };
+
+Kind kindOf(int id) {
+    switch (id) {
+    case SET_DECIMALS:
+    case SET_EPOCH:
+    case SET_TYPEAHEAD:
+    case SET_CURSOR:
+    case SET_MARGIN:
+    case SET_MESSAGE:
+    case SET_AUTORDER:
+    case SET_AUTOSHARE:
+        return Kind::Number;
+    case SET_DATEFORMAT:
+    case SET_PATH:
+    case SET_DEFAULT:
+    case SET_COLOR:
+    case SET_DEVICE:
+    case SET_DELIMCHARS:
+        return Kind::Text;
+    case SET_ALTFILE:
+    case SET_EXTRAFILE:
+    case SET_PRINTFILE:
+        return Kind::Any;
+    default:
+        return Kind::Logical;
+    }
+}
+
+} // namespace
+
+bool Sets::change(int id, const Value& value) {
+    if (!valid(id)) return false;
+    const Value& v = value.deref();
+    Value& slot = values_[static_cast<std::size_t>(id)];
+    switch (kindOf(id)) {
+    case Kind::Logical:
+        // ON and OFF may come as text, as the SET commands write them.
+        if (v.isLogical()) slot = v;
+        else if (v.isText()) {
+            Text t = v.text().trimmed().upper();
+            if (t == "ON") slot = true;
+            else if (t == "OFF") slot = false;
+        }
+        break;
+    case Kind::Number:
+        if (v.isNumber()) slot = Value(v.integer());
+        break;
+    case Kind::Text:
+        if (v.isText()) slot = v;
+        break;
+    case Kind::Any:
+        slot = v;
+        break;
+    }
+    return true;
+}
+
 } // namespace xb

@@ -4,7 +4,10 @@
 
 #include "platform/xbase/value.h"
 
+#include "platform/xbase/block.h"
+
 #include <array>
+#include <map>
 
 namespace xb {
 
@@ -69,6 +72,17 @@ public:
     bool softSeek() const { return values_[SET_SOFTSEEK].isLogical() && values_[SET_SOFTSEEK].logical(); }
     bool deleted() const { return values_[SET_DELETED].isLogical() && values_[SET_DELETED].logical(); }
     bool exclusive() const { return values_[SET_EXCLUSIVE].isLogical() && values_[SET_EXCLUSIVE].logical(); }
+
+    // Changes a value as Set() does: the old value, after checking the new one's type. Values of
+    // the wrong type leave the setting as it was. Returns false for an unknown number.
+    bool change(int id, const Value& value);
+
+    // The set-key table: a key code's action, and the condition under which it applies.
+    struct KeyAction {
+        Block action;
+        Block condition;
+    };
+    std::map<int, KeyAction> keys;
 
 private:
     std::array<Value, SET_COUNT> values_;

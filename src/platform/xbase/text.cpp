@@ -44,6 +44,8 @@ Text::Text(std::size_t count, char fill) {
     buf_->bytes[count] = '\0';
 }
 
+const char* Text::emptyBytes() { return ""; }
+
 Text Text::fromUtf8(std::string_view utf8) { return Text(host::utf8ToAnsi(utf8)); }
 std::string Text::toUtf8() const { return host::ansiToUtf8(view()); }
 

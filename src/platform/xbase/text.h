@@ -33,6 +33,10 @@ private:
 };
 
 class Text {
+    // The bytes of an empty text: defined out of line, so that the optimiser does not take an
+    // index into a text that it cannot see to be empty for one into a one-byte literal.
+    static const char* emptyBytes();
+
 public:
     static constexpr std::size_t npos = std::string_view::npos;
     // Texts longer than this cannot be made; asking for one is a script error, not a crash.
@@ -49,7 +53,7 @@ public:
 
     std::size_t size() const { return buf_ ? buf_->size : 0; }
     bool empty() const { return size() == 0; }
-    const char* data() const { return buf_ ? buf_->bytes : ""; }
+    const char* data() const { return buf_ ? buf_->bytes : emptyBytes(); }
     std::string_view view() const { return {data(), size()}; }
     std::string str() const { return std::string(view()); }
     char operator[](std::size_t i) const { return data()[i]; }

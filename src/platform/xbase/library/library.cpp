@@ -7,6 +7,12 @@ void bindStandardLibrary(Runtime& rt) {
     bindEnvironment(rt);
     bindFiles(rt);
     bindFolders(rt);
+    bindStrings(rt);
+    bindMemoLines(rt);
+    bindNumbers(rt);
+    bindDates(rt);
+    bindSetValues(rt);
+    bindEvaluation(rt);
 }
 
 } // namespace xb

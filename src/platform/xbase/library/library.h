@@ -10,6 +10,12 @@ void bindArrays(Runtime& runtime);
 void bindEnvironment(Runtime& runtime);
 void bindFiles(Runtime& runtime);
 void bindFolders(Runtime& runtime);
+void bindStrings(Runtime& runtime);
+void bindMemoLines(Runtime& runtime);
+void bindNumbers(Runtime& runtime);
+void bindDates(Runtime& runtime);
+void bindSetValues(Runtime& runtime);
+void bindEvaluation(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
