@@ -1,6 +1,7 @@
 #include "platform/dbf/bind.h"
 
 #include "platform/dbf/dbf_error.h"
+#include "platform/xbase/macro.h"
 
 namespace dbf {
 
@@ -32,7 +33,7 @@ std::string tablePath(const xb::Text& name, std::string_view extension) {
 }
 
 void bindDbf(xb::Runtime& runtime, KeyCompiler compiler) {
-    workAreas(runtime).compiler = std::move(compiler);
+    workAreas(runtime).compiler = compiler ? std::move(compiler) : KeyCompiler(&xb::macroBlock);
     bindAreaFunctions(runtime);
     bindFieldFunctions(runtime);
     bindNavigationFunctions(runtime);

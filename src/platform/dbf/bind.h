@@ -15,7 +15,8 @@ void bindOrderFunctions(xb::Runtime& runtime);
 void bindFilterFunctions(xb::Runtime& runtime);
 void bindTransferFunctions(xb::Runtime& runtime);
 
-// Registers everything; `compiler` turns stored key and filter texts into blocks.
+// Registers everything; `compiler` turns stored key and filter texts into blocks (by default the
+// macro compiler).
 void bindDbf(xb::Runtime& runtime, KeyCompiler compiler = {});
 
 // Helpers shared by the families.

@@ -1,6 +1,7 @@
 // Compound indexes: order kept through appends, changes and deletes in a multi-level tree that
 // index_dump lists in key order; descending, unique and FOR tags; seeks; reopening a bag.
 #include "dbf_fixture.h"
+#include "platform/xbase/library/library.h"
 
 #include <algorithm>
 #include <map>
@@ -183,6 +184,54 @@ TEST_F(Index, ReindexAndPackRebuildTheBag) {
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
     call("DBREINDEX");
     EXPECT_EQ(walk(*this), codes);
+}
+
+} // namespace
+} // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// A bag opened again compiles its stored key text with the macro compiler and keeps up to date.
+TEST(IndexText, StoredKeysAreCompiledWhenTheBagIsOpened) {
+    auto dir = std::filesystem::temp_directory_path() / ("brivant_dbf_macro_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string file = (dir / "p.dbf").string();
+    {
+        Runtime rt;
+        xb::bindStandardLibrary(rt);
+        dbf::bindDbf(rt);
+        auto call = [&](const char* n, std::vector<Value> a) { return rt.call(n, Args(a)); };
+        call("DBCREATE", {Value(file), Array{Array{"NOMBRE", "C", 8, 0}, Array{"EDAD", "N", 3, 0}}});
+        call("DBUSEAREA", {true, Value(), Value(file), Value(), false, false});
+        for (auto [n, e] : std::vector<std::pair<const char*, int>>{{"luis", 40}, {"Ana", 30}, {"eva", 20}}) {
+            call("DBAPPEND", {});
+            rt.workAreas->putField(1, rt.symbol("NOMBRE"), Value(n));
+            rt.workAreas->putField(1, rt.symbol("EDAD"), Value(e));
+        }
+        call("ORDCREATE", {Value(), Value("NOM"), Value("UPPER(NOMBRE)"), Value()});
+        call("ORDCREATE", {Value(), Value("EDAD"), Value("EDAD"), Value()});
+        dbf::workAreas(rt).closeAll();
+    }
+    Runtime rt;
+    xb::bindStandardLibrary(rt);
+    dbf::bindDbf(rt);
+    auto call = [&](const char* n, std::vector<Value> a) { return rt.call(n, Args(a)); };
+    call("DBUSEAREA", {true, Value(), Value(file), Value(), false, false});
+    call("ORDSETFOCUS", {Value("NOM")});
+    EXPECT_TRUE(call("DBSEEK", {Value("EVA")}).logical());
+    rt.workAreas->putField(1, rt.symbol("NOMBRE"), Value("Beto"));
+    rt.workAreas->putField(1, rt.symbol("EDAD"), Value(50));
+    std::string order;
+    for (call("DBGOTOP", {}); !call("EOF", {}).logical(); call("DBSKIP", {}))
+        order += call("FIELDGET", {1}).text().trimmed().str() + " ";
+    EXPECT_EQ(order, "Ana Beto luis ");
+    call("ORDSETFOCUS", {Value("EDAD")});
+    EXPECT_TRUE(call("DBSEEK", {50}).logical());
+    call("DBGOBOTTOM", {});
+    EXPECT_EQ(call("FIELDGET", {2}).integer(), 50);
+    dbf::workAreas(rt).closeAll();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
