@@ -1,0 +1,126 @@
+// Filters, relations, LOCATE/CONTINUE and DBEVAL: the ways scripts walk a table by a condition.
+#include "platform/dbf/bind.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/xbase/operators.h"
+
+namespace dbf {
+
+namespace {
+
+bool holds(const xb::Block& b) {
+    if (!b) return true;
+    xb::Value v = b();
+    return xb::truth(v, "FOR");
+}
+
+void setFilter(xb::Block block, xb::Text text) {
+    WorkArea& a = current("DBSETFILTER");
+    if (!block && !text.empty() && areas().compiler) block = areas().compiler(text);
+    a.filter = block;
+    a.filterText = text;
+}
+
+void clearFilter() {
+    if (WorkArea* a = areas().current()) {
+        a->filter = xb::Block();
+        a->filterText = {};
+    }
+}
+
+xb::Text filterText() {
+    WorkArea* a = areas().current();
+    return a ? a->filterText : xb::Text();
+}
+
+// DBSETRELATION(alias | n, bExpr, cExpr): the child follows this area by key (when it has an
+// order) or by record number.
+void setRelation(xb::Value child, xb::Block block, xb::Text text) {
+    WorkArea& a = current("DBSETRELATION");
+    int n = areas().areaOf(child);
+    if (!n || !areas().area(n)) tableError(xb::EG_NOALIAS, "DBSETRELATION");
+    if (!block && areas().compiler) block = areas().compiler(text);
+    if (!block) tableError(xb::EG_ARG, "DBSETRELATION");
+    a.relations.push_back(Relation{n, block, text});
+    a.settle();
+}
+
+void clearRelation() {
+    if (WorkArea* a = areas().current()) a->relations.clear();
+}
+
+// The scope of DBEVAL, LOCATE and COPY: FOR and WHILE conditions, NEXT n, one RECORD, REST.
+struct Scope {
+    xb::Block forCondition, whileCondition;
+    std::optional<long long> next;
+    std::optional<long long> record;
+    bool rest = false;
+};
+
+// Walks the records of a scope, calling `each` for those that satisfy FOR; stops when it answers false.
+void walk(WorkArea& a, const Scope& s, const std::function<bool()>& each) {
+    if (s.record) {
+        a.goTo(static_cast<std::uint32_t>(*s.record));
+        if (!a.eof() && holds(s.forCondition)) each();
+        return;
+    }
+    if (!s.rest && !s.next && !s.whileCondition) a.goTop();
+    for (long long count = 0; !a.eof(); a.skip(1)) {
+        if (s.next && count++ >= *s.next) break;
+        if (!holds(s.whileCondition)) break;
+        if (holds(s.forCondition) && !each()) break;
+    }
+}
+
+// DBEVAL(bBlock, bFor, bWhile, nNext, nRecord, lRest).
+void dbEval(xb::Block body, xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
+            std::optional<long long> record, bool rest) {
+    WorkArea& a = current("DBEVAL");
+    walk(a, Scope{forCondition, whileCondition, next, record, rest}, [&] {
+        body();
+        return true;
+    });
+}
+
+// __DBLOCATE(bFor, bWhile, nNext, nRecord, lRest): stops on the first record that satisfies FOR.
+void locate(xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
+            std::optional<long long> record, bool rest) {
+    WorkArea& a = current("__DBLOCATE");
+    a.locateFor = forCondition;
+    a.locateWhile = whileCondition;
+    bool hit = false;
+    walk(a, Scope{forCondition, whileCondition, next, record, rest}, [&] {
+        hit = true;
+        return false;
+    });
+    if (!hit && !a.eof() && !record) a.goTo(0);
+    a.setFound(hit);
+}
+
+// __DBCONTINUE(): the next record after this one that satisfies the last LOCATE's condition.
+void continueLocate() {
+    WorkArea& a = current("__DBCONTINUE");
+    bool hit = false;
+    if (a.locateFor && !a.eof()) {
+        a.skip(1);
+        walk(a, Scope{a.locateFor, a.locateWhile, std::nullopt, std::nullopt, true}, [&] {
+            hit = true;
+            return false;
+        });
+    }
+    a.setFound(hit);
+}
+
+} // namespace
+
+void bindFilterFunctions(xb::Runtime& rt) {
+    rt.function("DBSETFILTER", &setFilter);
+    rt.function("DBCLEARFILTER", &clearFilter);
+    rt.function("DBFILTER", &filterText);
+    rt.function("DBSETRELATION", &setRelation);
+    rt.function("DBCLEARRELATION", &clearRelation);
+    rt.function("DBEVAL", &dbEval);
+    rt.function("__DBLOCATE", &locate);
+    rt.function("__DBCONTINUE", &continueLocate);
+}
+
+} // namespace dbf
