@@ -1,17 +1,12 @@
 // Filters, relations, LOCATE/CONTINUE and DBEVAL: the ways scripts walk a table by a condition.
 #include "platform/dbf/bind.h"
+#include "platform/dbf/record_scope.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/xbase/operators.h"
 
 namespace dbf {
 
 namespace {
-
-bool holds(const xb::Block& b) {
-    if (!b) return true;
-    xb::Value v = b();
-    return xb::truth(v, "FOR");
-}
 
 void setFilter(xb::Block block, xb::Text text) {
     WorkArea& a = current("DBSETFILTER");
@@ -48,34 +43,11 @@ void clearRelation() {
     if (WorkArea* a = areas().current()) a->relations.clear();
 }
 
-// The scope of DBEVAL, LOCATE and COPY: FOR and WHILE conditions, NEXT n, one RECORD, REST.
-struct Scope {
-    xb::Block forCondition, whileCondition;
-    std::optional<long long> next;
-    std::optional<long long> record;
-    bool rest = false;
-};
-
-// Walks the records of a scope, calling `each` for those that satisfy FOR; stops when it answers false.
-void walk(WorkArea& a, const Scope& s, const std::function<bool()>& each) {
-    if (s.record) {
-        a.goTo(static_cast<std::uint32_t>(*s.record));
-        if (!a.eof() && holds(s.forCondition)) each();
-        return;
-    }
-    if (!s.rest && !s.next && !s.whileCondition) a.goTop();
-    for (long long count = 0; !a.eof(); a.skip(1)) {
-        if (s.next && count++ >= *s.next) break;
-        if (!holds(s.whileCondition)) break;
-        if (holds(s.forCondition) && !each()) break;
-    }
-}
-
 // DBEVAL(bBlock, bFor, bWhile, nNext, nRecord, lRest).
 void dbEval(xb::Block body, xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
             std::optional<long long> record, bool rest) {
     WorkArea& a = current("DBEVAL");
-    walk(a, Scope{forCondition, whileCondition, next, record, rest}, [&] {
+    walk(a, RecordScope{forCondition, whileCondition, next, record, rest}, [&] {
         body();
         return true;
     });
@@ -88,7 +60,7 @@ void locate(xb::Block forCondition, xb::Block whileCondition, std::optional<long
     a.locateFor = forCondition;
     a.locateWhile = whileCondition;
     bool hit = false;
-    walk(a, Scope{forCondition, whileCondition, next, record, rest}, [&] {
+    walk(a, RecordScope{forCondition, whileCondition, next, record, rest}, [&] {
         hit = true;
         return false;
     });
@@ -102,7 +74,7 @@ void continueLocate() {
     bool hit = false;
     if (a.locateFor && !a.eof()) {
         a.skip(1);
-        walk(a, Scope{a.locateFor, a.locateWhile, std::nullopt, std::nullopt, true}, [&] {
+        walk(a, RecordScope{a.locateFor, a.locateWhile, std::nullopt, std::nullopt, true}, [&] {
             hit = true;
             return false;
         });

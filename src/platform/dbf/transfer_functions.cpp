@@ -1,6 +1,7 @@
 // COPY TO and APPEND FROM: records between the current area and another DBF table, a
 // fixed-width (SDF) text file or a delimited text file.
 #include "platform/dbf/bind.h"
+#include "platform/dbf/record_scope.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/operators.h"
@@ -29,10 +30,6 @@ std::vector<int> chosenFields(const DbfTable& t, const xb::Array& names) {
     for (const xb::Value& n : names)
         if (int i = t.fieldIndex(n.deref().text().trimmed().view()); i >= 0) out.push_back(i);
     return out;
-}
-
-bool holds(const xb::Block& b) {
-    return !b || xb::truth(b(), "FOR");
 }
 
 std::string dateDigits(const xb::Value& v) {
@@ -98,33 +95,13 @@ xb::Value fromText(const FieldInfo& f, std::string_view s) {
     }
 }
 
-struct Scope {
-    xb::Block forCondition, whileCondition;
-    std::optional<long long> next, record;
-    bool rest = false;
-};
-
-void walk(WorkArea& a, const Scope& s, const std::function<void()>& each) {
-    if (s.record) {
-        a.goTo(static_cast<std::uint32_t>(*s.record));
-        if (!a.eof() && holds(s.forCondition)) each();
-        return;
-    }
-    if (!s.rest && !s.next && !s.whileCondition) a.goTop();
-    for (long long count = 0; !a.eof(); a.skip(1)) {
-        if (s.next && count++ >= *s.next) break;
-        if (!holds(s.whileCondition)) break;
-        if (holds(s.forCondition)) each();
-    }
-}
-
 // __DBCOPY(cFile, aFields, bFor, bWhile, nNext, nRecord, lRest, cDriver, -, -, cDelimiter).
 bool copyTo(xb::Args args) {
     WorkArea& a = current("__DBCOPY");
     Format format = formatOf(args[7]);
     std::string delimiter = args.count() > 10 && args[10].isText() ? args[10].text().str() : "\"";
     if (xb::Text(delimiter).trimmed().upper() == "BLANK") delimiter = " ";
-    Scope scope{args[2].isBlock() ? args[2].block() : xb::Block(),
+    RecordScope scope{args[2].isBlock() ? args[2].block() : xb::Block(),
                 args[3].isBlock() ? args[3].block() : xb::Block(),
                 args[4].isNumber() ? std::optional<long long>(args[4].integer()) : std::nullopt,
                 args[5].isNumber() ? std::optional<long long>(args[5].integer()) : std::nullopt,
@@ -144,6 +121,7 @@ bool copyTo(xb::Args args) {
             for (std::size_t k = 0; k < fields.size(); ++k)
                 target->put(r, static_cast<int>(k), a.get(fields[k]));
             target->append(r);
+            return true;
         });
         target->flush();
     } else {
@@ -160,6 +138,7 @@ bool copyTo(xb::Args args) {
                 line += asText(f, a.get(fields[k]), format, delimiter);
             }
             text += line + "\r\n";
+            return true;
         });
         text += '\x1A';
         if (!out.writeAt(0, text)) tableError(xb::EG_WRITE, "__DBCOPY", path);

@@ -80,8 +80,9 @@ Function* Runtime::resolveFunction(Symbol* name) {
     return found;
 }
 
-Value Runtime::call(Symbol* name, Args args) {
-    Function* f = resolveFunction(name);
+Value Runtime::call(Symbol* name, Args args) { return call(name, resolveFunction(name), args); }
+
+Value Runtime::call(Symbol* name, Function* f, Args args) {
     if (!f) {
         ErrorInfo e;
         e.genCode = EG_NOFUNC;

@@ -68,6 +68,8 @@ public:
     // Calls a function by name with the usual stack frame; undefined: error 12.
     Value call(Symbol* name, Args args);
     Value call(std::string_view name, Args args) { return call(symbol(name), args); }
+    // Calls a function already resolved (compiled call sites cache it); nullptr: error 12 for the name.
+    Value call(Symbol* name, Function* function, Args args);
 
     // --- classes ---
     // A class of scripts' objects for the C++ type T (default-constructible, deriving from Object).

@@ -19,19 +19,7 @@ ArgumentValues::ArgumentValues(const std::vector<Argument>& args, Env& env)
     }
 }
 
-Value callFunction(Symbol* name, Function* function, Args args) {
-    if (!function) {
-        ErrorInfo e;
-        e.genCode = EG_NOFUNC;
-        e.subCode = 1001;
-        e.operation = name->name;
-        e.args.assign(args.begin(), args.end());
-        e.canSubstitute = true;
-        return substitute(std::move(e));
-    }
-    CallScope scope(name, args);
-    return function->call(args);
-}
+Value callFunction(Symbol* name, Function* function, Args args) { return runtime().call(name, function, args); }
 
 Value FunctionCall::eval(Env& env) {
     Function* f = name_->function;
