@@ -64,19 +64,23 @@ void Runtime::addFunction(std::string_view name, std::function<Value(Args)> call
     f.call = std::move(call);
     f.standard = standard;
     s->function = &f;
+    std::string key = upperKey(name);
+    if (standard) standardFunctions_[key] = &f;
+    else standardFunctions_.erase(key);
 }
 
 Function* Runtime::resolveFunction(Symbol* name) {
     if (name->function) return name->function;
     const Text& n = name->name;
     if (n.size() < 4) return nullptr;
-    // A standard function may be called by an abbreviation of four letters or more.
-    Function* found = nullptr;
-    for (const Function& f : functionStore_) {
-        if (!f.standard || f.name.size() <= n.size() || !f.name.startsWith(n.view())) continue;
-        if (found && found->name != f.name) return nullptr; // ambiguous
-        found = const_cast<Function*>(&f);
-    }
+    // A standard function may be called by an abbreviation of four letters or more, when only
+    // one standard function begins so.
+    std::string_view prefix = n.view();
+    auto it = standardFunctions_.upper_bound(prefix);
+    if (it == standardFunctions_.end() || !std::string_view(it->first).starts_with(prefix)) return nullptr;
+    Function* found = it->second;
+    ++it;
+    if (it != standardFunctions_.end() && std::string_view(it->first).starts_with(prefix)) return nullptr; // ambiguous
     return found;
 }
 

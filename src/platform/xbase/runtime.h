@@ -8,6 +8,7 @@
 #include "platform/xbase/symbol.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -61,7 +62,11 @@ public:
     template <class F, class D> void function(const char* name, F&& fn, D&& defaults) {
         function({name}, std::forward<F>(fn), std::forward<D>(defaults));
     }
-    void addFunction(std::string_view name, std::function<Value(Args)> call, bool standard = true);
+    void addFunction(std::string_view name, std::function<Value(Args)> call, bool standard = false);
+    // While set, the functions registered are standard xBase functions, which scripts may call by
+    // an abbreviation of four letters or more; the system's own functions are not (set it with
+    // StandardFunctions below).
+    bool registeringStandard = false;
     // The function a call of this name reaches: exact, else the one standard function that the
     // name abbreviates (four letters or more); nullptr when none.
     Function* resolveFunction(Symbol* name);
@@ -145,6 +150,7 @@ private:
     std::deque<Symbol> symbolStore_;
     std::unordered_map<std::string, Symbol*> symbols_;
     std::deque<Function> functionStore_;
+    std::map<std::string, Function*, std::less<>> standardFunctions_; // by upper-case name
     std::vector<std::unique_ptr<Class>> classStore_;
     std::vector<Class*> classOrder_;
     std::unordered_map<std::type_index, Class*> classesByType_;
@@ -155,6 +161,19 @@ private:
 };
 
 inline Runtime& runtime() { return Runtime::current(); }
+
+// Marks the functions registered while it lives as standard ones.
+class StandardFunctions {
+public:
+    explicit StandardFunctions(Runtime& rt) : rt_(rt), was_(rt.registeringStandard) { rt.registeringStandard = true; }
+    ~StandardFunctions() { rt_.registeringStandard = was_; }
+    StandardFunctions(const StandardFunctions&) = delete;
+    StandardFunctions& operator=(const StandardFunctions&) = delete;
+
+private:
+    Runtime& rt_;
+    bool was_;
+};
 
 // Registers the class "ERROR" (error.cpp).
 void bindErrorClass(Runtime& runtime);

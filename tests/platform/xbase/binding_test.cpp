@@ -42,6 +42,7 @@ struct Fixture : ::testing::Test {
             .method({"Add", "Sumar"}, &Counter::Add, defaults(1))
             .method("Describe", &Counter::Describe)
             .otherwise(&Counter::Unknown);
+        StandardFunctions standard(rt);
         rt.function("JOINTEXTS", &joinTexts, defaults(2));
     }
     Value send(const Value& o, const char* m, std::vector<Value> args = {}) {
@@ -89,6 +90,11 @@ TEST_F(Fixture, FunctionArgumentsConvertAndDefault) {
     EXPECT_EQ(rt.call("JOINTEXTS", Args(args)).text(), "a-a-");
     std::vector<Value> args2{Value("a"), Value("+"), Value(3)};
     EXPECT_EQ(rt.call("JOIN", Args(args2)).text(), "a+a+a+"); // four-letter abbreviation
+    // The system's own functions are reached only by their whole name.
+    rt.function("JOINOURS", [](Text a) { return a; });
+    rt.function("SYSTEMOWN", [](Text a) { return a; });
+    EXPECT_EQ(errorCode([&] { rt.call("SYST", Args(args2)); }), EG_NOFUNC);
+    EXPECT_EQ(rt.call("JOIN", Args(args2)).text(), "a+a+a+"); // JOINOURS does not compete
     std::vector<Value> bad{Value(1)};
     EXPECT_EQ(errorCode([&] { rt.call("JOINTEXTS", Args(bad)); }), EG_DATATYPE);
     EXPECT_EQ(errorCode([&] { rt.call("NOSUCHFUNCTION", {}); }), EG_NOFUNC);

@@ -5,6 +5,7 @@
 namespace xb {
 
 void bindStandardLibrary(Runtime& rt) {
+    StandardFunctions standard(rt);
     bindArrays(rt);
     bindStrings(rt);
     bindMemoLines(rt);
