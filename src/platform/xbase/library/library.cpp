@@ -17,6 +17,13 @@ void bindStandardLibrary(Runtime& rt) {
     bindFiles(rt);
     bindFolders(rt);
     bindMemoryVariables(rt);
+    bindBinaryConversions(rt);
+    bindCompression(rt);
+    bindZipArchives(rt);
+    bindBase64(rt);
+    bindRegularExpressions(rt);
+    bindIniFiles(rt);
+    bindSockets(rt);
 }
 
 } // namespace xb

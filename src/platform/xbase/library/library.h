@@ -17,6 +17,13 @@ void bindEnvironment(Runtime& runtime);
 void bindFiles(Runtime& runtime);
 void bindFolders(Runtime& runtime);
 void bindMemoryVariables(Runtime& runtime);
+void bindBinaryConversions(Runtime& runtime);
+void bindCompression(Runtime& runtime);
+void bindZipArchives(Runtime& runtime);
+void bindBase64(Runtime& runtime);
+void bindRegularExpressions(Runtime& runtime);
+void bindIniFiles(Runtime& runtime);
+void bindSockets(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
