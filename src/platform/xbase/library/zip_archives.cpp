@@ -14,8 +14,9 @@
 #include "platform/host/path.h"
 #include "platform/xbase/library/library.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <deque>
 #include <zip.h>
 
 namespace xb {
@@ -57,19 +58,32 @@ public:
         if (zip_) zip_discard(zip_);
         if (source_) zip_source_free(source_);
     }
-    // Opens existing bytes (checked for consistency) or, with no bytes, a new empty archive.
+    // Opens existing bytes (checked for consistency) or, with no bytes, a new empty archive. The
+    // source owns a copy of the bytes, as libzip may free or replace what it was given.
     bool open(const std::string* bytes, int flags, Text& why) {
         zip_error_t error;
         zip_error_init(&error);
-        source_ =
-            zip_source_buffer_create(bytes ? bytes->data() : nullptr, bytes ? bytes->size() : 0, 0, &error);
+        const bool empty = bytes == nullptr || bytes->empty();
+        void* copy = empty ? nullptr : ownedCopy(*bytes);
+        if (!empty && copy == nullptr) return false;
+        source_ = zip_source_buffer_create(copy, empty ? 0 : bytes->size(), 1, &error);
         if (source_ != nullptr) {
             zip_source_keep(source_);
             zip_ = zip_open_from_source(source_, flags, &error);
+            if (zip_ == nullptr) zip_source_free(source_); // the reference the archive would own
+        } else {
+            std::free(copy);
         }
         if (zip_ == nullptr) why = Text(zip_error_strerror(&error));
         zip_error_fini(&error);
         return zip_ != nullptr;
+    }
+    // A source for an entry's bytes, owned by the archive from then on; nullptr on failure.
+    zip_source_t* entrySource(std::string_view bytes) {
+        void* copy = ownedCopy(bytes);
+        zip_source_t* source = copy ? zip_source_buffer(zip_, copy, bytes.size(), 1) : nullptr;
+        if (source == nullptr) std::free(copy);
+        return source;
     }
     zip_t* get() const { return zip_; }
     // Writes the changes into the memory source and gives its bytes.
@@ -91,9 +105,21 @@ public:
     }
 
 private:
+    static void* ownedCopy(std::string_view bytes) {
+        void* copy = std::malloc(std::max<std::size_t>(bytes.size(), 1));
+        if (copy != nullptr && !bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
+        return copy;
+    }
     zip_source_t* source_ = nullptr;
     zip_t* zip_ = nullptr;
 };
+
+// Opens an archive's bytes for reading; a damaged archive (an empty file too) is the script error.
+bool openForReading(Archive& zip, const std::string& bytes, std::string_view operation, const Text& archive) {
+    Text why = "archivo vacío"_t;
+    if (!bytes.empty() && zip.open(&bytes, ZIP_RDONLY | ZIP_CHECKCONS, why)) return true;
+    return damaged(operation, archive, why);
+}
 
 // An entry's name as scripts see it: Windows-1252, with "/" as the archive writes it.
 Text entryName(zip_t* zip, zip_uint64_t index) {
@@ -165,7 +191,7 @@ bool unzipFile(Text archive, Block onEntry, bool withPath, Text password, Text f
     if (!bytes) return false;
     Archive zip;
     Text why;
-    if (!zip.open(&*bytes, ZIP_RDONLY | ZIP_CHECKCONS, why)) return damaged("HB_UNZIPFILE", archive, why);
+    if (!openForReading(zip, *bytes, "HB_UNZIPFILE", archive)) return false;
     if (!password.empty()) zip_set_default_password(zip.get(), password.str().c_str());
 
     // Check every chosen name before anything is written.
@@ -191,6 +217,25 @@ bool unzipFile(Text archive, Block onEntry, bool withPath, Text password, Text f
 
     std::string target = folder.str();
     if (!target.empty() && target.back() != '\\' && target.back() != '/') target += '\\';
+    if (!jobs.empty() && !target.empty() && !host::folderExists(target)) {
+        // The target folder and the folders above it that are missing.
+        std::vector<std::string> parts;
+        std::string part;
+        for (const char c : target) {
+            if (c != '\\' && c != '/') {
+                part += c;
+                continue;
+            }
+            parts.push_back(part);
+            part.clear();
+        }
+        std::string path;
+        for (const auto& p : parts) {
+            path += p;
+            if (!path.empty() && !host::folderExists(path) && host::makeFolder(path) != 0) return false;
+            path += '\\';
+        }
+    }
     long long position = 0;
     for (const Job& job : jobs) {
         ++position;
@@ -287,7 +332,6 @@ bool zipFile(Text archive, Value files, std::optional<long long> level, Block on
     if (!zip.open(old ? &*old : nullptr, old ? ZIP_CHECKCONS : ZIP_TRUNCATE, why))
         return damaged("HB_ZIPFILE", archive, why);
 
-    std::deque<std::string> contents; // kept until the archive is written
     long long position = 0;
     for (const std::string& file : names) {
         ++position;
@@ -295,9 +339,7 @@ bool zipFile(Text archive, Value files, std::optional<long long> level, Block on
         if (progress) progress(Value(position), Value(static_cast<long long>(names.size())));
         auto data = readWhole(Text(file));
         if (!data) return false;
-        contents.push_back(std::move(*data));
-        zip_source_t* source =
-            zip_source_buffer(zip.get(), contents.back().data(), contents.back().size(), 0);
+        zip_source_t* source = zip.entrySource(*data);
         const std::string stored = Text(storedName(file, withPath)).toUtf8();
         const zip_int64_t index =
             source ? zip_file_add(zip.get(), stored.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
@@ -328,11 +370,7 @@ Value filesInZip(Text archive, bool verbose) {
     const auto bytes = readWhole(archive);
     if (!bytes) return Value(Array{});
     Archive zip;
-    Text why;
-    if (!zip.open(&*bytes, ZIP_RDONLY | ZIP_CHECKCONS, why)) {
-        damaged("HB_GETFILESINZIP", archive, why);
-        return Value(Array{});
-    }
+    if (!openForReading(zip, *bytes, "HB_GETFILESINZIP", archive)) return Value(Array{});
     Array out;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -366,11 +404,7 @@ long long fileCount(Text archive) {
     const auto bytes = readWhole(archive);
     if (!bytes) return 0;
     Archive zip;
-    Text why;
-    if (!zip.open(&*bytes, ZIP_RDONLY | ZIP_CHECKCONS, why)) {
-        damaged("HB_GETFILECOUNT", archive, why);
-        return 0;
-    }
+    if (!openForReading(zip, *bytes, "HB_GETFILECOUNT", archive)) return 0;
     return zip_get_num_entries(zip.get(), 0);
 }
 
