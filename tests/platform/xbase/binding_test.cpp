@@ -25,7 +25,8 @@ public:
 
 Text joinTexts(Text a, std::optional<Text> b, int times) {
     Text out;
-    for (int i = 0; i < times; ++i) out += a + (b ? *b : Text("-"));
+    for (int i = 0; i < times; ++i)
+        out += a + (b ? *b : Text("-"));
     return out;
 }
 
@@ -42,7 +43,9 @@ struct Fixture : ::testing::Test {
             .otherwise(&Counter::Unknown);
         rt.function("JOINTEXTS", &joinTexts, defaults(2));
     }
-    Value send(const Value& o, const char* m, std::vector<Value> args = {}) { return rt.send(o, m, Args(args)); }
+    Value send(const Value& o, const char* m, std::vector<Value> args = {}) {
+        return rt.send(o, m, Args(args));
+    }
     int errorCode(const std::function<void()>& f) {
         Value caught;
         if (recover(f, &caught)) return 0;
@@ -122,11 +125,13 @@ TEST_F(Fixture, PrivatesEndWithTheirProcedureLevel) {
 TEST(Text, AppendInPlaceAndLiterals) {
     Text t;
     const char* before = nullptr;
-    for (int i = 0; i < 100; ++i) t += "ab";
+    for (int i = 0; i < 100; ++i)
+        t += "ab";
     before = t.data();
     t.reserve(1000);
     before = t.data();
-    for (int i = 0; i < 100; ++i) t += "cd";
+    for (int i = 0; i < 100; ++i)
+        t += "cd";
     EXPECT_EQ(t.data(), before);
     Text shared = t;
     t += "x";

@@ -53,14 +53,14 @@ TEST_F(Codecs, BinaryConversions) {
 
 TEST_F(Codecs, CompressedTextsRoundTrip) {
     const std::string large = std::string(100000, 'a') + randomBytes(5000, 1);
-    for (const std::string& original : {std::string(), std::string("x"), std::string("a\0b\0c", 5), large}) {
-        const Value packed = call("HB_COMPRESS", {Value(Text(original))});
+    for (const std::string& plain : {std::string(), std::string("x"), std::string("a\0b\0c", 5), large}) {
+        const Value packed = call("HB_COMPRESS", {Value(Text(plain))});
         ASSERT_TRUE(packed.isText());
         EXPECT_EQ(packed.text().byte(0), 0x78) << "a zlib stream";
-        const Value back = call("HB_UNCOMPRESS", {Value(static_cast<long long>(original.size())), packed});
+        const Value back = call("HB_UNCOMPRESS", {Value(static_cast<long long>(plain.size())), packed});
         ASSERT_TRUE(back.isText());
-        EXPECT_TRUE(back.text().str() == original);
-        EXPECT_TRUE(text("HB_ZUNCOMPRESS", {call("HB_ZCOMPRESS", {Value(Text(original))})}) == original);
+        EXPECT_TRUE(back.text().str() == plain);
+        EXPECT_TRUE(text("HB_ZUNCOMPRESS", {call("HB_ZCOMPRESS", {Value(Text(plain))})}) == plain);
     }
     // The level comes first in one form and last in the other; level 9 packs at least as well.
     const Value best = call("HB_COMPRESS", {9, Value(Text(large))});
@@ -154,8 +154,8 @@ TEST_F(Codecs, Base64Texts) {
 }
 
 TEST_F(Codecs, Base64Files) {
-    const std::string original = randomBytes(10000, 4);
-    put("datos.bin", original);
+    const std::string plain = randomBytes(10000, 4);
+    put("datos.bin", plain);
     EXPECT_TRUE(call("FMIMEENC", {"DATOS.BIN", "datos.txt"}).logical());
     const std::string coded = read("datos.txt");
     // Lines of 76 characters ending in CR LF; the last one shorter.
@@ -172,9 +172,9 @@ TEST_F(Codecs, Base64Files) {
     EXPECT_EQ(lines, (10000 / 3 * 4 + 4 + 75) / 76);
     // Another program reads it back, and so do we.
     EXPECT_EQ(run("tr -d '\\r' < datos.txt | base64 -d > theirs.bin"), 0);
-    EXPECT_TRUE(read("theirs.bin") == original);
+    EXPECT_TRUE(read("theirs.bin") == plain);
     EXPECT_TRUE(call("FMIMEDEC", {"datos.txt", "DATOS.OUT"}).logical());
-    EXPECT_TRUE(read("DATOS.OUT") == original);
+    EXPECT_TRUE(read("DATOS.OUT") == plain);
     EXPECT_FALSE(call("FMIMEENC", {"falta.bin", "x.txt"}).logical());
     EXPECT_FALSE(exists("x.txt"));
 
@@ -190,5 +190,5 @@ TEST_F(Codecs, Base64Files) {
     EXPECT_TRUE(call("FFMIMEDEC", {in2, out2}).logical());
     call("FCLOSE", {in2});
     call("FCLOSE", {out2});
-    EXPECT_TRUE(read("handles.bin") == original);
+    EXPECT_TRUE(read("handles.bin") == plain);
 }

@@ -23,7 +23,8 @@ TEST(NumberText, WidthsRoundingAndOverflow) {
         {Value(1e15), 0, 0, "    1000000000000000"},
         {Value(0.000123456), 12, 9, " 0.000123456"},
     };
-    for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.width, c.decimals).str(), c.expected) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(formatNumber(c.v, c.width, c.decimals).str(), c.expected) << c.expected;
     EXPECT_DOUBLE_EQ(roundDecimal(1234.5, -2), 1200);
     EXPECT_DOUBLE_EQ(roundDecimal(-2.5, 0), -3);
 }

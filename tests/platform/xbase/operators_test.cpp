@@ -1,7 +1,6 @@
 // Operators: prefix equality, number decimals, overflow and the errors the error block may answer.
-#include "platform/xbase/operators.h"
-
 #include "platform/xbase/library/library.h"
+#include "platform/xbase/operators.h"
 #include "platform/xbase/runtime.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ TEST(Operators, TextEqualityIsAPrefixTestUnlessExact) {
         const char *a, *b;
         bool loose, exact;
     } cases[] = {
-        {"ABC", "AB", true, false}, {"AB", "ABC", false, false}, {"ABC", "", true, false},
+        {"ABC", "AB", true, false},   {"AB", "ABC", false, false},   {"ABC", "", true, false},
         {"ABC  ", "ABC", true, true}, {"ABC", "ABC  ", false, true}, {"", "", true, true},
     };
     for (const Case& c : cases) {

@@ -81,15 +81,15 @@ TEST_F(ZipArchives, TheirsAreReadByUs) {
 TEST_F(ZipArchives, DamagedAndHostileArchivesAreScriptErrors) {
     put("data/uno.txt", randomBytes(5000, 9));
     put("aa/evil.txt", "x");
-    put("Xtmp/evil.txt", "x");
+    put("Xopt/evil.txt", "x");
     ASSERT_EQ(
-        run("zip -q good.zip data/uno.txt && zip -q climb.zip aa/evil.txt && zip -q abs.zip Xtmp/evil.txt"),
+        run("zip -q good.zip data/uno.txt && zip -q climb.zip aa/evil.txt && zip -q abs.zip Xopt/evil.txt"),
         0);
     const std::string good = read("good.zip");
     // The name is stored twice (local header and directory), so a same-length swap keeps the
     // archive whole while changing what the name says.
     const std::string climbing = replaceAll(read("climb.zip"), "aa/evil.txt", "../evil.txt");
-    const std::string absolute = replaceAll(read("abs.zip"), "Xtmp/evil.txt", "/tmp/evil.txt");
+    const std::string absolute = replaceAll(read("abs.zip"), "Xopt/evil.txt", "/opt/evil.txt");
     const std::string drive = replaceAll(read("climb.zip"), "aa/evil.txt", "C:/evil.txt");
     const std::string backslashes = replaceAll(read("climb.zip"), "aa/evil.txt", "..\\evil.txt");
     std::string flipped = good;
@@ -120,7 +120,7 @@ TEST_F(ZipArchives, DamagedAndHostileArchivesAreScriptErrors) {
         EXPECT_FALSE(exists("target/inner/data/uno.txt")) << c.what;
         EXPECT_FALSE(exists("target/evil.txt") || exists("evil.txt") || exists("target/inner/evil.txt"))
             << c.what;
-        EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt") && c.what == std::string("an absolute name"));
+        EXPECT_FALSE(std::filesystem::exists("/opt/evil.txt")) << c.what;
         if (!c.listable) {
             EXPECT_THROW(call("HB_GETFILESINZIP", {"bad.zip"}), Break) << c.what;
         }
