@@ -1,7 +1,6 @@
 // .MEM files: a round trip of every saved type, and damaged files refused whole.
-#include "platform/xbase/mem_file.h"
-
 #include "platform/xbase/array.h"
+#include "platform/xbase/mem_file.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,8 @@ TEST(MemFile, DamagedFilesAreRefused) {
     std::string noName = good;
     noName[0] = '\0';
     const std::string cases[] = {good.substr(0, 20), good.substr(0, 34), badType, longText, noName};
-    for (const std::string& bytes : cases) EXPECT_FALSE(decodeMemFile(bytes)) << bytes.size();
-    EXPECT_TRUE(decodeMemFile(""));          // an empty file holds no variables
+    for (const std::string& bytes : cases)
+        EXPECT_FALSE(decodeMemFile(bytes)) << bytes.size();
+    EXPECT_TRUE(decodeMemFile(""));                              // an empty file holds no variables
     EXPECT_TRUE(decodeMemFile(good.substr(0, good.size() - 1))); // the end mark is optional
 }

@@ -21,6 +21,13 @@ void bindStandardLibrary(Runtime& rt) {
     bindObjects(rt);
     bindProgramExit(rt);
     bindEvaluation(rt);
+    bindBinaryConversions(rt);
+    bindCompression(rt);
+    bindZipArchives(rt);
+    bindBase64(rt);
+    bindRegularExpressions(rt);
+    bindIniFiles(rt);
+    bindSockets(rt);
 }
 
 } // namespace xb

@@ -20,6 +20,13 @@ void bindMemoryVariables(Runtime& runtime);
 void bindObjects(Runtime& runtime);
 void bindProgramExit(Runtime& runtime);
 void bindEvaluation(Runtime& runtime);
+void bindBinaryConversions(Runtime& runtime);
+void bindCompression(Runtime& runtime);
+void bindZipArchives(Runtime& runtime);
+void bindBase64(Runtime& runtime);
+void bindRegularExpressions(Runtime& runtime);
+void bindIniFiles(Runtime& runtime);
+void bindSockets(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 
