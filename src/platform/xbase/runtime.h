@@ -7,6 +7,7 @@
 #include "platform/xbase/sets.h"
 #include "platform/xbase/symbol.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -113,6 +114,9 @@ public:
     // Frame `level` from the top (0 the innermost); nullptr beyond the bottom.
     const Frame* frameAt(std::size_t level) const;
     std::size_t maxDepth = 1500; // deeper calls are a script error ("runaway recursion")
+    // Raises the same error when the native stack is nearly used up, however the depth was
+    // reached (calls, blocks, macros that evaluate macros).
+    void checkStack(const Symbol* operation = nullptr);
     std::size_t procedureLevel() const; // index of the innermost procedure frame
 
     // --- errors ---
@@ -135,6 +139,8 @@ public:
 
     // The process's runtime (the last one constructed and not destroyed).
     static Runtime& current();
+    // The same, or nullptr before any runtime exists (for code that can also run without one).
+    static Runtime* active();
 
 private:
     friend class CallScope;
@@ -158,6 +164,8 @@ private:
     std::vector<PrivateEntry> privates_;
     std::vector<Symbol*> publics_;
     Runtime* previous_ = nullptr;
+    std::uintptr_t stackBase_ = 0;
+    std::size_t stackBudget_ = 0;
 };
 
 inline Runtime& runtime() { return Runtime::current(); }

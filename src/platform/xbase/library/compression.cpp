@@ -97,7 +97,7 @@ std::size_t limitOf(const Value& v) {
 Value hbCompress(Args args) {
     std::size_t i = 0;
     int level = Z_DEFAULT_COMPRESSION;
-    if (args[0].isNumber()) level = static_cast<int>(args[i++].number());
+    if (args[0].isNumber()) level = static_cast<int>(std::clamp<std::int64_t>(args[i++].integer(), -1, 9));
     if (!args[i].isText()) argumentError("HB_COMPRESS", 3012, args);
     const Text source = args[i++].text();
     Value length;
@@ -130,7 +130,7 @@ Value hbUncompress(Args args) {
 
 Value hbZCompress(Args args) {
     if (!args[0].isText()) argumentError("HB_ZCOMPRESS", 3012, args);
-    const int level = args[3].isNumber() ? static_cast<int>(args[3].number()) : Z_DEFAULT_COMPRESSION;
+    const int level = args[3].isNumber() ? static_cast<int>(std::clamp<std::int64_t>(args[3].integer(), -1, 9)) : Z_DEFAULT_COMPRESSION;
     std::string out;
     int code = pack(args[0].bytes(), level, out);
     // A stated buffer size (or the size of a buffer passed by reference) bounds the result.
