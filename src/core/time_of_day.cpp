@@ -2,6 +2,7 @@
 #include "core/core.h"
 #include "core/upcalls.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -63,12 +64,12 @@ bool checkTwelveHour(Value given, bool emptyAllowed) {
     std::string s = time.str();
     std::size_t first = s.find(':');
     std::string hour = s.substr(0, first);
-    // The minutes run to a second ":" when there is one, else up to the suffix.
+    // The minutes run to a second ":" when there is one, else up to the suffix, the last character.
     std::string minute;
     if (first != std::string::npos) {
         std::size_t second = s.find(':', first + 1);
-        std::size_t end = second != std::string::npos ? second : s.find_first_not_of("0123456789", first + 1);
-        minute = s.substr(first + 1, end == std::string::npos ? std::string::npos : end - first - 1);
+        std::size_t end = second != std::string::npos ? second : std::max(first + 1, s.size() - 1);
+        minute = s.substr(first + 1, end - first - 1);
     }
     char suffix = s.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(s.back())));
     Text faults;
