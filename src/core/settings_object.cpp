@@ -127,6 +127,7 @@ Value TPublic::Clone() {
     Ref<Object> copy = klass()->create();
     for (Symbol* member : klass()->memberNames())
         copy->setOrAdd(member, get(member));
+    static_cast<TPublic&>(*copy).aVars = Value(names().shallowCopy()); // a name list of its own
     return Value(copy.get());
 }
 
