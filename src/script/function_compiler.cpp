@@ -91,6 +91,7 @@ bool FunctionCompiler::header(const std::string& raw) {
     TScrFun& f = *function_;
     f.cName = Text(upperAscii(name));
     f.symbol_ = xb::runtime().symbol(upperAscii(name));
+    f.oScrFun_ = xb::runtime().symbol("OSCRFUN");
     std::string params = trim(rest.substr(bracket + 1, rest.size() - bracket - 2));
     f.cParams = Text(params);
     return declare(f.params_, params, false);

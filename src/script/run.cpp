@@ -185,7 +185,9 @@ Value TScrFun::run(Args args, const Value& action) {
     xb::Runtime& rt = xb::runtime();
     Ref<TScrFun> hold(this);
     EngineState& state = engine();
-    Text program = script_ ? script_->cProgram().trimmed() : Text();
+    Text program = script_ ? script_->cProgram() : Text();
+    if (!program.empty() && (program[0] == ' ' || program[program.size() - 1] == ' '))
+        program = program.trimmed();
 
     // What names the innermost running function, restored for the caller on every way out.
     struct Names {

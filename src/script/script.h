@@ -147,6 +147,7 @@ private:
 
     TScript* script_ = nullptr;
     Symbol* symbol_ = nullptr;
+    Symbol* oScrFun_ = nullptr; // the public variable naming the running function
     // A handle that calls of this function keep; it goes null when the function ends.
     std::shared_ptr<TScrFun*> self_ = std::make_shared<TScrFun*>(this);
     std::vector<Variable> params_, locals_, statics_;
