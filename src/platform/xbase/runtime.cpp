@@ -278,6 +278,13 @@ Cell* Runtime::declarePrivate(Symbol* name, Value initial) {
     return cell.get();
 }
 
+Cell* Runtime::bindPrivate(Symbol* name, Ref<Cell> cell) {
+    Cell* raw = cell.get();
+    privates_.push_back(PrivateEntry{name, name->variable, std::move(cell)});
+    name->variable = raw;
+    return raw;
+}
+
 Cell* Runtime::declarePublic(Symbol* name) {
     if (name->variable) return name->variable;
     name->publicCell = make<Cell>(Value(false));

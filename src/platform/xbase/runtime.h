@@ -95,6 +95,9 @@ public:
     Cell* variable(Symbol* name) const { return name->variable; }
     // PRIVATE: a new variable that hides any of the same name until the procedure level returns.
     Cell* declarePrivate(Symbol* name, Value initial = Value());
+    // PRIVATE bound to a cell that lives on (a by-reference argument, a function's STATIC): the
+    // name answers with that cell until the procedure level returns.
+    Cell* bindPrivate(Symbol* name, Ref<Cell> cell);
     // PUBLIC: created (holding .F.) unless a variable of that name is already visible.
     Cell* declarePublic(Symbol* name);
     // Assignment to a name: the visible variable, else a new private of the current procedure level.
