@@ -20,6 +20,21 @@ void bindStandardLibrary(Runtime& rt) {
     bindObjects(rt);
     bindProgramExit(rt);
     bindEvaluation(rt);
+    bindHashes(rt);
+    bindTypes(rt);
+    bindValueText(rt);
+    bindRandomNumbers(rt);
+    bindRounding(rt);
+    bindTimeOfDay(rt);
+    bindArrayPositions(rt);
+    bindListingArrays(rt);
+    bindBlocks(rt);
+    bindFileInfo(rt);
+    bindFileNames(rt);
+    bindSystem(rt);
+    bindRunProgram(rt);
+    bindTextCompare(rt);
+    bindConsole(rt);
 }
 
 } // namespace xb
