@@ -310,7 +310,7 @@ long long fTempCreate(Text folder, Text prefix, long long, ByRef name) {
 // The whole of a file, for the copies; nullopt (with the error set) when it cannot be read.
 std::optional<std::string> wholeFile(const Text& path) {
     host::IoResult result;
-    host::File source = host::File::open(path.view(), host::Access::Read, host::Share::DenyWrite, &result);
+    host::File source = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
     if (setError(result.error) != 0) return std::nullopt;
     const auto size = source.size();
     if (!size || *size >= Text::maxSize) {

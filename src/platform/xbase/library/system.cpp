@@ -1,6 +1,7 @@
 // The system as scripts ask about it: OS(), Version(), Memory(), and hb_gcAll() to free cycles now.
 #include "platform/xbase/library/library.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,7 +16,7 @@ std::optional<long long> memoryFigure(const std::string& report, std::string_vie
     std::string line;
     while (std::getline(lines, line))
         if (line.starts_with(name) && line.size() > name.size() && line[name.size()] == ':')
-            return std::stoll(line.substr(name.size() + 1));
+            return std::strtoll(line.c_str() + name.size() + 1, nullptr, 10);
     return std::nullopt;
 }
 
@@ -47,7 +48,7 @@ void collectAll() {
 
 void bindSystem(Runtime& rt) {
     rt.function("OS", &os);
-    rt.function({"VERSION", "HB_VERSION"}, &version);
+    rt.function("VERSION", &version);
     rt.function("MEMORY", &memory);
     rt.function("HB_GCALL", &collectAll);
 }
