@@ -5,6 +5,7 @@
 #include "platform/xbase/runtime.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -39,6 +40,24 @@ TEST_F(ConsoleAndSystem, QuestionMarkRules) {
     ::testing::internal::CaptureStderr();
     eval("OutErr('fallo', 1)");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "fallo          1");
+}
+
+TEST_F(ConsoleAndSystem, AlternateFileAndConsoleOff) {
+    std::random_device random;
+    const auto file =
+        std::filesystem::temp_directory_path() / ("brivant-alt-" + std::to_string(random()) + ".txt");
+    eval("Set(18, .T.)");
+    eval("Set(19, '" + file.string() + "')");
+    EXPECT_EQ(out("QOut('uno', 1)"), "\nuno          1");
+    eval("Set(17, .F.)");
+    EXPECT_EQ(out("QOut('Año')"), "") << "SET CONSOLE OFF";
+    EXPECT_EQ(out("QQOut('!')"), "");
+    eval("Set(18, .F.)");
+    eval("QOut('no')");
+    std::ifstream in(file, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(written, "\r\nuno          1\r\nA\xF1o!");
+    std::filesystem::remove(file);
 }
 
 TEST_F(ConsoleAndSystem, ProgramsGetWordsAndNoShell) {
