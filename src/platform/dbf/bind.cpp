@@ -33,6 +33,7 @@ std::string tablePath(const xb::Text& name, std::string_view extension) {
 }
 
 void bindDbf(xb::Runtime& runtime, KeyCompiler compiler) {
+    xb::StandardFunctions standard(runtime);
     workAreas(runtime).compiler = compiler ? std::move(compiler) : KeyCompiler(&xb::macroBlock);
     bindAreaFunctions(runtime);
     bindFieldFunctions(runtime);

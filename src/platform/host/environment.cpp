@@ -4,9 +4,11 @@
 #include "platform/host/codepage.h"
 #include "platform/host/error_number.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -80,6 +82,17 @@ std::string tempFolder() {
     if (folder.empty()) folder = "/tmp";
     if (folder.back() != '/') folder += '/';
     return utf8ToAnsi(folder);
+}
+
+} // namespace host
+
+namespace host {
+
+std::size_t stackLimit() {
+    constexpr std::size_t cap = std::size_t{64} << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_STACK, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return cap;
+    return std::min<std::size_t>(static_cast<std::size_t>(limit.rlim_cur), cap);
 }
 
 } // namespace host

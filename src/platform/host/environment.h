@@ -1,6 +1,7 @@
 // The process's environment and the machine it runs on, in Windows-1252 as scripts see them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +19,8 @@ std::string userName();
 std::string machineName();
 // The folder for temporary files, absolute, with a trailing slash.
 std::string tempFolder();
+
+// How far the main thread's stack may grow, in bytes (capped at 64 MiB when unlimited).
+std::size_t stackLimit();
 
 } // namespace host

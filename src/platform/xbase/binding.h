@@ -191,7 +191,7 @@ template <class F> void Runtime::function(std::initializer_list<const char*> nam
 template <class F, class D> void Runtime::function(std::initializer_list<const char*> names, F&& fn, D&& d) {
     Text first = Text(*names.begin()).upper();
     auto wrapped = detail::wrapFunction(std::forward<F>(fn), Defaults(std::forward<D>(d)), first);
-    for (const char* name : names) addFunction(name, wrapped);
+    for (const char* name : names) addFunction(name, wrapped, registeringStandard);
 }
 
 template <class T> ClassBuilder<T> Runtime::defineClass(const char* name, const char* parent) {

@@ -47,11 +47,7 @@ struct Convert<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, b
     static bool accepts(const Value& v) { return v.isNil() || v.isNumber(); }
     static T from(const Value& v) {
         if (!v.isNumber()) return T{};
-        if (v.isInteger()) return static_cast<T>(v.integer());
-        double d = v.number();
-        if (d >= 9.2e18) return static_cast<T>(INT64_MAX);
-        if (d <= -9.2e18) return static_cast<T>(INT64_MIN);
-        return static_cast<T>(static_cast<std::int64_t>(d));
+        return static_cast<T>(v.integer());
     }
     static Value to(T n) { return Value(static_cast<long long>(n)); }
 };
@@ -106,8 +102,6 @@ template <> struct Convert<Block> {
     static Block from(const Value& v) { return v.isBlock() ? v.block() : Block(); }
     static Value to(const Block& b) { return b ? Value(b) : Value(); }
 };
-
-template <class T> const Class* classFor(); // the bound class of a C++ type, defined in runtime.h
 
 template <class T> struct Convert<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static constexpr const char* expected = "object";

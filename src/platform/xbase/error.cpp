@@ -86,7 +86,7 @@ void bindErrorClass(Runtime& rt) {
 // the error breaks with its object.
 Value Runtime::launchError(const Ref<ErrorObject>& error) {
     error->Tries = error->Tries + 1;
-    if (!errorBlock.isBlock() || errorDepth > 8) throw Break(Value(error));
+    if (!errorBlock.isBlock() || errorDepth > 8 || error->Tries > maxErrorTries) throw Break(Value(error));
     struct Depth {
         int& d;
         explicit Depth(int& depth) : d(depth) { ++d; }

@@ -52,6 +52,10 @@ enum Severity : int { ES_WHOCARES = 0, ES_WARNING = 1, ES_ERROR = 2, ES_CATASTRO
 // The Spanish description of a general code ("División por cero").
 Text describeGenCode(int genCode);
 
+// An error block that keeps asking to retry the same error more often than this ends the
+// operation with the error, so that a handler that never mends the cause cannot hang the program.
+inline constexpr int maxErrorTries = 100;
+
 // What an error is, before it becomes an object.
 struct ErrorInfo {
     int genCode = EG_ARG;

@@ -1,5 +1,7 @@
 #include "platform/xbase/number_text.h"
 
+#include "platform/xbase/runtime.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +9,19 @@
 
 namespace xb {
 
-int defaultWidth(const Value& v) {
+int defaultWidth(const Value& v, int decimals) {
     const Value& n = v.deref();
     if (n.width() > 0) return n.width();
     double magnitude = std::fabs(n.number());
     int integerPart = magnitude >= 1e10 ? 20 : 10;
-    int decimals = n.isInteger() ? 0 : n.decimals();
+    if (decimals < 0) decimals = shownDecimals(n);
     return decimals > 0 ? integerPart + 1 + decimals : integerPart;
+}
+
+int shownDecimals(const Value& v) {
+    const Value& n = v.deref();
+    if (const Runtime* rt = Runtime::active(); rt && rt->sets.fixed()) return rt->sets.decimals();
+    return n.isInteger() ? 0 : n.decimals();
 }
 
 std::string decimalDigits(double value, int decimals) {
@@ -73,6 +81,8 @@ Text formatNumber(const Value& v, int width, int decimals) {
     const Value& n = v.deref();
     if (width <= 0) width = defaultWidth(n);
     if (width > 255) width = 255;
+    // A value that is no number (an overflow, a square root of -1) shows as asterisks.
+    if (!n.isInteger() && !std::isfinite(n.number())) return Text(static_cast<std::size_t>(width), '*');
     std::string digits = n.isInteger() && decimals == 0 ? std::to_string(n.integer()) : decimalDigits(n.number(), decimals);
     if (digits.size() > static_cast<std::size_t>(width)) return Text(static_cast<std::size_t>(width), '*');
     return Text(std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits);

@@ -12,7 +12,10 @@
 
 namespace xb {
 
-int defaultWidth(const Value& number);
+// The width a number shows in without one of its own, with `decimals` places (-1: those it shows).
+int defaultWidth(const Value& number, int decimals = -1);
+// The decimals a number shows when none are asked for: its own, or SET DECIMALS under SET FIXED.
+int shownDecimals(const Value& number);
 // The number rounded to `decimals` places, as decimal digits: "-12.30". No padding.
 std::string decimalDigits(double value, int decimals);
 // Right-aligned in `width` places; asterisks when it does not fit. width 0: the default width.

@@ -15,6 +15,14 @@ namespace xb {
 
 namespace {
 
+// A date moved by a number of days; beyond the calendar (before year 1, after 9999) it is empty.
+Value shiftDate(Date d, double days) {
+    if (d.empty()) return Value(d);
+    double julian = static_cast<double>(d.julian) + std::trunc(days);
+    if (!(julian >= 1721426 && julian <= 5373484)) return Value(Date{});
+    return Value(Date{static_cast<std::int32_t>(julian)});
+}
+
 Value operandError(std::string_view operation, int subCode, const Value& a, const Value& b, bool binary = true) {
     ErrorInfo e;
     e.genCode = EG_ARG;
@@ -85,8 +93,8 @@ Value add(const Value& x, const Value& y) {
         t.append(b.bytes());
         return Value(t);
     }
-    if (a.isDate() && b.isNumber()) return Value(Date{a.date().julian + static_cast<int>(b.number())});
-    if (a.isNumber() && b.isDate()) return Value(Date{b.date().julian + static_cast<int>(a.number())});
+    if (a.isDate() && b.isNumber()) return Value(shiftDate(a.date(), b.number()));
+    if (a.isNumber() && b.isDate()) return Value(shiftDate(b.date(), a.number()));
     return operandError("+", 1081, a, b);
 }
 
@@ -110,7 +118,7 @@ Value subtract(const Value& x, const Value& y) {
         return Value(t);
     }
     if (a.isDate() && b.isDate()) return Value(static_cast<long long>(a.date().julian - b.date().julian));
-    if (a.isDate() && b.isNumber()) return Value(Date{a.date().julian - static_cast<int>(b.number())});
+    if (a.isDate() && b.isNumber()) return Value(shiftDate(a.date(), -b.number()));
     return operandError("-", 1082, a, b);
 }
 

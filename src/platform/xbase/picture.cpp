@@ -154,7 +154,7 @@ Text transformNumber(const Value& n, const Picture& p) {
     if (p.hasMask()) {
         out = numberThroughMask(value, p.mask, p, signInside);
     } else {
-        int decimals = n.isInteger() ? 0 : n.decimals();
+        int decimals = shownDecimals(n);
         Value shown = signInside ? n : Value::number(std::fabs(value), n.width(), decimals);
         out = formatNumber(shown, 0, decimals).str();
         if (p.leadingZeros) {

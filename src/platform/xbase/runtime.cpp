@@ -1,10 +1,15 @@
 #include "platform/xbase/runtime.h"
 
+#include "platform/host/environment.h"
+
 #include "platform/xbase/setting.h"
 
 #include "platform/xbase/block.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
+#include <stdexcept>
 
 namespace xb {
 
@@ -19,9 +24,55 @@ std::string upperKey(std::string_view name) {
 } // namespace
 
 Runtime& Runtime::current() { return *currentRuntime; }
+Runtime* Runtime::active() { return currentRuntime; }
+
+namespace {
+
+// Memory that could not be had is a script error of the operation that asked for it; what it had
+// built so far was released on the way here.
+[[noreturn]] void outOfMemory(const Symbol* operation) {
+    ErrorInfo e;
+    e.genCode = EG_MEM;
+    e.subCode = 1001;
+    e.operation = operation ? operation->name : Text();
+    e.severity = ES_ERROR;
+    fail(e);
+}
+
+// The messages that values other than objects answer: a block evaluates, and every value tells
+// its class name.
+bool plainValueMessage(const Value& target, Symbol* message, Args args, Value& answer) {
+    const Text& name = message->name;
+    if (target.isBlock() && name == "EVAL") {
+        answer = target.block()(args);
+        return true;
+    }
+    if (name == "CLASSNAME") {
+        static constexpr const char* names[] = {"NIL", "LOGICAL", "NUMERIC", "NUMERIC", "DATE", "CHARACTER", "ARRAY",
+                                                "HASH", "BLOCK", "OBJECT", "REFERENCE", "POINTER"};
+        auto index = static_cast<std::size_t>(target.type());
+        answer = Text(index < std::size(names) ? names[index] : "UNKNOWN");
+        return true;
+    }
+    (void)args;
+    return false;
+}
+
+} // namespace
 
 Runtime::Runtime() : previous_(currentRuntime) {
     currentRuntime = this;
+    // The stack in use when the runtime starts is the base for measuring how deep scripts go; the
+    // margin leaves room for the native work between two checks (more under the sanitizers, whose
+    // frames are larger).
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t margin = std::size_t{3} << 20;
+#else
+    constexpr std::size_t margin = std::size_t{1} << 20;
+#endif
+    stackBase_ = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    std::size_t limit = host::stackLimit();
+    stackBudget_ = limit > 2 * margin ? limit - margin : limit / 2;
     frames_.reserve(256);
     Frame top;
     top.name = symbol("MAIN");
@@ -64,19 +115,23 @@ void Runtime::addFunction(std::string_view name, std::function<Value(Args)> call
     f.call = std::move(call);
     f.standard = standard;
     s->function = &f;
+    std::string key = upperKey(name);
+    if (standard) standardFunctions_[key] = &f;
+    else standardFunctions_.erase(key);
 }
 
 Function* Runtime::resolveFunction(Symbol* name) {
     if (name->function) return name->function;
     const Text& n = name->name;
     if (n.size() < 4) return nullptr;
-    // A standard function may be called by an abbreviation of four letters or more.
-    Function* found = nullptr;
-    for (const Function& f : functionStore_) {
-        if (!f.standard || f.name.size() <= n.size() || !f.name.startsWith(n.view())) continue;
-        if (found && found->name != f.name) return nullptr; // ambiguous
-        found = const_cast<Function*>(&f);
-    }
+    // A standard function may be called by an abbreviation of four letters or more, when only
+    // one standard function begins so.
+    std::string_view prefix = n.view();
+    auto it = standardFunctions_.upper_bound(prefix);
+    if (it == standardFunctions_.end() || !std::string_view(it->first).starts_with(prefix)) return nullptr;
+    Function* found = it->second;
+    ++it;
+    if (it != standardFunctions_.end() && std::string_view(it->first).starts_with(prefix)) return nullptr; // ambiguous
     return found;
 }
 
@@ -93,7 +148,13 @@ Value Runtime::call(Symbol* name, Function* f, Args args) {
         return substitute(std::move(e));
     }
     CallScope scope(name, args);
-    return f->call(args);
+    try {
+        return f->call(args);
+    } catch (const std::bad_alloc&) {
+        outOfMemory(name);
+    } catch (const std::length_error&) {
+        outOfMemory(name);
+    }
 }
 
 Class* Runtime::newClass(std::string_view name, std::string_view parent, std::type_index type) {
@@ -143,6 +204,8 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
     const Value& target = receiver.deref();
     Object* obj = target.object();
     if (!obj) {
+        Value answer;
+        if (plainValueMessage(target, message, args, answer)) return answer;
         ErrorInfo e;
         e.genCode = EG_NOMETHOD;
         e.subCode = 1004;
@@ -164,7 +227,15 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
             return args[0];
         }
     } else if (const Class::Entry* e = c ? c->find(message) : nullptr) {
-        if (e->kind == Class::Kind::Method) return c->method(*e)(*obj, args);
+        if (e->kind == Class::Kind::Method) {
+            try {
+                return c->method(*e)(*obj, args);
+            } catch (const std::bad_alloc&) {
+                outOfMemory(message);
+            } catch (const std::length_error&) {
+                outOfMemory(message);
+            }
+        }
         if (args.count() >= 1) {
             obj->set(message, args[0]);
             return args[0];
@@ -207,6 +278,13 @@ Cell* Runtime::declarePrivate(Symbol* name, Value initial) {
     return cell.get();
 }
 
+Cell* Runtime::bindPrivate(Symbol* name, Ref<Cell> cell) {
+    Cell* raw = cell.get();
+    privates_.push_back(PrivateEntry{name, name->variable, std::move(cell)});
+    name->variable = raw;
+    return raw;
+}
+
 Cell* Runtime::declarePublic(Symbol* name) {
     if (name->variable) return name->variable;
     name->publicCell = make<Cell>(Value(false));
@@ -238,9 +316,10 @@ Value Runtime::read(Symbol* name) {
     e.operation = name->name;
     e.canRetry = true;
     e.canSubstitute = true;
+    // One error object for every attempt, so that its Tries count grows and ends a handler that
+    // retries for ever.
+    Ref<ErrorObject> error = ErrorObject::from(e);
     for (;;) {
-        ErrorInfo attempt = e;
-        Ref<ErrorObject> error = ErrorObject::from(attempt);
         Value answer = launchError(error);
         if (name->variable) return name->variable->value; // the handler made it: retry succeeds
         if (answer.isLogical() && answer.logical()) continue;
@@ -293,8 +372,21 @@ const Frame* Runtime::frameAt(std::size_t level) const {
 
 // --- call scopes ---
 
+void Runtime::checkStack(const Symbol* operation) {
+    auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (here >= stackBase_ || stackBase_ - here < stackBudget_) return;
+    ErrorInfo e;
+    e.genCode = EG_LIMIT;
+    e.subCode = 1100;
+    e.operation = operation ? operation->name : Text();
+    e.description = "Recursión excesiva"_t;
+    // The error block itself needs stack: it is not called this deep.
+    throw Break(Value(ErrorObject::from(e)));
+}
+
 CallScope::CallScope(Symbol* name, Args args, bool procedure) {
     Runtime& rt = runtime();
+    rt.checkStack(name);
     Frame f;
     f.name = name;
     f.args = args;
@@ -321,6 +413,12 @@ CallScope::~CallScope() {
 }
 
 Frame& CallScope::frame() { return runtime().frames_.back(); }
+
+void Runtime::collectIfDue() {
+    if (Collector::trackedCount() < collectAt_) return;
+    Collector::collect();
+    collectAt_ = std::max<std::size_t>(Collector::trackedCount() * 2, 100000);
+}
 
 void Runtime::runExitProcedures() {
     std::vector<Value> procedures;

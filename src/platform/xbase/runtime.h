@@ -7,7 +7,9 @@
 #include "platform/xbase/sets.h"
 #include "platform/xbase/symbol.h"
 
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -61,7 +63,11 @@ public:
     template <class F, class D> void function(const char* name, F&& fn, D&& defaults) {
         function({name}, std::forward<F>(fn), std::forward<D>(defaults));
     }
-    void addFunction(std::string_view name, std::function<Value(Args)> call, bool standard = true);
+    void addFunction(std::string_view name, std::function<Value(Args)> call, bool standard = false);
+    // While set, the functions registered are standard xBase functions, which scripts may call by
+    // an abbreviation of four letters or more; the system's own functions are not (set it with
+    // StandardFunctions below).
+    bool registeringStandard = false;
     // The function a call of this name reaches: exact, else the one standard function that the
     // name abbreviates (four letters or more); nullptr when none.
     Function* resolveFunction(Symbol* name);
@@ -89,6 +95,9 @@ public:
     Cell* variable(Symbol* name) const { return name->variable; }
     // PRIVATE: a new variable that hides any of the same name until the procedure level returns.
     Cell* declarePrivate(Symbol* name, Value initial = Value());
+    // PRIVATE bound to a cell that lives on (a by-reference argument, a function's STATIC): the
+    // name answers with that cell until the procedure level returns.
+    Cell* bindPrivate(Symbol* name, Ref<Cell> cell);
     // PUBLIC: created (holding .F.) unless a variable of that name is already visible.
     Cell* declarePublic(Symbol* name);
     // Assignment to a name: the visible variable, else a new private of the current procedure level.
@@ -108,6 +117,9 @@ public:
     // Frame `level` from the top (0 the innermost); nullptr beyond the bottom.
     const Frame* frameAt(std::size_t level) const;
     std::size_t maxDepth = 1500; // deeper calls are a script error ("runaway recursion")
+    // Raises the same error when the native stack is nearly used up, however the depth was
+    // reached (calls, blocks, macros that evaluate macros).
+    void checkStack(const Symbol* operation = nullptr);
     std::size_t procedureLevel() const; // index of the innermost procedure frame
 
     // --- errors ---
@@ -123,6 +135,11 @@ public:
     // --- database work areas, installed by the DBF layer ---
     WorkAreas* workAreas = nullptr;
 
+    // --- memory ---
+    // Frees unreachable cycles once the containers alive have doubled since the last time; the
+    // script engine calls it between statements and the message loop when idle.
+    void collectIfDue();
+
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
     int exitCode = 0;
@@ -130,6 +147,8 @@ public:
 
     // The process's runtime (the last one constructed and not destroyed).
     static Runtime& current();
+    // The same, or nullptr before any runtime exists (for code that can also run without one).
+    static Runtime* active();
 
 private:
     friend class CallScope;
@@ -145,6 +164,7 @@ private:
     std::deque<Symbol> symbolStore_;
     std::unordered_map<std::string, Symbol*> symbols_;
     std::deque<Function> functionStore_;
+    std::map<std::string, Function*, std::less<>> standardFunctions_; // by upper-case name
     std::vector<std::unique_ptr<Class>> classStore_;
     std::vector<Class*> classOrder_;
     std::unordered_map<std::type_index, Class*> classesByType_;
@@ -152,9 +172,25 @@ private:
     std::vector<PrivateEntry> privates_;
     std::vector<Symbol*> publics_;
     Runtime* previous_ = nullptr;
+    std::uintptr_t stackBase_ = 0;
+    std::size_t collectAt_ = 100000;
+    std::size_t stackBudget_ = 0;
 };
 
 inline Runtime& runtime() { return Runtime::current(); }
+
+// Marks the functions registered while it lives as standard ones.
+class StandardFunctions {
+public:
+    explicit StandardFunctions(Runtime& rt) : rt_(rt), was_(rt.registeringStandard) { rt.registeringStandard = true; }
+    ~StandardFunctions() { rt_.registeringStandard = was_; }
+    StandardFunctions(const StandardFunctions&) = delete;
+    StandardFunctions& operator=(const StandardFunctions&) = delete;
+
+private:
+    Runtime& rt_;
+    bool was_;
+};
 
 // Registers the class "ERROR" (error.cpp).
 void bindErrorClass(Runtime& runtime);

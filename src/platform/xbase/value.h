@@ -94,7 +94,14 @@ public:
 
     // Unchecked reads: the caller has tested the type.
     bool logical() const noexcept { return u_.b; }
-    std::int64_t integer() const noexcept { return type_ == Type::Integer ? u_.i : static_cast<std::int64_t>(u_.d); }
+    // The whole part; NaN reads as 0 and values beyond the 64-bit range as its ends.
+    std::int64_t integer() const noexcept { return type_ == Type::Integer ? u_.i : wholePart(u_.d); }
+    static std::int64_t wholePart(double d) noexcept {
+        if (!(d == d)) return 0;
+        if (d >= 9.2e18) return INT64_MAX;
+        if (d <= -9.2e18) return INT64_MIN;
+        return static_cast<std::int64_t>(d);
+    }
     double number() const noexcept { return type_ == Type::Integer ? static_cast<double>(u_.i) : u_.d; }
     Date date() const noexcept { return Date{static_cast<std::int32_t>(u_.i)}; }
     Text text() const;         // "" unless text

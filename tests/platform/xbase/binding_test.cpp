@@ -42,6 +42,7 @@ struct Fixture : ::testing::Test {
             .method({"Add", "Sumar"}, &Counter::Add, defaults(1))
             .method("Describe", &Counter::Describe)
             .otherwise(&Counter::Unknown);
+        StandardFunctions standard(rt);
         rt.function("JOINTEXTS", &joinTexts, defaults(2));
     }
     Value send(const Value& o, const char* m, std::vector<Value> args = {}) {
@@ -89,6 +90,11 @@ TEST_F(Fixture, FunctionArgumentsConvertAndDefault) {
     EXPECT_EQ(rt.call("JOINTEXTS", Args(args)).text(), "a-a-");
     std::vector<Value> args2{Value("a"), Value("+"), Value(3)};
     EXPECT_EQ(rt.call("JOIN", Args(args2)).text(), "a+a+a+"); // four-letter abbreviation
+    // The system's own functions are reached only by their whole name.
+    rt.function("JOINOURS", [](Text a) { return a; });
+    rt.function("SYSTEMOWN", [](Text a) { return a; });
+    EXPECT_EQ(errorCode([&] { rt.call("SYST", Args(args2)); }), EG_NOFUNC);
+    EXPECT_EQ(rt.call("JOIN", Args(args2)).text(), "a+a+a+"); // JOINOURS does not compete
     std::vector<Value> bad{Value(1)};
     EXPECT_EQ(errorCode([&] { rt.call("JOINTEXTS", Args(bad)); }), EG_DATATYPE);
     EXPECT_EQ(errorCode([&] { rt.call("NOSUCHFUNCTION", {}); }), EG_NOFUNC);
@@ -164,4 +170,20 @@ TEST_F(Fixture, ReflectionListsAndSetsMembersByName) {
     EXPECT_TRUE(call("__OBJHASDATA", {o, Value("CEXTRA")}).logical());
     EXPECT_EQ(call("__OBJSENDMSG", {o, Value("Add"), Value(4)}).integer(), 4);
     EXPECT_EQ(errorCode([&] { call("__OBJGETMSGLIST", {Value(1)}); }), EG_ARG);
+}
+
+TEST_F(Fixture, LongRunsCollectCyclesOnTheirOwn) {
+    std::size_t before = Collector::trackedCount();
+    std::size_t peak = 0;
+    for (int i = 0; i < 300000; ++i) {
+        {
+            Array a;
+            a.append(Value(a)); // a cycle that reference counts alone never free
+        }
+        rt.collectIfDue();
+        peak = std::max(peak, Collector::trackedCount());
+    }
+    EXPECT_LT(peak, before + 200001); // collected as it went, not only at the end
+    Collector::collect();
+    EXPECT_EQ(Collector::trackedCount(), before);
 }

@@ -2,10 +2,9 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace xb;
 
@@ -15,8 +14,9 @@ class MemoryVariables : public ::testing::Test {
 protected:
     MemoryVariables() {
         bindStandardLibrary(rt);
-        folder = std::filesystem::temp_directory_path() / ("brivant-mem-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path() /
+                 ("brivant-mem-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     ~MemoryVariables() override { std::filesystem::remove_all(folder); }
@@ -24,7 +24,9 @@ protected:
         std::vector<Value> values{Value(std::forward<A>(args))...};
         return rt.call(name, Args(values));
     }
-    Value read(const char* name) { return rt.variable(rt.symbol(name)) ? rt.variable(rt.symbol(name))->value : Value("<none>"); }
+    Value read(const char* name) {
+        return rt.variable(rt.symbol(name)) ? rt.variable(rt.symbol(name))->value : Value("<none>");
+    }
     std::string path(const char* file) { return (folder / file).string(); }
 
     Runtime rt;

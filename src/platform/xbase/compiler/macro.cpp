@@ -88,18 +88,21 @@ Text Macro::textOf(Env& env) {
 
 // A macro's text sees no local variable of the code around it: it runs in an empty environment.
 Value Macro::eval(Env& env) {
+    runtime().checkStack(); // a macro may name a text that is itself a macro
     NodeRef n = compiledMacro(textOf(env));
     Env own;
     return n->eval(own);
 }
 
 void Macro::assign(Env& env, const Value& v) {
+    runtime().checkStack();
     NodeRef n = compiledMacro(textOf(env));
     Env own;
     n->assign(own, v);
 }
 
 Value Macro::reference(Env& env) {
+    runtime().checkStack();
     NodeRef n = compiledMacro(textOf(env));
     Env own;
     return n->referable() ? n->reference(own) : n->eval(own);

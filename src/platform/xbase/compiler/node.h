@@ -47,15 +47,23 @@ public:
 
 using NodeRef = Ref<Node>;
 
+// An argument of a call: nullptr for one omitted (NIL), or passed with @.
+struct Argument {
+    NodeRef node;
+    bool byReference = false;
+};
+
 // What the code around an expression declares. The script compiler fills `locals` with its
 // function's parameters and locals (blocks capture them by reference) and answers other names
 // that it owns (statics, fields) through resolveName; everything else is a field of the current
-// work area or a memory variable, looked up when it runs.
+// work area or a memory variable, looked up when it runs. resolveCall may take a call by name
+// (a script's calls of its own functions); nullptr leaves it an ordinary function call.
 class CompileContext {
 public:
     virtual ~CompileContext() = default;
     std::vector<Symbol*> locals;
     virtual NodeRef resolveName(Symbol*) { return {}; }
+    virtual NodeRef resolveCall(Symbol*, std::vector<Argument>&) { return {}; }
 };
 
 // A failed compile: the general code (EG_SYNTAX for text that is no expression), a Spanish

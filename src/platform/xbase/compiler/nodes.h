@@ -278,11 +278,6 @@ private:
 
 // --- calls and messages ---
 
-struct Argument {
-    NodeRef node; // nullptr: omitted, NIL
-    bool byReference = false;
-};
-
 // Evaluates arguments into a small buffer kept on the stack for the common counts.
 class ArgumentValues {
 public:

@@ -462,7 +462,10 @@ private:
                 return made(new Conditional(args[0].node, args[1].node, args[2].node), depthOf(args));
             }
             int d = depthOf(args);
-            return made(new FunctionCall(rt_.symbol(name), std::move(args)), d);
+            Symbol* function = rt_.symbol(name);
+            if (context_)
+                if (NodeRef n = context_->resolveCall(function, args)) return made(n.get(), d);
+            return made(new FunctionCall(function, std::move(args)), d);
         }
         if (peek().kind == Tok::Arrow) {
             take();

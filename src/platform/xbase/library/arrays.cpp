@@ -11,7 +11,7 @@ namespace xb {
 namespace {
 
 std::size_t checkedSize(double n, std::string_view operation, Args args) {
-    if (n < 0 || n > static_cast<double>(Array::maxSize)) argumentError(operation, 3010, args);
+    if (!(n >= 0) || n > static_cast<double>(Array::maxSize)) argumentError(operation, 3010, args);
     return static_cast<std::size_t>(n);
 }
 
@@ -25,7 +25,8 @@ Value makeArray(Args args) {
         sizes.push_back(checkedSize(v.deref().number(), "ARRAY", args));
         total *= std::max<double>(1, static_cast<double>(sizes.back()));
     }
-    if (total > static_cast<double>(Array::maxSize)) argumentError("ARRAY", 1131, args);
+    // Nested arrays cost far more than their elements: their total is held lower.
+    if (total > static_cast<double>(Array::maxSize / 4)) argumentError("ARRAY", 1131, args);
     auto build = [&](auto& self, std::size_t level) -> Array {
         Array a(sizes[level]);
         if (level + 1 < sizes.size())

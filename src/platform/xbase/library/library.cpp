@@ -5,6 +5,7 @@
 namespace xb {
 
 void bindStandardLibrary(Runtime& rt) {
+    StandardFunctions standard(rt);
     bindArrays(rt);
     bindStrings(rt);
     bindMemoLines(rt);
@@ -35,6 +36,13 @@ void bindStandardLibrary(Runtime& rt) {
     bindRunProgram(rt);
     bindTextCompare(rt);
     bindConsole(rt);
+    bindBinaryConversions(rt);
+    bindCompression(rt);
+    bindZipArchives(rt);
+    bindBase64(rt);
+    bindRegularExpressions(rt);
+    bindIniFiles(rt);
+    bindSockets(rt);
 }
 
 } // namespace xb

@@ -35,6 +35,13 @@ void bindSystem(Runtime& runtime);
 void bindRunProgram(Runtime& runtime);
 void bindTextCompare(Runtime& runtime);
 void bindConsole(Runtime& runtime);
+void bindBinaryConversions(Runtime& runtime);
+void bindCompression(Runtime& runtime);
+void bindZipArchives(Runtime& runtime);
+void bindBase64(Runtime& runtime);
+void bindRegularExpressions(Runtime& runtime);
+void bindIniFiles(Runtime& runtime);
+void bindSockets(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
 

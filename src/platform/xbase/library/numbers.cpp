@@ -25,9 +25,9 @@ Value str(Args args) {
     int width = w.isNumber() ? static_cast<int>(w.integer()) : 0;
     int decimals = d.isNumber() ? static_cast<int>(std::max<std::int64_t>(0, d.integer()))
                    : w.isNumber() ? 0
-                                  : decimalsOf(n);
-    if (w.isNumber() && width <= 0) width = defaultWidth(n);
-    if (!w.isNumber() && d.isNumber()) width = defaultWidth(Value::number(n.number(), 0, decimals));
+                                  : shownDecimals(n);
+    if (w.isNumber() && width <= 0) width = defaultWidth(n, decimals);
+    if (!w.isNumber()) width = defaultWidth(n, decimals);
     if (decimals > 0 && width > 0 && decimals >= width) decimals = std::max(0, width - 2);
     return formatNumber(n, width, decimals);
 }
@@ -123,7 +123,7 @@ Value exponential(double n) { return withSetDecimals(std::exp(n)); }
 Text nToS(Value v) {
     const Value& n = v.deref();
     if (!n.isNumber()) return Text();
-    return formatNumber(n, 0, decimalsOf(n)).trimmedLeft();
+    return formatNumber(n, 0, shownDecimals(n)).trimmedLeft();
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 Object* objectOf(const Value& v, std::string_view operation) {
     const Value& x = v.deref();
-    if (!x.isObject()) {
+    if (!x.isObject() || !x.object()->klass()) {
         Value copy = x;
         argumentError(operation, 3101, Args(&copy, 1));
     }

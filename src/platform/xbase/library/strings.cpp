@@ -75,7 +75,7 @@ Text replicate(Text c, double times) {
 Text padSource(const Value& v) {
     const Value& x = v.deref();
     if (x.isText()) return x.text();
-    if (x.isNumber()) return formatNumber(x, 0, x.isInteger() ? 0 : x.decimals()).trimmedLeft();
+    if (x.isNumber()) return formatNumber(x, 0, shownDecimals(x)).trimmedLeft();
     if (x.isDate()) return dateToText(x.date(), runtime().sets.dateFormat());
     if (x.isLogical()) return x.logical() ? Text("T") : Text("F");
     return Text();

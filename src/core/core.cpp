@@ -1,0 +1,17 @@
+#include "core/core.h"
+
+namespace core {
+
+void bindCore(xb::Runtime& runtime) {
+    bindSettingsObject(runtime);
+    bindBusinessDates(runtime);
+    bindDateText(runtime);
+    bindWorkingDate(runtime);
+    bindTimeOfDay(runtime);
+    bindHolidays(runtime);
+    bindAmountInWords(runtime);
+    bindRounding(runtime);
+    bindDisplayPictures(runtime);
+}
+
+} // namespace core

@@ -1,0 +1,202 @@
+// What scripts see of the engine: the classes TSCRIPT, TSCRFUN and TSCRLIN and the engine's
+// functions.
+#include "platform/xbase/macro.h"
+#include "script/engine_state.h"
+#include "script/script_nodes.h"
+#include "script/statement_text.h"
+
+namespace script {
+
+namespace {
+
+TScript* scriptOf(const Value& v) {
+    return dynamic_cast<TScript*>(v.deref().object());
+}
+
+Value line2List(Text text, Value owner, std::optional<Text> separator) {
+    char sep = separator && !separator->empty() ? (*separator)[0] : ',';
+    std::string problem;
+    auto parts = splitOutside(text.view(), sep, &problem);
+    if (!parts) {
+        Text message = problem == "literal" ? "Descuadren literal en Cadenas [] o \"\"\r\n"_t + text
+                                            : "Descuadre en Paréntesis ()\r\n"_t + text;
+        if (TScript* s = scriptOf(owner)) s->cError = message;
+        return Value(Array{});
+    }
+    Array out;
+    for (const std::string& p : *parts)
+        out.append(Value(Text(p)));
+    return Value(out);
+}
+
+Value varList(Text text, Value owner, std::optional<bool> evaluate) {
+    std::string problem;
+    auto items = declarationList(text.view(), &problem);
+    Array out;
+    if (!items) return Value(out);
+    bool eval = evaluate.value_or(true);
+    for (const Declared& d : *items) {
+        Value value;
+        if (eval && !d.initial.empty()) {
+            Value caught;
+            if (!xb::recover([&] { value = xb::evaluateMacro(Text(d.initial)); }, &caught)) {
+                if (TScript* s = scriptOf(owner)) s->cError = formatError(caught, s);
+                break;
+            }
+        }
+        out.append(Value(Array{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))}));
+    }
+    return Value(out);
+}
+
+Text chkSyntaxMessage(std::string_view text) {
+    std::string problem = checkBalance(text);
+    if (problem.empty()) return Text();
+    return problem == "literal" ? "Descuadre literal de cadenas"_t : "Descuadre de Paréntesis"_t;
+}
+
+Value macEval(Text expression, Value owner, bool block) {
+    Text text = expression.trimmed();
+    if (text.empty()) return Value();
+    TScript* s = scriptOf(owner);
+    if (Text problem = chkSyntaxMessage(text.view()); !problem.empty()) {
+        if (s) s->cError = problem;
+        return Value();
+    }
+    Value result;
+    Value caught;
+    if (!xb::recover([&] { result = xb::evaluateMacro(block ? "{||" + text + "}" : text); }, &caught)) {
+        if (s) {
+            s->cError = s->cProgram() + "\r\n" + formatError(caught, s);
+            s->oError = caught;
+        }
+        return Value();
+    }
+    return result;
+}
+
+bool chkSyntax(Text expression, Value owner) {
+    Text problem = chkSyntaxMessage(expression.view());
+    if (problem.empty()) return true;
+    if (TScript* s = scriptOf(owner)) s->cError = problem;
+    return false;
+}
+
+Value functionRun(TScrFun& self, Args args) {
+    std::vector<Value> values;
+    if (args[0].isArray()) values = args[0].array().items();
+    Ref<TScrFun> hold(&self);
+    return self.run(Args(values), args[1]);
+}
+
+} // namespace
+
+void bindScript(xb::Runtime& rt) {
+    rt.defineClass<TScrLin>("TSCRLIN")
+        .member("oFunction", &TScrLin::oFunction)
+        .member("oScript", &TScrLin::oScript)
+        .member("bLine", &TScrLin::bLine)
+        .member("cLine", &TScrLin::cLine)
+        .member("cCode", &TScrLin::cCode)
+        .member("nLine", &TScrLin::nLine)
+        .member("nOrder", &TScrLin::nOrder)
+        .member("nStatement", &TScrLin::nStatement)
+        .member("nJump", &TScrLin::nJump)
+        .method("HandleEvent", &TScrLin::handleEvent);
+
+    rt.defineClass<TScrFun>("TSCRFUN")
+        .member("oScript", &TScrFun::oScript)
+        .member("aParams", &TScrFun::aParams)
+        .member("aLocals", &TScrFun::aLocals)
+        .member("aStatics", &TScrFun::aStatics)
+        .member("aLines", &TScrFun::aLines)
+        .member("aIf", &TScrFun::aIf)
+        .member("aCase", &TScrFun::aCase)
+        .member("aLoopFlow", &TScrFun::aLoopFlow)
+        .member("aExitFlow", &TScrFun::aExitFlow)
+        .member("aIfFlow", &TScrFun::aIfFlow)
+        .member("cName", &TScrFun::cName)
+        .member("cParams", &TScrFun::cParams)
+        .member("nWhile", &TScrFun::nWhile)
+        .member("nFor", &TScrFun::nFor)
+        .member("nState", &TScrFun::nState)
+        .member("lOnCode", &TScrFun::lOnCode)
+        .member("xReturn", &TScrFun::xReturn)
+        .method("Run", &functionRun)
+        .method(
+            "Call", +[](TScrFun& f) { return f.call(); })
+        .method("GetVars", &TScrFun::getVars)
+        .method("HandleEvent", &TScrFun::handleEvent);
+
+    auto c = rt.defineClass<TScript>("TSCRIPT");
+    c.member("aFunctions", &TScript::aFunctions)
+        .member("aPublics", &TScript::aPublics)
+        .member("cPublics", &TScript::cPublics)
+        .member("_oScript", &TScript::_oScript)
+        .member("cProgram", &TScript::cProgram)
+        .member("cOldProg", &TScript::cOldProg)
+        .member("cTracer", &TScript::cTracer);
+    static const char* const params[25] = {"p1",  "p2",  "p3",  "p4",  "p5",  "p6",  "p7",  "p8",  "p9",
+                                           "p10", "p11", "p12", "p13", "p14", "p15", "p16", "p17", "p18",
+                                           "p19", "p20", "p21", "p22", "p23", "p24", "p25"};
+    for (std::size_t i = 0; i < 25; ++i) {
+        xb::FieldMember m;
+        m.name = rt.symbol(params[i]);
+        m.slot = [i](xb::Object& self) -> Value& { return static_cast<TScript&>(self).param(i).value(); };
+        c.get()->addField(std::move(m));
+    }
+    c.member("aParams", &TScript::aParams)
+        .member("oError", &TScript::oError)
+        .member("aInclude", &TScript::aInclude)
+        .member("bCompile", &TScript::bCompile)
+        .member("bRun", &TScript::bRun)
+        .member("cText", &TScript::cText)
+        .member("cLine", &TScript::cLine)
+        .member("cError", &TScript::cError)
+        .member("cClpPif", &TScript::cClpPif)
+        .member("cClpPath", &TScript::cClpPath)
+        .member("cClpFlags", &TScript::cClpFlags)
+        .member("cClpExe", &TScript::cClpExe)
+        .member("cPPO", &TScript::cPPO)
+        .member("nLine", &TScript::nLine)
+        .member("lDefError", &TScript::lDefError)
+        .member("lPreprocess", &TScript::lPreprocess)
+        .member("lNoError", &TScript::lNoError)
+        .method(
+            "New", +[](TScript& s, Text text) { return Value(s.New(text)); }, xb::defaults(""))
+        .method("End", &TScript::End)
+        .method("PreProcess", &TScript::PreProcess)
+        .method("Compile", &TScript::Compile)
+        .method("Run", &TScript::Run)
+        .method("IsFunction", &TScript::IsFunction)
+        .method(
+            "GetFunction", +[](TScript& s, Text name) { return Value(s.GetFunction(name)); })
+        .method("DelFunction", &TScript::DelFunction)
+        .method("AddPublic", &TScript::AddPublic)
+        .method("IniPublics", &TScript::IniPublics)
+        .method("EndPublics", &TScript::EndPublics)
+        .method("Reset", &TScript::Reset)
+        .method("MsgError", &TScript::MsgError)
+        .method("GetError", &TScript::GetError)
+        .method(
+            "HandleEvent", +[](TScript&) { return true; });
+
+    rt.function("GETSCRTOKEN", &statementKeyword);
+    rt.function("SCR_LINE2LIST", &line2List);
+    rt.function("SCR_VARLIST", &varList);
+    rt.function("SCR_MACEVAL", &macEval);
+    rt.function("CHKSYNTAX", &chkSyntax);
+    rt.function(
+        "SCR_MACLIMITS", +[](Text text) { return Text(rewriteAssignment(text.view())); });
+    rt.function(
+        "SCR_GETERROR", +[](Value error, Value owner) { return formatError(error, scriptOf(owner)); });
+    rt.function(
+        "SCRERRORSYS", +[](Value error, Value function) -> Value {
+            auto* f = dynamic_cast<TScrFun*>(function.object());
+            Value block =
+                errorBlockFor(f && f->script() ? f->script()->link() : std::make_shared<TScript::Link>());
+            return block.block()(error);
+        });
+}
+
+} // namespace script

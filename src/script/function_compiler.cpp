@@ -1,0 +1,537 @@
+#include "script/function_compiler.h"
+
+#include "platform/xbase/compiler/nodes.h"
+#include "script/script_nodes.h"
+#include "script/statement_text.h"
+
+#include <algorithm>
+
+namespace script {
+
+using namespace xb::compiler;
+
+// Names the function declares are its memory variables (found through their current binding,
+// never taken for fields); FIELD names are fields; calls may reach the script's own functions.
+class FunctionCompiler::Context final : public CompileContext {
+public:
+    Context(TScript& script, TScrFun& function)
+        : script_(script)
+        , function_(function) {}
+    NodeRef resolveName(Symbol* name) override {
+        if (std::find(fields.begin(), fields.end(), name) != fields.end())
+            return NodeRef(new FieldVariable({}, name));
+        if (std::find(memvars.begin(), memvars.end(), name) != memvars.end() || script_.declaresPublic(name))
+            return NodeRef(new MemoryVariable(name));
+        return {};
+    }
+    NodeRef resolveCall(Symbol* name, std::vector<Argument>& args) override {
+        if (name->function) return {};
+        return NodeRef(new ScriptCall(name, std::move(args), script_.link()));
+    }
+    std::vector<Symbol*> memvars, fields;
+
+private:
+    TScript& script_;
+    TScrFun& function_;
+};
+
+FunctionCompiler::FunctionCompiler(TScript& script, Ref<TScrFun> function)
+    : script_(script)
+    , function_(std::move(function))
+    , context_(std::make_unique<Context>(script, *function_)) {
+    function_->script_ = &script;
+    function_->oScript = Value(&script);
+}
+
+FunctionCompiler::~FunctionCompiler() = default;
+
+bool FunctionCompiler::fail(const std::string& message) {
+    script_.setCompileError(Text(message));
+    return false;
+}
+
+bool FunctionCompiler::failText(const Text& message) {
+    script_.setCompileError(message);
+    return false;
+}
+
+NodeRef FunctionCompiler::expression(const std::string& text, bool& ok) {
+    ok = true;
+    std::string t = trim(text);
+    if (t.empty()) return {};
+    std::string balance = checkBalance(t);
+    if (!balance.empty()) {
+        ok = failText(balance == "literal" ? "Descuadre literal de cadenas"_t : "Descuadre de Paréntesis"_t);
+        return {};
+    }
+    CompileError error;
+    NodeRef node = compile(t, context_.get(), error);
+    if (!node) {
+        ok = failText(script_.cProgram() + "\r\n" + error.description + ": " + Text(t));
+        return {};
+    }
+    return node;
+}
+
+bool FunctionCompiler::header(const std::string& raw) {
+    std::string line = trim(raw);
+    std::string upper = upperAscii(line);
+    std::size_t blank = line.find(' ');
+    if (startsWith(upper, "STATIC") && blank != std::string::npos) {
+        std::size_t word = line.find_first_not_of(' ', blank);
+        blank = word == std::string::npos ? std::string::npos : line.find(' ', word);
+    }
+    if (blank == std::string::npos) return fail("No function name");
+    std::string rest = trim(line.substr(blank));
+    std::size_t bracket = rest.find('(');
+    std::string name = trim(rest.substr(0, bracket));
+    if (bracket == std::string::npos || name.find(' ') != std::string::npos)
+        return fail("Start bracket missing on FUNCTION statement");
+    if (rest.back() != ')') return fail("End bracket missing on FUNCTION statement");
+    TScrFun& f = *function_;
+    f.cName = Text(upperAscii(name));
+    f.symbol_ = xb::runtime().symbol(upperAscii(name));
+    f.oScrFun_ = xb::runtime().symbol("OSCRFUN");
+    std::string params = trim(rest.substr(bracket + 1, rest.size() - bracket - 2));
+    f.cParams = Text(params);
+    return declare(f.params_, params, false);
+}
+
+// Declared rows: {name, value, initial value, created, initial-value text}. STATIC values are
+// taken now (a repeated STATIC takes the new value); parameter defaults and LOCAL initial values
+// are evaluated at each call (a repeated LOCAL keeps its first row).
+bool FunctionCompiler::declare(std::vector<Variable>& into, const std::string& text, bool statics) {
+    std::string problem;
+    auto items = declarationList(text, &problem);
+    if (!items) return fail("Declaración no válida: " + text);
+    TScrFun& f = *function_;
+    Array rows = statics ? f.aStatics() : &into == &f.params_ ? f.aParams() : f.aLocals();
+    xb::Runtime& rt = xb::runtime();
+    for (const Declared& d : *items) {
+        Symbol* name = rt.symbol(d.name);
+        bool ok = true;
+        NodeRef initial = expression(d.initial, ok);
+        if (!ok) return false;
+        if (std::find(context_->memvars.begin(), context_->memvars.end(), name) == context_->memvars.end())
+            context_->memvars.push_back(name);
+        auto existing =
+            std::find_if(into.begin(), into.end(), [&](const Variable& v) { return v.name == name; });
+        if (existing != into.end() && !statics) continue;
+        Value value;
+        if (statics && initial) {
+            Value caught;
+            bool done = xb::recover(
+                [&] {
+                    Env env;
+                    value = initial->eval(env);
+                },
+                &caught);
+            if (!done) {
+                auto* e = dynamic_cast<xb::ErrorObject*>(caught.object());
+                return failText(script_.cProgram() + "\r\n" + (e ? e->Description() : Text("BREAK")) + ": " +
+                                Text(d.initial));
+            }
+        }
+        Array row{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))};
+        if (existing != into.end()) {
+            existing->cell->value = value;
+            existing->row[1] = value;
+            existing->row[2] = value;
+            continue;
+        }
+        Variable v;
+        v.name = name;
+        v.initial = statics ? NodeRef() : initial;
+        if (statics) v.cell = xb::make<xb::Cell>(value);
+        v.row = row;
+        rows.append(Value(row));
+        into.push_back(std::move(v));
+    }
+    return true;
+}
+
+FunctionCompiler::Open* FunctionCompiler::innermost(Kind kind) {
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+        if (it->kind == kind) return &*it;
+    return nullptr;
+}
+
+bool FunctionCompiler::openIf(Kind kind, int at) {
+    open_.push_back(Open{kind, at, at});
+    return true;
+}
+
+// ELSEIF, CASE, ELSE and OTHERWISE: the structure's last test now fails to here.
+bool FunctionCompiler::middle(Kind kind, bool isElse, int at) {
+    bool isIf = kind == Kind::If;
+    if (open_.empty() || open_.back().kind != kind) {
+        if (innermost(kind))
+            return fail(isIf ? "Unclosed structures on IF-ENDIF statement"
+                             : "Unclosed structures on DOCASE-ENDCASE statement");
+        if (isIf) return fail(isElse ? "ELSE does not match IF" : "ELSE does not match IF");
+        return fail(isElse ? "OTHERWISE does not match DOCASE" : "CASE does not match DOCASE");
+    }
+    Open& o = open_.back();
+    if (o.elseAt)
+        return fail(isIf ? "ELSE already declared on IF-ENDIF statement"
+                         : "OTHERWISE already declared on DOCASE-ENDCASE statement");
+    TScrLin& test = line(o.lastTest);
+    if (isElse) {
+        (test.code == stElseIf ? test.falseJump : test.jump) = at + 1;
+        o.elseAt = at;
+        o.lastTest = 0;
+    } else {
+        (test.code == stElseIf ? test.falseJump : test.jump) = at;
+        line(at).testFrom = o.lastTest;
+        o.middles.push_back(at);
+        o.lastTest = at;
+    }
+    return true;
+}
+
+// ENDIF, ENDCASE and END: every branch leads after the structure. A plain END also closes a
+// sequence.
+bool FunctionCompiler::closeIf(int at, Kind expected, bool plainEnd, int& code) {
+    if (plainEnd && !open_.empty() && open_.back().kind == Kind::Sequence) {
+        code = stEndSequence;
+        return closeLoop(Kind::Sequence, at);
+    }
+    bool fits =
+        !open_.empty() && (open_.back().kind == expected ||
+                           (plainEnd && (open_.back().kind == Kind::If || open_.back().kind == Kind::Case)));
+    if (!fits) {
+        if (expected == Kind::If && innermost(Kind::If))
+            return fail("Unclosed structures on IF-ENDIF statement");
+        if (expected == Kind::Case && innermost(Kind::Case))
+            return fail("Unclosed structures on DOCASE-ENDCASE statement");
+        return fail(expected == Kind::If ? "ENDIF does not match IF" : "ENDCASE does not match DOCASE");
+    }
+    Open o = open_.back();
+    open_.pop_back();
+    int out = at + 1;
+    if (o.lastTest) {
+        TScrLin& test = line(o.lastTest);
+        (test.code == stElseIf ? test.falseJump : test.jump) = out;
+    }
+    line(o.opener).after = out;
+    for (int m : o.middles) {
+        line(m).jump = out;
+        line(m).after = out;
+        line(m).nJump = Value(Array{Value(line(m).falseJump), Value(out)});
+    }
+    line(o.opener).nJump = Value(line(o.opener).jump);
+    if (o.elseAt) {
+        line(o.elseAt).jump = out;
+        line(o.elseAt).nJump = Value(out);
+    }
+    return true;
+}
+
+// ENDDO, NEXT and END SEQUENCE.
+bool FunctionCompiler::closeLoop(Kind kind, int at) {
+    if (open_.empty() || open_.back().kind != kind) {
+        if (kind == Kind::While) return fail("END DO does not match DO WHILE");
+        if (kind == Kind::For) return fail("NEXT does not match FOR");
+        return fail("END SEQUENCE does not match BEGIN SEQUENCE");
+    }
+    Open o = open_.back();
+    open_.pop_back();
+    TScrLin& opener = line(o.opener);
+    TScrLin& closer = line(at);
+    int out = at + 1;
+    if (kind == Kind::Sequence) {
+        function_->sequences_.push_back(SequenceRange{o.opener, o.recoverAt, at});
+        if (o.recoverAt) {
+            line(o.recoverAt).jump = out;
+            line(o.recoverAt).nJump = Value(out);
+        }
+        return true;
+    }
+    opener.jump = out;
+    opener.after = out;
+    opener.nJump = Value(out);
+    if (kind == Kind::While) {
+        closer.jump = o.opener;
+        function_->nWhile = function_->nWhile() - 1;
+    } else {
+        closer.jump = o.opener + 1;
+        closer.forLine = o.opener;
+        closer.forSlot = opener.forSlot;
+        closer.after = out;
+        closer.bLine = opener.bLine.get();
+        function_->nFor = function_->nFor() - 1;
+    }
+    closer.nJump = Value(closer.jump);
+    for (int e : o.exits) {
+        line(e).jump = out;
+        line(e).nJump = Value(out);
+    }
+    for (int l : o.loops) {
+        line(l).jump = kind == Kind::While ? o.opener : at;
+        line(l).nJump = Value(line(l).jump);
+    }
+    return true;
+}
+
+bool FunctionCompiler::jumpFromLoop(bool isExit, int at) {
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+        if (it->kind != Kind::While && it->kind != Kind::For) continue;
+        (isExit ? it->exits : it->loops).push_back(at);
+        return true;
+    }
+    // EXIT outside any loop ends the function, as a jump to nowhere does.
+    if (isExit) return true;
+    return fail("LOOP does not match DO WHILE or FOR ");
+}
+
+void FunctionCompiler::setBlock(TScrLin& l) {
+    NodeRef node = l.expression;
+    if (!node) {
+        l.bLine = Value(xb::Block::native([](Args) { return Value(); }, "{|| NIL }"));
+        return;
+    }
+    l.bLine = Value(xb::Block::native(
+        [node](Args) {
+            Env env;
+            return node->eval(env);
+        },
+        "{|| " + l.cCode() + " }"));
+}
+
+// FOR v := a TO b [STEP s]: TO and STEP as whole words in any case, outside literals and brackets.
+bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
+    auto syntax = [&] { return fail("Syntax error on FOR statement"); };
+    std::string body = trim(text);
+    if (body.empty()) return syntax();
+    std::size_t assign = body.find(":=");
+    std::size_t valueAt = assign == std::string::npos ? std::string::npos : assign + 2;
+    if (assign == std::string::npos) {
+        assign = body.find('=');
+        valueAt = assign == std::string::npos ? std::string::npos : assign + 1;
+    }
+    if (assign == std::string::npos) return syntax();
+    std::size_t to = findWord(body, "TO", valueAt);
+    if (to == std::string::npos) return syntax();
+    std::size_t step = findWord(body, "STEP", to + 2);
+    std::string variable = trim(body.substr(0, assign));
+    std::string start = trim(body.substr(valueAt, to - valueAt));
+    std::string limit =
+        trim(body.substr(to + 2, step == std::string::npos ? std::string::npos : step - to - 2));
+    std::string stepText = step == std::string::npos ? "1" : trim(body.substr(step + 4));
+    if (variable.empty() || start.empty() || limit.empty() || stepText.empty()) return syntax();
+    bool ok = true;
+    l.forVariable = expression(variable, ok);
+    if (ok) l.forStart = expression(start, ok);
+    if (ok) l.forLimit = expression(limit, ok);
+    if (ok) l.forStep = expression(stepText, ok);
+    if (!ok) return false;
+    if (!l.forVariable->assignable()) return syntax();
+    l.forSlot = function_->forSlots_++;
+    NodeRef v = l.forVariable, a = l.forStart, b = l.forLimit, s = l.forStep;
+    auto test = [v, b, s](Env& env) {
+        bool up = s->eval(env).deref().number() > 0;
+        return applyBinary(up ? BinaryOp::LessEqual : BinaryOp::GreaterEqual, v->eval(env), b->eval(env));
+    };
+    l.bLine = Value(Array{
+        Value(xb::Block::native(
+            [v, a](Args) {
+                Env env;
+                Value x = a->eval(env);
+                v->assign(env, x);
+                return x;
+            },
+            Text("{|| " + variable + " := " + start + " }"))),
+        Value(xb::Block::native(
+            [v, s, test](Args) {
+                Env env;
+                v->assign(env, applyBinary(BinaryOp::Add, v->eval(env), s->eval(env)));
+                return test(env);
+            },
+            Text("{|| " + variable + " += " + stepText + " }"))),
+        Value(xb::Block::native(
+            [test](Args) {
+                Env env;
+                return test(env);
+            },
+            Text("{|| " + variable + " <= " + limit + " }"))),
+    });
+    return true;
+}
+
+bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
+    std::string text = trim(raw);
+    if (text.empty()) return true;
+    std::string u = upperAscii(text);
+    TScrFun& f = *function_;
+    xb::Runtime& rt = xb::runtime();
+
+    // Declarations that only tell the compiler how to read names.
+    for (const char* keyword : {"MEMVAR ", "FIELD "}) {
+        if (!startsWith(u, keyword)) continue;
+        std::string problem;
+        auto items = declarationList(text, &problem);
+        if (!items) return fail("Declaración no válida: " + text);
+        auto& into = keyword[0] == 'M' ? context_->memvars : context_->fields;
+        for (const Declared& d : *items)
+            into.push_back(rt.symbol(d.name));
+        return true;
+    }
+
+    Ref<TScrLin> made = xb::make<TScrLin>();
+    TScrLin& l = *made;
+    int at = static_cast<int>(f.lines_.size()) + 1;
+    l.oFunction = Value(&f);
+    l.oScript = Value(&script_);
+    l.cLine = Text(text);
+    l.nLine = sourceLine;
+    l.sourceLine = sourceLine;
+    l.nOrder = at;
+    l.order = at;
+    f.lines_.push_back(made);
+    f.aLines().append(Value(made));
+
+    auto after = [&](std::size_t from) {
+        return trim(from < text.size() ? text.substr(from) : std::string());
+    };
+    std::string codeText;
+    int code = stExpression;
+    bool ok = true;
+    auto keywordIs = [&](std::initializer_list<const char*> prefixes) {
+        for (const char* p : prefixes)
+            if (startsWith(u, p)) return true;
+        return false;
+    };
+
+    if (keywordIs({"STATIC "})) {
+        code = stStatic;
+        if (f.lOnCode()) return fail("STATIC declaration follows executable statement");
+        codeText = after(7);
+        if (!declare(f.statics_, codeText, true)) return false;
+    } else if (keywordIs({"LOCAL ", "PRIVATE "})) {
+        code = stLocal;
+        if (f.lOnCode()) return fail("LOCAL declaration follows executable statement");
+        codeText = after(u[0] == 'L' ? 6 : 8);
+        if (!declare(f.locals_, codeText, false)) return false;
+    } else if (keywordIs({"PUBLIC "})) {
+        codeText = text;
+        std::string problem;
+        auto items = declarationList(text, &problem);
+        if (!items) return fail("Declaración no válida: " + text);
+        std::vector<std::pair<Symbol*, NodeRef>> publics;
+        for (const Declared& d : *items) {
+            NodeRef initial = expression(d.initial, ok);
+            if (!ok) return false;
+            publics.emplace_back(rt.symbol(d.name), initial);
+        }
+        l.expression = NodeRef(new PublicDeclaration(std::move(publics)));
+    } else if (keywordIs({"RETU"})) {
+        code = stReturn;
+        // RETURN x, RETURN(x) and RETU x alike: the expression follows the keyword.
+        codeText = after(startsWith(u, "RETURN") ? 6 : 4);
+        l.expression = expression(codeText, ok);
+    } else if (keywordIs({"IF "})) {
+        code = stIf;
+        codeText = after(3);
+        l.expression = expression(codeText, ok);
+        openIf(Kind::If, at);
+    } else if (keywordIs({"ENDIF"})) {
+        code = stEndIf;
+        ok = closeIf(at, Kind::If, false, code);
+    } else if (keywordIs({"ELSEIF "})) {
+        code = stElseIf;
+        codeText = after(6);
+        l.code = code;
+        l.expression = expression(codeText, ok);
+        ok = ok && middle(Kind::If, false, at);
+    } else if (keywordIs({"ELSE"})) {
+        code = stElse;
+        ok = middle(Kind::If, true, at);
+    } else if (keywordIs({"DO WHILE ", "WHILE "})) {
+        code = stWhile;
+        codeText = after(u[0] == 'D' ? 8 : 5);
+        l.expression = expression(codeText, ok);
+        open_.push_back(Open{Kind::While, at, 0});
+        f.nWhile = f.nWhile() + 1;
+    } else if (keywordIs({"ENDDO", "END DO"})) {
+        code = stEndDo;
+        ok = closeLoop(Kind::While, at);
+    } else if (keywordIs({"EXIT"})) {
+        code = stExit;
+        ok = jumpFromLoop(true, at);
+    } else if (keywordIs({"LOOP"})) {
+        code = stLoop;
+        ok = jumpFromLoop(false, at);
+    } else if (keywordIs({"DO CASE", "DOCASE"})) {
+        code = stIf;
+        codeText = ".f.";
+        l.expression = NodeRef(new Literal(Value(false)));
+        openIf(Kind::Case, at);
+    } else if (keywordIs({"ENDCASE", "END CASE"})) {
+        code = stEndIf;
+        ok = closeIf(at, Kind::Case, false, code);
+    } else if (keywordIs({"CASE "})) {
+        code = stElseIf;
+        codeText = after(4);
+        l.code = code;
+        l.expression = expression(codeText, ok);
+        ok = ok && middle(Kind::Case, false, at);
+    } else if (keywordIs({"OTHER"})) {
+        code = stElse;
+        ok = middle(Kind::Case, true, at);
+    } else if (keywordIs({"FOR "})) {
+        code = stFor;
+        codeText = after(4);
+        ok = forStatement(l, codeText);
+        open_.push_back(Open{Kind::For, at, 0});
+        f.nFor = f.nFor() + 1;
+    } else if (keywordIs({"NEXT"})) {
+        code = stNext;
+        ok = closeLoop(Kind::For, at);
+    } else if (keywordIs({"BEGIN SEQ"})) {
+        code = stBeginSequence;
+        open_.push_back(Open{Kind::Sequence, at, 0});
+    } else if (keywordIs({"RECOVER"})) {
+        code = stRecover;
+        if (open_.empty() || open_.back().kind != Kind::Sequence || open_.back().recoverAt)
+            return fail("RECOVER does not match BEGIN SEQUENCE");
+        open_.back().recoverAt = at;
+        std::size_t using_ = findWord(text, "USING");
+        if (using_ != std::string::npos) {
+            codeText = "USING " + after(using_ + 5);
+            l.recoverTarget = expression(after(using_ + 5), ok);
+            if (ok && (!l.recoverTarget || !l.recoverTarget->assignable()))
+                return fail("RECOVER USING needs a variable");
+        }
+    } else if (keywordIs({"END SEQ", "ENDSEQ"})) {
+        code = stEndSequence;
+        ok = closeLoop(Kind::Sequence, at);
+    } else if (keywordIs({"END"})) {
+        code = stEndIf;
+        ok = closeIf(at, Kind::If, true, code);
+    } else {
+        codeText = rewriteAssignment(text);
+        l.expression = expression(codeText, ok);
+    }
+    if (!ok) return false;
+    l.code = code;
+    l.nStatement = code;
+    l.cCode = Text(codeText);
+    if (code != stFor) setBlock(l);
+    if (code != stLocal && code != stStatic) f.lOnCode = true;
+    return true;
+}
+
+bool FunctionCompiler::close() {
+    TScrFun& f = *function_;
+    if (f.cName().empty() || f.lines_.empty()) return fail("Function without name or body");
+    if (innermost(Kind::While)) return fail("DOWHILE-ENDDO unbalanced structures");
+    if (innermost(Kind::For)) return fail("FOR-NEXT unbalanced structures");
+    if (innermost(Kind::Case)) return fail("DOCASE-ENDCASE unbalanced structures");
+    if (innermost(Kind::If)) return fail("IF-ENDIF unbalanced structures");
+    if (innermost(Kind::Sequence)) return fail("BEGIN SEQUENCE-END unbalanced structures");
+    f.errorBlock_ = errorBlockFor(script_.link());
+    script_.addFunction(function_);
+    return true;
+}
+
+} // namespace script

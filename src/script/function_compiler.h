@@ -1,0 +1,56 @@
+// Builds one TScrFun from its header and its statements, one at a time, keeping the open
+// structures (IF, DO CASE, loops, sequences) until they close.
+#pragma once
+
+#include "script/script.h"
+
+#include <string>
+
+namespace script {
+
+class FunctionCompiler {
+public:
+    FunctionCompiler(TScript& script, Ref<TScrFun> function);
+    ~FunctionCompiler();
+
+    // Reads the header line ("FUNCTION Name(a, b := 2)"); false with the script's error set.
+    bool header(const std::string& line);
+    // One statement of the function at a source line; false with the script's error set.
+    bool addLine(const std::string& text, int sourceLine);
+    // The checks at the end of the function; false with the script's error set.
+    bool close();
+
+    TScrFun& function() { return *function_; }
+
+private:
+    enum class Kind { If, Case, While, For, Sequence };
+    struct Open {
+        Kind kind;
+        int opener;
+        int lastTest; // the test whose false branch is still to be placed; 0 after ELSE
+        int elseAt = 0;
+        int recoverAt = 0;
+        std::vector<int> middles, exits, loops;
+    };
+    bool fail(const std::string& message);
+    bool failText(const Text& message);
+    NodeRef expression(const std::string& text, bool& ok);
+    bool declare(std::vector<Variable>& into, const std::string& text, bool statics);
+    bool openIf(Kind kind, int at);
+    bool middle(Kind kind, bool isElse, int at);
+    bool closeIf(int at, Kind expected, bool plainEnd, int& code);
+    bool closeLoop(Kind kind, int at);
+    bool jumpFromLoop(bool isExit, int at);
+    bool forStatement(TScrLin& line, const std::string& text);
+    Open* innermost(Kind kind);
+    TScrLin& line(int position) { return *function_->lines_[static_cast<std::size_t>(position - 1)]; }
+    void setBlock(TScrLin& line);
+
+    TScript& script_;
+    Ref<TScrFun> function_;
+    std::vector<Open> open_;
+    class Context;
+    std::unique_ptr<Context> context_;
+};
+
+} // namespace script

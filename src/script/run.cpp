@@ -1,0 +1,597 @@
+// Running compiled scripts: calls of script functions, the statement loop, the error block of
+// running functions and the error texts.
+#include "platform/host/path.h"
+#include "platform/xbase/compiler/nodes.h"
+#include "script/engine_state.h"
+#include "script/script_nodes.h"
+#include "script/settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace script {
+
+using namespace xb::compiler;
+
+namespace {
+
+constexpr std::size_t traceLimit = 64 * 1024;
+
+void appendTrace(const Text& text) {
+    if (!settings::isOn(settings::lLines)) return;
+    Value current = settings::cVxXbaseTraza.value();
+    Text trace = current.isText() ? current.text() : Text();
+    trace += text;
+    if (trace.size() > traceLimit) trace = trace.substr(trace.size() - traceLimit * 3 / 4);
+    settings::put(settings::cVxXbaseTraza, Value(trace));
+}
+
+Text withoutAmpersands(const Text& text) {
+    std::string out;
+    for (char c : text.view())
+        if (c != '&') out += c;
+    return Text(out);
+}
+
+[[noreturn]] void conditionError(const Value& got, const char* statement) {
+    xb::ErrorInfo e;
+    e.genCode = xb::EG_ARG;
+    e.subCode = 1066;
+    e.operation = statement;
+    e.description = "Error de argumento: condición no lógica"_t;
+    e.args.push_back(got);
+    xb::fail(e);
+}
+
+bool condition(const TScrLin& line, Env& env, const char* statement) {
+    Value c = line.expression ? line.expression->eval(env) : Value();
+    const Value& d = c.deref();
+    if (!d.isLogical()) conditionError(d, statement);
+    return d.logical();
+}
+
+bool forTest(const TScrLin& forLine, Env& env, bool up) {
+    Value v = forLine.forVariable->eval(env);
+    Value limit = forLine.forLimit->eval(env);
+    const Value& a = v.deref();
+    const Value& b = limit.deref();
+    if (a.isInteger() && b.isInteger()) return up ? a.integer() <= b.integer() : a.integer() >= b.integer();
+    Value r = applyBinary(up ? BinaryOp::LessEqual : BinaryOp::GreaterEqual, a, b);
+    return r.isLogical() && r.logical();
+}
+
+} // namespace
+
+Text statementKeyword(long long code) {
+    static const char* const keywords[] = {
+        "",          "",      "RETURN", "ELSEIF",         "IF",      "DO WHILE",    "END DO", "ELSE",
+        "EXIT",      "LOOP",  "FOR",    "NEXT",           "DO CASE", "END CASE",    "ENDIF",  "CASE",
+        "OTHERWISE", "LOCAL", "STATIC", "BEGIN SEQUENCE", "RECOVER", "END SEQUENCE"};
+    if (code < 1 || code > 21) return Text();
+    return Text(keywords[code]);
+}
+
+const Text& TScrLin::position(const Text& program, const Text& function) {
+    if (!positionMade_ || !(positionProgram_ == program)) {
+        position_ = program + ":" + function + "(" + cLine() + ")";
+        positionProgram_ = program;
+        positionMade_ = true;
+    }
+    return position_;
+}
+
+// --- the error block of running script functions ---
+
+Value errorBlockFor(std::shared_ptr<TScript::Link> link) {
+    return Value(xb::Block::native(
+        [link](Args args) -> Value {
+            Value error = args[0];
+            auto* e = dynamic_cast<xb::ErrorObject*>(error.object());
+            if (!e) throw xb::Break(error);
+            int gen = e->GenCode();
+            xb::Runtime& rt = xb::runtime();
+            if (gen == xb::EG_NOFUNC && link->script) {
+                if (TScrFun* f = link->script->functionFor(rt.symbol(e->Operation().view()))) {
+                    Ref<TScrFun> hold(f);
+                    std::vector<Value> values;
+                    if (e->Args().isArray()) values = e->Args().array().items();
+                    return f->run(Args(values));
+                }
+            }
+            if (gen == xb::EG_ZERODIV) return Value(0);
+            if ((gen == xb::EG_OPEN && e->OsCode() == 32 && e->CanDefault()) ||
+                (gen == xb::EG_APPENDLOCK && e->CanDefault())) {
+                if (Symbol* neterr = rt.findSymbol("NETERR"); neterr && neterr->function) {
+                    Value on(true);
+                    rt.call(neterr, Args(&on, 1));
+                }
+                return Value(false);
+            }
+            throw xb::Break(error);
+        },
+        "{|oError| SCRERRORSYS(oError, oFunction)}"));
+}
+
+// --- nodes ---
+
+Value ScriptCall::eval(Env& env) {
+    if (xb::Function* f = name_->function) {
+        ArgumentValues values(args_, env);
+        return callFunction(name_, f, values.args());
+    }
+    if (TScript* s = link_->script) {
+        if (generation_ != link_->generation || !cached_) {
+            TScrFun* f = s->functionFor(name_);
+            cached_ = f ? f->handle() : nullptr;
+            generation_ = link_->generation;
+        }
+        if (cached_ && *cached_) {
+            Ref<TScrFun> hold(*cached_);
+            ArgumentValues values(args_, env);
+            return hold->run(values.args());
+        }
+    }
+    ArgumentValues values(args_, env);
+    return callFunction(name_, xb::runtime().resolveFunction(name_), values.args());
+}
+
+Value PublicDeclaration::eval(Env& env) {
+    xb::Runtime& rt = xb::runtime();
+    for (auto& [name, initial] : names_) {
+        xb::Cell* cell = rt.declarePublic(name);
+        if (initial) cell->value = initial->eval(env).deref();
+    }
+    return Value();
+}
+
+// --- functions ---
+
+struct TScrFun::Activation {
+    struct Loop {
+        Value step;
+        bool up = true;
+    };
+    Value result;
+    std::size_t frame = 0;
+    Loop small[4];
+    std::vector<Loop> large;
+    Loop* loops = small;
+    bool failed = false;
+    Value lastError;
+    bool testFailed = false; // the statement just run was a test that took its false branch
+};
+
+void TScrFun::traverse(xb::Visitor& visitor) const {
+    Object::traverse(visitor);
+    for (const Ref<TScrLin>& l : lines_)
+        visitor.visit(Value(l.get()));
+    for (const auto* list : {&params_, &locals_, &statics_})
+        for (const Variable& v : *list) {
+            visitor.visit(Value(v.row));
+            if (v.cell) visitor.visit(Value::reference(v.cell.get()));
+        }
+}
+
+void TScrFun::clear() {
+    Object::clear();
+    lines_.clear();
+    params_.clear();
+    locals_.clear();
+    statics_.clear();
+}
+
+Value TScrFun::run(Args args, const Value& action) {
+    xb::Runtime& rt = xb::runtime();
+    Ref<TScrFun> hold(this);
+    EngineState& state = engine();
+    Text program = script_ ? script_->cProgram() : Text();
+    if (!program.empty() && (program[0] == ' ' || program[program.size() - 1] == ' '))
+        program = program.trimmed();
+
+    // What names the innermost running function, restored for the caller on every way out.
+    struct Names {
+        EngineState& state;
+        Text script, function;
+        TScript* running;
+        TScrLin* line;
+        Value previousBlock;
+        Activation* activation;
+        TScrFun& self;
+        Value oScrFun;
+        Symbol* oScrFunName;
+        ~Names() {
+            xb::Runtime& rt = xb::runtime();
+            rt.errorBlock = previousBlock;
+            if (oScrFunName->publicCell) oScrFunName->publicCell->value = oScrFun;
+            state.script = script;
+            state.function = function;
+            state.running = running;
+            state.line = line;
+            self.running_ = activation;
+            settings::put(settings::cScript, Value(script));
+            settings::put(settings::cScrFunc, Value(function));
+        }
+    } names{state,         state.script, state.function, state.running, state.line,
+            rt.errorBlock, running_,     *this,          Value(),       rt.symbol("OSCRFUN")};
+
+    xb::CallScope scope(symbol_, args, true);
+    Activation act;
+    act.frame = rt.frames().size() - 1;
+    if (forSlots_ > static_cast<int>(std::size(act.small))) {
+        act.large.resize(static_cast<std::size_t>(forSlots_));
+        act.loops = act.large.data();
+    }
+    state.script = program;
+    state.function = cName();
+    if (script_) state.running = script_;
+    settings::put(settings::cScript, Value(program));
+    settings::put(settings::cScrFunc, Value(cName()));
+    appendTrace(program + ":" + cName() + "(");
+    rt.errorBlock = errorBlock_;
+
+    // Initial values that fail are recorded like a failing statement and leave NIL.
+    auto initial = [&](const NodeRef& node) -> Value {
+        Value v;
+        Value caught;
+        if (!xb::recover(
+                [&] {
+                    Env env;
+                    v = node->eval(env).deref();
+                },
+                &caught)) {
+            if (!dynamic_cast<xb::ErrorObject*>(caught.object())) throw xb::Break(caught);
+            if (script_) script_->recordError(caught, nullptr, this);
+            act.failed = true;
+            act.lastError = caught;
+            return Value();
+        }
+        return v;
+    };
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        const Variable& p = params_[i];
+        if (i < args.count() && args.raw(i).isReference()) {
+            rt.bindPrivate(p.name, Ref<xb::Cell>(args.raw(i).cell()));
+            continue;
+        }
+        Value v = i < args.count() ? args[i] : Value();
+        if (v.isNil() && p.initial) v = initial(p.initial);
+        rt.declarePrivate(p.name, v);
+    }
+    for (const Variable& s : statics_)
+        rt.bindPrivate(s.name, s.cell);
+    for (const Variable& l : locals_)
+        rt.declarePrivate(l.name, l.initial ? initial(l.initial) : Value());
+
+    if (!names.oScrFunName->publicCell) rt.declarePublic(names.oScrFunName);
+    if (names.oScrFunName->publicCell) {
+        names.oScrFun = names.oScrFunName->publicCell->value;
+        names.oScrFunName->publicCell->value = Value(this);
+    }
+    running_ = &act;
+
+    Value result = action.isBlock() ? action.block()(Value(this)) : call();
+
+    for (Variable& s : statics_)
+        s.row[1] = s.cell->value;
+    xReturn = result;
+    if (state.line) appendTrace(state.line->cLine() + "))\r\n");
+    return result;
+}
+
+int TScrFun::recoverFrom(int position) const {
+    const SequenceRange* best = nullptr;
+    for (const SequenceRange& s : sequences_) {
+        int bodyEnd = s.recover ? s.recover : s.end;
+        if (position > s.begin && position < bodyEnd && (!best || s.begin > best->begin)) best = &s;
+    }
+    if (!best) return 0;
+    return best->recover ? best->recover + 1 : best->end + 1;
+}
+
+Value TScrFun::call() {
+    xb::Runtime& rt = xb::runtime();
+    Activation& act = *running_;
+    EngineState& state = engine();
+    xReturn = Value();
+    nState = 0;
+    Value previousBlock = rt.errorBlock;
+    rt.errorBlock = errorBlock_;
+    const int count = static_cast<int>(lines_.size());
+    const Text program = state.script;
+    int pos = 1;
+    int from = 0;
+    TScrLin* last = nullptr;
+    while (pos >= 1 && pos <= count) {
+        TScrLin& line = *lines_[static_cast<std::size_t>(pos - 1)];
+        last = &line;
+        rt.collectIfDue();
+        rt.frames()[act.frame].line = line.sourceLine;
+        state.line = &line;
+        if (settings::present()) {
+            settings::cScrLine.setValue(line.cLine.value());
+            settings::oRunLine.setValue(Value(&line));
+            settings::cVxXbaseLine.setValue(Value(line.position(program, cName())));
+            Value file = settings::cFileToScr.value();
+            if (settings::isOn(settings::lTracer) || (file.isText() && !file.text().trimmed().empty())) {
+                Value quiet = settings::cScrNoTracer.value();
+                if (!(quiet.isText() && !program.empty() &&
+                      quiet.text().upper().find(program.upper().view()) != std::string::npos) &&
+                    file.isText() && !file.text().trimmed().empty()) {
+                    std::string text = (program + "/" + cName() + "/" + line.cLine()).str();
+                    text.resize(std::max<std::size_t>(text.size(), 80), ' ');
+                    std::FILE* out = std::fopen(host::resolve(file.text().trimmed().view()).c_str(), "ab");
+                    if (out) {
+                        std::fprintf(out, "%s\r\n", text.c_str());
+                        std::fclose(out);
+                    }
+                }
+            }
+        }
+        if (script_ && script_->bRun.value().isBlock()) {
+            Value go = script_->bRun.value().block()(Value(&line), Value(line.sourceLine));
+            if (go.isLogical() && !go.logical()) {
+                act.result = Value();
+                break;
+            }
+        }
+        int next;
+        try {
+            next = execute(line, act, from);
+        } catch (const xb::Break& b) {
+            if (int target = recoverFrom(pos)) {
+                next = target;
+                const TScrLin& recover = *lines_[static_cast<std::size_t>(target - 2)];
+                if (recover.code == stRecover && recover.recoverTarget) {
+                    Env env;
+                    recover.recoverTarget->assign(env, b.value());
+                }
+            } else if (dynamic_cast<xb::ErrorObject*>(b.value().object())) {
+                act.testFailed = false;
+                if (script_) script_->recordError(b.value(), &line, this);
+                act.failed = true;
+                act.lastError = b.value();
+                act.result = Value();
+                bool test =
+                    line.code == stIf || line.code == stElseIf || line.code == stWhile || line.code == stFor;
+                next = test && line.after ? line.after : pos + 1;
+                if (script_ && script_->cError().upper().find("HANDLEEVENT") != std::string::npos) ++next;
+            } else {
+                rt.errorBlock = previousBlock;
+                throw;
+            }
+        }
+        nState = line.code;
+        from = pos;
+        pos = next;
+    }
+    rt.errorBlock = previousBlock;
+    if (script_ && last) {
+        script_->cLine = last->cLine();
+        script_->nLine = last->sourceLine;
+    }
+    if (act.failed && script_ && script_->lDefError() && previousBlock.isBlock())
+        previousBlock.block()(act.lastError);
+    xReturn = act.result;
+    return act.result;
+}
+
+int TScrFun::execute(TScrLin& line, Activation& act, int from) {
+    Env env;
+    const int here = line.order;
+    const bool cameFromFailedTest = act.testFailed && from == line.testFrom;
+    act.testFailed = false;
+    switch (line.code) {
+    case stExpression:
+        if (line.expression) line.expression->eval(env);
+        return here + 1;
+    case stReturn:
+        act.result = line.expression ? line.expression->eval(env).deref() : Value();
+        return 0;
+    case stElseIf:
+        // Only its own structure's failed test leads into an ELSEIF or CASE; from a branch that
+        // ended it goes after the structure.
+        if (!cameFromFailedTest) return line.after;
+        if (condition(line, env, "ELSEIF")) return here + 1;
+        act.testFailed = true;
+        return line.falseJump;
+    case stIf:
+        if (condition(line, env, "IF")) return here + 1;
+        act.testFailed = true;
+        return line.jump;
+    case stWhile:
+        return condition(line, env, "WHILE") ? here + 1 : line.jump;
+    case stEndDo:
+    case stElse:
+    case stExit:
+    case stLoop:
+    case stRecover:
+        return line.jump;
+    case stFor: {
+        Value start = line.forStart->eval(env).deref();
+        line.forVariable->assign(env, start);
+        Value step = line.forStep->eval(env).deref();
+        Activation::Loop& loop = act.loops[line.forSlot];
+        loop.up = step.isNumber() && step.number() > 0;
+        loop.step = step;
+        return forTest(line, env, loop.up) ? here + 1 : line.jump;
+    }
+    case stNext: {
+        const TScrLin& head = *lines_[static_cast<std::size_t>(line.forLine - 1)];
+        Activation::Loop& loop = act.loops[line.forSlot];
+        Value step = head.forStep->eval(env).deref();
+        if (Value* place = head.forVariable->place(env); place && place->isInteger() && step.isInteger()) {
+            long long sum = 0;
+            if (!__builtin_add_overflow(place->integer(), step.integer(), &sum))
+                *place = Value(sum);
+            else
+                *place = applyBinary(BinaryOp::Add, *place, step);
+        } else {
+            head.forVariable->assign(env, applyBinary(BinaryOp::Add, head.forVariable->eval(env), step));
+        }
+        return forTest(head, env, loop.up) ? line.jump : here + 1;
+    }
+    default:
+        return here + 1;
+    }
+}
+
+Array TScrFun::getVars() {
+    Array out;
+    auto add = [&](const char* kind, const Array& row, Symbol* name) {
+        Value current = name && name->variable ? name->variable->value : row[1];
+        out.append(Value(Array{Value(kind), row[0], current}));
+    };
+    xb::Runtime& rt = xb::runtime();
+    if (script_)
+        for (const Value& r : script_->aPublics().items())
+            add("Public", r.array(), rt.symbol(r.array()[0].bytes()));
+    for (const Variable& v : params_)
+        add("Param", v.row, running_ ? v.name : nullptr);
+    for (const Variable& v : statics_)
+        add("Static", v.row, v.name);
+    for (const Variable& v : locals_)
+        add("Local", v.row, running_ ? v.name : nullptr);
+    return out;
+}
+
+// --- the script ---
+
+Value TScript::Run(TScript& self, Args args) {
+    Ref<TScript> hold(&self);
+    Text name = args[0].isText() ? args[0].text() : Text();
+    Args rest = args.from(1);
+    if (rest.count() > 25) rest = Args(rest.begin(), 25);
+    Array list;
+    for (std::size_t i = 0; i < 25; ++i) {
+        self.param(i) = i < rest.count() ? rest[i] : Value();
+        if (i < rest.count()) list.append(rest[i]);
+    }
+    self.aParams = list;
+    TScrFun* function = nullptr;
+    if (name.trimmed().empty()) {
+        Array rows = self.aFunctions();
+        if (!rows.empty() && rows[0].isArray() && rows[0].array().size() >= 2)
+            function = dynamic_cast<TScrFun*>(rows[0].array()[1].object());
+    } else {
+        function = self.GetFunction(name);
+    }
+    if (!function) {
+        Text caller = engine().script;
+        self.cError = "Función : " + name + " no encontrada " + "\r\n" + "Cant" +
+                      Text(std::to_string(self.aFunctions().size())) + "\r\n" +
+                      (caller.empty() ? Text() : "Llamado :" + caller) + "\r\n" +
+                      "Programa: " + self.cProgram() + callStackText();
+        return Value();
+    }
+    if (self.runDepth == 0) self.cError = Text();
+    struct Depth {
+        TScript& s;
+        explicit Depth(TScript& script)
+            : s(script) {
+            ++s.runDepth;
+        }
+        ~Depth() {
+            s.EndPublics(false);
+            --s.runDepth;
+        }
+    } depth(self);
+    self.IniPublics();
+    Ref<TScrFun> f(function);
+    return f->run(rest);
+}
+
+namespace {
+
+Text secondsText() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Text(std::to_string(local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec));
+}
+
+} // namespace
+
+Text formatError(const Value& error, TScript* script) {
+    Text out;
+    if (script) out += "Programa " + script->cProgram() + "\r\n";
+    EngineState& state = engine();
+    Text where = state.line ? state.line->position(state.script, state.function) : Text();
+    Text statement = state.line ? state.line->cLine() : Text();
+    auto* e = dynamic_cast<xb::ErrorObject*>(error.object());
+    if (!e) {
+        out += where + "\r\n" + statement + "\r\n sin Argumentos" + callStackText();
+        writeTempFile("ERRORSYS.TXT", out.view());
+        return out;
+    }
+    if (e->OsCode() != 0)
+        out += "(DOS Error " + Text(std::to_string(e->OsCode())) + ") ";
+    else
+        out += e->Severity() > 1 ? "Error " : "Atention ";
+    out += e->SubSystem().empty() ? Text("???") : e->SubSystem();
+    out += e->SubCode() != 0 ? "/" + Text(std::to_string(e->SubCode())) : Text("/???");
+    out += "  " + e->Description();
+    if (!e->FileName().empty())
+        out += ": " + e->FileName();
+    else if (!e->Operation().empty())
+        out += ": " + e->Operation();
+    out += "\r\n" + where + "\r\n" + statement;
+    writeTempFile("FILE_ERR_" + secondsText().str() + ".err", (out + "\r\n" + callStackText()).view());
+    return out;
+}
+
+void TScript::recordError(const Value& error, TScrLin* line, TScrFun* function) {
+    EngineState& state = engine();
+    Text position = cLine() + "VxXbase: " + state.script + "\r\n" + " Función: " + state.function +
+                    " Línea: "_t + (line ? line->cLine() : Text()) + callStackText();
+    Text formatted = formatError(error, this);
+    if (line) {
+        cLine = line->cLine();
+        nLine = line->sourceLine;
+    }
+    oError = error;
+    Text where = line ? line->position(state.script, function ? function->cName() : Text()) : Text();
+    cError = formatted + "\r\n" + position + "\r\n" + (line ? line->cLine() : Text()) + "\r\n" + where;
+}
+
+Text TScript::GetError() {
+    if (cError().empty()) return Text();
+    return withoutAmpersands(cError()) + " on line: " + Text(std::to_string(nLine())) + ":" + "\r\n\r\n" +
+           cLine();
+}
+
+bool TScript::MsgError() {
+    if (cError().empty() || lNoError()) return false;
+    Text message = withoutAmpersands(cError());
+    if (nLine() > 0) message += " linea: " + Text(std::to_string(nLine())) + ":" + "\r\n" + cLine();
+    bool show = true;
+    if (settings::present()) {
+        Value flag = settings::lScrError.value();
+        if (flag.isNil())
+            settings::lScrError.setValue(Value(true));
+        else
+            show = flag.isLogical() && flag.logical();
+        settings::cScrError.setValue(Value(message));
+    }
+    if (!show) return true;
+    Text name = cProgram().trimmed();
+    Text file = name.empty() ? Text("VXXBASE.ERR") : "TEMP\\" + name + ".ERR";
+    Text text = message + "\r\n";
+    for (const Value& r : aFunctions().items())
+        if (r.isArray() && !r.array().empty()) text += r.array()[0].text() + "\r\n";
+    text += "VER " + file + callStackText();
+    Text title = "VxxBase Error [" + name + "]";
+    xb::Runtime& rt = xb::runtime();
+    if (Symbol* alert = rt.findSymbol("ALERT"); alert && alert->function) {
+        Value message(text);
+        rt.call(alert, Args(&message, 1));
+    } else
+        std::fprintf(stderr, "%s\n%s\n", title.str().c_str(), text.str().c_str());
+    if (name.empty())
+        host::replaceFile(file.view(), cText().view());
+    else
+        writeTempFile((name + ".ERR").view(), cText().view());
+    return true;
+}
+
+} // namespace script

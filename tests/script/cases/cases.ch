@@ -1,0 +1,1 @@
+#define CASES_TWICE(n) ((n) * 2)
