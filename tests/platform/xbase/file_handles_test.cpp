@@ -74,6 +74,8 @@ TEST_F(FileHandles, ByteRangeLocksKeepOtherOpensOut) {
     EXPECT_TRUE(truth("hb_FLock(h1, 50, 5, 256)"));
     EXPECT_TRUE(truth("hb_FLock(h2, 50, 5, 256)"));
     EXPECT_FALSE(truth("hb_FLock(h2, 52, 1)") && truth("hb_FLock(h1, 52, 1)"));
+    EXPECT_TRUE(truth("hb_FLock(h1, 90, 5, 512)")) << "waiting for a free range returns at once";
+    EXPECT_FALSE(truth("hb_FLock(h2, 92, 1)"));
     // Closing a handle frees its locks.
     EXPECT_TRUE(truth("FClose(h2)"));
     EXPECT_TRUE(truth("hb_FLock(h1, 15, 10)"));
