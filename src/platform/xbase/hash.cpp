@@ -1,5 +1,7 @@
 #include "platform/xbase/hash.h"
 
+#include "platform/xbase/array.h"
+
 #include <functional>
 
 namespace xb {
@@ -37,6 +39,14 @@ Value normalised(const Value& key, bool caseless) {
 Value* Hash::find(const Value& key) const {
     auto it = data_->index.find(normalised(key, data_->caseless));
     return it == data_->index.end() ? nullptr : &data_->entries[it->second].second;
+}
+
+Value* Hash::read(const Value& key) const {
+    if (Value* v = find(key)) return v;
+    if (!data_->autoAdd || !data_->hasDefault || !validKey(key)) return nullptr;
+    const Value& d = data_->defaultValue;
+    set(key, d.isArray() ? Value(d.array().deepCopy()) : d);
+    return find(key);
 }
 
 void Hash::set(const Value& key, Value value) const {

@@ -49,6 +49,9 @@ public:
     std::size_t size() const { return data_->entries.size(); }
     // nullptr when absent.
     Value* find(const Value& key) const;
+    // Reading a key as scripts read it (h[key], HGet): a missing key is added with a copy of the
+    // default when the hash adds on reading; nullptr when it is missing and not added.
+    Value* read(const Value& key) const;
     // Inserts or replaces; the key must be valid (checked by callers that face scripts).
     void set(const Value& key, Value value) const;
     bool remove(const Value& key) const;

@@ -287,7 +287,8 @@ long long fReadLine(long long handle, ByRef line, Array ends, long long maxLengt
 
 // hb_FTempCreate([cFolder], [cPrefix], [nAttribute], [@cFileName]): a new file of a name nobody
 // else has, in the folder (the temporary one by default), open for reading and writing; -1 on
-// failure. The name is random, so that it cannot be guessed in a folder that others write to.
+// failure. The name is random, so that it cannot be guessed in a folder that others write to,
+// and the file is made only if no file of that name exists.
 long long fTempCreate(Text folder, Text prefix, long long, ByRef name) {
     if (folder.empty()) folder = Text(host::toWindows(host::tempFolder()));
     if (!folder.empty() && folder[folder.size() - 1] != '\\' && folder[folder.size() - 1] != '/')
@@ -297,11 +298,12 @@ long long fTempCreate(Text folder, Text prefix, long long, ByRef name) {
         char digits[24];
         std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
         const Text path = folder + prefix + digits + ".tmp";
-        if (host::fileExists(path.view())) continue;
-        const long long handle = fCreate(path, 0);
-        if (handle < 0) return -1;
+        host::IoResult result;
+        host::File file = host::File::createNew(path.view(), host::Share::DenyNone, &result);
+        if (result.error == host::AlreadyExists) continue; // another took the name first
+        if (setError(result.error) != 0) return -1;
         name.set(Value(path));
-        return handle;
+        return keep(std::move(file));
     }
     setError(host::AlreadyExists);
     return -1;

@@ -47,10 +47,6 @@ bool hasKey(Hash h, Value key, ByRef position) {
     return at != Hash::npos;
 }
 
-Value copyOfDefault(const Value& v) {
-    return v.isArray() ? Value(v.array().deepCopy()) : v;
-}
-
 // HGet(h, key): the value; a missing key is added with the hash's default when it adds on read,
 // else a bounds error.
 Value get(Args args) {
@@ -58,13 +54,7 @@ Value get(Args args) {
     Hash h = args[0].hash();
     const Value& key = args[1];
     checkKey(key, "HB_HGET", args);
-    if (Value* v = h.find(key)) return *v;
-    HashData* d = h.data();
-    if (d->autoAdd && d->hasDefault) {
-        Value added = copyOfDefault(d->defaultValue);
-        h.set(key, added);
-        return added;
-    }
+    if (Value* v = h.read(key)) return *v;
     boundError("HB_HGET", 1132, args);
 }
 
