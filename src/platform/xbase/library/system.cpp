@@ -37,7 +37,7 @@ Text os() {
 // Version(): the runtime's name and version, as the error report prints it. The number is the
 // project's version in the top CMakeLists.txt.
 Text version() {
-    return "Brivant 0.1";
+    return "Brivant " BRIVANT_VERSION;
 }
 
 void collectAll() {
