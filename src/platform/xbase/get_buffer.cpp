@@ -10,7 +10,9 @@ namespace xb {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The template of a date in the SET DATE format: digits where the format has D, M or Y.
 std::string dateMask(const Text& format) {
@@ -28,7 +30,8 @@ std::string numberMask(const Value& v) {
     int width = defaultWidth(v);
     if (decimals == 0) return std::string(static_cast<std::size_t>(width), '9');
     int integerPlaces = std::max(1, width - decimals - 1);
-    return std::string(static_cast<std::size_t>(integerPlaces), '9') + "." + std::string(static_cast<std::size_t>(decimals), '9');
+    return std::string(static_cast<std::size_t>(integerPlaces), '9') + "." +
+           std::string(static_cast<std::size_t>(decimals), '9');
 }
 
 } // namespace
@@ -67,12 +70,17 @@ long long GetBuffer::previousEditable(long long from) const {
     return 0;
 }
 
-long long GetBuffer::firstEditable() const { return nextEditable(1); }
-long long GetBuffer::lastEditable() const { return previousEditable(static_cast<long long>(buffer().size())); }
+long long GetBuffer::firstEditable() const {
+    return nextEditable(1);
+}
+long long GetBuffer::lastEditable() const {
+    return previousEditable(static_cast<long long>(buffer().size()));
+}
 
 long long GetBuffer::runEnd(long long place) const {
     long long p = place;
-    while (editable(p + 1)) ++p;
+    while (editable(p + 1))
+        ++p;
     return p;
 }
 
@@ -132,7 +140,8 @@ void GetBuffer::checkDate() {
     }
     std::string_view s = buffer().view();
     bool anyDigit = false;
-    for (char c : s) anyDigit = anyDigit || isDigit(c);
+    for (char c : s)
+        anyDigit = anyDigit || isDigit(c);
     badDate = anyDigit && textToDate(buffer(), runtime().sets.dateFormat(), runtime().sets.epoch()).empty();
 }
 
@@ -160,22 +169,29 @@ void GetBuffer::Reset() {
     typeOut = false;
 }
 
-void GetBuffer::UpdateBuffer() { build(true); }
+void GetBuffer::UpdateBuffer() {
+    build(true);
+}
 
 Value GetBuffer::UnTransform() {
     std::string s = buffer().str();
     std::string_view t = type().view();
     if (t == "N") {
         if (picture_.european)
-            for (char& c : s) c = c == ',' ? '.' : c == '.' ? ',' : c;
+            for (char& c : s)
+                c = c == ',' ? '.' : c == '.' ? ',' : c;
         std::string number;
         bool negative = minus();
         for (std::size_t i = 0; i < s.size(); ++i) {
             char c = s[i];
-            if (isDigit(c)) number += c;
-            else if (c == '.' && i + 1 == static_cast<std::size_t>(decPos())) number += c;
-            else if (c == '.' && decPos() == 0) number += c;
-            else if (c == '-' || (c == '(' && picture_.parentheses)) negative = true;
+            if (isDigit(c))
+                number += c;
+            else if (c == '.' && i + 1 == static_cast<std::size_t>(decPos()))
+                number += c;
+            else if (c == '.' && decPos() == 0)
+                number += c;
+            else if (c == '-' || (c == '(' && picture_.parentheses))
+                negative = true;
         }
         NumberLayout layout = numberLayout(mask_);
         double value = number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
@@ -227,17 +243,25 @@ bool GetBuffer::accepts(long long place, char& c) const {
     if (kind == "D") return isDigit(c) || c == ' ';
     if (kind == "L" || t == 'L' || t == 'Y') {
         char u = upperChar(c);
-        bool ok = t == 'Y' ? (u == 'Y' || u == 'N' || u == 'S') : (u == 'T' || u == 'F' || u == 'Y' || u == 'N' || u == 'S');
+        bool ok = t == 'Y' ? (u == 'Y' || u == 'N' || u == 'S')
+                           : (u == 'T' || u == 'F' || u == 'Y' || u == 'N' || u == 'S');
         if (ok) c = u;
         return ok;
     }
     bool ok = true;
     switch (t) {
-    case 'A': ok = isAlphaChar(c) || c == ' '; break;
-    case 'N': ok = isAlphaChar(c) || isDigit(c) || c == ' '; break;
+    case 'A':
+        ok = isAlphaChar(c) || c == ' ';
+        break;
+    case 'N':
+        ok = isAlphaChar(c) || isDigit(c) || c == ' ';
+        break;
     case '9':
-    case '#': ok = isDigit(c) || c == '-' || c == '+' || c == ' ' || c == '.'; break;
-    default: break;
+    case '#':
+        ok = isDigit(c) || c == '-' || c == '+' || c == ' ' || c == '.';
+        break;
+    default:
+        break;
     }
     if (ok && (t == '!' || picture_.upper)) c = upperChar(c);
     return ok;
@@ -269,7 +293,8 @@ void GetBuffer::typeChar(char c, bool insert) {
     std::string s = buffer().str();
     if (insert) {
         long long end = runEnd(place);
-        for (long long p = end; p > place; --p) s[static_cast<std::size_t>(p - 1)] = s[static_cast<std::size_t>(p - 2)];
+        for (long long p = end; p > place; --p)
+            s[static_cast<std::size_t>(p - 1)] = s[static_cast<std::size_t>(p - 2)];
     }
     s[static_cast<std::size_t>(place - 1)] = c;
     buffer = Text(s);
@@ -286,11 +311,13 @@ void GetBuffer::typeChar(char c, bool insert) {
 }
 
 void GetBuffer::Insert(Text c) {
-    for (char ch : c.view()) typeChar(ch, true);
+    for (char ch : c.view())
+        typeChar(ch, true);
 }
 
 void GetBuffer::OverStrike(Text c) {
-    for (char ch : c.view()) typeChar(ch, false);
+    for (char ch : c.view())
+        typeChar(ch, false);
 }
 
 void GetBuffer::SetPosition(long long position) {
@@ -332,7 +359,8 @@ void GetBuffer::End() {
     std::string_view s = buffer().view();
     long long last = lastEditable();
     long long p = last;
-    while (p >= 1 && (!editable(p) || s[static_cast<std::size_t>(p - 1)] == ' ')) --p;
+    while (p >= 1 && (!editable(p) || s[static_cast<std::size_t>(p - 1)] == ' '))
+        --p;
     long long target = p == 0 ? firstEditable() : nextEditable(p + 1);
     pos = target ? target : last;
 }
@@ -342,8 +370,10 @@ void GetBuffer::WordLeft() {
     typeOut = false;
     std::string_view s = buffer().view();
     long long p = pos() - 1;
-    while (p > 1 && s[static_cast<std::size_t>(p - 1)] == ' ') --p;
-    while (p > 1 && s[static_cast<std::size_t>(p - 2)] != ' ') --p;
+    while (p > 1 && s[static_cast<std::size_t>(p - 1)] == ' ')
+        --p;
+    while (p > 1 && s[static_cast<std::size_t>(p - 2)] != ' ')
+        --p;
     SetPosition(std::max(1LL, p));
 }
 
@@ -353,8 +383,10 @@ void GetBuffer::WordRight() {
     std::string_view s = buffer().view();
     auto size = static_cast<long long>(s.size());
     long long p = pos();
-    while (p <= size && s[static_cast<std::size_t>(p - 1)] != ' ') ++p;
-    while (p <= size && s[static_cast<std::size_t>(p - 1)] == ' ') ++p;
+    while (p <= size && s[static_cast<std::size_t>(p - 1)] != ' ')
+        ++p;
+    while (p <= size && s[static_cast<std::size_t>(p - 1)] == ' ')
+        ++p;
     if (p > size) p = size;
     SetPosition(p);
 }
@@ -366,7 +398,8 @@ void GetBuffer::Delete() {
     long long place = pos();
     long long end = runEnd(place);
     if (type().view() == "N" && s[static_cast<std::size_t>(place - 1)] == '-') minus = false;
-    for (long long p = place; p < end; ++p) s[static_cast<std::size_t>(p - 1)] = s[static_cast<std::size_t>(p)];
+    for (long long p = place; p < end; ++p)
+        s[static_cast<std::size_t>(p - 1)] = s[static_cast<std::size_t>(p)];
     s[static_cast<std::size_t>(end - 1)] = ' ';
     buffer = Text(s);
     changed = true;
@@ -466,18 +499,19 @@ void bindGetBuffer(Runtime& rt) {
         .method("DelEnd", &GetBuffer::DelEnd)
         .method("ToDecPos", &GetBuffer::ToDecPos);
     // GetNew(row, col, block, name, picture, colour): a new GET over a get/set block.
-    rt.function("GETNEW", [](long long row, long long col, Value block, Text name, Value picture, Value colour) {
-        auto get = make<GetBuffer>();
-        get->row = row;
-        get->col = col;
-        get->block = block;
-        get->name = name;
-        get->picture = picture;
-        get->colorSpec = colour;
-        get->Reset();
-        get->pos = 0;
-        return Value(get);
-    });
+    rt.function("GETNEW",
+                [](long long row, long long col, Value block, Text name, Value picture, Value colour) {
+                    auto get = make<GetBuffer>();
+                    get->row = row;
+                    get->col = col;
+                    get->block = block;
+                    get->name = name;
+                    get->picture = picture;
+                    get->colorSpec = colour;
+                    get->Reset();
+                    get->pos = 0;
+                    return Value(get);
+                });
 }
 
 } // namespace xb

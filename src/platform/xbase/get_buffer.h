@@ -15,21 +15,21 @@ namespace xb {
 
 class GetBuffer : public Object {
 public:
-    Field<Value> block;     // the value's get/set block
+    Field<Value> block; // the value's get/set block
     Field<Text> name;
-    Field<Value> picture;   // text or NIL
+    Field<Value> picture; // text or NIL
     Field<Text> buffer;
-    Field<long long> pos;   // 1-based place of the cursor in the buffer
-    Field<Text> type;       // "C", "N", "D", "L"
+    Field<long long> pos; // 1-based place of the cursor in the buffer
+    Field<Text> type;     // "C", "N", "D", "L"
     Field<bool> hasFocus;
     Field<bool> changed;
-    Field<bool> rejected;   // the last character typed was refused
-    Field<bool> typeOut;    // the cursor went past the last editable place
+    Field<bool> rejected; // the last character typed was refused
+    Field<bool> typeOut;  // the cursor went past the last editable place
     Field<bool> badDate;
-    Field<bool> clear;      // the next character typed clears the buffer first
-    Field<bool> minus;      // a number being edited is negative
+    Field<bool> clear;       // the next character typed clears the buffer first
+    Field<bool> minus;       // a number being edited is negative
     Field<long long> decPos; // place of the decimal point of a number; 0 when none
-    Field<Value> original;  // the value when editing began, for Undo
+    Field<Value> original;   // the value when editing began, for Undo
     Field<long long> row;
     Field<long long> col;
     Field<Value> colorSpec;
@@ -43,11 +43,11 @@ public:
 
     void SetFocus();
     void KillFocus();
-    void Reset();          // buffer rebuilt from the value, cursor at the first editable place
-    void UpdateBuffer();   // buffer rebuilt from the value, cursor kept
-    void Assign();         // the buffer's value stored through the block
+    void Reset();        // buffer rebuilt from the value, cursor at the first editable place
+    void UpdateBuffer(); // buffer rebuilt from the value, cursor kept
+    void Assign();       // the buffer's value stored through the block
     void Undo();
-    Value UnTransform();   // the value the buffer holds
+    Value UnTransform(); // the value the buffer holds
 
     void Insert(Text c);
     void OverStrike(Text c);

@@ -46,7 +46,8 @@ std::optional<std::string> encodeMemFile(const std::vector<SavedVariable>& varia
             data += '\0';
         } else if (x.isNumber()) {
             header[11] = static_cast<char>(numberType);
-            header[16] = static_cast<char>(x.width() > 0 ? std::min(x.width(), 255) : 10 + (x.isInteger() ? 0 : x.decimals() + 1));
+            header[16] = static_cast<char>(x.width() > 0 ? std::min(x.width(), 255)
+                                                         : 10 + (x.isInteger() ? 0 : x.decimals() + 1));
             header[17] = static_cast<char>(x.isInteger() ? 0 : x.decimals());
             appendDouble(data, x.number());
         } else if (x.isDate()) {
@@ -84,11 +85,18 @@ std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes) 
         auto decimals = static_cast<unsigned char>(header[17]);
         std::size_t size = 0;
         switch (type) {
-        case textType: size = length + 256u * decimals; break;
+        case textType:
+            size = length + 256u * decimals;
+            break;
         case numberType:
-        case dateType: size = 8; break;
-        case logicalType: size = 1; break;
-        default: return std::nullopt;
+        case dateType:
+            size = 8;
+            break;
+        case logicalType:
+            size = 1;
+            break;
+        default:
+            return std::nullopt;
         }
         if (size == 0 || bytes.size() - at < size) return std::nullopt;
         std::string_view data = bytes.substr(at, size);
@@ -100,7 +108,8 @@ std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes) 
         } else if (type == numberType) {
             double d = readDouble(data);
             if (d != d) return std::nullopt;
-            if (decimals == 0 && d >= -9.2e18 && d <= 9.2e18 && d == static_cast<double>(static_cast<long long>(d)))
+            if (decimals == 0 && d >= -9.2e18 && d <= 9.2e18 &&
+                d == static_cast<double>(static_cast<long long>(d)))
                 value = Value::integer(static_cast<long long>(d), length);
             else
                 value = Value::number(d, length, decimals);

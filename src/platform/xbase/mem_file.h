@@ -24,7 +24,8 @@ inline constexpr std::size_t maxMemText = 0xFFFE;
 
 // The bytes of a .MEM file; values of other types are left out. A text longer than maxMemText
 // cannot be saved: nullopt, with its variable's name in `tooLong`.
-std::optional<std::string> encodeMemFile(const std::vector<SavedVariable>& variables, Text* tooLong = nullptr);
+std::optional<std::string> encodeMemFile(const std::vector<SavedVariable>& variables,
+                                         Text* tooLong = nullptr);
 // The variables of a .MEM file; nullopt when the bytes are not one (a damaged file).
 std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes);
 

@@ -56,9 +56,12 @@ std::string decimalDigits(double value, int decimals) {
     std::string digits = integer + fraction.substr(0, static_cast<std::size_t>(decimals));
     if (roundUp) {
         int i = static_cast<int>(digits.size()) - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0) digits.insert(digits.begin(), '1');
-        else ++digits[static_cast<std::size_t>(i)];
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[static_cast<std::size_t>(i)];
     }
     std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
     std::string out = digits.substr(0, intLen);
@@ -83,7 +86,8 @@ Text formatNumber(const Value& v, int width, int decimals) {
     if (width > 255) width = 255;
     // A value that is no number (an overflow, a square root of -1) shows as asterisks.
     if (!n.isInteger() && !std::isfinite(n.number())) return Text(static_cast<std::size_t>(width), '*');
-    std::string digits = n.isInteger() && decimals == 0 ? std::to_string(n.integer()) : decimalDigits(n.number(), decimals);
+    std::string digits =
+        n.isInteger() && decimals == 0 ? std::to_string(n.integer()) : decimalDigits(n.number(), decimals);
     if (digits.size() > static_cast<std::size_t>(width)) return Text(static_cast<std::size_t>(width), '*');
     return Text(std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits);
 }

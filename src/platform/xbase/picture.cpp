@@ -20,26 +20,54 @@ Picture Picture::parse(const Text& text) {
             char c = upperChar(f[i]);
             p.functions += c;
             switch (c) {
-            case 'B': p.leftJustify = true; break;
-            case 'C': p.credit = true; break;
-            case 'X': p.debit = true; break;
-            case '(': p.parentheses = true; break;
-            case ')': p.parentheses = p.parenthesesTight = true; break;
-            case 'D': p.dateFormat = true; break;
-            case 'E': p.european = true; break;
-            case 'Z': p.blankZero = true; break;
-            case 'R': p.insertLiterals = true; break;
-            case '!': p.upper = true; break;
-            case 'A': p.lettersOnly = true; break;
-            case 'K': p.clearOnFirstKey = true; break;
-            case 'L': p.leadingZeros = true; break;
+            case 'B':
+                p.leftJustify = true;
+                break;
+            case 'C':
+                p.credit = true;
+                break;
+            case 'X':
+                p.debit = true;
+                break;
+            case '(':
+                p.parentheses = true;
+                break;
+            case ')':
+                p.parentheses = p.parenthesesTight = true;
+                break;
+            case 'D':
+                p.dateFormat = true;
+                break;
+            case 'E':
+                p.european = true;
+                break;
+            case 'Z':
+                p.blankZero = true;
+                break;
+            case 'R':
+                p.insertLiterals = true;
+                break;
+            case '!':
+                p.upper = true;
+                break;
+            case 'A':
+                p.lettersOnly = true;
+                break;
+            case 'K':
+                p.clearOnFirstKey = true;
+                break;
+            case 'L':
+                p.leadingZeros = true;
+                break;
             case 'S': {
                 int n = 0;
-                while (i + 1 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '9' && n < 100000) n = n * 10 + (f[++i] - '0');
+                while (i + 1 < f.size() && f[i + 1] >= '0' && f[i + 1] <= '9' && n < 100000)
+                    n = n * 10 + (f[++i] - '0');
                 p.scrollWidth = n;
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
         start = end == std::string::npos ? s.size() : end + 1;
@@ -50,12 +78,23 @@ Picture Picture::parse(const Text& text) {
 
 bool Picture::isTextPlace(char c) {
     switch (upperChar(c)) {
-    case 'A': case 'N': case 'X': case '9': case '#': case 'L': case 'Y': case '!': return true;
-    default: return false;
+    case 'A':
+    case 'N':
+    case 'X':
+    case '9':
+    case '#':
+    case 'L':
+    case 'Y':
+    case '!':
+        return true;
+    default:
+        return false;
     }
 }
 
-bool Picture::isNumberPlace(char c) { return c == '9' || c == '#' || c == '*' || c == '$'; }
+bool Picture::isNumberPlace(char c) {
+    return c == '9' || c == '#' || c == '*' || c == '$';
+}
 
 NumberLayout numberLayout(const std::string& mask) {
     NumberLayout l;
@@ -81,8 +120,10 @@ namespace {
 
 std::string swapSeparators(std::string s) {
     for (char& c : s) {
-        if (c == '.') c = ',';
-        else if (c == ',') c = '.';
+        if (c == '.')
+            c = ',';
+        else if (c == ',')
+            c = '.';
     }
     return s;
 }
@@ -116,9 +157,12 @@ std::string numberThroughMask(double value, const std::string& mask, const Pictu
         char c = mask[static_cast<std::size_t>(i)];
         char fill = c == '*' ? '*' : c == '$' ? '$' : p.leadingZeros ? '0' : ' ';
         if (Picture::isNumberPlace(c)) {
-            if (next >= 0) out[static_cast<std::size_t>(i)] = integer[static_cast<std::size_t>(next--)];
-            else if (!signPlaced && !p.leadingZeros) out[static_cast<std::size_t>(i)] = '-', signPlaced = true;
-            else out[static_cast<std::size_t>(i)] = fill;
+            if (next >= 0)
+                out[static_cast<std::size_t>(i)] = integer[static_cast<std::size_t>(next--)];
+            else if (!signPlaced && !p.leadingZeros)
+                out[static_cast<std::size_t>(i)] = '-', signPlaced = true;
+            else
+                out[static_cast<std::size_t>(i)] = fill;
         } else if (c == ',') {
             out[static_cast<std::size_t>(i)] = next >= 0 ? ',' : p.leadingZeros ? '0' : ' ';
             // a separator with no digit to its left takes the fill of the place to its left
@@ -132,8 +176,10 @@ std::string numberThroughMask(double value, const std::string& mask, const Pictu
     if (!signPlaced) {
         // Leading zeros: the sign goes in the first place.
         std::size_t first = out.find_first_of("0123456789");
-        if (p.leadingZeros && first != std::string::npos && first < intEnd && out[first] == '0') out[first] = '-';
-        else overflow = true;
+        if (p.leadingZeros && first != std::string::npos && first < intEnd && out[first] == '0')
+            out[first] = '-';
+        else
+            overflow = true;
     }
     std::size_t f = 0;
     for (std::size_t i = intEnd + 1; i < mask.size(); ++i) {
@@ -169,8 +215,10 @@ Text transformNumber(const Value& n, const Picture& p) {
     if (negative && !zero && p.parentheses) {
         std::size_t first = out.find_first_not_of(' ');
         if (first == std::string::npos) first = out.size();
-        if (p.parenthesesTight || first == 0) out = "(" + out.substr(first) + ")";
-        else out = out.substr(0, first - 1) + "(" + out.substr(first) + ")";
+        if (p.parenthesesTight || first == 0)
+            out = "(" + out.substr(first) + ")";
+        else
+            out = out.substr(0, first - 1) + "(" + out.substr(first) + ")";
     }
     if (p.leftJustify) {
         std::size_t first = out.find_first_not_of(' ');
@@ -202,7 +250,8 @@ Text transformText(const Text& t, const Picture& p) {
             }
         }
     }
-    if (p.scrollWidth > 0 && out.size() > static_cast<std::size_t>(p.scrollWidth)) out.resize(static_cast<std::size_t>(p.scrollWidth));
+    if (p.scrollWidth > 0 && out.size() > static_cast<std::size_t>(p.scrollWidth))
+        out.resize(static_cast<std::size_t>(p.scrollWidth));
     return Text(out);
 }
 
@@ -218,7 +267,8 @@ Text transformLogical(bool b, const Picture& p) {
     bool placed = false;
     for (char c : p.mask) {
         char u = upperChar(c);
-        if (!placed && (u == 'Y' || u == 'L' || u == '#' || u == 'X' || u == '!' || u == 'N' || u == 'A' || u == '9')) {
+        if (!placed &&
+            (u == 'Y' || u == 'L' || u == '#' || u == 'X' || u == '!' || u == 'N' || u == 'A' || u == '9')) {
             out += u == 'Y' ? (b ? 'Y' : 'N') : (b ? 'T' : 'F');
             placed = true;
         } else if (p.insertLiterals || !Picture::isTextPlace(c)) {
@@ -239,6 +289,8 @@ Text transform(const Value& value, const Picture& picture) {
     return Text();
 }
 
-Text transform(const Value& value, const Text& picture) { return transform(value, Picture::parse(picture)); }
+Text transform(const Value& value, const Text& picture) {
+    return transform(value, Picture::parse(picture));
+}
 
 } // namespace xb

@@ -19,22 +19,22 @@ namespace xb {
 
 struct Picture {
     // Functions
-    bool leftJustify = false;  // B
-    bool credit = false;       // C
-    bool debit = false;        // X
-    bool parentheses = false;  // ( or )
+    bool leftJustify = false;      // B
+    bool credit = false;           // C
+    bool debit = false;            // X
+    bool parentheses = false;      // ( or )
     bool parenthesesTight = false; // )
-    bool dateFormat = false;   // D
-    bool european = false;     // E
-    bool blankZero = false;    // Z
-    bool insertLiterals = false; // R
-    bool upper = false;        // !
-    bool lettersOnly = false;  // A
-    bool clearOnFirstKey = false; // K
-    bool leadingZeros = false; // L
-    int scrollWidth = 0;       // S<n>; 0 when not given
-    std::string functions;     // the letters as written, upper case
-    std::string mask;          // the template
+    bool dateFormat = false;       // D
+    bool european = false;         // E
+    bool blankZero = false;        // Z
+    bool insertLiterals = false;   // R
+    bool upper = false;            // !
+    bool lettersOnly = false;      // A
+    bool clearOnFirstKey = false;  // K
+    bool leadingZeros = false;     // L
+    int scrollWidth = 0;           // S<n>; 0 when not given
+    std::string functions;         // the letters as written, upper case
+    std::string mask;              // the template
 
     static Picture parse(const Text& picture);
     bool hasMask() const { return !mask.empty(); }

@@ -16,7 +16,9 @@ SettingsHolder& holder() {
 
 } // namespace
 
-Object* settingsObject() { return holder().object.get(); }
+Object* settingsObject() {
+    return holder().object.get();
+}
 
 void setSettingsObject(Ref<Object> settings) {
     holder().object = std::move(settings);

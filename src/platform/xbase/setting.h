@@ -22,7 +22,8 @@ void setSettingsObject(Ref<Object> settings);
 
 class SettingSlot {
 public:
-    explicit constexpr SettingSlot(const char* name) : name_(name) {}
+    explicit constexpr SettingSlot(const char* name)
+        : name_(name) {}
     const char* name() const { return name_; }
     // The member's storage; nullptr while the object lacks the member (or there is no object).
     Value* find() const;
@@ -38,7 +39,8 @@ private:
 
 template <class T> class Setting {
 public:
-    explicit constexpr Setting(const char* name) : slot_(name) {}
+    explicit constexpr Setting(const char* name)
+        : slot_(name) {}
 
     T operator()() const { return get(); }
     operator T() const { return get(); } // NOLINT(google-explicit-constructor)

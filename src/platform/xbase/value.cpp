@@ -15,24 +15,29 @@ bool holdsHeap(Type t) {
 }
 } // namespace
 
-Value::Value(const Text& t) noexcept : type_(Type::Text) {
+Value::Value(const Text& t) noexcept
+    : type_(Type::Text) {
     u_.h = t.buffer();
     if (!u_.h) type_ = Type::Text;
     retainHeap();
 }
-Value::Value(const Array& a) noexcept : type_(Type::Array) {
+Value::Value(const Array& a) noexcept
+    : type_(Type::Array) {
     u_.h = a.data();
     retainHeap();
 }
-Value::Value(const Hash& h) noexcept : type_(Type::Hash) {
+Value::Value(const Hash& h) noexcept
+    : type_(Type::Hash) {
     u_.h = h.data();
     retainHeap();
 }
-Value::Value(const Block& b) noexcept : type_(b ? Type::Block : Type::Nil) {
+Value::Value(const Block& b) noexcept
+    : type_(b ? Type::Block : Type::Nil) {
     u_.h = b.data();
     retainHeap();
 }
-Value::Value(Object* o) noexcept : type_(o ? Type::Object : Type::Nil) {
+Value::Value(Object* o) noexcept
+    : type_(o ? Type::Object : Type::Nil) {
     u_.h = o;
     retainHeap();
 }
@@ -54,7 +59,8 @@ Value Value::pointer(void* p) noexcept {
 
 Value Value::number(double d, int width, int decimals) noexcept {
     Value v(d);
-    if (decimals == 0 && d >= -9.0e18 && d <= 9.0e18 && d == static_cast<double>(static_cast<std::int64_t>(d)))
+    if (decimals == 0 && d >= -9.0e18 && d <= 9.0e18 &&
+        d == static_cast<double>(static_cast<std::int64_t>(d)))
         v = Value(static_cast<long long>(d));
     v.setWidth(width, decimals);
     return v;
@@ -80,12 +86,20 @@ void Value::releaseHeap() noexcept {
 }
 
 Value::Value(const Value& o) noexcept
-    : type_(o.type_), decimals_(o.decimals_), width_(o.width_), spare_(o.spare_), u_(o.u_) {
+    : type_(o.type_)
+    , decimals_(o.decimals_)
+    , width_(o.width_)
+    , spare_(o.spare_)
+    , u_(o.u_) {
     retainHeap();
 }
 
 Value::Value(Value&& o) noexcept
-    : type_(o.type_), decimals_(o.decimals_), width_(o.width_), spare_(o.spare_), u_(o.u_) {
+    : type_(o.type_)
+    , decimals_(o.decimals_)
+    , width_(o.width_)
+    , spare_(o.spare_)
+    , u_(o.u_) {
     o.type_ = Type::Nil;
     o.u_.i = 0;
 }
@@ -115,7 +129,9 @@ Value& Value::operator=(Value&& o) noexcept {
     return *this;
 }
 
-Value::~Value() { releaseHeap(); }
+Value::~Value() {
+    releaseHeap();
+}
 
 Text Value::text() const {
     if (type_ != Type::Text || !u_.h) return {};
@@ -145,30 +161,43 @@ Block Value::block() const {
 
 const Value& Value::deref() const noexcept {
     const Value* v = this;
-    for (int guard = 0; v->type_ == Type::Reference && guard < 64; ++guard) v = &static_cast<Cell*>(v->u_.h)->value;
+    for (int guard = 0; v->type_ == Type::Reference && guard < 64; ++guard)
+        v = &static_cast<Cell*>(v->u_.h)->value;
     return *v;
 }
 
 Value& Value::deref() noexcept {
     Value* v = this;
-    for (int guard = 0; v->type_ == Type::Reference && guard < 64; ++guard) v = &static_cast<Cell*>(v->u_.h)->value;
+    for (int guard = 0; v->type_ == Type::Reference && guard < 64; ++guard)
+        v = &static_cast<Cell*>(v->u_.h)->value;
     return *v;
 }
 
 char Value::typeLetter() const noexcept {
     switch (deref().type_) {
-    case Type::Nil: return 'U';
-    case Type::Logical: return 'L';
+    case Type::Nil:
+        return 'U';
+    case Type::Logical:
+        return 'L';
     case Type::Integer:
-    case Type::Double: return 'N';
-    case Type::Date: return 'D';
-    case Type::Text: return 'C';
-    case Type::Array: return 'A';
-    case Type::Hash: return 'H';
-    case Type::Block: return 'B';
-    case Type::Object: return 'O';
-    case Type::Pointer: return 'P';
-    case Type::Reference: return 'U';
+    case Type::Double:
+        return 'N';
+    case Type::Date:
+        return 'D';
+    case Type::Text:
+        return 'C';
+    case Type::Array:
+        return 'A';
+    case Type::Hash:
+        return 'H';
+    case Type::Block:
+        return 'B';
+    case Type::Object:
+        return 'O';
+    case Type::Pointer:
+        return 'P';
+    case Type::Reference:
+        return 'U';
     }
     return 'U';
 }
@@ -186,12 +215,18 @@ bool identical(const Value& a, const Value& b) noexcept {
     if (x.isNumber() && y.isNumber()) return x.number() == y.number();
     if (x.type_ != y.type_) return false;
     switch (x.type_) {
-    case Type::Nil: return true;
-    case Type::Logical: return x.u_.b == y.u_.b;
-    case Type::Date: return x.u_.i == y.u_.i;
-    case Type::Text: return x.bytes() == y.bytes();
-    case Type::Pointer: return x.u_.p == y.u_.p;
-    default: return x.u_.h == y.u_.h;
+    case Type::Nil:
+        return true;
+    case Type::Logical:
+        return x.u_.b == y.u_.b;
+    case Type::Date:
+        return x.u_.i == y.u_.i;
+    case Type::Text:
+        return x.bytes() == y.bytes();
+    case Type::Pointer:
+        return x.u_.p == y.u_.p;
+    default:
+        return x.u_.h == y.u_.h;
     }
 }
 
@@ -233,6 +268,8 @@ void Date::toYmd(int& year, int& month, int& day) const {
     year = 100 * b + d - 4800 + m / 10;
 }
 
-int Date::dayOfWeek() const { return julian == 0 ? 0 : (julian + 1) % 7 + 1; }
+int Date::dayOfWeek() const {
+    return julian == 0 ? 0 : (julian + 1) % 7 + 1;
+}
 
 } // namespace xb

@@ -50,21 +50,40 @@ class Block;
 class Value {
 public:
     Value() noexcept { u_.i = 0; }
-    Value(bool b) noexcept : type_(Type::Logical) { u_.b = b; } // NOLINT(google-explicit-constructor)
-    Value(int n) noexcept : Value(static_cast<long long>(n)) {} // NOLINT
-    Value(long n) noexcept : Value(static_cast<long long>(n)) {} // NOLINT
-    Value(long long n) noexcept : type_(Type::Integer) { u_.i = n; } // NOLINT
-    Value(unsigned n) noexcept : Value(static_cast<long long>(n)) {} // NOLINT
-    Value(double d) noexcept : type_(Type::Double) { u_.d = d; } // NOLINT
-    Value(Date d) noexcept : type_(Type::Date) { u_.i = d.julian; } // NOLINT
+    Value(bool b) noexcept
+        : type_(Type::Logical) {
+        u_.b = b;
+    } // NOLINT(google-explicit-constructor)
+    Value(int n) noexcept
+        : Value(static_cast<long long>(n)) {} // NOLINT
+    Value(long n) noexcept
+        : Value(static_cast<long long>(n)) {} // NOLINT
+    Value(long long n) noexcept
+        : type_(Type::Integer) {
+        u_.i = n;
+    } // NOLINT
+    Value(unsigned n) noexcept
+        : Value(static_cast<long long>(n)) {} // NOLINT
+    Value(double d) noexcept
+        : type_(Type::Double) {
+        u_.d = d;
+    } // NOLINT
+    Value(Date d) noexcept
+        : type_(Type::Date) {
+        u_.i = d.julian;
+    }                              // NOLINT
     Value(const Text& t) noexcept; // NOLINT
-    Value(std::string_view bytes) : Value(Text(bytes)) {} // NOLINT
-    Value(const char* bytes) : Value(Text(bytes)) {} // NOLINT
+    Value(std::string_view bytes)
+        : Value(Text(bytes)) {} // NOLINT
+    Value(const char* bytes)
+        : Value(Text(bytes)) {}     // NOLINT
     Value(const Array& a) noexcept; // NOLINT
-    Value(const Hash& h) noexcept; // NOLINT
+    Value(const Hash& h) noexcept;  // NOLINT
     Value(const Block& b) noexcept; // NOLINT
-    Value(Object* o) noexcept; // NOLINT: NIL for nullptr
-    template <class T> Value(const Ref<T>& o) noexcept : Value(static_cast<Object*>(o.get())) {} // NOLINT
+    Value(Object* o) noexcept;      // NOLINT: NIL for nullptr
+    template <class T>
+    Value(const Ref<T>& o) noexcept
+        : Value(static_cast<Object*>(o.get())) {} // NOLINT
     static Value reference(Cell* cell) noexcept;
     static Value pointer(void* p) noexcept;
 
@@ -104,12 +123,14 @@ public:
     }
     double number() const noexcept { return type_ == Type::Integer ? static_cast<double>(u_.i) : u_.d; }
     Date date() const noexcept { return Date{static_cast<std::int32_t>(u_.i)}; }
-    Text text() const;         // "" unless text
+    Text text() const;                       // "" unless text
     std::string_view bytes() const noexcept; // view of the text, "" unless text
-    Array array() const;       // checked: an empty new array unless array
+    Array array() const;                     // checked: an empty new array unless array
     Hash hash() const;
     Block block() const;
-    Object* object() const noexcept { return type_ == Type::Object ? reinterpret_cast<Object*>(u_.h) : nullptr; }
+    Object* object() const noexcept {
+        return type_ == Type::Object ? reinterpret_cast<Object*>(u_.h) : nullptr;
+    }
     Cell* cell() const noexcept { return type_ == Type::Reference ? reinterpret_cast<Cell*>(u_.h) : nullptr; }
     void* pointer() const noexcept { return type_ == Type::Pointer ? u_.p : nullptr; }
 
@@ -157,8 +178,12 @@ static_assert(sizeof(Value) == 16, "a value is 16 bytes");
 class Args {
 public:
     Args() = default;
-    Args(Value* values, std::size_t count) : values_(values), count_(count) {}
-    Args(std::vector<Value>& values) : values_(values.data()), count_(values.size()) {} // NOLINT
+    Args(Value* values, std::size_t count)
+        : values_(values)
+        , count_(count) {}
+    Args(std::vector<Value>& values)
+        : values_(values.data())
+        , count_(values.size()) {} // NOLINT
 
     std::size_t count() const { return count_; }
     std::size_t size() const { return count_; }

@@ -2,9 +2,8 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/mem_file.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace xb;
 
@@ -51,7 +50,8 @@ TEST(MemFile, DamagedFilesAreRefused) {
     std::string farDate = *encodeMemFile({{"D", Value(Date::fromYmd(2024, 1, 1))}});
     double julian = 9e6;
     std::memcpy(farDate.data() + 32, &julian, 8);
-    const std::string cases[] = {good.substr(0, 20), good.substr(0, 34), badType, longText, noName, badName, noNul, farDate};
+    const std::string cases[] = {
+        good.substr(0, 20), good.substr(0, 34), badType, longText, noName, badName, noNul, farDate};
     for (const std::string& bytes : cases)
         EXPECT_FALSE(decodeMemFile(bytes)) << bytes.size();
     EXPECT_TRUE(decodeMemFile(""));                              // an empty file holds no variables

@@ -25,9 +25,9 @@ TEST(Setting, ReadsLiveAddsOnAssignmentAndChecksTypes) {
     rt.defineClass<Bag>("BAG");
     Value bag = rt.call("BAG", {});
     setSettingsObject(Ref<Object>(bag.object()));
-    EXPECT_EQ(cDsnData(), "");          // missing reads as empty
+    EXPECT_EQ(cDsnData(), ""); // missing reads as empty
     EXPECT_TRUE(cDsnData.isNil());
-    cDsnData = "VXCONFIG";              // adds the member
+    cDsnData = "VXCONFIG"; // adds the member
     EXPECT_EQ(rt.send(bag, "cDsnData").text(), "VXCONFIG");
     std::vector<Value> v{Value("OTRA")};
     rt.send(bag, "_cDsnData", Args(v)); // a script's assignment is seen at once

@@ -1,8 +1,7 @@
 // Date and time functions. Dates are shown and read in the format of SET DATE; two-digit years
 // are placed by SET EPOCH. Day and month names are Spanish.
-#include "platform/xbase/library/library.h"
-
 #include "platform/xbase/calendar_names.h"
+#include "platform/xbase/library/library.h"
 
 #include <cctype>
 #include <chrono>
@@ -14,7 +13,7 @@ namespace xb {
 namespace {
 
 constexpr const char* dayNames[] = {"Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sábado"};
-constexpr const char* monthNames[] = {"Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
+constexpr const char* monthNames[] = {"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
                                       "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
 std::tm localNow(long long* milliseconds = nullptr) {
@@ -54,8 +53,12 @@ int part(Date d, int which) {
     return which == 0 ? y : which == 1 ? m : day;
 }
 
-Text cDoW(Date d) { return d.empty() ? Text() : dayName(d.dayOfWeek()); }
-Text cMonth(Date d) { return d.empty() ? Text() : monthName(part(d, 1)); }
+Text cDoW(Date d) {
+    return d.empty() ? Text() : dayName(d.dayOfWeek());
+}
+Text cMonth(Date d) {
+    return d.empty() ? Text() : monthName(part(d, 1));
+}
 
 Text dToS(Date d) {
     if (d.empty()) return Text(8, ' ');
@@ -71,13 +74,16 @@ Date sToD(Text c) {
         if (!std::isdigit(static_cast<unsigned char>(s[i]))) return Date{};
     auto number = [&](std::size_t from, std::size_t n) {
         int v = 0;
-        for (std::size_t i = from; i < from + n; ++i) v = v * 10 + (s[i] - '0');
+        for (std::size_t i = from; i < from + n; ++i)
+            v = v * 10 + (s[i] - '0');
         return v;
     };
     return Date::fromYmd(number(0, 4), number(4, 2), number(6, 2));
 }
 
-bool centuryOn() { return dateFormatHasCentury(runtime().sets.dateFormat()); }
+bool centuryOn() {
+    return dateFormatHasCentury(runtime().sets.dateFormat());
+}
 
 // __SetCentury([lOn]): whether years show four digits; turning it on or off rewrites the format.
 bool setCentury(std::optional<bool> on) {
@@ -107,7 +113,9 @@ Text monthName(int month) {
     return Text::fromUtf8(monthNames[month - 1]);
 }
 
-bool dateFormatHasCentury(const Text& format) { return format.upper().view().find("YYYY") != std::string_view::npos; }
+bool dateFormatHasCentury(const Text& format) {
+    return format.upper().view().find("YYYY") != std::string_view::npos;
+}
 
 Text dateToText(Date d, const Text& format) {
     std::string f = format.upper().str();
@@ -117,7 +125,8 @@ Text dateToText(Date d, const Text& format) {
     for (std::size_t i = 0; i < f.size();) {
         auto run = [&](char c) {
             std::size_t j = i;
-            while (j < f.size() && f[j] == c) ++j;
+            while (j < f.size() && f[j] == c)
+                ++j;
             return j - i;
         };
         char c = f[i];
@@ -152,23 +161,30 @@ Date textToDate(const Text& text, const Text& format, int epoch) {
         char c = f[i];
         if (c != 'D' && c != 'M' && c != 'Y') {
             ++i;
-            while (pos < s.size() && !std::isdigit(static_cast<unsigned char>(s[pos]))) ++pos;
+            while (pos < s.size() && !std::isdigit(static_cast<unsigned char>(s[pos])))
+                ++pos;
             continue;
         }
         std::size_t n = 0;
-        while (i + n < f.size() && f[i + n] == c) ++n;
+        while (i + n < f.size() && f[i + n] == c)
+            ++n;
         i += n;
-        while (pos < s.size() && s[pos] == ' ') ++pos;
+        while (pos < s.size() && s[pos] == ' ')
+            ++pos;
         int v = 0, digits = 0;
-        while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos])) && digits < (c == 'Y' ? 4 : 2)) {
+        while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos])) &&
+               digits < (c == 'Y' ? 4 : 2)) {
             v = v * 10 + (s[pos] - '0');
             ++pos;
             ++digits;
         }
         if (digits > 0) any = true;
-        if (c == 'D') day = v;
-        else if (c == 'M') m = v;
-        else y = v, yearDigits = digits;
+        if (c == 'D')
+            day = v;
+        else if (c == 'M')
+            m = v;
+        else
+            y = v, yearDigits = digits;
     }
     if (!any) return Date{};
     if (yearDigits <= 2) {
@@ -192,7 +208,8 @@ void bindDates(Runtime& rt) {
     rt.function("DTOS", &dToS);
     rt.function("STOD", &sToD);
     rt.function("DTOC", [](Date d) { return dateToText(d, runtime().sets.dateFormat()); });
-    rt.function("CTOD", [](Text c) { return textToDate(c, runtime().sets.dateFormat(), runtime().sets.epoch()); });
+    rt.function("CTOD",
+                [](Text c) { return textToDate(c, runtime().sets.dateFormat(), runtime().sets.epoch()); });
     rt.function("__SETCENTURY", &setCentury);
 }
 

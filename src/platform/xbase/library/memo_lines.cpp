@@ -87,12 +87,13 @@ std::vector<MemoLine> layOut(std::string_view memo, const Layout& l, std::size_t
     return lines;
 }
 
-long long mlCount(Text memo, std::optional<long long> width, std::optional<long long> tab, std::optional<bool> wrap) {
+long long mlCount(Text memo, std::optional<long long> width, std::optional<long long> tab,
+                  std::optional<bool> wrap) {
     return static_cast<long long>(layOut(memo.view(), layoutOf(width, tab, wrap)).size());
 }
 
-Text memoLine(Text memo, std::optional<long long> width, std::optional<long long> lineNo, std::optional<long long> tab,
-              std::optional<bool> wrap) {
+Text memoLine(Text memo, std::optional<long long> width, std::optional<long long> lineNo,
+              std::optional<long long> tab, std::optional<bool> wrap) {
     Layout l = layoutOf(width, tab, wrap);
     long long n = lineNo.value_or(1);
     if (n < 1) return Text();
@@ -105,7 +106,8 @@ Text memoLine(Text memo, std::optional<long long> width, std::optional<long long
 
 // MLPos(memo, width, line): the position of the line's first character (past the end when the
 // memo has fewer lines).
-long long mlPos(Text memo, long long width, long long lineNo, std::optional<long long> tab, std::optional<bool> wrap) {
+long long mlPos(Text memo, long long width, long long lineNo, std::optional<long long> tab,
+                std::optional<bool> wrap) {
     Layout l = layoutOf(width, tab, wrap);
     if (lineNo < 1) return 1;
     std::vector<MemoLine> lines = layOut(memo.view(), l, static_cast<std::size_t>(lineNo));
@@ -120,7 +122,8 @@ Text memoTran(Text memo, std::optional<Text> hard, std::optional<Text> soft) {
     Text result;
     std::string_view s = memo.view();
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i + 1 < s.size() && s[i + 1] == '\n' && (s[i] == '\r' || static_cast<unsigned char>(s[i]) == 141)) {
+        if (i + 1 < s.size() && s[i + 1] == '\n' &&
+            (s[i] == '\r' || static_cast<unsigned char>(s[i]) == 141)) {
             result.append((s[i] == '\r' ? hardWith : softWith).view());
             ++i;
         } else {

@@ -1,10 +1,9 @@
 // Public and private memory variables by name and by mask, and their .MEM files. The standard
 // commands PUBLIC, PRIVATE, RELEASE, SAVE and RESTORE expand to these functions.
-#include "platform/xbase/library/library.h"
-
 #include "platform/host/file.h"
 #include "platform/host/name_mask.h"
 #include "platform/host/path.h"
+#include "platform/xbase/library/library.h"
 #include "platform/xbase/mem_file.h"
 
 namespace xb {
@@ -22,7 +21,8 @@ void forEachName(Args args, const std::function<void(Symbol*)>& each) {
             if (!name.empty()) each(rt.symbol(name.view()));
         } else if (x.isArray()) {
             for (const Value& item : x.array())
-                if (item.isText() && !item.text().trimmed().empty()) each(rt.symbol(item.text().trimmed().view()));
+                if (item.isText() && !item.text().trimmed().empty())
+                    each(rt.symbol(item.text().trimmed().view()));
         }
     }
 }
@@ -59,9 +59,13 @@ int mvScope(Text name) {
     return s->publicCell && s->variable == s->publicCell.get() ? 1 : 2;
 }
 
-bool mvExist(Text name) { return mvScope(name) != 0; }
+bool mvExist(Text name) {
+    return mvScope(name) != 0;
+}
 
-Value mvGet(Text name) { return runtime().read(runtime().symbol(name.trimmed().view())); }
+Value mvGet(Text name) {
+    return runtime().read(runtime().symbol(name.trimmed().view()));
+}
 
 Value mvPut(Text name, Value value) {
     runtime().assign(runtime().symbol(name.trimmed().view()), value);
@@ -71,8 +75,10 @@ Value mvPut(Text name, Value value) {
 // CLEAR MEMORY: every private and public variable becomes NIL.
 void mvClear() {
     Runtime& rt = runtime();
-    for (Symbol* name : rt.privateNames()) rt.releaseVariable(name);
-    for (Symbol* name : rt.publicNames()) rt.releaseVariable(name);
+    for (Symbol* name : rt.privateNames())
+        rt.releaseVariable(name);
+    for (Symbol* name : rt.publicNames())
+        rt.releaseVariable(name);
 }
 
 Text memFileName(Text file) {

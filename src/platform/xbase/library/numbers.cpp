@@ -1,7 +1,6 @@
 // Number functions: number to text and back, rounding, and arithmetic. Results carry the widths
 // and decimals that Str() and Transform() later show.
 #include "platform/xbase/library/library.h"
-
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/operators.h"
 
@@ -12,7 +11,9 @@ namespace xb {
 
 namespace {
 
-int decimalsOf(const Value& n) { return n.isInteger() ? 0 : n.decimals(); }
+int decimalsOf(const Value& n) {
+    return n.isInteger() ? 0 : n.decimals();
+}
 
 // Str(n [, width [, decimals]]): right-aligned; with a width and no decimals, none are shown.
 Value str(Args args) {
@@ -23,7 +24,7 @@ Value str(Args args) {
     if (!w.isNil() && !w.isNumber()) argumentError("STR", 1099, args);
     if (!d.isNil() && !d.isNumber()) argumentError("STR", 1099, args);
     int width = w.isNumber() ? static_cast<int>(w.integer()) : 0;
-    int decimals = d.isNumber() ? static_cast<int>(std::max<std::int64_t>(0, d.integer()))
+    int decimals = d.isNumber()   ? static_cast<int>(std::max<std::int64_t>(0, d.integer()))
                    : w.isNumber() ? 0
                                   : shownDecimals(n);
     if (w.isNumber() && width <= 0) width = defaultWidth(n, decimals);
@@ -49,18 +50,22 @@ Value strZero(Args args) {
 Value val(Text c) {
     std::string_view s = c.view();
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     std::string number;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) number += s[i++];
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') number += s[i++], digits = true;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        number += s[i++], digits = true;
     int decimals = 0;
     if (i < s.size() && s[i] == '.') {
         number += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') number += s[i++], ++decimals, digits = true;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            number += s[i++], ++decimals, digits = true;
     }
     if (!digits) return decimals > 0 ? Value::number(0, 0, decimals) : Value::integer(0, 0);
-    if (decimals == 0 && number.size() <= 18) return Value::integer(std::strtoll(number.c_str(), nullptr, 10), 0);
+    if (decimals == 0 && number.size() <= 18)
+        return Value::integer(std::strtoll(number.c_str(), nullptr, 10), 0);
     return Value::number(std::strtod(number.c_str(), nullptr), 0, decimals);
 }
 
@@ -93,7 +98,8 @@ Value absolute(Value v) {
 Value extreme(Args args, bool greatest, std::string_view operation) {
     const Value& a = args[0];
     const Value& b = args[1];
-    bool comparable = (a.isNumber() && b.isNumber()) || (a.isDate() && b.isDate()) || (a.isLogical() && b.isLogical());
+    bool comparable =
+        (a.isNumber() && b.isNumber()) || (a.isDate() && b.isDate()) || (a.isLogical() && b.isLogical());
     if (!comparable) argumentError(operation, greatest ? 1093 : 1092, args);
     int order = compare(a, b, operation);
     return (greatest ? order >= 0 : order <= 0) ? a : b;
@@ -113,11 +119,19 @@ Value mod(Args args) {
 }
 
 // Functions whose result has the decimals of SET DECIMALS.
-Value withSetDecimals(double r) { return Value::number(r, 0, runtime().sets.decimals()); }
+Value withSetDecimals(double r) {
+    return Value::number(r, 0, runtime().sets.decimals());
+}
 
-Value squareRoot(double n) { return n <= 0 ? withSetDecimals(0) : withSetDecimals(std::sqrt(n)); }
-Value logarithm(double n) { return withSetDecimals(n <= 0 ? -HUGE_VAL : std::log(n)); }
-Value exponential(double n) { return withSetDecimals(std::exp(n)); }
+Value squareRoot(double n) {
+    return n <= 0 ? withSetDecimals(0) : withSetDecimals(std::sqrt(n));
+}
+Value logarithm(double n) {
+    return withSetDecimals(n <= 0 ? -HUGE_VAL : std::log(n));
+}
+Value exponential(double n) {
+    return withSetDecimals(std::exp(n));
+}
 
 // hb_NToS(n): the number as Str() shows it, without the leading blanks.
 Text nToS(Value v) {

@@ -17,7 +17,8 @@ Object* objectOf(const Value& v, std::string_view operation) {
 
 Array namesOf(const std::vector<Symbol*>& symbols) {
     Array names;
-    for (Symbol* s : symbols) names.append(s->name);
+    for (Symbol* s : symbols)
+        names.append(s->name);
     return names;
 }
 
@@ -31,7 +32,8 @@ Array getMsgList(Value o, bool data) {
 Array getValueList(Value o) {
     Object* obj = objectOf(o, "__OBJGETVALUELIST");
     Array list;
-    for (Symbol* name : obj->klass()->memberNames()) list.append(Array{Value(name->name), obj->get(name)});
+    for (Symbol* name : obj->klass()->memberNames())
+        list.append(Array{Value(name->name), obj->get(name)});
     return list;
 }
 

@@ -1,6 +1,5 @@
 // Transform(): a value shown through a display picture (picture.h).
 #include "platform/xbase/library/library.h"
-
 #include "platform/xbase/picture.h"
 
 namespace xb {

@@ -14,7 +14,9 @@ long long errorLevel(std::optional<long long> code) {
 }
 
 // __Quit(): ends the program through every frame; exit procedures run on the way out.
-[[noreturn]] void quit() { throw Quit(runtime().exitCode); }
+[[noreturn]] void quit() {
+    throw Quit(runtime().exitCode);
+}
 
 } // namespace
 

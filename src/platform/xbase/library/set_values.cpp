@@ -58,7 +58,8 @@ bool setKeyCheck(Args args) {
         if (!allowed.isLogical() || !allowed.logical()) return false;
     }
     std::vector<Value> passed;
-    for (std::size_t i = 1; i < args.size(); ++i) passed.push_back(args[i]);
+    for (std::size_t i = 1; i < args.size(); ++i)
+        passed.push_back(args[i]);
     passed.push_back(key);
     entry.action(Args(passed.data(), passed.size()));
     return true;

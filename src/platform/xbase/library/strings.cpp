@@ -1,8 +1,7 @@
 // Text functions: cutting, searching, padding, replacing and testing characters. Positions are
 // counted from 1; text is Windows-1252 bytes, so case follows that code page.
-#include "platform/xbase/library/library.h"
-
 #include "platform/xbase/calendar_names.h"
+#include "platform/xbase/library/library.h"
 #include "platform/xbase/number_text.h"
 
 #include <algorithm>
@@ -21,8 +20,10 @@ std::size_t checkedLength(double n, std::string_view operation) {
 // SubStr(c, start [, count]): a start below zero counts from the end; 0 is the same as 1.
 Text subStr(Text c, long long start, std::optional<long long> count) {
     auto size = static_cast<long long>(c.size());
-    if (start < 0) start = std::max(0LL, size + start);
-    else if (start > 0) --start;
+    if (start < 0)
+        start = std::max(0LL, size + start);
+    else if (start > 0)
+        --start;
     if (start >= size) return Text();
     long long n = count.value_or(size - start);
     if (n <= 0) return Text();
@@ -59,7 +60,9 @@ std::size_t rAt(Text search, Text c) {
     return pos == Text::npos ? 0 : pos + 1;
 }
 
-Text space(double n) { return Text(checkedLength(n, "SPACE"), ' '); }
+Text space(double n) {
+    return Text(checkedLength(n, "SPACE"), ' ');
+}
 
 Text replicate(Text c, double times) {
     std::size_t n = checkedLength(times, "REPLICATE");
@@ -67,7 +70,8 @@ Text replicate(Text c, double times) {
     if (n > Text::maxSize / c.size()) argumentError("REPLICATE", 1234);
     Text result;
     result.reserve(c.size() * n);
-    for (std::size_t i = 0; i < n; ++i) result.append(c.view());
+    for (std::size_t i = 0; i < n; ++i)
+        result.append(c.view());
     return result;
 }
 
@@ -87,7 +91,8 @@ Text pad(const Value& v, double width, Text fill, Align align, std::string_view 
     std::size_t n = checkedLength(width, operation);
     char filler = fill.empty() ? ' ' : fill[0];
     Text c = padSource(v);
-    if (c.size() >= n) return align == Align::Left || align == Align::Centre ? c.substr(0, n) : c.substr(c.size() - n);
+    if (c.size() >= n)
+        return align == Align::Left || align == Align::Centre ? c.substr(0, n) : c.substr(c.size() - n);
     std::size_t gap = n - c.size();
     std::size_t before = align == Align::Right ? gap : align == Align::Centre ? gap / 2 : 0;
     Text result(before, filler);
@@ -96,12 +101,19 @@ Text pad(const Value& v, double width, Text fill, Align align, std::string_view 
     return result;
 }
 
-Text padR(Value v, double n, Text fill) { return pad(v, n, fill, Align::Left, "PADR"); }
-Text padL(Value v, double n, Text fill) { return pad(v, n, fill, Align::Right, "PADL"); }
-Text padC(Value v, double n, Text fill) { return pad(v, n, fill, Align::Centre, "PADC"); }
+Text padR(Value v, double n, Text fill) {
+    return pad(v, n, fill, Align::Left, "PADR");
+}
+Text padL(Value v, double n, Text fill) {
+    return pad(v, n, fill, Align::Right, "PADL");
+}
+Text padC(Value v, double n, Text fill) {
+    return pad(v, n, fill, Align::Centre, "PADC");
+}
 
 // StrTran(c, search [, replace, start, count]): replaces occurrences start to start + count - 1.
-Text strTran(Text c, Text search, Text replace, std::optional<long long> start, std::optional<long long> count) {
+Text strTran(Text c, Text search, Text replace, std::optional<long long> start,
+             std::optional<long long> count) {
     if (search.empty()) return c;
     long long first = std::max(1LL, start.value_or(1));
     long long limit = count.value_or(-1);
@@ -139,7 +151,9 @@ Text stuff(Text c, long long start, long long remove, Text insert) {
     return result;
 }
 
-Text chr(long long code) { return Text(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF))); }
+Text chr(long long code) {
+    return Text(1, static_cast<char>(static_cast<unsigned char>(code & 0xFF)));
+}
 
 long long asc(Value v) {
     const Value& x = v.deref();
@@ -148,11 +162,19 @@ long long asc(Value v) {
     return x.text().byte(0);
 }
 
-bool firstIs(const Text& c, bool (*test)(char)) { return !c.empty() && test(c[0]); }
+bool firstIs(const Text& c, bool (*test)(char)) {
+    return !c.empty() && test(c[0]);
+}
 
-bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
-bool isUpperChar(char c) { return isAlphaChar(c) && upperChar(c) == c && lowerChar(c) != c; }
-bool isLowerChar(char c) { return isAlphaChar(c) && lowerChar(c) == c && upperChar(c) != c; }
+bool isDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isUpperChar(char c) {
+    return isAlphaChar(c) && upperChar(c) == c && lowerChar(c) != c;
+}
+bool isLowerChar(char c) {
+    return isAlphaChar(c) && lowerChar(c) == c && upperChar(c) != c;
+}
 
 // Descend(x): a value that sorts in the opposite order, for descending index keys.
 Value descend(Value v) {
@@ -160,7 +182,8 @@ Value descend(Value v) {
     if (x.isText()) {
         Text c = x.text();
         char* p = c.mutableData();
-        for (std::size_t i = 0; i < c.size(); ++i) p[i] = static_cast<char>(256 - static_cast<unsigned char>(p[i]));
+        for (std::size_t i = 0; i < c.size(); ++i)
+            p[i] = static_cast<char>(256 - static_cast<unsigned char>(p[i]));
         return c;
     }
     if (x.isNumber()) return Value(-x.number());
@@ -177,7 +200,8 @@ Array aTokens(Text c, std::optional<Text> delimiter) {
     if (!delimiter || delimiter->empty() || *delimiter == " ") {
         std::size_t i = 0;
         while (i < s.size()) {
-            while (i < s.size() && s[i] == ' ') ++i;
+            while (i < s.size() && s[i] == ' ')
+                ++i;
             if (i >= s.size()) break;
             std::size_t j = s.find(' ', i);
             if (j == std::string_view::npos) j = s.size();
