@@ -1,0 +1,4 @@
+#include "script/runner.h"
+namespace script {
+void bindDevelopmentTools(xb::Runtime&) {}
+} // namespace script

@@ -1,0 +1,4 @@
+#include "script/runner.h"
+namespace script {
+void bindSupportFunctions(xb::Runtime&) {}
+} // namespace script
