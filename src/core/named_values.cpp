@@ -6,9 +6,10 @@ namespace core {
 
 namespace {
 
-std::vector<std::pair<xb::Text, xb::Value>>& store() {
-    static std::vector<std::pair<xb::Text, xb::Value>> values;
-    return values;
+using NamedValues = std::vector<std::pair<xb::Text, xb::Value>>;
+
+NamedValues& store() {
+    return xb::runtimeState<NamedValues>();
 }
 
 bool standsForNil(const xb::Value& v) {

@@ -27,8 +27,7 @@ public:
 namespace {
 
 Array& fallbackCache() {
-    static Array list;
-    return list;
+    return xb::runtimeState<Array>();
 }
 
 // oVx:aFilesStd, made when missing.

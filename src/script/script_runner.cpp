@@ -20,22 +20,26 @@ namespace {
 
 // --- module state ---
 
-Array& cacheList() {
-    static Array list;
-    return list;
-}
-
 struct Module {
     Text name; // upper case
     Ref<TScript> script;
 };
+struct RunnerState {
+    Array cache;                 // the scripts by name, also oVx:aScripts
+    std::vector<Module> modules; // loaded under the .HRB name
+    std::set<Symbol*> published; // the functions that modules published
+};
+RunnerState& runner() {
+    return xb::runtimeState<RunnerState>();
+}
+Array& cacheList() {
+    return runner().cache;
+}
 std::vector<Module>& modules() {
-    static std::vector<Module> list;
-    return list;
+    return runner().modules;
 }
 std::set<Symbol*>& publishedNames() {
-    static std::set<Symbol*> names;
-    return names;
+    return runner().published;
 }
 
 Text upperTrim(const Text& t) {
@@ -407,7 +411,7 @@ Value runByName(const Text& rawName, Args args) {
         !(packedStoreOn() && !standardFile("VXXBASE\\" + name + ".ZXB", false, true, false).empty()))
         upcall::fetchFromWeb(relativePath(f.X).lower());
 
-    if (exists(f.M) && settings::isOn(settings::lInterprete)) {
+    if (settings::isOn(settings::lInterprete) && exists(f.M)) {
         Ref<TScript> s = newScript(name);
         if (!compileText(*s, fileText(f.M))) {
             settings::put(settings::lScrError, Value(true));
