@@ -217,7 +217,6 @@ void bindScript(xb::Runtime& rt) {
     bindStoredForms(rt);
     bindPackedStores(rt);
     bindSupportFunctions(rt);
-    bindDevelopmentTools(rt);
 }
 
 } // namespace script

@@ -45,6 +45,5 @@ void bindScriptRunner(xb::Runtime& runtime);
 void bindStoredForms(xb::Runtime& runtime);
 void bindPackedStores(xb::Runtime& runtime);
 void bindSupportFunctions(xb::Runtime& runtime);
-void bindDevelopmentTools(xb::Runtime& runtime);
 
 } // namespace script

@@ -1,4 +1,0 @@
-#include "script/runner.h"
-namespace script {
-void bindDevelopmentTools(xb::Runtime&) {}
-} // namespace script
