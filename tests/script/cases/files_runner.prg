@@ -127,6 +127,28 @@ FUNCTION Main()
    RECOVER USING e
    END SEQUENCE
    CHECKEQ(e:Operation, "VXMSGALERT", "a missing module asks the alert box, which needs the GUI kit")
+
+   // A function requested for a module is read and cleared all the same.
+   CHECKEQ(RUNFUNC("MODX", "ELSEWHERE", 5)[1], 5, "the module runs")
+   CHECKEQ(VP("SCRRUNFUNCTION"), NIL, "... and the request is cleared")
+   CHECKEQ(EJECUTAR("TWO"), 1, "the next script runs its first function")
+
+   // With a host set, a missing form is asked of VXDIRAPLDOWN, which never fetches itself and
+   // never runs from within itself.
+   oVx:cUrl_ := "updates.invalid"
+   CHECKEQ(GETFILEPPO("VXDIRAPLDOWN"), "VXXBASE\VXDIRAPLDOWN.ZXB", "no download of the downloader")
+   Source("VXDIRAPLDOWN", "FUNCTION Main(cFile, cFolder)" + CRLF + ;
+      "   nDownCalls++" + CRLF + ;
+      "   cDownFile := cFile" + CRLF + ;
+      "   GETFILEPPO('THIRD')" + CRLF + ;
+      "RETURN .F.")
+   PUBLIC nDownCalls := 0, cDownFile := ""
+   CHECKEQ(GETFILEPPO("SECOND"), "VXXBASE\SECOND.ZXB", "a missing script")
+   CHECKEQ(nDownCalls, 1, "asked once, not again from within")
+   CHECKEQ(cDownFile, "SECOND.ZXBx", "for its compressed form")
+   oVx:cUrl_ := NIL
+   GETFILEPPO("FOURTH")
+   CHECKEQ(nDownCalls, 1, "without a host nothing is asked")
 RETURN NIL
 
 STATIC FUNCTION Source(cName, cText)
