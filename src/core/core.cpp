@@ -12,6 +12,7 @@ void bindCore(xb::Runtime& runtime) {
     bindAmountInWords(runtime);
     bindRounding(runtime);
     bindDisplayPictures(runtime);
+    bindNamedValues(runtime);
 }
 
 } // namespace core

@@ -15,6 +15,7 @@ void bindHolidays(xb::Runtime& runtime);        // Easter and the feasts counted
 void bindAmountInWords(xb::Runtime& runtime);   // amounts in Spanish words
 void bindRounding(xb::Runtime& runtime);        // division, percentages, rounding, prices
 void bindDisplayPictures(xb::Runtime& runtime); // pictures and European amounts
+void bindNamedValues(xb::Runtime& runtime);     // VP
 
 void bindCore(xb::Runtime& runtime);
 

@@ -2,6 +2,7 @@
 // functions.
 #include "platform/xbase/macro.h"
 #include "script/engine_state.h"
+#include "script/runner.h"
 #include "script/script_nodes.h"
 #include "script/statement_text.h"
 
@@ -102,7 +103,13 @@ void bindScript(xb::Runtime& rt) {
         .member("nOrder", &TScrLin::nOrder)
         .member("nStatement", &TScrLin::nStatement)
         .member("nJump", &TScrLin::nJump)
-        .method("HandleEvent", &TScrLin::handleEvent);
+        .method("HandleEvent", &TScrLin::handleEvent)
+        .method("GetPCode", &TScrLin::GetPCode)
+        .method(
+            "NewPLine", +[](TScrLin&, Text line, Value function) -> Value {
+                auto* f = dynamic_cast<TScrFun*>(function.object());
+                return f ? f->AddPLine(line) : Value();
+            });
 
     rt.defineClass<TScrFun>("TSCRFUN")
         .member("oScript", &TScrFun::oScript)
@@ -126,6 +133,12 @@ void bindScript(xb::Runtime& rt) {
         .method(
             "Call", +[](TScrFun& f) { return f.call(); })
         .method("GetVars", &TScrFun::getVars)
+        .method("GetPCode", &TScrFun::GetPCode)
+        .method(
+            "NewPCode",
+            +[](TScrFun& f, Text header, Value owner) { return f.NewPCode(header, scriptOf(owner)); })
+        .method("AddPLine", &TScrFun::AddPLine)
+        .method("PClose", &TScrFun::PClose)
         .method("HandleEvent", &TScrFun::handleEvent);
 
     auto c = rt.defineClass<TScript>("TSCRIPT");
@@ -178,6 +191,8 @@ void bindScript(xb::Runtime& rt) {
         .method("Reset", &TScript::Reset)
         .method("MsgError", &TScript::MsgError)
         .method("GetError", &TScript::GetError)
+        .method("SavePCode", &TScript::SavePCode)
+        .method("LoadPCode", &TScript::LoadPCode)
         .method(
             "HandleEvent", +[](TScript&) { return true; });
 
@@ -197,6 +212,11 @@ void bindScript(xb::Runtime& rt) {
                 errorBlockFor(f && f->script() ? f->script()->link() : std::make_shared<TScript::Link>());
             return block.block()(error);
         });
+
+    bindScriptRunner(rt);
+    bindStoredForms(rt);
+    bindPackedStores(rt);
+    bindSupportFunctions(rt);
 }
 
 } // namespace script

@@ -404,12 +404,12 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
 
     if (keywordIs({"STATIC "})) {
         code = stStatic;
-        if (f.lOnCode()) return fail("STATIC declaration follows executable statement");
+        if (f.lOnCode() && !loading) return fail("STATIC declaration follows executable statement");
         codeText = after(7);
         if (!declare(f.statics_, codeText, true)) return false;
     } else if (keywordIs({"LOCAL ", "PRIVATE "})) {
         code = stLocal;
-        if (f.lOnCode()) return fail("LOCAL declaration follows executable statement");
+        if (f.lOnCode() && !loading) return fail("LOCAL declaration follows executable statement");
         codeText = after(u[0] == 'L' ? 6 : 8);
         if (!declare(f.locals_, codeText, false)) return false;
     } else if (keywordIs({"PUBLIC "})) {
@@ -523,7 +523,12 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
 
 bool FunctionCompiler::close() {
     TScrFun& f = *function_;
-    if (f.cName().empty() || f.lines_.empty()) return fail("Function without name or body");
+    if (f.cName().empty() || (f.lines_.empty() && !loading)) return fail("Function without name or body");
+    if (loading) {
+        f.errorBlock_ = errorBlockFor(script_.link());
+        script_.addFunction(function_);
+        return true;
+    }
     if (innermost(Kind::While)) return fail("DOWHILE-ENDDO unbalanced structures");
     if (innermost(Kind::For)) return fail("FOR-NEXT unbalanced structures");
     if (innermost(Kind::Case)) return fail("DOCASE-ENDCASE unbalanced structures");

@@ -22,6 +22,10 @@ public:
 
     TScrFun& function() { return *function_; }
 
+    // Rebuilding a function from its stored form: the checks that depend on source order
+    // (declarations after code, structures left open at the end) are not made again.
+    bool loading = false;
+
 private:
     enum class Kind { If, Case, While, For, Sequence };
     struct Open {

@@ -25,6 +25,7 @@ using xb::operator""_t;
 
 class TScript;
 class TScrFun;
+class FunctionCompiler;
 
 // Statement codes; they are also what the stored text form records.
 enum Statement : int {
@@ -64,6 +65,8 @@ public:
     Field<Value> HandleEvent;
 
     bool handleEvent() const { return true; }
+    // The statement's line of the stored text form: blank, code in two places, byte 1, text.
+    Text GetPCode() const;
 
     // The compiled statement.
     int code = stExpression;
@@ -128,6 +131,13 @@ public:
     // Walks the statements of the call that run() prepared.
     Value call();
     Array getVars();
+    // The stored text form of the function: its header line and one line for each statement.
+    Text GetPCode() const;
+    // Rebuilding from the stored form: a header ("NAME" byte 1 parameters), then statement lines,
+    // then PClose, which adds the function to its script.
+    bool NewPCode(Text header, TScript* script);
+    Value AddPLine(Text line);
+    bool PClose();
     ~TScrFun() override { *self_ = nullptr; }
     std::shared_ptr<TScrFun*> handle() const { return self_; }
     void traverse(xb::Visitor& visitor) const override;
@@ -157,6 +167,7 @@ private:
     int forSlots_ = 0;
     Value errorBlock_;
     Activation* running_ = nullptr;
+    std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
 };
 
 class TScript final : public xb::Object {
@@ -204,6 +215,14 @@ public:
     void Reset();
     bool MsgError();
     Text GetError();
+    // The compiled text form: written to a file ("" on success, false when the file cannot be
+    // written) or, without a file, given back whole.
+    Value SavePCode(std::optional<Text> file);
+    // Fills the script from a stored form (the text itself, the compressed twin, the text form or
+    // the packed store); returns the rebuilt source text. A load error leaves the script empty.
+    Text LoadPCode(Text file, bool noCompressed, bool keepText);
+    // Fills the script from text-form text; false with cError set (and the script left empty).
+    bool loadText(std::string_view text, bool keepText);
 
     // The function a call by that name reaches, by symbol; nullptr when the script has none.
     TScrFun* functionFor(Symbol* name);

@@ -23,6 +23,37 @@ inline xb::Setting<xb::Value> lCallAr{"lCallAr"};
 inline xb::Setting<xb::Value> lBotAr{"lBotAr"};
 inline xb::Setting<xb::Value> cCompile{"cCompile"};
 
+// Running scripts by name, their stored forms and the packed stores.
+inline xb::Setting<xb::Value> cPathZxb{"cPathZxb"};       // compiled scripts; NIL: "VXXBASE\"
+inline xb::Setting<xb::Value> cPathInc{"cPathInc"};       // include folder of compilations
+inline xb::Setting<xb::Value> lInterprete{"lInterprete"}; // run MYSCRIPT sources, no cache
+inline xb::Setting<xb::Value> lScrMulti{"lScrMulti"};     // keep scripts after a run (NIL: yes)
+inline xb::Setting<xb::Value> cOldScript{"cOldScript"};
+inline xb::Setting<xb::Value> oScript{"oScript"};               // the script being loaded
+inline xb::Setting<xb::Value> cScriptErr{"cScriptErr"};         // text of the last script error
+inline xb::Setting<xb::Value> lTracerIni{"lTracerIni"};         // each run inside a progress message
+inline xb::Setting<xb::Value> lCgi{"lCgi"};                     // server mode: no error display
+inline xb::Setting<xb::Value> cFileSourceZxb{"cFileSourceZxb"}; // folder to copy missing forms from
+inline xb::Setting<xb::Value> lScrAppend{"lScrAppend"};         // put found sources into VXPROGRA
+inline xb::Setting<xb::Value> cIp{"cIp"};                       // set: missing sources from VXPROGRA
+inline xb::Setting<xb::Value> lRegSopAuto{"lRegSopAuto"};       // support ticket for a missing script
+inline xb::Setting<xb::Value> lServerDown{"lServerDown"};
+inline xb::Setting<xb::Value> cDsnConfig{"cDsnConfig"};
+inline xb::Setting<xb::Value> dFecha{"dFecha"};
+inline xb::Setting<xb::Value> cTitleAlert{"cTitleAlert"};
+inline xb::Setting<xb::Value> aScripts{"aScripts"};   // the script cache, once EJECUTAR has run
+inline xb::Setting<xb::Value> aRunStd{"aRunStd"};     // scripts run from the packed store
+inline xb::Setting<xb::Value> aFilesStd{"aFilesStd"}; // the packed stores' reader cache
+inline xb::Setting<xb::Value> nLang{"nLang"};
+inline xb::Setting<xb::Value> cUrl_{"cUrl_"};   // the update server's host; empty: nothing is fetched
+inline xb::Setting<xb::Value> lVxStd{"lVxStd"}; // the packed-store switch of the installation
+inline xb::Setting<xb::Value> cSys{"cSys"};
+inline xb::Setting<xb::Value> cVxSys{"cVxSys"};
+inline xb::Setting<xb::Value> cBin{"cBin"};
+inline xb::Setting<xb::Value> cFileOrg{"cFileOrg"};
+inline xb::Setting<xb::Value> cModo{"cModo"};
+inline xb::Setting<xb::Value> aMenuStd{"aMenuStd"};
+
 inline bool present() {
     return xb::settingsObject() != nullptr;
 }
@@ -33,6 +64,12 @@ inline bool isOn(const xb::Setting<xb::Value>& s) {
     if (!present()) return false;
     xb::Value v = s.value();
     return v.isLogical() && v.logical();
+}
+// A text member, trimmed; "" when unset or of another type.
+inline xb::Text textOf(const xb::Setting<xb::Value>& s) {
+    if (!present()) return xb::Text();
+    xb::Value v = s.value();
+    return v.isText() ? v.text().trimmed() : xb::Text();
 }
 
 } // namespace script::settings

@@ -1,6 +1,9 @@
 // Runs one .prg test script: compiles it with the preprocessor, runs its first function, and
 // fails on a check that does not hold, on a script error nobody expected, or when no check ran.
-// Scripts check with CHECK(lCondition, cWhat) and CHECKEQ(xGot, xWanted, cWhat).
+// Scripts check with CHECK(lCondition, cWhat) and CHECKEQ(xGot, xWanted, cWhat). A second
+// argument names a scratch folder that becomes the installation folder once the script compiled.
+#include "core/core.h"
+#include "platform/host/path.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/number_text.h"
@@ -100,12 +103,13 @@ bool checkEq(Value got, Value wanted, Text what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: brivant_test_runner file.prg\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: brivant_test_runner file.prg [folder]\n");
         return 2;
     }
     Runtime rt;
     bindStandardLibrary(rt);
+    core::bindCore(rt);
     script::bindScript(rt);
     rt.defineClass<Settings>("TRUNNERSETTINGS").otherwise(&Settings::unknown);
     Ref<Object> settings = rt.findClass("TRUNNERSETTINGS")->create();
@@ -132,6 +136,10 @@ int main(int argc, char** argv) {
     if (!program->Compile(std::nullopt, false)) {
         std::fprintf(stderr, "compile error: %s\n", program->GetError().str().c_str());
         return 1;
+    }
+    if (argc == 3 && host::enterInstallationFolder(argv[2]) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", argv[2]);
+        return 2;
     }
     Value none;
     try {

@@ -51,7 +51,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // --- names ---
-    Symbol* symbol(std::string_view name); // interned, case-blind
+    Symbol* symbol(std::string_view name);           // interned, case-blind
     Symbol* findSymbol(std::string_view name) const; // nullptr when never interned
 
     // --- native functions ---
@@ -142,6 +142,9 @@ public:
 
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
+    // Run first when the runtime ends: module state that holds the runtime's values lets go of
+    // them here, before the runtime frees what is left.
+    std::vector<std::function<void()>> atEnd;
     int exitCode = 0;
     void runExitProcedures();
 
@@ -177,12 +180,39 @@ private:
     std::size_t stackBudget_ = 0;
 };
 
-inline Runtime& runtime() { return Runtime::current(); }
+inline Runtime& runtime() {
+    return Runtime::current();
+}
+
+// Module state that lives as long as the runtime that made it (a cache of scripts, a store of
+// named values): made on first use and freed when that runtime ends.
+template <class T> T& runtimeState() {
+    static T* state = nullptr;
+    static Runtime* owner = nullptr;
+    Runtime& rt = runtime();
+    if (owner != &rt || !state) {
+        T* made = new T();
+        state = made;
+        owner = &rt;
+        rt.atEnd.push_back([made] {
+            if (state == made) {
+                state = nullptr;
+                owner = nullptr;
+            }
+            delete made;
+        });
+    }
+    return *state;
+}
 
 // Marks the functions registered while it lives as standard ones.
 class StandardFunctions {
 public:
-    explicit StandardFunctions(Runtime& rt) : rt_(rt), was_(rt.registeringStandard) { rt.registeringStandard = true; }
+    explicit StandardFunctions(Runtime& rt)
+        : rt_(rt)
+        , was_(rt.registeringStandard) {
+        rt.registeringStandard = true;
+    }
     ~StandardFunctions() { rt_.registeringStandard = was_; }
     StandardFunctions(const StandardFunctions&) = delete;
     StandardFunctions& operator=(const StandardFunctions&) = delete;

@@ -1,0 +1,49 @@
+// Running scripts by name: the script cache, the current script, the stored forms' file names and
+// the packed stores, as the engine's C++ reaches them. Scripts reach the same through EJECUTAR,
+// GETSCRIPT, GETFILEPPO, GETFILESTD and their sisters.
+#pragma once
+
+#include "script/script.h"
+
+namespace script {
+
+// EJECUTAR(name, args...): runs the requested (or first) function of the named script; its
+// result, or false after an error (text in oVx:cScriptErr).
+Value runByName(const Text& name, Args args);
+
+// The folder of the compiled scripts, ending with a backslash.
+Text compiledFolder();
+// Whether the installation reads its standard files from the packed stores.
+bool packedStoreOn();
+// Whether an update-server host is configured; without one nothing is fetched.
+bool updateHostSet();
+// A path as the update server names it: relative to the installation folder.
+Text relativePath(const Text& path);
+
+// Runs an installation script only when it can be found (cached, or one of its stored forms is
+// on disk or in the packed store); NIL otherwise.
+Value runInstallationScript(const Text& name, std::vector<Value> args);
+
+// COMPILA_SCR: compiles the script's source (file, else its VXPROGRA row) and replaces its text
+// form; nullptr, with oVx:cScriptErr set, when there is no source or it does not compile.
+Ref<TScript> rebuildFromSource(const Text& name);
+
+// A new script named and set up for compiling: upper-case name, preprocessor on, include flags.
+Ref<TScript> newScript(const Text& name);
+
+// GETFILESTD(file, report, force, close): a standard file from disk or the packed stores.
+Text standardFile(const Text& file, bool report, bool force, bool closeFirst);
+
+// Writes the packed store of one extension from the files of a folder (sorted by name), data
+// file first, then the index; false when a file cannot be written. Nothing is replaced on failure.
+bool writeStore(const Text& base, const Text& folder, const Text& extension);
+// Adds (or replaces) one file in the packed store of its extension.
+bool addToStore(const Text& base, const Text& file);
+
+// The engine's functions of this family.
+void bindScriptRunner(xb::Runtime& runtime);
+void bindStoredForms(xb::Runtime& runtime);
+void bindPackedStores(xb::Runtime& runtime);
+void bindSupportFunctions(xb::Runtime& runtime);
+
+} // namespace script

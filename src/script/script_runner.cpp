@@ -1,0 +1,733 @@
+// Running scripts by name (EJECUTAR and its sisters), the process-wide script cache, the choice
+// of the stored form to load (GETFILEPPO) and the loader of script modules under the .HRB name.
+//
+// A script name is only ever a name: it is refused when it holds ".." or a separator, it reaches
+// files through fixed folders, and calls are made directly, never spliced into macro text.
+#include "platform/host/path.h"
+#include "platform/xbase/library/library.h"
+#include "script/engine_state.h"
+#include "script/runner.h"
+#include "script/settings.h"
+#include "script/stored_file.h"
+#include "script/upcalls.h"
+
+#include <ctime>
+#include <set>
+
+namespace script {
+
+namespace {
+
+// --- module state ---
+
+struct Module {
+    Text name; // upper case
+    Ref<TScript> script;
+};
+struct RunnerState {
+    Array cache;                 // the scripts by name, also oVx:aScripts
+    std::vector<Module> modules; // loaded under the .HRB name
+    std::set<Symbol*> published; // the functions that modules published
+};
+RunnerState& runner() {
+    return xb::runtimeState<RunnerState>();
+}
+Array& cacheList() {
+    return runner().cache;
+}
+std::vector<Module>& modules() {
+    return runner().modules;
+}
+std::set<Symbol*>& publishedNames() {
+    return runner().published;
+}
+
+Text upperTrim(const Text& t) {
+    return t.trimmed().upper();
+}
+
+TScript* scriptIn(const Value& v) {
+    return dynamic_cast<TScript*>(v.deref().object());
+}
+
+bool hasFunctions(TScript* s) {
+    return s && !s->aFunctions().empty();
+}
+
+void setScriptError(const Text& text) {
+    settings::put(settings::cScriptErr, Value(text));
+}
+
+// The stored forms of a script name N.
+struct Forms {
+    Text D, X, S, M, H;
+};
+Forms formsOf(const Text& raw) {
+    Text n = raw.trimmed();
+    Forms f;
+    f.D = compiledFolder() + n + ".ZXB";
+    f.X = f.D + "x";
+    f.S = "SCRIPT\\" + n + ".SCR";
+    f.M = "MYSCRIPT\\" + n + ".prg";
+    f.H = "vxxhrb\\" + raw + ".HRB";
+    return f;
+}
+
+bool exists(const Text& file) {
+    return host::fileExists(file.view());
+}
+
+Text fileText(const Text& file) {
+    auto bytes = readFile(file.view());
+    return bytes ? Text(*bytes) : Text();
+}
+
+// A named value of VP; NIL when VP cannot be reached.
+Value named(std::string_view name) {
+    return upcall::namedValue(name);
+}
+
+// --- the cache ---
+
+std::size_t cachedAt(const Text& name) {
+    Text wanted = upperTrim(name);
+    Array& list = cacheList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (TScript* s = scriptIn(list[i]); s && upperTrim(s->cProgram()) == wanted) return i + 1;
+    return 0;
+}
+
+TScript* cached(const Text& name) {
+    std::size_t at = cachedAt(name);
+    return at ? scriptIn(cacheList()[at - 1]) : nullptr;
+}
+
+bool shutDown(const Text& name) {
+    std::size_t at = cachedAt(name);
+    if (!at) return false;
+    Ref<TScript> s(scriptIn(cacheList()[at - 1]));
+    cacheList().items().erase(cacheList().items().begin() + static_cast<std::ptrdiff_t>(at - 1));
+    if (s) s->End();
+    return true;
+}
+
+void closeAll() {
+    std::vector<Value> all = cacheList().items();
+    cacheList().items().clear();
+    for (const Value& v : all)
+        if (TScript* s = scriptIn(v)) s->End();
+}
+
+void addToCache(const Ref<TScript>& s) {
+    cacheList().append(Value(s.get()));
+}
+
+// --- compiling and loading ---
+
+bool compileText(TScript& s, const Text& text) {
+    bool ok = s.Compile(text, false);
+    if (!ok) setScriptError(s.cError());
+    return ok;
+}
+
+// A new script loaded from a stored form; its cError tells of a load error.
+Ref<TScript> loadedFrom(const Text& name, const Text& file) {
+    Ref<TScript> s = newScript(name);
+    settings::put(settings::oScript, Value(s.get()));
+    s->LoadPCode(file, false, false);
+    if (!s->cError().empty()) setScriptError(s->cError());
+    return s;
+}
+
+// The source of a script from its VXPROGRA row, when a configuration database is named.
+Text sourceFromTable(const Text& name) {
+    if (settings::textOf(settings::cDsnConfig).empty()) return Text();
+    Value v = upcall::sqlGet("VXPROGRA", "PRG_TEXTO", "PRG_CODIGO" + upcall::whereText("=", Value(name)));
+    return v.isText() ? v.text() : Text();
+}
+
+// The update server's VXDIRAPLDOWN fetch of a file, guarded: never for itself, never from within
+// itself, and only with a host to fetch from.
+void askDownload(const Text& file, const Text& folder) {
+    static bool running = false;
+    if (running || !updateHostSet()) return;
+    if (upperTrim(Text(baseName(file.view()))) == "VXDIRAPLDOWN") return;
+    running = true;
+    struct Reset {
+        ~Reset() { running = false; }
+    } reset;
+    runInstallationScript("VXDIRAPLDOWN", {Value(file), Value(folder), Value(false), Value(true)});
+}
+
+// GETFILEPPO step 2: a source found on disk goes into an empty row of the script table.
+void recoverIntoTable(const Text& name, const Text& source) {
+    xb::Runtime& rt = xb::runtime();
+    upcall::callByName("SQLEJECUTAR", {Value("UNLOCK TABLES"_t), Value("."_t)});
+    Value db = upcall::callByName("OPENODBC", {Value("."_t)});
+    Value table = upcall::callByName(
+        "OPENTABLE", {Value("SELECT * FROM VXPROGRA WHERE PRG_CODIGO" + upcall::whereText("=", Value(name))),
+                      Value(true), db});
+    if (!table.isObject()) return;
+    Value count = rt.send(table, "RecCount");
+    if (count.isNumber() && count.number() == 0) {
+        rt.send(table, "Append");
+        auto set = [&](const char* field, Value v) { rt.send(table, field, Args(&v, 1)); };
+        set("PRG_CODIGO", Value(name));
+        set("PRG_DESCRI", Value("Recuperado " + source));
+        set("PRG_TEXTO", Value(fileText(source)));
+        set("PRG_FECHA", settings::dFecha.value());
+        set("PRG_HORA", rt.call("TIME", Args()));
+        rt.send(table, "Commit");
+    }
+    rt.send(table, "End");
+}
+
+// GETFILEPPO: the stored file to load for a script.
+Text fileToLoad(const Text& rawName) {
+    Text name = rawName.trimmed();
+    Forms f = formsOf(name);
+    Text sourceFolder = settings::textOf(settings::cFileSourceZxb);
+    if (!sourceFolder.empty() && !exists(f.X)) {
+        Text from = sourceFolder + relativePath(f.X);
+        if (exists(from)) {
+            std::fprintf(stderr, "Copiando %s - >  %s\n", from.str().c_str(), f.X.str().c_str());
+            if (auto bytes = readFile(from.view()); bytes && host::replaceFile(f.X.view(), *bytes) == 0)
+                runInstallationScript("VXSCRIMPORT", {Value(from)});
+        }
+    }
+    if (!exists(f.D) && !exists(f.X) && settings::isOn(settings::lScrAppend) && exists(f.S))
+        recoverIntoTable(name, f.S);
+    Text file = exists(f.D) ? f.D : exists(f.X) ? f.X : f.D;
+    if (!exists(file)) {
+        Text source;
+        if (!exists(f.S) && !settings::textOf(settings::cIp).empty()) {
+            source = sourceFromTable(name);
+            if (!source.empty()) host::replaceFile(f.S.view(), source.view());
+        } else {
+            source = fileText(f.S);
+        }
+        if (!source.trimmed().empty()) {
+            Ref<TScript> s = newScript(name);
+            // The text form is written only for a script that compiled.
+            if (compileText(*s, source)) s->SavePCode(f.D);
+        }
+        file = exists(f.D) ? f.D : exists(f.X) ? f.X : file;
+    }
+    if (!exists(file)) {
+        file = f.D;
+        askDownload(Text(baseName(f.X.view())) + ".ZXBx", Text(folderOf(f.X.view())));
+    }
+    if (!exists(file) && settings::isOn(settings::lRegSopAuto)) {
+        file = f.D;
+        runInstallationScript("VXREGSOPORTEAUTO",
+                              {Value("ZXB"_t), Value(file), Value("Programa " + name + " no Existe")});
+    }
+    return file;
+}
+
+// --- modules under the .HRB name ---
+
+struct ModuleLoad {
+    long long handle = 0; // 0: not loaded
+    Text problem;         // "" or why not
+};
+
+ModuleLoad loadModule(const Text& file) {
+    Text key = upperTrim(file);
+    auto& list = modules();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == key) return {static_cast<long long>(i + 1), Text()};
+    if (!exists(file)) {
+        upcall::showAlert("Modulo " + file + " no fué encontrado"_t, settings::textOf(settings::cTitleAlert));
+        return {0, "Modulo " + file + " no fué encontrado"_t};
+    }
+    Ref<TScript> s = newScript(Text(baseName(file.view())));
+    auto bytes = readFile(file.view());
+    if (!bytes || !s->loadText(*bytes, false) || !hasFunctions(s.get()))
+        return {0, "Modulo " + file + " no soportado"};
+    xb::Runtime& rt = xb::runtime();
+    for (const Value& row : s->aFunctions().items()) {
+        auto* f = dynamic_cast<TScrFun*>(row.array()[1].object());
+        if (!f) continue;
+        Symbol* name = rt.symbol(f->cName().view());
+        // A module never replaces a function of the system.
+        if (name->function && !publishedNames().count(name)) continue;
+        std::shared_ptr<TScrFun*> handle = f->handle();
+        rt.addFunction(f->cName().view(), [handle](Args args) -> Value {
+            if (!*handle) return Value();
+            Ref<TScrFun> hold(*handle);
+            return hold->run(args);
+        });
+        publishedNames().insert(name);
+    }
+    list.push_back(Module{key, s});
+    return {static_cast<long long>(list.size()), Text()};
+}
+
+// EJECUTAR's run of a module: its function "VXX_" + name with the first 18 arguments.
+std::optional<Value> runModule(const Text& rawName, const Text& file, Args args) {
+    ModuleLoad load = loadModule(file);
+    if (!load.handle) {
+        setScriptError(load.problem);
+        return std::nullopt;
+    }
+    xb::Runtime& rt = xb::runtime();
+    xb::CallScope scope(rt.symbol("EJECUTAR"), args, true);
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < 25; ++i) {
+        Value v = i < args.count() ? args[i] : Value();
+        rt.declarePrivate(rt.symbol("P" + std::to_string(i + 1) + "_"), v);
+        if (i < 18) values.push_back(v);
+    }
+    if (Symbol* handler = rt.findSymbol("ERRORSYS"); handler && handler->function) rt.call(handler, Args());
+    return rt.call("VXX_" + rawName.trimmed().str(), Args(values));
+}
+
+// --- running ---
+
+// The restoring half of EJECUTAR, on every way out.
+struct RunState {
+    TScript* current;
+    Value program;
+    Ref<TScript> ran;
+    bool armed = false;
+    ~RunState() {
+        if (!armed) return;
+        Value caught;
+        xb::recover(
+            [&] {
+                upcall::setNamedValue("lScrRun", Value(false));
+                engine().running = current;
+                upcall::setNamedValue("SCRPROGRAM", program);
+                settings::put(settings::cScript, program);
+                if (ran && settings::present()) {
+                    Value multi = settings::lScrMulti.value();
+                    if (multi.isLogical() && !multi.logical()) ran->End();
+                }
+            },
+            &caught);
+    }
+};
+
+[[noreturn]] void missingScript(const Text& name) {
+    xb::ErrorInfo e;
+    e.genCode = xb::EG_OPEN;
+    e.subsystem = "VXXBASE";
+    e.subCode = 1001;
+    e.operation = "EJECUTAR";
+    e.fileName = name;
+    e.osCode = 2;
+    e.description = "Programa " + name + " no Existe";
+    xb::fail(e);
+}
+
+Value runScriptFunction(TScript& s, const Text& function, Args args, std::size_t byReference) {
+    std::vector<Value> values{Value(function)};
+    for (std::size_t i = 0; i < args.count() && i < 25; ++i)
+        values.push_back(i < byReference ? args.raw(i) : args[i]);
+    return TScript::Run(s, Args(values));
+}
+
+} // namespace
+
+Text compiledFolder() {
+    Text folder = settings::textOf(settings::cPathZxb);
+    if (folder.empty()) return "VXXBASE\\";
+    if (!folder.endsWith("\\") && !folder.endsWith("/")) folder += "\\";
+    return folder;
+}
+
+bool packedStoreOn() {
+    return settings::isOn(settings::lVxStd);
+}
+
+bool updateHostSet() {
+    return !settings::textOf(settings::cUrl_).empty();
+}
+
+Text relativePath(const Text& path) {
+    std::string resolved = host::resolve(path.view());
+    const std::string& base = host::installationFolder();
+    if (resolved.compare(0, base.size(), base) == 0) return Text(host::toWindows(resolved));
+    return path;
+}
+
+Ref<TScript> newScript(const Text& name) {
+    Ref<TScript> s = xb::make<TScript>();
+    s->New(Text());
+    s->Reset();
+    s->cProgram = upperTrim(name);
+    s->lPreprocess = true;
+    Text include = settings::textOf(settings::cPathInc);
+    if (!include.empty()) s->cClpFlags = "/i" + include;
+    return s;
+}
+
+Value runInstallationScript(const Text& name, std::vector<Value> args) {
+    Forms f = formsOf(name);
+    bool found =
+        cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H) ||
+        (packedStoreOn() && !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty());
+    if (!found) return Value();
+    return runByName(name, Args(args));
+}
+
+Ref<TScript> rebuildFromSource(const Text& rawName) {
+    Text name = rawName.trimmed();
+    if (!isPlainName(name.view())) return Ref<TScript>();
+    Forms f = formsOf(name);
+    Ref<TScript> s = newScript(name);
+    Text source = exists(f.S) ? fileText(f.S) : sourceFromTable(name);
+    if (source.trimmed().empty()) {
+        setScriptError("Programa " + name + " no Existe");
+        return Ref<TScript>();
+    }
+    // The old stored forms stay until the new text form exists.
+    if (!compileText(*s, source)) return Ref<TScript>();
+    Value saved = s->SavePCode(f.D);
+    if (saved.isLogical()) {
+        setScriptError("Archivo " + f.D + " no pudo ser Grabado");
+        return Ref<TScript>();
+    }
+    return s;
+}
+
+Value runByName(const Text& rawName, Args args) {
+    if (!isPlainName(rawName.view())) {
+        setScriptError("Nombre de Programa no Válido: "_t + rawName);
+        return Value(false);
+    }
+    Forms f = formsOf(rawName);
+    Text name = upperTrim(rawName);
+    RunState state{engine().running, named("SCRPROGRAM"), Ref<TScript>()};
+    Value requested = named("SCRRUNFUNCTION");
+    // Read once and cleared at once, whichever way the script then runs.
+    if (!requested.isNil()) upcall::setNamedValue("SCRRUNFUNCTION", Value());
+    Text function = requested.isText() ? requested.text().trimmed() : Text();
+
+    bool isCached = cachedAt(name) != 0;
+    if (!isCached && !exists(f.X) && !exists(f.D) && !exists(f.M) && !exists(f.S) && !exists(f.H) &&
+        updateHostSet() &&
+        !(packedStoreOn() && !standardFile("VXXBASE\\" + name + ".ZXB", false, true, false).empty()))
+        upcall::fetchFromWeb(relativePath(f.X).lower());
+
+    if (settings::isOn(settings::lInterprete) && exists(f.M)) {
+        Ref<TScript> s = newScript(name);
+        if (!compileText(*s, fileText(f.M))) {
+            settings::put(settings::lScrError, Value(true));
+            s->MsgError();
+            return Value(false);
+        }
+        return runScriptFunction(*s, function, args, 10);
+    }
+
+    if (exists(f.H)) {
+        if (auto result = runModule(rawName, f.H, args)) return *result;
+    }
+
+    // Bookkeeping.
+    if (settings::present()) {
+        if (settings::lScrMulti.isNil()) settings::lScrMulti.setValue(Value(true));
+        Value script = settings::cScript.value();
+        settings::cOldScript.setValue(script.isNil() ? Value(Text()) : script);
+        if (settings::aScripts.isNil()) settings::aScripts.setValue(Value(cacheList()));
+    }
+    settings::put(settings::cScript, Value(rawName));
+    upcall::setNamedValue("SCRPROGRAM", Value(rawName));
+    upcall::setNamedValue("lScrRun", Value(true));
+    state.armed = true;
+    engine().running = nullptr;
+
+    Ref<TScript> s(cached(name));
+    if (!hasFunctions(s.get())) {
+        shutDown(name);
+        s = Ref<TScript>();
+        Text file = packedStoreOn() ? f.D : fileToLoad(name);
+        if (exists(file) || packedStoreOn()) {
+            s = loadedFrom(name, file);
+            addToCache(s);
+        }
+        // The fetches of a script that loads without functions; nothing to fetch without a host.
+        for (int attempt = 0; attempt < 2 && s && !hasFunctions(s.get()) && updateHostSet(); ++attempt) {
+            shutDown(name);
+            if (attempt == 0)
+                upcall::fetchFromWeb(relativePath(f.X).lower());
+            else
+                upcall::fetchComponent(Text(baseName(file.view())) + "." + Text(extensionOf(file.view())));
+            if (!packedStoreOn()) file = fileToLoad(name);
+            s = loadedFrom(name, file);
+        }
+    }
+    if (!s) missingScript(name);
+    if (!hasFunctions(s.get()) && !s->cError().empty()) {
+        setScriptError(s->cError());
+        return Value(false);
+    }
+    state.ran = s;
+
+    Text before = s->cError();
+    bool nested = s->runDepth > 0;
+    Value result;
+    if (settings::isOn(settings::lTracerIni)) {
+        Text from = state.program.isText() ? state.program.text() : Text();
+        std::vector<Value> held(args.begin(), args.end());
+        Value block(xb::Block::native(
+            [&](Args) {
+                result = runScriptFunction(*s, function, Args(held), 10);
+                return Value();
+            },
+            "{|| EJECUTAR() }"));
+        upcall::inProgressMessage("Ejecutando desde " + from, "Programa " + name, block);
+        for (std::size_t i = 0; i < held.size() && i < 10; ++i)
+            if (args.isReference(i)) args.store(i, held[i].deref());
+    } else {
+        result = runScriptFunction(*s, function, args, 25);
+    }
+    bool failed = !s->cError().empty() && (!nested || !(s->cError() == before));
+    if (failed) {
+        if (!settings::isOn(settings::lCgi)) {
+            setScriptError(s->cError());
+            s->MsgError();
+        }
+        result = Value(false);
+    }
+    return result;
+}
+
+namespace {
+
+// --- what scripts call ---
+
+Value ejecutar(Args args) {
+    Text name = args[0].isText() ? args[0].text() : Text();
+    return runByName(name, args.from(1));
+}
+
+Value scrRun(Args args) {
+    Text name = args[0].isText() ? args[0].text() : Text();
+    Args rest = args.from(1);
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < rest.count() && i < 20; ++i)
+        values.push_back(i < 10 ? rest.raw(i) : rest[i]);
+    Value result = runByName(name, Args(values));
+    return result;
+}
+
+Value runFunc(Args args) {
+    Text name = args[0].isText() ? args[0].text() : Text();
+    upcall::namedValue("SCRRUNFUNCTION");
+    upcall::setNamedValue("SCRRUNFUNCTION", args[1].isText() ? args[1] : Value());
+    Args rest = args.from(2);
+    if (rest.count() > 20) rest = Args(rest.begin(), 20);
+    return runByName(name, rest);
+}
+
+Value getScript(std::optional<Text> name) {
+    TScript* current = engine().running;
+    if (!name || name->trimmed().empty()) return current ? Value(current) : Value();
+    if (settings::isOn(settings::lInterprete)) return current ? Value(current) : Value();
+    if (TScript* s = cached(*name)) {
+        engine().running = s;
+        return Value(s);
+    }
+    return current ? Value(current) : Value();
+}
+
+Value loadScript(Text name) {
+    if (TScript* s = cached(name)) {
+        engine().running = s;
+        return Value(s);
+    }
+    Ref<TScript> s = loadedFrom(name, formsOf(name).D);
+    addToCache(s);
+    return Value(s.get());
+}
+
+// XCOMPILA: a new, uncached script for the name.
+Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb, bool erase,
+               std::optional<Text> fileScr) {
+    Forms f = formsOf(name);
+    Text zxb = fileZxb && !fileZxb->trimmed().empty() ? fileZxb->trimmed() : f.D;
+    Text scr = fileScr && !fileScr->trimmed().empty() ? fileScr->trimmed() : f.S;
+    Ref<TScript> s = newScript(name);
+    if (erase && exists(scr)) {
+        // Compiled again from the source; the stored form goes only once that has worked.
+        if (compileText(*s, fileText(scr))) host::removeFile(zxb.view());
+        return Value(s.get());
+    }
+    if (exists(zxb) || exists(zxb + "X")) {
+        s->LoadPCode(exists(zxb) ? zxb : zxb + "X", false, false);
+        if (!s->cError().empty()) setScriptError(s->cError());
+    } else if (exists(scr)) {
+        compileText(*s, fileText(scr));
+    } else {
+        Value found = runInstallationScript("SCRNOTFOUND", {Value(scr), Value(s.get())});
+        if (found.isLogical() && !found.logical() && settings::isOn(settings::lServerDown)) {
+            Text stub = text && !text->empty()
+                            ? *text
+                            : "PROCEDURE MAIN()\r\nMsgAlert(\"Programa: " + name.trimmed() +
+                                  " No existe \")\r\nRETURN .F. \r\n";
+            compileText(*s, stub);
+        }
+    }
+    return Value(s.get());
+}
+
+bool compila(Value names, bool force) {
+    if (packedStoreOn()) return false;
+    std::vector<Text> list;
+    if (names.isArray()) {
+        for (const Value& v : names.array().items())
+            if (v.isText()) list.push_back(v.text());
+    } else if (names.isText()) {
+        std::string all(names.text().view());
+        std::size_t start = 0;
+        while (start <= all.size()) {
+            std::size_t comma = all.find(',', start);
+            list.push_back(
+                Text(all.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    bool loaded = false;
+    for (const Text& n : list) {
+        if (n.trimmed().empty() || !isPlainName(n.view())) continue;
+        if (force) shutDown(n);
+        if (cached(n)) continue;
+        Value made = xCompila(n, std::nullopt, std::nullopt, false, std::nullopt);
+        if (TScript* s = scriptIn(made); s && s->cError().empty()) {
+            addToCache(Ref<TScript>(s));
+            loaded = true;
+        }
+    }
+    return loaded;
+}
+
+Value getRunScript(Text name) {
+    if (TScript* s = cached(name)) return Value(s);
+    Value made = xCompila(name, std::nullopt, std::nullopt, false, std::nullopt);
+    if (!hasFunctions(scriptIn(made))) xCompila(name, std::nullopt, std::nullopt, false, std::nullopt);
+    return made;
+}
+
+Value runNew(Args args) {
+    Text name = args[0].isText() ? args[0].text() : Text();
+    if (!isPlainName(name.view())) {
+        setScriptError("Nombre de Programa no Válido: "_t + name);
+        return Value(false);
+    }
+    Forms f = formsOf(name);
+    Text zxbx = compiledFolder() + name.trimmed() + ".ZXBX";
+    Text file = exists(f.D) ? f.D : zxbx;
+    Ref<TScript> s = newScript(name);
+    struct Ender {
+        Ref<TScript> s;
+        ~Ender() { s->End(); }
+    } ender{s};
+    if (exists(file) || packedStoreOn()) {
+        s->LoadPCode(file, false, false);
+    } else {
+        upcall::showError("Programa " + name.trimmed() + " no Existe ", "FUNCTION RUNNEW");
+        return Value(false);
+    }
+    s->lDefError = false;
+    Args rest = args.from(1);
+    if (rest.count() > 20) rest = Args(rest.begin(), 20);
+    Value result;
+    if (settings::isOn(settings::lTracerIni)) {
+        std::vector<Value> held(rest.begin(), rest.end());
+        Value block(xb::Block::native(
+            [&](Args) {
+                result = runScriptFunction(*s, Text(), Args(held), 10);
+                return Value();
+            },
+            "{|| RUNNEW() }"));
+        upcall::inProgressMessage("Ejecutando desde " + name, "Programa " + name, block);
+    } else {
+        result = runScriptFunction(*s, Text(), rest, 10);
+    }
+    if (!s->cError().empty()) {
+        s->MsgError();
+        setScriptError(s->cError());
+        return Value(false);
+    }
+    return result;
+}
+
+Value vxxHrbLoad(Text file) {
+    ModuleLoad load = loadModule(file);
+    if (!load.handle && !load.problem.empty() && exists(file)) {
+        xb::ErrorInfo e;
+        e.genCode = xb::EG_UNSUPPORTED;
+        e.subsystem = "VXXBASE";
+        e.operation = "VXXHRBLOAD";
+        e.fileName = file;
+        e.description = load.problem;
+        xb::fail(e);
+    }
+    return Value(load.handle);
+}
+
+} // namespace
+
+void bindScriptRunner(xb::Runtime& rt) {
+    rt.function("EJECUTAR", &ejecutar);
+    rt.function("SCRRUN", &scrRun);
+    rt.function("RUNFUNC", &runFunc);
+    rt.function(
+        "VXSCRIPTRUN", +[](Text name) { return static_cast<long long>(cachedAt(name)); });
+    rt.function("GETSCRIPT", &getScript);
+    rt.function(
+        "PUTSCRIPT", +[](Value s) {
+            engine().running = scriptIn(s);
+            return s;
+        });
+    rt.function(
+        "SETSCRIPT", +[](Value s) { engine().running = scriptIn(s); });
+    rt.function(
+        "AADDSCRIPT", +[](Value s) {
+            engine().running = scriptIn(s);
+            return true;
+        });
+    rt.function(
+        "GETASCRIPT", +[] { return Value(cacheList()); });
+    rt.function(
+        "SCRCLOSE", +[] { closeAll(); });
+    rt.function(
+        "SHUTDOWNSCR", +[](std::optional<Text> name) {
+            if (name && !name->trimmed().empty()) return shutDown(*name);
+            bool any = !cacheList().empty();
+            closeAll();
+            return any;
+        });
+    rt.function(
+        "SCRNOERROR", +[]() -> Value {
+            TScript* s = engine().running;
+            if (!s) return Value();
+            s->lNoError = !s->lNoError();
+            return Value(s->lNoError());
+        });
+    rt.function("COMPILA", &compila);
+    rt.function("XCOMPILA", &xCompila);
+    rt.function("GETRUNSCRIP", &getRunScript);
+    rt.function("LOADSCRIPT", &loadScript);
+    rt.function("RUNNEW", &runNew);
+    rt.function(
+        "COMPILA_SCR", +[](Text name) -> Value {
+            Ref<TScript> s = rebuildFromSource(name);
+            return s ? Value(s.get()) : Value(false);
+        });
+    rt.function(
+        "GETFILEPPO", +[](Text name) -> Value {
+            if (!isPlainName(name.view())) return Value(Text());
+            return Value(fileToLoad(name));
+        });
+    rt.function("VXXHRBLOAD", &vxxHrbLoad);
+    rt.function(
+        "SCRIPTEDIT", +[] { return upcall::callByName("VXLBX", {Value("vxprogra.lbx"_t)}); });
+    rt.function(
+        "SAVEFILE", +[](Value) { return Value(); });
+}
+
+} // namespace script

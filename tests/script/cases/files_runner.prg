@@ -1,0 +1,168 @@
+// Running scripts by name in a folder of their own: nested calls with references and a failure,
+// hand-written and damaged stored forms, a source that no longer compiles, refused names,
+// requested functions, the cache and the modules under the .HRB name.
+#include "cases.ch"
+#include "stored_script.ch"
+
+FUNCTION Main()
+   LOCAL x := 1, y := "", e, cOld, aRow
+   AEval({"SCRIPT", "VXXBASE", "TEMP", "INCLUDE", "VXSTD", "vxxhrb"}, {|c| MakeDir(c)})
+   oVx:cPathInc := "INCLUDE"
+
+   // A calls B calls A, by reference, with a failing statement in the inner A.
+   Source("CALLA", "FUNCTION Main(n, c)" + CRLF + ;
+      "   PRIVATE cPrivA := 'a'" + CRLF + ;
+      "   c += 'A' + VP('SCRPROGRAM')" + CRLF + ;
+      "   IF n < 3" + CRLF + ;
+      "      n++" + CRLF + ;
+      "      CHECKEQ(EJECUTAR('CALLB', @n, @c), .T., 'the inner B')" + CRLF + ;
+      "   ELSE" + CRLF + ;
+      "      n := n / 'x'" + CRLF + ;
+      "   ENDIF" + CRLF + ;
+      "   c += '<' + oVx:cScript" + CRLF + ;
+      "RETURN .T.")
+   Source("CALLB", "FUNCTION Main(n, c)" + CRLF + ;
+      "   c += 'B'" + CRLF + ;
+      "   n++" + CRLF + ;
+      "   CHECKEQ(EJECUTAR('CALLA', @n, @c), .F., 'the inner A failed')" + CRLF + ;
+      "   CHECKEQ(Type('cPrivA'), 'C', 'the outer A private is seen')" + CRLF + ;
+      "RETURN .T.")
+   VP("SCRPROGRAM", "OUTER")
+   oVx:cScript := "OUTER"
+   CHECKEQ(EJECUTAR("CALLA", @x, @y), .F., "a failure anywhere in A gives false")
+   CHECKEQ(x, 3, "references reach every level")
+   CHECKEQ(y, "ACALLABACALLA<CALLA<CALLA", "the rest runs after the failure, names restored at each level")
+   CHECKEQ(Type("cPrivA"), "U", "the privates are gone")
+   CHECKEQ(VP("SCRPROGRAM"), "OUTER", "the running-script name is restored")
+   CHECKEQ(oVx:cScript, "OUTER", "oVx:cScript is restored")
+   CHECKEQ(VP("lScrRun"), .F., "no script runs")
+   CHECK("Error" $ oVx:cScriptErr .OR. "Atention" $ oVx:cScriptErr, "the error text is kept")
+
+   // A requested function runs once; the next call runs the first one again.
+   Source("TWO", "FUNCTION First()" + CRLF + "RETURN 1" + CRLF + "FUNCTION Second(a)" + CRLF + "RETURN a * 2")
+   CHECKEQ(RUNFUNC("TWO", "SECOND", 21), 42, "RUNFUNC runs the function named")
+   CHECKEQ(EJECUTAR("TWO"), 1, "the next EJECUTAR runs the first function")
+   CHECKEQ(RUNFUNC("TWO", "NONE"), .F., "a missing function gives false")
+   CHECK("no encontrada" $ oVx:cScriptErr, "... and its message")
+   CHECKEQ(EJECUTAR("  two  "), 1, "a name with blanks runs the trimmed name")
+   CHECK(VXSCRIPTRUN("TWO") > 0, "the script is cached")
+   CHECKEQ(GETSCRIPT("TWO"):cProgram, "TWO", "GETSCRIPT of a cached name")
+   CHECKEQ(LOADSCRIPT("CALLB"):cProgram, "CALLB", "LOADSCRIPT of a cached name")
+   CHECK(SHUTDOWNSCR("TWO") .AND. VXSCRIPTRUN("TWO") == 0, "SHUTDOWNSCR removes it")
+   CHECK(!SHUTDOWNSCR("TWO"), "... once")
+   CHECKEQ(LOADSCRIPT("TWO"):cProgram, "TWO", "LOADSCRIPT of an uncached name loads that script")
+   CHECK(VXSCRIPTRUN("TWO") > 0, "... into the cache")
+   GETSCRIPT("TWO")
+   CHECKEQ(GETSCRIPT():cProgram, "TWO", "GETSCRIPT of a name makes it current")
+
+   // Names that would leave the script folders are refused.
+   AEval({"..\TWO", "A\B", "A/B", "C:X", ""}, ;
+      {|c| CHECKEQ(EJECUTAR(c), .F., "refused: " + c), CHECK("Nombre de Programa" $ oVx:cScriptErr, "why: " + c)})
+
+   // A script that is nowhere is a run-time error; nothing is fetched without a host.
+   e := NIL
+   BEGIN SEQUENCE
+      EJECUTAR("NOWHERE")
+   RECOVER USING e
+   END SEQUENCE
+   CHECKEQ(ValType(e), "O", "a missing script raises")
+   CHECKEQ(e:Description, "Programa NOWHERE no Existe", "... saying which")
+   CHECKEQ(VP("SCRPROGRAM"), "OUTER", "... and the names are restored")
+
+   // A hand-written text form loads: script-level variable, parameters, IF and a loop.
+   MEMOWRIT("VXXBASE\HAND.ZXB", "PUBLIC nBase := 10" + CRLF + ;
+      "FUNCTION MAIN" + Chr(1) + "a, b := 5" + CRLF + ;
+      " 17" + Chr(1) + "i, n := 0" + CRLF + ;
+      " 10" + Chr(1) + "i := 1 TO a" + CRLF + ;
+      "  1" + Chr(1) + "n := n + b" + CRLF + ;
+      " 11" + Chr(1) + CRLF + ;
+      "  4" + Chr(1) + "n > 100" + CRLF + ;
+      "  2" + Chr(1) + "-1" + CRLF + ;
+      " 14" + Chr(1) + CRLF + ;
+      "  2" + Chr(1) + "n + nBase" + CRLF)
+   CHECKEQ(EJECUTAR("HAND", 3), 25, "a hand-written text form")
+   CHECKEQ(EJECUTAR("HAND", 30), -1, "... its IF")
+
+   // SavePCode and LoadPCode give the same functions and codes back.
+   aRow := RoundTrip()
+   CHECKEQ(aRow[1], aRow[2], "saved, loaded and saved again: the same text form")
+   CHECKEQ(aRow[3], ROUNDTRIP_RESULT, "the loaded script runs alike")
+
+   // A damaged compressed form is rebuilt from the source.
+   Source("DAMAGED", "FUNCTION Main()" + CRLF + "RETURN 'rebuilt'")
+   CHECKEQ(EJECUTAR("DAMAGED"), "rebuilt", "first run")
+   CTOZXBX("VXXBASE\DAMAGED.ZXB")
+   MEMOWRIT("VXXBASE\DAMAGED.zxbx", "not a zlib stream" + "x")
+   SHUTDOWNSCR("DAMAGED")
+   CHECKEQ(EJECUTAR("DAMAGED"), "rebuilt", "a damaged compressed form is rebuilt from the source")
+   CHECK(!File("VXXBASE\DAMAGED.zxbx"), "... and no longer shadows the text form")
+   CHECK("rebuilt" $ MemoRead("VXXBASE\DAMAGED.ZXB"), "... which was written again")
+
+   // A source with a syntax error leaves the stored forms as they were.
+   Source("BROKEN", "FUNCTION Main()" + CRLF + "RETURN 'good'")
+   CHECKEQ(EJECUTAR("BROKEN"), "good", "the good version")
+   CTOZXBX("VXXBASE\BROKEN.ZXB")
+   cOld := MemoRead("VXXBASE\BROKEN.ZXB")
+   MEMOWRIT("SCRIPT\BROKEN.SCR", "FUNCTION Main()" + CRLF + "RETURN 'bad' +" + CRLF)
+   CHECKEQ(COMPILA_SCR("BROKEN"), .F., "the broken source does not compile")
+   CHECK(!Empty(oVx:cScriptErr), "... and says why")
+   CHECKEQ(MemoRead("VXXBASE\BROKEN.ZXB"), cOld, "the text form is intact")
+   CHECK(File("VXXBASE\BROKEN.zxbx"), "the compressed form is intact")
+   SHUTDOWNSCR("BROKEN")
+   CHECKEQ(EJECUTAR("BROKEN"), "good", "the stored form still runs")
+
+   // A module under the .HRB name in our text form publishes its functions; other content is not
+   // run and the other forms are tried.
+   MEMOWRIT("vxxhrb\MODX.HRB", "FUNCTION VXX_MODX" + Chr(1) + "a, b, c" + CRLF + ;
+      "  2" + Chr(1) + "{a, b, PCount()}" + CRLF)
+   CHECKEQ(EJECUTAR("MODX", 1, 2)[1], 1, "the module's function runs")
+   CHECKEQ(VXX_MODX(7)[1], 7, "... and is published")
+   CHECK(VXXHRBLOAD("vxxhrb\MODX.HRB") > 0, "loaded once, by name")
+   MEMOWRIT("vxxhrb\ODD.HRB", Chr(192) + "HRB" + Chr(2) + Chr(0))
+   Source("ODD", "FUNCTION Main()" + CRLF + "RETURN 'script'")
+   CHECKEQ(EJECUTAR("ODD"), "script", "an unsupported module falls back to the script")
+   e := NIL
+   BEGIN SEQUENCE
+      VXXHRBLOAD("vxxhrb\NOTHERE.HRB")
+   RECOVER USING e
+   END SEQUENCE
+   CHECKEQ(e:Operation, "VXMSGALERT", "a missing module asks the alert box, which needs the GUI kit")
+
+   // A function requested for a module is read and cleared all the same.
+   CHECKEQ(RUNFUNC("MODX", "ELSEWHERE", 5)[1], 5, "the module runs")
+   CHECKEQ(VP("SCRRUNFUNCTION"), NIL, "... and the request is cleared")
+   CHECKEQ(EJECUTAR("TWO"), 1, "the next script runs its first function")
+
+   // With a host set, a missing form is asked of VXDIRAPLDOWN, which never fetches itself and
+   // never runs from within itself.
+   oVx:cUrl_ := "updates.invalid"
+   CHECKEQ(GETFILEPPO("VXDIRAPLDOWN"), "VXXBASE\VXDIRAPLDOWN.ZXB", "no download of the downloader")
+   Source("VXDIRAPLDOWN", "FUNCTION Main(cFile, cFolder)" + CRLF + ;
+      "   nDownCalls++" + CRLF + ;
+      "   cDownFile := cFile" + CRLF + ;
+      "   GETFILEPPO('THIRD')" + CRLF + ;
+      "RETURN .F.")
+   PUBLIC nDownCalls := 0, cDownFile := ""
+   CHECKEQ(GETFILEPPO("SECOND"), "VXXBASE\SECOND.ZXB", "a missing script")
+   CHECKEQ(nDownCalls, 1, "asked once, not again from within")
+   CHECKEQ(cDownFile, "SECOND.ZXBx", "for its compressed form")
+   oVx:cUrl_ := NIL
+   GETFILEPPO("FOURTH")
+   CHECKEQ(nDownCalls, 1, "without a host nothing is asked")
+RETURN NIL
+
+STATIC FUNCTION Source(cName, cText)
+   SHUTDOWNSCR(cName)
+   FErase("VXXBASE\" + cName + ".ZXB")
+RETURN MEMOWRIT("SCRIPT\" + cName + ".SCR", cText)
+
+STATIC FUNCTION RoundTrip()
+   LOCAL o := TScript():New(ROUNDTRIP_SOURCE()), o2, cFirst
+   MEMOWRIT("INCLUDE\rt.ch", ROUNDTRIP_INCLUDE())
+   o:lPreprocess := .T.
+   o:cClpFlags := "/iINCLUDE"
+   o:Compile()
+   cFirst := o:SavePCode()
+   o2 := TScript():New()
+   o2:LoadPCode(cFirst)
+RETURN {cFirst, o2:SavePCode(), o2:Run("MAIN")}

@@ -1,0 +1,76 @@
+// The engine's support functions and the packed stores, in a folder of their own.
+#include "cases.ch"
+
+#define CRLF Chr(13) + Chr(10)
+
+FUNCTION Main()
+   LOCAL c, o, nH, aLines := {}, cIndex
+   AEval({"FORMS", "STDSCR", "VXXBASE", "VXSTD", "TEMP"}, {|x| MakeDir(x)})
+
+   CHECKEQ(Eval(SCRGENBLOCK("{|| " + Chr(2) + "ab" + Chr(2) + " + 'c'}")), "abc", "byte 2 is a quote")
+   o := TScript():New()
+   CHECKEQ(SCRASIGNAOBJECT(o, "cLine('a,b')", .F.), "a,b", "one quoted argument holding a comma")
+   CHECKEQ(o:cLine, "a,b", "... assigned")
+   CHECKEQ(SCRASIGNAOBJECT(o, "GetError()", .F.), "", "a message without arguments")
+   CHECKEQ(SCRASIGNAOBJECT(o, "NoSuchMessage(1)"), NIL, "a failing message gives NIL")
+   SCRGENPUBLIC("cSupportPublic", 12)
+   CHECKEQ(cSupportPublic, 12, "SCRGENPUBLIC")
+   CHECKEQ(IFVALLOGIC(.T.), .T., "a logical passes")
+   CHECKEQ(PARONBLOCK("{|a| (a + 1)}"), "{|a| a + 1}", "outer brackets removed")
+   CHECKEQ(PARONBLOCK("{|a| a + 1}"), "{|a| a + 1}", "a body without brackets is unchanged")
+   CHECKEQ(PARONBLOCK("{|a| (a) + (1)}"), "{|a| (a) + (1)}", "two groups are not one")
+   CHECKEQ(NSTATICS(), 0, "NSTATICS")
+   CHECKEQ({TAKEOFFEXT("A\B.C.D"), TAKEOFFEXT("ABC")}, {"A\B", "ABC"}, "TAKEOFFEXT")
+   CHECKEQ({CFILEPATH("C:\X\Y.TXT"), CFILEPATH("Y.TXT")}, {"C:\X", ""}, "CFILEPATH")
+   CHECKEQ({TOKENCOUNT("a,b,,c", ","), TOKENCOUNT("", ",")}, {4, 1}, "TOKENCOUNT")
+   c := "one" + CRLF + "two"
+   CHECKEQ({READLINE(@c), c}, {"one", "two"}, "READLINE")
+   CHECKEQ({READLINE(@c), c}, {"two", ""}, "READLINE without CR LF takes all")
+   CHECKEQ(FIXLOG("a" + CRLF + "bad" + Chr(13) + "b" + CRLF + "tail"), "a" + CRLF + "b" + CRLF, "FIXLOG")
+
+   MEMOWRIT("TEMP\LINES.TXT", Replicate("x", 9000) + CRLF + "second" + CRLF + "last")
+   nH := FOpen("TEMP\LINES.TXT")
+   READFILELINE(NIL)
+   AAdd(aLines, Len(READFILELINE(nH)))
+   AAdd(aLines, READFILELINE(nH))
+   AAdd(aLines, READFILELINE(nH))
+   AAdd(aLines, READFILELINE(.T.))
+   FClose(nH)
+   CHECKEQ(aLines, {9000, "second", "last", .T.}, "READFILELINE across its buffer")
+
+   // Packed stores: written in name order, read member by member, a plain file wins.
+   MEMOWRIT("FORMS\B.LBX", "list b")
+   MEMOWRIT("FORMS\A.LBX", "list a")
+   MEMOWRIT("FORMS\E.LBX", "")
+   BUILDSTD("")
+   cIndex := MemoRead("VXSTD\VXLBX.LBXI")
+   CHECKEQ(Left(cIndex, 6), "A:0:14", "index entries: name, offset, length, 0")
+   CHECK("B:14:" $ cIndex .AND. "E:" $ cIndex .AND. !(CRLF $ cIndex), "sorted, ';'-joined, no line ends")
+   FErase("FORMS\A.LBX")
+   CHECKEQ(GETFILESTD("FORMS\A.LBX"), "", "with the switch off the store is not read")
+   oVx:lVxStd := .T.
+   CHECK(ISVXSTD(), "ISVXSTD")
+   CHECKEQ(GETFILESTD("FORMS\A.LBX"), "list a", "a member of the store")
+   CHECKEQ(GETFILESTD("vxstd\..\forms\a.lbx"), "list a", "names upper-cased, folder dropped")
+   CHECKEQ(GETFILESTD("FORMS\B.LBX"), "list b", "a plain file wins over the store")
+   FErase("FORMS\B.LBX")
+   CHECKEQ(GETFILESTD("FORMS\B.LBX"), "list b", "read from the store once gone")
+   CHECKEQ(GETFILESTD("FORMS\E.LBX", .F.), "", "an empty member")
+   CHECK(ISFILESTD("FORMS\A.LBX") .AND. !ISFILESTD("FORMS\NONE.LBX", .F.), "ISFILESTD")
+   CHECKEQ(GETFILESTD("FORMS\NONE.EDT", .F.), "", "a member of no store")
+   oVx:lVxStd := .F.
+   CHECK(ISFILESTD("FORMS\A.LBX", .F., .T.), "ISFILESTD passes its force flag on")
+
+   // A script run from the store.
+   MEMOWRIT("VXXBASE\STDRUN.ZXB", "FUNCTION MAIN" + Chr(1) + "a" + CRLF + "  1" + Chr(1) + "a := a * 2" + CRLF + ;
+      "  2" + Chr(1) + "a + 1" + CRLF)
+   BUILDSTD("")
+   FErase("VXXBASE\STDRUN.ZXB")
+   c := 5
+   CHECKEQ(RUNSTD("STDRUN", @c), 11, "RUNSTD runs the first function")
+   CHECKEQ(c, 10, "... the first arguments by reference")
+
+   CHECK(VXWRITEX("TEMP\NAMED.X", "packed text"), "VXWRITEX")
+   CHECKEQ(VXMEMOREADX("TEMP\NAMED.X"), "packed text", "VXMEMOREADX")
+   CHECKEQ(oVx:cFileOrg, "TEMP\NAMED.X", "... keeps the file name")
+RETURN NIL
