@@ -51,7 +51,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // --- names ---
-    Symbol* symbol(std::string_view name); // interned, case-blind
+    Symbol* symbol(std::string_view name);           // interned, case-blind
     Symbol* findSymbol(std::string_view name) const; // nullptr when never interned
 
     // --- native functions ---
@@ -111,6 +111,9 @@ public:
     std::vector<Symbol*> procedurePrivateNames() const;
     // Releases a private of the current procedure level, or the public, by name.
     void releaseVariable(Symbol* name);
+    // The private variables that the procedure level at frame `level` from the top created, in
+    // the order they were made, with their values (for the error report's variable dump).
+    std::vector<std::pair<Symbol*, Value>> privatesOfFrame(std::size_t level) const;
 
     // --- the call stack ---
     std::vector<Frame>& frames() { return frames_; }
@@ -134,6 +137,9 @@ public:
 
     // --- database work areas, installed by the DBF layer ---
     WorkAreas* workAreas = nullptr;
+
+    // --- state that a library family keeps for this runtime's life (named values, timers) ---
+    std::unordered_map<std::string, Value> moduleState;
 
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
@@ -171,12 +177,18 @@ private:
     std::size_t stackBudget_ = 0;
 };
 
-inline Runtime& runtime() { return Runtime::current(); }
+inline Runtime& runtime() {
+    return Runtime::current();
+}
 
 // Marks the functions registered while it lives as standard ones.
 class StandardFunctions {
 public:
-    explicit StandardFunctions(Runtime& rt) : rt_(rt), was_(rt.registeringStandard) { rt.registeringStandard = true; }
+    explicit StandardFunctions(Runtime& rt)
+        : rt_(rt)
+        , was_(rt.registeringStandard) {
+        rt.registeringStandard = true;
+    }
     ~StandardFunctions() { rt_.registeringStandard = was_; }
     StandardFunctions(const StandardFunctions&) = delete;
     StandardFunctions& operator=(const StandardFunctions&) = delete;
