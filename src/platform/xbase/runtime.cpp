@@ -1,8 +1,10 @@
 #include "platform/xbase/runtime.h"
 
 #include "platform/host/environment.h"
-#include "platform/xbase/block.h"
+
 #include "platform/xbase/setting.h"
+
+#include "platform/xbase/block.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,18 +18,13 @@ Runtime* currentRuntime = nullptr;
 
 std::string upperKey(std::string_view name) {
     std::string key(name);
-    for (char& c : key)
-        c = upperChar(c);
+    for (char& c : key) c = upperChar(c);
     return key;
 }
 } // namespace
 
-Runtime& Runtime::current() {
-    return *currentRuntime;
-}
-Runtime* Runtime::active() {
-    return currentRuntime;
-}
+Runtime& Runtime::current() { return *currentRuntime; }
+Runtime* Runtime::active() { return currentRuntime; }
 
 namespace {
 
@@ -51,9 +48,8 @@ bool plainValueMessage(const Value& target, Symbol* message, Args args, Value& a
         return true;
     }
     if (name == "CLASSNAME") {
-        static constexpr const char* names[] = {"NIL",   "LOGICAL",   "NUMERIC",   "NUMERIC",
-                                                "DATE",  "CHARACTER", "ARRAY",     "HASH",
-                                                "BLOCK", "OBJECT",    "REFERENCE", "POINTER"};
+        static constexpr const char* names[] = {"NIL", "LOGICAL", "NUMERIC", "NUMERIC", "DATE", "CHARACTER", "ARRAY",
+                                                "HASH", "BLOCK", "OBJECT", "REFERENCE", "POINTER"};
         auto index = static_cast<std::size_t>(target.type());
         answer = Text(index < std::size(names) ? names[index] : "UNKNOWN");
         return true;
@@ -64,8 +60,7 @@ bool plainValueMessage(const Value& target, Symbol* message, Args args, Value& a
 
 } // namespace
 
-Runtime::Runtime()
-    : previous_(currentRuntime) {
+Runtime::Runtime() : previous_(currentRuntime) {
     currentRuntime = this;
     // The stack in use when the runtime starts is the base for measuring how deep scripts go; the
     // margin leaves room for the native work between two checks (more under the sanitizers, whose
@@ -122,10 +117,8 @@ void Runtime::addFunction(std::string_view name, std::function<Value(Args)> call
     f.standard = standard;
     s->function = &f;
     std::string key = upperKey(name);
-    if (standard)
-        standardFunctions_[key] = &f;
-    else
-        standardFunctions_.erase(key);
+    if (standard) standardFunctions_[key] = &f;
+    else standardFunctions_.erase(key);
 }
 
 Function* Runtime::resolveFunction(Symbol* name) {
@@ -139,14 +132,11 @@ Function* Runtime::resolveFunction(Symbol* name) {
     if (it == standardFunctions_.end() || !std::string_view(it->first).starts_with(prefix)) return nullptr;
     Function* found = it->second;
     ++it;
-    if (it != standardFunctions_.end() && std::string_view(it->first).starts_with(prefix))
-        return nullptr; // ambiguous
+    if (it != standardFunctions_.end() && std::string_view(it->first).starts_with(prefix)) return nullptr; // ambiguous
     return found;
 }
 
-Value Runtime::call(Symbol* name, Args args) {
-    return call(name, resolveFunction(name), args);
-}
+Value Runtime::call(Symbol* name, Args args) { return call(name, resolveFunction(name), args); }
 
 Value Runtime::call(Symbol* name, Function* f, Args args) {
     if (!f) {
@@ -175,13 +165,10 @@ Class* Runtime::newClass(std::string_view name, std::string_view parent, std::ty
     classesByType_[type] = c.get();
     Class* made = c.get();
     // The class function: NAME() gives a new object.
-    addFunction(
-        name,
-        [made](Args) -> Value {
-            if (!made->create) return Value();
-            return Value(made->create().get());
-        },
-        false);
+    addFunction(name, [made](Args) -> Value {
+        if (!made->create) return Value();
+        return Value(made->create().get());
+    }, false);
     return made;
 }
 
@@ -207,8 +194,7 @@ Value objectBuiltin(Object& self, Symbol* message, Args args, bool& handled) {
         Class* c = self.klass();
         return Value(c && args[0].isText() && c->isKindOf(args[0].bytes()));
     }
-    if (m == "CLASSH")
-        return Value(static_cast<long long>(reinterpret_cast<std::uintptr_t>(self.klass()) & 0x7fffffff));
+    if (m == "CLASSH") return Value(static_cast<long long>(reinterpret_cast<std::uintptr_t>(self.klass()) & 0x7fffffff));
     handled = false;
     return Value();
 }
@@ -318,10 +304,8 @@ void Runtime::assign(Symbol* name, const Value& value) {
     std::size_t level = procedureLevel();
     std::size_t base = level + 1 < frames_.size() ? frames_[level + 1].privateBase : privates_.size();
     Ref<Cell> cell = make<Cell>(value);
-    privates_.insert(privates_.begin() + static_cast<std::ptrdiff_t>(base),
-                     PrivateEntry{name, nullptr, cell});
-    for (std::size_t i = level + 1; i < frames_.size(); ++i)
-        ++frames_[i].privateBase;
+    privates_.insert(privates_.begin() + static_cast<std::ptrdiff_t>(base), PrivateEntry{name, nullptr, cell});
+    for (std::size_t i = level + 1; i < frames_.size(); ++i) ++frames_[i].privateBase;
     name->variable = cell.get();
 }
 
@@ -354,9 +338,7 @@ std::vector<Symbol*> Runtime::privateNames() const {
     return names;
 }
 
-std::vector<Symbol*> Runtime::publicNames() const {
-    return publics_;
-}
+std::vector<Symbol*> Runtime::publicNames() const { return publics_; }
 
 std::vector<std::pair<Symbol*, Value>> Runtime::privatesOfFrame(std::size_t level) const {
     std::vector<std::pair<Symbol*, Value>> found;
@@ -385,16 +367,13 @@ void Runtime::popPrivates(std::size_t base) {
     while (privates_.size() > base) {
         PrivateEntry entry = std::move(privates_.back());
         privates_.pop_back();
-        if (entry.name->variable == entry.cell.get())
-            entry.name->variable = entry.previous;
+        if (entry.name->variable == entry.cell.get()) entry.name->variable = entry.previous;
         else {
             // An inner entry of the same name was released out of order: relink the chain.
             for (auto& other : privates_)
-                if (other.name == entry.name && other.previous == entry.cell.get())
-                    other.previous = entry.previous;
+                if (other.name == entry.name && other.previous == entry.cell.get()) other.previous = entry.previous;
         }
-        if (!entry.name->variable && entry.name->publicCell)
-            entry.name->variable = entry.name->publicCell.get();
+        if (!entry.name->variable && entry.name->publicCell) entry.name->variable = entry.name->publicCell.get();
     }
 }
 
@@ -445,9 +424,7 @@ CallScope::~CallScope() {
     rt.frames_.pop_back();
 }
 
-Frame& CallScope::frame() {
-    return runtime().frames_.back();
-}
+Frame& CallScope::frame() { return runtime().frames_.back(); }
 
 void Runtime::runExitProcedures() {
     std::vector<Value> procedures;

@@ -51,7 +51,7 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     // --- names ---
-    Symbol* symbol(std::string_view name);           // interned, case-blind
+    Symbol* symbol(std::string_view name); // interned, case-blind
     Symbol* findSymbol(std::string_view name) const; // nullptr when never interned
 
     // --- native functions ---
@@ -177,18 +177,12 @@ private:
     std::size_t stackBudget_ = 0;
 };
 
-inline Runtime& runtime() {
-    return Runtime::current();
-}
+inline Runtime& runtime() { return Runtime::current(); }
 
 // Marks the functions registered while it lives as standard ones.
 class StandardFunctions {
 public:
-    explicit StandardFunctions(Runtime& rt)
-        : rt_(rt)
-        , was_(rt.registeringStandard) {
-        rt.registeringStandard = true;
-    }
+    explicit StandardFunctions(Runtime& rt) : rt_(rt), was_(rt.registeringStandard) { rt.registeringStandard = true; }
     ~StandardFunctions() { rt_.registeringStandard = was_; }
     StandardFunctions(const StandardFunctions&) = delete;
     StandardFunctions& operator=(const StandardFunctions&) = delete;
