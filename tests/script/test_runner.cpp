@@ -1,6 +1,8 @@
 // Runs one .prg test script: compiles it with the preprocessor, runs its first function, and
 // fails on a check that does not hold, on a script error nobody expected, or when no check ran.
 // Scripts check with CHECK(lCondition, cWhat) and CHECKEQ(xGot, xWanted, cWhat).
+#include "core/core.h"
+#include "core/settings_object.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/number_text.h"
@@ -15,19 +17,6 @@ namespace {
 
 int checks = 0;
 int failures = 0;
-
-// An open object standing for the settings object: members appear when assigned.
-class Settings final : public Object {
-public:
-    Value unknown(Symbol* message, Args args) {
-        const Text& name = message->name;
-        if (name.size() > 1 && name[0] == '_') {
-            setOrAdd(runtime().symbol(name.view().substr(1)), args[0]);
-            return args[0];
-        }
-        return Value();
-    }
-};
 
 std::string show(const Value& x, int depth = 0) {
     const Value& v = x.deref();
@@ -106,11 +95,9 @@ int main(int argc, char** argv) {
     }
     Runtime rt;
     bindStandardLibrary(rt);
+    core::bindCore(rt);
     script::bindScript(rt);
-    rt.defineClass<Settings>("TRUNNERSETTINGS").otherwise(&Settings::unknown);
-    Ref<Object> settings = rt.findClass("TRUNNERSETTINGS")->create();
-    setSettingsObject(settings);
-    rt.declarePublic(rt.symbol("OVX"))->value = Value(settings.get());
+    core::installSettingsObject(rt);
     rt.function("CHECK", &check);
     rt.function("CHECKEQ", &checkEq);
 
