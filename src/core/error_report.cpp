@@ -267,7 +267,7 @@ Text callList(std::size_t first, std::size_t last) {
 }
 
 Text fullReport(const ErrorObject& error, const Secrets& secrets, const Text& scriptLine) {
-    Text out = variableDump(2, 73, secrets);
+    Text out = variableDump(1, 73, secrets);
     out += "\r\n" + applicationSection(error, secrets, scriptLine);
     out += "\r\n" + stackSection();
     out += "\r\n" + systemSection();

@@ -159,8 +159,8 @@ Value errorDialog(Value errorValue, Value) {
 
     if (textOf(cVxSys.value()).trimmed().empty()) cVxSys.setValue(Value("ReZuz32"));
     const Text title = " Error " + textOf(cVxSys.value()) + " " + revision;
-    const Secrets secrets = Secrets::fromSettings();
-    const Text dump = variableDump(2, 73, secrets);
+    const Secrets secrets = Secrets::fromSettings().withVariables();
+    const Text dump = variableDump(1, 73, secrets);
     const Text calls = callList(1, 73);
     cMsgError.setValue(Value(message));
     cMsgError2.setValue(Value(calls + "\r\n" + message));
@@ -183,7 +183,7 @@ Value errorDialog(Value errorValue, Value) {
         rt.errorBlock = reportFallbackBlock(datedFile, calls, dump);
         report = fullReport(error, secrets, scriptLine);
     }
-    const Text logged = scriptLine + "\r\n" + dump + report;
+    const Text logged = scriptLine + "\r\n" + report;
     writeWholeFile("temp\\Error.log", logged.view());
     writeWholeFile(datedFile.view(), logged.view());
 

@@ -32,6 +32,15 @@ bool Secrets::holds(const Value& value) const {
     return false;
 }
 
+Secrets Secrets::withVariables() const {
+    Secrets all = *this;
+    Runtime& rt = runtime();
+    for (std::size_t level = 0; rt.frameAt(level); ++level)
+        for (const auto& [name, value] : rt.privatesOfFrame(level))
+            if (namesPassword(name->name.view()) && value.deref().isText()) all.add(value.deref().text());
+    return all;
+}
+
 Secrets Secrets::fromSettings() {
     Secrets found;
     Object* settings = settingsObject();

@@ -18,6 +18,9 @@ class Secrets {
 public:
     // The passwords that oVx holds now.
     static Secrets fromSettings();
+    // Adds the values of the private variables, at every call level, whose names speak of a
+    // password, so that the same value passed on as an argument is masked too.
+    Secrets withVariables() const;
     bool holds(const xb::Value& value) const;
     void add(const xb::Text& secret);
 
