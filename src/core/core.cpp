@@ -12,7 +12,13 @@ void bindCore(xb::Runtime& runtime) {
     bindAmountInWords(runtime);
     bindRounding(runtime);
     bindDisplayPictures(runtime);
+    bindSettingsFile(runtime);
+    bindTranslation(runtime);
+    bindMessages(runtime);
+    bindCallStack(runtime);
     bindNamedValues(runtime);
+    bindTimers(runtime);
+    bindErrorSystem(runtime);
 }
 
 } // namespace core

@@ -15,7 +15,13 @@ void bindHolidays(xb::Runtime& runtime);        // Easter and the feasts counted
 void bindAmountInWords(xb::Runtime& runtime);   // amounts in Spanish words
 void bindRounding(xb::Runtime& runtime);        // division, percentages, rounding, prices
 void bindDisplayPictures(xb::Runtime& runtime); // pictures and European amounts
+void bindSettingsFile(xb::Runtime& runtime);    // GETINI
+void bindTranslation(xb::Runtime& runtime);     // MI
+void bindMessages(xb::Runtime& runtime);        // MENSAJEERR and the boxes
+void bindCallStack(xb::Runtime& runtime);       // GETPROCE
 void bindNamedValues(xb::Runtime& runtime);     // VP
+void bindTimers(xb::Runtime& runtime);          // VXSETTIMER and the tick
+void bindErrorSystem(xb::Runtime& runtime);     // ERRORSYS, ERRORDIALOG and the report
 
 void bindCore(xb::Runtime& runtime);
 

@@ -1,46 +1,46 @@
-// VP: the process-wide store of named values through which windows, scripts and start-up hand
-// objects to one another. Names are compared exactly; entries keep their order of insertion.
+// VP(name, value): the process's named values, through which windows, scripts and start-up hand
+// objects to one another. Names are compared exactly (case counts); entries keep their order.
 #include "core/core.h"
 
 namespace core {
 
+using namespace xb;
+
 namespace {
 
-using NamedValues = std::vector<std::pair<xb::Text, xb::Value>>;
+// Rows {name, value}, for the life of the runtime.
+struct NamedValues {
+    Array rows;
+};
 
-NamedValues& store() {
-    return xb::runtimeState<NamedValues>();
-}
+Array store() { return xb::runtimeState<NamedValues>().rows; }
 
-bool standsForNil(const xb::Value& v) {
-    return v.isText() && !v.text().empty() && v.text()[0] == '\0';
-}
-
-xb::Value namedValue(xb::Args args) {
-    auto& values = store();
-    xb::Text name = args[0].isText() ? args[0].text() : xb::Text();
+// A name that begins with CHR(0) clears the store; a value that does stands for NIL. A value is
+// passed when it is not NIL.
+Value namedValue(Text name, Value value) {
+    Array rows = store();
     if (!name.empty() && name[0] == '\0') {
-        for (auto& entry : values)
-            entry.second = xb::Value();
-        values.clear();
-        return xb::Value();
+        for (Value& row : rows.items())
+            if (row.isArray() && row.array().size() > 1) row.array()[1] = Value();
+        rows.clear();
+        return Value();
     }
-    bool given = args.count() >= 2;
-    for (auto& entry : values) {
-        if (!(entry.first == name)) continue;
-        if (!given) return entry.second;
-        entry.second = standsForNil(args[1]) ? xb::Value() : args[1];
-        return xb::Value();
+    for (Value& row : rows.items()) {
+        Array pair = row.array();
+        if (!(pair[0].text() == name)) continue;
+        if (value.isNil()) return pair[1];
+        if (value.isText() && !value.text().empty() && value.text()[0] == '\0') value = Value();
+        pair[1] = value;
+        return Value();
     }
-    xb::Value value = given ? args[1] : xb::Value();
-    values.emplace_back(name, standsForNil(value) ? xb::Value() : value);
+    rows.append(Value(Array{Value(name), value}));
     return value;
 }
 
 } // namespace
 
-void bindNamedValues(xb::Runtime& runtime) {
-    runtime.function("VP", &namedValue);
+void bindNamedValues(Runtime& rt) {
+    rt.function("VP", &namedValue);
 }
 
 } // namespace core

@@ -1,8 +1,11 @@
 // Calls from the core library to folders built after it, by name, as a script would make them:
-// the script runner, the data layer's query functions and the message boxes. A call whose function
-// is not defined is the script error "function not found", never a silent success.
+// the script runner, the data layer's query functions, the kit's message boxes, timer and message
+// loop, and the screens of the shell. A call whose function is not defined is the script error
+// "function not found", never a silent success; only the error system, which must not fail while
+// it reports, asks first whether a display is there (defined()).
 #pragma once
 
+#include "platform/xbase/block.h"
 #include "platform/xbase/runtime.h"
 
 #include <string_view>
@@ -33,6 +36,61 @@ inline xb::Value showError(const xb::Text& text, const xb::Text& title) {
 // MSGINFO(text, title): the information box.
 inline void showInformation(const xb::Text& text, const xb::Text& title) {
     callByName("MSGINFO", {xb::Value(text), xb::Value(title)});
+}
+
+// Whether a function of that name is defined now.
+inline bool defined(std::string_view function) {
+    xb::Symbol* s = xb::runtime().findSymbol(function);
+    return s && s->function;
+}
+
+// The kit's message boxes, each (text, title): MSGINFO, MSGSTOP, MSGALERT, MSGYESNO (Yes
+// focused) and MSGNOYES (No focused). The answer of the Yes/No boxes is a logical.
+inline xb::Value messageBox(std::string_view box, const xb::Text& text, const xb::Text& title) {
+    return callByName(box, {xb::Value(text), xb::Value(title)});
+}
+
+// The kit's timer: TTIMER():New(interval in milliseconds, action, window), then Activate().
+inline xb::Value startKitTimer(long long milliseconds, const xb::Block& action, const xb::Value& window) {
+    xb::Value timer = callByName("TTIMER", {});
+    std::vector<xb::Value> args{xb::Value(milliseconds), xb::Value(action), window};
+    timer = xb::runtime().send(timer, "New", xb::Args(args));
+    xb::runtime().send(timer, "Activate");
+    return timer;
+}
+
+// SYSREFRESH(): the kit's message loop serves the pending messages once.
+inline xb::Value servePendingMessages() {
+    return callByName("SYSREFRESH", {});
+}
+
+// METERDIALOG(action, text, title, cancel caption): the modal progress dialog of the kit, which
+// evaluates the action with (meter, text control, dialog, @lEnd, button) when it starts and
+// answers whether the user cancelled.
+inline xb::Value meterDialog(const xb::Value& action, const xb::Text& text, const xb::Text& title,
+                             const xb::Text& cancel) {
+    return callByName("METERDIALOG", {action, xb::Value(text), xb::Value(title), xb::Value(cancel)});
+}
+
+// ERRORREPORTDLG(description, stack lines, can retry, can default): the shell's full error report
+// dialog; answers 1 Quit, 2 Retry, 3 Default (closing it is Quit).
+inline xb::Value errorReportDialog(const xb::Text& description, const xb::Array& stack, bool canRetry,
+                                   bool canDefault) {
+    return callByName("ERRORREPORTDLG",
+                      {xb::Value(description), xb::Value(stack), xb::Value(canRetry), xb::Value(canDefault)});
+}
+
+// GETAVXEDIT(): the list of open edit forms, rows {number, public name, form}.
+inline xb::Value openEditForms() {
+    return callByName("GETAVXEDIT", {});
+}
+
+// GETWNDDEFAULT() and SETWNDDEFAULT(window): the default parent of new controls.
+inline xb::Value defaultWindow() {
+    return callByName("GETWNDDEFAULT", {});
+}
+inline void setDefaultWindow(const xb::Value& window) {
+    callByName("SETWNDDEFAULT", {window});
 }
 
 } // namespace core::upcall

@@ -3,6 +3,7 @@
 // Scripts check with CHECK(lCondition, cWhat) and CHECKEQ(xGot, xWanted, cWhat). A second
 // argument names a scratch folder that becomes the installation folder once the script compiled.
 #include "core/core.h"
+#include "core/settings_object.h"
 #include "platform/host/path.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
@@ -18,19 +19,6 @@ namespace {
 
 int checks = 0;
 int failures = 0;
-
-// An open object standing for the settings object: members appear when assigned.
-class Settings final : public Object {
-public:
-    Value unknown(Symbol* message, Args args) {
-        const Text& name = message->name;
-        if (name.size() > 1 && name[0] == '_') {
-            setOrAdd(runtime().symbol(name.view().substr(1)), args[0]);
-            return args[0];
-        }
-        return Value();
-    }
-};
 
 std::string show(const Value& x, int depth = 0) {
     const Value& v = x.deref();
@@ -111,10 +99,7 @@ int main(int argc, char** argv) {
     bindStandardLibrary(rt);
     core::bindCore(rt);
     script::bindScript(rt);
-    rt.defineClass<Settings>("TRUNNERSETTINGS").otherwise(&Settings::unknown);
-    Ref<Object> settings = rt.findClass("TRUNNERSETTINGS")->create();
-    setSettingsObject(settings);
-    rt.declarePublic(rt.symbol("OVX"))->value = Value(settings.get());
+    core::installSettingsObject(rt);
     rt.function("CHECK", &check);
     rt.function("CHECKEQ", &checkEq);
 

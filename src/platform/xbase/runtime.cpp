@@ -360,6 +360,17 @@ std::vector<Symbol*> Runtime::publicNames() const {
     return publics_;
 }
 
+std::vector<std::pair<Symbol*, Value>> Runtime::privatesOfFrame(std::size_t level) const {
+    std::vector<std::pair<Symbol*, Value>> found;
+    if (level >= frames_.size()) return found;
+    std::size_t index = frames_.size() - 1 - level;
+    std::size_t first = frames_[index].privateBase;
+    std::size_t last = index + 1 < frames_.size() ? frames_[index + 1].privateBase : privates_.size();
+    for (std::size_t i = first; i < last && i < privates_.size(); ++i)
+        found.emplace_back(privates_[i].name, privates_[i].cell->value);
+    return found;
+}
+
 std::vector<Symbol*> Runtime::procedurePrivateNames() const {
     std::size_t base = frames_.empty() ? 0 : frames_[procedureLevel()].privateBase;
     std::vector<Symbol*> names;

@@ -111,6 +111,9 @@ public:
     std::vector<Symbol*> procedurePrivateNames() const;
     // Releases a private of the current procedure level, or the public, by name.
     void releaseVariable(Symbol* name);
+    // The private variables that the procedure level at frame `level` from the top created, in
+    // the order they were made, with their values (for the error report's variable dump).
+    std::vector<std::pair<Symbol*, Value>> privatesOfFrame(std::size_t level) const;
 
     // --- the call stack ---
     std::vector<Frame>& frames() { return frames_; }
@@ -139,6 +142,7 @@ public:
     // Frees unreachable cycles once the containers alive have doubled since the last time; the
     // script engine calls it between statements and the message loop when idle.
     void collectIfDue();
+
 
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first

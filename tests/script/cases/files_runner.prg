@@ -126,7 +126,7 @@ FUNCTION Main()
       VXXHRBLOAD("vxxhrb\NOTHERE.HRB")
    RECOVER USING e
    END SEQUENCE
-   CHECKEQ(e:Operation, "VXMSGALERT", "a missing module asks the alert box, which needs the GUI kit")
+   CHECKEQ(e:Operation, "MSGALERT", "a missing module asks the alert box, which needs the GUI kit")
 
    // A function requested for a module is read and cleared all the same.
    CHECKEQ(RUNFUNC("MODX", "ELSEWHERE", 5)[1], 5, "the module runs")

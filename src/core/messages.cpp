@@ -1,0 +1,146 @@
+// The error and information boxes of the system and the small wrappers around the kit's boxes.
+// MENSAJEERR leaves a log file of each message under TEMP and keeps the timers paused while its
+// box is open; the boxes themselves are the kit's (upcalls.h).
+#include "core/messages.h"
+
+#include "core/call_stack.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/macro.h"
+#include "platform/xbase/setting.h"
+
+namespace core {
+
+using namespace xb;
+
+namespace {
+
+Setting<Value> cTitleMsg{"cTitleMsg"};
+Setting<Value> lMsgSayProce{"lMsgSayProce"};
+Setting<Value> lMsgErrGetProce{"lMsgErrGetProce"};
+Setting<Value> lMsgOff{"lMsgOff"};
+Setting<Value> lRunTimer{"lRunTimer"};
+Setting<Value> cVxXbaseLine{"cVxXbaseLine"};
+
+bool isTrue(const Value& v) {
+    return v.isLogical() && v.logical();
+}
+
+Text titleOr(const Value& title, const Text& fallback) {
+    if (!title.isNil()) return valueText(title);
+    Value t = cTitleMsg.value();
+    return t.isText() ? t.text() : fallback;
+}
+
+// The value of a condition argument: a logical as it is, NIL true, a text compiled into a block,
+// a block evaluated.
+Value conditionValue(const Value& condition) {
+    const Value& c = condition.deref();
+    if (c.isNil()) return Value(true);
+    if (c.isText()) return macroBlock(c.text())();
+    if (c.isBlock()) return c.block()();
+    return c;
+}
+
+// What MENSAJEERR changes while its box is open, put back on every way out.
+struct MessageState {
+    bool windowKnown = upcall::defined("GETWNDDEFAULT") && upcall::defined("SETWNDDEFAULT");
+    Value window = windowKnown ? upcall::defaultWindow() : Value();
+    Value running = lRunTimer.value();
+    ~MessageState() {
+        lRunTimer.setValue(running);
+        if (windowKnown) upcall::setDefaultWindow(window);
+    }
+};
+
+Value mensajeErr(Value text, Value title, Value condition) {
+    MessageState state;
+    const bool conditionPassed = !condition.isNil();
+    Text message = valueText(text);
+    Text caption = titleOr(title, "Advertencia");
+    if (isTrue(lMsgSayProce.value())) message += "\r\n" + callStackText();
+
+    Value result = conditionValue(condition);
+    if (isEmpty(Value(message)) || (conditionPassed && isTrue(result))) return Value(true);
+    if (isTrue(lMsgOff.value())) return upcall::runScript("MSGOFF", {Value(message), Value(caption)});
+
+    Text stack = callStackText();
+    writeWholeFile(("TEMP\\MensajeErr" + numberText(secondsSinceMidnight(), 2) + ".txt").view(),
+                   (message + "\r\n" + stack + "\r\n" + valueText(cVxXbaseLine.value())).view());
+    lRunTimer.setValue(Value(false));
+    Value showStack = lMsgErrGetProce.value();
+    upcall::messageBox("MSGINFO", showStack.isNil() || isTrue(showStack) ? message + "\r\n" + stack : message,
+                       caption);
+    return result;
+}
+
+Value mensajeInfo(Value text, Value title, Value condition) {
+    Value result = conditionValue(condition.isNil() ? Value(false) : condition);
+    if (!isTrue(result)) upcall::messageBox("MSGINFO", valueText(text), titleOr(title, "Advertencia"));
+    return result;
+}
+
+Value yesNo(std::string_view box, const Value& text, const Value& title) {
+    return upcall::messageBox(box, valueText(text), titleOr(title, "Advertencia"));
+}
+
+bool vacio(Value value, Value message) {
+    if (!isEmpty(value)) return true;
+    upcall::messageBox("MSGINFO", "Advertencia",
+                       message.isNil() ? titleOr(Value(), "Advertencia") : valueText(message));
+    return false;
+}
+
+Array elementsOf(const Value& v) {
+    return v.deref().isArray() ? v.deref().array() : Array{v.deref()};
+}
+
+Text aprint(Value values, Value title, Value show) {
+    Text joined;
+    for (const Value& e : elementsOf(values))
+        joined += valueText(e) + " ";
+    if (show.isNil() || isTrue(show))
+        upcall::messageBox("MSGINFO", joined,
+                           title.isNil() ? Text("Modo Debug (Activado)") : valueText(title));
+    return joined;
+}
+
+void muestra(Value values, Value title) {
+    Text lines;
+    for (const Value& e : elementsOf(values))
+        lines += "\r\n" + valueText(e);
+    upcall::messageBox("MSGINFO", lines, titleOr(title, "Advertencia"));
+}
+
+Value msgMeter(Value action, Value text, Value title) {
+    Text caption = text.isNil() ? translate("Procesando", 127) : valueText(text);
+    Text heading = title.isNil() ? translate("Espera...", 136) : valueText(title);
+    MessageState state;
+    Value cancelled = upcall::meterDialog(action, caption, heading, translate(" &Cancelar ", 128));
+    return Value(isTrue(cancelled));
+}
+
+} // namespace
+
+Value showErrorMessage(const Value& text, const Value& title, const Value& condition) {
+    return mensajeErr(text, title, condition);
+}
+
+void bindMessages(Runtime& rt) {
+    rt.function("MENSAJEERR", &mensajeErr);
+    rt.function("MENSAJEINFO", &mensajeInfo);
+    rt.function("MENSAJESN", [](Value text, Value title) { return yesNo("MSGYESNO", text, title); });
+    rt.function("MENSAJENS", [](Value text, Value title) { return yesNo("MSGNOYES", text, title); });
+    rt.function("VXMSGALERT", [](Value text, Value title) { return yesNo("MSGALERT", text, title); });
+    rt.function("VACIO", &vacio);
+    rt.function("APRINT", &aprint);
+    rt.function("MUESTRA", &muestra);
+    rt.function("MSGMETER", &msgMeter);
+    rt.function("VXWAIT", [] {
+        upcall::servePendingMessages();
+        return true;
+    });
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+// Secrets never reach an error report or a variable dump in the clear: a variable or member whose
+// name speaks of a password, and any value equal to a password the settings object holds (its own
+// password members and those of the data sources in oVx:aDsn), are written masked.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+#include <vector>
+
+namespace core {
+
+inline constexpr std::string_view maskedText = "********";
+
+// Whether a variable or member name speaks of a password ("cPass_", "CLAVE", "cPwd" ...).
+bool namesPassword(std::string_view name);
+
+class Secrets {
+public:
+    // The passwords that oVx holds now.
+    static Secrets fromSettings();
+    // Adds the values of the private variables, at every call level, whose names speak of a
+    // password, so that the same value passed on as an argument is masked too.
+    Secrets withVariables() const;
+    bool holds(const xb::Value& value) const;
+    void add(const xb::Text& secret);
+
+private:
+    std::vector<xb::Text> secrets_;
+};
+
+} // namespace core
