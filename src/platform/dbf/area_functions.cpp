@@ -40,7 +40,9 @@ bool useArea(bool newArea, xb::Value, xb::Text name, xb::Text alias, std::option
     area.table = std::move(table);
     std::string index = indexPathFor(area.table->path());
     const xb::Value& autoOpen = xb::runtime().sets[xb::SET_AUTOPEN];
-    if ((!autoOpen.isLogical() || autoOpen.logical()) && host::fileExists(index)) {
+    // Only an index that the header claims: a table made again under an old name has none yet.
+    if ((!autoOpen.isLogical() || autoOpen.logical()) && area.table->hasStructuralIndex() &&
+        host::fileExists(index)) {
         try {
             area.addBag(index);
         } catch (...) {

@@ -241,9 +241,11 @@ int DbfTable::fieldIndex(std::string_view name) const {
 }
 
 void DbfTable::refreshCount() {
-    std::string b = file_.readAt(4, 4);
-    if (b.size() < 4) corrupt(path_, "cabecera incompleta");
+    // The count, and the flags: another opener may have made the structural index.
+    std::string b = file_.readAt(4, 25);
+    if (b.size() < 25) corrupt(path_, "cabecera incompleta");
     std::uint32_t count = readLe(b, 0, 4);
+    flags_ = static_cast<std::uint8_t>(b[24]);
     std::uint64_t size = file_.size().value_or(0);
     if (headerLength_ + static_cast<std::uint64_t>(count) * recordLength_ > size)
         corrupt(path_, "el número de registros excede el archivo");

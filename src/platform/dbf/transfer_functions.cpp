@@ -1,8 +1,8 @@
 // COPY TO and APPEND FROM: records between the current area and another DBF table, a
 // fixed-width (SDF) text file or a delimited text file.
 #include "platform/dbf/bind.h"
-#include "platform/dbf/record_scope.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/record_scope.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/operators.h"
 
@@ -102,10 +102,10 @@ bool copyTo(xb::Args args) {
     std::string delimiter = args.count() > 10 && args[10].isText() ? args[10].text().str() : "\"";
     if (xb::Text(delimiter).trimmed().upper() == "BLANK") delimiter = " ";
     RecordScope scope{args[2].isBlock() ? args[2].block() : xb::Block(),
-                args[3].isBlock() ? args[3].block() : xb::Block(),
-                args[4].isNumber() ? std::optional<long long>(args[4].integer()) : std::nullopt,
-                args[5].isNumber() ? std::optional<long long>(args[5].integer()) : std::nullopt,
-                args[6].isLogical() && args[6].logical()};
+                      args[3].isBlock() ? args[3].block() : xb::Block(),
+                      args[4].isNumber() ? std::optional<long long>(args[4].integer()) : std::nullopt,
+                      args[5].isNumber() ? std::optional<long long>(args[5].integer()) : std::nullopt,
+                      args[6].isLogical() && args[6].logical()};
     std::vector<int> fields = chosenFields(*a.table, args[1].isArray() ? args[1].array() : xb::Array());
     std::uint32_t back = a.recno();
     if (format == Format::Dbf) {
