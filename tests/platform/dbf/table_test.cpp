@@ -229,3 +229,63 @@ TEST_F(Table, CopyToAndAppendFromDbfSdfAndDelimited) {
 
 } // namespace
 } // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// A relation that leads back to its own area, directly or through another, is refused; the
+// relations already set go on working.
+TEST_F(Table, ARelationCycleIsRefused) {
+    call("DBCREATE", {Value(path("a.dbf")), structure({{"N", "N", 3, 0}})});
+    call("DBCREATE", {Value(path("b.dbf")), structure({{"N", "N", 3, 0}})});
+    for (const char* t : {"a.dbf", "b.dbf"}) {
+        use(t);
+        for (int i = 1; i <= 3; ++i) {
+            call("DBAPPEND");
+            put("N", 4 - i);
+        }
+    }
+    Block n = Block::native([this](Args) { return field("N"); });
+    call("DBSELECTAREA", {Value("A")});
+    EXPECT_EQ(errorOf([&] { call("DBSETRELATION", {Value("A"), n, Value("N")}); }), EG_ARG);
+    call("DBSETRELATION", {Value("B"), n, Value("N")});
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(errorOf([&] { call("DBSETRELATION", {Value("A"), n, Value("N")}); }), EG_ARG);
+    call("DBSELECTAREA", {Value("A")});
+    call("DBGOTO", {1});
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(call("RECNO").integer(), 3);
+    call("DBSELECTAREA", {Value("A")});
+    call("DBSKIP");
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(call("RECNO").integer(), 2);
+}
+
+// A table made again under an old name does not open the index its predecessor left, and a new
+// order on it starts a new index.
+TEST_F(Table, ATableMadeAgainIgnoresTheOldIndex) {
+    call("DBCREATE", {Value(path("t.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("t.dbf");
+    for (const char* c : {"x", "y", "z"}) {
+        call("DBAPPEND");
+        put("COD", Text(c));
+    }
+    call("ORDCREATE", {Value(), Value("VIEJA"), Value("COD"), fieldsKey("COD")});
+    call("DBCLOSEAREA");
+    call("DBCREATE", {Value(path("t.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("t.dbf");
+    EXPECT_EQ(call("ORDCOUNT").integer(), 0);
+    call("DBAPPEND");
+    put("COD", Text("q"));
+    call("ORDCREATE", {Value(), Value("NUEVA"), Value("COD"), fieldsKey("COD")});
+    EXPECT_EQ(call("ORDCOUNT").integer(), 1);
+    EXPECT_EQ(call("ORDKEYCOUNT").integer(), 1);
+    call("DBCLOSEAREA");
+    use("t.dbf");
+    EXPECT_EQ(call("ORDCOUNT").integer(), 1);
+    EXPECT_FALSE(call("DBSEEK", {Value("x")}).logical());
+    EXPECT_TRUE(call("DBSEEK", {Value("q")}).logical());
+}
+
+} // namespace
+} // namespace dbftest
