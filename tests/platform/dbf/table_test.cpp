@@ -289,3 +289,100 @@ TEST_F(Table, ATableMadeAgainIgnoresTheOldIndex) {
 
 } // namespace
 } // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// A table as another program writes it: version byte, code-page mark, fields {name, type, length,
+// decimals byte} and records (without the deleted flag).
+std::string foreignTable(std::uint8_t version, std::uint8_t codePage,
+                         std::vector<std::tuple<std::string, char, int, int>> fields,
+                         std::vector<std::string> records) {
+    bool vfp = version == 0x30;
+    std::size_t headerLength = 32 + 32 * fields.size() + 1 + (vfp ? 263 : 0);
+    int recordLength = 1;
+    for (auto& [n, t, l, d] : fields)
+        recordLength += l + (t == 'C' ? d * 256 : 0);
+    std::string h(headerLength, '\0');
+    h[0] = static_cast<char>(version);
+    h[1] = 124, h[2] = 1, h[3] = 2;
+    h[4] = static_cast<char>(records.size());
+    h[8] = static_cast<char>(headerLength & 0xFF), h[9] = static_cast<char>(headerLength >> 8);
+    h[10] = static_cast<char>(recordLength & 0xFF), h[11] = static_cast<char>(recordLength >> 8);
+    h[29] = static_cast<char>(codePage);
+    int offset = 1;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto& [n, t, l, d] = fields[i];
+        std::size_t at = 32 + 32 * i;
+        n.copy(&h[at], n.size());
+        h[at + 11] = t;
+        h[at + 12] = static_cast<char>(offset);
+        h[at + 16] = static_cast<char>(l);
+        h[at + 17] = static_cast<char>(d);
+        offset += l + (t == 'C' ? d * 256 : 0);
+    }
+    h[32 + 32 * fields.size()] = 0x0D;
+    for (const std::string& r : records)
+        h += " " + r;
+    return h + "\x1A";
+}
+
+// Null flags, auto-increment, varchar, blob and unknown letters, and character fields over 255:
+// the table opens, the null flags stay out of the structure, and the fields that have no value
+// here read as their bytes and refuse a change.
+TEST_F(Table, ForeignFieldTypesAreReadNotRefused) {
+    std::string longText(300, 'x');
+    std::string record = longText + std::string("abc\0\0\0\0\0\0\0", 10) + std::string("\x01", 1) +
+                         std::string("\x07\0\0\0", 4) + "BLOB" + "Q";
+    std::ofstream(path("f.dbf"), std::ios::binary) << foreignTable(0x30, 0x03,
+                                                                   {{"LARGO", 'C', 44, 1},
+                                                                    {"VAR", 'V', 10, 0},
+                                                                    {"_NULLFLAGS", '0', 1, 0},
+                                                                    {"AUTO", '+', 4, 0},
+                                                                    {"DATOS", 'W', 4, 0},
+                                                                    {"RARO", 'X', 1, 0}},
+                                                                   {record});
+    use("f.dbf");
+    EXPECT_EQ(call("FCOUNT").integer(), 5);
+    EXPECT_EQ(field("LARGO").text(), Text(longText));
+    EXPECT_EQ(field("VAR").text(), Text(std::string("abc\0\0\0\0\0\0\0", 10)));
+    EXPECT_EQ(field("AUTO").integer(), 7);
+    EXPECT_EQ(field("DATOS").text(), "BLOB");
+    EXPECT_EQ(field("RARO").text(), "Q");
+    EXPECT_EQ(errorOf([&] { put("VAR", Text("z")); }), EG_UNSUPPORTED);
+    put("LARGO", Text("corto"));
+    call("DBAPPEND");
+    call("DBCLOSEAREA");
+    std::string bytes = slurp(path("f.dbf"));
+    std::size_t second = bytes.size() - 1 - record.size();
+    EXPECT_EQ(bytes[second + 300 + 10], '\0'); // a new record has no null flags set
+    EXPECT_EQ(bytes.substr(second - 1 - record.size() + 300, record.size() - 300), record.substr(300));
+}
+
+// Tables marked for code page 850 or 437 read and write their accented letters in those code
+// pages; 1252 tables keep their bytes.
+TEST_F(Table, TheCodePageMarkIsHonoured) {
+    struct Case {
+        std::uint8_t mark;
+        std::string stored; // "Peña ó" as that code page writes it
+    } cases[] = {{0x02, "Pe\xA4"
+                        "a \xA2"},
+                 {0x01, "Pe\xA4"
+                        "a \xA2"},
+                 {0x03, "Pe\xF1"
+                        "a \xF3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mark));
+        std::ofstream(path("c.dbf"), std::ios::binary)
+            << foreignTable(0x03, c.mark, {{"NOMBRE", 'C', 6, 0}}, {c.stored});
+        use("c.dbf");
+        EXPECT_EQ(field("NOMBRE").text(), "Peña ó"_t);
+        put("NOMBRE", "Ñú"_t);
+        call("DBCLOSEAREA");
+        std::string expected = c.mark == 0x03 ? "\xD1\xFA    " : "\xA5\xA3    ";
+        EXPECT_EQ(slurp(path("c.dbf")).substr(32 + 32 + 1 + 1, 6), expected);
+    }
+}
+
+} // namespace
+} // namespace dbftest
