@@ -386,3 +386,46 @@ TEST_F(Table, TheCodePageMarkIsHonoured) {
 
 } // namespace
 } // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// APPEND FROM a text file reads it a piece at a time: lines that cross the pieces arrive whole,
+// and none is lost at the end.
+TEST_F(Table, AppendFromALargeTextFileTakesEveryLine) {
+    call("DBCREATE", {Value(path("g.dbf")), structure({{"N", "N", 7, 0}, {"T", "C", 20, 0}})});
+    use("g.dbf");
+    std::string text;
+    constexpr int lines = 150000; // about 4 MB
+    for (int i = 1; i <= lines; ++i) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%7d%-20s\r\n", i, i % 2 ? "impar" : "par largo de verdad");
+        text += b;
+    }
+    std::ofstream(path("g.txt"), std::ios::binary) << text;
+    call("__DBAPP",
+         {Value(path("g.txt")), Array{}, Value(), Value(), Value(), Value(), Value(), Value("SDF")});
+    EXPECT_EQ(call("RECCOUNT").integer(), lines);
+    for (long long n : {1LL, 37449LL, 37450LL, static_cast<long long>(lines)}) {
+        call("DBGOTO", {n});
+        EXPECT_EQ(field("N").integer(), n);
+    }
+}
+
+// Widths out of any range are refused, not wrapped into valid ones.
+TEST_F(Table, AbsurdWidthsAreRefused) {
+    for (double length : {4294967306.0, -4294967286.0, 1e15}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(errorOf([&] {
+                      call("DBCREATE", {Value(path("w.dbf")), Array{Array{"A", "C", length, 0}}});
+                  }),
+                  EG_CREATE);
+    }
+    EXPECT_EQ(errorOf([&] {
+                  call("DBCREATE", {Value(path("w.dbf")), Array{Array{"A", "N", 10, 4294967298.0}}});
+              }),
+              EG_CREATE);
+}
+
+} // namespace
+} // namespace dbftest
