@@ -1,5 +1,6 @@
 // A seek in an indexed table of 1,000,000 records beside one in a table of 10,000: the tree adds a
-// level or two, so the larger should cost at most a few times the smaller.
+// level or two, so the larger should cost at most a few times the smaller. The same for the key
+// position (ORDKEYNO) of the record found, as a grid's scroll bar asks for it.
 #include "platform/dbf/bind.h"
 #include "platform/xbase/runtime.h"
 
@@ -48,25 +49,39 @@ struct Table {
     }
 };
 
-void seek(benchmark::State& state, long long records) {
+Table& table(long long records) {
     static std::map<long long, std::unique_ptr<Table>> tables;
     auto& t = tables[records];
     if (!t) t = std::make_unique<Table>(records);
+    return *t;
+}
+
+void seek(benchmark::State& state, long long records, bool position) {
+    Table& t = table(records);
     long long i = 0;
     for (auto _ : state) {
         std::vector<Value> key{Value(Text(code(i++ % records)))};
-        benchmark::DoNotOptimize(t->rt.call("DBSEEK", Args(key)).logical());
+        benchmark::DoNotOptimize(t.rt.call("DBSEEK", Args(key)).logical());
+        if (position) benchmark::DoNotOptimize(t.rt.call("ORDKEYNO", {}).integer());
     }
 }
 
 void Seek10k(benchmark::State& state) {
-    seek(state, 10000);
+    seek(state, 10000, false);
 }
 void Seek1M(benchmark::State& state) {
-    seek(state, 1000000);
+    seek(state, 1000000, false);
+}
+void SeekAndKeyNo10k(benchmark::State& state) {
+    seek(state, 10000, true);
+}
+void SeekAndKeyNo1M(benchmark::State& state) {
+    seek(state, 1000000, true);
 }
 
 BENCHMARK(Seek10k);
 BENCHMARK(Seek1M);
+BENCHMARK(SeekAndKeyNo10k);
+BENCHMARK(SeekAndKeyNo1M);
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/host/path.h"
 
+#include <algorithm>
+
 namespace dbf {
 
 namespace {
@@ -40,7 +42,9 @@ bool useArea(bool newArea, xb::Value, xb::Text name, xb::Text alias, std::option
     area.table = std::move(table);
     std::string index = indexPathFor(area.table->path());
     const xb::Value& autoOpen = xb::runtime().sets[xb::SET_AUTOPEN];
-    if ((!autoOpen.isLogical() || autoOpen.logical()) && host::fileExists(index)) {
+    // Only an index that the header claims: a table made again under an old name has none yet.
+    if ((!autoOpen.isLogical() || autoOpen.logical()) && area.table->hasStructuralIndex() &&
+        host::fileExists(index)) {
         try {
             area.addBag(index);
         } catch (...) {
@@ -100,8 +104,10 @@ bool create(xb::Text name, xb::Array structure, xb::Value, std::optional<bool> o
         FieldInfo f;
         f.name = r[0].deref().text();
         f.type = r[1].deref().text().empty() ? 'C' : r[1].deref().text()[0];
-        f.length = static_cast<int>(r[2].deref().integer());
-        f.decimals = r.size() > 3 ? static_cast<int>(r[3].deref().integer()) : 0;
+        // Out of range stays out of range (never wraps into a valid width).
+        auto bounded = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -1, 65536)); };
+        f.length = bounded(r[2].deref().integer());
+        f.decimals = r.size() > 3 ? bounded(r[3].deref().integer()) : 0;
         fields.push_back(f);
     }
     std::string path = tablePath(name);

@@ -19,7 +19,7 @@ void bindTransferFunctions(xb::Runtime& runtime);
 // macro compiler).
 void bindDbf(xb::Runtime& runtime, KeyCompiler compiler = {});
 
-// Helpers shared by the families.
+// Shared by the families.
 DbfWorkAreas& areas();
 WorkArea& current(std::string_view operation);
 // The area a function's alias-or-number argument names (NIL: the current one); nullptr when none.

@@ -66,6 +66,13 @@ CdxFile::Guard::Guard(CdxFile& file, bool write)
     : file_(file) {
     if (file_.shared_ && file_.lockDepth_++ == 0) {
         if (file_.file_.lock(changeLock, 1, write)) locked_ = true;
+        try {
+            file_.followDirectory();
+        } catch (...) {
+            --file_.lockDepth_;
+            if (locked_) file_.file_.unlock(changeLock, 1);
+            throw;
+        }
     }
 }
 
@@ -104,6 +111,7 @@ std::unique_ptr<CdxFile> CdxFile::open(const std::string& path, bool shared, boo
     f->shared_ = shared;
     f->readOnly_ = readOnly;
     if (f->file_.size().value_or(0) < headerSize + pageSize) f->damaged("archivo de índice demasiado corto");
+    f->directoryVersion_ = f->directoryVersion();
     f->loadDirectory();
     return f;
 }
@@ -126,6 +134,45 @@ std::unique_ptr<CdxFile> CdxFile::create(const std::string& path) {
     f->directory_->padByte = ' ';
     f->directory_->build({});
     return f;
+}
+
+std::uint32_t CdxFile::directoryVersion() {
+    std::string b = file_.readAt(8, 4);
+    if (b.size() < 4) damaged("cabecera incompleta");
+    return readLe(b, 0, 4);
+}
+
+void CdxFile::followDirectory() {
+    std::uint32_t version = directoryVersion();
+    if (version == directoryVersion_) return;
+    directoryVersion_ = version;
+    std::vector<std::unique_ptr<CdxTag>> old = std::move(tags_);
+    try {
+        loadDirectory();
+    } catch (...) {
+        for (auto& t : old)
+            retired_.push_back(std::move(t));
+        throw;
+    }
+    for (auto& fresh : tags_) {
+        auto same =
+            std::find_if(old.begin(), old.end(), [&](auto& t) { return t && t->name() == fresh->name(); });
+        if (same == old.end()) continue;
+        std::unique_ptr<CdxTag> kept = std::move(*same);
+        bool sameKey = kept->keyText_ == fresh->keyText_ && kept->forText_ == fresh->forText_;
+        kept->header_ = fresh->header_;
+        kept->readHeader();
+        kept->summaryVersion_.reset();
+        if (!sameKey) {
+            kept->key = xb::Block();
+            kept->condition = xb::Block();
+            kept->keyTypeLetter = 0;
+        }
+        fresh = std::move(kept);
+    }
+    for (auto& t : old)
+        if (t) retired_.push_back(std::move(t));
+    ++generation_;
 }
 
 void CdxFile::loadDirectory() {
@@ -163,9 +210,12 @@ CdxTag* CdxFile::addTag(const TagDefinition& d, std::vector<KeyEntry> sorted) {
     std::string dirKey = name;
     dirKey.resize(10, ' ');
     directory_->readHeader();
+    std::unique_ptr<CdxTag> replaced;
     if (CdxTag* old = findTag(name)) {
         directory_->remove(KeyEntry{dirKey, old->headerOffset()});
-        tags_.erase(std::find_if(tags_.begin(), tags_.end(), [&](auto& t) { return t.get() == old; }));
+        auto at = std::find_if(tags_.begin(), tags_.end(), [&](auto& t) { return t.get() == old; });
+        replaced = std::move(*at);
+        tags_.erase(at);
     }
     std::uint32_t at = allocate(headerSize);
     std::string header(headerSize, '\0');
@@ -192,6 +242,12 @@ CdxTag* CdxFile::addTag(const TagDefinition& d, std::vector<KeyEntry> sorted) {
     tag->keyTypeLetter = d.keyType;
     tag->build(std::move(sorted));
     directory_->insert(KeyEntry{dirKey, at});
+    // Other openers read the directory again under their next guard.
+    directoryVersion_ = directoryVersion() + 1;
+    std::string version(4, '\0');
+    writeLe(version, 0, directoryVersion_, 4);
+    writePage(8, version);
+    if (replaced) retired_.push_back(std::move(replaced));
     CdxTag* result = tag.get();
     tags_.push_back(std::move(tag));
     std::sort(tags_.begin(), tags_.end(), [](auto& a, auto& b) { return a->name() < b->name(); });
@@ -203,6 +259,7 @@ CdxTag* CdxFile::addTag(const TagDefinition& d, std::vector<KeyEntry> sorted) {
 void CdxTag::readHeader() {
     std::string h = file_.readPage(header_, headerSize);
     root_ = readLe(h, 0, 4);
+    version_ = readLe(h, 8, 4);
     keyLength_ = readLe(h, 12, 2);
     auto options = static_cast<std::uint8_t>(h[14]);
     unique_ = (options & optUnique) != 0;
@@ -453,11 +510,17 @@ std::optional<KeyEntry> CdxTag::first() {
 std::optional<KeyEntry> CdxTag::last() {
     return lastBefore([](const KeyEntry&) { return false; });
 }
+// A sibling link that leads back (a cycle among the leaves) would give an entry that does not
+// move on, and a walk would never end.
 std::optional<KeyEntry> CdxTag::after(const KeyEntry& e) {
-    return firstWhere([&](const KeyEntry& x) { return compareEntries(x, e) > 0; });
+    auto r = firstWhere([&](const KeyEntry& x) { return compareEntries(x, e) > 0; });
+    if (r && compareEntries(*r, e) <= 0) file_.damaged("ciclo entre hojas del índice");
+    return r;
 }
 std::optional<KeyEntry> CdxTag::before(const KeyEntry& e) {
-    return lastBefore([&](const KeyEntry& x) { return compareEntries(x, e) >= 0; });
+    auto r = lastBefore([&](const KeyEntry& x) { return compareEntries(x, e) >= 0; });
+    if (r && compareEntries(*r, e) >= 0) file_.damaged("ciclo entre hojas del índice");
+    return r;
 }
 std::optional<KeyEntry> CdxTag::lowerBound(std::string_view prefix) {
     return firstWhere(
@@ -472,35 +535,63 @@ bool CdxTag::hasKey(std::string_view key) {
     return e && e->key == key;
 }
 
-std::uint32_t CdxTag::count() {
-    CdxFile::Guard guard(file_, false);
-    readHeader();
+void CdxTag::changed(int keysAdded) {
+    bool known = summaryVersion_ == version_;
+    ++version_;
+    std::string b(4, '\0');
+    writeLe(b, 0, version_, 4);
+    file_.writePage(header_ + 8, b);
+    // Our own change keeps the total known; positions are summarised again when asked for.
+    leaves_.clear();
+    if (known) {
+        total_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(total_) + keysAdded);
+        summaryVersion_ = version_;
+    } else
+        summaryVersion_.reset();
+}
+
+void CdxTag::summarise() {
+    if (summaryVersion_ == version_ && !leaves_.empty()) return;
+    leaves_.clear();
     auto path = descendWhere([](const KeyEntry&) { return true; });
     Node leaf = path.back();
     std::uint32_t n = 0;
     for (std::size_t steps = stepLimit();; --steps) {
         if (steps == 0) file_.damaged("ciclo entre hojas del índice");
+        if (!leaf.entries.empty()) {
+            if (!leaves_.empty() && compareEntries(leaf.entries.front(), leaves_.back().last) <= 0)
+                file_.damaged("hojas del índice fuera de orden");
+            leaves_.push_back(LeafSummary{leaf.offset, n, leaf.entries.back()});
+        }
         n += static_cast<std::uint32_t>(leaf.entries.size());
-        if (leaf.right == none) return n;
+        if (leaf.right == none) break;
         leaf = readNode(leaf.right);
+        if (!leaf.leaf) file_.damaged("hoja enlazada con una página interior");
     }
+    total_ = n;
+    summaryVersion_ = version_;
+}
+
+std::uint32_t CdxTag::count() {
+    CdxFile::Guard guard(file_, false);
+    readHeader();
+    if (summaryVersion_ != version_) summarise();
+    return total_;
 }
 
 std::uint32_t CdxTag::ordinal(const KeyEntry& e) {
     CdxFile::Guard guard(file_, false);
     readHeader();
-    auto path = descendWhere([](const KeyEntry&) { return true; });
-    Node leaf = path.back();
-    std::uint32_t n = 0;
-    for (std::size_t steps = stepLimit();; --steps) {
-        if (steps == 0) file_.damaged("ciclo entre hojas del índice");
-        for (const KeyEntry& x : leaf.entries) {
-            ++n;
-            if (compareEntries(x, e) == 0) return n;
-        }
-        if (leaf.right == none) return 0;
-        leaf = readNode(leaf.right);
-    }
+    summarise();
+    auto at =
+        std::lower_bound(leaves_.begin(), leaves_.end(), e, [](const LeafSummary& l, const KeyEntry& x) {
+            return compareEntries(l.last, x) < 0;
+        });
+    if (at == leaves_.end()) return 0;
+    Node leaf = readNode(at->offset);
+    for (std::size_t i = 0; i < leaf.entries.size(); ++i)
+        if (compareEntries(leaf.entries[i], e) == 0) return at->before + static_cast<std::uint32_t>(i) + 1;
+    return 0;
 }
 
 std::vector<CdxTag::Node> CdxTag::split(const Node& node, bool appending) {
@@ -630,6 +721,7 @@ void CdxTag::insert(const KeyEntry& e) {
     if (pos != leaf.entries.end() && compareEntries(*pos, e) == 0) return;
     leaf.entries.insert(pos, e);
     storeUp(path, path.size() - 1);
+    changed(1);
 }
 
 bool CdxTag::remove(const KeyEntry& e) {
@@ -667,6 +759,7 @@ bool CdxTag::remove(const KeyEntry& e) {
         path[0].children.clear();
         path[0].root = true;
         writeNode(path[0]);
+        changed(-1);
         return true;
     }
     // Update the greatest keys on the way up.
@@ -681,6 +774,7 @@ bool CdxTag::remove(const KeyEntry& e) {
         if (compareEntries(max, node.entries.back()) == 0) break;
         max = node.entries.back();
     }
+    changed(-1);
     return true;
 }
 
@@ -694,6 +788,8 @@ void CdxTag::build(std::vector<KeyEntry> sorted) {
     linkPieces(level, none);
     root_ = 0;
     makeRoot(std::move(level));
+    summaryVersion_.reset();
+    changed(0);
 }
 
 } // namespace dbf

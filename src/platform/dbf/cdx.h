@@ -8,7 +8,13 @@
 // a descending tag is walked backwards.
 //
 // Every page read is checked (pointers inside the file and on page boundaries, counts that fit,
-// bounded depth), so a damaged file gives a script error and is never written.
+// bounded depth, sibling links that move on), so a damaged file gives a script error and is never
+// written.
+//
+// Processes that share a file keep in step through two counters in reserved header bytes (offset
+// 8): the directory's, which a new or rebuilt tag advances so that other openers read the tag
+// directory again, and each tag's, which every change advances so that a count of its keys can be
+// kept between changes.
 #pragma once
 
 #include "platform/host/file.h"
@@ -74,7 +80,15 @@ private:
     friend class CdxFile;
     struct Node;
     struct Path;
+    // One leaf as the count and position keep it: where it is, the keys before it, its last key.
+    struct LeafSummary {
+        std::uint32_t offset;
+        std::uint32_t before;
+        KeyEntry last;
+    };
     void readHeader();
+    void changed(int keysAdded); // advances the change counter after a change of the tree
+    void summarise();            // the leaf summaries of the tree as it is now
     void writeHeader(std::uint32_t root);
     Node readNode(std::uint32_t offset);
     void writeNode(const Node& node);
@@ -105,6 +119,11 @@ private:
     std::size_t keyLength_ = 10;
     bool unique_ = false;
     bool descending_ = false;
+    std::uint32_t version_ = 0;
+    // Valid while the change counter still reads summaryVersion_.
+    std::optional<std::uint32_t> summaryVersion_;
+    std::uint32_t total_ = 0;
+    std::vector<LeafSummary> leaves_; // empty while only the total is known
 };
 
 class CdxFile {
@@ -131,6 +150,11 @@ public:
     CdxTag* addTag(const TagDefinition& definition, std::vector<KeyEntry> sorted);
     void flush() { file_.flush(); }
     bool readOnly() const { return readOnly_; }
+    // Advances whenever the tag directory was read again because another opener changed it.
+    std::uint32_t generation() const { return generation_; }
+    // Closes the file; the object is only destroyed afterwards.
+    void close() { file_.close(); }
+    bool isOpen() const { return file_.isOpen(); }
 
     // Serialises the changes of processes sharing the file; readers share it.
     class Guard {
@@ -151,6 +175,9 @@ private:
     void writePage(std::uint32_t offset, const std::string& bytes);
     std::uint32_t allocate(std::size_t size = 512);
     void loadDirectory();
+    // Reads the directory again when another opener changed it; tags keep their objects.
+    void followDirectory();
+    std::uint32_t directoryVersion();
     [[noreturn]] void damaged(const std::string& what);
 
     host::File file_;
@@ -158,8 +185,13 @@ private:
     bool shared_ = false;
     bool readOnly_ = false;
     int lockDepth_ = 0;
+    std::uint32_t directoryVersion_ = 0;
+    std::uint32_t generation_ = 0;
     std::unique_ptr<CdxTag> directory_;
     std::vector<std::unique_ptr<CdxTag>> tags_;
+    // Tags that left the directory, kept so that pointers into tags_ stay valid until the owner
+    // has rebuilt its orders.
+    std::vector<std::unique_ptr<CdxTag>> retired_;
 };
 
 } // namespace dbf

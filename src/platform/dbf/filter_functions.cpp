@@ -1,7 +1,7 @@
 // Filters, relations, LOCATE/CONTINUE and DBEVAL: the ways scripts walk a table by a condition.
 #include "platform/dbf/bind.h"
-#include "platform/dbf/record_scope.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/record_scope.h"
 #include "platform/xbase/operators.h"
 
 namespace dbf {
@@ -36,7 +36,14 @@ void setRelation(xb::Value child, xb::Block block, xb::Text text) {
     if (!block && areas().compiler) block = areas().compiler(text);
     if (!block) tableError(xb::EG_ARG, "DBSETRELATION");
     a.relations.push_back(Relation{n, block, text});
-    a.settle();
+    // A relation that leads back to this area (or into itself) is refused.
+    try {
+        a.settle();
+    } catch (...) {
+        if (WorkArea* still = areas().area(areas().selected()); still == &a && !a.relations.empty())
+            a.relations.pop_back();
+        throw;
+    }
 }
 
 void clearRelation() {

@@ -43,10 +43,17 @@ void MemoFile::open(const std::string& path, bool shared, bool readOnly) {
         corrupt(path, "puntero de bloque libre fuera del archivo");
 }
 
+// The next free block must lie past the header and not far beyond the end of the file; any other
+// value is damage, and writing there would destroy the header or other memos.
 std::uint32_t MemoFile::nextFree() const {
     std::string header = file_.readAt(0, 4);
     if (header.size() < 4) corrupt(path_, "cabecera de memo incompleta");
-    return readBe(header, 0, 4);
+    std::uint32_t next = readBe(header, 0, 4);
+    std::uint64_t size = file_.size().value_or(0);
+    if (static_cast<std::uint64_t>(next) * blockSize_ < headerSize ||
+        static_cast<std::uint64_t>(next) * blockSize_ > size + blockSize_ * 2ull + headerSize)
+        corrupt(path_, "puntero de bloque libre no válido");
+    return next;
 }
 
 std::string MemoFile::read(std::uint32_t block) const {
@@ -62,6 +69,7 @@ std::string MemoFile::read(std::uint32_t block) const {
 
 std::uint32_t MemoFile::write(std::uint32_t oldBlock, std::string_view text) {
     if (text.empty()) return 0;
+    if (text.size() > 0xFFFFFFF0u - 8) tableError(xb::EG_LIMIT, "MEMO", path_, "Memo demasiado largo");
     auto blocksFor = [&](std::uint64_t length) {
         return static_cast<std::uint32_t>((length + 8 + blockSize_ - 1) / blockSize_);
     };
@@ -77,9 +85,14 @@ std::uint32_t MemoFile::write(std::uint32_t oldBlock, std::string_view text) {
     std::uint32_t block = 0;
     if (oldBlock != 0) {
         std::uint64_t at = static_cast<std::uint64_t>(oldBlock) * blockSize_;
+        std::uint64_t size = file_.size().value_or(0);
+        if (at < headerSize || at + 8 > size) corrupt(path_, "bloque de memo fuera del archivo");
         std::string head = file_.readAt(at, 8);
-        if (head.size() == 8 && at >= headerSize) {
+        if (head.size() == 8) {
             std::uint32_t oldLength = readBe(head, 4, 4);
+            // A length that runs past the file is damage: rewriting in place would cover the
+            // memos after it.
+            if (at + 8 + oldLength > size) corrupt(path_, "memo más largo que el archivo");
             // In place when the text fits the blocks the old one took, or when it was the last memo.
             if (blocksFor(text.size()) <= blocksFor(oldLength) || oldBlock + blocksFor(oldLength) == next)
                 block = oldBlock;
@@ -90,7 +103,9 @@ std::uint32_t MemoFile::write(std::uint32_t oldBlock, std::string_view text) {
     writeBe(bytes, 0, textType, 4);
     writeBe(bytes, 4, text.size(), 4);
     bytes.append(text);
-    std::uint32_t end = block + blocksFor(text.size());
+    std::uint64_t end64 = static_cast<std::uint64_t>(block) + blocksFor(text.size());
+    if (end64 > 0xFFFFFFFFu) tableError(xb::EG_LIMIT, "MEMO", path_, "Archivo de memos lleno");
+    auto end = static_cast<std::uint32_t>(end64);
     bytes.resize(static_cast<std::size_t>(blocksFor(text.size())) * blockSize_, '\0');
     if (!file_.writeAt(static_cast<std::uint64_t>(block) * blockSize_, bytes))
         tableError(xb::EG_WRITE, "MEMO", path_);

@@ -4,7 +4,9 @@
 
 namespace dbf {
 
-bool holds(const xb::Block& condition) { return !condition || xb::truth(condition(), "FOR"); }
+bool holds(const xb::Block& condition) {
+    return !condition || xb::truth(condition(), "FOR");
+}
 
 void walk(WorkArea& a, const RecordScope& s, const std::function<bool()>& each) {
     if (s.record) {

@@ -25,6 +25,10 @@ constexpr std::uint8_t codePage1252 = 0x03;
 bool knownType(char t) {
     return std::strchr("CNFDLMIBYT", t) != nullptr && t != '\0';
 }
+// Fields read as the text of their bytes and never written.
+bool rawType(char t) {
+    return !knownType(t) && t != '+';
+}
 bool vfpOnly(char t) {
     return t == 'I' || t == 'B' || t == 'Y' || t == 'T';
 }
@@ -199,6 +203,7 @@ void DbfTable::readHeader() {
     recordLength_ = readLe(head, 10, 2);
     count_ = readLe(head, 4, 4);
     flags_ = static_cast<std::uint8_t>(head[28]);
+    codePage_ = codePageOfMark(static_cast<std::uint8_t>(head[29]));
     lastUpdate_ = xb::Date::fromYmd(1900 + static_cast<unsigned char>(head[1]), head[2], head[3]);
     if (headerLength_ < 32 + descriptorSize + 1 || headerLength_ > size)
         corrupt(path_, "longitud de cabecera no válida");
@@ -217,9 +222,20 @@ void DbfTable::readHeader() {
         f.type = xb::upperChar(descriptors[at + 11]);
         f.length = static_cast<unsigned char>(descriptors[at + 16]);
         f.decimals = static_cast<unsigned char>(descriptors[at + 17]);
+        if (f.type == 'C' && f.decimals != 0) {
+            // Character fields longer than 255 keep the high byte of their length here.
+            f.length += f.decimals * 256;
+            f.decimals = 0;
+        }
         if (f.name.empty()) corrupt(path_, "campo sin nombre");
-        if (!knownType(f.type)) corrupt(path_, "tipo de campo no válido en " + f.name.str());
         if (f.length == 0) corrupt(path_, "campo de longitud cero: " + f.name.str());
+        if (f.type == '\0' || f.type == ' ') corrupt(path_, "tipo de campo no válido en " + f.name.str());
+        if (f.type == '+' && f.length != 4) corrupt(path_, "longitud no válida en " + f.name.str());
+        if (f.type == '0') {
+            hidden_.emplace_back(static_cast<int>(offset), f.length);
+            offset += static_cast<std::uint32_t>(f.length);
+            continue;
+        }
         if ((f.type == 'D' && f.length != 8) || (f.type == 'L' && f.length != 1) ||
             ((f.type == 'I') && f.length != 4) ||
             ((f.type == 'B' || f.type == 'Y' || f.type == 'T') && f.length != 8) ||
@@ -241,9 +257,11 @@ int DbfTable::fieldIndex(std::string_view name) const {
 }
 
 void DbfTable::refreshCount() {
-    std::string b = file_.readAt(4, 4);
-    if (b.size() < 4) corrupt(path_, "cabecera incompleta");
+    // The count, and the flags: another opener may have made the structural index.
+    std::string b = file_.readAt(4, 25);
+    if (b.size() < 25) corrupt(path_, "cabecera incompleta");
     std::uint32_t count = readLe(b, 0, 4);
+    flags_ = static_cast<std::uint8_t>(b[24]);
     std::uint64_t size = file_.size().value_or(0);
     if (headerLength_ + static_cast<std::uint64_t>(count) * recordLength_ > size)
         corrupt(path_, "el número de registros excede el archivo");
@@ -253,9 +271,11 @@ void DbfTable::refreshCount() {
 std::string DbfTable::blankRecord() const {
     std::string r(recordLength_, ' ');
     for (const FieldInfo& f : fields_)
-        if (f.type == 'I' || f.type == 'B' || f.type == 'Y' || f.type == 'T' ||
+        if (f.type == 'I' || f.type == 'B' || f.type == 'Y' || f.type == 'T' || f.type == '+' ||
             (f.type == 'M' && f.length == 4))
             std::memset(&r[static_cast<std::size_t>(f.offset)], 0, static_cast<std::size_t>(f.length));
+    for (auto [at, length] : hidden_)
+        std::memset(&r[static_cast<std::size_t>(at)], 0, static_cast<std::size_t>(length));
     return r;
 }
 
@@ -332,9 +352,10 @@ void DbfTable::setStructuralIndex(bool present) {
 xb::Value DbfTable::get(const std::string& record, int index) const {
     const FieldInfo& f = fields_[static_cast<std::size_t>(index)];
     std::string_view raw(record.data() + f.offset, static_cast<std::size_t>(f.length));
+    if (rawType(f.type)) return xb::Value(xb::Text(raw));
     switch (f.type) {
     case 'C':
-        return xb::Value(xb::Text(raw));
+        return xb::Value(xb::Text(tableTextToAnsi(codePage_, raw)));
     case 'N':
     case 'F': {
         xb::Text t = xb::Text(raw).trimmed();
@@ -378,9 +399,11 @@ xb::Value DbfTable::get(const std::string& record, int index) const {
                 block = block * 10 + static_cast<std::uint32_t>(c - '0');
             }
         }
-        return xb::Value(xb::Text(memo_.isOpen() ? memo_.read(block) : std::string()));
+        return xb::Value(
+            xb::Text(tableTextToAnsi(codePage_, memo_.isOpen() ? memo_.read(block) : std::string())));
     }
     case 'I':
+    case '+':
         return xb::Value::integer(static_cast<std::int32_t>(readLe(raw, 0, 4)), 10);
     case 'B': {
         std::uint64_t bits = readLe(raw, 0, 4) | (static_cast<std::uint64_t>(readLe(raw, 4, 4)) << 32);
@@ -408,10 +431,13 @@ void DbfTable::put(std::string& record, int index, const xb::Value& value) {
     auto length = static_cast<std::size_t>(f.length);
     auto typeMismatch = [&]() { tableError(xb::EG_DATATYPE, "FIELDPUT", path_, {}); };
     const xb::Value& v = value.deref();
+    if (rawType(f.type) || f.type == '+')
+        tableError(xb::EG_UNSUPPORTED, "FIELDPUT", path_, ("Tipo de campo no admitido: "_t + f.name).view());
     switch (f.type) {
     case 'C': {
         if (!v.isText() && !v.isNil()) typeMismatch();
-        std::string_view s = v.bytes();
+        std::string converted = ansiToTableText(codePage_, v.bytes());
+        std::string_view s = converted;
         std::memset(raw, ' ', length);
         if (!s.empty()) std::memcpy(raw, s.data(), std::min(length, s.size()));
         return;
@@ -454,7 +480,7 @@ void DbfTable::put(std::string& record, int index, const xb::Value& value) {
                 for (char c : rawOld)
                     if (c >= '0' && c <= '9') old = old * 10 + static_cast<std::uint32_t>(c - '0');
         }
-        std::uint32_t block = memo_.write(old, v.bytes());
+        std::uint32_t block = memo_.write(old, ansiToTableText(codePage_, v.bytes()));
         if (length == 4) {
             std::string b(4, '\0');
             writeLe(b, 0, block, 4);

@@ -5,8 +5,14 @@
 //
 // Version bytes written: 0x03 (no memo), 0xF5 (memo, block numbers as ten digits) and 0x30 (Visual
 // FoxPro: when a field of type I, B, Y or T is present; memo block numbers as four binary bytes).
+//
+// Tables that others wrote may hold more: the null-flags field of tables with nullable columns
+// (type 0) is kept out of the field list and left as it is; an auto-increment field (+) reads as a
+// number; fields of types that have no value here (varchar, varbinary, general, picture, blob,
+// timestamp and any other letter) read as the text of their bytes and are not written.
 #pragma once
 
+#include "platform/dbf/code_page.h"
 #include "platform/dbf/memo.h"
 #include "platform/host/file.h"
 #include "platform/xbase/value.h"
@@ -84,6 +90,9 @@ private:
     std::uint32_t recordLength_ = 0;
     std::uint8_t version_ = 0x03;
     std::uint8_t flags_ = 0;
+    TableCodePage codePage_ = TableCodePage::Ansi;
+    // Bytes of the record that no visible field covers and that a blank record fills with zeros.
+    std::vector<std::pair<int, int>> hidden_;
     xb::Date lastUpdate_;
     bool shared_ = false;
     bool readOnly_ = false;

@@ -1,8 +1,8 @@
 // COPY TO and APPEND FROM: records between the current area and another DBF table, a
 // fixed-width (SDF) text file or a delimited text file.
 #include "platform/dbf/bind.h"
-#include "platform/dbf/record_scope.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/record_scope.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/operators.h"
 
@@ -102,10 +102,10 @@ bool copyTo(xb::Args args) {
     std::string delimiter = args.count() > 10 && args[10].isText() ? args[10].text().str() : "\"";
     if (xb::Text(delimiter).trimmed().upper() == "BLANK") delimiter = " ";
     RecordScope scope{args[2].isBlock() ? args[2].block() : xb::Block(),
-                args[3].isBlock() ? args[3].block() : xb::Block(),
-                args[4].isNumber() ? std::optional<long long>(args[4].integer()) : std::nullopt,
-                args[5].isNumber() ? std::optional<long long>(args[5].integer()) : std::nullopt,
-                args[6].isLogical() && args[6].logical()};
+                      args[3].isBlock() ? args[3].block() : xb::Block(),
+                      args[4].isNumber() ? std::optional<long long>(args[4].integer()) : std::nullopt,
+                      args[5].isNumber() ? std::optional<long long>(args[5].integer()) : std::nullopt,
+                      args[6].isLogical() && args[6].logical()};
     std::vector<int> fields = chosenFields(*a.table, args[1].isArray() ? args[1].array() : xb::Array());
     std::uint32_t back = a.recno();
     if (format == Format::Dbf) {
@@ -213,17 +213,34 @@ bool appendFrom(xb::Args args) {
     host::IoResult r;
     host::File in = host::File::open(path, host::Access::Read, host::Share::DenyNone, &r);
     if (!in.isOpen()) tableError(xb::EG_OPEN, "__DBAPP", path, {}, r.error);
-    std::string text =
-        in.readAt(0, static_cast<std::size_t>(std::min<std::uint64_t>(in.size().value_or(0), 1u << 30)));
+    // Read a piece at a time: a file of any size is taken whole, in bounded memory.
+    constexpr std::size_t pieceSize = 1 << 20, longestLine = 64u << 20;
+    std::string text;
+    std::uint64_t readTo = 0;
+    bool atEnd = false;
+    auto more = [&] {
+        std::string got = in.readAt(readTo, pieceSize);
+        readTo += got.size();
+        if (got.empty()) atEnd = true;
+        text += got;
+    };
     std::size_t pos = 0;
-    while (pos < text.size() && text[pos] != '\x1A') {
+    for (;;) {
         std::size_t end = text.find('\n', pos);
+        while (end == std::string::npos && !atEnd) {
+            text.erase(0, pos);
+            pos = 0;
+            if (text.size() > longestLine) tableError(xb::EG_LIMIT, "__DBAPP", path, "Línea demasiado larga");
+            more();
+            end = text.find('\n', pos);
+        }
+        if (pos >= text.size() || text[pos] == '\x1A') break;
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (auto eofMark = line.find('\x1A'); eofMark != std::string::npos)
-            line.resize(eofMark), pos = text.size();
+            line.resize(eofMark), pos = text.size(), atEnd = true;
         if (line.empty()) continue;
         if (!a.append(true)) return false;
         if (format == Format::Sdf) {

@@ -30,7 +30,54 @@ bool isTrue(const xb::Value& v) {
     return v.deref().isLogical() && v.deref().logical();
 }
 
+void sortEntries(std::vector<KeyEntry>& entries, bool unique) {
+    std::sort(entries.begin(), entries.end(),
+              [](const KeyEntry& a, const KeyEntry& b) { return compareEntries(a, b) < 0; });
+    if (unique)
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const KeyEntry& a, const KeyEntry& b) { return a.key == b.key; }),
+                      entries.end());
+}
+
 } // namespace
+
+// Holds the change guard of every bag while keys are updated, so that the removal of an old key
+// and the insertion of the new one are one change to other processes.
+class WorkArea::IndexUpdate {
+public:
+    explicit IndexUpdate(WorkArea& area) {
+        area.followStructuralIndex();
+        for (auto& b : area.bags_)
+            if (!b->readOnly()) guards_.push_back(std::make_unique<CdxFile::Guard>(*b, true));
+        area.followOrders();
+    }
+
+private:
+    std::vector<std::unique_ptr<CdxFile::Guard>> guards_;
+};
+
+// A shared table's change lock: the file lock's range, which also holds off appends. Taken for
+// the length of an operation that reads the whole table and must not miss a change.
+class WorkArea::TableLock {
+public:
+    TableLock(WorkArea& area, std::string_view operation)
+        : area_(area) {
+        if (!area.table->shared() || area.fileLocked_) return;
+        if (!area.table->file().tryLock(fileLockStart, fileLockLength))
+            tableError(xb::EG_LOCK, operation, area.table->path(),
+                       "La tabla está bloqueada por otro usuario");
+        taken_ = true;
+    }
+    ~TableLock() {
+        if (taken_) area_.releaseFileRange();
+    }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+
+private:
+    WorkArea& area_;
+    bool taken_ = false;
+};
 
 WorkArea::~WorkArea() {
     if (table) {
@@ -82,10 +129,19 @@ bool WorkArea::visible() {
 }
 
 void WorkArea::settle() {
-    for (const Relation& r : relations) {
+    // Relations that lead back to an area already being positioned would never end.
+    if (settling_) tableError(xb::EG_ARG, "DBSETRELATION", table->path(), "Relación circular");
+    settling_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{settling_};
+    // A block may change the relations or close the child: walk a copy, find the child afresh.
+    std::vector<Relation> current = relations;
+    for (const Relation& r : current) {
+        xb::Value v = evaluate(r.expression);
         WorkArea* child = owner_.area(r.child);
         if (!child) continue;
-        xb::Value v = evaluate(r.expression);
         if (child->currentTag() && !eof_)
             child->seek(v, false, false);
         else {
@@ -267,23 +323,36 @@ void WorkArea::requireWritable(std::string_view operation) {
     if (table->readOnly()) tableError(xb::EG_READONLY, operation, table->path());
 }
 
+// A file lock is not enough: other openers keep their own view of the records and the index.
 void WorkArea::requireExclusive(std::string_view operation) {
     requireWritable(operation);
-    if (table->shared() && !fileLocked_) tableError(xb::EG_SHARED, operation, table->path());
+    if (table->shared()) tableError(xb::EG_SHARED, operation, table->path());
 }
 
 void WorkArea::put(int field, const xb::Value& value) {
     requireWritable("FIELDPUT");
     if (eof_) return;
     if (table->shared() && !isLocked(recno_)) tableError(xb::EG_UNLOCKED, "FIELDPUT", table->path());
+    IndexUpdate update(*this);
     std::vector<std::optional<KeyEntry>> before;
     for (const Order& o : orders_)
         before.push_back(keyOf(*o.tag));
-    table->put(record_, field, value);
+    // The new keys are known before the record is written: a key that cannot be made leaves both
+    // the record and the index as they were.
+    std::string old = record_;
+    std::vector<std::optional<KeyEntry>> after;
+    try {
+        table->put(record_, field, value);
+        for (const Order& o : orders_)
+            after.push_back(keyOf(*o.tag));
+    } catch (...) {
+        record_ = std::move(old);
+        throw;
+    }
     table->write(recno_, record_);
     entry_.reset();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        auto now = keyOf(*orders_[i].tag);
+        auto& now = after[i];
         bool same = before[i].has_value() == now.has_value() && (!now || before[i]->key == now->key);
         if (same) continue;
         if (before[i]) orders_[i].tag->remove(*before[i]);
@@ -295,14 +364,25 @@ void WorkArea::setDeleted(bool deleted) {
     requireWritable("DBDELETE");
     if (eof_) return;
     if (table->shared() && !isLocked(recno_)) tableError(xb::EG_UNLOCKED, "DBDELETE", table->path());
+    IndexUpdate update(*this);
     std::vector<std::optional<KeyEntry>> before;
     for (const Order& o : orders_)
         before.push_back(keyOf(*o.tag));
-    record_[0] = deleted ? '*' : ' ';
-    table->write(recno_, record_);
     // A condition may test DELETED().
+    char flag = record_[0];
+    record_[0] = deleted ? '*' : ' ';
+    std::vector<std::optional<KeyEntry>> after;
+    try {
+        for (const Order& o : orders_)
+            after.push_back(keyOf(*o.tag));
+    } catch (...) {
+        record_[0] = flag;
+        throw;
+    }
+    table->write(recno_, record_);
+    entry_.reset();
     for (std::size_t i = 0; i < orders_.size(); ++i) {
-        auto now = keyOf(*orders_[i].tag);
+        auto& now = after[i];
         if (before[i].has_value() == now.has_value()) continue;
         if (before[i]) orders_[i].tag->remove(*before[i]);
         if (now) orders_[i].tag->insert(*now);
@@ -338,8 +418,11 @@ bool WorkArea::append(bool releaseLocks) {
         if (table->file().tryLock(recordLock(n), 1)) locks_.insert(n);
     }
     load(n);
-    for (const Order& o : orders_)
-        if (auto e = keyOf(*o.tag)) o.tag->insert(*e);
+    {
+        IndexUpdate update(*this);
+        for (const Order& o : orders_)
+            if (auto e = keyOf(*o.tag)) o.tag->insert(*e);
+    }
     found_ = false;
     settle();
     return true;
@@ -365,8 +448,9 @@ bool WorkArea::lockRecord(std::uint32_t n, bool releaseOthers) {
 
 bool WorkArea::lockFile() {
     if (fileLocked_) return true;
-    unlockAll();
+    // The record locks go only once the file lock is had; the file lock's range covers them.
     if (table->shared() && !table->file().tryLock(fileLockStart, fileLockLength)) return false;
+    locks_.clear();
     fileLocked_ = true;
     if (!eof_) {
         auto e = entry_;
@@ -378,6 +462,19 @@ bool WorkArea::lockFile() {
 
 void WorkArea::unlockRecord(std::uint32_t n) {
     if (locks_.erase(n) && table->shared()) table->file().unlock(recordLock(n), 1);
+}
+
+// Gives back the file lock's range but for the records this area still holds.
+void WorkArea::releaseFileRange() {
+    std::uint64_t from = fileLockStart;
+    for (auto n = locks_.rbegin(); n != locks_.rend(); ++n) { // highest record: lowest offset
+        std::uint64_t at = recordLock(*n);
+        if (at < fileLockStart) continue;
+        if (at > from) table->file().unlock(from, at - from);
+        from = at + 1;
+    }
+    std::uint64_t end = fileLockStart + fileLockLength;
+    if (end > from) table->file().unlock(from, end - from);
 }
 
 void WorkArea::unlockAll() {
@@ -406,24 +503,23 @@ int WorkArea::orderOf(std::string_view tag) const {
 void WorkArea::rebuildOrders() {
     std::string focus = currentTag() ? currentTag()->name() : std::string();
     orders_.clear();
-    for (auto& b : bags_)
+    followed_ = 0;
+    for (auto& b : bags_) {
+        followed_ += b->generation() + 1;
         for (auto& t : b->tags())
             orders_.push_back(Order{b.get(), t.get()});
+    }
     order_ = focus.empty() ? 0 : orderOf(focus);
 }
 
-void WorkArea::addBag(const std::string& path) {
-    for (auto& b : bags_)
-        if (b->path() == host::resolve(path) || b->path() == path) return;
-    bags_.push_back(CdxFile::open(path, table->shared(), table->readOnly()));
-    bool hadOrder = order_ != 0;
-    rebuildOrders();
-    // The key type decides how trailing bytes of stored keys are filled; learn it from a blank record.
+// The key type decides how trailing bytes of stored keys are filled; learn it from a blank record.
+void WorkArea::learnKeyTypes(CdxFile& bag) {
+    if (!owner_.compiler) return;
     std::string saved = record_;
     bool savedEof = eof_;
     record_ = table->blankRecord();
-    for (auto& t : bags_.back()->tags()) {
-        if (!owner_.compiler) continue;
+    for (auto& t : bag.tags()) {
+        if (t->keyTypeLetter && t->key) continue;
         try {
             ensureCompiled(*t);
             xb::Value v = evaluate(t->key);
@@ -435,7 +531,40 @@ void WorkArea::addBag(const std::string& path) {
     }
     record_ = saved;
     eof_ = savedEof;
-    if (!hadOrder && !orders_.empty()) order_ = 1;
+}
+
+void WorkArea::addBag(const std::string& path, bool focus) {
+    for (auto& b : bags_)
+        if (b->path() == host::resolve(path) || b->path() == path) return;
+    bags_.push_back(CdxFile::open(path, table->shared(), table->readOnly()));
+    bool hadOrder = order_ != 0;
+    rebuildOrders();
+    learnKeyTypes(*bags_.back());
+    if (focus && !hadOrder && !orders_.empty()) order_ = 1;
+}
+
+bool WorkArea::followsStructuralIndex() const {
+    std::string structural = indexPathFor(table->path());
+    for (auto& b : bags_)
+        if (b->path() == structural) return true;
+    return false;
+}
+
+void WorkArea::followStructuralIndex() {
+    if (!table->shared() || !table->hasStructuralIndex() || followsStructuralIndex()) return;
+    const xb::Value& autoOpen = owner_.runtime().sets[xb::SET_AUTOPEN];
+    if (autoOpen.isLogical() && !autoOpen.logical()) return;
+    addBag(indexPathFor(table->path()), false);
+}
+
+void WorkArea::followOrders() {
+    std::uint64_t generations = 0;
+    for (auto& b : bags_)
+        generations += b->generation() + 1;
+    if (generations == followed_) return;
+    rebuildOrders();
+    for (auto& b : bags_)
+        learnKeyTypes(*b);
 }
 
 void WorkArea::clearBags() {
@@ -467,6 +596,9 @@ void WorkArea::createOrder(const std::string& bagName, const std::string& tagNam
         name = path.substr(slash == std::string::npos ? 0 : slash + 1);
         name = name.substr(0, name.rfind('.'));
     }
+    // On a shared table nobody changes a record or appends while the keys are gathered, and the
+    // bag's change guard keeps other openers' key updates out until the tag is in the directory.
+    TableLock tableLock(*this, "ORDCREATE");
     // The key's type and length come from its value on the first record (or a blank one).
     refresh();
     load(table->recordCount() >= 1 ? 1 : 0);
@@ -481,84 +613,160 @@ void WorkArea::createOrder(const std::string& bagName, const std::string& tagNam
     if (length == 0 || length > 240)
         tableError(xb::EG_DATAWIDTH, "ORDCREATE", table->path(), "Longitud de clave no válida");
 
+    bool structural = path == indexPathFor(table->path());
     CdxFile* bag = nullptr;
     for (auto& b : bags_)
         if (b->path() == path) bag = b.get();
+    bool created = false;
     if (!bag) {
-        bags_.push_back(host::fileExists(path) ? CdxFile::open(path, table->shared(), false)
-                                               : CdxFile::create(path));
+        // A structural index that the header does not claim is left from a table of that name
+        // that was made again: it is replaced, never reopened.
+        bool reuse = host::fileExists(path) && !(structural && !table->hasStructuralIndex());
+        bags_.push_back(reuse ? CdxFile::open(path, table->shared(), false) : CdxFile::create(path));
+        created = !reuse;
         bag = bags_.back().get();
     }
     CdxFile::TagDefinition d{name, keyText, conditions.forText, length, type, unique, conditions.descending};
     std::vector<KeyEntry> entries;
-    refresh();
-    for (std::uint32_t n = 1; n <= table->recordCount(); ++n) {
-        load(n);
-        if (forBlock && !isTrue(evaluate(forBlock))) continue;
-        auto k = encodeKey(evaluate(key), length);
-        if (!k) tableError(xb::EG_DATATYPE, "ORDCREATE", table->path(), "Clave de tipo no válido");
-        entries.push_back(KeyEntry{*k, n});
+    CdxTag* tag = nullptr;
+    {
+        CdxFile::Guard guard(*bag, true);
+        refresh();
+        for (std::uint32_t n = 1; n <= table->recordCount(); ++n) {
+            load(n);
+            if (forBlock && !isTrue(evaluate(forBlock))) continue;
+            auto k = encodeKey(evaluate(key), length);
+            if (!k) tableError(xb::EG_DATATYPE, "ORDCREATE", table->path(), "Clave de tipo no válido");
+            entries.push_back(KeyEntry{*k, n});
+        }
+        sortEntries(entries, unique);
+        tag = bag->addTag(d, std::move(entries));
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const KeyEntry& a, const KeyEntry& b) { return compareEntries(a, b) < 0; });
-    if (unique)
-        entries.erase(std::unique(entries.begin(), entries.end(),
-                                  [](const KeyEntry& a, const KeyEntry& b) { return a.key == b.key; }),
-                      entries.end());
-    CdxTag* tag = bag->addTag(d, std::move(entries));
     tag->key = key;
     tag->condition = forBlock;
-    if (path == indexPathFor(table->path())) table->setStructuralIndex(true);
+    if (created && table->shared()) {
+        // A new bag is made for this open alone; others may use it once it is open shared.
+        std::string tagNameKept = tag->name();
+        struct Blocks {
+            std::string name;
+            xb::Block key, condition;
+        };
+        std::vector<Blocks> blocks;
+        for (auto& t : bag->tags())
+            blocks.push_back(Blocks{t->name(), t->key, t->condition});
+        auto& slot = *std::find_if(bags_.begin(), bags_.end(), [&](auto& b) { return b.get() == bag; });
+        slot->close();
+        try {
+            slot = CdxFile::open(path, true, false);
+        } catch (...) {
+            bags_.erase(std::find_if(bags_.begin(), bags_.end(), [&](auto& b) { return b.get() == bag; }));
+            rebuildOrders();
+            throw;
+        }
+        bag = slot.get();
+        for (const Blocks& b : blocks)
+            if (CdxTag* t = bag->findTag(b.name)) t->key = b.key, t->condition = b.condition;
+        tag = bag->findTag(tagNameKept);
+        learnKeyTypes(*bag);
+    }
+    if (structural) table->setStructuralIndex(true);
     rebuildOrders();
-    order_ = orderOf(tag->name());
+    order_ = tag ? orderOf(tag->name()) : order_;
     goTop();
+}
+
+void WorkArea::rebuildBags(const std::vector<std::uint32_t>& records, const std::function<void()>& change) {
+    struct Saved {
+        CdxFile::TagDefinition d;
+        xb::Block key, condition;
+    };
+    struct Rebuilt {
+        std::string path, temporary;
+        std::vector<Saved> tags;
+    };
+    std::vector<Rebuilt> rebuilt;
+    auto dropTemporaries = [&] {
+        for (const Rebuilt& r : rebuilt)
+            host::removeFile(r.temporary);
+    };
+    try {
+        for (auto& bag : bags_) {
+            Rebuilt r{bag->path(), bag->path() + "$", {}};
+            for (auto& t : bag->tags()) {
+                ensureCompiled(*t);
+                if (!t->keyTypeLetter) keyOf(*t);
+                r.tags.push_back(
+                    Saved{{t->name(), t->keyText(), t->forText(), t->keyLength(),
+                           t->keyTypeLetter ? t->keyTypeLetter : 'C', t->unique(), t->descending()},
+                          t->key,
+                          t->condition});
+            }
+            rebuilt.push_back(r);
+            auto fresh = CdxFile::create(r.temporary);
+            for (Saved& s : rebuilt.back().tags) {
+                std::vector<KeyEntry> entries;
+                for (std::size_t i = 0; i < records.size(); ++i) {
+                    load(records[i]);
+                    if (s.condition && !isTrue(evaluate(s.condition))) continue;
+                    auto k = encodeKey(evaluate(s.key), s.d.keyLength);
+                    if (k) entries.push_back(KeyEntry{*k, static_cast<std::uint32_t>(i + 1)});
+                }
+                sortEntries(entries, s.d.unique);
+                fresh->addTag(s.d, std::move(entries));
+            }
+            fresh->flush();
+        }
+        change();
+    } catch (...) {
+        dropTemporaries();
+        throw;
+    }
+    // The swap: each bag is closed, replaced by its new file and opened again. A bag that cannot
+    // be put back leaves the area (never a bag that is not there).
+    std::string focus = currentTag() ? currentTag()->name() : std::string();
+    orders_.clear();
+    order_ = 0;
+    int failure = 0;
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        const Rebuilt& r = rebuilt[i];
+        bags_[i]->close();
+        int code = host::removeFile(r.path);
+        if (code == 0) code = host::renameFile(r.temporary, r.path);
+        std::unique_ptr<CdxFile> reopened;
+        if (code == 0) {
+            try {
+                reopened = CdxFile::open(r.path, false, false);
+            } catch (const xb::Break&) {
+                code = -1;
+            }
+        }
+        if (!reopened) {
+            failure = failure ? failure : code;
+            continue;
+        }
+        for (const Saved& s : r.tags)
+            if (CdxTag* t = reopened->findTag(s.d.name)) {
+                t->key = s.key;
+                t->condition = s.condition;
+                t->keyTypeLetter = s.d.keyType;
+                t->padByte = padByteFor(s.d.keyType);
+            }
+        bags_[i] = std::move(reopened);
+    }
+    std::erase_if(bags_, [](auto& b) { return !b || !b->isOpen(); });
+    rebuildOrders();
+    if (!focus.empty()) order_ = orderOf(focus);
+    if (failure)
+        tableError(xb::EG_WRITE, "DBREINDEX", table->path(), "No se pudo reemplazar el índice",
+                   failure > 0 ? failure : 0);
 }
 
 void WorkArea::reindex() {
     requireExclusive("DBREINDEX");
-    for (auto& bag : bags_) {
-        struct Saved {
-            CdxFile::TagDefinition d;
-            xb::Block key, condition;
-        };
-        std::vector<Saved> saved;
-        for (auto& t : bag->tags()) {
-            ensureCompiled(*t);
-            if (!t->keyTypeLetter) keyOf(*t);
-            saved.push_back(Saved{{t->name(), t->keyText(), t->forText(), t->keyLength(),
-                                   t->keyTypeLetter ? t->keyTypeLetter : 'C', t->unique(), t->descending()},
-                                  t->key,
-                                  t->condition});
-        }
-        std::string path = bag->path();
-        std::string focus = currentTag() ? currentTag()->name() : std::string();
-        orders_.clear();
-        order_ = 0;
-        bag.reset();
-        bag = CdxFile::create(path);
-        for (Saved& s : saved) {
-            std::vector<KeyEntry> entries;
-            for (std::uint32_t n = 1; n <= table->recordCount(); ++n) {
-                load(n);
-                if (s.condition && !isTrue(evaluate(s.condition))) continue;
-                auto k = encodeKey(evaluate(s.key), s.d.keyLength);
-                if (k) entries.push_back(KeyEntry{*k, n});
-            }
-            std::sort(entries.begin(), entries.end(),
-                      [](const KeyEntry& a, const KeyEntry& b) { return compareEntries(a, b) < 0; });
-            if (s.d.unique)
-                entries.erase(
-                    std::unique(entries.begin(), entries.end(),
-                                [](const KeyEntry& a, const KeyEntry& b) { return a.key == b.key; }),
-                    entries.end());
-            CdxTag* t = bag->addTag(s.d, std::move(entries));
-            t->key = s.key;
-            t->condition = s.condition;
-        }
-        rebuildOrders();
-        if (!focus.empty()) order_ = orderOf(focus);
-    }
-    rebuildOrders();
+    std::vector<std::uint32_t> all(table->recordCount());
+    for (std::uint32_t n = 1; n <= table->recordCount(); ++n)
+        all[n - 1] = n;
+    rebuildBags(all, [] {});
     goTop();
 }
 
@@ -579,28 +787,28 @@ std::uint32_t WorkArea::keyCount() {
 
 void WorkArea::pack() {
     requireExclusive("PACK");
-    std::uint32_t kept = 0;
+    std::vector<std::uint32_t> kept;
     std::string r;
     for (std::uint32_t n = 1; n <= table->recordCount(); ++n) {
         if (!table->read(n, r)) break;
-        if (r[0] == '*') continue;
-        ++kept;
-        if (kept != n) table->write(kept, r);
+        if (r[0] != '*') kept.push_back(n);
     }
-    table->truncate(kept);
-    if (!bags_.empty())
-        reindex();
-    else
-        goTop();
+    rebuildBags(kept, [&] {
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            auto n = static_cast<std::uint32_t>(i + 1);
+            if (kept[i] == n) continue;
+            table->read(kept[i], r);
+            table->write(n, r);
+        }
+        table->truncate(static_cast<std::uint32_t>(kept.size()));
+    });
+    goTop();
 }
 
 void WorkArea::zap() {
     requireExclusive("ZAP");
-    table->truncate(0);
-    if (!bags_.empty())
-        reindex();
-    else
-        goTop();
+    rebuildBags({}, [&] { table->truncate(0); });
+    goTop();
 }
 
 } // namespace dbf

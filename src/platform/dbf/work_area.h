@@ -87,7 +87,8 @@ public:
     int order() const { return order_; }
     void setOrder(int n) { order_ = (n >= 0 && n <= static_cast<int>(orders_.size())) ? n : order_; }
     int orderOf(std::string_view tag) const; // 0 when none
-    void addBag(const std::string& path);
+    // Opens an index bag; `focus`: the first order comes into use when none was.
+    void addBag(const std::string& path, bool focus = true);
     void clearBags(); // all but the structural bag
     void createOrder(const std::string& bag, const std::string& tag, const xb::Text& keyText, xb::Block key,
                      bool unique, const OrderConditions& conditions);
@@ -114,7 +115,20 @@ public:
     const std::string& record() const { return record_; }
 
 private:
+    class IndexUpdate;
+    class TableLock;
     void load(std::uint32_t n);
+    // Catches up with a structural index that another opener made, and with tags that others
+    // added or rebuilt; called under the bags' change guards before keys are updated.
+    void followStructuralIndex();
+    void followOrders();
+    bool followsStructuralIndex() const;
+    void learnKeyTypes(CdxFile& bag);
+    // Builds every bag afresh beside its file from the records listed (the new number of each is
+    // its position from 1), runs `change` on the table, and only then puts the new bags in place,
+    // so that a failure before the swap leaves table and index as they were.
+    void rebuildBags(const std::vector<std::uint32_t>& records, const std::function<void()>& change);
+    void releaseFileRange();
     void loadEntry(const KeyEntry& e);
     void refresh();
     CdxTag* currentTag() const {
@@ -138,8 +152,10 @@ private:
     std::vector<std::unique_ptr<CdxFile>> bags_;
     std::vector<Order> orders_;
     int order_ = 0;
+    std::uint64_t followed_ = 0; // the bags' generations when the orders were last built
     std::set<std::uint32_t> locks_;
     bool fileLocked_ = false;
+    bool settling_ = false;
 };
 
 } // namespace dbf

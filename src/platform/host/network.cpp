@@ -3,6 +3,7 @@
 
 #include "platform/host/error_number.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -173,6 +174,7 @@ std::string Socket::receive(std::size_t maxBytes, int timeoutMs, int* error) {
         report(error, waited);
         return bytes;
     }
+    maxBytes = std::min(maxBytes, maxReceive);
     bytes.resize(maxBytes);
     for (;;) {
         const ssize_t count = ::recv(fd_, bytes.data(), maxBytes, 0);

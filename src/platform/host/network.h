@@ -32,6 +32,8 @@ public:
     int send(std::string_view bytes);
     // Up to maxBytes that arrive within timeoutMs (negative: for ever). An empty text with error 0
     // means the peer closed the connection; a timeout gives 10060.
+    // At most maxReceive bytes come back from one call, whatever maxBytes asks for.
+    static constexpr std::size_t maxReceive = 64 * 1024;
     std::string receive(std::size_t maxBytes, int timeoutMs, int* error = nullptr);
     void close();
 

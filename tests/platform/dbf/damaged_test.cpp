@@ -52,7 +52,8 @@ TEST_F(Damaged, EachDamageIsAScriptErrorAndTheFileIsLeftAlone) {
         {"header length beyond the file", "dbf", [](const std::string& f) { patch(f, 8, "\xFF\x7F"); }},
         {"record count beyond the file", "dbf", [](const std::string& f) { patch(f, 4, le32(100000)); }},
         {"zero record length", "dbf", [](const std::string& f) { patch(f, 10, std::string(2, '\0')); }},
-        {"unknown field type", "dbf", [](const std::string& f) { patch(f, 32 + 11, "X"); }},
+        {"field without a type", "dbf",
+         [](const std::string& f) { patch(f, 32 + 11, std::string(1, '\0')); }},
         {"missing field terminator", "dbf", [](const std::string& f) { patch(f, 32 + 64, "Z"); }},
         {"memo block size", "fpt", [](const std::string& f) { patch(f, 6, std::string("\0\x05", 2)); }},
         {"memo beyond the file", "fpt", [](const std::string& f) { patch(f, 512 + 4, "\x7F\0\0\0"); }},
@@ -98,6 +99,100 @@ TEST_F(Damaged, TheErrorNamesTheFileAndTheDamage) {
     Text description = errorText([&] { use("x.dbf"); });
     EXPECT_NE(description.find("x.dbf"), Text::npos) << description.str();
     EXPECT_NE(description.find("cabecera"), Text::npos) << description.str();
+}
+
+} // namespace
+} // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+std::uint32_t le32At(const std::string& bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8 |
+           static_cast<unsigned char>(bytes[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+}
+
+// A memo file whose free pointer or memo length is damaged is never written: the change is an
+// error and the file keeps its bytes.
+TEST_F(Damaged, AMemoChangeOnADamagedMemoFileIsRefused) {
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::string bytes;
+    } cases[] = {
+        {"free pointer inside the header", 0, std::string(4, '\0')},
+        {"memo length beyond the file", 512 + 4, std::string("\0\x10\0\0", 4)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string base = "m" + std::to_string(n++);
+        call("DBCREATE", {Value(path(base + ".dbf")), structure({{"M", "M", 10, 0}})});
+        use(base + ".dbf");
+        for (const char* text : {"primero", "segundo"}) {
+            call("DBAPPEND");
+            put("M", Text(text));
+        }
+        call("DBCLOSEAREA");
+        patch(path(base + ".fpt"), c.at, c.bytes);
+        std::string before = slurp(path(base + ".fpt"));
+        use(base + ".dbf");
+        call("DBGOTO", {1});
+        EXPECT_EQ(errorOf([&] { put("M", Text("otro texto")); }), EG_CORRUPTION);
+        call("DBCLOSEAREA");
+        EXPECT_EQ(slurp(path(base + ".fpt")), before);
+    }
+}
+
+// Leaf pages whose sibling links run in a circle end a walk with an error instead of for ever.
+TEST_F(Damaged, ALeafLinkCycleIsAnErrorNotAHang) {
+    call("DBCREATE", {Value(path("base.dbf")), structure({{"COD", "C", 8, 0}})});
+    use("base.dbf");
+    for (int i = 0; i < 300; ++i) {
+        call("DBAPPEND");
+        put("COD", Text("R" + std::to_string(1000 + i)));
+    }
+    call("ORDCREATE", {Value(), Value("COD"), Value("COD"), fieldsKey("COD")});
+    call("DBCLOSEAREA");
+    std::string dbf = slurp(path("base.dbf")), cdx = slurp(path("base.cdx"));
+    // The root is the last page written; its children are the leaves, in order.
+    std::size_t root = cdx.size() - 512;
+    while (root > 0 && (static_cast<unsigned char>(cdx[root]) & 1) == 0)
+        root -= 512;
+    std::size_t children = static_cast<unsigned char>(cdx[root + 2]);
+    ASSERT_GE(children, 2u);
+    auto child = [&](std::size_t i) {
+        std::size_t at = root + 12 + i * 16 + 12;
+        return std::string{cdx[at + 3], cdx[at + 2], cdx[at + 1], cdx[at]}; // stored big-endian
+    };
+    std::uint32_t first = le32At(child(0), 0), last = le32At(child(children - 1), 0);
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::string link;
+        bool backward;
+    } cases[] = {
+        {"last leaf leads back to the first", last + 8, child(0), false},
+        {"first leaf leads back from the last", first + 4, child(children - 1), true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string base = "c" + std::to_string(n++);
+        std::ofstream(path(base + ".dbf"), std::ios::binary) << dbf;
+        std::ofstream(path(base + ".cdx"), std::ios::binary) << cdx;
+        patch(path(base + ".cdx"), c.at, c.link);
+        use(base + ".dbf");
+        EXPECT_EQ(errorOf([&] {
+                      for (int i = 0; i < 1000; ++i)
+                          call("DBSKIP", {c.backward ? -1 : 1});
+                  }),
+                  EG_CORRUPTION);
+        call("DBSETFILTER", {Block::native([](Args) { return Value(false); }), Value(".F.")});
+        EXPECT_EQ(errorOf([&] { call(c.backward ? "DBGOBOTTOM" : "DBGOTOP"); }), EG_CORRUPTION);
+        dbf::workAreas(rt).closeAll();
+    }
 }
 
 } // namespace

@@ -236,3 +236,90 @@ TEST(IndexText, StoredKeysAreCompiledWhenTheBagIsOpened) {
 
 } // namespace
 } // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// PACK, ZAP and REINDEX build the new index before anything is changed: when the new bag cannot
+// be made, table and index are left as they were, and closing the area does not crash.
+TEST_F(Index, PackThatCannotBuildItsIndexChangesNothing) {
+    call("DBCREATE", {Value(path("p.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("p.dbf");
+    for (int i = 0; i < 20; ++i) {
+        call("DBAPPEND");
+        put("COD", Text(std::to_string(50 - i)));
+        if (i % 4 == 0) call("DBDELETE");
+    }
+    call("ORDCREATE", {Value(), Value("COD"), Value("COD"), fieldsKey("COD")});
+    std::filesystem::create_directory(path("p.cdx$")); // where the new bag would be written
+    for (const char* operation : {"__DBPACK", "__DBZAP", "DBREINDEX"}) {
+        SCOPED_TRACE(operation);
+        EXPECT_NE(errorOf([&] { call(operation); }), 0);
+        EXPECT_EQ(call("RECCOUNT").integer(), 20);
+        EXPECT_EQ(call("ORDKEYCOUNT").integer(), 20);
+        EXPECT_TRUE(call("DBSEEK", {Value("35")}).logical());
+        EXPECT_EQ(call("RECNO").integer(), 16);
+    }
+    std::filesystem::remove(path("p.cdx$"));
+    call("__DBPACK");
+    EXPECT_EQ(call("RECCOUNT").integer(), 15);
+    EXPECT_EQ(call("ORDKEYCOUNT").integer(), 15);
+    EXPECT_TRUE(call("DBSEEK", {Value("35")}).logical());
+    EXPECT_EQ(field("COD").text(), "35 ");
+    EXPECT_FALSE(std::filesystem::exists(path("p.cdx$")));
+    call("DBCLOSEAREA");
+    use("p.dbf");
+    EXPECT_EQ(walk(*this).size(), 15u);
+}
+
+// A key that cannot be made for the new value leaves the record and its index entry as they were.
+TEST_F(Index, AFailedKeyLeavesRecordAndIndexAlone) {
+    call("DBCREATE", {Value(path("k.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("k.dbf");
+    for (const char* c : {"aaa", "bbb"}) {
+        call("DBAPPEND");
+        put("COD", Text(c));
+    }
+    Block strict = Block::native([this](Args) {
+        Value v = field("COD");
+        if (v.text() == "bad") call("NOSUCHFUNCTION");
+        return v;
+    });
+    call("ORDCREATE", {Value(), Value("COD"), Value("COD"), strict});
+    call("DBGOTO", {1});
+    EXPECT_NE(errorOf([&] { put("COD", Text("bad")); }), 0);
+    EXPECT_EQ(field("COD").text(), "aaa");
+    call("DBCLOSEAREA");
+    use("k.dbf");
+    call("DBGOTO", {1});
+    EXPECT_EQ(field("COD").text(), "aaa");
+    EXPECT_TRUE(call("DBSEEK", {Value("aaa")}).logical());
+}
+
+// ORDKEYNO and ORDKEYCOUNT follow inserts, changes and deletes in a multi-level tag.
+TEST_F(Index, KeyPositionsFollowChanges) {
+    call("DBCREATE", {Value(path("o.dbf")), structure({{"COD", "C", 6, 0}})});
+    use("o.dbf");
+    call("ORDCREATE", {Value(), Value("COD"), Value("COD"), fieldsKey("COD")});
+    for (int i = 0; i < 1500; ++i) {
+        call("DBAPPEND");
+        put("COD", Text(keyOf(i)));
+    }
+    EXPECT_EQ(call("ORDKEYCOUNT").integer(), 1500);
+    for (int n : {7, 300, 1200}) { // a change moves the key to the far end
+        call("DBGOTO", {n});
+        put("COD", Text("Z" + std::to_string(n)));
+    }
+    std::vector<long long> positions;
+    for (call("DBGOTOP"); !call("EOF").logical(); call("DBSKIP"))
+        positions.push_back(call("ORDKEYNO").integer());
+    ASSERT_EQ(positions.size(), 1500u);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        ASSERT_EQ(positions[i], static_cast<long long>(i + 1));
+    call("DBGOBOTTOM");
+    EXPECT_EQ(field("COD").text(), "Z7    ");
+    EXPECT_EQ(call("ORDKEYNO").integer(), 1500);
+}
+
+} // namespace
+} // namespace dbftest

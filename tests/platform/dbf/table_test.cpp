@@ -229,3 +229,203 @@ TEST_F(Table, CopyToAndAppendFromDbfSdfAndDelimited) {
 
 } // namespace
 } // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// A relation that leads back to its own area, directly or through another, is refused; the
+// relations already set go on working.
+TEST_F(Table, ARelationCycleIsRefused) {
+    call("DBCREATE", {Value(path("a.dbf")), structure({{"N", "N", 3, 0}})});
+    call("DBCREATE", {Value(path("b.dbf")), structure({{"N", "N", 3, 0}})});
+    for (const char* t : {"a.dbf", "b.dbf"}) {
+        use(t);
+        for (int i = 1; i <= 3; ++i) {
+            call("DBAPPEND");
+            put("N", 4 - i);
+        }
+    }
+    Block n = Block::native([this](Args) { return field("N"); });
+    call("DBSELECTAREA", {Value("A")});
+    EXPECT_EQ(errorOf([&] { call("DBSETRELATION", {Value("A"), n, Value("N")}); }), EG_ARG);
+    call("DBSETRELATION", {Value("B"), n, Value("N")});
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(errorOf([&] { call("DBSETRELATION", {Value("A"), n, Value("N")}); }), EG_ARG);
+    call("DBSELECTAREA", {Value("A")});
+    call("DBGOTO", {1});
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(call("RECNO").integer(), 3);
+    call("DBSELECTAREA", {Value("A")});
+    call("DBSKIP");
+    call("DBSELECTAREA", {Value("B")});
+    EXPECT_EQ(call("RECNO").integer(), 2);
+}
+
+// A table made again under an old name does not open the index its predecessor left, and a new
+// order on it starts a new index.
+TEST_F(Table, ATableMadeAgainIgnoresTheOldIndex) {
+    call("DBCREATE", {Value(path("t.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("t.dbf");
+    for (const char* c : {"x", "y", "z"}) {
+        call("DBAPPEND");
+        put("COD", Text(c));
+    }
+    call("ORDCREATE", {Value(), Value("VIEJA"), Value("COD"), fieldsKey("COD")});
+    call("DBCLOSEAREA");
+    call("DBCREATE", {Value(path("t.dbf")), structure({{"COD", "C", 3, 0}})});
+    use("t.dbf");
+    EXPECT_EQ(call("ORDCOUNT").integer(), 0);
+    call("DBAPPEND");
+    put("COD", Text("q"));
+    call("ORDCREATE", {Value(), Value("NUEVA"), Value("COD"), fieldsKey("COD")});
+    EXPECT_EQ(call("ORDCOUNT").integer(), 1);
+    EXPECT_EQ(call("ORDKEYCOUNT").integer(), 1);
+    call("DBCLOSEAREA");
+    use("t.dbf");
+    EXPECT_EQ(call("ORDCOUNT").integer(), 1);
+    EXPECT_FALSE(call("DBSEEK", {Value("x")}).logical());
+    EXPECT_TRUE(call("DBSEEK", {Value("q")}).logical());
+}
+
+} // namespace
+} // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// A table as another program writes it: version byte, code-page mark, fields {name, type, length,
+// decimals byte} and records (without the deleted flag).
+std::string foreignTable(std::uint8_t version, std::uint8_t codePage,
+                         std::vector<std::tuple<std::string, char, int, int>> fields,
+                         std::vector<std::string> records) {
+    bool vfp = version == 0x30;
+    std::size_t headerLength = 32 + 32 * fields.size() + 1 + (vfp ? 263 : 0);
+    int recordLength = 1;
+    for (auto& [n, t, l, d] : fields)
+        recordLength += l + (t == 'C' ? d * 256 : 0);
+    std::string h(headerLength, '\0');
+    h[0] = static_cast<char>(version);
+    h[1] = 124, h[2] = 1, h[3] = 2;
+    h[4] = static_cast<char>(records.size());
+    h[8] = static_cast<char>(headerLength & 0xFF), h[9] = static_cast<char>(headerLength >> 8);
+    h[10] = static_cast<char>(recordLength & 0xFF), h[11] = static_cast<char>(recordLength >> 8);
+    h[29] = static_cast<char>(codePage);
+    int offset = 1;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto& [n, t, l, d] = fields[i];
+        std::size_t at = 32 + 32 * i;
+        n.copy(&h[at], n.size());
+        h[at + 11] = t;
+        h[at + 12] = static_cast<char>(offset);
+        h[at + 16] = static_cast<char>(l);
+        h[at + 17] = static_cast<char>(d);
+        offset += l + (t == 'C' ? d * 256 : 0);
+    }
+    h[32 + 32 * fields.size()] = 0x0D;
+    for (const std::string& r : records)
+        h += " " + r;
+    return h + "\x1A";
+}
+
+// Null flags, auto-increment, varchar, blob and unknown letters, and character fields over 255:
+// the table opens, the null flags stay out of the structure, and the fields that have no value
+// here read as their bytes and refuse a change.
+TEST_F(Table, ForeignFieldTypesAreReadNotRefused) {
+    std::string longText(300, 'x');
+    std::string record = longText + std::string("abc\0\0\0\0\0\0\0", 10) + std::string("\x01", 1) +
+                         std::string("\x07\0\0\0", 4) + "BLOB" + "Q";
+    std::ofstream(path("f.dbf"), std::ios::binary) << foreignTable(0x30, 0x03,
+                                                                   {{"LARGO", 'C', 44, 1},
+                                                                    {"VAR", 'V', 10, 0},
+                                                                    {"_NULLFLAGS", '0', 1, 0},
+                                                                    {"AUTO", '+', 4, 0},
+                                                                    {"DATOS", 'W', 4, 0},
+                                                                    {"RARO", 'X', 1, 0}},
+                                                                   {record});
+    use("f.dbf");
+    EXPECT_EQ(call("FCOUNT").integer(), 5);
+    EXPECT_EQ(field("LARGO").text(), Text(longText));
+    EXPECT_EQ(field("VAR").text(), Text(std::string("abc\0\0\0\0\0\0\0", 10)));
+    EXPECT_EQ(field("AUTO").integer(), 7);
+    EXPECT_EQ(field("DATOS").text(), "BLOB");
+    EXPECT_EQ(field("RARO").text(), "Q");
+    EXPECT_EQ(errorOf([&] { put("VAR", Text("z")); }), EG_UNSUPPORTED);
+    put("LARGO", Text("corto"));
+    call("DBAPPEND");
+    call("DBCLOSEAREA");
+    std::string bytes = slurp(path("f.dbf"));
+    std::size_t second = bytes.size() - 1 - record.size();
+    EXPECT_EQ(bytes[second + 300 + 10], '\0'); // a new record has no null flags set
+    EXPECT_EQ(bytes.substr(second - 1 - record.size() + 300, record.size() - 300), record.substr(300));
+}
+
+// Tables marked for code page 850 or 437 read and write their accented letters in those code
+// pages; 1252 tables keep their bytes.
+TEST_F(Table, TheCodePageMarkIsHonoured) {
+    struct Case {
+        std::uint8_t mark;
+        std::string stored; // "Peña ó" as that code page writes it
+    } cases[] = {{0x02, "Pe\xA4"
+                        "a \xA2"},
+                 {0x01, "Pe\xA4"
+                        "a \xA2"},
+                 {0x03, "Pe\xF1"
+                        "a \xF3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mark));
+        std::ofstream(path("c.dbf"), std::ios::binary)
+            << foreignTable(0x03, c.mark, {{"NOMBRE", 'C', 6, 0}}, {c.stored});
+        use("c.dbf");
+        EXPECT_EQ(field("NOMBRE").text(), "Peña ó"_t);
+        put("NOMBRE", "Ñú"_t);
+        call("DBCLOSEAREA");
+        std::string expected = c.mark == 0x03 ? "\xD1\xFA    " : "\xA5\xA3    ";
+        EXPECT_EQ(slurp(path("c.dbf")).substr(32 + 32 + 1 + 1, 6), expected);
+    }
+}
+
+} // namespace
+} // namespace dbftest
+
+namespace dbftest {
+namespace {
+
+// APPEND FROM a text file reads it a piece at a time: lines that cross the pieces arrive whole,
+// and none is lost at the end.
+TEST_F(Table, AppendFromALargeTextFileTakesEveryLine) {
+    call("DBCREATE", {Value(path("g.dbf")), structure({{"N", "N", 7, 0}, {"T", "C", 20, 0}})});
+    use("g.dbf");
+    std::string text;
+    constexpr int lines = 150000; // about 4 MB
+    for (int i = 1; i <= lines; ++i) {
+        char b[40];
+        std::snprintf(b, sizeof b, "%7d%-20s\r\n", i, i % 2 ? "impar" : "par largo de verdad");
+        text += b;
+    }
+    std::ofstream(path("g.txt"), std::ios::binary) << text;
+    call("__DBAPP",
+         {Value(path("g.txt")), Array{}, Value(), Value(), Value(), Value(), Value(), Value("SDF")});
+    EXPECT_EQ(call("RECCOUNT").integer(), lines);
+    for (long long n : {1LL, 37449LL, 37450LL, static_cast<long long>(lines)}) {
+        call("DBGOTO", {n});
+        EXPECT_EQ(field("N").integer(), n);
+    }
+}
+
+// Widths out of any range are refused, not wrapped into valid ones.
+TEST_F(Table, AbsurdWidthsAreRefused) {
+    for (double length : {4294967306.0, -4294967286.0, 1e15}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(errorOf([&] {
+                      call("DBCREATE", {Value(path("w.dbf")), Array{Array{"A", "C", length, 0}}});
+                  }),
+                  EG_CREATE);
+    }
+    EXPECT_EQ(errorOf([&] {
+                  call("DBCREATE", {Value(path("w.dbf")), Array{Array{"A", "N", 10, 4294967298.0}}});
+              }),
+              EG_CREATE);
+}
+
+} // namespace
+} // namespace dbftest

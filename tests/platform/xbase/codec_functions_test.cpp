@@ -30,6 +30,10 @@ TEST_F(Codecs, BinaryConversions) {
         {"L2BIN", 0x12345678, bytes({0x78, 0x56, 0x34, 0x12})},
         {"L2BIN", -1, bytes({0xFF, 0xFF, 0xFF, 0xFF})},
         {"U2BIN", 4294967295.0, bytes({0xFF, 0xFF, 0xFF, 0xFF})},
+        // From 2^63 on, still modulo 2^64 (the conversion to a C integer is undefined there).
+        {"L2BIN", 9223372036854779904.0, bytes({0x00, 0x10, 0x00, 0x00})},  // 2^63 + 4096
+        {"L2BIN", -9223372036854779904.0, bytes({0x00, 0xF0, 0xFF, 0xFF})}, // -(2^63 + 4096)
+        {"I2BIN", 18446744073709555712.0, bytes({0x00, 0x10})},             // 2^64 + 4096
     };
     for (const auto& c : toBin)
         EXPECT_EQ(text(c.name, {c.number}), c.bin) << c.name << " " << c.number;

@@ -2,6 +2,9 @@
 #include "platform/host/environment.h"
 #include "scratch_folder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace xb;
 using IniFiles = xb::testing::ScratchFolder;
 
@@ -84,4 +87,26 @@ TEST_F(IniFiles, BareNamesLiveInTheWindowsFolder) {
     EXPECT_EQ(text("GETPROFSTRING", {"DEVICES", "impresora", ""}), "winspool,LPT1:");
     EXPECT_FALSE(exists("ODBC.INI"));
     host::setEnvironmentVariable("WINDIR", std::nullopt);
+}
+
+// A profile that exists but cannot be read is not rewritten: that would lose every other key.
+TEST_F(IniFiles, AnUnreadableProfileIsNotReplaced) {
+    put("conf.ini", sample);
+    std::filesystem::permissions(folder / "conf.ini", std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    auto attempt = [&] { return call("WRITEPPROSTRING", {"otra", "clave", "nuevo", "conf.ini"}).logical(); };
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(attempt());
+    } else { // the superuser reads anything: try as nobody
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool refused = ::setgid(65534) == 0 && ::setuid(65534) == 0 && !attempt();
+            std::_Exit(refused ? 0 : 1);
+        }
+        int status = 1;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::filesystem::permissions(folder / "conf.ini", std::filesystem::perms::owner_all);
+    EXPECT_EQ(read("conf.ini"), sample);
 }

@@ -99,3 +99,20 @@ TEST_F(Sockets, FailuresAndLookUps) {
     EXPECT_EQ(call("INETCONNECT", {"no-such-host.invalid", 80}).isObject(), true);
     EXPECT_THROW(call("INETSEND", {"not a socket", "x"}), Break);
 }
+
+// What the peer sends comes back however much was asked for, and a line that never ends is cut
+// off at a bound even when the script gave none.
+TEST_F(Sockets, ReceivingIsBoundedByWhatArrives) {
+    EXPECT_EQ(call("INETSEND", {client, "abc"}).integer(), 3);
+    Ref<Cell> buffer(new Cell(Value("")));
+    std::vector<Value> args = {peer, Value::reference(buffer.get()), Value(1e12)};
+    EXPECT_EQ(rt.call("INETRECV", Args(args)).integer(), 3);
+    EXPECT_EQ(buffer->value.text(), "abc");
+
+    const std::string endless(100000, 'x');
+    EXPECT_EQ(call("INETSEND", {client, Value(Text(endless))}).integer(), 100000);
+    Ref<Cell> bytes(new Cell);
+    std::vector<Value> block = {peer, Value("\r\n"), Value::reference(bytes.get()), Value(0), Value(16)};
+    EXPECT_TRUE(rt.call("INETRECVENDBLOCK", Args(block)).isNil());
+    EXPECT_EQ(bytes->value.integer(), -1);
+}

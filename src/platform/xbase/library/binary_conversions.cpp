@@ -33,7 +33,12 @@ std::uint64_t wrapped(double n) {
     if (!std::isfinite(n)) return 0;
     const double t = std::trunc(n);
     if (std::fabs(t) < 9.2e18) return static_cast<std::uint64_t>(static_cast<std::int64_t>(t));
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::fmod(t, 18446744073709551616.0)));
+    // Into [-2^63, 2^63) before the conversion, which is undefined outside it.
+    constexpr double twoTo63 = 9223372036854775808.0, twoTo64 = 18446744073709551616.0;
+    double r = std::fmod(t, twoTo64);
+    if (r >= twoTo63) r -= twoTo64;
+    if (r < -twoTo63) r += twoTo64;
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(r));
 }
 
 long long bin2i(Text t) {

@@ -81,6 +81,14 @@ std::vector<std::string> readProfile(const Text& file) {
     return host::readLines(profilePath(file)).value_or(std::vector<std::string>{});
 }
 
+// The lines of a profile that is about to be rewritten; nullopt when it exists but cannot be read,
+// since writing then would lose every other setting in it.
+std::optional<std::vector<std::string>> readProfileForChange(const Text& file) {
+    const std::string path = profilePath(file);
+    if (!host::fileExists(path)) return std::vector<std::string>{};
+    return host::readLines(path);
+}
+
 // The value of a key; nullopt when the section or key is missing.
 std::optional<std::string> lookUp(const Text& file, std::string_view section, std::string_view key) {
     const auto lines = readProfile(file);
@@ -131,7 +139,9 @@ long long getProfileInt(Text section, Text key, long long fallback, Text file) {
 // missing. A NIL value removes the key; a NIL key removes the whole section. .T. when written.
 bool writeProfileString(Text section, Value key, Value value, Text file) {
     if (section.empty()) return false;
-    auto lines = readProfile(file);
+    auto read = readProfileForChange(file);
+    if (!read) return false;
+    auto& lines = *read;
     const auto range = findSection(lines, section.view());
     if (!key.isText()) {
         if (!range) return true;

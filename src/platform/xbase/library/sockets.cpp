@@ -165,7 +165,10 @@ Value inetRecvEndBlock(Value from, Text end, ByRef bytes, long long maxLength, l
     InetSocket* s = socketOf("INETRECVENDBLOCK", from);
     if (end.empty()) end = "\r\n";
     const std::size_t chunk = static_cast<std::size_t>(std::clamp<long long>(bufferSize, 1, 1 << 20));
-    const std::size_t limit = maxLength > 0 ? static_cast<std::size_t>(maxLength) : Text::maxSize - 1;
+    // Without nMaxLength a peer that never sends the mark is still bounded: 4096 buffers.
+    const std::size_t limit =
+        maxLength > 0 ? static_cast<std::size_t>(std::min<long long>(maxLength, Text::maxSize - 1))
+                      : std::min<std::size_t>(chunk * 4096, Text::maxSize - 1);
     std::size_t searched = 0;
     while (true) {
         const auto at = s->pending.find(end.view(), searched);
