@@ -1,5 +1,7 @@
 #include "core/value_text.h"
 
+#include "platform/xbase/library/library.h"
+
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/block.h"
@@ -49,28 +51,7 @@ Text valueText(const Value& x) {
     }
 }
 
-bool isEmpty(const Value& x) {
-    const Value& v = x.deref();
-    switch (v.type()) {
-    case Type::Nil:
-        return true;
-    case Type::Text:
-        return v.text().view().find_first_not_of(" \t\r\n") == std::string_view::npos;
-    case Type::Logical:
-        return !v.logical();
-    case Type::Integer:
-    case Type::Double:
-        return v.number() == 0;
-    case Type::Date:
-        return v.date().empty();
-    case Type::Array:
-        return v.array().size() == 0;
-    case Type::Hash:
-        return v.hash().size() == 0;
-    default:
-        return false;
-    }
-}
+bool isEmpty(const Value& x) { return xb::isEmptyValue(x); }
 
 double secondsSinceMidnight() {
     auto now = std::chrono::system_clock::now();

@@ -71,7 +71,24 @@ bool blankText(std::string_view s) {
     return true;
 }
 
-bool empty(Value x) {
+
+Value len(Args args) {
+    const Value& v = args[0];
+    if (v.isText()) return Value(static_cast<long long>(v.bytes().size()));
+    if (v.isArray()) return Value(static_cast<long long>(v.array().size()));
+    if (v.isHash()) return Value(static_cast<long long>(v.hash().size()));
+    ErrorInfo e;
+    e.genCode = EG_ARG;
+    e.subCode = 1111;
+    e.operation = "LEN";
+    e.args.assign(args.begin(), args.end());
+    e.canSubstitute = true;
+    return substitute(std::move(e));
+}
+
+} // namespace
+
+bool isEmptyValue(const Value& x) {
     const Value& v = x.deref();
     switch (v.type()) {
     case Type::Nil:
@@ -96,22 +113,6 @@ bool empty(Value x) {
     }
 }
 
-Value len(Args args) {
-    const Value& v = args[0];
-    if (v.isText()) return Value(static_cast<long long>(v.bytes().size()));
-    if (v.isArray()) return Value(static_cast<long long>(v.array().size()));
-    if (v.isHash()) return Value(static_cast<long long>(v.hash().size()));
-    ErrorInfo e;
-    e.genCode = EG_ARG;
-    e.subCode = 1111;
-    e.operation = "LEN";
-    e.args.assign(args.begin(), args.end());
-    e.canSubstitute = true;
-    return substitute(std::move(e));
-}
-
-} // namespace
-
 void bindEvaluation(Runtime& rt) {
     rt.function("EVAL", &eval);
     rt.function("TYPE", &type);
@@ -121,7 +122,7 @@ void bindEvaluation(Runtime& rt) {
     rt.function("PROCLINE", &procLine);
     rt.function("ERRORBLOCK", &errorBlock);
     rt.function("BREAK", &breakTo);
-    rt.function("EMPTY", &empty);
+    rt.function("EMPTY", [](Value v) { return isEmptyValue(v); });
     rt.function("LEN", &len);
 }
 

@@ -48,6 +48,8 @@ void bindStandardLibrary(Runtime& runtime);
 // A value as the ? command shows it: numbers as Str() does, dates as DToC() does, .T./.F., NIL,
 // text as it is, "{...}" for arrays, hashes and objects, "{||...}" for blocks (value_text.cpp).
 Text displayText(const Value& value);
+// Empty(): NIL, blank text, zero, .F., the empty date, an empty array or hash.
+bool isEmptyValue(const Value& value);
 // Sets what FError() answers for the file functions of other families; returns it (files.cpp).
 int setFileError(int error);
 
