@@ -12,6 +12,13 @@ void bindCore(xb::Runtime& runtime) {
     bindAmountInWords(runtime);
     bindRounding(runtime);
     bindDisplayPictures(runtime);
+    bindConversions(runtime);
+    bindListFunctions(runtime);
+    bindSqlLiterals(runtime);
+    bindSqlConditions(runtime);
+    bindSqlReaders(runtime);
+    bindMacroActions(runtime);
+    bindDataSourceFile(runtime);
 }
 
 } // namespace core

@@ -5,6 +5,7 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,26 @@ inline xb::Value sqlGet(const xb::Text& table, const xb::Text& fields, const xb:
     return callByName("SQLGET", {xb::Value(table), xb::Value(fields), xb::Value(where)});
 }
 
+// OPENTABLE(sql): a table object holding the rows of a query (NIL when the data layer gives none).
+inline xb::Value openTable(const xb::Text& sql) {
+    return callByName("OPENTABLE", {xb::Value(sql)});
+}
+
+// GETLINKS(table): the dictionary's links of a table, {"SOURCE.DEST", source fields, dest fields, ...}.
+inline xb::Value links(const xb::Text& table) {
+    return callByName("GETLINKS", {xb::Value(table)});
+}
+
+// GETODBC(table): the connection of the data source that holds a table.
+inline xb::Value connectionOf(const xb::Text& table) {
+    return callByName("GETODBC", {xb::Value(table)});
+}
+
+// GETPROCE(): the call stack as text.
+inline xb::Value callStack() {
+    return callByName("GETPROCE", {});
+}
+
 // MENSAJEERR(text, title): the error box.
 inline xb::Value showError(const xb::Text& text, const xb::Text& title) {
     return callByName("MENSAJEERR", {xb::Value(text), xb::Value(title)});
@@ -33,6 +54,21 @@ inline xb::Value showError(const xb::Text& text, const xb::Text& title) {
 // MSGINFO(text, title): the information box.
 inline void showInformation(const xb::Text& text, const xb::Text& title) {
     callByName("MSGINFO", {xb::Value(text), xb::Value(title)});
+}
+
+// Whether a later folder has defined a function yet.
+inline bool defined(std::string_view function) {
+    return xb::runtime().resolveFunction(xb::runtime().symbol(function)) != nullptr;
+}
+
+// MSGALERT(text, title): the kit's alert. Without a display the kit is not loaded, and an alert,
+// like every message box then, goes to standard error.
+inline void alert(const xb::Text& text, const xb::Text& title) {
+    if (defined("MSGALERT")) {
+        callByName("MSGALERT", {xb::Value(text), xb::Value(title)});
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
 }
 
 } // namespace core::upcall

@@ -2,6 +2,7 @@
 // functions.
 #include "platform/xbase/macro.h"
 #include "script/engine_state.h"
+#include "script/script_class.h"
 #include "script/script_nodes.h"
 #include "script/statement_text.h"
 
@@ -197,6 +198,7 @@ void bindScript(xb::Runtime& rt) {
                 errorBlockFor(f && f->script() ? f->script()->link() : std::make_shared<TScript::Link>());
             return block.block()(error);
         });
+    bindScriptClass(rt);
 }
 
 } // namespace script
