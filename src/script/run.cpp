@@ -305,6 +305,7 @@ Value TScrFun::call() {
     while (pos >= 1 && pos <= count) {
         TScrLin& line = *lines_[static_cast<std::size_t>(pos - 1)];
         last = &line;
+        rt.collectIfDue();
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
         if (settings::present()) {

@@ -74,14 +74,20 @@ File File::open(std::string_view path, Access access, Share share, IoResult* res
     return file;
 }
 
-File File::create(std::string_view path, Share share, IoResult* result) {
+File File::create(std::string_view path, Share share, IoResult* result) { return make(path, share, false, result); }
+
+File File::createNew(std::string_view path, Share share, IoResult* result) { return make(path, share, true, result); }
+
+File File::make(std::string_view path, Share share, bool mustBeNew, IoResult* result) {
     File file;
     file.path_ = resolve(path);
     file.access_ = Access::ReadWrite;
     file.exclusiveLocks_ = true;
-    file.fd_ = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    file.fd_ = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | (mustBeNew ? O_EXCL : 0), 0666);
     if (file.fd_ < 0) {
-        report(result, errno == EISDIR ? AccessDenied : errorNumberForPath(errno, file.path_));
+        report(result, errno == EISDIR   ? AccessDenied
+                       : errno == EEXIST ? AlreadyExists
+                                         : errorNumberForPath(errno, file.path_));
         return file;
     }
     const auto [folder, name] = splitLastName(file.path_);

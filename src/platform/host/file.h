@@ -42,6 +42,8 @@ public:
     // Creates (or truncates) a file for reading and writing. A file that another open excludes is
     // left as it is (32).
     static File create(std::string_view path, Share share = Share::Exclusive, IoResult* result = nullptr);
+    // Creates a file that must not exist yet: an existing one is left alone (183).
+    static File createNew(std::string_view path, Share share = Share::Exclusive, IoResult* result = nullptr);
 
     bool isOpen() const { return fd_ >= 0; }
     IoResult close();
@@ -70,6 +72,7 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    static File make(std::string_view path, Share share, bool mustBeNew, IoResult* result);
     IoResult setLock(std::uint64_t offset, std::uint64_t length, short type, bool wait);
 
     int fd_ = -1;

@@ -1,5 +1,7 @@
 #include "platform/xbase/hash.h"
 
+#include "platform/xbase/array.h"
+
 #include <functional>
 
 namespace xb {
@@ -39,6 +41,14 @@ Value* Hash::find(const Value& key) const {
     return it == data_->index.end() ? nullptr : &data_->entries[it->second].second;
 }
 
+Value* Hash::read(const Value& key) const {
+    if (Value* v = find(key)) return v;
+    if (!data_->autoAdd || !data_->hasDefault || !validKey(key)) return nullptr;
+    const Value& d = data_->defaultValue;
+    set(key, d.isArray() ? Value(d.array().deepCopy()) : d);
+    return find(key);
+}
+
 void Hash::set(const Value& key, Value value) const {
     Value k = normalised(key, data_->caseless);
     if (auto it = data_->index.find(k); it != data_->index.end()) {
@@ -52,9 +62,27 @@ void Hash::set(const Value& key, Value value) const {
 bool Hash::remove(const Value& key) const {
     auto it = data_->index.find(normalised(key, data_->caseless));
     if (it == data_->index.end()) return false;
-    data_->entries.erase(data_->entries.begin() + static_cast<std::ptrdiff_t>(it->second));
-    reindex();
+    removeAt(it->second);
     return true;
+}
+
+void Hash::removeAt(std::size_t i) const {
+    data_->entries.erase(data_->entries.begin() + static_cast<std::ptrdiff_t>(i));
+    reindex();
+}
+
+std::size_t Hash::positionOf(const Value& key) const {
+    auto it = data_->index.find(normalised(key, data_->caseless));
+    return it == data_->index.end() ? npos : it->second;
+}
+
+void Hash::setCaseless(bool caseless) const {
+    if (data_->caseless == caseless) return;
+    data_->caseless = caseless;
+    std::vector<std::pair<Value, Value>> old;
+    old.swap(data_->entries);
+    data_->index.clear();
+    for (auto& [k, v] : old) set(k, std::move(v));
 }
 
 void Hash::reindex() const {
@@ -66,6 +94,9 @@ void Hash::reindex() const {
 Hash Hash::copy() const {
     Hash h;
     h.data_->caseless = data_->caseless;
+    h.data_->autoAdd = data_->autoAdd;
+    h.data_->hasDefault = data_->hasDefault;
+    h.data_->defaultValue = data_->defaultValue;
     for (const auto& [k, v] : data_->entries) h.set(k, v);
     return h;
 }

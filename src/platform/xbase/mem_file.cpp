@@ -25,7 +25,7 @@ double readDouble(std::string_view bytes) {
 
 } // namespace
 
-std::string encodeMemFile(const std::vector<SavedVariable>& variables) {
+std::optional<std::string> encodeMemFile(const std::vector<SavedVariable>& variables, Text* tooLong) {
     std::string out;
     for (const SavedVariable& v : variables) {
         const Value& x = v.value.deref();
@@ -34,11 +34,15 @@ std::string encodeMemFile(const std::vector<SavedVariable>& variables) {
         std::memcpy(header.data(), name.data(), name.size());
         std::string data;
         if (x.isText()) {
-            std::size_t length = std::min<std::size_t>(x.text().size(), 0xFFFE) + 1;
+            if (x.text().size() > maxMemText) {
+                if (tooLong) *tooLong = v.name;
+                return std::nullopt;
+            }
+            std::size_t length = x.text().size() + 1;
             header[11] = static_cast<char>(textType);
             header[16] = static_cast<char>(length & 0xFF);
             header[17] = static_cast<char>(length >> 8);
-            data = x.text().str().substr(0, length - 1);
+            data = x.text().str();
             data += '\0';
         } else if (x.isNumber()) {
             header[11] = static_cast<char>(numberType);
@@ -74,7 +78,7 @@ std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes) 
         name = name.substr(0, std::min(name.find('\0'), std::size_t{10}));
         if (name.empty()) return std::nullopt;
         for (char c : name)
-            if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
+            if (!isAlphaChar(c) && !(c >= '0' && c <= '9') && c != '_') return std::nullopt;
         auto type = static_cast<unsigned char>(header[11]);
         auto length = static_cast<unsigned char>(header[16]);
         auto decimals = static_cast<unsigned char>(header[17]);
@@ -91,8 +95,8 @@ std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes) 
         at += size;
         Value value;
         if (type == textType) {
-            std::string_view text = data.substr(0, size - 1); // without the closing NUL
-            value = Text(text);
+            if (data[size - 1] != '\0') return std::nullopt;
+            value = Text(data.substr(0, size - 1)); // without the closing NUL
         } else if (type == numberType) {
             double d = readDouble(data);
             if (d != d) return std::nullopt;
@@ -102,7 +106,8 @@ std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes) 
                 value = Value::number(d, length, decimals);
         } else if (type == dateType) {
             double d = readDouble(data);
-            if (!(d >= 0 && d < 1e8)) return std::nullopt;
+            // an empty date, or one from year 1 to 9999
+            if (!(d == 0 || (d >= 1721426 && d <= 5373484))) return std::nullopt;
             value = Date{static_cast<std::int32_t>(d)};
         } else {
             value = data[0] != '\0';

@@ -19,8 +19,12 @@ struct SavedVariable {
     Value value;
 };
 
-// The bytes of a .MEM file; values of other types are left out.
-std::string encodeMemFile(const std::vector<SavedVariable>& variables);
+// The longest text a .MEM file holds (its length field has 16 bits, and takes the closing NUL).
+inline constexpr std::size_t maxMemText = 0xFFFE;
+
+// The bytes of a .MEM file; values of other types are left out. A text longer than maxMemText
+// cannot be saved: nullopt, with its variable's name in `tooLong`.
+std::optional<std::string> encodeMemFile(const std::vector<SavedVariable>& variables, Text* tooLong = nullptr);
 // The variables of a .MEM file; nullopt when the bytes are not one (a damaged file).
 std::optional<std::vector<SavedVariable>> decodeMemFile(std::string_view bytes);
 

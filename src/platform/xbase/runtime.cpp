@@ -414,6 +414,12 @@ CallScope::~CallScope() {
 
 Frame& CallScope::frame() { return runtime().frames_.back(); }
 
+void Runtime::collectIfDue() {
+    if (Collector::trackedCount() < collectAt_) return;
+    Collector::collect();
+    collectAt_ = std::max<std::size_t>(Collector::trackedCount() * 2, 100000);
+}
+
 void Runtime::runExitProcedures() {
     std::vector<Value> procedures;
     procedures.swap(exitProcedures);

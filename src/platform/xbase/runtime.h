@@ -135,6 +135,11 @@ public:
     // --- database work areas, installed by the DBF layer ---
     WorkAreas* workAreas = nullptr;
 
+    // --- memory ---
+    // Frees unreachable cycles once the containers alive have doubled since the last time; the
+    // script engine calls it between statements and the message loop when idle.
+    void collectIfDue();
+
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
     int exitCode = 0;
@@ -168,6 +173,7 @@ private:
     std::vector<Symbol*> publics_;
     Runtime* previous_ = nullptr;
     std::uintptr_t stackBase_ = 0;
+    std::size_t collectAt_ = 100000;
     std::size_t stackBudget_ = 0;
 };
 

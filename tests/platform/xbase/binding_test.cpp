@@ -171,3 +171,19 @@ TEST_F(Fixture, ReflectionListsAndSetsMembersByName) {
     EXPECT_EQ(call("__OBJSENDMSG", {o, Value("Add"), Value(4)}).integer(), 4);
     EXPECT_EQ(errorCode([&] { call("__OBJGETMSGLIST", {Value(1)}); }), EG_ARG);
 }
+
+TEST_F(Fixture, LongRunsCollectCyclesOnTheirOwn) {
+    std::size_t before = Collector::trackedCount();
+    std::size_t peak = 0;
+    for (int i = 0; i < 300000; ++i) {
+        {
+            Array a;
+            a.append(Value(a)); // a cycle that reference counts alone never free
+        }
+        rt.collectIfDue();
+        peak = std::max(peak, Collector::trackedCount());
+    }
+    EXPECT_LT(peak, before + 200001); // collected as it went, not only at the end
+    Collector::collect();
+    EXPECT_EQ(Collector::trackedCount(), before);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace xb;
 
 TEST(MemFile, RoundTripAndLayout) {
@@ -15,7 +17,7 @@ TEST(MemFile, RoundTripAndLayout) {
         {"lOk", Value(true)},
         {"aSkipped", Value(Array(2))},
     };
-    std::string bytes = encodeMemFile(saved);
+    std::string bytes = *encodeMemFile(saved);
     // 5 headers of 32 bytes, "Pérez" with its NUL, three doubles, one byte and the end mark.
     EXPECT_EQ(bytes.size(), 5 * 32 + 6 + 8 * 3 + 1 + 1);
     EXPECT_EQ(bytes.substr(0, 7), "CNOMBRE");
@@ -34,7 +36,7 @@ TEST(MemFile, RoundTripAndLayout) {
 }
 
 TEST(MemFile, DamagedFilesAreRefused) {
-    std::string good = encodeMemFile({{"X", Value("abc")}, {"N", Value(5)}});
+    std::string good = *encodeMemFile({{"X", Value("abc")}, {"N", Value(5)}});
     std::string badType = good;
     badType[11] = 'Q';
     std::string longText = good;
@@ -42,9 +44,21 @@ TEST(MemFile, DamagedFilesAreRefused) {
     longText[17] = '\x7F';
     std::string noName = good;
     noName[0] = '\0';
-    const std::string cases[] = {good.substr(0, 20), good.substr(0, 34), badType, longText, noName};
+    std::string badName = good;
+    badName[0] = ' ';
+    std::string noNul = good;
+    noNul[32 + 3] = 'x'; // the closing NUL of "abc"
+    std::string farDate = *encodeMemFile({{"D", Value(Date::fromYmd(2024, 1, 1))}});
+    double julian = 9e6;
+    std::memcpy(farDate.data() + 32, &julian, 8);
+    const std::string cases[] = {good.substr(0, 20), good.substr(0, 34), badType, longText, noName, badName, noNul, farDate};
     for (const std::string& bytes : cases)
         EXPECT_FALSE(decodeMemFile(bytes)) << bytes.size();
     EXPECT_TRUE(decodeMemFile(""));                              // an empty file holds no variables
     EXPECT_TRUE(decodeMemFile(good.substr(0, good.size() - 1))); // the end mark is optional
+    // A text too long for the format is refused, never cut.
+    Text name;
+    EXPECT_FALSE(encodeMemFile({{"cLargo", Value(Text(maxMemText + 1, 'x'))}}, &name));
+    EXPECT_EQ(name, "cLargo");
+    EXPECT_TRUE(encodeMemFile({{"cJusto", Value(Text(maxMemText, 'x'))}}));
 }

@@ -224,7 +224,7 @@ Value element(const Value& base, const Value& key) {
         return a[position(a, base, key, 1132)];
     }
     if (base.isHash()) {
-        if (Value* v = base.hash().find(key)) return *v;
+        if (Value* v = base.hash().read(key)) return *v;
         boundError(1132, base, key);
     }
     indexError(1068, base, key);

@@ -1,12 +1,16 @@
-// Low-level files: handles opened by FOpen and FCreate, read and written at a position of their
-// own, FError with the last error number; whole files through MemoRead and MemoWrit; File, FErase
-// and FRename by path. Paths are the scripts' Windows paths (the host layer resolves them).
+// Low-level files: handles opened by FOpen, FCreate and hb_FTempCreate, read and written at a
+// position of their own, byte ranges locked through them, FError with the last error number; whole
+// files through MemoRead, MemoWrit and the copies; File, FErase and FRename by path. Paths are
+// the scripts' Windows paths (the host layer resolves them).
+#include "platform/host/environment.h"
 #include "platform/host/error_number.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/library/library.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <unordered_map>
 
 namespace xb {
@@ -206,7 +210,147 @@ bool memoWrit(Text path, Text text) {
     return setError(host::replaceFile(path.view(), text.view())) == 0;
 }
 
+bool fCommit(long long handle) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return false;
+    return setError(open->file.flush().error) == 0;
+}
+
+// hb_FLock(nHandle, nStart, nLength [, nMode]) and hb_FUnlock(nHandle, nStart, nLength): byte
+// ranges locked between opens and processes. In the mode, 0x100 asks for a shared lock and 0x200
+// waits for the range instead of failing at once.
+bool fLock(long long handle, long long start, long long length, long long mode) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return false;
+    if (start < 0 || length <= 0) {
+        setError(host::InvalidParameter);
+        return false;
+    }
+    const bool exclusive = (mode & 0x100) == 0;
+    const auto from = static_cast<std::uint64_t>(start);
+    const auto count = static_cast<std::uint64_t>(length);
+    const host::IoResult result = (mode & 0x200) != 0 ? open->file.lock(from, count, exclusive)
+                                                      : open->file.tryLock(from, count, exclusive);
+    return setError(result.error) == 0;
+}
+
+bool fUnlock(long long handle, long long start, long long length) {
+    OpenFile* open = find(handle);
+    if (open == nullptr) return false;
+    if (start < 0 || length <= 0) {
+        setError(host::InvalidParameter);
+        return false;
+    }
+    const host::IoResult result =
+        open->file.unlock(static_cast<std::uint64_t>(start), static_cast<std::uint64_t>(length));
+    return setError(result.error) == 0;
+}
+
+// hb_FReadLine(nHandle, @cLine [, aEnds, nMaxLength = 4096]): the next line, without its end (CR LF,
+// LF, or the texts of aEnds), into cLine; 0 when a line was read, -1 at the end of the file. A line
+// longer than the maximum comes back in pieces of that length.
+long long fReadLine(long long handle, ByRef line, Array ends, long long maxLength) {
+    OpenFile* open = find(handle);
+    line.set(Value(Text()));
+    if (open == nullptr) return -1;
+    std::vector<std::string> endings;
+    for (const Value& e : ends)
+        if (e.isText() && !e.text().empty()) endings.push_back(e.text().str());
+    if (endings.empty()) endings = {"\r\n", "\n"};
+    const auto limit =
+        static_cast<std::size_t>(std::clamp<long long>(maxLength <= 0 ? 4096 : maxLength, 1, 1 << 24));
+    std::string got;
+    host::IoResult result;
+    while (got.size() < limit) {
+        const std::string chunk = open->file.readAt(open->position + got.size(), 4096, &result);
+        if (setError(result.error) != 0 || chunk.empty()) break;
+        const std::size_t scanFrom = got.size() > 8 ? got.size() - 8 : 0; // an end may straddle chunks
+        got += chunk;
+        // The earliest end found, the longest one where two start at the same place.
+        std::size_t at = std::string::npos, size = 0;
+        for (const std::string& e : endings) {
+            const std::size_t p = got.find(e, scanFrom);
+            if (p != std::string::npos && (p < at || (p == at && e.size() > size))) at = p, size = e.size();
+        }
+        if (at != std::string::npos && at <= limit) {
+            line.set(Value(Text(std::string_view(got).substr(0, at))));
+            open->position += at + size;
+            return 0;
+        }
+    }
+    if (got.empty()) return -1;
+    if (got.size() > limit) got.resize(limit);
+    line.set(Value(Text(got)));
+    open->position += got.size();
+    return 0;
+}
+
+// hb_FTempCreate([cFolder], [cPrefix], [nAttribute], [@cFileName]): a new file of a name nobody
+// else has, in the folder (the temporary one by default), open for reading and writing; -1 on
+// failure. The name is random, so that it cannot be guessed in a folder that others write to,
+// and the file is made only if no file of that name exists.
+long long fTempCreate(Text folder, Text prefix, long long, ByRef name) {
+    if (folder.empty()) folder = Text(host::toWindows(host::tempFolder()));
+    if (!folder.empty() && folder[folder.size() - 1] != '\\' && folder[folder.size() - 1] != '/')
+        folder += "\\";
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char digits[24];
+        std::snprintf(digits, sizeof digits, "%08x%08x", random(), random());
+        const Text path = folder + prefix + digits + ".tmp";
+        host::IoResult result;
+        host::File file = host::File::createNew(path.view(), host::Share::DenyNone, &result);
+        if (result.error == host::AlreadyExists) continue; // another took the name first
+        if (setError(result.error) != 0) return -1;
+        name.set(Value(path));
+        return keep(std::move(file));
+    }
+    setError(host::AlreadyExists);
+    return -1;
+}
+
+// The whole of a file, for the copies; nullopt (with the error set) when it cannot be read.
+std::optional<std::string> wholeFile(const Text& path) {
+    host::IoResult result;
+    host::File source = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
+    if (setError(result.error) != 0) return std::nullopt;
+    const auto size = source.size();
+    if (!size || *size >= Text::maxSize) {
+        setError(host::NotEnoughMemory);
+        return std::nullopt;
+    }
+    std::string bytes = source.readAt(0, static_cast<std::size_t>(*size), &result);
+    if (setError(result.error) != 0) return std::nullopt;
+    return bytes;
+}
+
+// hb_FCopy(cSource, cTarget): 0, or -1 with FError() telling why. The target is replaced whole.
+long long fCopy(Text from, Text to) {
+    const auto bytes = wholeFile(from);
+    if (!bytes) return -1;
+    return setError(host::replaceFile(to.view(), *bytes)) == 0 ? 0 : -1;
+}
+
+// __CopyFile(cSource, cTarget), the COPY FILE command: a failure is a script error.
+void copyFile(Text from, Text to) {
+    const auto bytes = wholeFile(from);
+    const int error = bytes ? setError(host::replaceFile(to.view(), *bytes)) : handles().lastError;
+    if (error == 0) return;
+    ErrorInfo e;
+    e.genCode = bytes ? EG_CREATE : EG_OPEN;
+    e.subCode = bytes ? 2013 : 2012;
+    e.operation = "COPY FILE";
+    e.fileName = bytes ? to : from;
+    e.osCode = error;
+    e.args = {Value(from), Value(to)};
+    fail(e);
+}
+
 } // namespace
+
+int setFileError(int error) {
+    return setError(error);
+}
 
 void bindFiles(Runtime& rt) {
     rt.function("FOPEN", &fOpen);
@@ -223,6 +367,13 @@ void bindFiles(Runtime& rt) {
     rt.function("FILE", &file);
     rt.function("MEMOREAD", &memoRead);
     rt.function("MEMOWRIT", &memoWrit);
+    rt.function("FCOMMIT", &fCommit);
+    rt.function("HB_FLOCK", &fLock);
+    rt.function("HB_FUNLOCK", &fUnlock);
+    rt.function("HB_FREADLINE", &fReadLine);
+    rt.function("HB_FTEMPCREATE", &fTempCreate);
+    rt.function("HB_FCOPY", &fCopy);
+    rt.function("__COPYFILE", &copyFile);
 }
 
 } // namespace xb

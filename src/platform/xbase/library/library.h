@@ -20,6 +20,21 @@ void bindMemoryVariables(Runtime& runtime);
 void bindObjects(Runtime& runtime);
 void bindProgramExit(Runtime& runtime);
 void bindEvaluation(Runtime& runtime);
+void bindHashes(Runtime& runtime);
+void bindTypes(Runtime& runtime);
+void bindValueText(Runtime& runtime);
+void bindRandomNumbers(Runtime& runtime);
+void bindRounding(Runtime& runtime);
+void bindTimeOfDay(Runtime& runtime);
+void bindArrayPositions(Runtime& runtime);
+void bindListingArrays(Runtime& runtime);
+void bindBlocks(Runtime& runtime);
+void bindFileInfo(Runtime& runtime);
+void bindFileNames(Runtime& runtime);
+void bindSystem(Runtime& runtime);
+void bindRunProgram(Runtime& runtime);
+void bindTextCompare(Runtime& runtime);
+void bindConsole(Runtime& runtime);
 void bindBinaryConversions(Runtime& runtime);
 void bindCompression(Runtime& runtime);
 void bindZipArchives(Runtime& runtime);
@@ -29,5 +44,11 @@ void bindIniFiles(Runtime& runtime);
 void bindSockets(Runtime& runtime);
 
 void bindStandardLibrary(Runtime& runtime);
+
+// A value as the ? command shows it: numbers as Str() does, dates as DToC() does, .T./.F., NIL,
+// text as it is, "{...}" for arrays, hashes and objects, "{||...}" for blocks (value_text.cpp).
+Text displayText(const Value& value);
+// Sets what FError() answers for the file functions of other families; returns it (files.cpp).
+int setFileError(int error);
 
 } // namespace xb

@@ -106,7 +106,19 @@ void mvSave(Text file, Text mask, bool include) {
         if (name->variable && matches(name, mask.trimmed(), include))
             saved.push_back(SavedVariable{name->name, name->variable->value});
     Text path = memFileName(file);
-    if (int error = host::replaceFile(path.view(), encodeMemFile(saved))) fileError("__MVSAVE", path, error, EG_CREATE);
+    Text tooLong;
+    std::optional<std::string> bytes = encodeMemFile(saved, &tooLong);
+    if (!bytes) {
+        // Nothing is written rather than a text cut short.
+        ErrorInfo e;
+        e.genCode = EG_DATAWIDTH;
+        e.subCode = 2007;
+        e.operation = "__MVSAVE";
+        e.description = describeGenCode(EG_DATAWIDTH) + ": " + tooLong;
+        e.fileName = path;
+        fail(e);
+    }
+    if (int error = host::replaceFile(path.view(), *bytes)) fileError("__MVSAVE", path, error, EG_CREATE);
 }
 
 // __MvRestore(file, lAdditive): RESTORE FROM file [ADDITIVE]. The variables become private to the
