@@ -76,7 +76,7 @@ Value runCommandLine(const Text& argument) {
     Text name = argument.trimmed();
     std::size_t dot = name.rfind(".");
     Text extension = dot == Text::npos ? Text() : name.substr(dot + 1).upper();
-    if (!acceptableName(dot == Text::npos ? name : name.substr(0, dot))) {
+    if (!acceptableName(name)) {
         tell("Nombre de programa no válido: "_t + name, "VXRUNINI");
         throw StartError{"Nombre de programa no válido: "_t + name};
     }
