@@ -16,7 +16,7 @@ void bindAmountInWords(xb::Runtime& runtime);   // amounts in Spanish words
 void bindRounding(xb::Runtime& runtime);        // division, percentages, rounding, prices
 void bindDisplayPictures(xb::Runtime& runtime); // pictures and European amounts
 void bindConversions(xb::Runtime& runtime);     // CTOO, _VECTOR, LSTR and the small text functions
-void bindListFunctions(xb::Runtime& runtime);   // array helpers, totals, joined texts
+void bindListFunctions(xb::Runtime& runtime);   // array functions, totals, joined texts
 void bindSqlLiterals(xb::Runtime& runtime);     // STRSQL, STRSQLOFF, SQLDATE, CTOSQL
 void bindSqlConditions(xb::Runtime& runtime);   // GETWHERE and the conditions built on it
 void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, updates over joins

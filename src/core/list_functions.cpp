@@ -1,4 +1,4 @@
-// Array and list helpers of the core library: inserting, purging, totals by column, joined texts
+// Array and list functions of the core library: inserting, purging, totals by column, joined texts
 // and the small comparisons scripts use for lists.
 #include "core/conversions.h"
 #include "core/upcalls.h"

@@ -183,3 +183,33 @@ TEST_F(StartUp, ReportSourceWithErrorsLeavesItsStoredFormAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartUp, StartScriptRunsBeforeTheDataSourcesAndTheCommandLine) {
+    if (rt.resolveFunction(rt.symbol("EJECUTAR"))) GTEST_SKIP() << "the script runner loads the stored form";
+    put("VXXBASE/VXSETVAR.ZXB", "stored form");
+    put("SCRIPT/VXSETVAR.SCR", "FUNCTION VXSETVAR()\r\noVx:cFileOdbc := 'VX\\OTRO.INI'\r\nRETURN NIL\r\n");
+    put("VX/OTRO.INI", "[UNO]\r\nDATABASE=uno\r\n");
+    put("SCRIPT/MIRA.SCR", "FUNCTION MIRA()\r\nPUBLIC cSeen := oVx:aDsn[1][1]\r\nRETURN NIL\r\n");
+    EXPECT_EQ(shell::startUp("MIRA"), 0);
+    EXPECT_EQ(text("cSeen"), "UNO");
+}
+
+TEST_F(StartUp, OrderlyExitAndTheExitProcedure) {
+    EXPECT_EQ(shell::startUp(""), 1);
+    // Asking first needs the question box of a later folder: without it a clean script error.
+    Value caught;
+    EXPECT_FALSE(recover([&] { eval("SALIR(NIL, .T.)"); }, &caught));
+    auto* error = dynamic_cast<ErrorObject*>(caught.object());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GenCode(), EG_NOFUNC);
+    EXPECT_THROW(eval("SALIR()"), Quit);
+    // The exit procedure finds nothing open, as often as it runs.
+    eval("oVx:aMySql := {{'host', NIL, 0}}");
+    EXPECT_TRUE(recover([&] { eval("VXEXIT()"); }));
+    EXPECT_TRUE(recover([&] { eval("VXEXIT()"); }));
+    EXPECT_EQ(eval("LEN(oVx:aMySql)").integer(), 0);
+}
+
+} // namespace
