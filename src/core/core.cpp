@@ -19,6 +19,13 @@ void bindCore(xb::Runtime& runtime) {
     bindNamedValues(runtime);
     bindTimers(runtime);
     bindErrorSystem(runtime);
+    bindConversions(runtime);
+    bindListFunctions(runtime);
+    bindSqlLiterals(runtime);
+    bindSqlConditions(runtime);
+    bindSqlReaders(runtime);
+    bindMacroActions(runtime);
+    bindDataSourceFile(runtime);
 }
 
 } // namespace core

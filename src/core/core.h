@@ -22,6 +22,16 @@ void bindCallStack(xb::Runtime& runtime);       // GETPROCE
 void bindNamedValues(xb::Runtime& runtime);     // VP
 void bindTimers(xb::Runtime& runtime);          // VXSETTIMER and the tick
 void bindErrorSystem(xb::Runtime& runtime);     // ERRORSYS, ERRORDIALOG and the report
+void bindConversions(xb::Runtime& runtime);     // CTOO, _VECTOR, LSTR and the small text functions
+void bindListFunctions(xb::Runtime& runtime);   // array functions, totals, joined texts
+void bindSqlLiterals(xb::Runtime& runtime);     // STRSQL, STRSQLOFF, SQLDATE, CTOSQL
+void bindSqlConditions(xb::Runtime& runtime);   // GETWHERE and the conditions built on it
+void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, updates over joins
+void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and traps, public hand-overs
+void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN
+
+// The entries LOADDSN read last, as scripts see them.
+xb::Array dataSources();
 
 void bindCore(xb::Runtime& runtime);
 

@@ -22,6 +22,29 @@ inline xb::Setting<xb::Value> nRedondeo{"nRedondeo"}; // default decimals of VXR
 inline xb::Setting<double> nDec_0_4{"nDec_0_4"};      // tenths of the last unit added to a value rounded down
 inline xb::Setting<xb::Text> cCalPrecio{"cCalPrecio"}; // "C...": prices are a mark-up on cost
 
+// SQL text.
+inline xb::Setting<xb::Value> cTypeBD{"cTypeBD"};           // the engine: "", "MYSQL", "MSSQL", "ADS"
+inline xb::Setting<xb::Value> bSqlDate{"bSqlDate"};         // (day, month, year) into the date pattern
+inline xb::Setting<xb::Value> lTracerSql{"lTracerSql"};     // statements go to the script VXTRAZASQL
+inline xb::Setting<xb::Value> cSql{"cSql"};                 // the last statement built and sent
+inline xb::Setting<xb::Value> aJoinTable{"aJoinTable"};     // {table 1, table 2, condition} met so far
+inline xb::Setting<xb::Value> aRow{"aRow"};                 // the last row SQLGET read
+inline xb::Setting<xb::Value> aRowEmpty{"aRowEmpty"};       // and its empty twin
+inline xb::Setting<xb::Value> cVxXbaseLine{"cVxXbaseLine"}; // the script line running
+
+// Actions and the error switches they set for a while.
+inline xb::Setting<xb::Value> cErrorMsg{"cErrorMsg"}; // the message RUNBLQ caught last
+inline xb::Setting<xb::Value> lBotar{"lBotar"};
+inline xb::Setting<xb::Value> lMsgError{"lMsgError"};
+inline xb::Setting<xb::Value> lCallar{"lCallar"};
+inline xb::Setting<xb::Value> cMsgError{"cMsgError"};
+
+// The data-source file.
+inline xb::Setting<xb::Value> cFileOdbc{"cFileOdbc"};   // "VX\ODBC.INI"
+inline xb::Setting<xb::Value> nPort{"nPort"};           // the port of a first section without one
+inline xb::Setting<xb::Value> cDsnConfig{"cDsnConfig"}; // the configuration data source
+inline xb::Setting<xb::Value> cDbEngine{"cDbEngine"};   // the table engine; the file's first ENGINE
+
 // Parameter files.
 inline xb::Setting<xb::Text> cFileEmTemp{"cFileEmTemp"}; // the file a TParam stands for by default
 

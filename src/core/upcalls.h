@@ -1,13 +1,14 @@
 // Calls from the core library to folders built after it, by name, as a script would make them:
 // the script runner, the data layer's query functions, the kit's message boxes, timer and message
 // loop, and the screens of the shell. A call whose function is not defined is the script error
-// "function not found", never a silent success; only the error system, which must not fail while
-// it reports, asks first whether a display is there (defined()).
+// "function not found", never a silent success — except a message box: without the kit there is
+// no display, and a box then goes to standard error and answers No, as it does off screen.
 #pragma once
 
 #include "platform/xbase/block.h"
 #include "platform/xbase/runtime.h"
 
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -28,14 +29,29 @@ inline xb::Value sqlGet(const xb::Text& table, const xb::Text& fields, const xb:
     return callByName("SQLGET", {xb::Value(table), xb::Value(fields), xb::Value(where)});
 }
 
+// OPENTABLE(sql): a table object holding the rows of a query (NIL when the data layer gives none).
+inline xb::Value openTable(const xb::Text& sql) {
+    return callByName("OPENTABLE", {xb::Value(sql)});
+}
+
+// GETLINKS(table): the dictionary's links of a table, {"SOURCE.DEST", source fields, dest fields, ...}.
+inline xb::Value links(const xb::Text& table) {
+    return callByName("GETLINKS", {xb::Value(table)});
+}
+
+// GETODBC(table): the connection of the data source that holds a table.
+inline xb::Value connectionOf(const xb::Text& table) {
+    return callByName("GETODBC", {xb::Value(table)});
+}
+
+// GETPROCE(): the call stack as text.
+inline xb::Value callStack() {
+    return callByName("GETPROCE", {});
+}
+
 // MENSAJEERR(text, title): the error box.
 inline xb::Value showError(const xb::Text& text, const xb::Text& title) {
     return callByName("MENSAJEERR", {xb::Value(text), xb::Value(title)});
-}
-
-// MSGINFO(text, title): the information box.
-inline void showInformation(const xb::Text& text, const xb::Text& title) {
-    callByName("MSGINFO", {xb::Value(text), xb::Value(title)});
 }
 
 // Whether a function of that name is defined now.
@@ -44,11 +60,22 @@ inline bool defined(std::string_view function) {
     return s && s->function;
 }
 
+// A message box where there is no display: the text goes to standard error; the answer is No.
+inline xb::Value boxWithoutDisplay(const xb::Text& text, const xb::Text& title) {
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
+    return xb::Value(false);
+}
+
 // The kit's message boxes, each (text, title): MSGINFO, MSGSTOP, MSGALERT, MSGYESNO (Yes
 // focused) and MSGNOYES (No focused). The answer of the Yes/No boxes is a logical.
 inline xb::Value messageBox(std::string_view box, const xb::Text& text, const xb::Text& title) {
+    if (!defined(box)) return boxWithoutDisplay(text, title);
     return callByName(box, {xb::Value(text), xb::Value(title)});
 }
+
+// MSGINFO(text, title): the information box.
+inline void showInformation(const xb::Text& text, const xb::Text& title) { messageBox("MSGINFO", text, title); }
+
 
 // The kit's timer: TTIMER():New(interval in milliseconds, action, window), then Activate().
 inline xb::Value startKitTimer(long long milliseconds, const xb::Block& action, const xb::Value& window) {
@@ -91,6 +118,16 @@ inline xb::Value defaultWindow() {
 }
 inline void setDefaultWindow(const xb::Value& window) {
     callByName("SETWNDDEFAULT", {window});
+}
+
+// MSGALERT(text, title): the kit's alert. Without a display the kit is not loaded, and an alert,
+// like every message box then, goes to standard error.
+inline void alert(const xb::Text& text, const xb::Text& title) {
+    if (defined("MSGALERT")) {
+        callByName("MSGALERT", {xb::Value(text), xb::Value(title)});
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
 }
 
 } // namespace core::upcall

@@ -3,6 +3,7 @@
 #include "platform/xbase/macro.h"
 #include "script/engine_state.h"
 #include "script/runner.h"
+#include "script/script_class.h"
 #include "script/script_nodes.h"
 #include "script/statement_text.h"
 
@@ -217,6 +218,7 @@ void bindScript(xb::Runtime& rt) {
     bindStoredForms(rt);
     bindPackedStores(rt);
     bindSupportFunctions(rt);
+    bindScriptClass(rt);
 }
 
 } // namespace script

@@ -209,7 +209,12 @@ Text fileToLoad(const Text& rawName) {
         if (!source.trimmed().empty()) {
             Ref<TScript> s = newScript(name);
             // The text form is written only for a script that compiled.
-            if (compileText(*s, source)) s->SavePCode(f.D);
+            if (compileText(*s, source)) {
+                // The folder of the compiled forms is made on first use.
+                Text folder(folderOf(f.D.view()));
+                if (!folder.empty() && !host::folderExists(folder.view())) host::makeFolder(folder.view());
+                s->SavePCode(f.D);
+            }
         }
         file = exists(f.D) ? f.D : exists(f.X) ? f.X : file;
     }

@@ -1,13 +1,34 @@
-// The program: starts the runtime in the installation folder (the current folder), runs the exit
-// procedures on the way out and returns the exit code that the scripts set.
+// The program: starts the runtime in the installation folder (the current folder), runs start-up
+// with the script named on the command line, runs the exit procedures on the way out and returns
+// the exit code: non-zero when start-up ended on an error, else the one the scripts set.
+#include "core/core.h"
 #include "platform/dbf/bind.h"
+#include "platform/host/path.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
+#include "script/script.h"
+#include "shell/start_up.h"
 
-int main() {
+int main(int argc, char** argv) {
     xb::Runtime runtime;
     xb::bindStandardLibrary(runtime);
     dbf::bindDbf(runtime);
+    core::bindCore(runtime);
+    script::bindScript(runtime);
+    shell::bindShell(runtime);
+    host::enterInstallationFolder(host::currentFolder());
+    if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});
+    runtime.exitProcedures.push_back(xb::Value(xb::Block::native([](xb::Args) {
+        xb::runtime().call("VXEXIT", {});
+        return xb::Value();
+    })));
+    int status = 0;
+    try {
+        // Further arguments are not read.
+        status = shell::startUp(argc > 1 ? xb::Text(argv[1]) : xb::Text());
+    } catch (const xb::Quit& quit) {
+        status = quit.exitCode();
+    }
     runtime.runExitProcedures();
-    return runtime.exitCode;
+    return status != 0 ? status : runtime.exitCode;
 }

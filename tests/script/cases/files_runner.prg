@@ -5,7 +5,7 @@
 #include "stored_script.ch"
 
 FUNCTION Main()
-   LOCAL x := 1, y := "", e, cOld, aRow
+   LOCAL x := 1, y := "", e, cOld, aRow, n
    AEval({"SCRIPT", "VXXBASE", "TEMP", "INCLUDE", "VXSTD", "vxxhrb"}, {|c| MakeDir(c)})
    oVx:cPathInc := "INCLUDE"
 
@@ -123,10 +123,10 @@ FUNCTION Main()
    CHECKEQ(EJECUTAR("ODD"), "script", "an unsupported module falls back to the script")
    e := NIL
    BEGIN SEQUENCE
-      VXXHRBLOAD("vxxhrb\NOTHERE.HRB")
+      n := VXXHRBLOAD("vxxhrb\NOTHERE.HRB")
    RECOVER USING e
    END SEQUENCE
-   CHECKEQ(e:Operation, "MSGALERT", "a missing module asks the alert box, which needs the GUI kit")
+   CHECK(e == NIL .AND. n == 0, "a missing module is 0, its alert going to standard error without a display")
 
    // A function requested for a module is read and cleared all the same.
    CHECKEQ(RUNFUNC("MODX", "ELSEWHERE", 5)[1], 5, "the module runs")

@@ -47,7 +47,7 @@ FUNCTION Main()
    RECOVER USING oErr
       nCode := oErr:GenCode
    END SEQUENCE
-   CHECKEQ(nCode, 12, "a box to show without the kit is a missing function")
+   CHECKEQ(nCode, 0, "without a display a box goes to standard error")
    CHECKEQ(oVx:lRunTimer, NIL, "and the timer switch is as it was")
 RETURN NIL
 

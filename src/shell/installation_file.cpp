@@ -1,0 +1,82 @@
+// VX\INSTALL.INI: what the installation decides about itself. Lines "KEY=VALUE"; blank lines,
+// lines starting with ";" and section lines are passed over; keys are read without regard to case.
+// Every setting has a default but the service hosts and their logins, which stay NIL until the
+// file names them, so that nothing is fetched from a server that nobody configured.
+#include "core/conversions.h"
+#include "platform/host/text_file.h"
+#include "shell/start_up.h"
+
+#include <map>
+
+namespace shell {
+
+using namespace xb;
+
+namespace {
+
+enum class Kind { Text, Number, Logical };
+
+struct Setting {
+    const char* key;
+    const char* member;
+    Kind kind;
+    Value fallback; // NIL: no default
+};
+
+const std::vector<Setting>& installationSettings() {
+    static const std::vector<Setting> list = {
+        {"TITLE", "cVxSys", Kind::Text, Value("Brivant")},
+        {"APPLICATION", "cAplica", Kind::Text, Value("Brivant")},
+        {"CODE", "cCodApl", Kind::Text, Value(Text())},
+        {"VERSION", "nVersion", Kind::Number, Value::number(6.0, 4, 1)},
+        {"TYPE", "cType", Kind::Text, Value(Text())},
+        {"MENUSOURCE", "cFileMnu", Kind::Text, Value("OPEN")},
+        {"PACKEDSTORE", "lVxStd", Kind::Logical, Value(false)},
+        {"SCRAMBLESHIFT", "nEncriptShift", Kind::Number, Value(7)},
+        {"WWW", "cWww", Kind::Text, Value(Text())},
+        {"EMAIL", "cEmail", Kind::Text, Value(Text())},
+        {"SERVICEURL", "cUrl_", Kind::Text, Value()},
+        {"SERVICELOGIN", "cLogin_", Kind::Text, Value()},
+        {"SERVICEPASSWORD", "cPass_", Kind::Text, Value()},
+        {"SERVICEPORT", "nPort_", Kind::Number, Value()},
+        {"SERVICEDATABASE", "cDbUpdate", Kind::Text, Value()},
+    };
+    return list;
+}
+
+std::map<std::string, Text> readPairs(const char* path) {
+    std::map<std::string, Text> pairs;
+    auto lines = host::readLines(path);
+    if (!lines) return pairs;
+    for (const std::string& raw : *lines) {
+        Text line = Text(raw).trimmed();
+        if (line.empty() || line.startsWith(";") || line.startsWith("[")) continue;
+        std::size_t eq = line.find('=');
+        if (eq == Text::npos) continue;
+        pairs[line.substr(0, eq).trimmed().upper().str()] = line.substr(eq + 1).trimmed();
+    }
+    return pairs;
+}
+
+} // namespace
+
+void readInstallationFile() {
+    std::map<std::string, Text> pairs = readPairs("VX\\INSTALL.INI");
+    for (const Setting& s : installationSettings()) {
+        auto it = pairs.find(s.key);
+        if (it == pairs.end() || it->second.empty()) {
+            assign(s.member, s.fallback);
+            continue;
+        }
+        const Text& text = it->second;
+        Value value(text);
+        if (s.kind == Kind::Number) value = core::readNumber(text);
+        if (s.kind == Kind::Logical) {
+            value = core::convertTo(Value(text), 'L');
+            if (!value.isLogical()) value = s.fallback;
+        }
+        assign(s.member, value);
+    }
+}
+
+} // namespace shell

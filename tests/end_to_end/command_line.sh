@@ -1,0 +1,90 @@
+#!/bin/bash
+# Runs the program on a fresh copy of the demonstration installation and checks what each
+# command line prints and the exit status it ends with.
+set -u
+program=$1
+demo=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run NAME [ARGS...]: runs in a fresh copy; leaves $status, $out and $err.
+run() {
+    rm -rf "$work/inst"
+    cp -r "$demo" "$work/inst"
+    [ -n "${prepare:-}" ] && (cd "$work/inst" && eval "$prepare")
+    (cd "$work/inst" && "$program" "$@" >"$work/out" 2>"$work/err")
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+expect_status() { [ "$status" -eq "$1" ] || fail "$2: status $status, wanted $1 (stderr: $err)"; }
+expect_out() { grep -Eq -- "$1" <<<"$out" || fail "$2: no '$1' in output: $out"; }
+expect_err() { grep -Eq -- "$1" <<<"$err" || fail "$2: no '$1' on standard error: $err"; }
+
+# A script from its source: the installation's title and version, loops, recursion, SQL text.
+run HOLA
+expect_status 0 "HOLA"
+expect_out '^Hola desde Demostracion version +6\.1$' "HOLA"
+expect_out '^Suma +55 Factorial +120$' "HOLA"
+expect_out "^Condicion ='O\\\\'Brien'$" "HOLA"
+expect_out '^Datos +2$' "HOLA"
+[ -d "$work/inst/TEMP" ] || fail "HOLA: TEMP was not made"
+
+# A second argument is not read.
+run HOLA OTRO
+expect_status 0 "a second argument"
+expect_out '^Suma +55' "a second argument"
+
+# A failing statement is recorded and the script goes on, but the start ends on the error.
+run FALLA
+expect_status 1 "FALLA"
+expect_out '^antes$' "FALLA"
+expect_out '^despues$' "FALLA"
+expect_err 'NOEXISTE' "FALLA"
+
+# QUIT ends at once with the exit code the script set.
+run SALE
+expect_status 3 "SALE"
+expect_out '^saliendo$' "SALE"
+
+# A name with no script, and a name that is a path, end without running anything.
+run NADA
+expect_status 1 "NADA"
+expect_err 'Program NADA not found' "NADA"
+run '..\HOLA'
+expect_status 1 "a path for a name"
+expect_err 'no válido' "a path for a name"
+[ -z "$out" ] || fail "a path for a name printed: $out"
+
+# A compiled script that has a work copy in TEMP is thrown away at start.
+prepare='mkdir -p VXXBASE TEMP && echo x > VXXBASE/VIEJO.ZXB && echo x > TEMP/VIEJO.ZXB && echo x > VXXBASE/QUEDA.ZXB'
+run HOLA
+[ ! -e "$work/inst/VXXBASE/VIEJO.ZXB" ] || fail "a stale compiled script was kept"
+[ -e "$work/inst/VXXBASE/QUEDA.ZXB" ] || fail "a compiled script without work copy was erased"
+prepare=
+
+# Without a data-source file there is nothing to connect to.
+prepare='rm VX/ODBC.INI'
+run
+expect_status 1 "no data sources"
+expect_err 'No hay Definición de Dsn en ODBC.INI' "no data sources"
+expect_err 'No se Encontró VX.ODBC.INI' "no data sources"
+prepare=
+
+# With data sources but no display, start-up cannot go on to the main window.
+run
+expect_status 1 "no display"
+expect_err 'ventana principal' "no display"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed" >&2
+    exit 1
+fi
+echo "command line: all checks passed"
