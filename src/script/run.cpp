@@ -521,7 +521,7 @@ Text formatError(const Value& error, TScript* script) {
     auto* e = dynamic_cast<xb::ErrorObject*>(error.object());
     if (!e) {
         out += where + "\r\n" + statement + "\r\n sin Argumentos" + callStackText();
-        writeTempFile("ERRORSYS.TXT", out.view());
+        writeTempFile("TEMP\\ERRORSYS.TXT", out.view());
         return out;
     }
     if (e->OsCode() != 0)
@@ -536,7 +536,7 @@ Text formatError(const Value& error, TScript* script) {
     else if (!e->Operation().empty())
         out += ": " + e->Operation();
     out += "\r\n" + where + "\r\n" + statement;
-    writeTempFile("FILE_ERR_" + secondsText().str() + ".err", (out + "\r\n" + callStackText()).view());
+    writeTempFile("TEMP\\FILE_ERR_" + secondsText().str() + ".err", (out + "\r\n" + callStackText()).view());
     return out;
 }
 
@@ -590,7 +590,7 @@ bool TScript::MsgError() {
     if (name.empty())
         host::replaceFile(file.view(), cText().view());
     else
-        writeTempFile((name + ".ERR").view(), cText().view());
+        writeTempFile(("TEMP\\" + name + ".ERR").view(), cText().view());
     return true;
 }
 
