@@ -468,6 +468,11 @@ Value TScript::Run(TScript& self, Args args) {
         if (i < rest.count()) list.append(rest[i]);
     }
     self.aParams = list;
+    if (settings::isOn(settings::lTracer)) {
+        Value frame = settings::oFrameVx.value();
+        Value title(self.cProgram());
+        if (frame.isObject()) xb::runtime().send(frame, "SetText", Args(&title, 1));
+    }
     TScrFun* function = nullptr;
     if (name.trimmed().empty()) {
         Array rows = self.aFunctions();

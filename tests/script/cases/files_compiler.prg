@@ -102,6 +102,14 @@ STATIC FUNCTION Tracing()
    CHECKEQ(MemoRead("TEMP\COMPILE_LINE.TXT"), "RETURN a", "the last compiled line")
    CHECKEQ(MemoRead("TEMP\COMPILE_AADDLINE_.TXT"), "RETURN a", "the last statement")
    CHECK("TRACED/LOCAL a := 1" + CRLF + "TRACED/a++" + CRLF + "TRACED/RETURN a" + CRLF $ MemoRead("TEMP\trace.txt"), "each statement in the trace file")
+   // The frame shows what is traced: the statement compiled and the program run.
+   oVx:oFrameVx := TPublic()
+   oVx:lTracer := .T.
+   o:cProgram := "FRAMED"
+   o:Compile()
+   CHECKEQ(o:Run("F"), 2, "traced with a frame")
+   oVx:lTracer := .F.
+   oVx:oFrameVx := NIL
    FErase("TEMP\COMPILE_LINE.TXT")
    o := TScript():New(Lines({"FUNCTION F()", "RETURN 1"}))
    o:Compile()
