@@ -75,6 +75,8 @@ Text applicationSection(const ErrorObject& error, const Secrets& secrets, const 
     if (ec) size = 0;
     out += "   Path and name: " + Text(host::toWindows(program)) + " (" +
            Text(std::to_string(sizeof(void*) * 8)) + " bits)\r\n";
+    // The size as the picture "9,999,999 bytes" shows it, widened so that a larger program file
+    // still shows its size rather than a row of stars.
     out += "   Size: " + grouped(size) + " bytes\r\n";
     auto elapsed =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - processStart);

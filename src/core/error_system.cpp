@@ -38,6 +38,20 @@ Setting<Value> oWnd{"oWnd"};
 
 enum ReportChoice { choiceQuit = 1, choiceRetry = 2, choiceDefault = 3 };
 
+// The report dialog's texts and buttons. Quit is always there; it stands in the middle of one or
+// three buttons and to the left of the other of two.
+Array reportDialogTexts(bool canRetry, bool canDefault) {
+    auto button = [](const char* caption, ReportChoice choice) {
+        return Value(Array{Value(Text(caption)), Value(static_cast<long long>(choice))});
+    };
+    Array buttons;
+    if (canRetry && canDefault) buttons.append(button("&Retry", choiceRetry));
+    buttons.append(button("&Quit", choiceQuit));
+    if (canRetry && !canDefault) buttons.append(button("&Retry", choiceRetry));
+    if (canDefault) buttons.append(button("&Default", choiceDefault));
+    return Array{Value("VxXbase "_t), Value("&Stack List"_t), Value("See Error.log file"_t), Value(buttons)};
+}
+
 bool isOn(const Value& v) {
     return v.isLogical() && v.logical();
 }
@@ -196,8 +210,9 @@ Value errorDialog(Value errorValue, Value) {
     }
     long long choice = choiceQuit;
     if (upcall::defined("ERRORREPORTDLG")) {
-        Value answer = upcall::errorReportDialog(error.Description.get(), stackLines, error.CanRetry.get(),
-                                                 error.CanDefault.get());
+        Value answer = upcall::errorReportDialog(
+            error.Description.get(), stackLines, error.CanRetry.get(), error.CanDefault.get(),
+            reportDialogTexts(error.CanRetry.get(), error.CanDefault.get()));
         if (answer.isNumber()) choice = answer.integer();
     } else {
         std::fprintf(stderr, "VxXbase: %s\n%s\nSee Error.log file\n", error.Description.get().str().c_str(),

@@ -13,7 +13,9 @@ struct NamedValues {
     Array rows;
 };
 
-Array store() { return xb::runtimeState<NamedValues>().rows; }
+Array store() {
+    return xb::runtimeState<NamedValues>().rows;
+}
 
 // A name that begins with CHR(0) clears the store; a value that does stands for NIL. A value is
 // passed when it is not NIL.

@@ -176,7 +176,8 @@ void readSettingsFile() {
     put("nLang", Value(upper.startsWith("ENG") ? 1 : upper.startsWith("FRA") ? 2 : 3));
     put("cMenu", Value(textKey(file, "VXMENU", "VXMENU")));
     put("cBotBar", Value(textKey(file, "VXBOTBAR", "VXBOTBAR")));
-    // Read by earlier releases; these switches always start as follows.
+    // LSAYCHECTABLE, LSERVERDOWN and LMYSQLERROR were read by earlier releases, which then always
+    // set these switches as follows whatever the file said; their keys are not read.
     put("lSayCheckTab", Value(false));
     put("lServerDown", Value(true));
     put("lMySqlError", Value(false));
@@ -200,6 +201,16 @@ void readSqlDateFromDataSourceFile() {
     if (current.isText() && !current.text().trimmed().empty()) return;
     Text pattern = textKey("VX\\ODBC.INI", "SQLDATE", "");
     if (!pattern.empty()) put("cSqlDate", Value(pattern.upper()));
+}
+
+bool sqlSelectClassSwitch() {
+    Value v = member("lSqlSelectClass");
+    if (!v.isLogical()) {
+        // Read as a logical key of the start-up: its default also for a text that is no logical.
+        v = Value(logicalKey("BRIVANT.INI", "SQLSELECTCLASS", false));
+        put("lSqlSelectClass", v);
+    }
+    return v.logical();
 }
 
 void bindSettingsFile(Runtime& rt) {

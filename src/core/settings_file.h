@@ -24,6 +24,10 @@ void rereadProgramFolderPaths();
 // When oVx:cSqlDate is still empty: the key SQLDATE of the data-source file VX\ODBC.INI.
 void readSqlDateFromDataSourceFile();
 
+// oVx:lSqlSelectClass, the switch that the table object reads when it prepares its first query:
+// the key SQLSELECTCLASS of the settings file (default .F.), read once and then kept in oVx.
+bool sqlSelectClassSwitch();
+
 void bindSettingsFile(xb::Runtime& runtime);
 
 } // namespace core

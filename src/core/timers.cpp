@@ -21,6 +21,7 @@ Setting<Value> oTimer{"oTimer"};
 Setting<Value> lRunTimer{"lRunTimer"};
 Setting<Value> lSayTimer{"lSayTimer"};
 Setting<Value> cFileToScr{"cFileToScr"};
+Setting<Value> nTimerSeconds{"nTimerSeconds"}; // offered to scripts; the tick does not read it
 Setting<Value> oWnd{"oWnd"};
 
 // Positions in an entry of the list.
@@ -32,7 +33,9 @@ struct Timers {
     Array list;
 };
 
-Array timerList() { return xb::runtimeState<Timers>().list; }
+Array timerList() {
+    return xb::runtimeState<Timers>().list;
+}
 
 void publish() {
     if (settingsObject()) aTimers.setValue(Value(timerList()));
@@ -96,6 +99,7 @@ bool setTimer(Value action, Value name, Value period) {
     double seconds = period.isNumber() ? period.number() : 600;
     setTimerOn();
     killTimer(Value(timer));
+    if (nTimerSeconds.value().isNil()) nTimerSeconds.setValue(Value(300));
     if (oTimer.value().isNil()) {
         // The first registration's period, read as milliseconds, is the tick of the kit timer.
         Block tick = Block::native([](Args) { return Value(runTimers()); }, "{|| RUNTIMER()}");

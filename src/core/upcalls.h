@@ -99,12 +99,13 @@ inline xb::Value meterDialog(const xb::Value& action, const xb::Text& text, cons
     return callByName("METERDIALOG", {action, xb::Value(text), xb::Value(title), xb::Value(cancel)});
 }
 
-// ERRORREPORTDLG(description, stack lines, can retry, can default): the shell's full error report
-// dialog; answers 1 Quit, 2 Retry, 3 Default (closing it is Quit).
+// ERRORREPORTDLG(description, stack lines, can retry, can default, texts): the shell's full error
+// report dialog; texts is {title, label of the stack list, note, {{caption, answer}, ...}} with the
+// buttons in the order they stand. Answers 1 Quit, 2 Retry, 3 Default (closing it is Quit).
 inline xb::Value errorReportDialog(const xb::Text& description, const xb::Array& stack, bool canRetry,
-                                   bool canDefault) {
-    return callByName("ERRORREPORTDLG",
-                      {xb::Value(description), xb::Value(stack), xb::Value(canRetry), xb::Value(canDefault)});
+                                   bool canDefault, const xb::Array& texts) {
+    return callByName("ERRORREPORTDLG", {xb::Value(description), xb::Value(stack), xb::Value(canRetry),
+                                         xb::Value(canDefault), xb::Value(texts)});
 }
 
 // GETAVXEDIT(): the list of open edit forms, rows {number, public name, form}.

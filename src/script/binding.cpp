@@ -2,6 +2,7 @@
 // functions.
 #include "platform/xbase/macro.h"
 #include "script/engine_state.h"
+#include "script/function_compiler.h"
 #include "script/runner.h"
 #include "script/script_class.h"
 #include "script/script_nodes.h"
@@ -91,6 +92,49 @@ Value functionRun(TScrFun& self, Args args) {
     return self.run(Args(values), args[1]);
 }
 
+// The structure steps of a function being built, at one of its statements (a TScrLin of the
+// function or its position). Without an open build, or for a statement of another function, the
+// step fails and says why in the script's cError.
+using Flow = FunctionCompiler::Flow;
+
+FunctionCompiler* builder(TScrFun& f) {
+    FunctionCompiler* c = f.openCompiler();
+    if (!c && f.script()) f.script()->setCompileError("Function " + f.cName() + " is not being built");
+    return c;
+}
+
+int positionIn(TScrFun& f, const Value& statement) {
+    const Value& v = statement.deref();
+    int at = 0;
+    if (auto* l = dynamic_cast<TScrLin*>(v.object()))
+        at = l->oFunction.value().object() == &f ? l->order : 0;
+    else if (v.isNumber())
+        at = static_cast<int>(v.integer());
+    if (at < 1 || at > static_cast<int>(f.lines().size())) {
+        if (f.script()) f.script()->setCompileError("No statement of " + f.cName() + " at that position");
+        return 0;
+    }
+    return at;
+}
+
+template <class Step> bool structureStep(TScrFun& f, const Value& statement, Step step) {
+    FunctionCompiler* c = builder(f);
+    if (!c) return false;
+    int at = positionIn(f, statement);
+    return at && step(*c, at);
+}
+
+bool addVars(TScrFun& f, Text text, bool statics) {
+    FunctionCompiler* c = builder(f);
+    return c && c->declareVariables(std::string(text.view()), statics);
+}
+
+bool genForCode(TScrLin& l, Text text) {
+    auto* f = dynamic_cast<TScrFun*>(l.oFunction.value().object());
+    FunctionCompiler* c = f ? builder(*f) : nullptr;
+    return c && c->forCode(l, std::string(text.view()));
+}
+
 } // namespace
 
 void bindScript(xb::Runtime& rt) {
@@ -105,6 +149,7 @@ void bindScript(xb::Runtime& rt) {
         .member("nStatement", &TScrLin::nStatement)
         .member("nJump", &TScrLin::nJump)
         .method("HandleEvent", &TScrLin::handleEvent)
+        .method("GenForCode", &genForCode)
         .method("GetPCode", &TScrLin::GetPCode)
         .method(
             "NewPLine", +[](TScrLin&, Text line, Value function) -> Value {
@@ -134,6 +179,88 @@ void bindScript(xb::Runtime& rt) {
         .method(
             "Call", +[](TScrFun& f) { return f.call(); })
         .method("GetVars", &TScrFun::getVars)
+        .method("AddVars", &addVars)
+        .method(
+            "AddStatics", +[](TScrFun& f, Text text) { return addVars(f, text, true); })
+        .method(
+            "AddLocals", +[](TScrFun& f, Text text) { return addVars(f, text, false); })
+        .method(
+            "IfBeg",
+            +[](TScrFun& f, Value at) {
+                return structureStep(
+                    f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::If, p); });
+            })
+        .method(
+            "IfElse",
+            +[](TScrFun& f, bool elseIf, Value at) {
+                return structureStep(f, at, [=](FunctionCompiler& c, int p) {
+                    return c.structureMiddle(Flow::If, !elseIf, p);
+                });
+            })
+        .method(
+            "IfEnd",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at,
+                                     [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::If, p); });
+            })
+        .method(
+            "IfFlowBeg",
+            +[](TScrFun& f, Value at) {
+                return structureStep(
+                    f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::If, p); });
+            })
+        .method(
+            "IfFlowElse",
+            +[](TScrFun& f, Value at, bool isElse) {
+                return structureStep(f, at, [=](FunctionCompiler& c, int p) {
+                    return c.structureMiddle(Flow::Either, isElse, p);
+                });
+            })
+        .method(
+            "IfFlowEnd",
+            +[](TScrFun& f, Value at) {
+                return structureStep(
+                    f, at, [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::Either, p); });
+            })
+        .method(
+            "CaseBeg",
+            +[](TScrFun& f, Value at) {
+                return structureStep(
+                    f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::Case, p); });
+            })
+        .method(
+            "CaseCase",
+            +[](TScrFun& f, bool otherwise, Value at) {
+                return structureStep(f, at, [=](FunctionCompiler& c, int p) {
+                    return c.structureMiddle(Flow::Case, otherwise, p);
+                });
+            })
+        .method(
+            "CaseEnd",
+            +[](TScrFun& f, Value at) {
+                return structureStep(
+                    f, at, [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::Case, p); });
+            })
+        .method(
+            "WhileBeg",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopBegin(false, p); });
+            })
+        .method(
+            "WhileEnd",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopEnd(false, p); });
+            })
+        .method(
+            "ForBeg",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopBegin(true, p); });
+            })
+        .method(
+            "ForEnd",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopEnd(true, p); });
+            })
         .method("GetPCode", &TScrFun::GetPCode)
         .method(
             "NewPCode",
@@ -198,6 +325,7 @@ void bindScript(xb::Runtime& rt) {
             "HandleEvent", +[](TScript&) { return true; });
 
     rt.function("GETSCRTOKEN", &statementKeyword);
+    rt.function("__EXITPP", &releaseScriptRules);
     rt.function("SCR_LINE2LIST", &line2List);
     rt.function("SCR_VARLIST", &varList);
     rt.function("SCR_MACEVAL", &macEval);

@@ -19,8 +19,11 @@ EngineState& engine();
 // CR LF, as the engine's texts join their lines.
 inline constexpr std::string_view crlf = "\r\n";
 
-// Writes a text file under the installation's TEMP folder when that folder exists.
-void writeTempFile(std::string_view windowsName, std::string_view text);
+// Writes a text file ("TEMP\\NAME") when the installation's TEMP folder exists.
+void writeTempFile(std::string_view windowsPath, std::string_view text);
+
+// __EXITPP: the preprocessor's rules for scripts are released; the next preprocessing sets them up.
+void releaseScriptRules();
 
 // The call stack as error texts show it: "  Kernel: NAME(line)" for each named level.
 Text callStackText();

@@ -137,6 +137,7 @@ bool FunctionCompiler::declare(std::vector<Variable>& into, const std::string& t
             existing->cell->value = value;
             existing->row[1] = value;
             existing->row[2] = value;
+            existing->row[4] = Value(Text(d.initial));
             continue;
         }
         Variable v;
@@ -176,12 +177,14 @@ bool FunctionCompiler::middle(Kind kind, bool isElse, int at) {
         return fail(isIf ? "ELSE already declared on IF-ENDIF statement"
                          : "OTHERWISE already declared on DOCASE-ENDCASE statement");
     TScrLin& test = line(o.lastTest);
+    // A middle test keeps its own target for when it is true and fails to the next one.
+    const bool middleTest = o.lastTest != o.opener;
     if (isElse) {
-        (test.code == stElseIf ? test.falseJump : test.jump) = at + 1;
+        (middleTest ? test.falseJump : test.jump) = at + 1;
         o.elseAt = at;
         o.lastTest = 0;
     } else {
-        (test.code == stElseIf ? test.falseJump : test.jump) = at;
+        (middleTest ? test.falseJump : test.jump) = at;
         line(at).testFrom = o.lastTest;
         o.middles.push_back(at);
         o.lastTest = at;
@@ -211,7 +214,7 @@ bool FunctionCompiler::closeIf(int at, Kind expected, bool plainEnd, int& code) 
     int out = at + 1;
     if (o.lastTest) {
         TScrLin& test = line(o.lastTest);
-        (test.code == stElseIf ? test.falseJump : test.jump) = out;
+        (o.lastTest != o.opener ? test.falseJump : test.jump) = out;
     }
     line(o.opener).after = out;
     for (int m : o.middles) {
@@ -433,7 +436,7 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
         code = stIf;
         codeText = after(3);
         l.expression = expression(codeText, ok);
-        openIf(Kind::If, at);
+        structureBegin(Flow::If, at);
     } else if (keywordIs({"ENDIF"})) {
         code = stEndIf;
         ok = closeIf(at, Kind::If, false, code);
@@ -450,8 +453,7 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
         code = stWhile;
         codeText = after(u[0] == 'D' ? 8 : 5);
         l.expression = expression(codeText, ok);
-        open_.push_back(Open{Kind::While, at, 0});
-        f.nWhile = f.nWhile() + 1;
+        loopBegin(false, at);
     } else if (keywordIs({"ENDDO", "END DO"})) {
         code = stEndDo;
         ok = closeLoop(Kind::While, at);
@@ -482,8 +484,7 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
         code = stFor;
         codeText = after(4);
         ok = forStatement(l, codeText);
-        open_.push_back(Open{Kind::For, at, 0});
-        f.nFor = f.nFor() + 1;
+        loopBegin(true, at);
     } else if (keywordIs({"NEXT"})) {
         code = stNext;
         ok = closeLoop(Kind::For, at);
@@ -519,6 +520,43 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
     if (code != stFor) setBlock(l);
     if (code != stLocal && code != stStatic) f.lOnCode = true;
     return true;
+}
+
+bool FunctionCompiler::structureBegin(Flow flow, int at) {
+    return openIf(flow == Flow::Case ? Kind::Case : Kind::If, at);
+}
+
+bool FunctionCompiler::structureMiddle(Flow flow, bool isElse, int at) {
+    Kind kind = flow == Flow::Case ? Kind::Case : Kind::If;
+    if (flow == Flow::Either && !open_.empty() && open_.back().kind == Kind::Case) kind = Kind::Case;
+    return middle(kind, isElse, at);
+}
+
+bool FunctionCompiler::structureEnd(Flow flow, int at) {
+    int code = stEndIf;
+    if (flow == Flow::Either) {
+        if (!open_.empty() && open_.back().kind == Kind::Sequence) return fail("ENDIF does not match IF");
+        return closeIf(at, Kind::If, true, code);
+    }
+    return closeIf(at, flow == Flow::Case ? Kind::Case : Kind::If, false, code);
+}
+
+bool FunctionCompiler::loopBegin(bool isFor, int at) {
+    open_.push_back(Open{isFor ? Kind::For : Kind::While, at, 0});
+    if (isFor)
+        function_->nFor = function_->nFor() + 1;
+    else
+        function_->nWhile = function_->nWhile() + 1;
+    return true;
+}
+
+bool FunctionCompiler::loopEnd(bool isFor, int at) {
+    return closeLoop(isFor ? Kind::For : Kind::While, at);
+}
+
+bool FunctionCompiler::declareVariables(const std::string& text, bool statics) {
+    TScrFun& f = *function_;
+    return declare(statics ? f.statics_ : f.locals_, text, statics);
 }
 
 bool FunctionCompiler::close() {

@@ -22,6 +22,21 @@ public:
 
     TScrFun& function() { return *function_; }
 
+    // The steps that statements take on the open structures, at a statement position; scripts
+    // reach them as methods of TScrFun. IF and DO CASE share their flow steps (the jump targets),
+    // which act on the innermost of either when no kind is named.
+    enum class Flow { If, Case, Either };
+    bool structureBegin(Flow flow, int at);
+    bool structureMiddle(Flow flow, bool isElse, int at);
+    bool structureEnd(Flow flow, int at);
+    bool loopBegin(bool isFor, int at);
+    bool loopEnd(bool isFor, int at);
+    // LOCAL or STATIC items; false with the script's error set.
+    bool declareVariables(const std::string& text, bool statics);
+    // The three blocks of FOR v := a TO b [STEP s] on that statement.
+    bool forCode(TScrLin& line, const std::string& text) { return forStatement(line, text); }
+    int statementCount() const { return static_cast<int>(function_->lines_.size()); }
+
     // Rebuilding a function from its stored form: the checks that depend on source order
     // (declarations after code, structures left open at the end) are not made again.
     bool loading = false;

@@ -468,6 +468,11 @@ Value TScript::Run(TScript& self, Args args) {
         if (i < rest.count()) list.append(rest[i]);
     }
     self.aParams = list;
+    if (settings::isOn(settings::lTracer)) {
+        Value frame = settings::oFrameVx.value();
+        Value title(self.cProgram());
+        if (frame.isObject()) xb::runtime().send(frame, "SetText", Args(&title, 1));
+    }
     TScrFun* function = nullptr;
     if (name.trimmed().empty()) {
         Array rows = self.aFunctions();
@@ -521,7 +526,7 @@ Text formatError(const Value& error, TScript* script) {
     auto* e = dynamic_cast<xb::ErrorObject*>(error.object());
     if (!e) {
         out += where + "\r\n" + statement + "\r\n sin Argumentos" + callStackText();
-        writeTempFile("ERRORSYS.TXT", out.view());
+        writeTempFile("TEMP\\ERRORSYS.TXT", out.view());
         return out;
     }
     if (e->OsCode() != 0)
@@ -536,7 +541,7 @@ Text formatError(const Value& error, TScript* script) {
     else if (!e->Operation().empty())
         out += ": " + e->Operation();
     out += "\r\n" + where + "\r\n" + statement;
-    writeTempFile("FILE_ERR_" + secondsText().str() + ".err", (out + "\r\n" + callStackText()).view());
+    writeTempFile("TEMP\\FILE_ERR_" + secondsText().str() + ".err", (out + "\r\n" + callStackText()).view());
     return out;
 }
 
@@ -590,7 +595,7 @@ bool TScript::MsgError() {
     if (name.empty())
         host::replaceFile(file.view(), cText().view());
     else
-        writeTempFile((name + ".ERR").view(), cText().view());
+        writeTempFile(("TEMP\\" + name + ".ERR").view(), cText().view());
     return true;
 }
 

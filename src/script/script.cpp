@@ -10,6 +10,7 @@
 #include "script/settings.h"
 #include "script/statement_text.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace script {
@@ -27,9 +28,9 @@ TScript* runningScript() {
     return engine().running;
 }
 
-void writeTempFile(std::string_view windowsName, std::string_view text) {
+void writeTempFile(std::string_view windowsPath, std::string_view text) {
     if (!host::folderExists("TEMP")) return;
-    host::replaceFile("TEMP\\" + std::string(windowsName), text);
+    host::replaceFile(std::string(windowsPath), text);
 }
 
 Text callStackText() {
@@ -78,7 +79,55 @@ std::vector<std::string> splitLines(std::string_view text) {
     return out;
 }
 
+// Compilations are traced while the tracer is on or a trace file is set.
+bool compileTracing() {
+    return settings::isOn(settings::lTracer) || !settings::textOf(settings::cFileToScr).empty();
+}
+
+// A traced statement: its own file, the frame's title, the trace file, then the pending messages,
+// so that the frame shows where a long compilation is.
+void traceStatement(const Text& program, const std::string& statement) {
+    writeTempFile("TEMP\\COMPILE_AADDLINE_.TXT", statement);
+    Text where = program + "/" + Text(statement);
+    xb::Runtime& rt = xb::runtime();
+    Value frame = settings::oFrameVx.value();
+    if (frame.isObject()) {
+        Value title(where);
+        rt.send(frame, "SetText", Args(&title, 1));
+    }
+    Text file = settings::textOf(settings::cFileToScr);
+    if (!file.empty()) {
+        if (std::FILE* out = std::fopen(host::resolve(file.view()).c_str(), "ab")) {
+            std::fprintf(out, "%s\r\n", where.str().c_str());
+            std::fclose(out);
+        }
+    }
+    if (Symbol* drain = rt.findSymbol("SYSREFRESH"); drain && drain->function) rt.call(drain, Args());
+}
+
+// The preprocessor's rules for scripts, set up once for the process (oVx:lInitPP) and released
+// by __EXITPP.
+std::optional<xb::pp::Preprocessor>& scriptRulesSlot() {
+    static std::optional<xb::pp::Preprocessor> rules;
+    return rules;
+}
+
+const xb::pp::Preprocessor& scriptRules() {
+    auto& rules = scriptRulesSlot();
+    if (!rules) {
+        rules.emplace();
+        rules->addRule("#define __VXSCRIPT__");
+        settings::put(settings::lInitPP, Value(true));
+    }
+    return *rules;
+}
+
 } // namespace
+
+void releaseScriptRules() {
+    scriptRulesSlot().reset();
+    settings::put(settings::lInitPP, Value(false));
+}
 
 TScript::TScript()
     : link_(std::make_shared<Link>()) {
@@ -163,27 +212,28 @@ Text TScript::PreProcess(Text text) {
     for (const Value& v : aInclude.get().array())
         folders.push_back(std::string(v.bytes()));
 
-    static const xb::pp::Preprocessor scriptRules = [] {
-        xb::pp::Preprocessor pp;
-        pp.addRule("#define __VXSCRIPT__");
-        return pp;
-    }();
+    const xb::pp::Preprocessor& rules = scriptRules();
+    std::string missing;
     auto loader = [&](std::string_view name, bool, std::string_view) -> std::optional<xb::pp::IncludedFile> {
         std::string n(name);
         if (n.find('\\') != std::string::npos || n.find('/') != std::string::npos) {
             if (auto t = readText(n)) return xb::pp::IncludedFile{*t, n};
-            return std::nullopt;
+        } else {
+            for (const std::string& folder : folders)
+                if (auto t = readText(folder + "\\" + n)) return xb::pp::IncludedFile{*t, n};
+            if (auto t = readText(n)) return xb::pp::IncludedFile{*t, n};
         }
-        for (const std::string& folder : folders)
-            if (auto t = readText(folder + "\\" + n)) return xb::pp::IncludedFile{*t, n};
-        if (auto t = readText(n)) return xb::pp::IncludedFile{*t, n};
+        if (missing.empty()) missing = n;
         return std::nullopt;
     };
     std::string fileName = cProgram().empty() ? "script" : cProgram().str();
-    xb::pp::Output out = scriptRules.preprocess(text.view(), fileName, loader);
+    xb::pp::Output out = rules.preprocess(text.view(), fileName, loader);
     if (!out.ok()) {
         const xb::pp::Diagnostic& d = out.diagnostics.front();
-        cError = Text(d.file + "(" + std::to_string(d.line) + "): " + d.message);
+        if (!missing.empty())
+            cError = "Can't open #include file: '" + Text(missing) + "'";
+        else
+            cError = Text(d.file + "(" + std::to_string(d.line) + "): " + d.message);
         nLine = d.line;
         return Text();
     }
@@ -211,7 +261,7 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
     if (lPreprocess()) {
         Text processed = PreProcess(text);
         if (!cError().empty()) {
-            writeTempFile("COMPILA.ERR", cError().view());
+            writeTempFile("TEMP\\COMPILA.ERR", cError().view());
             if (show)
                 std::fprintf(stderr, "Error Compilación, Ver TEMP\\COMPILA.ERR %s\n", cError().str().c_str());
             return false;
@@ -226,7 +276,7 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
     }
     bool ok = compileLines(lines);
     if (!ok) {
-        writeTempFile("COMPILA_ERR" + std::to_string(secondsSinceMidnight()) + ".ERR", cError().view());
+        writeTempFile("TEMP\\COMPILA_ERR" + std::to_string(secondsSinceMidnight()) + ".ERR", cError().view());
         if (show) std::fprintf(stderr, "Compilación\n%s\n", GetError().str().c_str());
     }
     return ok;
@@ -260,6 +310,9 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
                 return false;
             }
             if (startsWith(raw, "*") || startsWith(raw, "//")) continue;
+        } else if (startsWith(raw, "/*")) {
+            setCompileError("Comments can not be nested");
+            return false;
         }
         std::string text = trim(stripComments(raw, inBlock));
         // A line ending ";" goes on in the next one.
@@ -271,6 +324,8 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
         if (!text.empty() && text.back() == ';') text.pop_back();
         text = trim(text);
         if (text.empty()) continue;
+        const bool tracing = compileTracing();
+        if (tracing) writeTempFile("TEMP\\COMPILE_LINE.TXT", text);
         if (bCompile.get().isBlock()) {
             Value rewritten = bCompile.get().block()(Value(Text(text)), Value(number));
             if (!cError().empty()) return false;
@@ -295,8 +350,10 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
                                 Text(text));
                 return false;
             }
-            for (const std::string& piece : *pieces)
+            for (const std::string& piece : *pieces) {
+                if (tracing) traceStatement(cProgram(), trim(piece));
                 if (!open->addLine(piece, number)) return false;
+            }
         } else {
             setCompileError("Statement outside of procedure or function");
             return false;

@@ -147,6 +147,8 @@ public:
     TScript* script() const { return script_; }
     Symbol* symbol() const { return symbol_; }
     const std::vector<Ref<TScrLin>>& lines() const { return lines_; }
+    // The compiler of a function that is being built (NewPCode until PClose); nullptr otherwise.
+    FunctionCompiler* openCompiler() const { return loader_.get(); }
 
 private:
     friend class TScript;

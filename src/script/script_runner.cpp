@@ -269,7 +269,9 @@ ModuleLoad loadModule(const Text& file) {
     return {static_cast<long long>(list.size()), Text()};
 }
 
-// EJECUTAR's run of a module: its function "VXX_" + name with the first 18 arguments.
+// EJECUTAR's run of a module: the arguments become the privates P1_ .. P25_, and its function
+// "VXX_" + name is called directly with the first 18 of them (P1_ .. P18_), never through a
+// macro text that holds the name.
 std::optional<Value> runModule(const Text& rawName, const Text& file, Args args) {
     ModuleLoad load = loadModule(file);
     if (!load.handle) {
@@ -289,6 +291,17 @@ std::optional<Value> runModule(const Text& rawName, const Text& file, Args args)
 }
 
 // --- running ---
+
+// The update server's fetch of a script's component, inside the wait message that names it.
+void fetchWithMessage(const Text& name, const Text& component) {
+    Value fetch(xb::Block::native(
+        [component](Args) {
+            upcall::fetchComponent(component);
+            return Value();
+        },
+        "{|| VXAPTGET() }"));
+    upcall::inProgressMessage("Descargando Programa " + name, "Programa sin funciones " + name, fetch);
+}
 
 // The restoring half of EJECUTAR, on every way out.
 struct RunState {
@@ -458,7 +471,7 @@ Value runByName(const Text& rawName, Args args) {
             if (attempt == 0)
                 upcall::fetchFromWeb(relativePath(f.X).lower());
             else
-                upcall::fetchComponent(Text(baseName(file.view())) + "." + Text(extensionOf(file.view())));
+                fetchWithMessage(name, Text(baseName(file.view())) + "." + Text(extensionOf(file.view())));
             if (!packedStoreOn()) file = fileToLoad(name);
             s = loadedFrom(name, file);
         }

@@ -22,6 +22,8 @@ inline xb::Setting<xb::Value> cMsgError{"cMsgError"};
 inline xb::Setting<xb::Value> lCallAr{"lCallAr"};
 inline xb::Setting<xb::Value> lBotAr{"lBotAr"};
 inline xb::Setting<xb::Value> cCompile{"cCompile"};
+inline xb::Setting<xb::Value> oFrameVx{"oFrameVx"}; // the main frame; its title shows what is traced
+inline xb::Setting<xb::Value> lInitPP{"lInitPP"};   // the script rules of the preprocessor are set up
 
 // Running scripts by name, their stored forms and the packed stores.
 inline xb::Setting<xb::Value> cPathZxb{"cPathZxb"};       // compiled scripts; NIL: "VXXBASE\"

@@ -81,6 +81,15 @@ TEST_F(ErrorSystem, FullReportMasksPasswordsAndQuitEndsTheProcess) {
     ASSERT_EQ(dialog.size(), 1u);
     EXPECT_TRUE(dialog[0].args[2].logical()) << "a missing variable may be retried";
     EXPECT_FALSE(dialog[0].args[3].logical());
+    Array texts = dialog[0].args[4].array();
+    EXPECT_EQ(texts[0].text(), "VxXbase ");
+    EXPECT_EQ(texts[1].text(), "&Stack List");
+    EXPECT_EQ(texts[2].text(), "See Error.log file");
+    Array buttons = texts[3].array();
+    ASSERT_EQ(buttons.size(), 2u) << "Quit and Retry, Quit on the left";
+    EXPECT_EQ(buttons[0].array()[0].text(), "&Quit");
+    EXPECT_EQ(buttons[1].array()[0].text(), "&Retry");
+    EXPECT_EQ(buttons[1].array()[1].integer(), 2);
 
     std::string log = read(folder / "TEMP" / "Error.log");
     for (const char* section :
@@ -103,6 +112,18 @@ TEST_F(ErrorSystem, RetryAndDefaultAnswerTheRuntime) {
     busy.canDefault = true;
     reportAnswer = Value(3);
     EXPECT_FALSE(dialog(busy).logical()) << "Default: the runtime takes the operation's default";
+    busy.canRetry = true;
+    dialog(busy);
+    auto captions = [&] {
+        std::string out;
+        for (const Value& b : callsOf("ERRORREPORTDLG").back().args[4].array()[3].array().items())
+            out += b.array()[0].text().str() + " ";
+        return out;
+    };
+    EXPECT_EQ(captions(), "&Retry &Quit &Default ") << "Quit in the middle of three";
+    busy.canRetry = false;
+    dialog(busy);
+    EXPECT_EQ(captions(), "&Quit &Default ") << "Quit on the left of two";
     reportAnswer = Value(2);
     EXPECT_EQ(outcome("nNoExiste"), "quit 1") << "Retry without a running main window ends";
     Setting<Value>("oWnd").setValue(Value(make<MainWindow>().get()));

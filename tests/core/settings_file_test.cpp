@@ -85,4 +85,16 @@ TEST_F(SettingsFile, SecondReadingHasNoDefaultsAndTheDataSourceFileGivesAMissing
     EXPECT_EQ(text("cSqlDate"), "DD-MM-AAAA");
 }
 
+TEST_F(SettingsFile, TheSelectClassSwitchIsReadOnceWithItsDefault) {
+    put("BRIVANT.INI", "SQLSELECTCLASSX=.T.\r\nSQLSELECTCLASS=SI\r\n");
+    EXPECT_TRUE(core::sqlSelectClassSwitch()) << "the key, not a longer one";
+    put("BRIVANT.INI", "SQLSELECTCLASS=NO\r\n");
+    EXPECT_TRUE(core::sqlSelectClassSwitch()) << "kept after the first reading";
+    run("oVx:lSqlSelectClass := NIL");
+    EXPECT_FALSE(core::sqlSelectClassSwitch());
+    put("BRIVANT.INI", "SQLSELECTCLASS=quizas\r\n");
+    run("oVx:lSqlSelectClass := NIL");
+    EXPECT_FALSE(core::sqlSelectClassSwitch()) << "a text that is no logical gives the default";
+}
+
 } // namespace

@@ -47,6 +47,11 @@ TEST_F(Timers, FirstRegistrationStartsTheKitTimerWithItsPeriodInMilliseconds) {
     ASSERT_TRUE(kit);
     EXPECT_EQ(kit->interval.integer(), 30);
     EXPECT_TRUE(kit->active);
+    EXPECT_EQ(run("oVx:nTimerSeconds").integer(), 300) << "the seconds setting is given its default";
+    run("oVx:nTimerSeconds := 20");
+    run("VXSETTIMER({|| NIL}, 'TERCERO', 10)");
+    EXPECT_EQ(run("oVx:nTimerSeconds").integer(), 20) << "and a value set is kept";
+    run("VXKILLTIMER('TERCERO')");
     run("VXSETTIMER('oVx:cOrden += \"b\"', 'OTRO', 5000)");
     EXPECT_EQ(callsOf("TTIMER").size(), 1u) << "one kit timer for all";
     EXPECT_EQ(kit->interval.integer(), 30);
