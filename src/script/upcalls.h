@@ -62,8 +62,11 @@ inline xb::Text scramble(const xb::Text& text, bool encode) {
     return r.isText() ? r.text() : xb::Text();
 }
 
-// MSGRUN(text, title, block): runs the block inside a progress message.
+// MSGRUN(text, title, block): runs the block inside a progress message. Without the kit there is
+// no display to show it on, and the block simply runs.
 inline xb::Value inProgressMessage(const xb::Text& text, const xb::Text& title, const xb::Value& block) {
+    xb::Symbol* kit = xb::runtime().findSymbol("MSGRUN");
+    if (!kit || !kit->function) return block.isBlock() ? block.block()() : xb::Value();
     return callByName("MSGRUN", {xb::Value(text), xb::Value(title), block});
 }
 

@@ -153,8 +153,15 @@ int startUp(const Text& argument) {
 }
 
 void bindShell(Runtime& rt) {
-    rt.function(
-        "VXRUNINI", +[](Text name) { return runCommandLine(name); });
+    // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
+    // only start-up turns such a failure into the program's exit status.
+    rt.function("VXRUNINI", +[](Text name) -> Value {
+        try {
+            return runCommandLine(name);
+        } catch (const StartError&) {
+            return Value();
+        }
+    });
     rt.function("SALIR", &salir);
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);

@@ -70,6 +70,22 @@ run HOLA
 [ -e "$work/inst/VXXBASE/QUEDA.ZXB" ] || fail "a compiled script without work copy was erased"
 prepare=
 
+# With tracing asked for in the settings file, scripts still run: without a display the progress
+# message that would show them is left out.
+prepare='printf "TRACER=S\r\n" > BRIVANT.INI'
+run HOLA
+expect_status 0 "HOLA traced"
+expect_out '^Suma +55 Factorial +120$' "HOLA traced"
+prepare=
+
+# A script that asks to run a command line that cannot run gets NIL and goes on.
+prepare='printf "FUNCTION OTRA()\r\n? ValType(VXRUNINI(\"NOPE.SCR\"))\r\n? \"sigue\"\r\nRETURN NIL\r\n" > SCRIPT/OTRA.SCR'
+run OTRA
+expect_status 0 "VXRUNINI from a script"
+expect_out '^U$' "VXRUNINI from a script"
+expect_out '^sigue$' "VXRUNINI from a script"
+prepare=
+
 # Without a data-source file there is nothing to connect to.
 prepare='rm VX/ODBC.INI'
 run
