@@ -18,13 +18,17 @@ namespace {
 
 constexpr std::size_t traceLimit = 64 * 1024;
 
+// The call trace keeps only its last part. Callers test lLines first, so that the text of an entry
+// is built only when a trace is kept.
 void appendTrace(const Text& text) {
-    if (!settings::isOn(settings::lLines)) return;
     Value current = settings::cVxXbaseTraza.value();
+    // The member lets go of its share first, so that the append happens in place.
+    settings::cVxXbaseTraza.setValue(Value());
     Text trace = current.isText() ? current.text() : Text();
+    current = Value();
     trace += text;
     if (trace.size() > traceLimit) trace = trace.substr(trace.size() - traceLimit * 3 / 4);
-    settings::put(settings::cVxXbaseTraza, Value(trace));
+    settings::cVxXbaseTraza.setValue(Value(trace));
 }
 
 Text withoutAmpersands(const Text& text) {
@@ -189,6 +193,8 @@ Value TScrFun::run(Args args, const Value& action) {
     if (!program.empty() && (program[0] == ' ' || program[program.size() - 1] == ' '))
         program = program.trimmed();
 
+    Symbol* oScrFunName = oScrFun_ ? oScrFun_ : rt.symbol("OSCRFUN"); // found when compiled
+
     // What names the innermost running function, restored for the caller on every way out.
     struct Names {
         EngineState& state;
@@ -213,7 +219,7 @@ Value TScrFun::run(Args args, const Value& action) {
             settings::put(settings::cScrFunc, Value(function));
         }
     } names{state,         state.script, state.function, state.running, state.line,
-            rt.errorBlock, running_,     *this,          Value(),       rt.symbol("OSCRFUN")};
+            rt.errorBlock, running_,     *this,          Value(),       oScrFunName};
 
     xb::CallScope scope(symbol_, args, true);
     Activation act;
@@ -227,7 +233,7 @@ Value TScrFun::run(Args args, const Value& action) {
     if (script_) state.running = script_;
     settings::put(settings::cScript, Value(program));
     settings::put(settings::cScrFunc, Value(cName()));
-    appendTrace(program + ":" + cName() + "(");
+    if (settings::isOn(settings::lLines)) appendTrace(program + ":" + cName() + "(");
     rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
@@ -275,7 +281,7 @@ Value TScrFun::run(Args args, const Value& action) {
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
     xReturn = result;
-    if (state.line) appendTrace(state.line->cLine() + "))\r\n");
+    if (state.line && settings::isOn(settings::lLines)) appendTrace(state.line->cLine() + "))\r\n");
     return result;
 }
 
@@ -299,6 +305,7 @@ Value TScrFun::call() {
     rt.errorBlock = errorBlock_;
     const int count = static_cast<int>(lines_.size());
     const Text program = state.script;
+    const Text function = cName();
     int pos = 1;
     int from = 0;
     TScrLin* last = nullptr;
@@ -311,14 +318,14 @@ Value TScrFun::call() {
         if (settings::present()) {
             settings::cScrLine.setValue(line.cLine.value());
             settings::oRunLine.setValue(Value(&line));
-            settings::cVxXbaseLine.setValue(Value(line.position(program, cName())));
+            settings::cVxXbaseLine.setValue(Value(line.position(program, function)));
             Value file = settings::cFileToScr.value();
             if (settings::isOn(settings::lTracer) || (file.isText() && !file.text().trimmed().empty())) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&
                       quiet.text().upper().find(program.upper().view()) != std::string::npos) &&
                     file.isText() && !file.text().trimmed().empty()) {
-                    std::string text = (program + "/" + cName() + "/" + line.cLine()).str();
+                    std::string text = (program + "/" + function + "/" + line.cLine()).str();
                     text.resize(std::max<std::size_t>(text.size(), 80), ' ');
                     std::FILE* out = std::fopen(host::resolve(file.text().trimmed().view()).c_str(), "ab");
                     if (out) {

@@ -9,9 +9,11 @@ struct SettingsHolder {
     unsigned generation = 1; // changes whenever another object is installed
 };
 
+// At namespace scope, not inside holder(): the engine reads settings for every statement it runs.
+SettingsHolder installed;
+
 SettingsHolder& holder() {
-    static SettingsHolder h;
-    return h;
+    return installed;
 }
 
 } // namespace
@@ -28,10 +30,15 @@ void setSettingsObject(Ref<Object> settings) {
 Value* SettingSlot::find() const {
     Object* owner = settingsObject();
     if (!owner) return nullptr;
-    if (owner_ == owner && generation_ == holder().generation && slot_) return slot_;
+    // Found once, and a missing member is not looked up again until some class gains a member:
+    // the engine asks for members that are mostly unset several times for each statement.
+    if (owner_ == owner && generation_ == holder().generation &&
+        (slot_ || members_ == Class::memberVersion()))
+        return slot_;
     slot_ = owner->slot(runtime().symbol(name_));
     owner_ = owner;
     generation_ = holder().generation;
+    members_ = Class::memberVersion();
     return slot_;
 }
 

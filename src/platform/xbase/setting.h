@@ -35,6 +35,7 @@ private:
     mutable Value* slot_ = nullptr;
     mutable const Object* owner_ = nullptr;
     mutable unsigned generation_ = 0;
+    mutable unsigned members_ = 0; // Class::memberVersion() when the member was found missing
 };
 
 template <class T> class Setting {
