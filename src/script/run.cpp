@@ -65,6 +65,26 @@ bool forTest(const TScrLin& forLine, Env& env, bool up) {
     return r.isLogical() && r.logical();
 }
 
+// The members that each statement writes, found once for each walk of a function and again only
+// when another settings object is installed (a statement may install one).
+struct StatementSlots {
+    unsigned generation = 0;
+    Value* line = nullptr;
+    Value* runLine = nullptr;
+    Value* position = nullptr;
+    // False without a settings object.
+    bool ready() {
+        if (line && generation == xb::settingsGeneration) return true;
+        line = nullptr;
+        if (!settings::present()) return false;
+        line = &settings::cScrLine.storage();
+        runLine = &settings::oRunLine.storage();
+        position = &settings::cVxXbaseLine.storage();
+        generation = xb::settingsGeneration;
+        return true;
+    }
+};
+
 } // namespace
 
 Text statementKeyword(long long code) {
@@ -228,12 +248,13 @@ Value TScrFun::run(Args args, const Value& action) {
         act.large.resize(static_cast<std::size_t>(forSlots_));
         act.loops = act.large.data();
     }
+    const Text name = cName();
     state.script = program;
-    state.function = cName();
+    state.function = name;
     if (script_) state.running = script_;
     settings::put(settings::cScript, Value(program));
-    settings::put(settings::cScrFunc, Value(cName()));
-    if (settings::isOn(settings::lLines)) appendTrace(program + ":" + cName() + "(");
+    settings::put(settings::cScrFunc, Value(name));
+    if (settings::isOn(settings::lLines)) appendTrace(program + ":" + name + "(");
     rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
@@ -306,6 +327,7 @@ Value TScrFun::call() {
     const int count = static_cast<int>(lines_.size());
     const Text program = state.script;
     const Text function = cName();
+    StatementSlots slots;
     int pos = 1;
     int from = 0;
     TScrLin* last = nullptr;
@@ -315,12 +337,14 @@ Value TScrFun::call() {
         rt.collectIfDue();
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
-        if (settings::present()) {
-            settings::cScrLine.setValue(line.cLine.value());
-            settings::oRunLine.setValue(Value(&line));
-            settings::cVxXbaseLine.setValue(Value(line.position(program, function)));
+        if (slots.ready()) {
+            *slots.line = line.cLine.value();
+            *slots.runLine = Value(&line);
+            *slots.position = line.positionValue(program, function);
+            const Value* tracer = settings::lTracer.find();
             Value file = settings::cFileToScr.value();
-            if (settings::isOn(settings::lTracer) || (file.isText() && !file.text().trimmed().empty())) {
+            if ((tracer && tracer->isLogical() && tracer->logical()) ||
+                (file.isText() && !file.text().trimmed().empty())) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&
                       quiet.text().upper().find(program.upper().view()) != std::string::npos) &&

@@ -4,40 +4,30 @@ namespace xb {
 
 namespace {
 
-struct SettingsHolder {
-    Ref<Object> object;
-    unsigned generation = 1; // changes whenever another object is installed
-};
+// At namespace scope, with no guard to test: the engine reads it for every statement it runs.
+Ref<Object> installedObject;
 
-// At namespace scope, not inside holder(): the engine reads settings for every statement it runs.
-SettingsHolder installed;
-
-SettingsHolder& holder() {
-    return installed;
+Ref<Object>& installed() {
+    return installedObject;
 }
 
 } // namespace
 
 Object* settingsObject() {
-    return holder().object.get();
+    return installed().get();
 }
 
 void setSettingsObject(Ref<Object> settings) {
-    holder().object = std::move(settings);
-    ++holder().generation;
+    installed() = std::move(settings);
+    ++settingsGeneration;
 }
 
-Value* SettingSlot::find() const {
+Value* SettingSlot::lookUp() const {
     Object* owner = settingsObject();
-    if (!owner) return nullptr;
-    // Found once, and a missing member is not looked up again until some class gains a member:
-    // the engine asks for members that are mostly unset several times for each statement.
-    if (owner_ == owner && generation_ == holder().generation &&
-        (slot_ || members_ == Class::memberVersion()))
-        return slot_;
-    slot_ = owner->slot(runtime().symbol(name_));
     owner_ = owner;
-    generation_ = holder().generation;
+    slot_ = owner ? owner->slot(runtime().symbol(name_)) : nullptr;
+    generation_ = settingsGeneration;
+    // A missing member is not looked up again until some class gains a member.
     members_ = Class::memberVersion();
     return slot_;
 }
