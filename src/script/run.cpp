@@ -83,7 +83,7 @@ struct StatementSlots {
         generation = xb::settingsGeneration;
         return true;
     }
-};
+} slots;
 
 } // namespace
 
@@ -229,17 +229,25 @@ Value TScrFun::run(Args args, const Value& action) {
         ~Names() {
             xb::Runtime& rt = xb::runtime();
             rt.errorBlock = previousBlock;
-            if (oScrFunName->publicCell) oScrFunName->publicCell->value = oScrFun;
-            state.script = script;
-            state.function = function;
+            if (oScrFunName->publicCell) oScrFunName->publicCell->value = std::move(oScrFun);
+            state.script = std::move(script);
+            state.function = std::move(function);
             state.running = running;
             state.line = line;
             self.running_ = activation;
-            settings::put(settings::cScript, Value(script));
-            settings::put(settings::cScrFunc, Value(function));
+            settings::put(settings::cScript, Value(state.script));
+            settings::put(settings::cScrFunc, Value(state.function));
         }
-    } names{state,         state.script, state.function, state.running, state.line,
-            rt.errorBlock, running_,     *this,          Value(),       oScrFunName};
+    } names{state,
+            std::move(state.script),
+            std::move(state.function),
+            state.running,
+            state.line,
+            rt.errorBlock,
+            running_,
+            *this,
+            Value(),
+            oScrFunName};
 
     xb::CallScope scope(symbol_, args, true);
     Activation act;
@@ -248,13 +256,12 @@ Value TScrFun::run(Args args, const Value& action) {
         act.large.resize(static_cast<std::size_t>(forSlots_));
         act.loops = act.large.data();
     }
-    const Text name = cName();
-    state.script = program;
-    state.function = name;
+    state.script = std::move(program);
+    state.function = cName();
     if (script_) state.running = script_;
-    settings::put(settings::cScript, Value(program));
-    settings::put(settings::cScrFunc, Value(name));
-    if (settings::isOn(settings::lLines)) appendTrace(program + ":" + name + "(");
+    settings::put(settings::cScript, Value(state.script));
+    settings::put(settings::cScrFunc, Value(state.function));
+    if (settings::isOn(settings::lLines)) appendTrace(state.script + ":" + state.function + "(");
     rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
@@ -292,7 +299,7 @@ Value TScrFun::run(Args args, const Value& action) {
 
     if (!names.oScrFunName->publicCell) rt.declarePublic(names.oScrFunName);
     if (names.oScrFunName->publicCell) {
-        names.oScrFun = names.oScrFunName->publicCell->value;
+        names.oScrFun = std::move(names.oScrFunName->publicCell->value);
         names.oScrFunName->publicCell->value = Value(this);
     }
     running_ = &act;
@@ -327,7 +334,6 @@ Value TScrFun::call() {
     const int count = static_cast<int>(lines_.size());
     const Text program = state.script;
     const Text function = cName();
-    StatementSlots slots;
     int pos = 1;
     int from = 0;
     TScrLin* last = nullptr;
