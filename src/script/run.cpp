@@ -85,6 +85,30 @@ struct StatementSlots {
     }
 } slots;
 
+// Where a statement that evaluates nothing leads; 0 for every other statement.
+int leadOn(const TScrLin& line, int pos) {
+    switch (line.code) {
+    case stEndDo:
+    case stElse:
+    case stExit:
+    case stLoop:
+        return line.jump;
+    case stEndIf:
+        return pos + 1;
+    default:
+        return 0;
+    }
+}
+
+// True while statements are traced or stepped, when each must be published as it runs.
+bool watched(TScript* script) {
+    if (script && script->bRun.value().isBlock()) return true;
+    const Value* tracer = settings::lTracer.find();
+    if (tracer && tracer->isLogical() && tracer->logical()) return true;
+    const Value* file = settings::cFileToScr.find();
+    return file && file->isText() && !file->text().trimmed().empty();
+}
+
 } // namespace
 
 Text statementKeyword(long long code) {
@@ -340,6 +364,16 @@ Value TScrFun::call() {
     while (pos >= 1 && pos <= count) {
         TScrLin& line = *lines_[static_cast<std::size_t>(pos - 1)];
         last = &line;
+        // A statement that does nothing but lead on (ELSE, ENDIF, END DO ...) skips the
+        // bookkeeping when nobody watches statements (no tracing, no step block) and another
+        // statement follows, whose bookkeeping overwrites it before anything can read it.
+        if (int next = leadOn(line, pos); next >= 1 && next <= count && !watched(script_)) {
+            act.testFailed = false;
+            nState = line.code;
+            from = pos;
+            pos = next;
+            continue;
+        }
         rt.collectIfDue();
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
