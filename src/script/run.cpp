@@ -65,13 +65,15 @@ bool forTest(const TScrLin& forLine, Env& env, bool up) {
     return r.isLogical() && r.logical();
 }
 
-// The members that each statement writes, found once for each walk of a function and again only
-// when another settings object is installed (a statement may install one).
-struct StatementSlots {
+// The members that each call and each statement write, found once and again only when another
+// settings object is installed (a statement may install one).
+struct PublishedSlots {
     unsigned generation = 0;
     Value* line = nullptr;
     Value* runLine = nullptr;
     Value* position = nullptr;
+    Value* script = nullptr;
+    Value* function = nullptr;
     // False without a settings object.
     bool ready() {
         if (line && generation == xb::settingsGeneration) return true;
@@ -80,6 +82,8 @@ struct StatementSlots {
         line = &settings::cScrLine.storage();
         runLine = &settings::oRunLine.storage();
         position = &settings::cVxXbaseLine.storage();
+        script = &settings::cScript.storage();
+        function = &settings::cScrFunc.storage();
         generation = xb::settingsGeneration;
         return true;
     }
@@ -259,8 +263,10 @@ Value TScrFun::run(Args args, const Value& action) {
             state.running = running;
             state.line = line;
             self.running_ = activation;
-            settings::put(settings::cScript, Value(state.script));
-            settings::put(settings::cScrFunc, Value(state.function));
+            if (slots.ready()) {
+                *slots.script = Value(state.script);
+                *slots.function = Value(state.function);
+            }
         }
     } names{state,
             std::move(state.script),
@@ -273,6 +279,34 @@ Value TScrFun::run(Args args, const Value& action) {
             Value(),
             oScrFunName};
 
+    // Parameters and locals live in cells that the function keeps for its next calls; a cell
+    // goes back only when nothing kept it (a reference, a block), after the call's scope let go.
+    struct Cells {
+        std::vector<Ref<xb::Cell>>& spare;
+        Ref<xb::Cell> used[8];
+        std::size_t count = 0;
+        Ref<xb::Cell> take(Value v) {
+            if (count == std::size(used)) return xb::make<xb::Cell>(std::move(v));
+            Ref<xb::Cell> cell;
+            if (spare.empty()) {
+                cell = xb::make<xb::Cell>(std::move(v));
+            } else {
+                cell = std::move(spare.back());
+                spare.pop_back();
+                cell->value = std::move(v);
+            }
+            used[count++] = cell;
+            return cell;
+        }
+        ~Cells() {
+            for (std::size_t i = 0; i < count; ++i)
+                if (used[i]->refCount() == 1) {
+                    used[i]->value = Value();
+                    spare.push_back(std::move(used[i]));
+                }
+        }
+    } cells{spareCells_};
+
     xb::CallScope scope(symbol_, args, true);
     Activation act;
     act.frame = rt.frames().size() - 1;
@@ -283,8 +317,10 @@ Value TScrFun::run(Args args, const Value& action) {
     state.script = std::move(program);
     state.function = cName();
     if (script_) state.running = script_;
-    settings::put(settings::cScript, Value(state.script));
-    settings::put(settings::cScrFunc, Value(state.function));
+    if (slots.ready()) {
+        *slots.script = Value(state.script);
+        *slots.function = Value(state.function);
+    }
     if (settings::isOn(settings::lLines)) appendTrace(state.script + ":" + state.function + "(");
     rt.errorBlock = errorBlock_;
 
@@ -314,12 +350,12 @@ Value TScrFun::run(Args args, const Value& action) {
         }
         Value v = i < args.count() ? args[i] : Value();
         if (v.isNil() && p.initial) v = initial(p.initial);
-        rt.declarePrivate(p.name, v);
+        rt.bindPrivate(p.name, cells.take(std::move(v)));
     }
     for (const Variable& s : statics_)
         rt.bindPrivate(s.name, s.cell);
     for (const Variable& l : locals_)
-        rt.declarePrivate(l.name, l.initial ? initial(l.initial) : Value());
+        rt.bindPrivate(l.name, cells.take(l.initial ? initial(l.initial) : Value()));
 
     if (!names.oScrFunName->publicCell) rt.declarePublic(names.oScrFunName);
     if (names.oScrFunName->publicCell) {

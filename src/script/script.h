@@ -177,6 +177,7 @@ private:
     int forSlots_ = 0;
     Value errorBlock_;
     Activation* running_ = nullptr;
+    std::vector<Ref<xb::Cell>> spareCells_;    // for the variables of later calls; they hold NIL
     std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
 };
 
