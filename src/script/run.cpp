@@ -417,17 +417,16 @@ Value TScrFun::call() {
             *slots.line = line.cLine.value();
             *slots.runLine = Value(&line);
             *slots.position = line.positionValue(program, function);
-            const Value* tracer = settings::lTracer.find();
-            Value file = settings::cFileToScr.value();
-            if ((tracer && tracer->isLogical() && tracer->logical()) ||
-                (file.isText() && !file.text().trimmed().empty())) {
+            // Tracing writes each statement to oVx:cFileToScr unless the program is one of
+            // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
+            const Value* file = settings::cFileToScr.find();
+            if (file && file->isText() && !file->text().trimmed().empty()) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&
-                      quiet.text().upper().find(program.upper().view()) != std::string::npos) &&
-                    file.isText() && !file.text().trimmed().empty()) {
+                      quiet.text().upper().find(program.upper().view()) != std::string::npos)) {
                     std::string text = (program + "/" + function + "/" + line.cLine()).str();
                     text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-                    std::FILE* out = std::fopen(host::resolve(file.text().trimmed().view()).c_str(), "ab");
+                    std::FILE* out = std::fopen(host::resolve(file->text().trimmed().view()).c_str(), "ab");
                     if (out) {
                         std::fprintf(out, "%s\r\n", text.c_str());
                         std::fclose(out);

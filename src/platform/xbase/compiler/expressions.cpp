@@ -93,6 +93,7 @@ Value Binary::eval(Env& env) {
             if (y != 0 && y != -1) return Value(x % y);
             break;
         case BinaryOp::Equal:
+        case BinaryOp::ExactEqual:
             return Value(dx == dy);
         case BinaryOp::NotEqual:
             return Value(dx != dy);
