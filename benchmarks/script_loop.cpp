@@ -1,6 +1,9 @@
 // A FOR loop of 5,000,000 steps holding an IF/ELSE and arithmetic, and recursive calls of a
 // script's own function, beside the same programs in python3 when the machine has it (timed as
-// a whole process, less the time of an empty one).
+// a whole process, less the time of an empty one). The scripts run with the settings object that
+// start-up installs, so that the engine's bookkeeping for each statement and call is measured.
+#include "core/core.h"
+#include "core/settings_object.h"
 #include "platform/host/process.h"
 #include "platform/xbase/library/library.h"
 #include "script/script.h"
@@ -45,7 +48,9 @@ const char* const fibPython = "def fib(n):\n"
 void runScript(benchmark::State& state, const char* text) {
     xb::Runtime rt;
     xb::bindStandardLibrary(rt);
+    core::bindCore(rt);
     script::bindScript(rt);
+    core::installSettingsObject(rt);
     xb::Ref<script::TScript> s = xb::make<script::TScript>();
     s->New(xb::Text(text));
     if (!s->Compile(std::nullopt, false)) {

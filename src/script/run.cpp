@@ -18,13 +18,17 @@ namespace {
 
 constexpr std::size_t traceLimit = 64 * 1024;
 
+// The call trace keeps only its last part. Callers test lLines first, so that the text of an entry
+// is built only when a trace is kept.
 void appendTrace(const Text& text) {
-    if (!settings::isOn(settings::lLines)) return;
     Value current = settings::cVxXbaseTraza.value();
+    // The member lets go of its share first, so that the append happens in place.
+    settings::cVxXbaseTraza.setValue(Value());
     Text trace = current.isText() ? current.text() : Text();
+    current = Value();
     trace += text;
     if (trace.size() > traceLimit) trace = trace.substr(trace.size() - traceLimit * 3 / 4);
-    settings::put(settings::cVxXbaseTraza, Value(trace));
+    settings::cVxXbaseTraza.setValue(Value(trace));
 }
 
 Text withoutAmpersands(const Text& text) {
@@ -59,6 +63,54 @@ bool forTest(const TScrLin& forLine, Env& env, bool up) {
     if (a.isInteger() && b.isInteger()) return up ? a.integer() <= b.integer() : a.integer() >= b.integer();
     Value r = applyBinary(up ? BinaryOp::LessEqual : BinaryOp::GreaterEqual, a, b);
     return r.isLogical() && r.logical();
+}
+
+// The members that each call and each statement write, found once and again only when another
+// settings object is installed (a statement may install one).
+struct PublishedSlots {
+    unsigned generation = 0;
+    Value* line = nullptr;
+    Value* runLine = nullptr;
+    Value* position = nullptr;
+    Value* script = nullptr;
+    Value* function = nullptr;
+    // False without a settings object.
+    bool ready() {
+        if (line && generation == xb::settingsGeneration) return true;
+        line = nullptr;
+        if (!settings::present()) return false;
+        line = &settings::cScrLine.storage();
+        runLine = &settings::oRunLine.storage();
+        position = &settings::cVxXbaseLine.storage();
+        script = &settings::cScript.storage();
+        function = &settings::cScrFunc.storage();
+        generation = xb::settingsGeneration;
+        return true;
+    }
+} slots;
+
+// Where a statement that evaluates nothing leads; 0 for every other statement.
+int leadOn(const TScrLin& line, int pos) {
+    switch (line.code) {
+    case stEndDo:
+    case stElse:
+    case stExit:
+    case stLoop:
+        return line.jump;
+    case stEndIf:
+        return pos + 1;
+    default:
+        return 0;
+    }
+}
+
+// True while statements are traced or stepped, when each must be published as it runs.
+bool watched(TScript* script) {
+    if (script && script->bRun.value().isBlock()) return true;
+    const Value* tracer = settings::lTracer.find();
+    if (tracer && tracer->isLogical() && tracer->logical()) return true;
+    const Value* file = settings::cFileToScr.find();
+    return file && file->isText() && !file->text().trimmed().empty();
 }
 
 } // namespace
@@ -189,6 +241,8 @@ Value TScrFun::run(Args args, const Value& action) {
     if (!program.empty() && (program[0] == ' ' || program[program.size() - 1] == ' '))
         program = program.trimmed();
 
+    Symbol* oScrFunName = oScrFun_ ? oScrFun_ : rt.symbol("OSCRFUN"); // found when compiled
+
     // What names the innermost running function, restored for the caller on every way out.
     struct Names {
         EngineState& state;
@@ -203,17 +257,55 @@ Value TScrFun::run(Args args, const Value& action) {
         ~Names() {
             xb::Runtime& rt = xb::runtime();
             rt.errorBlock = previousBlock;
-            if (oScrFunName->publicCell) oScrFunName->publicCell->value = oScrFun;
-            state.script = script;
-            state.function = function;
+            if (oScrFunName->publicCell) oScrFunName->publicCell->value = std::move(oScrFun);
+            state.script = std::move(script);
+            state.function = std::move(function);
             state.running = running;
             state.line = line;
             self.running_ = activation;
-            settings::put(settings::cScript, Value(script));
-            settings::put(settings::cScrFunc, Value(function));
+            if (slots.ready()) {
+                *slots.script = Value(state.script);
+                *slots.function = Value(state.function);
+            }
         }
-    } names{state,         state.script, state.function, state.running, state.line,
-            rt.errorBlock, running_,     *this,          Value(),       rt.symbol("OSCRFUN")};
+    } names{state,
+            std::move(state.script),
+            std::move(state.function),
+            state.running,
+            state.line,
+            rt.errorBlock,
+            running_,
+            *this,
+            Value(),
+            oScrFunName};
+
+    // Parameters and locals live in cells that the function keeps for its next calls; a cell
+    // goes back only when nothing kept it (a reference, a block), after the call's scope let go.
+    struct Cells {
+        std::vector<Ref<xb::Cell>>& spare;
+        Ref<xb::Cell> used[8];
+        std::size_t count = 0;
+        Ref<xb::Cell> take(Value v) {
+            if (count == std::size(used)) return xb::make<xb::Cell>(std::move(v));
+            Ref<xb::Cell> cell;
+            if (spare.empty()) {
+                cell = xb::make<xb::Cell>(std::move(v));
+            } else {
+                cell = std::move(spare.back());
+                spare.pop_back();
+                cell->value = std::move(v);
+            }
+            used[count++] = cell;
+            return cell;
+        }
+        ~Cells() {
+            for (std::size_t i = 0; i < count; ++i)
+                if (used[i]->refCount() == 1) {
+                    used[i]->value = Value();
+                    spare.push_back(std::move(used[i]));
+                }
+        }
+    } cells{spareCells_};
 
     xb::CallScope scope(symbol_, args, true);
     Activation act;
@@ -222,12 +314,14 @@ Value TScrFun::run(Args args, const Value& action) {
         act.large.resize(static_cast<std::size_t>(forSlots_));
         act.loops = act.large.data();
     }
-    state.script = program;
+    state.script = std::move(program);
     state.function = cName();
     if (script_) state.running = script_;
-    settings::put(settings::cScript, Value(program));
-    settings::put(settings::cScrFunc, Value(cName()));
-    appendTrace(program + ":" + cName() + "(");
+    if (slots.ready()) {
+        *slots.script = Value(state.script);
+        *slots.function = Value(state.function);
+    }
+    if (settings::isOn(settings::lLines)) appendTrace(state.script + ":" + state.function + "(");
     rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
@@ -256,16 +350,16 @@ Value TScrFun::run(Args args, const Value& action) {
         }
         Value v = i < args.count() ? args[i] : Value();
         if (v.isNil() && p.initial) v = initial(p.initial);
-        rt.declarePrivate(p.name, v);
+        rt.bindPrivate(p.name, cells.take(std::move(v)));
     }
     for (const Variable& s : statics_)
         rt.bindPrivate(s.name, s.cell);
     for (const Variable& l : locals_)
-        rt.declarePrivate(l.name, l.initial ? initial(l.initial) : Value());
+        rt.bindPrivate(l.name, cells.take(l.initial ? initial(l.initial) : Value()));
 
     if (!names.oScrFunName->publicCell) rt.declarePublic(names.oScrFunName);
     if (names.oScrFunName->publicCell) {
-        names.oScrFun = names.oScrFunName->publicCell->value;
+        names.oScrFun = std::move(names.oScrFunName->publicCell->value);
         names.oScrFunName->publicCell->value = Value(this);
     }
     running_ = &act;
@@ -275,7 +369,7 @@ Value TScrFun::run(Args args, const Value& action) {
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
     xReturn = result;
-    if (state.line) appendTrace(state.line->cLine() + "))\r\n");
+    if (state.line && settings::isOn(settings::lLines)) appendTrace(state.line->cLine() + "))\r\n");
     return result;
 }
 
@@ -299,28 +393,40 @@ Value TScrFun::call() {
     rt.errorBlock = errorBlock_;
     const int count = static_cast<int>(lines_.size());
     const Text program = state.script;
+    const Text function = cName();
     int pos = 1;
     int from = 0;
     TScrLin* last = nullptr;
     while (pos >= 1 && pos <= count) {
         TScrLin& line = *lines_[static_cast<std::size_t>(pos - 1)];
         last = &line;
+        // A statement that does nothing but lead on (ELSE, ENDIF, END DO ...) skips the
+        // bookkeeping when nobody watches statements (no tracing, no step block) and another
+        // statement follows, whose bookkeeping overwrites it before anything can read it.
+        if (int next = leadOn(line, pos); next >= 1 && next <= count && !watched(script_)) {
+            act.testFailed = false;
+            nState = line.code;
+            from = pos;
+            pos = next;
+            continue;
+        }
         rt.collectIfDue();
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
-        if (settings::present()) {
-            settings::cScrLine.setValue(line.cLine.value());
-            settings::oRunLine.setValue(Value(&line));
-            settings::cVxXbaseLine.setValue(Value(line.position(program, cName())));
-            Value file = settings::cFileToScr.value();
-            if (settings::isOn(settings::lTracer) || (file.isText() && !file.text().trimmed().empty())) {
+        if (slots.ready()) {
+            *slots.line = line.cLine.value();
+            *slots.runLine = Value(&line);
+            *slots.position = line.positionValue(program, function);
+            // Tracing writes each statement to oVx:cFileToScr unless the program is one of
+            // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
+            const Value* file = settings::cFileToScr.find();
+            if (file && file->isText() && !file->text().trimmed().empty()) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&
-                      quiet.text().upper().find(program.upper().view()) != std::string::npos) &&
-                    file.isText() && !file.text().trimmed().empty()) {
-                    std::string text = (program + "/" + cName() + "/" + line.cLine()).str();
+                      quiet.text().upper().find(program.upper().view()) != std::string::npos)) {
+                    std::string text = (program + "/" + function + "/" + line.cLine()).str();
                     text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-                    std::FILE* out = std::fopen(host::resolve(file.text().trimmed().view()).c_str(), "ab");
+                    std::FILE* out = std::fopen(host::resolve(file->text().trimmed().view()).c_str(), "ab");
                     if (out) {
                         std::fprintf(out, "%s\r\n", text.c_str());
                         std::fclose(out);

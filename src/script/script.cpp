@@ -15,9 +15,13 @@
 
 namespace script {
 
+// At namespace scope, with no guard to test: every call of a script function reads it.
+namespace {
+EngineState engineState;
+} // namespace
+
 EngineState& engine() {
-    static EngineState state;
-    return state;
+    return engineState;
 }
 
 TScript* compilingScript() {

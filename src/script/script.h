@@ -84,8 +84,18 @@ public:
 
     // program + ":" + function + "(" + statement + ")", kept for the program name it was made for.
     const Text& position(const Text& program, const Text& function);
+    // The same as a value, as each run of the statement publishes it.
+    const Value& positionValue(const Text& program, const Text& function) {
+        if (positionValue_.isNil() || !(positionValueProgram_ == program)) {
+            positionValue_ = Value(position(program, function));
+            positionValueProgram_ = program;
+        }
+        return positionValue_;
+    }
 
 private:
+    Value positionValue_;
+    Text positionValueProgram_;
     Text position_;
     Text positionProgram_;
     bool positionMade_ = false;
@@ -169,6 +179,7 @@ private:
     int forSlots_ = 0;
     Value errorBlock_;
     Activation* running_ = nullptr;
+    std::vector<Ref<xb::Cell>> spareCells_;    // for the variables of later calls; they hold NIL
     std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
 };
 

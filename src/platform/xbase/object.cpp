@@ -59,6 +59,7 @@ void Class::addMember(Symbol* name) {
     if (find(name)) return;
     added_.push_back(name);
     entries_[name] = Entry{Kind::Added, this, added_.size() - 1};
+    ++memberVersion_;
 }
 
 Object::~Object() = default;

@@ -61,6 +61,9 @@ public:
     void setOtherwise(Otherwise handler) { otherwise_ = std::move(handler); }
     // A member added at run time: every object of the class answers it from then on.
     void addMember(Symbol* name);
+    // Grows whenever any class gains a member, so that a cached "no such member" can be trusted
+    // until then.
+    static unsigned memberVersion() { return memberVersion_; }
 
     std::function<Ref<Object>()> create; // a new object of this class, for the class function
 
@@ -72,6 +75,7 @@ private:
     std::vector<Method> methods_;
     std::vector<Symbol*> methodOrder_;
     std::unordered_map<Symbol*, Entry> entries_;
+    static inline unsigned memberVersion_ = 0;
     Otherwise otherwise_;
 };
 

@@ -4,34 +4,31 @@ namespace xb {
 
 namespace {
 
-struct SettingsHolder {
-    Ref<Object> object;
-    unsigned generation = 1; // changes whenever another object is installed
-};
+// At namespace scope, with no guard to test: the engine reads it for every statement it runs.
+Ref<Object> installedObject;
 
-SettingsHolder& holder() {
-    static SettingsHolder h;
-    return h;
+Ref<Object>& installed() {
+    return installedObject;
 }
 
 } // namespace
 
 Object* settingsObject() {
-    return holder().object.get();
+    return installed().get();
 }
 
 void setSettingsObject(Ref<Object> settings) {
-    holder().object = std::move(settings);
-    ++holder().generation;
+    installed() = std::move(settings);
+    ++settingsGeneration;
 }
 
-Value* SettingSlot::find() const {
+Value* SettingSlot::lookUp() const {
     Object* owner = settingsObject();
-    if (!owner) return nullptr;
-    if (owner_ == owner && generation_ == holder().generation && slot_) return slot_;
-    slot_ = owner->slot(runtime().symbol(name_));
     owner_ = owner;
-    generation_ = holder().generation;
+    slot_ = owner ? owner->slot(runtime().symbol(name_)) : nullptr;
+    generation_ = settingsGeneration;
+    // A missing member is not looked up again until some class gains a member.
+    members_ = Class::memberVersion();
     return slot_;
 }
 

@@ -19,6 +19,8 @@ namespace xb {
 // The settings object that handles read: the one start-up makes (and tests install).
 Object* settingsObject();
 void setSettingsObject(Ref<Object> settings);
+// Changes whenever another settings object is installed.
+inline unsigned settingsGeneration = 1;
 
 class SettingSlot {
 public:
@@ -26,15 +28,22 @@ public:
         : name_(name) {}
     const char* name() const { return name_; }
     // The member's storage; nullptr while the object lacks the member (or there is no object).
-    Value* find() const;
+    // Inline while nothing changed: the script engine asks for several members per statement.
+    Value* find() const {
+        if (owner_ && generation_ == settingsGeneration && (slot_ || members_ == Class::memberVersion()))
+            return slot_;
+        return lookUp();
+    }
     // The member's storage, adding the member first when the object lacks it.
     Value& findOrAdd() const;
 
 private:
+    Value* lookUp() const;
     const char* name_;
     mutable Value* slot_ = nullptr;
     mutable const Object* owner_ = nullptr;
     mutable unsigned generation_ = 0;
+    mutable unsigned members_ = 0; // Class::memberVersion() when the member was found missing
 };
 
 template <class T> class Setting {
@@ -60,6 +69,10 @@ public:
         return v ? *v : Value();
     }
     void setValue(const Value& v) { slot_.findOrAdd() = v; }
+    // The member's storage, for code that writes it very often: nullptr while it is missing, and
+    // valid until another settings object is installed (settingsGeneration changes).
+    const Value* find() const { return slot_.find(); }
+    Value& storage() const { return slot_.findOrAdd(); }
     bool isNil() const { return value().isNil(); }
     const char* name() const { return slot_.name(); }
 

@@ -8,13 +8,6 @@
 
 namespace xb {
 
-namespace {
-bool holdsHeap(Type t) {
-    return t == Type::Text || t == Type::Array || t == Type::Hash || t == Type::Block || t == Type::Object ||
-           t == Type::Reference;
-}
-} // namespace
-
 Value::Value(const Text& t) noexcept
     : type_(Type::Text) {
     u_.h = t.buffer();
@@ -70,67 +63,6 @@ Value Value::integer(std::int64_t i, int width) noexcept {
     Value v(static_cast<long long>(i));
     v.setWidth(width, 0);
     return v;
-}
-
-void Value::retainHeap() const noexcept {
-    if (holdsHeap(type_) && u_.h) u_.h->retain();
-}
-
-void Value::releaseHeap() noexcept {
-    if (holdsHeap(type_) && u_.h) {
-        Heap* h = u_.h;
-        type_ = Type::Nil;
-        u_.i = 0;
-        h->release();
-    }
-}
-
-Value::Value(const Value& o) noexcept
-    : type_(o.type_)
-    , decimals_(o.decimals_)
-    , width_(o.width_)
-    , spare_(o.spare_)
-    , u_(o.u_) {
-    retainHeap();
-}
-
-Value::Value(Value&& o) noexcept
-    : type_(o.type_)
-    , decimals_(o.decimals_)
-    , width_(o.width_)
-    , spare_(o.spare_)
-    , u_(o.u_) {
-    o.type_ = Type::Nil;
-    o.u_.i = 0;
-}
-
-Value& Value::operator=(const Value& o) noexcept {
-    if (this == &o) return *this;
-    Value keep(std::move(*this)); // released after the copy: o may live inside what we held
-    type_ = o.type_;
-    decimals_ = o.decimals_;
-    width_ = o.width_;
-    spare_ = o.spare_;
-    u_ = o.u_;
-    retainHeap();
-    return *this;
-}
-
-Value& Value::operator=(Value&& o) noexcept {
-    if (this == &o) return *this;
-    Value keep(std::move(*this));
-    type_ = o.type_;
-    decimals_ = o.decimals_;
-    width_ = o.width_;
-    spare_ = o.spare_;
-    u_ = o.u_;
-    o.type_ = Type::Nil;
-    o.u_.i = 0;
-    return *this;
-}
-
-Value::~Value() {
-    releaseHeap();
 }
 
 Text Value::text() const {

@@ -156,8 +156,19 @@ public:
     friend bool identical(const Value& a, const Value& b) noexcept;
 
 private:
-    void retainHeap() const noexcept;
-    void releaseHeap() noexcept;
+    // Text up to Reference hold a counted heap object; the order of Type keeps them together.
+    static bool holdsHeap(Type t) noexcept { return t >= Type::Text && t <= Type::Reference; }
+    void retainHeap() const noexcept {
+        if (holdsHeap(type_) && u_.h) u_.h->retain();
+    }
+    void releaseHeap() noexcept {
+        if (holdsHeap(type_) && u_.h) {
+            Heap* h = u_.h;
+            type_ = Type::Nil;
+            u_.i = 0;
+            h->release();
+        }
+    }
 
     Type type_ = Type::Nil;
     std::uint8_t decimals_ = 0;
@@ -173,6 +184,58 @@ private:
 };
 
 static_assert(sizeof(Value) == 16, "a value is 16 bytes");
+
+// Copies, moves and destruction are inline: every statement and operator makes several, and most
+// hold no heap object at all.
+inline Value::Value(const Value& o) noexcept
+    : type_(o.type_)
+    , decimals_(o.decimals_)
+    , width_(o.width_)
+    , spare_(o.spare_)
+    , u_(o.u_) {
+    retainHeap();
+}
+
+inline Value::Value(Value&& o) noexcept
+    : type_(o.type_)
+    , decimals_(o.decimals_)
+    , width_(o.width_)
+    , spare_(o.spare_)
+    , u_(o.u_) {
+    o.type_ = Type::Nil;
+    o.u_.i = 0;
+}
+
+inline Value& Value::operator=(const Value& o) noexcept {
+    if (this == &o) return *this;
+    o.retainHeap();
+    Heap* old = holdsHeap(type_) ? u_.h : nullptr;
+    type_ = o.type_;
+    decimals_ = o.decimals_;
+    width_ = o.width_;
+    spare_ = o.spare_;
+    u_ = o.u_;
+    if (old) old->release(); // last: o may live inside what we held
+    return *this;
+}
+
+inline Value& Value::operator=(Value&& o) noexcept {
+    if (this == &o) return *this;
+    Heap* old = holdsHeap(type_) ? u_.h : nullptr;
+    type_ = o.type_;
+    decimals_ = o.decimals_;
+    width_ = o.width_;
+    spare_ = o.spare_;
+    u_ = o.u_;
+    o.type_ = Type::Nil;
+    o.u_.i = 0;
+    if (old) old->release();
+    return *this;
+}
+
+inline Value::~Value() {
+    releaseHeap();
+}
 
 // Arguments of a call. Omitted ones are NIL; count() is what PCount() answers.
 class Args {

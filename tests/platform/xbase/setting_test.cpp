@@ -42,4 +42,16 @@ TEST(Setting, ReadsLiveAddsOnAssignmentAndChecksTypes) {
     EXPECT_EQ(nTimeOut(), 0);
 }
 
+// Handles remember a missing member, for speed; the member added later by any route is seen.
+TEST(Setting, SeesAMemberAddedAfterItWasFoundMissing) {
+    Runtime rt;
+    rt.defineClass<Bag>("BAG");
+    Value bag = rt.call("BAG", {});
+    setSettingsObject(Ref<Object>(bag.object()));
+    EXPECT_TRUE(nTimeOut.isNil());
+    EXPECT_TRUE(nTimeOut.isNil());
+    bag.object()->setOrAdd(rt.symbol("nTimeOut"), Value(7)); // as a script's assignment adds it
+    EXPECT_EQ(nTimeOut(), 7);
+}
+
 } // namespace

@@ -73,6 +73,42 @@ Value applyBinary(BinaryOp op, const Value& x, const Value& y) {
 Value Binary::eval(Env& env) {
     Value a = left_->eval(env);
     Value b = right_->eval(env);
+    // Whole numbers take a short way through the common operators, with the results that
+    // applyBinary gives (comparisons as numbers, overflow and the odd divisors left to it).
+    if (a.isInteger() && b.isInteger()) {
+        const long long x = a.integer(), y = b.integer();
+        const double dx = static_cast<double>(x), dy = static_cast<double>(y);
+        long long r = 0;
+        switch (op_) {
+        case BinaryOp::Add:
+            if (!__builtin_add_overflow(x, y, &r)) return Value(r);
+            break;
+        case BinaryOp::Subtract:
+            if (!__builtin_sub_overflow(x, y, &r)) return Value(r);
+            break;
+        case BinaryOp::Multiply:
+            if (!__builtin_mul_overflow(x, y, &r)) return Value(r);
+            break;
+        case BinaryOp::Modulo:
+            if (y != 0 && y != -1) return Value(x % y);
+            break;
+        case BinaryOp::Equal:
+        case BinaryOp::ExactEqual:
+            return Value(dx == dy);
+        case BinaryOp::NotEqual:
+            return Value(dx != dy);
+        case BinaryOp::Less:
+            return Value(dx < dy);
+        case BinaryOp::LessEqual:
+            return Value(dx <= dy);
+        case BinaryOp::Greater:
+            return Value(dx > dy);
+        case BinaryOp::GreaterEqual:
+            return Value(dx >= dy);
+        default:
+            break;
+        }
+    }
     return applyBinary(op_, a, b);
 }
 
