@@ -441,6 +441,9 @@ Value runByName(const Text& rawName, Args args) {
 
     if (exists(f.H)) {
         if (auto result = runModule(rawName, f.H, args)) return *result;
+        // A module that cannot be used gives way to the script's other forms, whose outcome is
+        // then the one reported.
+        if (exists(f.D) || exists(f.X) || exists(f.S) || packedStoreOn()) setScriptError(Text());
     }
 
     // Bookkeeping.

@@ -86,6 +86,13 @@ expect_out '^U$' "VXRUNINI from a script"
 expect_out '^sigue$' "VXRUNINI from a script"
 prepare=
 
+# A module that cannot be used gives way to the script's source, and the start succeeds.
+prepare='mkdir -p vxxhrb && printf "no es un modulo" > vxxhrb/HOLA.HRB'
+run HOLA
+expect_status 0 "an unusable module beside the script"
+expect_out '^Suma +55 Factorial +120$' "an unusable module beside the script"
+prepare=
+
 # Without a data-source file there is nothing to connect to.
 prepare='rm VX/ODBC.INI'
 run
