@@ -1,5 +1,5 @@
 // Small functions of the script engine that scripts call: expressions and messages written as
-// text, work areas, public variables, and text and file helpers.
+// text, work areas, public variables, and text and file functions.
 #include "platform/host/file.h"
 #include "platform/xbase/macro.h"
 #include "script/engine_state.h"

@@ -39,7 +39,7 @@ struct RunResult {
 // Runs a program and waits for its end.
 RunResult runAndWait(const std::vector<std::string>& arguments);
 
-// Starts a program that goes on by itself, in a session of its own; nobody waits for it.
+// Starts a program that goes on by itself, in a process group of its own; nobody waits for it.
 // 0 or an error number (2 when the program is not found); its process id in *id.
 int startDetached(const std::vector<std::string>& arguments, long long* id = nullptr);
 

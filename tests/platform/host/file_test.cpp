@@ -1,5 +1,5 @@
 // Files: reading and writing at offsets, share modes and byte-range locks, within one process and
-// against another (the helper program).
+// against another (the partner program).
 #include "platform/host/error_number.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
@@ -14,8 +14,8 @@ using namespace host;
 
 namespace {
 
-int helper(std::vector<std::string> args) {
-    args.insert(args.begin(), HOST_TEST_HELPER);
+int partner(std::vector<std::string> args) {
+    args.insert(args.begin(), HOST_TEST_PARTNER);
     const RunResult result = runAndWait(args);
     EXPECT_EQ(result.error, 0);
     return result.exitCode;
@@ -119,11 +119,11 @@ TEST(File, ShareModesInOneProcessAndAgainstAnother) {
         EXPECT_EQ(result.error, c.expected);
         EXPECT_EQ(second.isOpen(), c.expected == Ok);
         second.close();
-        EXPECT_EQ(helper({"open", "T.Dbf", accessName(c.secondAccess), shareName(c.secondShare)}),
+        EXPECT_EQ(partner({"open", "T.Dbf", accessName(c.secondAccess), shareName(c.secondShare)}),
                   c.expected);
     }
     // Closing ends the marks.
-    EXPECT_EQ(helper({"open", "t.dbf", "rw", "x"}), Ok);
+    EXPECT_EQ(partner({"open", "t.dbf", "rw", "x"}), Ok);
 }
 
 TEST(File, ByteRangeLocksBetweenOpensAndProcesses) {
@@ -137,9 +137,9 @@ TEST(File, ByteRangeLocksBetweenOpensAndProcesses) {
     ASSERT_TRUE(a.tryLock(1000, 10));
     EXPECT_TRUE(a.tryLock(1005, 10)) << "an open's own locks do not exclude each other";
     EXPECT_EQ(b.tryLock(1009, 1).error, LockViolation);
-    EXPECT_EQ(helper({"trylock", "t.dbf", "1009", "1", "s"}), LockViolation);
+    EXPECT_EQ(partner({"trylock", "t.dbf", "1009", "1", "s"}), LockViolation);
     EXPECT_TRUE(b.tryLock(1015, 1));
-    EXPECT_EQ(helper({"trylock", "t.dbf", "1016", "4", "x"}), Ok);
+    EXPECT_EQ(partner({"trylock", "t.dbf", "1016", "4", "x"}), Ok);
 
     ASSERT_TRUE(a.unlock(1000, 15));
     EXPECT_TRUE(b.tryLock(1009, 1));
@@ -148,12 +148,12 @@ TEST(File, ByteRangeLocksBetweenOpensAndProcesses) {
     // Shared locks admit each other and keep out an exclusive one.
     ASSERT_TRUE(a.tryLock(0x7FFFFFFE, 1, false));
     EXPECT_TRUE(b.tryLock(0x7FFFFFFE, 1, false));
-    EXPECT_EQ(helper({"trylock", "t.dbf", "2147483646", "1", "s"}), Ok);
-    EXPECT_EQ(helper({"trylock", "t.dbf", "2147483646", "1", "x"}), LockViolation);
+    EXPECT_EQ(partner({"trylock", "t.dbf", "2147483646", "1", "s"}), Ok);
+    EXPECT_EQ(partner({"trylock", "t.dbf", "2147483646", "1", "x"}), LockViolation);
 
     a.close();
     b.close();
-    EXPECT_EQ(helper({"trylock", "t.dbf", "0", "4294967296", "x"}), Ok) << "closing releases the locks";
+    EXPECT_EQ(partner({"trylock", "t.dbf", "0", "4294967296", "x"}), Ok) << "closing releases the locks";
 
     File c = File::open("t.dbf", Access::ReadWrite, Share::DenyNone, &result);
     EXPECT_EQ(c.tryLock(reservedLockOffset - 1, 2).error, InvalidParameter);
@@ -168,7 +168,7 @@ TEST(File, AppendsOfTwoProcessesLoseNothing) {
     for (const char* tag : {"A", "B"}) {
         int error = 0;
         auto process =
-            Process::start({HOST_TEST_HELPER, "append", "LOG.TXT", std::to_string(count), tag}, &error);
+            Process::start({HOST_TEST_PARTNER, "append", "LOG.TXT", std::to_string(count), tag}, &error);
         ASSERT_TRUE(process) << error;
         writers.push_back(std::move(*process));
     }

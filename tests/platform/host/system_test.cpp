@@ -36,13 +36,13 @@ TEST(Environment, VariablesAndMachine) {
 
 TEST(Process, RunsByArgumentVectorWithoutShell) {
     hosttest::TempFolder folder;
-    RunResult result = runAndWait({HOST_TEST_HELPER, "exit", "7"});
+    RunResult result = runAndWait({HOST_TEST_PARTNER, "exit", "7"});
     EXPECT_EQ(result.error, Ok);
     EXPECT_EQ(result.exitCode, 7);
 
     // Arguments arrive as they are: no shell reads quotes, blanks, semicolons or $.
     const std::vector<std::string> tricky = {"a b", "\"q\"", "; rm -rf x", "$HOME", "*", "\xF1"};
-    std::vector<std::string> command = {HOST_TEST_HELPER, "write", "args.txt"};
+    std::vector<std::string> command = {HOST_TEST_PARTNER, "write", "args.txt"};
     command.insert(command.end(), tricky.begin(), tricky.end());
     result = runAndWait(command);
     ASSERT_EQ(result.exitCode, 0);
@@ -60,7 +60,7 @@ TEST(Process, RunsByArgumentVectorWithoutShell) {
 TEST(Process, StartsDetached) {
     hosttest::TempFolder folder;
     long long id = 0;
-    ASSERT_EQ(startDetached({HOST_TEST_HELPER, "write", folder.path().string() + "/done.txt", "hecho"}, &id),
+    ASSERT_EQ(startDetached({HOST_TEST_PARTNER, "write", folder.path().string() + "/done.txt", "hecho"}, &id),
               Ok);
     EXPECT_GT(id, 0);
     for (int i = 0; i < 500 && !fileExists("done.txt"); ++i)
