@@ -24,22 +24,6 @@ bool allDigits(std::string_view s) {
     return true;
 }
 
-Text replaceAll(Text text, std::string_view what, std::string_view with) {
-    if (what.empty()) return text;
-    std::string out;
-    std::string_view s = text.view();
-    for (std::size_t at = 0;;) {
-        std::size_t p = s.find(what, at);
-        if (p == std::string_view::npos) {
-            out.append(s.substr(at));
-            break;
-        }
-        out.append(s.substr(at, p - at)).append(with);
-        at = p + what.size();
-    }
-    return Text(out);
-}
-
 Text dateText(Date d) {
     return dateToText(d, runtime().sets.dateFormat());
 }

@@ -56,10 +56,6 @@ bool isOn(const Value& v) {
     return v.isLogical() && v.logical();
 }
 
-Text textOf(const Value& v) {
-    return v.isText() ? v.text() : Text();
-}
-
 // The stop box; standard error when there is no display.
 void stopBox(const Text& text, const Text& title) {
     if (upcall::defined("MSGSTOP")) {

@@ -14,10 +14,6 @@ using namespace xb;
 
 namespace {
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
 // Runs body with no error block, so that an error breaks at once with its error object.
 template <class F> bool quietly(F&& body, Value* caught) {
     Value saved = runtime().errorBlock;

@@ -12,21 +12,6 @@ using namespace xb;
 
 namespace {
 
-Text replaceAll(Text text, std::string_view what, std::string_view with) {
-    std::string out;
-    std::string_view s = text.view();
-    for (std::size_t at = 0;;) {
-        std::size_t p = s.find(what, at);
-        if (p == std::string_view::npos) {
-            out.append(s.substr(at));
-            break;
-        }
-        out.append(s.substr(at, p - at)).append(with);
-        at = p + what.size();
-    }
-    return Text(out);
-}
-
 // A LIKE template such as "LIKE[X%]" or "NOT_LIKE[%X%]": its own marks become SQL first, and only
 // then does the escaped value take the place of each X.
 Text likeForm(const Text& op, const Text& escaped) {

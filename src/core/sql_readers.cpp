@@ -17,10 +17,6 @@ Value send(const Value& object, std::string_view message, std::vector<Value> arg
     return runtime().send(object, message, Args(args));
 }
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
 // Ends a table object on every way out of a reader.
 struct TableHold {
     Value table;

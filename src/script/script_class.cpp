@@ -11,10 +11,6 @@ using namespace xb;
 
 namespace {
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
 Text message(const Text& text, int number) {
     if (!core::upcall::defined("MI")) return text;
     Value v = core::upcall::callByName("MI", {Value(text), Value(number)});

@@ -2,6 +2,7 @@
 // source to compile into its stored form (.SRE), or the name of a script to run.
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "core/value_text.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "script/script.h"
@@ -14,17 +15,6 @@ using namespace xb;
 
 namespace {
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
-Text readFile(const Text& path) {
-    host::IoResult result;
-    host::File file = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
-    if (!result) return Text();
-    return Text(file.readAt(0, static_cast<std::size_t>(file.size().value_or(0))));
-}
-
 bool packedStoreInUse() {
     if (!core::upcall::defined("ISVXSTD")) return false;
     Value v = core::upcall::callByName("ISVXSTD", {});
@@ -36,7 +26,8 @@ Value runSource(const Text& name) {
     Text path = (packedStoreInUse() ? "STDSCR\\" : "SCRIPT\\") + name;
     Text text;
     if (packedStoreInUse()) text = textOf(core::upcall::callByName("GETFILESTD", {Value(path)}));
-    if (text.empty() && host::fileExists(("SCRIPT\\" + name).view())) text = readFile("SCRIPT\\" + name);
+    if (text.empty() && host::fileExists(("SCRIPT\\" + name).view()))
+        text = Text(core::readWholeFile(("SCRIPT\\" + name).view()).value_or(std::string()));
     if (text.empty()) {
         tell("Program " + path + " not found", "VXRUNINI");
         throw StartError{"Program " + path + " not found"};
@@ -55,7 +46,7 @@ Value compileReport(const Text& name) {
     }
     Text base = name.substr(0, name.rfind("."));
     Ref<script::TScript> program = make<script::TScript>();
-    program->New(readFile(name));
+    program->New(Text(core::readWholeFile(name.view()).value_or(std::string())));
     program->cProgram = base.upper();
     if (!program->Compile(std::nullopt, false)) {
         Text error = program->GetError();

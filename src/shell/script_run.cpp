@@ -1,6 +1,7 @@
 #include "shell/script_run.h"
 
 #include "core/upcalls.h"
+#include "core/value_text.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "script/script.h"
@@ -14,23 +15,12 @@ using namespace xb;
 
 namespace {
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
-Text readFile(const Text& path) {
-    host::IoResult result;
-    host::File file = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
-    if (!result) return Text();
-    return Text(file.readAt(0, static_cast<std::size_t>(file.size().value_or(0))));
-}
-
 // SCRIPT\NAME.SCR compiled and its first function run, as the runner does in development mode.
 Value runFromSource(const Text& name, std::vector<Value>& args) {
     Text path = "SCRIPT\\" + name + ".SCR";
     if (!host::fileExists(path.view())) throw StartError{"Programa " + name + " no Existe "};
     Ref<script::TScript> program = make<script::TScript>();
-    program->New(readFile(path));
+    program->New(Text(core::readWholeFile(path.view()).value_or(std::string())));
     program->cProgram = name;
     program->cClpFlags = "/i" + textOf(member("cPathInc"));
     program->lPreprocess = true;

@@ -24,10 +24,6 @@ Object& settings() {
     return *o;
 }
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
 // A message shown to the user, translated when the messages are loaded.
 Text message(const Text& text, int number) { return core::translate(text, number); }
 

@@ -19,10 +19,6 @@ using namespace xb;
 
 namespace {
 
-Text textOf(const Value& v) {
-    return v.deref().isText() ? v.deref().text() : Text();
-}
-
 Text message(const Text& text, int number) { return core::translate(text, number); }
 
 // Calls a closing step of a later folder when it is loaded: without it there is nothing to close.

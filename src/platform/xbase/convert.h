@@ -18,6 +18,9 @@ namespace xb {
 // A member or argument that got a value of the wrong type: a script error naming it.
 [[noreturn]] void typeError(const Text& what, const char* expected, const Value& got);
 
+// The text a value holds (through a reference), or "" for a value of any other type.
+inline Text textOf(const Value& v) { return v.deref().isText() ? v.deref().text() : Text(); }
+
 // A number with its display width and decimals, for results that must keep them.
 struct Number {
     double value = 0;

@@ -46,6 +46,22 @@ Text::Text(std::size_t count, char fill) {
 
 const char* Text::emptyBytes() { return ""; }
 
+Text replaceAll(const Text& text, std::string_view what, std::string_view with) {
+    if (what.empty()) return text;
+    std::string out;
+    std::string_view s = text.view();
+    for (std::size_t at = 0;;) {
+        std::size_t p = s.find(what, at);
+        if (p == std::string_view::npos) {
+            out.append(s.substr(at));
+            break;
+        }
+        out.append(s.substr(at, p - at)).append(with);
+        at = p + what.size();
+    }
+    return Text(out);
+}
+
 Text Text::fromUtf8(std::string_view utf8) { return Text(host::utf8ToAnsi(utf8)); }
 std::string Text::toUtf8() const { return host::ansiToUtf8(view()); }
 

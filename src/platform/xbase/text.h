@@ -101,6 +101,9 @@ private:
 };
 
 // Windows-1252 case rules: ASCII plus the accented letters of the Latin-1 range.
+// Every occurrence of `what` replaced by `with`; an empty `what` leaves the text as it is.
+Text replaceAll(const Text& text, std::string_view what, std::string_view with);
+
 char upperChar(char c);
 char lowerChar(char c);
 bool isAlphaChar(char c);

@@ -1,5 +1,6 @@
 // The file, folder, environment and code-page functions, called through the runtime as scripts
 // call them, on real files in a fresh folder.
+#include "scratch_folder.h"
 #include "platform/host/environment.h"
 #include "platform/xbase/cell.h"
 #include "platform/xbase/library/library.h"
@@ -15,37 +16,10 @@ using namespace xb;
 
 namespace {
 
-struct FileFunctions : ::testing::Test {
-    Runtime rt;
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path folder;
-
-    FileFunctions() {
-        bindStandardLibrary(rt);
-        std::random_device random;
-        folder = std::filesystem::temp_directory_path() / ("brivant-xbase-" + std::to_string(random()));
-        std::filesystem::create_directories(folder);
-        folder = std::filesystem::canonical(folder);
-        std::filesystem::current_path(folder);
-    }
-    ~FileFunctions() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    Value call(const char* name, std::vector<Value> args = {}) { return rt.call(name, Args(args)); }
+// The scratch folder, and numbers from calls.
+struct FileFunctions : xb::testing::ScratchFolder {
     long long number(const char* name, std::vector<Value> args = {}) {
         return call(name, std::move(args)).integer();
-    }
-    std::string text(const char* name, std::vector<Value> args = {}) {
-        return call(name, std::move(args)).text().str();
-    }
-    void put(const std::string& relative, const std::string& bytes) {
-        std::filesystem::create_directories((folder / relative).parent_path());
-        std::ofstream(folder / relative, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& relative) {
-        std::ifstream in(folder / relative, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
 

@@ -90,7 +90,7 @@ TEST_F(TextFunctions, TextResults) {
         {"TRANSFORM", {"abc", "@!"}, "ABC"},
         {"TRANSFORM", {"5551234", "@R 999-9999"}, "555-1234"},
         {"TRANSFORM", {"abcd", "X-XX"}, "a-cd"},
-        {"TRANSFORM", {"ab", "!XXX"}, "Ab  "},
+        {"TRANSFORM", {"ab", "!NNN"}, "Ab  "},
         {"TRANSFORM", {"abcdef", "@S3"}, "abc"},
         {"TRANSFORM", {true, "Y"}, "Y"},
         {"TRANSFORM", {false, ""}, "F"},
