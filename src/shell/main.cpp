@@ -8,6 +8,7 @@
 #include "platform/xbase/runtime.h"
 #include "script/script.h"
 #include "shell/start_up.h"
+#include "ui/ui.h"
 
 int main(int argc, char** argv) {
     xb::Runtime runtime;
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     dbf::bindDbf(runtime);
     core::bindCore(runtime);
     script::bindScript(runtime);
+    ui::bindUi(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

@@ -237,13 +237,16 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
     const Text& name = message->name;
     CallScope scope(message, args);
 
-    if (name.size() > 1 && name[0] == '_') {
+    const bool assignment = name.size() > 1 && name[0] == '_';
+    if (assignment) {
         Symbol* member = symbol(name.view().substr(1));
         if (obj->has(member)) {
             obj->set(member, args[0]);
             return args[0];
         }
-    } else if (const Class::Entry* e = c ? c->find(message) : nullptr) {
+    }
+    // An assignment to a name that is no member reaches the class's "_name" method, if it has one.
+    if (const Class::Entry* e = c ? c->find(message) : nullptr; e && (!assignment || e->kind == Class::Kind::Method)) {
         if (e->kind == Class::Kind::Method) {
             try {
                 return c->method(*e)(*obj, args);
@@ -269,7 +272,6 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
     if (name == "NEW") return Value(obj);
 
     ErrorInfo e;
-    bool assignment = name.size() > 1 && name[0] == '_';
     e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
     e.subCode = assignment ? 1005 : 1004;
     e.operation = assignment ? name.substr(1) : name;

@@ -1,0 +1,59 @@
+// Device contexts: a target with a pen, a brush, a font and colours, as Windows has them. A
+// self-drawn window draws on its own image, which the screen only copies; the same calls draw on
+// printer pages and previews. Pens, brushes and fonts are GDI objects with handles too.
+#pragma once
+
+#include "platform/kit/kit.h"
+
+namespace kit {
+
+using Dc = std::int64_t;
+using GdiObject = std::int64_t;
+
+// The device context of a self-drawn window's client area (0 for a dead handle). Each getDC
+// needs its releaseDC, which shows what was drawn.
+Dc getDC(Handle h);
+void releaseDC(Handle h, Dc dc);
+// Around WM_PAINT: the context of the invalid window, erased with its background when `erase`.
+Dc beginPaint(Handle h, bool erase);
+void endPaint(Handle h, Dc dc);
+// A context on an image of its own, for measuring and for drawing off screen.
+Dc createMemoryDC(int width, int height);
+void deleteDC(Dc dc);
+
+// Pens: style 0 solid, 1 dash, 2 dot, 5 none. Brushes: solid, or hollow with createHollowBrush.
+GdiObject createPen(int style, int width, Colour colour);
+GdiObject createSolidBrush(Colour colour);
+GdiObject createHollowBrush();
+// Selects a pen, brush or font and answers the one it replaces (0 when none was selected).
+GdiObject selectObject(Dc dc, GdiObject object);
+bool deleteObject(GdiObject object);
+bool isGdiObject(GdiObject object);
+
+Colour setTextColour(Dc dc, Colour colour);
+Colour setBackColour(Dc dc, Colour colour);
+int setBackMode(Dc dc, int mode); // 1 transparent, 2 opaque
+Colour textColour(Dc dc);
+Colour backColour(Dc dc);
+
+void moveTo(Dc dc, int x, int y);
+void lineTo(Dc dc, int x, int y);
+void rectangle(Dc dc, const Rect& r); // outlined with the pen, filled with the brush
+void fillRect(Dc dc, const Rect& r, Colour colour);
+void frameRect(Dc dc, const Rect& r, Colour colour);
+void ellipse(Dc dc, const Rect& r);
+void setPixel(Dc dc, int x, int y, Colour colour);
+Colour getPixel(Dc dc, int x, int y);
+void floodFill(Dc dc, int x, int y, Colour border);
+void textOut(Dc dc, int x, int y, const xb::Text& text);
+// DrawText's flags: 0 left, 1 centre, 2 right, 4 vertical centre, 8 bottom, 32 single line, 256 no
+// clip. Answers the height of the text drawn.
+int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags);
+void drawFocusRect(Dc dc, const Rect& r);
+
+// The size of a text in the context's font.
+Point textExtent(Dc dc, const xb::Text& text);
+// Pixels per inch of the target (96 for the screen).
+int pixelsPerInchY(Dc dc);
+
+} // namespace kit

@@ -1,0 +1,465 @@
+// The one event filter: Qt's events and the controls' signals become the Windows-numbered messages
+// that the handler takes. An event is left to Qt only when every message it made was answered NIL.
+#include "platform/kit/messages.h"
+#include "platform/kit/qt_side.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace kit::detail {
+
+namespace {
+
+int virtualKey(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vk::F1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return vk::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return vk::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vk::Return;
+    case Qt::Key_Shift:
+        return vk::Shift;
+    case Qt::Key_Control:
+        return vk::Control;
+    case Qt::Key_Alt:
+        return vk::Menu;
+    case Qt::Key_Pause:
+        return vk::Pause;
+    case Qt::Key_CapsLock:
+        return vk::Capital;
+    case Qt::Key_Escape:
+        return vk::Escape;
+    case Qt::Key_Space:
+        return vk::Space;
+    case Qt::Key_PageUp:
+        return vk::Prior;
+    case Qt::Key_PageDown:
+        return vk::Next;
+    case Qt::Key_End:
+        return vk::End;
+    case Qt::Key_Home:
+        return vk::Home;
+    case Qt::Key_Left:
+        return vk::Left;
+    case Qt::Key_Up:
+        return vk::Up;
+    case Qt::Key_Right:
+        return vk::Right;
+    case Qt::Key_Down:
+        return vk::Down;
+    case Qt::Key_Insert:
+        return vk::Insert;
+    case Qt::Key_Delete:
+        return vk::Delete;
+    case Qt::Key_Comma:
+        return 0xBC;
+    case Qt::Key_Period:
+        return 0xBE;
+    case Qt::Key_Minus:
+        return 0xBD;
+    case Qt::Key_Plus:
+        return 0xBB;
+    case Qt::Key_Slash:
+        return 0xBF;
+    default:
+        return 0;
+    }
+}
+
+int qtKey(int virtualKeyCode) {
+    if (virtualKeyCode >= 'A' && virtualKeyCode <= 'Z') return Qt::Key_A + (virtualKeyCode - 'A');
+    if (virtualKeyCode >= '0' && virtualKeyCode <= '9') return Qt::Key_0 + (virtualKeyCode - '0');
+    if (virtualKeyCode >= vk::F1 && virtualKeyCode <= vk::F12) return Qt::Key_F1 + (virtualKeyCode - vk::F1);
+    switch (virtualKeyCode) {
+    case vk::Back:
+        return Qt::Key_Backspace;
+    case vk::Tab:
+        return Qt::Key_Tab;
+    case vk::Return:
+        return Qt::Key_Return;
+    case vk::Escape:
+        return Qt::Key_Escape;
+    case vk::Space:
+        return Qt::Key_Space;
+    case vk::Prior:
+        return Qt::Key_PageUp;
+    case vk::Next:
+        return Qt::Key_PageDown;
+    case vk::End:
+        return Qt::Key_End;
+    case vk::Home:
+        return Qt::Key_Home;
+    case vk::Left:
+        return Qt::Key_Left;
+    case vk::Up:
+        return Qt::Key_Up;
+    case vk::Right:
+        return Qt::Key_Right;
+    case vk::Down:
+        return Qt::Key_Down;
+    case vk::Insert:
+        return Qt::Key_Insert;
+    case vk::Delete:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+bool isExtended(int vkCode) {
+    return (vkCode >= vk::Prior && vkCode <= vk::Down) || vkCode == vk::Insert || vkCode == vk::Delete;
+}
+
+// The character a key press types, as Windows-1252, or 0.
+int charCode(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    QString t = k->text();
+    if (t.isEmpty()) return 0;
+    if ((k->modifiers() & Qt::ControlModifier) && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z)
+        return 1 + (k->key() - Qt::Key_A);
+    xb::Text a = fromQt(t.left(1));
+    return a.size() == 1 ? static_cast<unsigned char>(a[0]) : 0;
+}
+
+std::int64_t mousePoint(const QPointF& p) {
+    return makeLong(int(p.x()), int(p.y()));
+}
+
+std::uint64_t mouseFlags(Qt::MouseButtons b, Qt::KeyboardModifiers m) {
+    std::uint64_t f = 0;
+    if (b & Qt::LeftButton) f |= mk::LButton;
+    if (b & Qt::RightButton) f |= mk::RButton;
+    if (b & Qt::MiddleButton) f |= mk::MButton;
+    if (m & Qt::ShiftModifier) f |= mk::Shift;
+    if (m & Qt::ControlModifier) f |= mk::Control;
+    return f;
+}
+
+bool typing = false; // a synthesized key event is on its way to the widget
+
+class Filter : public QObject {
+public:
+    // A mouse event that a child ignores travels on to its parents: only its first stop counts.
+    QEvent::Type lastMouseType = QEvent::None;
+    quint64 lastMouseTime = 0;
+    const QObject* lastMouseTarget = nullptr;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Close:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            break;
+        default:
+            return false;
+        }
+        if (typing) return false;
+        if (!object->isWidgetType()) return false;
+        Record* r = findWidget(object);
+        if (!r) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            // Keys go to the focused widget first; what reaches its parents has been seen.
+            if (QWidget* f = QApplication::focusWidget(); f && f != object) return false;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel: {
+            auto* input = static_cast<QInputEvent*>(event);
+            if (input->type() == lastMouseType && input->timestamp() == lastMouseTime &&
+                lastMouseTarget != object && input->timestamp() != 0)
+                return false;
+            lastMouseType = input->type();
+            lastMouseTime = input->timestamp();
+            lastMouseTarget = object;
+            break;
+        }
+        case QEvent::Move:
+        case QEvent::Resize:
+            // Move and resize belong to the window itself, not to what it contains.
+            if (object != r->outer) return false;
+            break;
+        default:
+            break;
+        }
+        return translate(*r, object, event);
+    }
+
+private:
+    bool translate(Record& r, QObject* object, QEvent* event) {
+        const Handle h = r.handle;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(r, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            int code = virtualKey(k->key());
+            if (!code || k->isAutoRepeat()) return false;
+            return deliver(h, wm::KeyUp, std::uint64_t(code), keyFlags(code, k)).has_value();
+        }
+        case QEvent::InputMethod: {
+            // Dead keys and composed characters arrive here, already composed.
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            xb::Text typed = fromQt(im->commitString());
+            if (typed.empty()) return false;
+            bool answered = false;
+            for (std::size_t i = 0; i < typed.size() && find(h); ++i)
+                answered |= deliver(h, wm::Char, static_cast<unsigned char>(typed[i]), 1).has_value();
+            return answered;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QPointF at = r.widget ? r.widget->mapFromGlobal(m->globalPosition()) : m->position();
+            unsigned msg = mouseMessage(event->type(), m->button());
+            if (!msg) return false;
+            return deliver(h, msg, mouseFlags(m->buttons(), m->modifiers()), mousePoint(at)).has_value();
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            QPointF at = r.widget ? r.widget->mapFromGlobal(m->globalPosition()) : m->position();
+            return deliver(h, wm::MouseMove, mouseFlags(m->buttons(), m->modifiers()), mousePoint(at))
+                .has_value();
+        }
+        case QEvent::Wheel: {
+            auto* w = static_cast<QWheelEvent*>(event);
+            int delta = w->angleDelta().y();
+            std::uint64_t wp = std::uint64_t(makeLong(int(mouseFlags(w->buttons(), w->modifiers())), delta));
+            QPointF g = w->globalPosition();
+            return deliver(h, wm::MouseWheel, wp, makeLong(int(g.x()), int(g.y()))).has_value();
+        }
+        case QEvent::Close: {
+            // The window's handler decides; by default the window is destroyed, as Windows does.
+            event->ignore();
+            sendMessage(h, wm::Close, 0, 0);
+            return true;
+        }
+        case QEvent::Move: {
+            QPoint p = static_cast<QWidget*>(object)->pos();
+            deliver(h, wm::Move, 0, makeLong(p.x(), p.y()));
+            return false;
+        }
+        case QEvent::Resize: {
+            QSize s = r.widget ? r.widget->size() : static_cast<QResizeEvent*>(event)->size();
+            int how = r.outer && r.outer->isMaximized() ? 2 : r.outer && r.outer->isMinimized() ? 1 : 0;
+            deliver(h, wm::Size, std::uint64_t(how), makeLong(s.width(), s.height()));
+            return false;
+        }
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            if (object != r.outer) return false;
+            bool on = event->type() == QEvent::WindowActivate;
+            deliver(h, wm::NcActivate, on ? 1 : 0, 0);
+            if (find(h)) deliver(h, wm::Activate, on ? 1 : 0, 0);
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+    static std::int64_t keyFlags(int code, const QKeyEvent* k) {
+        std::int64_t f = 1;
+        if (isExtended(code)) f |= ExtendedKey;
+        if (k->modifiers() & Qt::AltModifier) f |= AltDown;
+        return f;
+    }
+
+    static unsigned mouseMessage(QEvent::Type t, Qt::MouseButton b) {
+        const bool dbl = t == QEvent::MouseButtonDblClick;
+        const bool down = t == QEvent::MouseButtonPress || dbl;
+        switch (b) {
+        case Qt::LeftButton:
+            return dbl ? wm::LButtonDblClk : down ? wm::LButtonDown : wm::LButtonUp;
+        case Qt::RightButton:
+            return dbl ? wm::RButtonDblClk : down ? wm::RButtonDown : wm::RButtonUp;
+        case Qt::MiddleButton:
+            return down ? wm::MButtonDown : wm::MButtonUp;
+        default:
+            return 0;
+        }
+    }
+
+    bool keyPress(Record& r, QKeyEvent* k) {
+        const Handle h = r.handle;
+        int code = virtualKey(k->key());
+        if (!code) return false;
+        std::int64_t flags = keyFlags(code, k);
+        if (k->modifiers() & Qt::AltModifier && code != vk::Menu) {
+            auto down = deliver(h, wm::SysKeyDown, std::uint64_t(code), flags);
+            if (!down && find(h) && code >= 'A' && code <= 'Z')
+                deliver(h, wm::SysCommand, sc::KeyMenu, code + ('a' - 'A'));
+            return true;
+        }
+        deliver(h, wm::GetDlgCode, std::uint64_t(code), 0);
+        if (!find(h)) return true;
+        bool answered = deliver(h, wm::KeyDown, std::uint64_t(code), flags).has_value();
+        int ch = charCode(k);
+        if (ch && find(h)) answered |= deliver(h, wm::Char, std::uint64_t(ch), flags).has_value();
+        if (answered || !find(h)) return true;
+        // Qt's own Tab and Esc handling stays off.
+        return code == vk::Tab || code == vk::Escape;
+    }
+};
+
+Filter* filter = nullptr;
+
+void commandToParent(Handle h, unsigned code) {
+    Record* r = find(h);
+    if (!r || !find(r->parent)) return;
+    deliver(r->parent, wm::Command, std::uint64_t(makeLong(r->id, int(code))), h);
+}
+
+void scrollToParent(Handle h, int action, int position) {
+    Record* r = find(h);
+    if (!r) return;
+    static constexpr int codes[] = {-1, 0, 1, 2, 3, 5, 6, 7, 5}; // Qt's slider actions as SB_ codes
+    int code = action >= 0 && action < int(std::size(codes)) ? codes[action] : -1;
+    if (code < 0) return;
+    bool vertical = static_cast<QScrollBar*>(r->widget.data())->orientation() == Qt::Vertical;
+    Handle to = find(r->parent) ? r->parent : h;
+    deliver(to, vertical ? wm::VScroll : wm::HScroll, std::uint64_t(makeLong(code, position)), h);
+}
+
+void focusChanged(QWidget* old, QWidget* now) {
+    Handle was = old ? handleOfFocusWidget(old) : 0;
+    Handle is = now ? handleOfFocusWidget(now) : 0;
+    if (was == is) return;
+    if (was) deliver(was, wm::KillFocus, std::uint64_t(is), 0);
+    if (is && find(is)) deliver(is, wm::SetFocus, std::uint64_t(was), 0);
+}
+
+} // namespace
+
+void attach(Record& r) {
+    if (!filter) {
+        filter = new Filter();
+        qApp->installEventFilter(filter);
+        QObject::connect(qApp, &QApplication::focusChanged, filter, &focusChanged);
+    }
+    const Handle h = r.handle;
+    QObject::connect(r.outer, &QObject::destroyed, filter, [h] {
+        // Qt deleted the widget with its parent: the handle dies with it.
+        auto it = table().find(h);
+        if (it != table().end()) table().erase(it);
+    });
+    QWidget* w = r.widget;
+    switch (r.kind) {
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Radio:
+        QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, filter,
+                         [h] { commandToParent(h, notify::ButtonClicked); });
+        break;
+    case Kind::Edit:
+        QObject::connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, filter,
+                         [h] { commandToParent(h, notify::EditChange); });
+        break;
+    case Kind::Memo:
+        QObject::connect(static_cast<QPlainTextEdit*>(w), &QPlainTextEdit::textChanged, filter,
+                         [h] { commandToParent(h, notify::EditChange); });
+        break;
+    case Kind::RichEdit:
+        QObject::connect(static_cast<QTextEdit*>(w), &QTextEdit::textChanged, filter,
+                         [h] { commandToParent(h, notify::EditChange); });
+        break;
+    case Kind::Combo: {
+        auto* c = static_cast<QComboBox*>(w);
+        QObject::connect(c, &QComboBox::activated, filter,
+                         [h] { commandToParent(h, notify::ComboSelChange); });
+        QObject::connect(c, &QComboBox::editTextChanged, filter,
+                         [h] { commandToParent(h, notify::ComboEditChange); });
+        break;
+    }
+    case Kind::List: {
+        auto* l = static_cast<QListWidget*>(w);
+        QObject::connect(l, &QListWidget::currentRowChanged, filter,
+                         [h] { commandToParent(h, notify::ListSelChange); });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, filter,
+                         [h] { commandToParent(h, notify::ListDblClk); });
+        break;
+    }
+    case Kind::ScrollBar: {
+        auto* s = static_cast<QScrollBar*>(w);
+        QObject::connect(s, &QAbstractSlider::actionTriggered, filter,
+                         [h, s](int action) { scrollToParent(h, action, s->sliderPosition()); });
+        break;
+    }
+    case Kind::Calendar:
+        QObject::connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::selectionChanged, filter,
+                         [h] { commandToParent(h, notify::ListSelChange); });
+        break;
+    default:
+        break;
+    }
+}
+
+void typeIntoWidget(Record& r, unsigned message, std::uint64_t wParam) {
+    if (!r.widget) return;
+    QWidget* target = r.widget->focusProxy() ? r.widget->focusProxy() : r.widget.data();
+    if (auto* c = qobject_cast<QComboBox*>(r.widget.data()); c && c->lineEdit()) target = c->lineEdit();
+    typing = true;
+    if (message == wm::Char) {
+        int ch = int(wParam & 0xFF);
+        int key = ch == 8    ? Qt::Key_Backspace
+                  : ch == 13 ? Qt::Key_Return
+                  : ch == 9  ? Qt::Key_Tab
+                             : Qt::Key_unknown;
+        char raw = char(ch);
+        QString text = ch == 8 || ch == 9 || ch == 13 ? QString() : toQt(xb::Text(std::string_view(&raw, 1)));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, qtKey(int(wParam)), Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
+    typing = false;
+}
+
+} // namespace kit::detail

@@ -1,0 +1,25 @@
+// Inside the kit only: pens, brushes and fonts behind GDI handles.
+#pragma once
+
+#include "platform/kit/fonts.h"
+#include "platform/kit/qt_side.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+
+namespace kit::detail {
+
+struct Gdi {
+    enum class Kind : std::uint8_t { Pen, Brush, Font } kind = Kind::Pen;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    FontSpec spec;
+    bool stock = false;
+};
+
+Gdi* gdi(GdiObject h);
+QFont qtFont(GdiObject font); // the application font when the handle is no font
+
+} // namespace kit::detail

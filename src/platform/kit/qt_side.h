@@ -1,0 +1,93 @@
+// Inside the kit only: the table of windows behind the handles and the helpers that cross into Qt.
+// No file outside src/platform/kit includes this.
+#pragma once
+
+#include "platform/kit/kit.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/window.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+class QEventLoop;
+
+namespace kit::detail {
+
+enum class Kind : std::uint8_t {
+    Canvas, // self-drawn: TWindow and every window class of the scripts
+    Dialog, // "#32770"
+    Edit,   // single-line "EDIT"
+    Memo,   // "EDIT" with ES_MULTILINE, and "RICHEDIT"
+    Button, // push buttons
+    Check,  // check boxes and three-state boxes
+    Radio,
+    Group, // group boxes
+    Label, // "STATIC"
+    Combo,
+    List,
+    ScrollBar,
+    Progress,
+    Calendar,
+    RichEdit,
+    MdiClient,
+};
+
+struct Record {
+    Handle handle = 0;
+    QPointer<QWidget> widget; // what the handle moves and asks
+    QPointer<QWidget> outer;  // the window that holds it (an MDI sub-window), else the widget
+    Kind kind = Kind::Canvas;
+    xb::Text className;
+    std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    int id = 0;
+    Handle parent = 0;
+    bool alive = true;
+    // Self-drawn windows draw here; the paint event only copies it.
+    QImage image;
+    bool invalid = false;
+    bool paintQueued = false;
+    Colour background = 0xFFFFFF;
+    std::int64_t font = 0;
+    QEventLoop* modalLoop = nullptr;
+    int modalResult = 0;
+};
+
+// Every handle of the kit (windows, device contexts, GDI objects) comes from one counter.
+Handle nextHandle();
+
+Record* find(Handle h);
+Record* findWidget(const QObject* widget); // the record whose widget (or outer window) this is
+std::map<Handle, std::unique_ptr<Record>>& table();
+
+QString toQt(const xb::Text& text);
+xb::Text fromQt(const QString& text);
+QColor toQColor(Colour c);
+Colour fromQColor(const QColor& c);
+
+// Delivers a message to the handler, catching what it throws (see message_loop.h).
+std::optional<std::int64_t> deliver(Handle h, unsigned message, std::uint64_t wParam, std::int64_t lParam);
+// Whether an exception is waiting to be thrown again outside Qt.
+bool exceptionPending();
+void rethrowPending();
+// Called when widgets appear, to hook the event filter and the signals on them.
+void attach(Record& record);
+// The widget that stands for the window in the key and focus events Qt sends.
+Handle handleOfFocusWidget(QWidget* w);
+// Schedules the paint messages of a self-drawn window.
+void queuePaint(Record& record);
+// Ends the painters that draw on a window's image before the image is replaced or freed.
+void endPaintersOn(Handle h);
+// Destroys the window's timers (when it dies).
+void dropTimers(Handle h);
+// Ends the modal loop that runs for the window, if any.
+void endLoopOf(Record& record);
+// Makes a synthesized key event reach the widget as typed, past the event filter.
+void typeIntoWidget(Record& record, unsigned message, std::uint64_t wParam);
+
+} // namespace kit::detail

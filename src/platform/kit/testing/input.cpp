@@ -1,0 +1,131 @@
+#include "platform/kit/testing/input.h"
+
+#include "platform/kit/qt_side.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
+namespace kit::testing {
+
+namespace {
+
+QWidget* target(Handle h) {
+    if (detail::Record* r = detail::find(h)) return r->widget;
+    return QApplication::focusWidget();
+}
+
+Qt::KeyboardModifiers qtModifiers(unsigned m) {
+    Qt::KeyboardModifiers q;
+    if (m & Shift) q |= Qt::ShiftModifier;
+    if (m & Control) q |= Qt::ControlModifier;
+    if (m & Alt) q |= Qt::AltModifier;
+    return q;
+}
+
+Qt::Key qtKeyOf(int vk) {
+    if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
+    if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
+    if (vk >= 112 && vk <= 123) return Qt::Key(Qt::Key_F1 + (vk - 112));
+    switch (vk) {
+    case 8:
+        return Qt::Key_Backspace;
+    case 9:
+        return Qt::Key_Tab;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    case 32:
+        return Qt::Key_Space;
+    case 33:
+        return Qt::Key_PageUp;
+    case 34:
+        return Qt::Key_PageDown;
+    case 35:
+        return Qt::Key_End;
+    case 36:
+        return Qt::Key_Home;
+    case 37:
+        return Qt::Key_Left;
+    case 38:
+        return Qt::Key_Up;
+    case 39:
+        return Qt::Key_Right;
+    case 40:
+        return Qt::Key_Down;
+    case 45:
+        return Qt::Key_Insert;
+    case 46:
+        return Qt::Key_Delete;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+void pressKey(int virtualKey, unsigned modifiers, Handle h) {
+    QWidget* w = target(h);
+    if (!w) return;
+    Qt::Key key = qtKeyOf(virtualKey);
+    if (key == Qt::Key_Tab && (modifiers & Shift)) key = Qt::Key_Backtab;
+    QString text;
+    if (!(modifiers & (Control | Alt))) {
+        if (virtualKey >= 'A' && virtualKey <= 'Z')
+            text = QChar((modifiers & Shift) ? virtualKey : virtualKey + ('a' - 'A'));
+        else if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == 32)
+            text = QChar(virtualKey);
+    }
+    QTest::sendKeyEvent(QTest::Press, w, key, text, qtModifiers(modifiers));
+    if ((w = target(h))) QTest::sendKeyEvent(QTest::Release, w, key, text, qtModifiers(modifiers));
+}
+
+void typeText(const xb::Text& text, Handle h) {
+    QString all = detail::toQt(text);
+    for (QChar c : all) {
+        QWidget* w = target(h);
+        if (!w) return;
+        Qt::Key key = Qt::Key_unknown;
+        if (c.isLetter() && c.unicode() < 128)
+            key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        else if (c.isDigit() && c.unicode() < 128)
+            key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));
+        else if (c == ' ')
+            key = Qt::Key_Space;
+        else if (c == ',')
+            key = Qt::Key_Comma;
+        else if (c == '.')
+            key = Qt::Key_Period;
+        else if (c == '-')
+            key = Qt::Key_Minus;
+        else if (c == '/')
+            key = Qt::Key_Slash;
+        Qt::KeyboardModifiers m = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Press, w, key, QString(c), m);
+        if ((w = target(h))) QTest::sendKeyEvent(QTest::Release, w, key, QString(c), m);
+    }
+}
+
+void composeText(const xb::Text& text, Handle h) {
+    QWidget* w = target(h);
+    if (!w) return;
+    QInputMethodEvent commit;
+    commit.setCommitString(detail::toQt(text));
+    QApplication::sendEvent(w, &commit);
+}
+
+void click(Handle h, int x, int y, bool twice) {
+    QWidget* w = target(h);
+    if (!w) return;
+    if (twice)
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    else
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void rightClick(Handle h, int x, int y) {
+    if (QWidget* w = target(h)) QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(x, y));
+}
+
+} // namespace kit::testing

@@ -1,0 +1,21 @@
+// Real input for tests: key presses and mouse clicks that travel through Qt's event delivery as the
+// user's would, to the widget that has the focus or to a window's point.
+#pragma once
+
+#include "platform/kit/kit.h"
+
+namespace kit::testing {
+
+enum Modifier : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
+
+// A key by its virtual-key code, pressed and released on the focused widget (or on `h`).
+void pressKey(int virtualKey, unsigned modifiers = None, Handle h = 0);
+// Types text (Windows-1252) as key presses, character by character, on the focused widget.
+void typeText(const xb::Text& text, Handle h = 0);
+// Composes a character the way a dead key does (an input-method commit), e.g. "á".
+void composeText(const xb::Text& text, Handle h = 0);
+// A click (or double click) of the left button at a point of the window's client area.
+void click(Handle h, int x, int y, bool twice = false);
+void rightClick(Handle h, int x, int y);
+
+} // namespace kit::testing

@@ -1,0 +1,735 @@
+// Windows behind handles: creating the widget that a class name and style ask for, and the calls
+// that ask or change what a window shows.
+#include "platform/kit/window.h"
+
+#include "platform/kit/messages.h"
+#include "platform/kit/qt_side.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace kit {
+
+namespace detail {
+
+namespace {
+
+Handle counter = 0x1000;
+std::map<Handle, std::unique_ptr<Record>> records;
+
+// Qt's own tab chain stays off: a widget never moves the focus by itself.
+template <class W> class NoTab : public W {
+public:
+    using W::W;
+
+protected:
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
+// A self-drawn window: painting copies the image that the window's handler drew.
+class Canvas : public NoTab<QWidget> {
+public:
+    explicit Canvas(Handle h)
+        : handle_(h) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        Record* r = detail::find(handle_);
+        if (!r) return;
+        QPainter painter(this);
+        if (r->image.isNull())
+            painter.fillRect(rect(), toQColor(r->background));
+        else
+            painter.drawImage(0, 0, r->image);
+        if (r->invalid) queuePaint(*r);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        Record* r = detail::find(handle_);
+        if (!r) return;
+        QSize want = size().expandedTo(QSize(1, 1));
+        if (r->image.size() != want) {
+            endPaintersOn(handle_);
+            QImage next(want, QImage::Format_RGB32);
+            next.fill(toQColor(r->background));
+            if (!r->image.isNull()) {
+                QPainter p(&next);
+                p.drawImage(0, 0, r->image);
+            }
+            r->image = std::move(next);
+        }
+        r->invalid = true;
+        queuePaint(*r);
+    }
+
+private:
+    Handle handle_;
+};
+
+Kind kindOf(const xb::Text& className, std::uint32_t style) {
+    xb::Text c = className.upper();
+    if (c == "EDIT") return (style & style::EditMultiLine) ? Kind::Memo : Kind::Edit;
+    if (c == "BUTTON") {
+        switch (style & style::ButtonTypeMask) {
+        case style::CheckBox:
+        case style::AutoCheckBox:
+        case style::ThreeState:
+        case style::AutoThreeState:
+            return Kind::Check;
+        case style::RadioButton:
+        case style::AutoRadioButton:
+            return Kind::Radio;
+        case style::GroupBox:
+            return Kind::Group;
+        default:
+            return Kind::Button;
+        }
+    }
+    if (c == "STATIC") return Kind::Label;
+    if (c == "COMBOBOX") return Kind::Combo;
+    if (c == "LISTBOX") return Kind::List;
+    if (c == "SCROLLBAR") return Kind::ScrollBar;
+    if (c == "MSCTLS_PROGRESS32") return Kind::Progress;
+    if (c == "SYSMONTHCAL32") return Kind::Calendar;
+    if (c.view().starts_with("RICHEDIT")) return Kind::RichEdit;
+    if (c == "MDICLIENT") return Kind::MdiClient;
+    if (c == "#32770") return Kind::Dialog;
+    return Kind::Canvas;
+}
+
+QWidget* makeWidget(Kind kind, Handle h, const WindowSpec& spec) {
+    const std::uint32_t s = spec.style;
+    switch (kind) {
+    case Kind::Canvas:
+    case Kind::Dialog:
+        return new Canvas(h);
+    case Kind::Edit: {
+        auto* e = new NoTab<QLineEdit>();
+        if (s & style::EditPassword) e->setEchoMode(QLineEdit::Password);
+        e->setReadOnly(s & style::EditReadOnly);
+        e->setAlignment((s & style::EditRight)    ? Qt::AlignRight | Qt::AlignVCenter
+                        : (s & style::EditCenter) ? Qt::AlignCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
+        e->setFrame(spec.exStyle & ws::ExClientEdge || s & ws::Border);
+        return e;
+    }
+    case Kind::Memo: {
+        auto* m = new NoTab<QPlainTextEdit>();
+        m->setReadOnly(s & style::EditReadOnly);
+        m->setLineWrapMode((s & ws::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        m->setVerticalScrollBarPolicy((s & ws::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m->setHorizontalScrollBarPolicy((s & ws::HScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        return m;
+    }
+    case Kind::RichEdit: {
+        auto* t = new NoTab<QTextEdit>();
+        t->setReadOnly(s & style::EditReadOnly);
+        t->setAcceptRichText(true);
+        return t;
+    }
+    case Kind::Button: {
+        auto* b = new NoTab<QPushButton>();
+        b->setAutoDefault(false);
+        b->setDefault((s & style::ButtonTypeMask) == style::DefPushButton);
+        return b;
+    }
+    case Kind::Check: {
+        auto* c = new NoTab<QCheckBox>();
+        std::uint32_t t = s & style::ButtonTypeMask;
+        c->setTristate(t == style::ThreeState || t == style::AutoThreeState);
+        return c;
+    }
+    case Kind::Radio: {
+        auto* r = new NoTab<QRadioButton>();
+        r->setAutoExclusive((s & style::ButtonTypeMask) == style::AutoRadioButton);
+        return r;
+    }
+    case Kind::Group:
+        return new NoTab<QGroupBox>();
+    case Kind::Label: {
+        auto* l = new NoTab<QLabel>();
+        std::uint32_t t = s & style::StaticTypeMask;
+        l->setAlignment(t == style::StaticCenter  ? Qt::AlignHCenter | Qt::AlignTop
+                        : t == style::StaticRight ? Qt::AlignRight | Qt::AlignTop
+                                                  : Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(t <= style::StaticRight);
+        return l;
+    }
+    case Kind::Combo: {
+        auto* c = new NoTab<QComboBox>();
+        c->setEditable((s & 3) == style::ComboDropDown || (s & 3) == style::ComboSimple);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    }
+    case Kind::List: {
+        auto* l = new NoTab<QListWidget>();
+        if (s & (style::ListMultiple | style::ListExtended))
+            l->setSelectionMode((s & style::ListExtended) ? QAbstractItemView::ExtendedSelection
+                                                          : QAbstractItemView::MultiSelection);
+        l->setSortingEnabled(s & style::ListSort);
+        return l;
+    }
+    case Kind::ScrollBar:
+        return new NoTab<QScrollBar>((s & style::ScrollVertical) ? Qt::Vertical : Qt::Horizontal);
+    case Kind::Progress:
+        return new NoTab<QProgressBar>();
+    case Kind::Calendar:
+        return new NoTab<QCalendarWidget>();
+    case Kind::MdiClient:
+        return new NoTab<QMdiArea>();
+    }
+    return new Canvas(h);
+}
+
+Qt::WindowFlags topLevelFlags(Kind kind, std::uint32_t s, std::uint32_t ex) {
+    Qt::WindowFlags f;
+    if ((s & ws::Popup) && (s & ws::Caption) != ws::Caption) {
+        f = Qt::Tool | Qt::FramelessWindowHint;
+    } else {
+        f = (kind == Kind::Dialog || (s & style::DialogModalFrame)) ? Qt::Dialog : Qt::Window;
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (s & ws::SysMenu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((s & ws::SysMenu) && (s & ws::MinimizeBox) && kind != Kind::Dialog)
+            f |= Qt::WindowMinimizeButtonHint;
+        if ((s & ws::SysMenu) && (s & ws::MaximizeBox) && kind != Kind::Dialog)
+            f |= Qt::WindowMaximizeButtonHint;
+    }
+    if (ex & ws::ExTopmost) f |= Qt::WindowStaysOnTopHint;
+    return f;
+}
+
+} // namespace
+
+Handle nextHandle() {
+    return ++counter;
+}
+std::map<Handle, std::unique_ptr<Record>>& table() {
+    return records;
+}
+
+Record* find(Handle h) {
+    auto it = records.find(h);
+    return it == records.end() || !it->second->alive ? nullptr : it->second.get();
+}
+
+Record* findWidget(const QObject* object) {
+    for (const QObject* o = object; o; o = o->parent()) {
+        QVariant v = o->property("brivantHandle");
+        if (v.isValid()) return find(v.toLongLong());
+    }
+    return nullptr;
+}
+
+Handle handleOfFocusWidget(QWidget* w) {
+    Record* r = findWidget(w);
+    return r ? r->handle : 0;
+}
+
+QWidget* container(Record& r) {
+    return r.widget;
+}
+
+} // namespace detail
+
+using namespace detail;
+
+Handle createWindow(const WindowSpec& spec) {
+    start();
+    Record* parent = spec.parent ? find(spec.parent) : nullptr;
+    if (spec.parent && !parent) return 0;
+    auto rec = std::make_unique<Record>();
+    Record& r = *rec;
+    r.handle = nextHandle();
+    r.className = spec.className;
+    r.style = spec.style;
+    r.exStyle = spec.exStyle;
+    r.id = spec.id;
+    r.parent = spec.parent;
+    r.kind = kindOf(spec.className, spec.style);
+    r.background = 0xFFFFFF;
+    QWidget* w = makeWidget(r.kind, r.handle, spec);
+    w->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(r.handle));
+    r.widget = w;
+    r.outer = w;
+    records.emplace(r.handle, std::move(rec));
+
+    const bool child = (spec.style & ws::Child) && parent;
+    if (child && parent->kind == Kind::MdiClient && (r.kind == Kind::Canvas || r.kind == Kind::Dialog)) {
+        auto* area = static_cast<QMdiArea*>(parent->widget.data());
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(r.handle));
+        r.outer = sub;
+    } else if (child) {
+        w->setParent(parent->widget);
+    } else {
+        QWidget* owner = parent ? parent->outer->window() : nullptr;
+        r.outer->setParent(owner, topLevelFlags(r.kind, spec.style, spec.exStyle));
+    }
+    attach(r);
+    setWindowText(r.handle, spec.caption);
+    if (spec.style & ws::Disabled) w->setEnabled(false);
+    moveWindow(r.handle, spec.rect.left, spec.rect.top, spec.rect.width(), spec.rect.height());
+    if (spec.style & ws::Visible)
+        r.outer->show();
+    else if (child)
+        r.outer->setVisible(false);
+    return r.handle;
+}
+
+void destroyWindow(Handle h) {
+    Record* r = find(h);
+    if (!r) return;
+    // The window first, then its children and owned windows, as Windows sends WM_DESTROY.
+    std::vector<Handle> order{h};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (auto& [k, rec] : records)
+            if (rec->alive && rec->parent == order[i]) order.push_back(k);
+    for (Handle each : order) {
+        Record* d = find(each);
+        if (!d) continue;
+        deliver(each, wm::Destroy, 0, 0);
+    }
+    for (Handle each : order) {
+        auto it = records.find(each);
+        if (it == records.end() || !it->second->alive) continue;
+        Record& d = *it->second;
+        d.alive = false;
+        endPaintersOn(each);
+        dropTimers(each);
+        endLoopOf(d);
+        if (d.outer) {
+            d.outer->hide();
+            d.outer->setProperty("brivantHandle", QVariant());
+            if (d.widget) d.widget->setProperty("brivantHandle", QVariant());
+            if (each == h || !d.outer->parent()) d.outer->deleteLater();
+        }
+    }
+    for (Handle each : order)
+        records.erase(each);
+}
+
+bool isWindow(Handle h) {
+    return find(h) != nullptr;
+}
+
+xb::Text className(Handle h) {
+    Record* r = find(h);
+    return r ? r->className : xb::Text();
+}
+std::uint32_t windowStyle(Handle h) {
+    Record* r = find(h);
+    return r ? r->style : 0;
+}
+std::uint32_t windowExStyle(Handle h) {
+    Record* r = find(h);
+    return r ? r->exStyle : 0;
+}
+void setWindowStyle(Handle h, std::uint32_t s) {
+    if (Record* r = find(h)) {
+        r->style = s;
+        if (r->widget) r->widget->setEnabled(!(s & ws::Disabled));
+    }
+}
+void setWindowExStyle(Handle h, std::uint32_t ex) {
+    if (Record* r = find(h)) r->exStyle = ex;
+}
+int controlId(Handle h) {
+    Record* r = find(h);
+    return r ? r->id : 0;
+}
+void setControlId(Handle h, int id) {
+    if (Record* r = find(h)) r->id = id;
+}
+Handle parentOf(Handle h) {
+    Record* r = find(h);
+    return r && find(r->parent) ? r->parent : 0;
+}
+
+std::vector<Handle> childrenOf(Handle h) {
+    std::vector<Handle> out;
+    for (auto& [k, rec] : records)
+        if (rec->alive && rec->parent == h && (rec->style & ws::Child)) out.push_back(k);
+    return out; // a std::map keeps creation order
+}
+
+Handle childById(Handle parent, int id) {
+    for (Handle c : childrenOf(parent))
+        if (controlId(c) == id) return c;
+    return 0;
+}
+
+namespace {
+
+bool isTabStop(Handle h) {
+    Record* r = find(h);
+    return r && (r->style & ws::TabStop) && r->widget && r->widget->isEnabled() &&
+           r->outer->isVisibleTo(r->outer->window());
+}
+
+void collectStops(Handle under, std::vector<Handle>& out) {
+    for (Handle c : childrenOf(under)) {
+        if (isTabStop(c)) out.push_back(c);
+        collectStops(c, out);
+    }
+}
+
+} // namespace
+
+Handle nextTabStop(Handle dialog, Handle from, bool previous) {
+    std::vector<Handle> stops;
+    collectStops(dialog, stops);
+    if (stops.empty()) return from;
+    auto it = std::find(stops.begin(), stops.end(), from);
+    if (it == stops.end()) return previous ? stops.back() : stops.front();
+    std::size_t i = std::size_t(it - stops.begin());
+    std::size_t n = stops.size();
+    return stops[previous ? (i + n - 1) % n : (i + 1) % n];
+}
+
+xb::Text windowText(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->widget) return {};
+    QWidget* w = r->widget;
+    switch (r->kind) {
+    case Kind::Edit:
+        return fromQt(static_cast<QLineEdit*>(w)->text());
+    case Kind::Memo:
+        return fromQt(static_cast<QPlainTextEdit*>(w)->toPlainText().replace("\n", "\r\n"));
+    case Kind::RichEdit:
+        return fromQt(static_cast<QTextEdit*>(w)->toPlainText().replace("\n", "\r\n"));
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Radio:
+        return fromQt(static_cast<QAbstractButton*>(w)->text());
+    case Kind::Group:
+        return fromQt(static_cast<QGroupBox*>(w)->title());
+    case Kind::Label:
+        return fromQt(static_cast<QLabel*>(w)->text());
+    case Kind::Combo:
+        return fromQt(static_cast<QComboBox*>(w)->currentText());
+    default:
+        return fromQt(r->outer->windowTitle());
+    }
+}
+
+void setWindowText(Handle h, const xb::Text& text) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    QWidget* w = r->widget;
+    QString q = toQt(text);
+    switch (r->kind) {
+    case Kind::Edit:
+        static_cast<QLineEdit*>(w)->setText(q);
+        break;
+    case Kind::Memo:
+        static_cast<QPlainTextEdit*>(w)->setPlainText(q.replace("\r\n", "\n"));
+        break;
+    case Kind::RichEdit:
+        static_cast<QTextEdit*>(w)->setPlainText(q.replace("\r\n", "\n"));
+        break;
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Radio:
+        static_cast<QAbstractButton*>(w)->setText(q);
+        break;
+    case Kind::Group:
+        static_cast<QGroupBox*>(w)->setTitle(q);
+        break;
+    case Kind::Label:
+        static_cast<QLabel*>(w)->setText(q);
+        break;
+    case Kind::Combo:
+        if (auto* c = static_cast<QComboBox*>(w); c->isEditable()) c->setEditText(q);
+        break;
+    default:
+        r->outer->setWindowTitle(q);
+        break;
+    }
+}
+
+namespace {
+
+bool isTopLevel(const Record& r) {
+    return r.outer && r.outer->isWindow();
+}
+
+// What a top-level window's frame adds to its client size (nothing until it has been shown).
+QSize frameExtra(const Record& r) {
+    if (!isTopLevel(r) || !r.outer->isVisible()) return {};
+    return r.outer->frameGeometry().size() - r.outer->geometry().size();
+}
+
+} // namespace
+
+Rect windowRect(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->outer) return {};
+    QRect g = isTopLevel(*r) ? r->outer->frameGeometry() : r->outer->geometry();
+    if (isTopLevel(*r) && !r->outer->isVisible()) {
+        QVariant want = r->outer->property("brivantOuterSize");
+        if (want.isValid()) g.setSize(want.toSize());
+    }
+    return Rect{g.top(), g.left(), g.top() + g.height(), g.left() + g.width()};
+}
+
+Rect clientRect(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->widget) return {};
+    QSize s = r->widget->size();
+    return Rect{0, 0, s.height(), s.width()};
+}
+
+void moveWindow(Handle h, int left, int top, int width, int height) {
+    Record* r = find(h);
+    if (!r || !r->outer) return;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (isTopLevel(*r)) {
+        // Window sizes include the frame; Qt sizes the client, so take the frame off once known.
+        r->outer->setProperty("brivantOuterSize", QSize(width, height));
+        QSize extra = frameExtra(*r);
+        r->outer->move(left, top);
+        r->outer->resize(std::max(width - extra.width(), 1), std::max(height - extra.height(), 1));
+    } else {
+        r->outer->setGeometry(left, top, width, height);
+    }
+}
+
+Point clientToScreen(Handle h, Point p) {
+    Record* r = find(h);
+    if (!r || !r->widget) return p;
+    QPoint q = r->widget->mapToGlobal(QPoint(p.x, p.y));
+    return {q.x(), q.y()};
+}
+
+Point screenToClient(Handle h, Point p) {
+    Record* r = find(h);
+    if (!r || !r->widget) return p;
+    QPoint q = r->widget->mapFromGlobal(QPoint(p.x, p.y));
+    return {q.x(), q.y()};
+}
+
+Handle windowFromPoint(Point screen) {
+    QWidget* w = QApplication::widgetAt(QPoint(screen.x, screen.y));
+    Record* r = w ? findWidget(w) : nullptr;
+    return r ? r->handle : 0;
+}
+
+void showWindow(Handle h, int command) {
+    Record* r = find(h);
+    if (!r || !r->outer) return;
+    QWidget* o = r->outer;
+    switch (command) {
+    case sw::Hide:
+        o->hide();
+        break;
+    case sw::Minimized:
+    case sw::Minimize:
+        o->showMinimized();
+        break;
+    case sw::Maximize:
+        o->showMaximized();
+        break;
+    case sw::Restore:
+    case sw::Normal:
+        o->showNormal();
+        break;
+    default:
+        o->show();
+        break;
+    }
+    if (command != sw::Hide)
+        r->style |= ws::Visible;
+    else
+        r->style &= ~ws::Visible;
+    if (command != sw::Hide && isTopLevel(*r)) {
+        // Now that the frame is known, the outer size asked for can be met.
+        QVariant want = o->property("brivantOuterSize");
+        if (want.isValid() && command != sw::Maximize && command != sw::Minimize) {
+            QSize extra = frameExtra(*r);
+            QSize s = want.toSize();
+            o->resize(std::max(s.width() - extra.width(), 1), std::max(s.height() - extra.height(), 1));
+        }
+        if (command != sw::NoActivate) o->activateWindow();
+    }
+}
+
+bool isVisible(Handle h) {
+    Record* r = find(h);
+    return r && r->outer && r->outer->isVisible();
+}
+bool isIconic(Handle h) {
+    Record* r = find(h);
+    return r && r->outer && r->outer->isMinimized();
+}
+bool isZoomed(Handle h) {
+    Record* r = find(h);
+    return r && r->outer && r->outer->isMaximized();
+}
+void enableWindow(Handle h, bool enable) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    r->widget->setEnabled(enable);
+    if (enable)
+        r->style &= ~ws::Disabled;
+    else
+        r->style |= ws::Disabled;
+}
+bool isEnabled(Handle h) {
+    Record* r = find(h);
+    return r && r->widget && r->widget->isEnabled();
+}
+void raiseWindow(Handle h) {
+    if (Record* r = find(h); r && r->outer) r->outer->raise();
+}
+
+void setFocus(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    QWidget* top = r->outer->window();
+    if (top && top->isVisible() && !top->isActiveWindow()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
+    r->widget->setFocus(Qt::OtherFocusReason);
+}
+
+Handle focusedWindow() {
+    return handleOfFocusWidget(QApplication::focusWidget());
+}
+
+Handle activeWindow() {
+    QWidget* w = QApplication::activeWindow();
+    Record* r = w ? findWidget(w) : nullptr;
+    return r ? r->handle : 0;
+}
+
+void setWindowColours(Handle h, Colour text, Colour pane) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    QPalette p = r->widget->palette();
+    if (text != kNone) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, toQColor(text));
+    }
+    if (pane != kNone) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(role, toQColor(pane));
+        if (r->kind == Kind::Label || r->kind == Kind::Check || r->kind == Kind::Radio ||
+            r->kind == Kind::Group)
+            r->widget->setAutoFillBackground(true);
+    }
+    r->widget->setPalette(p);
+}
+
+void setBackground(Handle h, Colour pane) {
+    Record* r = find(h);
+    if (!r) return;
+    r->background = pane;
+    if (r->kind != Kind::Canvas && r->kind != Kind::Dialog) setWindowColours(h, kNone, pane);
+}
+
+void invalidate(Handle h) {
+    Record* r = find(h);
+    if (!r || (r->kind != Kind::Canvas && r->kind != Kind::Dialog)) {
+        if (r && r->widget) r->widget->update();
+        return;
+    }
+    r->invalid = true;
+    queuePaint(*r);
+}
+
+void updateWindow(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->invalid) return;
+    r->paintQueued = false;
+    r->invalid = false;
+    if (!deliver(h, wm::EraseBkgnd, 0, 0)) {
+        if ((r = find(h)) && !r->image.isNull()) r->image.fill(toQColor(r->background));
+    }
+    if (!find(h)) return;
+    deliver(h, wm::Paint, 0, 0);
+    if ((r = find(h)) && r->widget) r->widget->update();
+}
+
+void setCursorShape(Handle h, int cursor) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (cursor) {
+    case 32513:
+        shape = Qt::IBeamCursor;
+        break;
+    case 32514:
+        shape = Qt::WaitCursor;
+        break;
+    case 32515:
+        shape = Qt::CrossCursor;
+        break;
+    case 32516:
+        shape = Qt::UpArrowCursor;
+        break;
+    case 32642:
+        shape = Qt::SizeFDiagCursor;
+        break;
+    case 32643:
+        shape = Qt::SizeBDiagCursor;
+        break;
+    case 32644:
+        shape = Qt::SizeHorCursor;
+        break;
+    case 32645:
+        shape = Qt::SizeVerCursor;
+        break;
+    case 32646:
+        shape = Qt::SizeAllCursor;
+        break;
+    case 32648:
+        shape = Qt::ForbiddenCursor;
+        break;
+    case 32649:
+        shape = Qt::PointingHandCursor;
+        break;
+    case 32651:
+        shape = Qt::WhatsThisCursor;
+        break;
+    default:
+        break;
+    }
+    r->widget->setCursor(shape);
+}
+
+void setToolTipText(Handle h, const xb::Text& text) {
+    if (Record* r = find(h); r && r->widget) r->widget->setToolTip(toQt(text));
+}
+
+bool saveScreenshot(Handle h, const xb::Text& path) {
+    Record* r = find(h);
+    if (!r || !r->outer) return false;
+    QApplication::processEvents();
+    QPixmap shot = r->outer->grab();
+    return shot.save(toQt(path), "PNG");
+}
+
+} // namespace kit

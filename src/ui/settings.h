@@ -1,0 +1,15 @@
+// The members of oVx that the window classes read and write.
+#pragma once
+
+#include "platform/xbase/setting.h"
+
+namespace ui {
+
+inline xb::Setting<xb::Value> nTimerRun{
+    "nTimerRun"};                                   // seconds since midnight when a window last got the focus
+inline xb::Setting<xb::Value> oControl{"oControl"}; // the control that last got the focus
+inline xb::Setting<xb::Value> lDialog{"lDialog"};   // a dialog made by TDialog:New is open
+inline xb::Setting<xb::Value> lKeyOn{"lKeyOn"};     // false while a dialog is open
+inline xb::Setting<xb::Value> nGris{"nGris"};       // the form colour
+
+} // namespace ui

@@ -1,0 +1,685 @@
+// TWindow's behaviour: creation, the routing of messages to methods and blocks, the key chain, the
+// focus rules, geometry and drawing.
+#include "ui/window.h"
+
+#include "platform/kit/device_context.h"
+#include "platform/kit/fonts.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
+#include "platform/kit/system.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/error.h"
+#include "script/runner.h"
+#include "ui/settings.h"
+#include "ui/window_table.h"
+
+namespace ui {
+
+using namespace kit;
+
+namespace {
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+bool truth(const Value& v, bool fallback = false) {
+    return v.isLogical() ? v.logical() : fallback;
+}
+Value self(TWindow* w) {
+    return Value(xb::Ref<xb::Object>(w));
+}
+
+Value callFunction(std::string_view name, std::vector<Value> args) {
+    return xb::runtime().call(name, xb::Args(args));
+}
+
+// A set-key block runs with the calling procedure's name and line and the window.
+Value runSetKey(const xb::Sets::KeyAction& action, TWindow* window) {
+    std::vector<Value> a{callFunction("PROCNAME", {Value(1LL)}), callFunction("PROCLINE", {Value(1LL)}),
+                         self(window)};
+    return action.action(xb::Args(a));
+}
+
+} // namespace
+
+Value TWindow::evaluate(const Value& block, std::initializer_list<Value> args) {
+    if (!block.isBlock()) return Value();
+    std::vector<Value> a(args);
+    return block.block()(xb::Args(a));
+}
+
+TWindow* TWindow::parent() const {
+    const Value& p = oWnd.value();
+    return p.isObject() ? dynamic_cast<TWindow*>(p.object()) : nullptr;
+}
+
+bool TWindow::hasParent() const {
+    return parent() != nullptr;
+}
+
+bool TWindow::isChild() const {
+    return (windowStyle(handle()) & ws::Child) != 0;
+}
+
+// --- creation ---
+
+Value TWindow::New(Args a) {
+    long long top = number(a[0], 2), left = number(a[1], 2), bottom = number(a[2], 20),
+              right = number(a[3], 70);
+    const Value& caption = a[4];
+    long long style = number(a[5], 0);
+    Text border = a[15].isText() ? a[15].text().upper() : Text("SINGLE");
+    bool vScroll = truth(a[10]), hScroll = truth(a[11]);
+    bool sysMenu = truth(a[16], true), hasCaption = truth(a[17], true), minBox = truth(a[18], true),
+         maxBox = truth(a[19], true), pixel = truth(a[20]);
+    if (style == 0) {
+        style = ws::ClipChildren;
+        if (border == "NONE") style |= ws::Popup;
+        if (border == "SINGLE") style |= ws::ThickFrame;
+        if (hasCaption) {
+            style |= ws::Caption;
+            if (sysMenu) style |= ws::SysMenu;
+            if (minBox) style |= ws::MinimizeBox;
+            if (maxBox) style |= ws::MaximizeBox;
+        }
+        if (vScroll) style |= ws::VScroll;
+        if (hScroll) style |= ws::HScroll;
+    }
+    if (!pixel) {
+        top *= kBaseUnitY;
+        bottom *= kBaseUnitY;
+        left *= kBaseUnitX;
+        right *= kBaseUnitX;
+    }
+    nTop = top;
+    nLeft = left;
+    nBottom = bottom;
+    nRight = right;
+    nStyle = Value(style);
+    cCaption = caption.isText() ? caption : Value(Text());
+    oCursor = a[14];
+    oMenu = a[6];
+    oWnd = a[9];
+    oIcon = a[8];
+    lVisible = Value(true);
+    aControls = Value(xb::Array{});
+    nLastKey = Value(0LL);
+    lValidating = Value(false);
+    SetColor(a[12].isNil() ? Value(16777215LL) : a[12],
+             a[13].isNil() ? Value(static_cast<long long>(systemColour(5))) : a[13], a[7]);
+    Register({});
+    TWindow* p = parent();
+    Create(Value(className()), cCaption.value(), Value(style), Value(nTop()), Value(nLeft()),
+           Value(nBottom()), Value(nRight()), p ? Value(static_cast<long long>(p->handle())) : Value(),
+           Value(0LL));
+    setDefaultWindow(self(this));
+    return self(this);
+}
+
+bool TWindow::Register(Args) {
+    // The kit needs no class registration: a class name decides only how a window is drawn.
+    return true;
+}
+
+Value TWindow::Create(Value cls, Value caption, Value style, Value top, Value left, Value bottom, Value right,
+                      Value parentHandle, Value id) {
+    WindowSpec spec;
+    spec.className = cls.isText() ? cls.text() : className();
+    spec.caption = caption.isText() ? caption.text() : Text();
+    long long s = number(style, ws::OverlappedWindow);
+    kit::Handle parentH = number(parentHandle, 0);
+    if (parentH && isChild()) s |= ws::Child;
+    if (parentH && (s & ws::Popup) == 0 && (s & ws::Caption) == 0 && !(s & ws::Child) && hasParent())
+        s |= ws::Child;
+    spec.style = std::uint32_t(s);
+    long long t = number(top), l = number(left), b = number(bottom, 10), r = number(right, 10);
+    if (b == 32768)
+        spec.rect = Rect{int(t), int(l), int(t + b), int(l + r)};
+    else
+        spec.rect = Rect{int(t), int(l), int(b + 1), int(r + 1)};
+    spec.parent = parentH;
+    spec.id = int(number(id));
+    kit::Handle h = createWindow(spec);
+    if (!h) {
+        callFunction("WNDCREATEERROR", {self(this)});
+        return Value(0LL);
+    }
+    hWnd = h;
+    Link();
+    setBackground(h, Colour(number(nClrPane.value(), 0xFFFFFF)));
+    return Value(static_cast<long long>(h));
+}
+
+void TWindow::Link() {
+    linkWindow(*this);
+}
+
+void TWindow::UnLink() {
+    unlinkWindow(*this);
+    nOldProc = Value();
+}
+
+Value TWindow::Activate(Args a) {
+    Text show = a[0].isText() ? a[0].text().upper() : Text("NORMAL");
+    if (!a[2].isNil()) bRClicked = a[2];
+    if (!a[5].isNil()) bPainted = a[5];
+    if (!a[16].isNil()) bValid = a[16];
+    if (!a[17].isNil()) bDropFiles = a[17];
+    const kit::Handle h = handle();
+    AEvalWhen();
+    showWindow(h, show == "ICONIZED" ? sw::Minimize : show == "MAXIMIZED" ? sw::Maximize : sw::Normal);
+    invalidate(h);
+    if (!hasParent() && loopDepth() == 0 && !applicationWindow()) setApplicationWindow(h);
+    lVisible = Value(true);
+    evaluate(bInit.value(), {self(this)});
+    if (isWindow(h)) ReSize(Value(0LL), Value(nWidth({})), Value(nHeight({})));
+    if (!hasParent() && loopDepth() == 0 && isWindow(h)) runMessageLoop();
+    lVisible = Value(false);
+    return Value();
+}
+
+// --- messages ---
+
+Value TWindow::HandleEvent(long long message, long long w, long long l) {
+    const auto msg = unsigned(message);
+    switch (msg) {
+    case wm::Close:
+        if (closing_) return Value(); // End validated already: the kit destroys the window
+        return lValid() ? Value() : Value(0LL);
+    case wm::Destroy:
+        return Destroy();
+    case wm::SetFocus:
+        return GotFocus(Value(w));
+    case wm::KillFocus:
+        return KillFocus(Value(w));
+    case wm::KeyDown:
+        return KeyDown(w, l);
+    case wm::Char:
+        return KeyChar(w, l);
+    case wm::SysCommand:
+        return SysCommand(w, l);
+    case wm::GetDlgCode:
+        return GetDlgCode(w);
+    case wm::LButtonDown:
+        return LButtonDown(highWord(l), lowWord(l), w);
+    case wm::LButtonUp:
+        return LButtonUp(highWord(l), lowWord(l), w);
+    case wm::LButtonDblClk:
+        return evaluate(bLDblClick.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w)});
+    case wm::RButtonDown:
+        return evaluate(bRClicked.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w), self(this)});
+    case wm::RButtonUp:
+        return evaluate(bRButtonUp.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w)});
+    case wm::MButtonDown:
+        return evaluate(bMButtonDown.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w)});
+    case wm::MButtonUp:
+        return evaluate(bMButtonUp.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w)});
+    case wm::MouseMove:
+        return MouseMove(highWord(l), lowWord(l), w);
+    case wm::MouseWheel:
+        return evaluate(bMouseWheel.value(),
+                        {Value(lowWord(w)), Value(highWord(w)), Value(lowWord(l)), Value(highWord(l))});
+    case wm::EraseBkgnd:
+        return EraseBkGnd(Value(w));
+    case wm::Paint: {
+        BeginPaint();
+        Value answer = Paint();
+        EndPaint();
+        return answer.isNil() ? Value(0LL) : answer;
+    }
+    case wm::Size:
+        return ReSize(Value(w), Value(lowWord(l)), Value(highWord(l)));
+    case wm::Move:
+        CoorsUpdate();
+        return evaluate(bMoved.value(), {Value(highWord(l)), Value(lowWord(l))});
+    case wm::Timer:
+        return Value();
+    default:
+        return Value();
+    }
+}
+
+Value TWindow::SendMsg(long long message, long long w, long long l) {
+    auto answer = sendMessage(handle(), unsigned(message), std::uint64_t(w), l);
+    return answer ? Value(static_cast<long long>(*answer)) : Value();
+}
+
+void TWindow::PostMsg(long long message, long long w, long long l) {
+    postMessage(handle(), unsigned(message), std::uint64_t(w), l);
+}
+
+// --- ending ---
+
+Value TWindow::End(Args) {
+    if (!lValid()) return Value(false);
+    closing_ = true;
+    PostMsg(wm::Close, 0, 0);
+    return Value(true);
+}
+
+Value TWindow::Destroy() {
+    for (Field<Value>* object : {&oBrush, &oCursor, &oDragCursor, &oIcon, &oFont})
+        if (object->value().isObject()) {
+            sendTo(*object->value().object(), "End", {});
+            *object = Value();
+        }
+    const kit::Handle h = handle();
+    UnLink();
+    if (h == applicationWindow()) {
+        setApplicationWindow(0);
+        postQuit(0);
+    }
+    const Value& d = defaultWindow();
+    if (d.isObject() && d.object() == this) setDefaultWindow(Value());
+    hWnd = 0;
+    return Value();
+}
+
+// --- showing ---
+
+void TWindow::Show(Value command) {
+    showWindow(handle(), int(number(command, sw::Show)));
+}
+void TWindow::Hide() {
+    showWindow(handle(), sw::Hide);
+}
+void TWindow::Normal() {
+    showWindow(handle(), sw::Normal);
+}
+void TWindow::Maximize() {
+    showWindow(handle(), sw::Maximize);
+}
+void TWindow::Minimize() {
+    showWindow(handle(), sw::Minimize);
+}
+void TWindow::Restore() {
+    showWindow(handle(), sw::Restore);
+}
+void TWindow::Iconize() {
+    showWindow(handle(), sw::Minimize);
+}
+void TWindow::GoTop() {
+    raiseWindow(handle());
+}
+
+void TWindow::Center(Value over) {
+    Rect me = windowRect(handle());
+    Rect area = workArea();
+    TWindow* w = over.isObject() ? dynamic_cast<TWindow*>(over.object()) : nullptr;
+    if (w && isWindow(w->handle())) {
+        area = windowRect(w->handle());
+        if (kit::isWindow(w->handle()) && (windowStyle(w->handle()) & ws::Child)) {
+            Point p = clientToScreen(parentOf(w->handle()), {area.left, area.top});
+            area = Rect{p.y, p.x, p.y + area.height(), p.x + area.width()};
+        }
+    }
+    int left = area.left + (area.width() - me.width()) / 2;
+    int top = area.top + (area.height() - me.height()) / 2;
+    if (isChild()) {
+        Point p = screenToClient(parentOf(handle()), {left, top});
+        left = p.x;
+        top = p.y;
+    }
+    moveWindow(handle(), left, top, me.width(), me.height());
+    CoorsUpdate();
+}
+
+void TWindow::Refresh(Value erase) {
+    (void)erase;
+    invalidate(handle());
+}
+
+// --- text ---
+
+void TWindow::SetText(const Text& text) {
+    cCaption = Value(text);
+    setWindowText(handle(), text);
+}
+
+Text TWindow::GetText() {
+    return isWindow(handle())          ? windowText(handle())
+           : cCaption.value().isText() ? cCaption.value().text()
+                                       : Text();
+}
+
+Text TWindow::cTitle(Args a) {
+    if (a.count() > 0 && a[0].isText()) SetText(a[0].text());
+    return GetText();
+}
+
+// --- geometry ---
+
+void TWindow::CoorsUpdate() {
+    if (!isWindow(handle())) return;
+    Rect r = windowRect(handle());
+    nTop = r.top;
+    nLeft = r.left;
+    nBottom = r.bottom - 1;
+    nRight = r.right - 1;
+}
+
+void TWindow::Move(long long top, long long left, Value width, Value height, Value) {
+    long long w = number(width, nWidth({}));
+    long long h = number(height, nHeight({}));
+    moveWindow(handle(), int(left), int(top), int(w), int(h));
+    nTop = top;
+    nLeft = left;
+    nBottom = top + h - 1;
+    nRight = left + w - 1;
+}
+
+void TWindow::SetSize(Value width, Value height, Value repaint) {
+    Move(nTop(), nLeft(), width, height, repaint);
+}
+
+long long TWindow::nWidth(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) SetSize(a[0], Value(nHeight({})), Value(true));
+    if (isWindow(handle())) return windowRect(handle()).width();
+    return nRight() - nLeft() + 1;
+}
+
+long long TWindow::nHeight(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) SetSize(Value(nWidth({})), a[0], Value(true));
+    if (isWindow(handle())) return windowRect(handle()).height();
+    return nBottom() - nTop() + 1;
+}
+
+// --- state ---
+
+void TWindow::Enable() {
+    lActive = true;
+    enableWindow(handle(), true);
+}
+
+void TWindow::Disable() {
+    lActive = false;
+    enableWindow(handle(), false);
+}
+
+Value TWindow::SetFocus() {
+    if (lWhen()) setFocus(handle());
+    return Value();
+}
+
+bool TWindow::lWhen() {
+    Value v = evaluate(bWhen.value(), {});
+    return bWhen.value().isBlock() ? truth(v, true) : true;
+}
+
+bool TWindow::lValid() {
+    Value v = evaluate(bValid.value(), {});
+    return bValid.value().isBlock() ? truth(v, true) : true;
+}
+
+void TWindow::AEvalWhen() {
+    if (!aControls.value().isArray()) return;
+    xb::Array controls = aControls.value().array();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* c = controls[i].isObject() ? dynamic_cast<TWindow*>(controls[i].object()) : nullptr;
+        if (!c || !c->bWhen.value().isBlock()) continue;
+        if (c->lWhen())
+            c->Enable();
+        else
+            c->Disable();
+    }
+}
+
+void TWindow::SetColor(Value text, Value pane, Value brush) {
+    nClrText = text.isNumber() ? text : Value(0LL);
+    nClrPane = pane.isNumber() ? pane : Value(static_cast<long long>(systemColour(5)));
+    if (brush.isObject()) oBrush = brush;
+    if (isWindow(handle())) {
+        setBackground(handle(), Colour(number(nClrPane.value())));
+        setWindowColours(handle(), Colour(number(nClrText.value())), Colour(number(nClrPane.value())));
+        invalidate(handle());
+    }
+}
+
+void TWindow::AddControl(Value control) {
+    if (!aControls.value().isArray()) aControls = Value(xb::Array{});
+    aControls.value().array().append(control);
+    lValidating = Value(false);
+}
+
+// --- keys and focus ---
+
+Value TWindow::KeyDown(long long key, long long flags) {
+    TWindow* p = parent();
+    const bool shift = keyHeld(vk::Shift), control = keyHeld(vk::Control);
+    auto& keys = xb::runtime().sets.keys;
+    auto found = keys.find(int(key));
+    if (key == vk::Tab && p) {
+        if (shift)
+            p->GoPrevCtrl(Value(static_cast<long long>(handle())));
+        else
+            p->GoNextCtrl(Value(static_cast<long long>(handle())));
+        return Value(0LL);
+    }
+    if ((key == vk::F4 || key == vk::F6) && control && p && p->klass()->isKindOf("TMDICHILD")) {
+        p->KeyDown(key, flags);
+        return Value(0LL);
+    }
+    if (found != keys.end()) {
+        xb::Sets::KeyAction action = found->second; // the block may change the table
+        runSetKey(action, this);
+        return Value(0LL);
+    }
+    if (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9) {
+        std::vector<Value> a{Value(key)};
+        script::runByName("RUNKEY", xb::Args(a));
+    }
+    if (key == vk::F1) return Value(0LL);
+    if (OnKeyDown.value().isBlock()) evaluate(OnKeyDown.value(), {self(this), Value(key), Value(flags)});
+    if (bKeyDown.value().isBlock()) return evaluate(bKeyDown.value(), {Value(key), Value(flags), self(this)});
+    if (p && isChild()) p->KeyDown(key, flags);
+    return Value();
+}
+
+Value TWindow::KeyChar(long long key, long long flags) {
+    auto& keys = xb::runtime().sets.keys;
+    if (flags & ExtendedKey) {
+        if (auto found = keys.find(int(key)); found != keys.end()) {
+            xb::Sets::KeyAction action = found->second;
+            return runSetKey(action, this);
+        }
+    }
+    if (key == vk::Escape && parent()) return parent()->KeyChar(key, flags);
+    if (bKeyChar.value().isBlock()) return evaluate(bKeyChar.value(), {Value(key), Value(flags)});
+    return Value();
+}
+
+Value TWindow::GotFocus(Value) {
+    lFocused = Value(true);
+    evaluate(bGotFocus.value(), {});
+    kit::Handle back = number(hCtlFocus.value(), 0);
+    if (back && isWindow(back)) {
+        setFocus(back);
+    } else if (Value first = FirstActiveCtrl(); first.isObject()) {
+        auto* c = dynamic_cast<TWindow*>(first.object());
+        if (c && isWindow(c->handle())) {
+            hCtlFocus = Value(static_cast<long long>(c->handle()));
+            setFocus(c->handle());
+        }
+    }
+    nTimerRun.setValue(Value(static_cast<long long>(callFunction("SECONDS", {}).number())));
+    return Value(0LL);
+}
+
+Value TWindow::LostFocus(Value gaining) {
+    lFocused = Value(false);
+    if (bLostFocus.value().isBlock()) return evaluate(bLostFocus.value(), {gaining});
+    return Value();
+}
+
+Value TWindow::KillFocus(Value gaining) {
+    return LostFocus(gaining);
+}
+
+Value TWindow::SysCommand(long long command, long long) {
+    if (command == sc::KeyMenu) {
+        auto& keys = xb::runtime().sets.keys;
+        if (auto found = keys.find(vk::F10); found != keys.end()) {
+            xb::Sets::KeyAction action = found->second;
+            runSetKey(action, this);
+            return Value(0LL);
+        }
+    }
+    if (command == sc::Close || command == 61539) return End({});
+    return Value();
+}
+
+Value TWindow::GetDlgCode(long long) {
+    return Value();
+}
+
+namespace {
+
+TWindow* controlAt(const Value& controls, std::size_t i) {
+    const Value& v = controls.array()[i];
+    return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
+}
+
+bool isStop(TWindow* c) {
+    return c && c->lActive() && isWindow(c->handle()) && (windowStyle(c->handle()) & ws::TabStop) &&
+           isEnabled(c->handle());
+}
+
+} // namespace
+
+void TWindow::GoNextCtrl(Value from) {
+    kit::Handle current = number(from, focusedWindow());
+    kit::Handle next = nextTabStop(handle(), current, false);
+    hCtlFocus = Value(static_cast<long long>(next));
+    if (next && next != current) setFocus(next);
+}
+
+void TWindow::GoPrevCtrl(Value from) {
+    kit::Handle current = number(from, focusedWindow());
+    kit::Handle prev = nextTabStop(handle(), current, true);
+    hCtlFocus = Value(static_cast<long long>(prev));
+    if (prev && prev != current) setFocus(prev);
+}
+
+Value TWindow::FirstActiveCtrl() {
+    const Value& controls = aControls.value();
+    if (!controls.isArray() || controls.array().size() == 0) return Value();
+    for (std::size_t i = 0; i < controls.array().size(); ++i)
+        if (TWindow* c = controlAt(controls, i); isStop(c)) return self(c);
+    return controls.array()[0];
+}
+
+Value TWindow::LastActiveCtrl() {
+    const Value& controls = aControls.value();
+    if (!controls.isArray() || controls.array().size() == 0) return Value();
+    for (std::size_t i = controls.array().size(); i-- > 0;)
+        if (TWindow* c = controlAt(controls, i); isStop(c)) return self(c);
+    return controls.array()[0];
+}
+
+// --- mouse ---
+
+Value TWindow::LButtonDown(long long row, long long col, long long flags) {
+    return evaluate(bLClicked.value(), {Value(row), Value(col), Value(flags)});
+}
+
+Value TWindow::LButtonUp(long long row, long long col, long long flags) {
+    if (OnClick.value().isBlock()) evaluate(OnClick.value(), {self(this), Value(row), Value(col)});
+    return evaluate(bLButtonUp.value(), {Value(row), Value(col), Value(flags)});
+}
+
+Value TWindow::MouseMove(long long row, long long col, long long flags) {
+    if (OnMouseMove.value().isBlock())
+        evaluate(OnMouseMove.value(), {self(this), Value(row), Value(col), Value(flags)});
+    if (bMMoved.value().isBlock()) return evaluate(bMMoved.value(), {Value(row), Value(col), Value(flags)});
+    return Value(0LL);
+}
+
+// --- painting ---
+
+Value TWindow::BeginPaint() {
+    paintDc_ = beginPaint(handle(), false);
+    hDC = Value(static_cast<long long>(paintDc_));
+    cPS = Value(Text());
+    return hDC.value();
+}
+
+void TWindow::EndPaint() {
+    endPaint(handle(), paintDc_);
+    paintDc_ = 0;
+    hDC = Value(0LL);
+}
+
+Value TWindow::Paint() {
+    if (OnPaint.value().isBlock()) evaluate(OnPaint.value(), {self(this)});
+    return evaluate(bPainted.value(), {hDC.value(), cPS.value(), self(this)});
+}
+
+Value TWindow::EraseBkGnd(Value dc) {
+    Dc d = number(dc, 0);
+    if (!d) return Value();
+    Rect r = clientRect(handle());
+    fillRect(d, r, Colour(number(nClrPane.value(), 0xFFFFFF)));
+    return Value(1LL);
+}
+
+Value TWindow::GetDC() {
+    long long count = number(nPaintCount.value(), 0);
+    if (count == 0) hDC = Value(static_cast<long long>(kit::getDC(handle())));
+    nPaintCount = Value(count + 1);
+    return hDC.value();
+}
+
+void TWindow::ReleaseDC() {
+    long long count = number(nPaintCount.value(), 0) - 1;
+    nPaintCount = Value(std::max(count, 0LL));
+    if (count <= 0 && number(hDC.value(), 0)) {
+        kit::releaseDC(handle(), number(hDC.value()));
+        hDC = Value(0LL);
+    }
+}
+
+void TWindow::Say(long long row, long long col, const Text& text, Value fore, Value back, Value font,
+                  Value pixel, Value transparent, Value align) {
+    Value foreColour = fore, backColour = back;
+    if (fore.isText()) {
+        // A colour given as text is "fore/back" in the old colour letters.
+        foreColour = callFunction("NGETFORERGB", {fore});
+        backColour = callFunction("NGETBACKRGB", {fore});
+    }
+    const bool inPixels = truth(pixel);
+    Dc dc = kit::Dc(number(GetDC()));
+    GdiObject f = 0;
+    if (font.isObject())
+        f = number(font.object()->get(xb::runtime().symbol("hFont")));
+    else if (oFont.value().isObject())
+        f = number(oFont.value().object()->get(xb::runtime().symbol("hFont")));
+    GdiObject was = f ? selectObject(dc, f) : 0;
+    setTextColour(dc, Colour(number(foreColour, number(nClrText.value()))));
+    setBackColour(dc, Colour(number(backColour, number(nClrPane.value(), 0xFFFFFF))));
+    setBackMode(dc, truth(transparent) ? 1 : 2);
+    int y = int(inPixels ? row : row * fontCharHeight(f));
+    int x = int(inPixels ? col : col * fontCharWidth(f));
+    long long how = number(align, 0);
+    if (how == 0) {
+        textOut(dc, x, y, text);
+    } else {
+        Point size = textExtent(dc, text);
+        int left = how == 2 ? x - size.x : x - size.x / 2; // 1 centred on the column, 2 ending there
+        textOut(dc, left, y, text);
+    }
+    if (was) selectObject(dc, was);
+    ReleaseDC();
+}
+
+// --- sizes ---
+
+Value TWindow::ReSize(Value type, Value width, Value height) {
+    CoorsUpdate();
+    for (Field<Value>* docked : {&oTop, &oBottom, &oMsgBar, &oBar, &oLeft, &oRight, &oClient})
+        if (docked->value().isObject()) sendTo(*docked->value().object(), "AdjClient", {});
+    if (OnResize.value().isBlock()) evaluate(OnResize.value(), {self(this)});
+    return evaluate(bResized.value(), {type, width, height});
+}
+
+} // namespace ui

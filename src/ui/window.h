@@ -1,0 +1,132 @@
+// TWindow: the root of every window, dialog and control. It holds the kit's handle, turns the
+// kit's messages into method calls that evaluate the blocks it holds, and carries the key chain,
+// the focus rules, the default parent for new controls and the table of live windows.
+#pragma once
+
+#include "platform/kit/kit.h"
+#include "platform/xbase/runtime.h"
+
+namespace ui {
+
+using xb::Args;
+using xb::Field;
+using xb::Text;
+using xb::Value;
+
+class TWindow : public xb::Object {
+public:
+    // Handles.
+    Field<long long> hWnd = 0;
+    Field<Value> nOldProc;
+    // Event blocks.
+    Field<Value> bInit, bMoved, bLClicked, bLButtonUp, bKeyDown, bPainted, bMButtonDown, bMButtonUp,
+        bRClicked, bRButtonUp, bResized, bLDblClick, bWhen, bValid, bKeyChar, bMMoved, bGotFocus, bLostFocus,
+        bDropFiles, bDdeInit, bDdeExecute, bCommNotify, bMenuSelect, bZip, bUnZip, bDropOver, bMouseWheel;
+    // Edit-command blocks.
+    Field<Value> bCopy, bCut, bFind, bPaste, bPrint, bUnDo, bReDo, bDelete, bSelectAll, bFindNext, bReplace,
+        bProperties;
+    Field<Value> hDrop, cCaption, cPS, cVarName, nPaintCount, cMsg, cToolTip, Cargo, hDC, nId;
+    Field<bool> lActive = true;
+    Field<Value> lCancel, lFocused, lVisible, lDesign, lVbx, lValidating;
+    Field<long long> nTop = 0, nLeft = 0, nBottom = 0, nRight = 0;
+    Field<Value> nStyle, nChrHeight, nChrWidth, nLastKey, nClrPane, nClrText, nResult, nHelpId, hCtlFocus;
+    Field<Value> aControls, aMinMaxInfo;
+    Field<Value> oBar, oBrush, oCursor, oFont, oIcon, oMenu, oSysMenu, oPopup, oMsgBar, oWnd, oVScroll,
+        oHScroll, oDragCursor, oCtlFocus, oTop, oLeft, oBottom, oRight, oClient;
+    Field<Value> bSocket, bTaskBar, OnClick, OnMouseMove, OnKeyDown, OnMove, OnPaint, OnResize;
+
+    kit::Handle handle() const { return hWnd(); }
+    bool hasParent() const;
+    TWindow* parent() const;
+
+    // Creation.
+    virtual Value New(Args args);
+    bool Register(Args args);
+    Value Create(Value className, Value caption, Value style, Value top, Value left, Value bottom,
+                 Value right, Value parentHandle, Value id);
+    void Link();
+    void UnLink();
+    virtual Value Activate(Args args);
+    // Messages.
+    virtual Value HandleEvent(long long message, long long wParam, long long lParam);
+    Value SendMsg(long long message, long long wParam, long long lParam);
+    void PostMsg(long long message, long long wParam, long long lParam);
+    // Ending.
+    virtual Value End(Args args);
+    virtual Value Destroy();
+    // Showing.
+    void Show(Value command);
+    void Hide();
+    void Normal();
+    void Maximize();
+    void Minimize();
+    void Restore();
+    void Iconize();
+    void GoTop();
+    void Center(Value over);
+    void Refresh(Value erase);
+    // Text.
+    void SetText(const Text& text);
+    Text GetText();
+    Text cTitle(Args args);
+    // Geometry.
+    void CoorsUpdate();
+    virtual void Move(long long top, long long left, Value width, Value height, Value repaint);
+    void SetSize(Value width, Value height, Value repaint);
+    long long nWidth(Args args);
+    long long nHeight(Args args);
+    // State.
+    virtual void Enable();
+    virtual void Disable();
+    virtual Value SetFocus();
+    bool lWhen();
+    bool lValid();
+    void AEvalWhen();
+    void SetColor(Value text, Value pane, Value brush);
+    void AddControl(Value control);
+    // Keys and focus.
+    virtual Value KeyDown(long long key, long long flags);
+    virtual Value KeyChar(long long key, long long flags);
+    virtual Value GotFocus(Value lost);
+    virtual Value LostFocus(Value gaining);
+    virtual Value KillFocus(Value gaining);
+    virtual Value SysCommand(long long command, long long lParam);
+    virtual Value GetDlgCode(long long key);
+    void GoNextCtrl(Value from);
+    void GoPrevCtrl(Value from);
+    Value FirstActiveCtrl();
+    Value LastActiveCtrl();
+    // Mouse.
+    virtual Value LButtonDown(long long row, long long col, long long flags);
+    virtual Value LButtonUp(long long row, long long col, long long flags);
+    virtual Value MouseMove(long long row, long long col, long long flags);
+    // Painting.
+    Value BeginPaint();
+    void EndPaint();
+    virtual Value Paint();
+    virtual Value EraseBkGnd(Value dc);
+    Value GetDC();
+    void ReleaseDC();
+    void Say(long long row, long long col, const Text& text, Value fore, Value back, Value font, Value pixel,
+             Value transparent, Value align);
+    // Sizes.
+    virtual Value ReSize(Value type, Value width, Value height);
+
+    // Whether the window is a child window of its parent (WS_CHILD), not owned by it.
+    bool isChild() const;
+
+protected:
+    // The message's answer as the kit wants it: NIL leaves it to the default.
+    Value evaluate(const Value& block, std::initializer_list<Value> args);
+    bool closing_ = false;     // End has validated and asked the window to close
+    std::int64_t paintDc_ = 0; // the device context while WM_PAINT is handled
+};
+
+// The window object with a handle, or nullptr.
+TWindow* windowOf(kit::Handle h);
+// Calls a method of a window object by name, as scripts would (so that it shows in the call stack).
+Value sendTo(xb::Object& window, std::string_view message, std::initializer_list<Value> args);
+
+void bindWindow(xb::Runtime& runtime);
+
+} // namespace ui

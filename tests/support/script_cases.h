@@ -1,0 +1,154 @@
+// The runner of script cases, shared by the test programs of each folder: compiles one .prg with
+// the preprocessor, runs its first function, and fails on a check that does not hold, on a script
+// error nobody expected, or when no check ran. Scripts check with CHECK(lCondition, cWhat) and
+// CHECKEQ(xGot, xWanted, cWhat). A second argument names a scratch folder that becomes the
+// installation folder once the script compiled. Case files are written in UTF-8.
+#pragma once
+
+#include "core/core.h"
+#include "core/settings_object.h"
+#include "platform/host/path.h"
+#include "platform/host/text_file.h"
+#include "platform/xbase/library/library.h"
+#include "platform/xbase/number_text.h"
+#include "platform/xbase/setting.h"
+#include "script/script.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace cases {
+
+using namespace xb;
+
+inline int checks = 0;
+inline int failures = 0;
+
+inline std::string show(const Value& x, int depth = 0) {
+    const Value& v = x.deref();
+    switch (v.type()) {
+    case Type::Nil:
+        return "NIL";
+    case Type::Logical:
+        return v.logical() ? ".T." : ".F.";
+    case Type::Integer:
+        return std::to_string(v.integer());
+    case Type::Double:
+        return decimalDigits(v.number(), v.decimals());
+    case Type::Text:
+        return "\"" + std::string(v.bytes()) + "\"";
+    case Type::Array: {
+        if (depth > 6) return "{...}";
+        std::string out = "{";
+        Array a = v.array();
+        for (std::size_t i = 0; i < a.size(); ++i)
+            out += (i ? ", " : "") + show(a[i], depth + 1);
+        return out + "}";
+    }
+    default:
+        return std::string(1, v.typeLetter());
+    }
+}
+
+inline bool same(const Value& x, const Value& y) {
+    const Value& a = x.deref();
+    const Value& b = y.deref();
+    if (a.isNumber() && b.isNumber()) return a.number() == b.number();
+    if (a.type() != b.type()) return false;
+    if (a.isArray()) {
+        Array p = a.array(), q = b.array();
+        if (p.size() != q.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (!same(p[i], q[i])) return false;
+        return true;
+    }
+    if (a.isText()) return a.bytes() == b.bytes();
+    return identical(a, b);
+}
+
+inline long long callerLine() {
+    const Frame* f = runtime().frameAt(1);
+    return f ? f->line : 0;
+}
+
+inline bool check(Value condition, Text what) {
+    ++checks;
+    bool ok = condition.isLogical() && condition.logical();
+    if (!ok) {
+        ++failures;
+        std::fprintf(stderr, "FAIL line %lld: %s\n", callerLine(), what.str().c_str());
+    }
+    return ok;
+}
+
+inline bool checkEq(Value got, Value wanted, Text what) {
+    ++checks;
+    bool ok = same(got, wanted);
+    if (!ok) {
+        ++failures;
+        std::fprintf(stderr, "FAIL line %lld: %s: got %s, wanted %s\n", callerLine(), what.str().c_str(),
+                     show(got).c_str(), show(wanted).c_str());
+    }
+    return ok;
+}
+
+// Runs the case named on the command line; `bindMore` binds what the folder's cases need.
+inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& bindMore = {}) {
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s file.prg [folder]\n", argv[0]);
+        return 2;
+    }
+    Runtime rt;
+    bindStandardLibrary(rt);
+    core::bindCore(rt);
+    script::bindScript(rt);
+    if (bindMore) bindMore(rt);
+    core::installSettingsObject(rt);
+    rt.function("CHECK", &check);
+    rt.function("CHECKEQ", &checkEq);
+
+    auto lines = host::readLines(argv[1]);
+    if (!lines) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 2;
+    }
+    std::string text;
+    for (const std::string& l : *lines)
+        text += l + "\r\n";
+    std::string name = argv[1];
+    if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+
+    Ref<script::TScript> program = make<script::TScript>();
+    program->New(Text::fromUtf8(text)); // case files are UTF-8; scripts are Windows-1252
+    program->cProgram = Text(name).upper();
+    program->lPreprocess = true;
+    if (!program->Compile(std::nullopt, false)) {
+        std::fprintf(stderr, "compile error: %s\n", program->GetError().str().c_str());
+        return 1;
+    }
+    if (argc == 3 && host::enterInstallationFolder(argv[2]) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", argv[2]);
+        return 2;
+    }
+    Value none;
+    try {
+        script::TScript::Run(*program, Args(&none, 1));
+    } catch (const Break&) {
+        std::fprintf(stderr, "BREAK left the script\n");
+        return 1;
+    }
+    int status = 0;
+    if (!program->cError().empty()) {
+        std::fprintf(stderr, "unexpected script error:\n%s\n", program->GetError().str().c_str());
+        status = 1;
+    }
+    if (checks == 0) {
+        std::fprintf(stderr, "no check ran\n");
+        status = 1;
+    }
+    if (failures) status = 1;
+    std::printf("%s: %d checks, %d failed\n", argv[1], checks, failures);
+    return status;
+}
+
+} // namespace cases

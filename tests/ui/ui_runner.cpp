@@ -1,0 +1,56 @@
+// Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
+// KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
+// dead key makes, CLICK(hWnd, nX, nY, [lDouble]), PUMP() to handle what is waiting, and
+// SCREENSHOT(hWnd, cFile). A message box fails the case unless BOXANSWER(nButton) queued its answer.
+#include "../support/script_cases.h"
+#include "platform/kit/message_box.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/testing/input.h"
+#include "platform/kit/window.h"
+#include "ui/ui.h"
+
+#include <deque>
+
+namespace {
+
+std::deque<int> answers;
+
+void bindTesting(xb::Runtime& rt) {
+    ui::bindUi(rt);
+    rt.function("KEY", [](long long vk, long long modifiers) {
+        kit::testing::pressKey(int(vk), unsigned(modifiers));
+        kit::processPending();
+    });
+    rt.function("TYPE", [](xb::Text text) {
+        kit::testing::typeText(text);
+        kit::processPending();
+    });
+    rt.function("COMPOSE", [](xb::Text text) {
+        kit::testing::composeText(text);
+        kit::processPending();
+    });
+    rt.function("CLICK", [](long long h, long long x, long long y, bool twice) {
+        kit::testing::click(h, int(x), int(y), twice);
+        kit::processPending();
+    });
+    rt.function("PUMP", [] { kit::processPending(); });
+    rt.function("SCREENSHOT", [](long long h, xb::Text file) { return kit::saveScreenshot(h, file); });
+    rt.function("BOXANSWER", [](long long button) { answers.push_back(int(button)); });
+    kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned) -> std::optional<int> {
+        if (answers.empty()) {
+            ++cases::failures;
+            std::fprintf(stderr, "FAIL: a box nobody expected: %s: %s\n", title.toUtf8().c_str(),
+                         text.toUtf8().c_str());
+            return 2;
+        }
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return cases::runCase(argc, argv, &bindTesting);
+}
