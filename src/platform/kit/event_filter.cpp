@@ -22,108 +22,6 @@ namespace kit::detail {
 
 namespace {
 
-int virtualKey(int key) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vk::F1 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace:
-        return vk::Back;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return vk::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vk::Return;
-    case Qt::Key_Shift:
-        return vk::Shift;
-    case Qt::Key_Control:
-        return vk::Control;
-    case Qt::Key_Alt:
-        return vk::Menu;
-    case Qt::Key_Pause:
-        return vk::Pause;
-    case Qt::Key_CapsLock:
-        return vk::Capital;
-    case Qt::Key_Escape:
-        return vk::Escape;
-    case Qt::Key_Space:
-        return vk::Space;
-    case Qt::Key_PageUp:
-        return vk::Prior;
-    case Qt::Key_PageDown:
-        return vk::Next;
-    case Qt::Key_End:
-        return vk::End;
-    case Qt::Key_Home:
-        return vk::Home;
-    case Qt::Key_Left:
-        return vk::Left;
-    case Qt::Key_Up:
-        return vk::Up;
-    case Qt::Key_Right:
-        return vk::Right;
-    case Qt::Key_Down:
-        return vk::Down;
-    case Qt::Key_Insert:
-        return vk::Insert;
-    case Qt::Key_Delete:
-        return vk::Delete;
-    case Qt::Key_Comma:
-        return 0xBC;
-    case Qt::Key_Period:
-        return 0xBE;
-    case Qt::Key_Minus:
-        return 0xBD;
-    case Qt::Key_Plus:
-        return 0xBB;
-    case Qt::Key_Slash:
-        return 0xBF;
-    default:
-        return 0;
-    }
-}
-
-int qtKey(int virtualKeyCode) {
-    if (virtualKeyCode >= 'A' && virtualKeyCode <= 'Z') return Qt::Key_A + (virtualKeyCode - 'A');
-    if (virtualKeyCode >= '0' && virtualKeyCode <= '9') return Qt::Key_0 + (virtualKeyCode - '0');
-    if (virtualKeyCode >= vk::F1 && virtualKeyCode <= vk::F12) return Qt::Key_F1 + (virtualKeyCode - vk::F1);
-    switch (virtualKeyCode) {
-    case vk::Back:
-        return Qt::Key_Backspace;
-    case vk::Tab:
-        return Qt::Key_Tab;
-    case vk::Return:
-        return Qt::Key_Return;
-    case vk::Escape:
-        return Qt::Key_Escape;
-    case vk::Space:
-        return Qt::Key_Space;
-    case vk::Prior:
-        return Qt::Key_PageUp;
-    case vk::Next:
-        return Qt::Key_PageDown;
-    case vk::End:
-        return Qt::Key_End;
-    case vk::Home:
-        return Qt::Key_Home;
-    case vk::Left:
-        return Qt::Key_Left;
-    case vk::Up:
-        return Qt::Key_Up;
-    case vk::Right:
-        return Qt::Key_Right;
-    case vk::Down:
-        return Qt::Key_Down;
-    case vk::Insert:
-        return Qt::Key_Insert;
-    case vk::Delete:
-        return Qt::Key_Delete;
-    default:
-        return Qt::Key_unknown;
-    }
-}
-
 bool isExtended(int vkCode) {
     return (vkCode >= vk::Prior && vkCode <= vk::Down) || vkCode == vk::Insert || vkCode == vk::Delete;
 }
@@ -238,7 +136,7 @@ private:
             return keyPress(r, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
-            int code = virtualKey(k->key());
+            int code = virtualKeyOf(k->key());
             if (!code || k->isAutoRepeat()) return false;
             return deliver(h, wm::KeyUp, std::uint64_t(code), keyFlags(code, k)).has_value();
         }
@@ -328,7 +226,7 @@ private:
 
     bool keyPress(Record& r, QKeyEvent* k) {
         const Handle h = r.handle;
-        int code = virtualKey(k->key());
+        int code = virtualKeyOf(k->key());
         if (!code) return false;
         std::int64_t flags = keyFlags(code, k);
         if (k->modifiers() & Qt::AltModifier && code != vk::Menu) {
@@ -456,7 +354,7 @@ void typeIntoWidget(Record& r, unsigned message, std::uint64_t wParam) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &press);
     } else {
-        QKeyEvent press(QEvent::KeyPress, qtKey(int(wParam)), Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, qtKeyOf(int(wParam)), Qt::NoModifier);
         QApplication::sendEvent(target, &press);
     }
     typing = false;

@@ -87,6 +87,9 @@ void endPaintersOn(Handle h);
 void dropTimers(Handle h);
 // Ends the modal loop that runs for the window, if any.
 void endLoopOf(Record& record);
+// Qt's key codes and the virtual-key codes, both ways (0 and Qt::Key_unknown when none).
+int virtualKeyOf(int qtKey);
+int qtKeyOf(int virtualKey);
 // Makes a synthesized key event reach the widget as typed, past the event filter.
 void typeIntoWidget(Record& record, unsigned message, std::uint64_t wParam);
 

@@ -23,52 +23,12 @@ Qt::KeyboardModifiers qtModifiers(unsigned m) {
     return q;
 }
 
-Qt::Key qtKeyOf(int vk) {
-    if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
-    if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
-    if (vk >= 112 && vk <= 123) return Qt::Key(Qt::Key_F1 + (vk - 112));
-    switch (vk) {
-    case 8:
-        return Qt::Key_Backspace;
-    case 9:
-        return Qt::Key_Tab;
-    case 13:
-        return Qt::Key_Return;
-    case 27:
-        return Qt::Key_Escape;
-    case 32:
-        return Qt::Key_Space;
-    case 33:
-        return Qt::Key_PageUp;
-    case 34:
-        return Qt::Key_PageDown;
-    case 35:
-        return Qt::Key_End;
-    case 36:
-        return Qt::Key_Home;
-    case 37:
-        return Qt::Key_Left;
-    case 38:
-        return Qt::Key_Up;
-    case 39:
-        return Qt::Key_Right;
-    case 40:
-        return Qt::Key_Down;
-    case 45:
-        return Qt::Key_Insert;
-    case 46:
-        return Qt::Key_Delete;
-    default:
-        return Qt::Key_unknown;
-    }
-}
-
 } // namespace
 
 void pressKey(int virtualKey, unsigned modifiers, Handle h) {
     QWidget* w = target(h);
     if (!w) return;
-    Qt::Key key = qtKeyOf(virtualKey);
+    Qt::Key key = Qt::Key(detail::qtKeyOf(virtualKey));
     if (key == Qt::Key_Tab && (modifiers & Shift)) key = Qt::Key_Backtab;
     QString text;
     if (!(modifiers & (Control | Alt))) {
