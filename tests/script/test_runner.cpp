@@ -4,6 +4,7 @@
 // argument names a scratch folder that becomes the installation folder once the script compiled.
 #include "core/core.h"
 #include "core/settings_object.h"
+#include "platform/dbf/bind.h"
 #include "platform/host/path.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     }
     Runtime rt;
     bindStandardLibrary(rt);
+    dbf::bindDbf(rt);
     core::bindCore(rt);
     script::bindScript(rt);
     core::installSettingsObject(rt);
