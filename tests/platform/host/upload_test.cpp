@@ -1,52 +1,17 @@
 // Uploads to a real FTP server on the loopback interface (Debian's pyftpdlib), started for each
 // test and ended by it.
-#include "platform/host/process.h"
+#include "../../support/ftp_peer.h"
 #include "platform/host/upload.h"
 #include "support/temp_folder.h"
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
-#include <thread>
 
 using namespace host;
 
-namespace {
-
-class FtpPeer {
-public:
-    explicit FtpPeer(const hosttest::TempFolder& folder)
-        : portFile_((folder.path() / "peer.port").string()) {
-        std::filesystem::create_directories(folder.path() / "served");
-        process_ =
-            Process::start({"/usr/bin/python3", HOST_TEST_FTP_PEER, (folder.path() / "served").string(),
-                            portFile_, "uploader", "s3cret", "60"});
-        for (int i = 0; i < 200 && !std::filesystem::exists(portFile_); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        port_ = folder.read("peer.port");
-    }
-    ~FtpPeer() { // the peer ends when it sees the stop file; the process is then waited for
-        std::ofstream(portFile_ + ".stop") << "stop";
-    }
-    FtpPeer(const FtpPeer&) = delete;
-    FtpPeer& operator=(const FtpPeer&) = delete;
-
-    bool running() const { return process_.has_value() && !port_.empty(); }
-    std::string address() const { return "127.0.0.1:" + port_; }
-
-private:
-    std::string portFile_;
-    std::optional<Process> process_;
-    std::string port_;
-};
-
-} // namespace
-
 TEST(Upload, SendsFilesIntoFoldersItMakesAndReplacesOldOnes) {
     hosttest::TempFolder folder;
-    FtpPeer peer(folder);
+    testpeer::FtpPeer peer(folder.path() / "served");
     ASSERT_TRUE(peer.running()) << "the FTP peer (python3-pyftpdlib) did not start";
     folder.put("served/www/vxdirapl/pkg_demo/list.txt", "old list");
     folder.put("VXSTD/VXLBX.LBXI", "A:0:14");
@@ -63,7 +28,7 @@ TEST(Upload, SendsFilesIntoFoldersItMakesAndReplacesOldOnes) {
 
 TEST(Upload, FailuresStopAndNeverShowTheLogin) {
     hosttest::TempFolder folder;
-    FtpPeer peer(folder);
+    testpeer::FtpPeer peer(folder.path() / "served");
     ASSERT_TRUE(peer.running()) << "the FTP peer (python3-pyftpdlib) did not start";
     folder.put("a.txt", "a");
     folder.put("b.txt", "b");
