@@ -26,6 +26,7 @@ void bindCore(xb::Runtime& runtime) {
     bindSqlReaders(runtime);
     bindMacroActions(runtime);
     bindDataSourceFile(runtime);
+    bindFileWriter(runtime);
 }
 
 } // namespace core

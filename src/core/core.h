@@ -29,6 +29,7 @@ void bindSqlConditions(xb::Runtime& runtime);   // GETWHERE and the conditions b
 void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, updates over joins
 void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and traps, public hand-overs
 void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN
+void bindFileWriter(xb::Runtime& runtime);      // VXWRITE
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();

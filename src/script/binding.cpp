@@ -346,6 +346,8 @@ void bindScript(xb::Runtime& rt) {
     bindStoredForms(rt);
     bindPackedStores(rt);
     bindSupportFunctions(rt);
+    bindMenuFiles(rt);
+    bindStandardFilesUpload(rt);
     bindScriptClass(rt);
 }
 

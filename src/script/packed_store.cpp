@@ -154,16 +154,17 @@ Text standardFile(const Text& given, bool report, bool force, bool closeFirst) {
         }
         return text;
     }
-    // Not in the store: a compiled script may be rebuilt from its row of the script table.
+    // Not in the store: a compiled script may be rebuilt from its row of the script table. Only
+    // the text form is written, under the .ZXB name also when the compressed form was asked for,
+    // and only once the source compiled; the caller gets that text form.
     if ((ext == "ZXB" || ext == "ZXBX") && !settings::textOf(settings::cDsnConfig).empty()) {
         Value source =
             upcall::sqlGet("VXPROGRA", "PRG_TEXTO", "PRG_CODIGO" + upcall::whereText("=", Value(name)));
         if (source.isText() && !source.text().trimmed().empty()) {
             Ref<TScript> s = newScript(name);
             if (s->Compile(source.text(), false)) {
-                Value form = s->SavePCode(std::nullopt);
-                host::replaceFile(file, form.text().view());
-                return form.text();
+                s->SavePCode(Text(withoutExtension(file) + ".ZXB"));
+                return s->SavePCode(std::nullopt).text();
             }
             settings::put(settings::cScriptErr, Value(s->cError()));
             return Text();
@@ -277,13 +278,11 @@ Value runStd(Args args) {
     return TScript::Run(*s, Args(values));
 }
 
-// VXWRITEX: the file name, CHR(2), the compressed content.
+// VXWRITEX: the file name, CHR(2), the compressed content; written as VXWRITE writes.
 bool writeX(Text file, Text content) {
     std::string name(file.trimmed().view());
     std::string bytes = name + '\x02' + pack(content.view());
-    if (host::fileExists(name) && host::removeFile(name) != 0) return false;
-    host::replaceFile(name, bytes);
-    return host::fileExists(name);
+    return host::replaceFile(name, bytes) == 0 && host::fileExists(name);
 }
 
 Text memoReadX(Text file) {

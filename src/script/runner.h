@@ -45,5 +45,7 @@ void bindScriptRunner(xb::Runtime& runtime);
 void bindStoredForms(xb::Runtime& runtime);
 void bindPackedStores(xb::Runtime& runtime);
 void bindSupportFunctions(xb::Runtime& runtime);
+void bindMenuFiles(xb::Runtime& runtime);
+void bindStandardFilesUpload(xb::Runtime& runtime);
 
 } // namespace script

@@ -55,6 +55,9 @@ inline xb::Setting<xb::Value> cBin{"cBin"};
 inline xb::Setting<xb::Value> cFileOrg{"cFileOrg"};
 inline xb::Setting<xb::Value> cModo{"cModo"};
 inline xb::Setting<xb::Value> aMenuStd{"aMenuStd"};
+inline xb::Setting<xb::Value> cCodApl{"cCodApl"}; // the installation's application code
+inline xb::Setting<xb::Value> cLogin_{"cLogin_"}; // the update server's login
+inline xb::Setting<xb::Value> cPass_{"cPass_"};
 
 inline bool present() {
     return xb::settingsObject() != nullptr;

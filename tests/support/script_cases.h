@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/settings_object.h"
+#include "platform/dbf/bind.h"
 #include "platform/host/path.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
@@ -100,6 +101,7 @@ inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& b
     }
     Runtime rt;
     bindStandardLibrary(rt);
+    dbf::bindDbf(rt);
     core::bindCore(rt);
     script::bindScript(rt);
     if (bindMore) bindMore(rt);

@@ -70,6 +70,39 @@ FUNCTION Main()
    CHECKEQ(RUNSTD("STDRUN", @c), 11, "RUNSTD runs the first function")
    CHECKEQ(c, 10, "... the first arguments by reference")
 
+   // VXWRITE replaces a whole file, never one that is held open.
+   CHECK(VXWRITE("TEMP\W.TXT", "uno"), "VXWRITE")
+   nH := FOpen("TEMP\W.TXT")
+   CHECKEQ(VXWRITE("TEMP\W.TXT", "dos"), .F., "a file held open is not replaced")
+   CHECKEQ(VXWRITEX("TEMP\W.TXT", "dos"), .F., "... nor by VXWRITEX")
+   FClose(nH)
+   CHECKEQ(MemoRead("TEMP\W.TXT"), "uno", "... and keeps its content")
+   CHECK(VXWRITE("TEMP\W.TXT", "dos") .AND. MemoRead("TEMP\W.TXT") == "dos", "replaced once closed")
+   CHECKEQ(VXWRITE("NOFOLDER\W.TXT", "x"), .F., "a file in a missing folder")
+
+   // A compiled script missing from the store is rebuilt from its row of the script table (SQLGET
+   // stands in through a module); only its text form is written, under the .ZXB name.
+   MakeDir("vxxhrb")
+   MEMOWRIT("vxxhrb\SQLSTUB.HRB", "FUNCTION SQLGET" + Chr(1) + "cTable, cField, cWhere" + CRLF + ;
+      "  2" + Chr(1) + "IIF('REBUILT' $ cWhere, 'FUNCTION Main()' + Chr(13) + Chr(10) + 'RETURN 42', " + ;
+      "IIF('BADROW' $ cWhere, 'FUNCTION Main()' + Chr(13) + Chr(10) + 'RETURN 42 +', ''))" + CRLF)
+   CHECK(VXXHRBLOAD("vxxhrb\SQLSTUB.HRB") > 0, "the stand-in for SQLGET")
+   oVx:lVxStd := .T.
+   oVx:cDsnConfig := "CONFIG"
+   c := GETFILESTD("VXXBASE\REBUILT.ZXBX", .F.)
+   CHECKEQ(Left(c, 14), "FUNCTION MAIN" + Chr(1), "a .ZXBX request gives the text form")
+   CHECK(File("VXXBASE\REBUILT.ZXB") .AND. !File("VXXBASE\REBUILT.ZXBX"), "... written under the .ZXB name")
+   CHECKEQ(MemoRead("VXXBASE\REBUILT.ZXB"), c, "... the same text")
+   FErase("VXXBASE\REBUILT.ZXB")
+   CHECKEQ(GETFILESTD("VXXBASE\REBUILT.ZXB", .F.), c, "a .ZXB request: the text form, not the source")
+   CHECK(File("VXXBASE\REBUILT.ZXB"), "... written")
+   CHECKEQ(GETFILESTD("FORMS\REBUILT.LBX", .F.), "", "a list named like a script row is not rebuilt")
+   CHECK(!File("FORMS\REBUILT.LBX"), "... nor written")
+   CHECKEQ(GETFILESTD("VXXBASE\BADROW.ZXB", .F.), "", "a row that does not compile")
+   CHECK(!File("VXXBASE\BADROW.ZXB") .AND. !Empty(oVx:cScriptErr), "... writes nothing and says why")
+   oVx:cDsnConfig := NIL
+   oVx:lVxStd := .F.
+
    CHECK(VXWRITEX("TEMP\NAMED.X", "packed text"), "VXWRITEX")
    CHECKEQ(VXMEMOREADX("TEMP\NAMED.X"), "packed text", "VXMEMOREADX")
    CHECKEQ(oVx:cFileOrg, "TEMP\NAMED.X", "... keeps the file name")

@@ -1,0 +1,172 @@
+// VXUPLOADFTP: packs the data dictionary and the packed stores of an installation folder and
+// sends them, with a list of what was sent, to the update server's web space. The transfer is the
+// host layer's: no command file, no batch file and no shell see a file name or the login, and the
+// log written afterwards holds neither.
+#include "core/value_text.h"
+#include "platform/host/path.h"
+#include "platform/host/upload.h"
+#include "platform/xbase/block.h"
+#include "script/runner.h"
+#include "script/settings.h"
+#include "script/stored_file.h"
+#include "script/upcalls.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace script {
+
+namespace {
+
+// One file of the upload: what the list file says of it and where the file sent lies.
+struct Listed {
+    Text kind;         // "ORG": sent as it is, or for the dictionary in its own zip; "ZIP": zipped
+    Text folder;       // the folder the receiver puts it in: "datadbf", "script", "vxstd"
+    Text name;         // its own name
+    Text localFolder;  // where the file sent lies
+    Text sent;         // the name of the file sent
+    Text sourceFolder; // where the file itself lies
+};
+
+bool zipInto(const Text& archive, const Text& file) {
+    if (!host::fileExists(file.view())) return false;
+    Value args[] = {Value(archive), Value(file), Value(9), Value(), Value(true)};
+    Value zipped = xb::runtime().call("HB_ZIPFILE", Args(args, 5));
+    return zipped.isLogical() && zipped.logical();
+}
+
+Text twoDigits(long long n) {
+    char b[24];
+    std::snprintf(b, sizeof b, "%02lld", n);
+    return Text(b);
+}
+
+// "dd/mm/yyyy" and "hh:mm:ss" of a file's time.
+std::pair<Text, Text> dateAndTime(long long seconds) {
+    using namespace std::chrono;
+    auto days = floor<std::chrono::days>(sys_seconds(std::chrono::seconds(seconds)));
+    year_month_day ymd(days);
+    long long inDay = seconds - duration_cast<std::chrono::seconds>(days.time_since_epoch()).count();
+    Text date = twoDigits(static_cast<unsigned>(ymd.day())) + "/" +
+                twoDigits(static_cast<unsigned>(ymd.month())) + "/" +
+                Text(std::to_string(static_cast<int>(ymd.year())));
+    Text time = twoDigits(inDay / 3600) + ":" + twoDigits(inDay / 60 % 60) + ":" + twoDigits(inDay % 60);
+    return {date, time};
+}
+
+// "\vx\xv60_demo\" -> "demo": after the first "_", up to the last backslash.
+Text channelOf(const Text& source) {
+    std::size_t last = source.rfind("\\");
+    if (last == Text::npos) return Text();
+    std::size_t under = source.find('_');
+    std::size_t from = under == Text::npos || under > last ? 0 : under + 1;
+    return source.substr(from, last - from);
+}
+
+// The last folder of the source: the package's folder on the server.
+Text packageFolder(const Text& source) {
+    Text s = source;
+    while (s.endsWith("\\"))
+        s = s.substr(0, s.size() - 1);
+    std::size_t sep = s.rfind("\\");
+    return sep == Text::npos ? s : s.substr(sep + 1);
+}
+
+void eraseFile(const Text& file) {
+    if (host::fileExists(file.view())) host::removeFile(file.view());
+}
+
+bool uploadStandardFiles(Text nameGiven, Text sourceGiven) {
+    Text name = nameGiven.trimmed();
+    Text source = sourceGiven.trimmed();
+    if (name.empty() || !isPlainName(name.view()) || source.empty()) {
+        upcall::showError("Nombre de paquete " + name + " no válido"_t, "VXUPLOADFTP");
+        return false;
+    }
+    eraseFile(name + ".zip");
+    eraseFile(name + ".txt");
+    if (source.lower().startsWith("c:\\")) source = source.substr(2);
+    if (!source.endsWith("\\")) source += "\\";
+    settings::put(settings::cModo, Value(channelOf(source)));
+    for (const host::DirEntry& e :
+         host::listFolder((settings::textOf(settings::cBin) + name + "\\*.zip").view()))
+        if (!e.folder) eraseFile(settings::textOf(settings::cBin) + name + "\\" + Text(e.name));
+
+    Text store = source + "vxstd\\";
+    Text listName = (name + ".txt").lower();
+    std::vector<Listed> listed;
+    for (const char* table : {"vxtablas", "vxcampos", "vxcamposop", "vxlink", "vxindex"}) {
+        Text file = Text(table) + ".dbf";
+        Text zip = Text(table) + ".zip";
+        zipInto(store + zip, source + "datadbf\\" + file);
+        listed.push_back(Listed{"ORG", "datadbf", file, store, zip, source + "datadbf\\"});
+    }
+    listed.push_back(
+        Listed{"ORG", "script", "DOWNVXSTD.SCR", source + "script\\", "DOWNVXSTD.SCR", source + "script\\"});
+    for (const host::DirEntry& e : host::listFolder((store + "*.*").view())) {
+        Text file(e.name);
+        Text ext = Text(extensionOf(e.name)).upper();
+        if (e.folder || ext == "ZIP" || file.lower() == listName) continue;
+        if (ext.startsWith("VX")) {
+            listed.push_back(Listed{"ORG", "vxstd", file, store, file, store});
+        } else {
+            zipInto(store + file + ".zip", store + file);
+            listed.push_back(Listed{"ZIP", "vxstd", file, store, file + ".zip", store});
+        }
+    }
+
+    Text list;
+    for (const Listed& l : listed) {
+        Text sent = l.localFolder + l.sent;
+        Text missing = !host::fileExists((l.sourceFolder + l.name).view()) ? l.sourceFolder + l.name
+                       : !host::fileExists(sent.view())                    ? sent
+                                                                           : Text();
+        if (!missing.empty()) {
+            upcall::showError("Archivo " + missing + " no Existe", "VXUPLOADFTP");
+            return false;
+        }
+        std::vector<host::DirEntry> info = host::listFolder(sent.view());
+        if (info.empty()) return false;
+        auto [date, time] = dateAndTime(info.front().modified);
+        list += l.folder + "," + l.name + "," + l.sent + "," + Text(std::to_string(info.front().size)) + "," +
+                date + "," + time + "\r\n";
+    }
+    Text listFile = (store + listName).lower();
+    if (!core::writeWholeFile(listFile.view(), list.view())) {
+        upcall::showError("Archivo " + listFile + " en Uso", "VXUPLOADFTP");
+        return false;
+    }
+
+    // The transfer itself: only to a server that the installation names.
+    if (!updateHostSet()) {
+        upcall::showError("No hay servidor de actualización definido: " + listFile + " no fue enviado"_t,
+                          "VXUPLOADFTP");
+        return false;
+    }
+    host::UploadServer server{std::string(settings::textOf(settings::cUrl_).view()),
+                              std::string(settings::textOf(settings::cLogin_).view()),
+                              std::string(settings::textOf(settings::cPass_).view())};
+    std::vector<host::UploadFile> files;
+    for (const Listed& l : listed)
+        files.push_back({std::string((l.localFolder + l.sent).view()), std::string(l.sent.view())});
+    files.push_back({std::string(listFile.view()), std::string(listName.view())});
+    Text remote = "www\\vxdirapl\\" + packageFolder(source).lower();
+    host::UploadOutcome outcome;
+    upcall::inProgressMessage("Subiendo Datos " + source, "Por favor espere..."_t,
+                              Value(xb::Block::native([&](Args) {
+                                  outcome = host::uploadFiles(server, remote.view(), files);
+                                  return Value(outcome.ok);
+                              })));
+    Text logFile = name + ".log";
+    core::writeWholeFile(logFile.view(), outcome.log);
+    upcall::showError(Text(outcome.log), logFile);
+    return outcome.ok;
+}
+
+} // namespace
+
+void bindStandardFilesUpload(xb::Runtime& rt) {
+    rt.function("VXUPLOADFTP", &uploadStandardFiles);
+}
+
+} // namespace script
