@@ -22,6 +22,9 @@ void readInstallationFile();      // VX\INSTALL.INI: title, application, version
 void readSettingsFile();          // BRIVANT.INI through GETINI, with the defaults of empty keys
 void assignRemainingDefaults();   // colours, captions, menu look, dates, user, titles
 void readDataSourceNames();       // DSNNAME, CDSNNAME, DDSNNAME of the program folder's file
+// oVx:cSqlDate (the data-source file's SQLDATE when the settings gave none, else "AAAA-MM-DD",
+// upper case) and, unless a start script set one, oVx:bSqlDate, which fills that pattern.
+void assignSqlDatePattern();
 
 // VXRUNINI(cName): runs the command-line script; its result, or NIL.
 xb::Value runCommandLine(const xb::Text& name);
