@@ -109,24 +109,29 @@ void eraseStaleCompiledScripts() {
         host::removeFile("VXXBASE\\" + e.name);
 }
 
+Array settleSettings() {
+    eraseStaleCompiledScripts();
+    runtime().sets.change(SET_DELETED, Value(false));
+    Value settings = core::installSettingsObject(runtime());
+    std::vector<Value> automatic{Value(true)};
+    runtime().send(settings, "New", Args(automatic));
+    assignFirstDefaults();
+    readInstallationFile();
+    readSettingsFile();
+    if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
+    assignRemainingDefaults();
+    readDataSourceNames();
+    runStartScript();
+    Array sources = runtime().call("LOADDSN", {}).array();
+    assign("aDsn", Value(sources.shallowCopy()));
+    // The SQL date pattern is settled before the command line, whose scripts write dates too.
+    assignSqlDatePattern();
+    return sources;
+}
+
 int startUp(const Text& argument) {
     try {
-        eraseStaleCompiledScripts();
-        runtime().sets.change(SET_DELETED, Value(false));
-        Value settings = core::installSettingsObject(runtime());
-        std::vector<Value> automatic{Value(true)};
-        runtime().send(settings, "New", Args(automatic));
-        assignFirstDefaults();
-        readInstallationFile();
-        readSettingsFile();
-        if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
-        assignRemainingDefaults();
-        readDataSourceNames();
-        runStartScript();
-        Array sources = runtime().call("LOADDSN", {}).array();
-        assign("aDsn", Value(sources.shallowCopy()));
-        // The SQL date pattern is settled before the command line, whose scripts write dates too.
-        assignSqlDatePattern();
+        Array sources = settleSettings();
         if (!argument.trimmed().empty()) {
             Value result = runCommandLine(argument);
             if (!result.isLogical()) return 0;

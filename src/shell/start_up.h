@@ -15,6 +15,10 @@ void bindShell(xb::Runtime& runtime);
 // status: 0 for a clean end, non-zero when start-up ended on an error.
 int startUp(const xb::Text& argument);
 
+// Start-up up to the command line: the settings object with every default, the settings and
+// installation files, the start script and the data-source list, which it answers.
+xb::Array settleSettings();
+
 // The pieces of start-up, in their order.
 void eraseStaleCompiledScripts(); // compiled scripts that have a work copy in TEMP
 void assignFirstDefaults();       // program folder, paths, script state, error flags
