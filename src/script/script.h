@@ -93,7 +93,12 @@ public:
         return positionValue_;
     }
 
+    // The statement's text as the call trace closes a call with it: the text + "))" + CR LF.
+    const Text& traceExit();
+
 private:
+    Text traceExit_;
+    bool traceExitMade_ = false;
     Value positionValue_;
     Text positionValueProgram_;
     Text position_;
@@ -180,6 +185,7 @@ private:
     Value errorBlock_;
     Activation* running_ = nullptr;
     std::vector<Ref<xb::Cell>> spareCells_;    // for the variables of later calls; they hold NIL
+    Text traceEntry_, traceEntryProgram_;      // program + ":" + name + "(", as the call trace has it
     std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
 };
 
