@@ -56,8 +56,7 @@ Text withoutAmpersands(const Text& text) {
 // A text member that holds more than blanks (a trace file named, say); read in place.
 bool namesSomething(const Value* v) {
     if (!v || !v->isText()) return false;
-    Text text = v->text();
-    for (char c : text.view())
+    for (char c : v->bytes())
         if (c != ' ') return true;
     return false;
 }
@@ -89,6 +88,7 @@ struct PublishedSlots {
     Value* script = nullptr;
     Value* function = nullptr;
     Value* trace = nullptr;
+    Value* fileToScr = nullptr;
     // False without a settings object.
     bool ready() {
         if (line && generation == xb::settingsGeneration) return true;
@@ -100,6 +100,7 @@ struct PublishedSlots {
         script = &settings::cScript.storage();
         function = &settings::cScrFunc.storage();
         trace = &settings::cVxXbaseTraza.storage();
+        fileToScr = &settings::cFileToScr.storage();
         generation = xb::settingsGeneration;
         return true;
     }
@@ -125,8 +126,7 @@ bool watched(TScript* script) {
     if (script && script->bRun.value().isBlock()) return true;
     const Value* tracer = settings::lTracer.find();
     if (tracer && tracer->isLogical() && tracer->logical()) return true;
-    const Value* file = settings::cFileToScr.find();
-    return namesSomething(file);
+    return slots.ready() && namesSomething(slots.fileToScr);
 }
 
 } // namespace
@@ -450,7 +450,7 @@ Value TScrFun::call() {
             *slots.position = line.positionValue(program, function);
             // Tracing writes each statement to oVx:cFileToScr unless the program is one of
             // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
-            const Value* file = settings::cFileToScr.find();
+            const Value* file = slots.fileToScr;
             if (namesSomething(file)) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&

@@ -86,7 +86,9 @@ public:
     const Text& position(const Text& program, const Text& function);
     // The same as a value, as each run of the statement publishes it.
     const Value& positionValue(const Text& program, const Text& function) {
-        if (positionValue_.isNil() || !(positionValueProgram_ == program)) {
+        // The program's text is most often the very buffer it was made for.
+        if (positionValue_.isNil() ||
+            (positionValueProgram_.data() != program.data() && !(positionValueProgram_ == program))) {
             positionValue_ = Value(position(program, function));
             positionValueProgram_ = program;
         }
