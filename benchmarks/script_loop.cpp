@@ -1,12 +1,9 @@
 // A FOR loop of 5,000,000 steps holding an IF/ELSE and arithmetic, and recursive calls of a
-// script's own function, beside the same programs in python3 when the machine has it (timed as
-// a whole process, less the time of an empty one). The scripts run with the settings object that
-// start-up installs, so that the engine's bookkeeping for each statement and call is measured.
-#include "core/core.h"
-#include "core/settings_object.h"
-#include "platform/host/process.h"
-#include "platform/xbase/library/library.h"
-#include "script/script.h"
+// script's own function, beside the same programs in python3 and in Lua 5.4 (each timed as a
+// whole process, less the time of an empty one). The scripts run in a runtime set up as the
+// command line sets it up, so that the engine's bookkeeping for each statement and call (the call
+// trace among it) is measured with the default settings.
+#include "installation.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -45,14 +42,26 @@ const char* const fibPython = "def fib(n):\n"
                               "    return fib(n - 1) + fib(n - 2)\n"
                               "fib(25)\n";
 
+const char* const loopLua = "local n = 0\n"
+                            "for i = 1, 5000000 do\n"
+                            "  if i % 3 == 0 then\n"
+                            "    n = n + i * 2\n"
+                            "  else\n"
+                            "    n = n - 1\n"
+                            "  end\n"
+                            "end\n";
+
+const char* const fibLua = "local function fib(n)\n"
+                           "  if n < 2 then return n end\n"
+                           "  return fib(n - 1) + fib(n - 2)\n"
+                           "end\n"
+                           "fib(25)\n";
+
 void runScript(benchmark::State& state, const char* text) {
-    xb::Runtime rt;
-    xb::bindStandardLibrary(rt);
-    core::bindCore(rt);
-    script::bindScript(rt);
-    core::installSettingsObject(rt);
+    bench::Installation installation("script_loop");
     xb::Ref<script::TScript> s = xb::make<script::TScript>();
     s->New(xb::Text(text));
+    s->cProgram = "BENCH";
     if (!s->Compile(std::nullopt, false)) {
         state.SkipWithError("compile failed");
         return;
@@ -70,20 +79,28 @@ double seconds(const std::vector<std::string>& command) {
     return r.error == 0 && r.exitCode == 0 ? elapsed : -1;
 }
 
-void runPython(benchmark::State& state, const char* program) {
-    double empty = seconds({"python3", "-c", "pass"});
-    if (empty < 0) {
-        state.SkipWithError("python3 is not available");
+// A whole process of the interpreter on the program, less the time of an empty one.
+void runPeer(benchmark::State& state, const char* interpreter, const char* flag, const char* program,
+             const char* empty) {
+    double nothing = seconds({interpreter, flag, empty});
+    if (nothing < 0) {
+        state.SkipWithError((std::string(interpreter) + " is not available").c_str());
         return;
     }
     for (auto _ : state) {
-        double t = seconds({"python3", "-c", program});
+        double t = seconds({interpreter, flag, program});
         if (t < 0) {
-            state.SkipWithError("python3 failed");
+            state.SkipWithError((std::string(interpreter) + " failed").c_str());
             return;
         }
-        state.SetIterationTime(std::max(0.0, t - empty));
+        state.SetIterationTime(std::max(0.0, t - nothing));
     }
+}
+void runPython(benchmark::State& state, const char* program) {
+    runPeer(state, "python3", "-c", program, "pass");
+}
+void runLua(benchmark::State& state, const char* program) {
+    runPeer(state, "lua5.4", "-e", program, "");
 }
 
 void ScriptForLoop(benchmark::State& state) {
@@ -92,16 +109,35 @@ void ScriptForLoop(benchmark::State& state) {
 void PythonForLoop(benchmark::State& state) {
     runPython(state, loopPython);
 }
+void LuaForLoop(benchmark::State& state) {
+    runLua(state, loopLua);
+}
 void ScriptRecursiveCalls(benchmark::State& state) {
     runScript(state, fibScript);
 }
 void PythonRecursiveCalls(benchmark::State& state) {
     runPython(state, fibPython);
 }
+void LuaRecursiveCalls(benchmark::State& state) {
+    runLua(state, fibLua);
+}
 
 } // namespace
 
+// Pairs: the script beside CPython (the target), then CPython, measured again, beside Lua.
 BENCHMARK(ScriptForLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PythonForLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PythonForLoop)
+    ->Name("PythonForLoop/again")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(LuaForLoop)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(ScriptRecursiveCalls)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PythonRecursiveCalls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PythonRecursiveCalls)
+    ->Name("PythonRecursiveCalls/again")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(LuaRecursiveCalls)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace script {
@@ -16,19 +17,23 @@ using namespace xb::compiler;
 
 namespace {
 
+// The call trace keeps its last 64 KB: once it has grown 32 KB past that, its last 64 KB move to
+// the front of the same buffer, so that appending stays in place.
 constexpr std::size_t traceLimit = 64 * 1024;
+constexpr std::size_t traceSlack = 32 * 1024;
 
-// The call trace keeps only its last part. Callers test lLines first, so that the text of an entry
-// is built only when a trace is kept.
-void appendTrace(const Text& text) {
-    Value current = settings::cVxXbaseTraza.value();
+// Callers test lLines first, so that nothing is appended unless a trace is kept.
+void appendTrace(Value& slot, std::string_view piece) {
+    Text trace = slot.isText() ? slot.text() : Text();
     // The member lets go of its share first, so that the append happens in place.
-    settings::cVxXbaseTraza.setValue(Value());
-    Text trace = current.isText() ? current.text() : Text();
-    current = Value();
-    trace += text;
-    if (trace.size() > traceLimit) trace = trace.substr(trace.size() - traceLimit * 3 / 4);
-    settings::cVxXbaseTraza.setValue(Value(trace));
+    slot = Value();
+    trace.append(piece);
+    if (trace.size() > traceLimit + traceSlack) {
+        char* bytes = trace.mutableData();
+        std::memmove(bytes, bytes + trace.size() - traceLimit, traceLimit);
+        trace.resize(traceLimit);
+    }
+    slot = Value(trace);
 }
 
 Text withoutAmpersands(const Text& text) {
@@ -46,6 +51,14 @@ Text withoutAmpersands(const Text& text) {
     e.description = "Error de argumento: condición no lógica"_t;
     e.args.push_back(got);
     xb::fail(e);
+}
+
+// A text member that holds more than blanks (a trace file named, say); read in place.
+bool namesSomething(const Value* v) {
+    if (!v || !v->isText()) return false;
+    for (char c : v->bytes())
+        if (c != ' ') return true;
+    return false;
 }
 
 bool condition(const TScrLin& line, Env& env, const char* statement) {
@@ -74,6 +87,8 @@ struct PublishedSlots {
     Value* position = nullptr;
     Value* script = nullptr;
     Value* function = nullptr;
+    Value* trace = nullptr;
+    Value* fileToScr = nullptr;
     // False without a settings object.
     bool ready() {
         if (line && generation == xb::settingsGeneration) return true;
@@ -84,6 +99,8 @@ struct PublishedSlots {
         position = &settings::cVxXbaseLine.storage();
         script = &settings::cScript.storage();
         function = &settings::cScrFunc.storage();
+        trace = &settings::cVxXbaseTraza.storage();
+        fileToScr = &settings::cFileToScr.storage();
         generation = xb::settingsGeneration;
         return true;
     }
@@ -109,8 +126,7 @@ bool watched(TScript* script) {
     if (script && script->bRun.value().isBlock()) return true;
     const Value* tracer = settings::lTracer.find();
     if (tracer && tracer->isLogical() && tracer->logical()) return true;
-    const Value* file = settings::cFileToScr.find();
-    return file && file->isText() && !file->text().trimmed().empty();
+    return slots.ready() && namesSomething(slots.fileToScr);
 }
 
 } // namespace
@@ -131,6 +147,14 @@ const Text& TScrLin::position(const Text& program, const Text& function) {
         positionMade_ = true;
     }
     return position_;
+}
+
+const Text& TScrLin::traceExit() {
+    if (!traceExitMade_) {
+        traceExit_ = cLine() + "))\r\n";
+        traceExitMade_ = true;
+    }
+    return traceExit_;
 }
 
 // --- the error block of running script functions ---
@@ -321,7 +345,13 @@ Value TScrFun::run(Args args, const Value& action) {
         *slots.script = Value(state.script);
         *slots.function = Value(state.function);
     }
-    if (settings::isOn(settings::lLines)) appendTrace(state.script + ":" + state.function + "(");
+    if (settings::isOn(settings::lLines) && slots.ready()) {
+        if (traceEntryProgram_.empty() || !(traceEntryProgram_ == state.script)) {
+            traceEntry_ = state.script + ":" + state.function + "(";
+            traceEntryProgram_ = state.script;
+        }
+        appendTrace(*slots.trace, traceEntry_.view());
+    }
     rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
@@ -369,7 +399,8 @@ Value TScrFun::run(Args args, const Value& action) {
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
     xReturn = result;
-    if (state.line && settings::isOn(settings::lLines)) appendTrace(state.line->cLine() + "))\r\n");
+    if (state.line && settings::isOn(settings::lLines) && slots.ready())
+        appendTrace(*slots.trace, state.line->traceExit().view());
     return result;
 }
 
@@ -419,8 +450,8 @@ Value TScrFun::call() {
             *slots.position = line.positionValue(program, function);
             // Tracing writes each statement to oVx:cFileToScr unless the program is one of
             // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
-            const Value* file = settings::cFileToScr.find();
-            if (file && file->isText() && !file->text().trimmed().empty()) {
+            const Value* file = slots.fileToScr;
+            if (namesSomething(file)) {
                 Value quiet = settings::cScrNoTracer.value();
                 if (!(quiet.isText() && !program.empty() &&
                       quiet.text().upper().find(program.upper().view()) != std::string::npos)) {

@@ -363,10 +363,7 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
             return false;
         }
     }
-    if (inBlock) {
-        setCompileError("Unclosed comment");
-        return false;
-    }
+    // A block comment left open simply takes the rest of the text.
     if (open && !open->close()) return false;
     return cError().empty();
 }

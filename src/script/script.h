@@ -86,14 +86,21 @@ public:
     const Text& position(const Text& program, const Text& function);
     // The same as a value, as each run of the statement publishes it.
     const Value& positionValue(const Text& program, const Text& function) {
-        if (positionValue_.isNil() || !(positionValueProgram_ == program)) {
+        // The program's text is most often the very buffer it was made for.
+        if (positionValue_.isNil() ||
+            (positionValueProgram_.data() != program.data() && !(positionValueProgram_ == program))) {
             positionValue_ = Value(position(program, function));
             positionValueProgram_ = program;
         }
         return positionValue_;
     }
 
+    // The statement's text as the call trace closes a call with it: the text + "))" + CR LF.
+    const Text& traceExit();
+
 private:
+    Text traceExit_;
+    bool traceExitMade_ = false;
     Value positionValue_;
     Text positionValueProgram_;
     Text position_;
@@ -180,6 +187,7 @@ private:
     Value errorBlock_;
     Activation* running_ = nullptr;
     std::vector<Ref<xb::Cell>> spareCells_;    // for the variables of later calls; they hold NIL
+    Text traceEntry_, traceEntryProgram_;      // program + ":" + name + "(", as the call trace has it
     std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
 };
 

@@ -7,6 +7,7 @@
 #include "platform/xbase/library/library.h"
 #include "script/engine_state.h"
 #include "script/runner.h"
+#include "script/script_table.h"
 #include "script/settings.h"
 #include "script/stored_file.h"
 #include "script/upcalls.h"
@@ -139,11 +140,10 @@ Ref<TScript> loadedFrom(const Text& name, const Text& file) {
     return s;
 }
 
-// The source of a script from its VXPROGRA row, when a configuration database is named.
+// The source of a script from its row of the script table, when a configuration database is named.
 Text sourceFromTable(const Text& name) {
     if (settings::textOf(settings::cDsnConfig).empty()) return Text();
-    Value v = upcall::sqlGet("VXPROGRA", "PRG_TEXTO", "PRG_CODIGO" + upcall::whereText("=", Value(name)));
-    return v.isText() ? v.text() : Text();
+    return scriptTable::sourceOf(name);
 }
 
 // The update server's VXDIRAPLDOWN fetch of a file, guarded: never for itself, never from within
@@ -157,29 +157,6 @@ void askDownload(const Text& file, const Text& folder) {
         ~Reset() { running = false; }
     } reset;
     runInstallationScript("VXDIRAPLDOWN", {Value(file), Value(folder), Value(false), Value(true)});
-}
-
-// GETFILEPPO step 2: a source found on disk goes into an empty row of the script table.
-void recoverIntoTable(const Text& name, const Text& source) {
-    xb::Runtime& rt = xb::runtime();
-    upcall::callByName("SQLEJECUTAR", {Value("UNLOCK TABLES"_t), Value("."_t)});
-    Value db = upcall::callByName("OPENODBC", {Value("."_t)});
-    Value table = upcall::callByName(
-        "OPENTABLE", {Value("SELECT * FROM VXPROGRA WHERE PRG_CODIGO" + upcall::whereText("=", Value(name))),
-                      Value(true), db});
-    if (!table.isObject()) return;
-    Value count = rt.send(table, "RecCount");
-    if (count.isNumber() && count.number() == 0) {
-        rt.send(table, "Append");
-        auto set = [&](const char* field, Value v) { rt.send(table, field, Args(&v, 1)); };
-        set("PRG_CODIGO", Value(name));
-        set("PRG_DESCRI", Value("Recuperado " + source));
-        set("PRG_TEXTO", Value(fileText(source)));
-        set("PRG_FECHA", settings::dFecha.value());
-        set("PRG_HORA", rt.call("TIME", Args()));
-        rt.send(table, "Commit");
-    }
-    rt.send(table, "End");
 }
 
 // GETFILEPPO: the stored file to load for a script.
@@ -196,7 +173,7 @@ Text fileToLoad(const Text& rawName) {
         }
     }
     if (!exists(f.D) && !exists(f.X) && settings::isOn(settings::lScrAppend) && exists(f.S))
-        recoverIntoTable(name, f.S);
+        scriptTable::recover(name, f.S, fileText(f.S));
     Text file = exists(f.D) ? f.D : exists(f.X) ? f.X : f.D;
     if (!exists(file)) {
         Text source;

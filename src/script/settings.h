@@ -37,6 +37,7 @@ inline xb::Setting<xb::Value> lTracerIni{"lTracerIni"};         // each run insi
 inline xb::Setting<xb::Value> lCgi{"lCgi"};                     // server mode: no error display
 inline xb::Setting<xb::Value> cFileSourceZxb{"cFileSourceZxb"}; // folder to copy missing forms from
 inline xb::Setting<xb::Value> lScrAppend{"lScrAppend"};         // put found sources into VXPROGRA
+inline xb::Setting<xb::Value> cVxProgra{"cVxProgra"};           // the script table in use
 inline xb::Setting<xb::Value> cIp{"cIp"};                       // set: missing sources from VXPROGRA
 inline xb::Setting<xb::Value> lRegSopAuto{"lRegSopAuto"};       // support ticket for a missing script
 inline xb::Setting<xb::Value> lServerDown{"lServerDown"};

@@ -182,7 +182,15 @@ Text TScript::LoadPCode(Text file, bool noCompressed, bool keepText) {
                 Text name = Text(baseName(path)).upper();
                 if (rebuildFromSource(name)) text = readTwin();
                 if (!text && updateHostSet()) {
-                    upcall::fetchComponent(relativePath(Text(twin)));
+                    Text component = relativePath(Text(twin));
+                    Value fetch(xb::Block::native(
+                        [component](Args) {
+                            upcall::fetchComponent(component);
+                            return Value();
+                        },
+                        "{|| VXAPTGET() }"));
+                    upcall::inProgressMessage("Será descargado desde Kalmora Server"_t,
+                                              "Programa " + Text(path) + " no Compatible VxXbase", fetch);
                     text = readTwin();
                 }
             }

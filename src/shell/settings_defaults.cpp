@@ -1,7 +1,8 @@
 // The defaults that start-up gives the settings object, grouped as start-up assigns them.
 #include "core/conversions.h"
-#include "core/messages.h"
 #include "core/date_arguments.h"
+#include "core/messages.h"
+#include "core/settings_file.h"
 #include "core/upcalls.h"
 #include "platform/host/environment.h"
 #include "platform/host/path.h"
@@ -25,7 +26,9 @@ Object& settings() {
 }
 
 // A message shown to the user, translated when the messages are loaded.
-Text message(const Text& text, int number) { return core::translate(text, number); }
+Text message(const Text& text, int number) {
+    return core::translate(text, number);
+}
 
 long long rgb(int r, int g, int b) {
     return r + g * 256LL + b * 65536LL;
@@ -111,6 +114,10 @@ std::vector<Key> keys(const Text& path) {
         {"LANGUAGE", "cLanguage", Kind::Text, Value("ESP")},
         {"VXMENU", "cMenu", Kind::Text, Value("VXMENU")},
         {"VXBOTBAR", "cBotBar", Kind::Text, Value("VXBOTBAR")},
+        // Read, then set by start-up whatever they said (below).
+        {"LSAYCHECTABLE", "lSayCheckTab", Kind::Logical, Value(false)},
+        {"LSERVERDOWN", "lServerDown", Kind::Text, Value(Text())},
+        {"LMYSQLERROR", "lMySqlError", Kind::Text, Value(Text())},
     };
 }
 
@@ -213,6 +220,28 @@ void readDataSourceNames() {
     assign("cDsnData", Value(data));
     assign("cDsnConfig", Value(config));
     assign("cDsnDicc", Value(dictionary));
+}
+
+void assignSqlDatePattern() {
+    core::readSqlDateFromDataSourceFile();
+    Text pattern = textOf(member("cSqlDate")).trimmed().upper();
+    assign("cSqlDate", Value(pattern.empty() ? Text("AAAA-MM-DD") : pattern));
+    if (member("bSqlDate").isBlock()) return;
+    // (day, month, year) into the pattern as it stands when the block runs.
+    assign("bSqlDate", Value(Block::native(
+                           [](Args args) -> Value {
+                               auto digits = [](const Value& v, int width) {
+                                   char buffer[16];
+                                   std::snprintf(buffer, sizeof buffer, "%0*lld", width,
+                                                 static_cast<long long>(v.isNumber() ? v.integer() : 0));
+                                   return std::string(buffer);
+                               };
+                               Text pattern = textOf(member("cSqlDate")).trimmed().upper();
+                               pattern = replaceAll(pattern, "AAAA", digits(args[2], 4));
+                               pattern = replaceAll(pattern, "MM", digits(args[1], 2));
+                               return Value(replaceAll(pattern, "DD", digits(args[0], 2)));
+                           },
+                           "{|d, m, y| ... }")));
 }
 
 void assignRemainingDefaults() {

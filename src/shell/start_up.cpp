@@ -2,9 +2,9 @@
 // installation files and the data-source list, and runs the script named on the command line;
 // what follows (engine, main window, connections, login) comes from the windowed shell.
 #include "shell/start_up.h"
-#include "core/messages.h"
 
 #include "core/core.h"
+#include "core/messages.h"
 #include "core/settings_object.h"
 #include "core/upcalls.h"
 #include "platform/host/path.h"
@@ -19,7 +19,9 @@ using namespace xb;
 
 namespace {
 
-Text message(const Text& text, int number) { return core::translate(text, number); }
+Text message(const Text& text, int number) {
+    return core::translate(text, number);
+}
 
 // Calls a closing step of a later folder when it is loaded: without it there is nothing to close.
 Value closing(std::string_view function, std::vector<Value> args = {}) {
@@ -107,22 +109,29 @@ void eraseStaleCompiledScripts() {
         host::removeFile("VXXBASE\\" + e.name);
 }
 
+Array settleSettings() {
+    eraseStaleCompiledScripts();
+    runtime().sets.change(SET_DELETED, Value(false));
+    Value settings = core::installSettingsObject(runtime());
+    std::vector<Value> automatic{Value(true)};
+    runtime().send(settings, "New", Args(automatic));
+    assignFirstDefaults();
+    readInstallationFile();
+    readSettingsFile();
+    if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
+    assignRemainingDefaults();
+    readDataSourceNames();
+    runStartScript();
+    Array sources = runtime().call("LOADDSN", {}).array();
+    assign("aDsn", Value(sources.shallowCopy()));
+    // The SQL date pattern is settled before the command line, whose scripts write dates too.
+    assignSqlDatePattern();
+    return sources;
+}
+
 int startUp(const Text& argument) {
     try {
-        eraseStaleCompiledScripts();
-        runtime().sets.change(SET_DELETED, Value(false));
-        Value settings = core::installSettingsObject(runtime());
-        std::vector<Value> automatic{Value(true)};
-        runtime().send(settings, "New", Args(automatic));
-        assignFirstDefaults();
-        readInstallationFile();
-        readSettingsFile();
-        if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
-        assignRemainingDefaults();
-        readDataSourceNames();
-        runStartScript();
-        Array sources = runtime().call("LOADDSN", {}).array();
-        assign("aDsn", Value(sources.shallowCopy()));
+        Array sources = settleSettings();
         if (!argument.trimmed().empty()) {
             Value result = runCommandLine(argument);
             if (!result.isLogical()) return 0;
@@ -151,13 +160,14 @@ int startUp(const Text& argument) {
 void bindShell(Runtime& rt) {
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
-    rt.function("VXRUNINI", +[](Text name) -> Value {
-        try {
-            return runCommandLine(name);
-        } catch (const StartError&) {
-            return Value();
-        }
-    });
+    rt.function(
+        "VXRUNINI", +[](Text name) -> Value {
+            try {
+                return runCommandLine(name);
+            } catch (const StartError&) {
+                return Value();
+            }
+        });
     rt.function("SALIR", &salir);
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);

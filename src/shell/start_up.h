@@ -15,6 +15,10 @@ void bindShell(xb::Runtime& runtime);
 // status: 0 for a clean end, non-zero when start-up ended on an error.
 int startUp(const xb::Text& argument);
 
+// Start-up up to the command line: the settings object with every default, the settings and
+// installation files, the start script and the data-source list, which it answers.
+xb::Array settleSettings();
+
 // The pieces of start-up, in their order.
 void eraseStaleCompiledScripts(); // compiled scripts that have a work copy in TEMP
 void assignFirstDefaults();       // program folder, paths, script state, error flags
@@ -22,6 +26,9 @@ void readInstallationFile();      // VX\INSTALL.INI: title, application, version
 void readSettingsFile();          // BRIVANT.INI through GETINI, with the defaults of empty keys
 void assignRemainingDefaults();   // colours, captions, menu look, dates, user, titles
 void readDataSourceNames();       // DSNNAME, CDSNNAME, DDSNNAME of the program folder's file
+// oVx:cSqlDate (the data-source file's SQLDATE when the settings gave none, else "AAAA-MM-DD",
+// upper case) and, unless a start script set one, oVx:bSqlDate, which fills that pattern.
+void assignSqlDatePattern();
 
 // VXRUNINI(cName): runs the command-line script; its result, or NIL.
 xb::Value runCommandLine(const xb::Text& name);

@@ -2,6 +2,8 @@
 // the report with passwords masked, and its state restored on every way out.
 #include "scratch_core.h"
 
+#include <regex>
+
 using namespace xb;
 
 namespace {
@@ -97,6 +99,12 @@ TEST_F(ErrorSystem, FullReportMasksPasswordsAndQuitEndsTheProcess) {
           "DataBases in use", "Classes in use:\r\n===============\r\n", "Memory Analysis",
           "   Error description: Error BASE/1003  La variable no existe"})
         EXPECT_NE(log.find(section), std::string::npos) << section;
+    // The program's word size and its size grouped in thousands, and the memory the process uses.
+    EXPECT_TRUE(std::regex_search(log, std::regex("   Path and name: [^\r]+ \\((32|64) bits\\)\r\n"
+                                                  "   Size: [1-9][0-9]{0,2}(,[0-9]{3})* bytes\r\n")))
+        << log.substr(0, 400);
+    EXPECT_TRUE(std::regex_search(log, std::regex("      Actual  Value: [1-9][0-9]* bytes\r\n"
+                                                  "      Highest Value: [1-9][0-9]* bytes")));
     EXPECT_NE(log.find("\"Ana\""), std::string::npos) << "other values are dumped";
     for (const char* secret : {"Secreto99", "OtraClave7", "Tercera3"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;

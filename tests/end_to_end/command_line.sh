@@ -35,7 +35,17 @@ expect_out '^Hola desde Demostracion version +6\.1$' "HOLA"
 expect_out '^Suma +55 Factorial +120$' "HOLA"
 expect_out "^Condicion ='O\\\\'Brien'$" "HOLA"
 expect_out '^Datos +2$' "HOLA"
+expect_out "^Fecha '2025-01-24'$" "HOLA: the default SQL date pattern"
 [ -d "$work/inst/TEMP" ] || fail "HOLA: TEMP was not made"
+
+# The data-source file's date pattern holds when the settings file gives none.
+prepare='printf "SQLDATE=dd/mm/aaaa\r\n" >> VX/ODBC.INI'
+run HOLA
+expect_out "^Fecha '24/01/2025'$" "HOLA: the data-source file's SQL date pattern"
+prepare='printf "SQLDATE=aaaammdd\r\n" > BRIVANT.INI && printf "SQLDATE=dd/mm/aaaa\r\n" >> VX/ODBC.INI'
+run HOLA
+expect_out "^Fecha '20250124'$" "HOLA: the settings file's SQL date pattern comes first"
+prepare=
 
 # A second argument is not read.
 run HOLA OTRO

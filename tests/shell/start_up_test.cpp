@@ -103,10 +103,10 @@ TEST_F(StartUp, InstallationFileGivesTitleVersionAndSwitches) {
 }
 
 TEST_F(StartUp, SettingsFileKeysAndTheirDefaults) {
-        put("BRIVANT.INI",
+    put("BRIVANT.INI",
         "TRACERSQL=.T.\r\nTRACER=SI\r\nNATIVO=quizas\r\nLTABLELOWER=S\r\nLANGUAGE=ENGLISH\r\n"
         "SCRPATH=MISCR\\\r\nSQLDATE=dd-mm-aaaa\r\nDSNNAME=datos\r\nCDSNNAME=config\r\nDBENGINE=InnoDB\r\n"
-        "LSERVERDOWN=.F.\r\n");
+        "LSERVERDOWN=.F.\r\nLSAYCHECTABLE=.T.\r\nLMYSQLERROR=.T.\r\n");
     shell::startUp("");
     EXPECT_TRUE(truth("oVx:lTracer .AND. oVx:lTracerIni .AND. oVx:lTracerSql"));
     // A logical key whose text is no logical takes its default.
@@ -117,7 +117,8 @@ TEST_F(StartUp, SettingsFileKeysAndTheirDefaults) {
     EXPECT_EQ(text("oVx:cSqlDate"), "DD-MM-AAAA");
     EXPECT_EQ(text("oVx:cDbEngine"), "InnoDB");
     EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "datos|config|config");
-    EXPECT_TRUE(truth("oVx:lServerDown"));
+    // Read, and then always set as start-up leaves them.
+    EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lSayCheckTab .AND. !oVx:lMySqlError"));
 }
 
 TEST_F(StartUp, CommandLineOutcomes) {

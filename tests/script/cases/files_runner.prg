@@ -149,6 +149,57 @@ FUNCTION Main()
    oVx:cUrl_ := NIL
    GETFILEPPO("FOURTH")
    CHECKEQ(nDownCalls, 1, "without a host nothing is asked")
+   ScriptTable()
+   Incompatible()
+RETURN NIL
+
+// The script table belongs to the data layer: each reading and writing names its statement, and
+// without that layer it is the error of a function not found, never a silent success.
+STATIC FUNCTION ScriptTable()
+   LOCAL aCase, n, e, cConfig := oVx:cDsnConfig
+   oVx:cDsnConfig := "vxconfig"
+   oVx:cIp := "servidor"
+   MEMOWRIT("SCRIPT\HALLADO.SCR", "FUNCTION Main()" + CRLF + "RETURN 'hallado'")
+   // {table asked for, program, call that fails, its arguments}
+   aCase := {{NIL, "ENTABLA", "SQLGET", {"VXPROGRA", "PRG_TEXTO", "PRG_CODIGO='ENTABLA'"}}, ;
+             {"VXMYPROGRA", "ENTABLA", "SQLGET", {"VXMYPROGRA", "PRG_TEXTO", "PRG_CODIGO='ENTABLA'"}}, ;
+             {"CLIENTES; DROP", "ENTABLA", "SQLGET", {"VXPROGRA", "PRG_TEXTO", "PRG_CODIGO='ENTABLA'"}}, ;
+             {NIL, "HALLADO", "SQLEJECUTAR", {"UNLOCK TABLES", "."}}}
+   FOR n := 1 TO Len(aCase)
+      oVx:cVxProgra := aCase[n][1]
+      oVx:lScrAppend := aCase[n][2] == "HALLADO"
+      e := NIL
+      BEGIN SEQUENCE
+         GETFILEPPO(aCase[n][2])
+      RECOVER USING e
+      END SEQUENCE
+      CHECK(ValType(e) == "O" .AND. e:GenCode == 12, "without the data layer: " + aCase[n][3] + " " + Str(n, 1))
+      IF ValType(e) == "O"
+         CHECKEQ({e:Operation, e:Args}, {aCase[n][3], aCase[n][4]}, "... the call it would make " + Str(n, 1))
+      ENDIF
+   NEXT
+   oVx:lScrAppend := .F.
+   oVx:cIp := NIL
+   oVx:cVxProgra := NIL
+   oVx:cDsnConfig := cConfig
+   CHECKEQ(EJECUTAR("HALLADO"), "hallado", "without a server the source on disk runs")
+RETURN NIL
+
+// A compressed form that cannot be read and has no source is fetched from the update server,
+// inside the message that says why; without the fetch that is a clean error too.
+STATIC FUNCTION Incompatible()
+   LOCAL e
+   MEMOWRIT("VXXBASE\VIEJO.zxbx", "no es zlib" + "x")
+   oVx:cUrl_ := "updates.invalid"
+   BEGIN SEQUENCE
+      EJECUTAR("VIEJO")
+   RECOVER USING e
+   END SEQUENCE
+   oVx:cUrl_ := NIL
+   CHECK(ValType(e) == "O" .AND. e:GenCode == 12, "the fetch is the update server's")
+   IF ValType(e) == "O"
+      CHECKEQ({e:Operation, e:Args[1]}, {"VXAPTGET", "VXXBASE\VIEJO.zxbx"}, "... asked for the compressed form")
+   ENDIF
 RETURN NIL
 
 STATIC FUNCTION Source(cName, cText)
