@@ -3,9 +3,9 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace sql {
@@ -28,14 +28,25 @@ xb::Value numberOf(const Column& c, std::string_view s) {
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), whole);
         if (error == std::errc() && end == s.data() + s.size()) return xb::Value::integer(whole, c.length);
     }
-    const std::string copy(s);
-    return xb::Value::number(std::strtod(copy.c_str(), nullptr), c.length, decimals);
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
+    return xb::Value::number(d, c.length, decimals);
 }
 
+int digitsOf(std::string_view s, std::size_t from, std::size_t count) {
+    int n = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        n = n * 10 + (s[i] - '0');
+    }
+    return n;
+}
+
+// "yyyy-mm-dd", as both libraries write a date; anything else (and "0000-00-00") is empty.
 xb::Value dateOf(std::string_view s) {
-    int y = 0, m = 0, d = 0;
-    if (s.size() < 10 || std::sscanf(std::string(s.substr(0, 10)).c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3)
-        return xb::Value(xb::Date{});
+    if (s.size() < 10 || s[4] != '-' || s[7] != '-') return xb::Value(xb::Date{});
+    const int y = digitsOf(s, 0, 4), m = digitsOf(s, 5, 2), d = digitsOf(s, 8, 2);
+    if (y < 0 || m < 0 || d < 0) return xb::Value(xb::Date{});
     return xb::Value(xb::Date::fromYmd(y, m, d));
 }
 
