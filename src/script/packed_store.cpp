@@ -306,7 +306,10 @@ void buildStd(std::optional<Text> baseGiven, Value groupsGiven) {
                                {"STDSCR\\", "TXT"},
                                {"VXXBASE\\", "ZXB"}})
         groups.append(Value(Array{Value(Text(folder)), Value(Text(ext))}));
+    const std::size_t count = groups.size();
+    std::size_t number = 0;
     for (const Value& g : groups.items()) {
+        ++number;
         if (!g.isArray() || g.array().size() < 2) continue;
         Text folder = g.array()[0].text();
         Text ext = g.array()[1].text().upper();
@@ -319,7 +322,14 @@ void buildStd(std::optional<Text> baseGiven, Value groupsGiven) {
                 runInstallationScript("ISDIRCHECKSUM", {Value(base + folder), Value(checksum), Value(mask)});
             if (same.isLogical() && same.logical()) continue;
         }
-        if (!writeStore(base, folder, ext)) {
+        Text progress = "Generando Archivo " + archive + " " + Text(std::to_string(number)) + "/" +
+                        Text(std::to_string(count));
+        bool written = false;
+        upcall::inProgressMessage(progress, "BUILDSTD", Value(xb::Block::native([&](Args) {
+                                      written = writeStore(base, folder, ext);
+                                      return Value(written);
+                                  })));
+        if (!written) {
             upcall::showError("Archivo " + archive + " no pudo ser Grabado", "BUILDSTD");
             continue;
         }

@@ -168,6 +168,9 @@ void bindShell(Runtime& rt) {
                 return Value();
             }
         });
+    // Start-up again from a script: NIL when it ended cleanly, .F. when it ended on an error.
+    rt.function("VXWININI",
+                [](Text argument) -> Value { return startUp(argument) == 0 ? Value() : Value(false); });
     rt.function("SALIR", &salir);
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);
