@@ -3,6 +3,7 @@
 // port, driver name, engine, server}. Start-up takes its roles from the first two entries.
 #include "core/conversions.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "platform/host/file.h"
@@ -29,7 +30,9 @@ std::vector<Entry>& entries() {
     return list;
 }
 
-Text message(const Text& text, int number) { return core::translate(text, number); }
+Text message(const Text& text, int number) {
+    return core::translate(text, number);
+}
 
 Text readWhole(const Text& path) {
     host::IoResult result;
@@ -55,6 +58,31 @@ std::vector<Text> lines(const Text& text) {
 
 // key=value: the key trimmed and upper-cased, the value trimmed without one leading ":"; a line
 // with more "=" keeps them behind a leading blank.
+// The file as it may be shown: the value of every key that names a password is masked.
+Text withPasswordsMasked(const Text& text) {
+    Text out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::size_t stop = end == Text::npos ? text.size() : end + 1;
+        Text line = text.substr(start, stop - start);
+        std::size_t eq = line.find('=');
+        Text key = eq == Text::npos ? Text() : line.substr(0, eq).trimmed();
+        if (key.startsWith("//")) key = key.substr(2).trimmed();
+        if (eq != Text::npos && namesPassword(key.view())) {
+            out += line.substr(0, eq + 1) + Text(maskedText);
+            if (line.endsWith("\r\n"))
+                out += "\r\n";
+            else if (line.endsWith("\n"))
+                out += "\n";
+        } else {
+            out += line;
+        }
+        start = stop;
+    }
+    return out;
+}
+
 bool keyValue(const Text& line, Text& key, Text& value) {
     std::size_t eq = line.find('=');
     if (eq == Text::npos) return false;
@@ -157,7 +185,7 @@ Array loadDsn(std::optional<Text> file, std::optional<bool> reset, std::optional
         found = found || e.name.startsWith(config.view());
     if (!found) {
         upcall::showError(config + message(" no estan Definido "_t, 702) + path, "LOADDSN");
-        upcall::showError(text, message("Archivo "_t, 703) + path);
+        upcall::showError(withPasswordsMasked(text), message("Archivo "_t, 703) + path);
     }
     return dataSources();
 }

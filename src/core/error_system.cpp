@@ -62,7 +62,7 @@ void stopBox(const Text& text, const Text& title) {
         upcall::messageBox("MSGSTOP", text, title);
         return;
     }
-    std::fprintf(stderr, "%s\n%s\n", title.str().c_str(), text.str().c_str());
+    std::fprintf(stderr, "%s\n%s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
 }
 
 // "TEMP\FILE" + yyyymmdd + "_" + hhmm + ".TXT": one report file per minute.
@@ -211,8 +211,8 @@ Value errorDialog(Value errorValue, Value) {
             reportDialogTexts(error.CanRetry.get(), error.CanDefault.get()));
         if (answer.isNumber()) choice = answer.integer();
     } else {
-        std::fprintf(stderr, "VxXbase: %s\n%s\nSee Error.log file\n", error.Description.get().str().c_str(),
-                     lines.str().c_str());
+        std::fprintf(stderr, "VxXbase: %s\n%s\nSee Error.log file\n",
+                     error.Description.get().toUtf8().c_str(), lines.toUtf8().c_str());
     }
     if (choice == choiceRetry && error.CanRetry.get() && oWnd.value().isObject()) return Value(true);
     if (choice == choiceDefault && error.CanDefault.get()) return Value(false);

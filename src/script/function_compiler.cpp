@@ -103,7 +103,7 @@ bool FunctionCompiler::header(const std::string& raw) {
 bool FunctionCompiler::declare(std::vector<Variable>& into, const std::string& text, bool statics) {
     std::string problem;
     auto items = declarationList(text, &problem);
-    if (!items) return fail("Declaración no válida: " + text);
+    if (!items) return failText("Declaración no válida: "_t + Text(text));
     TScrFun& f = *function_;
     Array rows = statics ? f.aStatics() : &into == &f.params_ ? f.aParams() : f.aLocals();
     xb::Runtime& rt = xb::runtime();
@@ -373,7 +373,7 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
         if (!startsWith(u, keyword)) continue;
         std::string problem;
         auto items = declarationList(text, &problem);
-        if (!items) return fail("Declaración no válida: " + text);
+        if (!items) return failText("Declaración no válida: "_t + Text(text));
         auto& into = keyword[0] == 'M' ? context_->memvars : context_->fields;
         for (const Declared& d : *items)
             into.push_back(rt.symbol(d.name));
@@ -419,7 +419,7 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
         codeText = text;
         std::string problem;
         auto items = declarationList(text, &problem);
-        if (!items) return fail("Declaración no válida: " + text);
+        if (!items) return failText("Declaración no válida: "_t + Text(text));
         std::vector<std::pair<Symbol*, NodeRef>> publics;
         for (const Declared& d : *items) {
             NodeRef initial = expression(d.initial, ok);

@@ -620,7 +620,7 @@ Value TScript::Run(TScript& self, Args args) {
     }
     if (!function) {
         Text caller = engine().script;
-        self.cError = "Función : " + name + " no encontrada " + "\r\n" + "Cant" +
+        self.cError = "Función : "_t + name + " no encontrada " + "\r\n" + "Cant" +
                       Text(std::to_string(self.aFunctions().size())) + "\r\n" +
                       (caller.empty() ? Text() : "Llamado :" + caller) + "\r\n" +
                       "Programa: " + self.cProgram() + callStackText();
@@ -684,7 +684,7 @@ Text formatError(const Value& error, TScript* script) {
 
 void TScript::recordError(const Value& error, TScrLin* line, TScrFun* function) {
     EngineState& state = engine();
-    Text position = cLine() + "VxXbase: " + state.script + "\r\n" + " Función: " + state.function +
+    Text position = cLine() + "VxXbase: " + state.script + "\r\n" + " Función: "_t + state.function +
                     " Línea: "_t + (line ? line->cLine() : Text()) + callStackText();
     Text formatted = formatError(error, this);
     if (line) {
@@ -728,7 +728,7 @@ bool TScript::MsgError() {
         Value message(text);
         rt.call(alert, Args(&message, 1));
     } else
-        std::fprintf(stderr, "%s\n%s\n", title.str().c_str(), text.str().c_str());
+        std::fprintf(stderr, "%s\n%s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
     if (name.empty())
         host::replaceFile(file.view(), cText().view());
     else

@@ -267,7 +267,8 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
         if (!cError().empty()) {
             writeTempFile("TEMP\\COMPILA.ERR", cError().view());
             if (show)
-                std::fprintf(stderr, "Error Compilación, Ver TEMP\\COMPILA.ERR %s\n", cError().str().c_str());
+                std::fprintf(stderr, "Error Compilación, Ver TEMP\\COMPILA.ERR %s\n",
+                             cError().toUtf8().c_str());
             return false;
         }
         std::vector<std::string> physical = splitLines(processed.view());
@@ -281,7 +282,7 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
     bool ok = compileLines(lines);
     if (!ok) {
         writeTempFile("TEMP\\COMPILA_ERR" + std::to_string(secondsSinceMidnight()) + ".ERR", cError().view());
-        if (show) std::fprintf(stderr, "Compilación\n%s\n", GetError().str().c_str());
+        if (show) std::fprintf(stderr, "Compilación\n%s\n", GetError().toUtf8().c_str());
     }
     return ok;
 }
@@ -421,7 +422,7 @@ bool TScript::AddPublic(Text declaration) {
     std::string problem;
     auto items = declarationList(text, &problem);
     if (!items) {
-        setCompileError("Declaración no válida: " + Text(text));
+        setCompileError("Declaración no válida: "_t + Text(text));
         return false;
     }
     std::string body = text;

@@ -167,7 +167,7 @@ Text fileToLoad(const Text& rawName) {
     if (!sourceFolder.empty() && !exists(f.X)) {
         Text from = sourceFolder + relativePath(f.X);
         if (exists(from)) {
-            std::fprintf(stderr, "Copiando %s - >  %s\n", from.str().c_str(), f.X.str().c_str());
+            std::fprintf(stderr, "Copiando %s - >  %s\n", from.toUtf8().c_str(), f.X.toUtf8().c_str());
             if (auto bytes = readFile(from.view()); bytes && host::replaceFile(f.X.view(), *bytes) == 0)
                 runInstallationScript("VXSCRIMPORT", {Value(from)});
         }
@@ -305,6 +305,7 @@ struct RunState {
 };
 
 [[noreturn]] void missingScript(const Text& name) {
+    setScriptError("Programa " + name + " no Existe");
     xb::ErrorInfo e;
     e.genCode = xb::EG_OPEN;
     e.subsystem = "VXXBASE";
@@ -413,7 +414,13 @@ Value runByName(const Text& rawName, Args args) {
             s->MsgError();
             return Value(false);
         }
-        return runScriptFunction(*s, function, args, 10);
+        Value result = runScriptFunction(*s, function, args, 10);
+        if (!s->cError().empty()) {
+            setScriptError(s->cError());
+            s->MsgError();
+            return Value(false);
+        }
+        return result;
     }
 
     if (exists(f.H)) {
@@ -456,6 +463,8 @@ Value runByName(const Text& rawName, Args args) {
             s = loadedFrom(name, file);
         }
     }
+    // A source that did not compile gives false; its error is in oVx:cScriptErr already.
+    if (!s && (exists(f.S) || exists(f.M))) return Value(false);
     if (!s) missingScript(name);
     if (!hasFunctions(s.get()) && !s->cError().empty()) {
         setScriptError(s->cError());
@@ -532,6 +541,10 @@ Value getScript(std::optional<Text> name) {
 }
 
 Value loadScript(Text name) {
+    if (!isPlainName(name.view())) {
+        setScriptError("Nombre de Programa no Válido: "_t + name);
+        return Value();
+    }
     if (TScript* s = cached(name)) {
         engine().running = s;
         return Value(s);
@@ -545,9 +558,17 @@ Value loadScript(Text name) {
 Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb, bool erase,
                std::optional<Text> fileScr) {
     Forms f = formsOf(name);
+    const bool byName =
+        !(fileZxb && !fileZxb->trimmed().empty()) && !(fileScr && !fileScr->trimmed().empty());
     Text zxb = fileZxb && !fileZxb->trimmed().empty() ? fileZxb->trimmed() : f.D;
     Text scr = fileScr && !fileScr->trimmed().empty() ? fileScr->trimmed() : f.S;
     Ref<TScript> s = newScript(name);
+    if (byName && !isPlainName(name.view())) {
+        // A name stands for files of the script folders only.
+        s->cError = "Nombre de Programa no Válido: "_t + name;
+        setScriptError(s->cError());
+        return Value(s.get());
+    }
     if (erase && exists(scr)) {
         // Compiled again from the source; the stored form goes only once that has worked.
         if (compileText(*s, fileText(scr))) host::removeFile(zxb.view());
@@ -594,7 +615,7 @@ bool compila(Value names, bool force) {
         if (force) shutDown(n);
         if (cached(n)) continue;
         Value made = xCompila(n, std::nullopt, std::nullopt, false, std::nullopt);
-        if (TScript* s = scriptIn(made); s && s->cError().empty()) {
+        if (TScript* s = scriptIn(made); s && s->cError().empty() && hasFunctions(s)) {
             addToCache(Ref<TScript>(s));
             loaded = true;
         }
@@ -604,6 +625,10 @@ bool compila(Value names, bool force) {
 
 Value getRunScript(Text name) {
     if (TScript* s = cached(name)) return Value(s);
+    if (!isPlainName(name.view())) {
+        setScriptError("Nombre de Programa no Válido: "_t + name);
+        return Value();
+    }
     Value made = xCompila(name, std::nullopt, std::nullopt, false, std::nullopt);
     if (!hasFunctions(scriptIn(made))) xCompila(name, std::nullopt, std::nullopt, false, std::nullopt);
     return made;

@@ -195,12 +195,16 @@ Text TScript::LoadPCode(Text file, bool noCompressed, bool keepText) {
                 }
             }
         }
-        bool sameAsTwin = host::resolve(path) == host::resolve(twin);
-        if (!text && !sameAsTwin && (!packedStoreOn() || noCompressed) && host::fileExists(path)) {
-            text = readFile(path);
+        // Asked for the twin itself, the text form is its sibling: a rebuild of a damaged twin
+        // leaves the text form there.
+        const bool askedForTwin =
+            Text(extensionOf(path)).upper() == "ZXBX" || host::resolve(path) == host::resolve(twin);
+        std::string textForm = askedForTwin ? folderOf(path) + baseName(path) + ".ZXB" : path;
+        if (!text && (!packedStoreOn() || noCompressed) && host::fileExists(textForm)) {
+            text = readFile(textForm);
             if (text && text->empty()) {
                 text.reset();
-                if (rebuildFromSource(Text(baseName(path)).upper())) text = readFile(path);
+                if (rebuildFromSource(Text(baseName(path)).upper())) text = readFile(textForm);
             }
         }
         if (!text && packedStoreOn()) {

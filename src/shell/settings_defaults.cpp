@@ -21,7 +21,7 @@ namespace {
 
 Object& settings() {
     Object* o = settingsObject();
-    if (!o) throw StartError{"no hay objeto de configuración"};
+    if (!o) throw StartError{"no hay objeto de configuración"_t};
     return *o;
 }
 

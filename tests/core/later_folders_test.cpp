@@ -178,3 +178,23 @@ TEST_F(LaterFolders, SettingsObjectsHandTheirScriptMessagesToTheScripts) {
 }
 
 } // namespace
+
+TEST_F(LaterFolders, AMissingDataSourceShowsTheFileWithItsPasswordsMasked) {
+    run("MEMOWRIT(\"DSNMASK.INI\", \"[uno]\" + CHR(13) + CHR(10) + \"PASSWORD=:secreto\" + CHR(13) + CHR(10) + "
+        "\"//PWD = otro\" + CHR(13) + CHR(10) + \"SERVERNAME=db1\")");
+    run("oVx:cDsnConfig := \"NADA\"");
+    run("LOADDSN(\"DSNMASK.INI\")");
+    run("FERASE(\"DSNMASK.INI\")");
+    bool shown = false;
+    for (const Call& c : calls) {
+        if (c.function != "MENSAJEERR") continue;
+        Text text = c.args[0].text();
+        EXPECT_EQ(text.find("secreto"), Text::npos) << text.toUtf8();
+        EXPECT_EQ(text.find("otro"), Text::npos) << text.toUtf8();
+        if (text.find("SERVERNAME=db1") != Text::npos) {
+            shown = true;
+            EXPECT_NE(text.find("PASSWORD=********"), Text::npos) << text.toUtf8();
+        }
+    }
+    EXPECT_TRUE(shown);
+}

@@ -28,7 +28,7 @@ bool useArea(bool newArea, xb::Value, xb::Text name, xb::Text alias, std::option
     xb::Text aliasName = alias.trimmed().empty() ? aliasFromPath(path) : alias.trimmed().upper();
     int taken = all.areaOf(xb::Value(aliasName));
     if (taken && all.area(taken) && taken != n)
-        tableError(xb::EG_DUPALIAS, "DBUSEAREA", path, aliasName.view());
+        tableError(xb::EG_DUPALIAS, "DBUSEAREA", path, xb::Text(aliasName).toUtf8());
     bool isShared = shared.value_or(!xb::runtime().sets.exclusive());
     bool conflict = false;
     auto table = DbfTable::open(path, isShared, readOnly, &conflict);
@@ -68,7 +68,8 @@ void selectArea(xb::Value which) {
     DbfWorkAreas& all = areas();
     const xb::Value& v = which.deref();
     int n = v.isNumber() && v.integer() == 0 ? all.freeArea() : all.areaOf(v);
-    if (n == 0) tableError(xb::EG_NOALIAS, "DBSELECTAREA", {}, v.isText() ? v.bytes() : std::string_view());
+    if (n == 0)
+        tableError(xb::EG_NOALIAS, "DBSELECTAREA", {}, v.isText() ? v.text().toUtf8() : std::string());
     all.select(n);
 }
 

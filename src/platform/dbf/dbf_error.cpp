@@ -11,7 +11,7 @@ void corrupt(std::string_view file, std::string_view what) {
     info.subsystem = "DBFCDX";
     info.operation = "OPEN";
     info.fileName = xb::Text(file);
-    info.description = "Archivo dañado: "_t + xb::Text(file) + ": " + xb::Text(what);
+    info.description = "Archivo dañado: "_t + xb::Text(file) + ": " + xb::Text::fromUtf8(what);
     xb::fail(info);
 }
 
@@ -24,7 +24,7 @@ void tableError(int genCode, std::string_view operation, std::string_view file, 
     info.operation = xb::Text(operation);
     info.fileName = xb::Text(file);
     info.osCode = osCode;
-    if (!description.empty()) info.description = xb::Text(description);
+    if (!description.empty()) info.description = xb::Text::fromUtf8(description);
     xb::fail(info);
 }
 

@@ -68,6 +68,12 @@ FUNCTION Main()
    CHECKEQ(ValType(e), "O", "a missing script raises")
    CHECKEQ(e:Description, "Programa NOWHERE no Existe", "... saying which")
    CHECKEQ(VP("SCRPROGRAM"), "OUTER", "... and the names are restored")
+   CHECK("NOWHERE" $ oVx:cScriptErr, "... and oVx:cScriptErr tells of it")
+   MEMOWRIT("SECRET.ZXB", "FUNCTION MAIN" + Chr(1) + CRLF + "  2" + Chr(1) + "'outside'" + CRLF)
+   CHECK(LOADSCRIPT("..\SECRET") == NIL .AND. "Nombre de Programa" $ oVx:cScriptErr, "LOADSCRIPT refuses a path")
+   CHECK(GETRUNSCRIP("..\SECRET") == NIL, "GETRUNSCRIP refuses a path")
+   CHECK(Empty(XCOMPILA("..\SECRET"):aFunctions), "XCOMPILA refuses a path as a name")
+   CHECKEQ(COMPILA("NOSUCHSCR"), .F., "COMPILA of a script that is nowhere is no success")
 
    // A hand-written text form loads: script-level variable, parameters, IF and a loop.
    MEMOWRIT("VXXBASE\HAND.ZXB", "PUBLIC nBase := 10" + CRLF + ;
@@ -110,6 +116,27 @@ FUNCTION Main()
    CHECK(File("VXXBASE\BROKEN.zxbx"), "the compressed form is intact")
    SHUTDOWNSCR("BROKEN")
    CHECKEQ(EJECUTAR("BROKEN"), "good", "the stored form still runs")
+   MEMOWRIT("SCRIPT\NEVER.SCR", "FUNCTION Main()" + CRLF + "RETURN 'bad' +" + CRLF)
+   oVx:cScriptErr := ""
+   CHECKEQ(EJECUTAR("NEVER"), .F., "a source that never compiled gives false, not an error")
+   CHECK(!Empty(oVx:cScriptErr) .AND. !("no Existe" $ oVx:cScriptErr), "... and says why")
+
+   // Only a compressed form, damaged: rebuilt from the source and run on the first call.
+   Source("ONLYX", "FUNCTION Main()" + CRLF + "RETURN 'fresh'")
+   CHECKEQ(EJECUTAR("ONLYX"), "fresh", "first run of ONLYX")
+   SHUTDOWNSCR("ONLYX")
+   FErase("VXXBASE\ONLYX.ZXB")
+   MEMOWRIT("VXXBASE\ONLYX.zxbx", "not a zlib stream" + "x")
+   CHECKEQ(EJECUTAR("ONLYX"), "fresh", "a damaged compressed form alone is rebuilt and runs at once")
+
+   // In development mode a run-time error in the working copy still gives false.
+   MakeDir("MYSCRIPT")
+   MEMOWRIT("MYSCRIPT\DEV.prg", "FUNCTION Main()" + CRLF + "LOCAL x := 1 + 'a'" + CRLF + "RETURN 'devran'")
+   oVx:lInterprete := .T.
+   oVx:cScriptErr := ""
+   CHECKEQ(EJECUTAR("DEV"), .F., "a failing working copy gives false")
+   CHECK(!Empty(oVx:cScriptErr), "... and says why")
+   oVx:lInterprete := .F.
 
    // A module under the .HRB name in our text form publishes its functions; other content is not
    // run and the other forms are tried.

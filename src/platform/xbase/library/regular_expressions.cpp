@@ -81,7 +81,7 @@ std::shared_ptr<pcre2_code> compile(std::string_view operation, const Text& patt
         pcre2_get_error_message(error, message, sizeof message);
         regexError(operation,
                    Text("Expresión regular no válida: "_t) + reinterpret_cast<const char*>(message) +
-                       " (posición " + std::to_string(offset + 1) + ")",
+                       " (posición "_t + Text(std::to_string(offset + 1)) + ")",
                    Value(pattern));
     }
     if (cache.size() >= 256) cache.clear();
