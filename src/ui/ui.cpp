@@ -1,11 +1,19 @@
 #include "ui/ui.h"
 
+#include "ui/button.h"
+#include "ui/control.h"
+#include "ui/dialog.h"
+#include "ui/say.h"
 #include "ui/window.h"
 
 namespace ui {
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
+    bindControl(rt);
+    bindDialog(rt);
+    bindButton(rt);
+    bindSay(rt);
 }
 
 } // namespace ui

@@ -87,6 +87,8 @@ void endPaintersOn(Handle h);
 void dropTimers(Handle h);
 // Ends the modal loop that runs for the window, if any.
 void endLoopOf(Record& record);
+// The modifiers of the key press being delivered now (none outside one).
+Qt::KeyboardModifiers keyEventModifiers();
 // Makes a synthesized key event reach the widget as typed, past the event filter.
 void typeIntoWidget(Record& record, unsigned message, std::uint64_t wParam);
 

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -722,6 +723,20 @@ void setCursorShape(Handle h, int cursor) {
 
 void setToolTipText(Handle h, const xb::Text& text) {
     if (Record* r = find(h); r && r->widget) r->widget->setToolTip(toQt(text));
+}
+
+void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsigned message) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    auto* menu = new QMenu(r->outer);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        QAction* action = menu->addAction(toQt(item.text));
+        int id = item.id;
+        QObject::connect(action, &QAction::triggered, menu,
+                         [h, id, message] { postMessage(h, message, std::uint64_t(id), 0); });
+    }
+    menu->popup(QPoint(screen.x, screen.y));
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {
