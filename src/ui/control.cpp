@@ -778,14 +778,10 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
     GdiObject font = createFont(FontSpec{.face = "Arial", .height = -12, .weight = 700});
     Value buttonHold = button;
     Value init(xb::Block::native(
-        [memo, font, buttonHold](Args) {
+        [memo, font, buttonHold, d](Args) {
             setWindowFont(memo->handle(), font);
-            if (auto* b = windowArg(buttonHold)) {
-                if (core::upcall::defined("VXFOCUS"))
-                    core::upcall::callByName("VXFOCUS", {buttonHold});
-                else
-                    setFocus(b->handle());
-            }
+            // The Ok button takes the focus once the pop-up shows; the init keeps it there.
+            if (auto* b = windowArg(buttonHold)) d->PostMsg(fm::FocusChange, b->handle(), 0);
             return Value(false);
         },
         "{|| .F. }", {field, button}));

@@ -2,6 +2,7 @@
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). A message box fails the case unless BOXANSWER(nButton) queued its answer.
+// LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside a modal dialog).
 // FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText)
 // a plain edit control, a TControl over the kit's "EDIT", for the cases that need a field.
 #include "../support/script_cases.h"
@@ -38,6 +39,9 @@ void bindTesting(xb::Runtime& rt) {
         kit::processPending();
     });
     rt.function("PUMP", [] { kit::processPending(); });
+    rt.function("LATERKEY", [](long long vk, long long modifiers) {
+        kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
+    });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {
