@@ -426,7 +426,9 @@ xb::Text windowText(Handle h) {
     case Kind::Group:
         return fromQt(static_cast<QGroupBox*>(w)->title());
     case Kind::Label:
-        return fromQt(static_cast<QLabel*>(w)->text());
+        // The text as given, with its "&" before the hot letter.
+        return w->property("brivantText").isValid() ? fromQt(w->property("brivantText").toString())
+                                                    : fromQt(static_cast<QLabel*>(w)->text());
     case Kind::Combo:
         return fromQt(static_cast<QComboBox*>(w)->currentText());
     default:
@@ -457,9 +459,17 @@ void setWindowText(Handle h, const xb::Text& text) {
     case Kind::Group:
         static_cast<QGroupBox*>(w)->setTitle(q);
         break;
-    case Kind::Label:
-        static_cast<QLabel*>(w)->setText(q);
+    case Kind::Label: {
+        // A label shows its hot letter without the "&" ("&&" is one "&").
+        w->setProperty("brivantText", q);
+        QString shown;
+        for (qsizetype i = 0; i < q.size(); ++i) {
+            if (q[i] == '&' && i + 1 < q.size()) ++i;
+            shown += q[i];
+        }
+        static_cast<QLabel*>(w)->setText(shown);
         break;
+    }
     case Kind::Combo:
         if (auto* c = static_cast<QComboBox*>(w); c->isEditable()) c->setEditText(q);
         break;
