@@ -11,5 +11,8 @@ inline xb::Setting<xb::Value> oControl{"oControl"}; // the control that last got
 inline xb::Setting<xb::Value> lDialog{"lDialog"};   // a dialog made by TDialog:New is open
 inline xb::Setting<xb::Value> lKeyOn{"lKeyOn"};     // false while a dialog is open
 inline xb::Setting<xb::Value> nGris{"nGris"};       // the form colour
+inline xb::Setting<xb::Value> nMsgToolClrPane{"nMsgToolClrPane"}; // a tool message's pane colour
+inline xb::Setting<xb::Value> nMsgToolClrText{"nMsgToolClrText"}; // and its text colour
+inline xb::Setting<xb::Value> oVxToolMsg{"oToolMsg"};             // the tool message shown last
 
 } // namespace ui

@@ -1,6 +1,10 @@
 #include "ui/ui.h"
 
+#include "ui/button.h"
+#include "ui/control.h"
+#include "ui/dialog.h"
 #include "ui/font.h"
+#include "ui/say.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -8,6 +12,10 @@ namespace ui {
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
     bindFont(rt);
+    bindControl(rt);
+    bindDialog(rt);
+    bindButton(rt);
+    bindSay(rt);
 }
 
 } // namespace ui

@@ -233,6 +233,10 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
     case wm::Move:
         CoorsUpdate();
         return evaluate(bMoved.value(), {Value(highWord(l)), Value(lowWord(l))});
+    case wm::Command:
+        return Command(w, l);
+    case wm::Notify:
+        return Notify(w, l);
     case wm::Timer:
         return Value();
     default:
@@ -680,6 +684,57 @@ Value TWindow::ReSize(Value type, Value width, Value height) {
         if (docked->value().isObject()) sendTo(*docked->value().object(), "AdjClient", {});
     if (OnResize.value().isBlock()) evaluate(OnResize.value(), {self(this)});
     return evaluate(bResized.value(), {type, width, height});
+}
+
+// --- commands ---
+
+Value TWindow::Command(long long w, long long l) {
+    const int id = lowWord(w);
+    const unsigned code = unsigned(highWord(w)) & 0xFFFF;
+    const kit::Handle from = l;
+    if (!from) {
+        // A menu item: the shown pop-up first, then the main menu.
+        for (Field<Value>* menu : {&oPopup, &oMenu})
+            if (menu->value().isObject()) return sendTo(*menu->value().object(), "Command", {Value(id)});
+        if (id == 15000) return evaluate(bUnZip.value(), {Value()});
+        if (id == 15001) return evaluate(bZip.value(), {Value()});
+        return Value();
+    }
+    // A control's notification becomes the kit's control message.
+    switch (code) {
+    case notify::ButtonClicked:
+        return SendMsgTo(from, fm::Click, w, l);
+    case notify::EditChange:
+    case notify::ComboSelChange:
+    case notify::ComboEditChange:
+        return SendMsgTo(from, fm::Change, w, l);
+    case notify::EditKillFocus:
+        return SendMsgTo(from, fm::LostFocus, w, l);
+    default:
+        return Value();
+    }
+}
+
+Value TWindow::SendMsgTo(kit::Handle h, unsigned message, long long w, long long l) {
+    auto answer = sendMessage(h, message, std::uint64_t(w), l);
+    return answer ? Value(static_cast<long long>(*answer)) : Value();
+}
+
+// A control's notification: the kit passes the sending window's handle and the code.
+Value TWindow::Notify(long long from, long long code) {
+    TWindow* sender = windowOf(from);
+    if (!sender) return Value();
+    if (code == 103 || code == -402) return sendTo(*sender, "SelChanged", {});
+    if (code == -759) return sendTo(*sender, "Changed", {});
+    return Value();
+}
+
+void TWindow::SetMsg(Value text, Value asDefault) {
+    if (oMsgBar.value().isObject()) {
+        sendTo(*oMsgBar.value().object(), "SetMsg", {text, asDefault});
+        return;
+    }
+    if (TWindow* p = parent()) p->SetMsg(text, asDefault);
 }
 
 } // namespace ui

@@ -111,6 +111,15 @@ public:
              Value transparent, Value align);
     // Sizes.
     virtual Value ReSize(Value type, Value width, Value height);
+    // Commands, control notifications and the message bar.
+    virtual Value Command(long long wParam, long long lParam);
+    Value Notify(long long wParam, long long lParam);
+    // Sends a message to another window and answers its answer (NIL: the default).
+    static Value SendMsgTo(kit::Handle h, unsigned message, long long wParam, long long lParam);
+    void SetMsg(Value text, Value asDefault);
+
+    // Whether Shift was held with the key now in nLastKey (the focus moves after the key is gone).
+    bool shiftWithLastKey = false;
 
     // Whether the window is a child window of its parent (WS_CHILD), not owned by it.
     bool isChild() const;

@@ -2,11 +2,16 @@
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). A message box fails the case unless BOXANSWER(nButton) queued its answer.
+// LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside a modal dialog).
+// FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText)
+// a plain edit control, a TControl over the kit's "EDIT", for the cases that need a field.
 #include "../support/script_cases.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
+#include "ui/control.h"
 #include "ui/ui.h"
 
 #include <deque>
@@ -34,6 +39,23 @@ void bindTesting(xb::Runtime& rt) {
         kit::processPending();
     });
     rt.function("PUMP", [] { kit::processPending(); });
+    rt.function("LATERKEY", [](long long vk, long long modifiers) {
+        kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
+    });
+    rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
+    rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
+                                long long height, xb::Text text) {
+        xb::Value field = xb::runtime().call("TCONTROL", xb::Args());
+        auto* c = dynamic_cast<ui::TControl*>(field.object());
+        c->nTop = top;
+        c->nLeft = left;
+        c->nBottom = top + height - 1;
+        c->nRight = left + width - 1;
+        c->cCaption = xb::Value(text);
+        c->nDlgCode = xb::Value(0LL);
+        c->place(parent, "EDIT", kit::ws::Child | kit::ws::Visible | kit::ws::TabStop | kit::ws::Border);
+        return field;
+    });
     rt.function("SCREENSHOT", [](long long h, xb::Text file) { return kit::saveScreenshot(h, file); });
     rt.function("BOXANSWER", [](long long button) { answers.push_back(int(button)); });
     kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned) -> std::optional<int> {

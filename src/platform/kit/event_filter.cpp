@@ -64,7 +64,8 @@ std::uint64_t mouseFlags(Qt::MouseButtons b, Qt::KeyboardModifiers m) {
     return f;
 }
 
-bool typing = false; // a synthesized key event is on its way to the widget
+bool typing = false;              // a synthesized key event is on its way to the widget
+Qt::KeyboardModifiers delivering; // the modifiers of the key event whose messages are being delivered
 
 class Filter : public QObject {
 public:
@@ -228,6 +229,10 @@ private:
         const Handle h = r.handle;
         int code = virtualKeyOf(k->key());
         if (!code) return false;
+        struct Held {
+            explicit Held(Qt::KeyboardModifiers m) { delivering = m; }
+            ~Held() { delivering = Qt::NoModifier; }
+        } held(k->key() == Qt::Key_Backtab ? k->modifiers() | Qt::ShiftModifier : k->modifiers());
         std::int64_t flags = keyFlags(code, k);
         if (k->modifiers() & Qt::AltModifier && code != vk::Menu) {
             auto down = deliver(h, wm::SysKeyDown, std::uint64_t(code), flags);
@@ -274,6 +279,10 @@ void focusChanged(QWidget* old, QWidget* now) {
 }
 
 } // namespace
+
+Qt::KeyboardModifiers keyEventModifiers() {
+    return delivering;
+}
 
 void attach(Record& r) {
     if (!filter) {

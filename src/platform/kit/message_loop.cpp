@@ -250,7 +250,8 @@ void killTimer(Handle h, int id) {
 }
 
 bool keyHeld(int virtualKey) {
-    Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    // While a key press is delivered its own modifiers count, whatever the keyboard reports.
+    Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers() | detail::keyEventModifiers();
     switch (virtualKey) {
     case vk::Shift:
         return m & Qt::ShiftModifier;

@@ -90,6 +90,8 @@ void endLoopOf(Record& record);
 // Qt's key codes and the virtual-key codes, both ways (0 and Qt::Key_unknown when none).
 int virtualKeyOf(int qtKey);
 int qtKeyOf(int virtualKey);
+// The modifiers of the key press being delivered now (none outside one).
+Qt::KeyboardModifiers keyEventModifiers();
 // Makes a synthesized key event reach the widget as typed, past the event filter.
 void typeIntoWidget(Record& record, unsigned message, std::uint64_t wParam);
 

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -425,7 +426,9 @@ xb::Text windowText(Handle h) {
     case Kind::Group:
         return fromQt(static_cast<QGroupBox*>(w)->title());
     case Kind::Label:
-        return fromQt(static_cast<QLabel*>(w)->text());
+        // The text as given, with its "&" before the hot letter.
+        return w->property("brivantText").isValid() ? fromQt(w->property("brivantText").toString())
+                                                    : fromQt(static_cast<QLabel*>(w)->text());
     case Kind::Combo:
         return fromQt(static_cast<QComboBox*>(w)->currentText());
     default:
@@ -456,9 +459,17 @@ void setWindowText(Handle h, const xb::Text& text) {
     case Kind::Group:
         static_cast<QGroupBox*>(w)->setTitle(q);
         break;
-    case Kind::Label:
-        static_cast<QLabel*>(w)->setText(q);
+    case Kind::Label: {
+        // A label shows its hot letter without the "&" ("&&" is one "&").
+        w->setProperty("brivantText", q);
+        QString shown;
+        for (qsizetype i = 0; i < q.size(); ++i) {
+            if (q[i] == '&' && i + 1 < q.size()) ++i;
+            shown += q[i];
+        }
+        static_cast<QLabel*>(w)->setText(shown);
         break;
+    }
     case Kind::Combo:
         if (auto* c = static_cast<QComboBox*>(w); c->isEditable()) c->setEditText(q);
         break;
@@ -722,6 +733,20 @@ void setCursorShape(Handle h, int cursor) {
 
 void setToolTipText(Handle h, const xb::Text& text) {
     if (Record* r = find(h); r && r->widget) r->widget->setToolTip(toQt(text));
+}
+
+void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsigned message) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    auto* menu = new QMenu(r->outer);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const MenuItem& item : items) {
+        QAction* action = menu->addAction(toQt(item.text));
+        int id = item.id;
+        QObject::connect(action, &QAction::triggered, menu,
+                         [h, id, message] { postMessage(h, message, std::uint64_t(id), 0); });
+    }
+    menu->popup(QPoint(screen.x, screen.y));
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {

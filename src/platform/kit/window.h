@@ -82,6 +82,14 @@ void updateWindow(Handle h); // paints now when invalid
 void setCursorShape(Handle h, int cursor); // the Windows cursor ids (32512 arrow, 32514 wait ...)
 void setToolTipText(Handle h, const xb::Text& text);
 
+// A pop-up menu at a screen point that does not wait: the chosen item's id is posted to the window
+// as `message` (in wParam), and nothing when the menu is closed without a choice.
+struct MenuItem {
+    int id = 0;
+    xb::Text text; // "&" before the hot letter, a tab before the shortcut's text
+};
+void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsigned message);
+
 // A picture of the window as it is drawn now, written to a PNG file.
 bool saveScreenshot(Handle h, const xb::Text& path);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace kit::testing {
 
@@ -24,6 +25,10 @@ Qt::KeyboardModifiers qtModifiers(unsigned m) {
 }
 
 } // namespace
+
+void pressKeyLater(int virtualKey, unsigned modifiers) {
+    QTimer::singleShot(100, qApp, [virtualKey, modifiers] { pressKey(virtualKey, modifiers); });
+}
 
 void pressKey(int virtualKey, unsigned modifiers, Handle h) {
     QWidget* w = target(h);

@@ -10,6 +10,8 @@ enum Modifier : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
 
 // A key by its virtual-key code, pressed and released on the focused widget (or on `h`).
 void pressKey(int virtualKey, unsigned modifiers = None, Handle h = 0);
+// The same, a tenth of a second later, from whatever loop then runs (a modal dialog's, say).
+void pressKeyLater(int virtualKey, unsigned modifiers = None);
 // Types text (Windows-1252) as key presses, character by character, on the focused widget.
 void typeText(const xb::Text& text, Handle h = 0);
 // Composes a character the way a dead key does (an input-method commit), e.g. "á".

@@ -1,0 +1,1020 @@
+// TControl's behaviour: placing a control in its parent, focus publication, the deferred
+// validation when the focus leaves, key-driven moves, the form's message windows and design mode.
+#include "ui/control.h"
+
+#include "core/upcalls.h"
+#include "platform/kit/device_context.h"
+#include "platform/kit/fonts.h"
+#include "platform/kit/message_box.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
+#include "platform/kit/system.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/block.h"
+#include "ui/dialog.h"
+#include "ui/kit_error.h"
+#include "ui/settings.h"
+#include "ui/window_table.h"
+
+#include <cmath>
+
+namespace ui {
+
+using namespace kit;
+
+namespace {
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+bool truth(const Value& v, bool fallback = false) {
+    return v.isLogical() ? v.logical() : fallback;
+}
+Value self(TWindow* w) {
+    return Value(xb::Ref<xb::Object>(w));
+}
+TWindow* windowArg(const Value& v) {
+    return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
+}
+Value callIfDefined(std::string_view name, std::vector<Value> args) {
+    if (!core::upcall::defined(name)) return Value();
+    return core::upcall::callByName(name, std::move(args));
+}
+
+// Module state, kept for the process as the live-window table is.
+struct ControlState {
+    long long initId = 100;
+    int gridCols = 8, gridRows = 8;
+    Value lastControl;
+    Value dots; // the eight sizing handles of design mode, shared by all controls
+    kit::Handle dotsParent = 0;
+    Point dragStart;
+    bool dragging = false;
+    long long point = 0;
+};
+ControlState& state() {
+    static ControlState* s = new ControlState();
+    return *s;
+}
+
+bool isButtonClass(const TWindow* w) {
+    Text cls = w->className().upper();
+    return !cls.empty() && Text("TBUTTON;TBTNBMP").view().find(cls.view()) != std::string_view::npos;
+}
+
+bool onFolder(const TWindow* parent) {
+    TWindow* grand = parent ? parent->parent() : nullptr;
+    if (!grand) return false;
+    Text cls = grand->className().upper();
+    return cls.view().find("FOLDER") != std::string_view::npos ||
+           cls.view().find("PAGES") != std::string_view::npos;
+}
+
+bool sameForm(kit::Handle a, kit::Handle b) {
+    return truth(core::upcall::callByName(
+        "WNDPARENTS", {Value(static_cast<long long>(a)), Value(static_cast<long long>(b))}));
+}
+
+// Lines of a message window: cut at 252 characters and counted at the same width (one width, so
+// that no tail is lost), each trimmed.
+std::vector<Text> messageLines(const Text& text) {
+    std::vector<Text> lines;
+    std::string_view all = text.view();
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find("\r\n", start);
+        std::string_view line =
+            all.substr(start, end == std::string_view::npos ? all.size() - start : end - start);
+        for (std::size_t at = 0; at < line.size() || (at == 0 && line.empty()); at += 252) {
+            std::string_view piece = line.substr(at, 252);
+            while (!piece.empty() && piece.front() == ' ')
+                piece.remove_prefix(1);
+            while (!piece.empty() && piece.back() == ' ')
+                piece.remove_suffix(1);
+            lines.emplace_back(piece);
+            if (line.empty()) break;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 2;
+    }
+    if (lines.empty()) lines.emplace_back();
+    return lines;
+}
+
+} // namespace
+
+Value lastFocusedControl() {
+    return state().lastControl;
+}
+int gridColumns() {
+    return state().gridCols;
+}
+int gridRows() {
+    return state().gridRows;
+}
+
+// --- placing ---
+
+void TControl::place(const Value& parentValue, const Text& kitClass, std::uint32_t style) {
+    TWindow* p = windowArg(parentValue);
+    if (!p) p = windowArg(defaultWindow());
+    oWnd = p ? self(p) : Value();
+    kitClass_ = kitClass;
+    nStyle = Value(static_cast<long long>(style));
+    if (number(nId.value()) == 0) nId = Value(GetNewId());
+    if (!aControls.value().isArray()) aControls = Value(xb::Array{});
+    if (p && isWindow(p->handle())) {
+        createIn(p->handle());
+        p->AddControl(self(this));
+    } else if (auto* d = dynamic_cast<TDialog*>(p)) {
+        d->DefControl(self(this));
+    } else if (p) {
+        p->AddControl(self(this));
+    }
+}
+
+void TControl::createIn(kit::Handle parentHandle) {
+    WindowSpec spec;
+    spec.className = kitClass_;
+    spec.caption = cCaption.value().isText() ? cCaption.value().text() : Text();
+    spec.style = std::uint32_t(number(nStyle.value())) | ws::Child;
+    if (!lActive()) spec.style |= ws::Disabled;
+    spec.rect = Rect{int(nTop()), int(nLeft()), int(nBottom() + 1), int(nRight() + 1)};
+    spec.parent = parentHandle;
+    spec.id = int(number(nId.value()));
+    kit::Handle h = createWindow(spec);
+    if (!h) {
+        core::upcall::callByName("WNDCREATEERROR", {self(this)});
+        return;
+    }
+    hWnd = h;
+    Link();
+    if (nClrText.value().isNumber() || nClrPane.value().isNumber())
+        setWindowColours(h, nClrText.value().isNumber() ? Colour(number(nClrText.value())) : kNone,
+                         nClrPane.value().isNumber() ? Colour(number(nClrPane.value())) : kNone);
+    TWindow* p = parent();
+    if (p && p->oFont.value().isObject()) {
+        Value font = p->oFont.value().object()->get(xb::runtime().symbol("hFont"));
+        if (font.isNumber()) setWindowFont(h, font.integer());
+    }
+}
+
+Value TControl::Initiate(long long dialog) {
+    for (Field<Value>* flag : {&lDrag, &lCaptured, &lFocused, &lCancel})
+        if (!flag->value().isLogical()) *flag = Value(false);
+    long long id = number(nId.value());
+    kit::Handle h = childById(dialog, int(id));
+    if (!h) kitError(1, controlNumber(id));
+    hWnd = h;
+    enableWindow(h, lActive());
+    Link();
+    return Value();
+}
+
+long long TControl::nTopOf(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) {
+        Move(a[0].integer(), nLeftOf({}), Value(), Value(), Value(true));
+        return a[0].integer();
+    }
+    if (isWindow(handle())) return windowRect(handle()).top;
+    return nTop();
+}
+
+long long TControl::nLeftOf(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) {
+        Move(nTopOf({}), a[0].integer(), Value(), Value(), Value(true));
+        return a[0].integer();
+    }
+    if (isWindow(handle())) return windowRect(handle()).left;
+    return nLeft();
+}
+
+void TControl::Move(long long top, long long left, Value width, Value height, Value repaint) {
+    TWindow::Move(top, left, width, height, repaint);
+    if (truth(lDrag.value())) ShowDots();
+}
+
+// --- messages ---
+
+Value TControl::HandleEvent(long long message, long long w, long long l) {
+    switch (unsigned(message)) {
+    case fm::Click:
+        return Click();
+    case wm::CtlColor:
+        return Value();
+    case wm::Help:
+        return HelpTopic();
+    case wm::KillFocus:
+        return KillFocus(Value(w));
+    case fm::Change:
+        return Change();
+    case fm::Colour:
+        return Colors(w);
+    case fm::LostFocus:
+        return FWLostFocus(w);
+    case wm::SysCommand:
+        return SysCommand(w, l);
+    case wm::SysKeyDown:
+        // Alt+Space opens the dialog's system menu, wherever the focus is inside it.
+        if (w == vk::Space)
+            for (TWindow* up = parent(); up; up = up->parent())
+                if (isDialog(up) && !up->isChild())
+                    return sendTo(*up, "SysCommand", {Value(0xF100LL), Value(32LL)});
+        return TWindow::HandleEvent(message, w, l);
+    default:
+        return TWindow::HandleEvent(message, w, l);
+    }
+}
+
+Value TControl::Click() {
+    if (TWindow* p = parent()) p->AEvalWhen();
+    return Value();
+}
+
+Value TControl::Change() {
+    return Value();
+}
+
+// --- focus ---
+
+Value TControl::GotFocus(Value lost) {
+    xb::Ref<xb::Object> hold(this);
+    GetTime();
+    lFocused = Value(true);
+    if (TWindow* p = parent()) {
+        p->nResult = self(this);
+        p->oCtlFocus = self(this);
+        p->hCtlFocus = Value(static_cast<long long>(handle()));
+    }
+    SetMsg(cMsg.value(), Value());
+    callIfDefined("VP", {Value(Text("oControl")), self(this)});
+    state().lastControl = self(this);
+    oControl.setValue(self(this));
+    if (truth(lDrag.value())) ShowDots();
+    if (bGotFocus.value().isBlock()) return evaluate(bGotFocus.value(), {self(this), lost});
+    return Value();
+}
+
+Value TControl::KillFocus(Value gainingValue) {
+    xb::Ref<xb::Object> hold(this);
+    TWindow* p = parent();
+    const kit::Handle gaining = number(gainingValue);
+    if (!p) return LostFocus(gainingValue);
+    xb::Ref<xb::Object> holdParent(p);
+    TWindow* to = windowOf(gaining);
+    const bool inForm = gaining && sameForm(handle(), gaining);
+    const long long last = number(p->nLastKey.value());
+    const bool keyMove = last == vk::Tab || last == vk::Return || last == vk::Down || last == vk::Up;
+    // A Cancel button of the same form leaves without validating.
+    if (inForm && to && isButtonClass(to) && truth(to->lCancel.value()) && bValid.value().isBlock() &&
+        !keyMove) {
+        p->lValidating = Value(true);
+        p->nLastKey = Value(0LL);
+        ForWhen();
+        p->lValidating = Value(false);
+        return LostFocus(gainingValue);
+    }
+    if (to && to->className().upper() == "TBTNBMP") p->nLastKey = Value(0LL);
+    if (gaining && !truth(p->lValidating.value()) && isVisible(p->handle()) && inForm) {
+        pendingLost_ = true;
+        PostMsg(fm::LostFocus, gaining, 0);
+    }
+    return LostFocus(gainingValue);
+}
+
+Value TControl::LostFocus(Value gaining) {
+    if (TWindow* p = parent(); p && p->aControls.value().isArray()) {
+        xb::Array siblings = p->aControls.value().array();
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            if (auto* c = dynamic_cast<TControl*>(windowArg(siblings[i]))) c->DestroyMsg();
+    }
+    SetMsg(Value(Text()), Value());
+    return TWindow::LostFocus(gaining);
+}
+
+Value TControl::FWLostFocus(long long gaining) {
+    // Only a validation still waiting runs: a click may have settled it already.
+    if (pendingLost_) settleLostFocus(gaining);
+    return Value();
+}
+
+bool TControl::settleLostFocus(long long gaining) {
+    pendingLost_ = false;
+    TWindow* p = parent();
+    if (!p || truth(p->lValidating.value())) return true;
+    xb::Ref<xb::Object> hold(this), holdParent(p);
+    p->lValidating = Value(true);
+    TWindow* other = windowOf(parentOf(gaining));
+    xb::Ref<xb::Object> holdOther(other);
+    if (other && other != p) {
+        if (truth(other->lValidating.value())) {
+            p->lValidating = Value(false);
+            return true;
+        }
+        other->lValidating = Value(true);
+    } else {
+        other = nullptr;
+    }
+    // Whatever the valid block does (a break included), the marks come off.
+    struct Unmark {
+        TWindow* a;
+        TWindow* b;
+        ~Unmark() {
+            a->lValidating = Value(false);
+            if (b) b->lValidating = Value(false);
+        }
+    } unmark{p, other};
+    if (!lValid()) {
+        if (isWindow(handle())) setFocus(handle());
+        return false;
+    }
+    Text cls = className().upper();
+    if (cls.view().find("FOLDER") == std::string_view::npos &&
+        cls.view().find("PAGES") == std::string_view::npos)
+        ForWhen();
+    return true;
+}
+
+void TControl::ForWhen() {
+    TWindow* p = parent();
+    if (!p) return;
+    xb::Ref<xb::Object> hold(this), holdParent(p);
+    p->AEvalWhen();
+    lCaptured = Value(false);
+    if (TWindow* jump = windowArg(oJump.value())) {
+        xb::Ref<xb::Object> holdJump(jump);
+        oJump = Value();
+        sendTo(*jump, "SetFocus", {});
+    } else {
+        const long long last = number(p->nLastKey.value());
+        const Value from(static_cast<long long>(handle()));
+        if (last == vk::Up || (last == vk::Tab && p->shiftWithLastKey))
+            p->GoPrevCtrl(from);
+        else if (last == vk::Down || last == vk::Return || last == vk::Tab)
+            p->GoNextCtrl(from);
+        else if (focusedWindow() == 0 && isWindow(handle()))
+            setFocus(handle());
+    }
+    p->nLastKey = Value(0LL);
+}
+
+Value TControl::SetFocus() {
+    if (lWhen()) {
+        setFocus(handle());
+        return Value();
+    }
+    TWindow* p = parent();
+    if (!p) return Value();
+    kit::Handle next = nextTabStop(p->handle(), handle(), false);
+    if (next && parentOf(next) == p->handle())
+        setFocus(next);
+    else if (auto children = childrenOf(p->handle()); !children.empty())
+        setFocus(children.front());
+    return Value();
+}
+
+// --- keys ---
+
+Value TControl::GetDlgCode(long long key) {
+    movedByKey_ = false; // a new key press starts here
+    TWindow* p = parent();
+    if (p && !truth(p->lValidating.value()) &&
+        (key == vk::Return || key == vk::Tab || key == vk::Down || key == vk::Up)) {
+        p->nLastKey = Value(key);
+        p->shiftWithLastKey = keyHeld(vk::Shift);
+    }
+    if (onFolder(p)) return Value(static_cast<long long>(dlgc::WantAllKeys));
+    return nDlgCode.value();
+}
+
+Value TControl::KeyDown(long long key, long long flags) {
+    GetTime();
+    if (truth(lDrag.value()) && key == vk::Delete) {
+        if (messageBox(handle(), "Delete this control ?", "Select an option", mb::YesNo | mb::IconQuestion) ==
+            id::Yes) {
+            xb::Ref<xb::Object> hold(this);
+            TWindow* p = parent();
+            End({});
+            if (p && p->aControls.value().isArray() && p->aControls.value().array().empty()) HideDots();
+        }
+        return Value(0LL);
+    }
+    xb::Ref<xb::Object> hold(this);
+    TWindow* p = parent();
+    const kit::Handle before = focusedWindow();
+    Value answer = TWindow::KeyDown(key, flags);
+    if (key == vk::Tab && p) movedByKey_ = true;
+    // The dialog's own keys: Up and Down move between controls that do not take arrows.
+    const long long wants = number(nDlgCode.value());
+    if (answer.isNil() && p && isDialog(p) && (key == vk::Up || key == vk::Down) &&
+        !(wants & (dlgc::WantArrows | dlgc::WantAllKeys)) && focusedWindow() == before) {
+        if (key == vk::Up)
+            p->GoPrevCtrl(Value(static_cast<long long>(handle())));
+        else
+            p->GoNextCtrl(Value(static_cast<long long>(handle())));
+        movedByKey_ = true;
+        return Value(0LL);
+    }
+    return answer;
+}
+
+Value TControl::KeyChar(long long key, long long flags) {
+    GetTime();
+    xb::Ref<xb::Object> hold(this);
+    TWindow* p = parent();
+    if (key == vk::Tab) {
+        // A Tab that the key chain has already taken moves the focus once, not twice.
+        if (movedByKey_) return Value(0LL);
+        if (p) {
+            if (keyHeld(vk::Shift))
+                p->GoPrevCtrl(Value(static_cast<long long>(handle())));
+            else
+                p->GoNextCtrl(Value(static_cast<long long>(handle())));
+        }
+        return Value(0LL);
+    }
+    if (key == vk::Escape) {
+        if (p) {
+            xb::Ref<xb::Object> holdParent(p);
+            p->KeyChar(key, flags);
+        }
+        return Value(0LL);
+    }
+    if (key == vk::Return && p) {
+        xb::Ref<xb::Object> holdParent(p);
+        auto* dialog = dynamic_cast<TDialog*>(p);
+        // The dialog's default push button takes Enter as its click.
+        for (kit::Handle c : childrenOf(p->handle())) {
+            if (c == handle()) continue;
+            if ((windowStyle(c) & style::ButtonTypeMask) == style::DefPushButton &&
+                kit::className(c).upper() == "BUTTON") {
+                p->Command(makeLong(controlId(c), int(notify::ButtonClicked)), c);
+                return Value(0LL);
+            }
+        }
+        if (kit::Handle ok = childById(p->handle(), id::Ok); ok && ok != handle()) {
+            if (TWindow* button = windowOf(ok); button && button->className().upper() == "TBTNBMP")
+                sendTo(*button, "Click", {});
+            return Value(0LL);
+        }
+        Value answer = TWindow::KeyChar(key, flags);
+        // Enter left to the dialog: its OK command, which moves to the next control.
+        if (answer.isNil() && dialog && isWindow(handle())) {
+            dialog->Command(id::Ok, 0);
+            return Value(0LL);
+        }
+        return answer;
+    }
+    return TWindow::KeyChar(key, flags);
+}
+
+Value TControl::SysCommand(long long command, long long lParam) {
+    GetTime();
+    if (command != sc::KeyMenu || lParam == 0) return TWindow::SysCommand(command, lParam);
+    TWindow* p = parent();
+    if (!p) return Value();
+    xb::Ref<xb::Object> hold(this), holdParent(p);
+    Text cls = p->className().upper();
+    // A folder selects the page with that hot letter itself.
+    if (cls.view().find("FOLDER") != std::string_view::npos)
+        return sendTo(*p, "SysCommand", {Value(command), Value(lParam)});
+    auto findIn = [&](TWindow* in) -> bool {
+        auto* d = dynamic_cast<TDialog*>(in);
+        if (!d) return false;
+        long long found = d->GetHotPos(lParam, handle());
+        if (!found) return false;
+        setFocus(found);
+        if (TWindow* c = windowOf(found)) {
+            xb::Ref<xb::Object> holdControl(c);
+            p->Command(makeLong(controlId(found), int(notify::ButtonClicked)), found);
+        }
+        return true;
+    };
+    if (findIn(p)) return Value(0LL);
+    TWindow* up = p->parent() ? p->parent()->parent() : nullptr;
+    if (up && up->parent() && findIn(up->parent())) return Value(0LL);
+    return Value();
+}
+
+// --- ending ---
+
+Value TControl::End(Args a) {
+    xb::Ref<xb::Object> hold(this);
+    DestroyMsg();
+    TWindow* p = parent();
+    if (p && p->aControls.value().isArray()) {
+        xb::Array siblings = p->aControls.value().array();
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            if (auto* c = dynamic_cast<TControl*>(windowArg(siblings[i]))) c->DestroyMsg();
+        auto& items = siblings.items();
+        for (auto it = items.begin(); it != items.end(); ++it)
+            if (windowArg(*it) == this) {
+                items.erase(it);
+                break;
+            }
+        if (windowArg(p->oCtlFocus.value()) == this) p->oCtlFocus = Value();
+    }
+    if (!isWindow(handle())) return Value(true);
+    return TWindow::End(a);
+}
+
+// --- small operations ---
+
+Value TControl::Colors(long long dc) {
+    Colour text = nClrText.value().isNumber() ? Colour(number(nClrText.value())) : textColour(dc);
+    Colour pane = nClrPane.value().isNumber() ? Colour(number(nClrPane.value())) : backColour(dc);
+    if (!brush_) brush_ = createSolidBrush(pane);
+    setTextColour(dc, text);
+    setBackColour(dc, pane);
+    return Value(static_cast<long long>(brush_));
+}
+
+Value TControl::EraseBkGnd(Value dc) {
+    Dc d = number(dc, 0);
+    if (!d) return Value();
+    fillRect(d, clientRect(handle()), Colour(number(nClrPane.value(), 0xFFFFFF)));
+    return Value(1LL);
+}
+
+void TControl::Default() {
+    lDrag = Value(false);
+    lCaptured = Value(false);
+}
+
+long long TControl::GetNewId() {
+    return ++state().initId;
+}
+
+void setControlIdCounter(long long id) {
+    state().initId = id;
+}
+
+long long controlIdCounter(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) state().initId = a[0].integer();
+    return state().initId;
+}
+
+Text TControl::cToChar(Value cls) {
+    // A control's entry of a dialog template, in dialog units: y x cy cx, id, style, class, caption.
+    auto rows = [](long long v) { return 16 * v / kBaseUnitY; };
+    auto cols = [](long long v) { return 8 * v / kBaseUnitX; };
+    if (number(nId.value()) == 0) nId = Value(GetNewId());
+    long long style = number(nStyle.value(), ws::Child | ws::Visible | ws::TabStop);
+    char head[128];
+    std::snprintf(head, sizeof head, "%lld %lld %lld %lld %lld %lld ", rows(nTop()), cols(nLeft()),
+                  rows(nBottom() - nTop()), cols(nRight() - nLeft()), number(nId.value()), style);
+    Text out(head);
+    out += cls.isText() ? cls.text() : kitClass_;
+    out += " ";
+    out += cCaption.value().isText() ? cCaption.value().text() : Text();
+    return out;
+}
+
+void TControl::ChangeFocus() {
+    PostMsg(fm::FocusChange, 0, 0);
+}
+
+void TControl::KeyBoard(const Text& keys) {
+    setFocus(handle());
+    for (char c : keys.view())
+        PostMsg(wm::Char, static_cast<unsigned char>(c), 0);
+}
+
+Value TControl::VarPut(Value value, bool refresh) {
+    if (bSetGet.value().isBlock()) evaluate(bSetGet.value(), {value});
+    if (refresh) Refresh(Value());
+    return Value();
+}
+
+Value TControl::VarGet() {
+    return evaluate(bSetGet.value(), {});
+}
+
+void TControl::LimitText(long long count) {
+    sendMessage(handle(), 0x00C5 /* EM_LIMITTEXT */, std::uint64_t(count), 0);
+}
+
+Value TControl::HelpTopic() {
+    if (number(nHelpId.value()) == 0) {
+        if (TWindow* p = parent()) return sendTo(*p, "HelpTopic", {});
+        return callIfDefined("HELPINDEX", {});
+    }
+    return callIfDefined("HELPPOPUP", {nHelpId.value()});
+}
+
+Value TControl::Inspect(const Text& what) {
+    if (what.upper() == "NALIGN")
+        return Value(xb::Array{Value(Text("None")), Value(Text("Top")), Value(Text("Left")),
+                               Value(Text("Bottom")), Value(Text("Right")), Value(Text("Client"))});
+    return Value();
+}
+
+Value TControl::Redefine(Value id, Value parentValue) {
+    nId = id;
+    oWnd = parentValue;
+    Register({});
+    if (auto* d = dynamic_cast<TDialog*>(windowArg(parentValue))) d->DefControl(self(this));
+    return self(this);
+}
+
+long long TControl::nAlign(Args a) {
+    TWindow* p = parent();
+    Field<Value>* slots[] = {nullptr,
+                             nullptr,
+                             p ? &p->oTop : nullptr,
+                             p ? &p->oLeft : nullptr,
+                             p ? &p->oBottom : nullptr,
+                             p ? &p->oRight : nullptr,
+                             p ? &p->oClient : nullptr};
+    if (a.count() > 0 && a[0].isNumber() && p) {
+        for (int i = 2; i <= 6; ++i)
+            if (windowArg(slots[i]->value()) == this) *slots[i] = Value();
+        long long want = a[0].integer();
+        if (want >= 2 && want <= 6) *slots[want] = self(this);
+        p->ReSize(Value(0LL), Value(p->nWidth({})), Value(p->nHeight({})));
+    }
+    if (!p) return 0;
+    for (int i = 2; i <= 6; ++i)
+        if (windowArg(slots[i]->value()) == this) return i;
+    return 1;
+}
+
+bool TControl::l3D(Args a) {
+    if (a.count() > 0 && a[0].isLogical()) {
+        l3DLook = a[0].logical();
+        if (l3DLook()) Set3DLook();
+    }
+    return l3DLook();
+}
+
+void TControl::Set3DLook() {
+    setWindowExStyle(handle(), windowExStyle(handle()) | ws::ExClientEdge);
+}
+
+Value TControl::GetTime() {
+    return callIfDefined("VXGETTIME", {});
+}
+
+// Docking between the parent's bars.
+namespace {
+
+struct Area {
+    long long top, left, bottom, right;
+};
+
+Area dockArea(TWindow& p, TControl& me) {
+    Rect c = clientRect(p.handle());
+    Area a{0, 0, c.bottom, c.right};
+    auto height = [](const Value& v) { return windowArg(v) ? windowArg(v)->nHeight({}) : 0LL; };
+    auto width = [](const Value& v) { return windowArg(v) ? windowArg(v)->nWidth({}) : 0LL; };
+    a.top += height(p.oBar.value());
+    if (windowArg(p.oTop.value()) != &me) a.top += height(p.oTop.value());
+    a.bottom -= height(p.oMsgBar.value());
+    if (windowArg(p.oBottom.value()) != &me) a.bottom -= height(p.oBottom.value());
+    if (windowArg(p.oLeft.value()) != &me) a.left += width(p.oLeft.value());
+    if (windowArg(p.oRight.value()) != &me) a.right -= width(p.oRight.value());
+    return a;
+}
+
+} // namespace
+
+void TControl::AdjTop() {
+    if (TWindow* p = parent()) {
+        Area a = dockArea(*p, *this);
+        Move(a.top - (windowArg(p->oTop.value()) == this ? 0 : 0), 0, Value(clientRect(p->handle()).right),
+             Value(nHeight({})), Value(true));
+    }
+    if (truth(lDrag.value())) ShowDots();
+}
+
+void TControl::AdjBottom() {
+    if (TWindow* p = parent()) {
+        Area a = dockArea(*p, *this);
+        Move(a.bottom - nHeight({}), 0, Value(clientRect(p->handle()).right), Value(nHeight({})),
+             Value(true));
+    }
+    if (truth(lDrag.value())) ShowDots();
+}
+
+void TControl::AdjLeft() {
+    if (TWindow* p = parent()) {
+        Area a = dockArea(*p, *this);
+        Move(a.top, 0, Value(nWidth({})), Value(a.bottom - a.top), Value(true));
+    }
+    if (truth(lDrag.value())) ShowDots();
+}
+
+void TControl::AdjRight() {
+    if (TWindow* p = parent()) {
+        Area a = dockArea(*p, *this);
+        Move(a.top, clientRect(p->handle()).right - nWidth({}), Value(nWidth({})), Value(a.bottom - a.top),
+             Value(true));
+    }
+    if (truth(lDrag.value())) ShowDots();
+}
+
+void TControl::AdjClient() {
+    if (TWindow* p = parent()) {
+        Area a = dockArea(*p, *this);
+        Move(a.top, a.left, Value(a.right - a.left), Value(a.bottom - a.top), Value(true));
+    }
+    if (truth(lDrag.value())) ShowDots();
+}
+
+// --- the form's message windows ---
+
+Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Value heightValue) {
+    xb::Ref<xb::Object> hold(this);
+    auto toNumber = [](const Value& v, long long fallback) {
+        if (v.isText()) return static_cast<long long>(std::atof(v.text().str().c_str()));
+        return number(v, fallback);
+    };
+    Text text = textValue.isText() ? textValue.text() : Text("MsgObj");
+    long long width = toNumber(widthValue, 390), height = toNumber(heightValue, 200);
+    if (!cMsg.value().isText() || cMsg.value().text().empty()) cMsg = Value(Text("Sin Mensaje"));
+    Text title = titleValue.isText() ? titleValue.text() : cMsg.value().text() + "/" + className();
+
+    // Just under the control, kept on the screen.
+    Point at = clientToScreen(parentOf(handle()), {int(nLeftOf({})), int(nTopOf({}) + nHeight({}))});
+    if (className().upper().view().find("TMUL") != std::string_view::npos) at.y -= int(nHeight({}));
+    Rect screen = workArea();
+    at.x = std::max(screen.left, std::min(at.x, int(screen.right - width)));
+    at.y = std::max(screen.top, std::min(at.y + 1, int(screen.bottom - height)));
+
+    TWindow* owner = parent();
+    Value dialog = core::upcall::callByName("TDIALOG", {});
+    auto* d = dynamic_cast<TDialog*>(windowArg(dialog));
+    if (!d) return Value(false);
+    sendTo(*d, "New",
+           {Value(static_cast<long long>(at.y)), Value(static_cast<long long>(at.x)),
+            Value(at.y + height - 1), Value(at.x + width - 1), Value(title), Value(), Value(), Value(false),
+            Value(static_cast<long long>(style::DialogSysModal | style::DialogModalFrame | ws::Caption |
+                                         ws::SysMenu)),
+            Value(0LL),
+            nGris.value().isNumber() ? nGris.value() : Value(static_cast<long long>(systemColour(15))),
+            Value(), owner ? self(owner) : Value(), Value(true)});
+    // The dialog stands at a screen point, not beside its owner.
+    d->lCentered = Value(false);
+
+    Value field = core::upcall::callByName("TCONTROL", {});
+    auto* memo = dynamic_cast<TControl*>(windowArg(field));
+    memo->nTop = 0;
+    memo->nLeft = 0;
+    memo->nBottom = height - 70 - 1;
+    memo->nRight = width - 10 - 1;
+    memo->cCaption = Value(text);
+    memo->nClrPane = Value(16773862LL);
+    memo->nClrText = Value(0LL);
+    memo->place(dialog, "EDIT",
+                ws::Child | ws::Visible | ws::TabStop | ws::Border | ws::HScroll | ws::VScroll |
+                    style::EditMultiLine | style::EditReadOnly);
+
+    Value button = core::upcall::callByName("TBUTTON", {});
+    sendTo(*button.object(), "New",
+           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("&Ok")), dialog,
+            Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
+            Value(true)});
+
+    GdiObject font = createFont(FontSpec{.face = "Arial", .height = -12, .weight = 700});
+    Value buttonHold = button;
+    Value init(xb::Block::native(
+        [memo, font, buttonHold, d](Args) {
+            setWindowFont(memo->handle(), font);
+            // The Ok button takes the focus once the pop-up shows; the init keeps it there.
+            if (auto* b = windowArg(buttonHold)) d->PostMsg(fm::FocusChange, b->handle(), 0);
+            return Value(false);
+        },
+        "{|| .F. }", {field, button}));
+    sendTo(*d, "Activate", {Value(), Value(), Value(), Value(false), Value(), Value(true), init});
+    deleteObject(font);
+    if (isWindow(handle())) {
+        if (core::upcall::defined("VXFOCUS"))
+            core::upcall::callByName("VXFOCUS", {self(this)});
+        else
+            setFocus(handle());
+    }
+    return Value(true);
+}
+
+bool TControl::MsgValid(bool ok, Value text, Value title, Value width, Value height) {
+    if (ok) return true;
+    MsgErr(text, title, width, height);
+    return false;
+}
+
+// A borderless window under the control with a hint, drawn in the settings' tool colours.
+Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
+    DestroyMsg();
+    if (!isWindow(handle())) return Value();
+    Text text = textValue.isText() ? textValue.text() : Text();
+    long long row = number(rowValue, nHeight({}) + 2), col = number(colValue, 0);
+    std::vector<Text> lines = messageLines(text);
+    GdiObject font = createFont(FontSpec{.face = "System", .height = -8});
+    int widest = 0;
+    for (const Text& line : lines)
+        widest = std::max(widest, textWidth(font, line));
+    int lineHeight = std::max(14, fontCharHeight(font) - 2);
+    int width = widest + 7, height = lineHeight * int(lines.size()) + 3;
+    Point at = clientToScreen(handle(), {int(col), int(row)});
+    Rect screen = workArea();
+    if (at.x + width + 3 > screen.right) at.x = screen.right - width - 2;
+
+    Value tip = core::upcall::callByName("TWINDOW", {});
+    auto* w = windowArg(tip);
+    sendTo(*w, "New",
+           {Value(static_cast<long long>(at.y)),
+            Value(static_cast<long long>(at.x)),
+            Value(at.y + height - 1),
+            Value(at.x + width - 1),
+            Value(Text()),
+            Value(static_cast<long long>(ws::Popup | ws::Border)),
+            Value(),
+            Value(),
+            Value(),
+            self(this),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(),
+            Value(true)});
+    Colour paneColour = Colour(number(nMsgToolClrPane.value(), 14811135));
+    Colour textColourValue = Colour(number(nMsgToolClrText.value(), 8388608));
+    w->SetColor(Value(static_cast<long long>(textColourValue)), Value(static_cast<long long>(paneColour)),
+                Value());
+    showWindow(w->handle(), sw::NoActivate);
+    Dc dc = kit::getDC(w->handle());
+    fillRect(dc, clientRect(w->handle()), paneColour);
+    GdiObject was = selectObject(dc, font);
+    setTextColour(dc, textColourValue);
+    setBackMode(dc, 1);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        textOut(dc, 2, int(i) * lineHeight + 1, lines[i]);
+    selectObject(dc, was);
+    kit::releaseDC(w->handle(), dc);
+    deleteObject(font);
+    oToolMsg = tip;
+    oVxToolMsg.setValue(tip);
+    return tip;
+}
+
+void TControl::DestroyMsg() {
+    TWindow* tip = windowArg(oToolMsg.value());
+    if (!tip) return;
+    Value hold = oToolMsg.value();
+    oToolMsg = Value();
+    if (isWindow(tip->handle())) destroyWindow(tip->handle());
+}
+
+// --- design mode ---
+
+void TControl::CheckDots() {
+    auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
+    long long top = snap(nTop(), gridRows()), left = snap(nLeft(), gridColumns());
+    long long height = std::max<long long>(snap(nHeight({}), gridRows()), gridRows());
+    long long width = std::max<long long>(snap(nWidth({}), gridColumns()), gridColumns());
+    if (isWindow(handle())) TWindow::Move(top, left, Value(width), Value(height), Value(true));
+    TWindow* p = parent();
+    if (state().dots.isArray() || !p) return;
+    static constexpr int cursors[] = {32642, 32645, 32643, 32644}; // NWSE, NS, NESW, WE
+    xb::Array dots;
+    for (int k = 0; k < 8; ++k) {
+        WindowSpec spec;
+        spec.className = "TDOT";
+        spec.style = ws::Child | ws::ClipSiblings;
+        spec.rect = Rect{0, 0, 2, 2};
+        spec.parent = p->handle();
+        spec.id = k + 1;
+        kit::Handle h = createWindow(spec);
+        setCursorShape(h, cursors[k % 4]);
+        setBackground(h, 0);
+        dots.append(Value(static_cast<long long>(h)));
+    }
+    state().dots = Value(dots);
+    state().dotsParent = p->handle();
+}
+
+void TControl::ShowDots() {
+    TWindow* p = parent();
+    if (!p) return;
+    if (!state().dots.isArray()) CheckDots();
+    if (!state().dots.isArray()) return;
+    xb::Array dots = state().dots.array();
+    Rect r = windowRect(handle());
+    const int xs[] = {r.left - 2, (r.left + r.right) / 2, r.right,    r.right,
+                      r.right,    (r.left + r.right) / 2, r.left - 2, r.left - 2};
+    const int ys[] = {r.top - 2, r.top - 2, r.top - 2, (r.top + r.bottom) / 2,
+                      r.bottom,  r.bottom,  r.bottom,  (r.top + r.bottom) / 2};
+    for (std::size_t k = 0; k < dots.size() && k < 8; ++k) {
+        kit::Handle h = dots[k].integer();
+        if (!isWindow(h)) continue;
+        moveWindow(h, xs[k], ys[k], 2, 2);
+        showWindow(h, sw::NoActivate);
+    }
+}
+
+void TControl::HideDots() {
+    if (!state().dots.isArray()) return;
+    xb::Array dots = state().dots.array();
+    for (std::size_t k = 0; k < dots.size(); ++k)
+        showWindow(dots[k].integer(), sw::Hide);
+}
+
+Value TControl::LButtonDown(long long row, long long col, long long flags) {
+    if (TWindow* p = parent()) p->nLastKey = Value(1002LL);
+    if (!truth(lDrag.value())) {
+        lMouseDown = Value(true);
+        nLastRow = Value(row);
+        nLastCol = Value(col);
+        return TWindow::LButtonDown(row, col, flags);
+    }
+    HideDots();
+    auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
+    nLastRow = Value(snap(row, gridRows()));
+    nLastCol = Value(snap(col, gridColumns()));
+    lCaptured = Value(true);
+    state().dragStart = Point{int(number(nLastCol.value())), int(number(nLastRow.value()))};
+    setFocus(handle());
+    return Value(0LL);
+}
+
+Value TControl::MouseMove(long long row, long long col, long long flags) {
+    if (truth(lDrag.value())) return Value(0LL); // the drag shows on release, snapped to the grid
+    if (truth(lMouseDown.value()) && bDragBegin.value().isBlock() && (flags & mk::LButton) &&
+        (std::abs(row - number(nLastRow.value())) > 5 || std::abs(col - number(nLastCol.value())) > 5))
+        return DragBegin(row, col, flags);
+    return TWindow::MouseMove(row, col, flags);
+}
+
+Value TControl::DragBegin(long long row, long long col, long long flags) {
+    state().dragging = true;
+    lMouseDown = Value(false);
+    return evaluate(bDragBegin.value(), {Value(row), Value(col), Value(flags), self(this)});
+}
+
+Value TControl::LButtonUp(long long row, long long col, long long flags) {
+    lMouseDown = Value(false);
+    if (state().dragging) {
+        state().dragging = false;
+        Point screen = clientToScreen(handle(), {int(col), int(row)});
+        if (kit::Handle under = windowFromPoint(screen))
+            sendMessage(under, fm::Drop, std::uint64_t(flags), makeLong(screen.x, screen.y));
+        return Value(0LL);
+    }
+    if (!truth(lDrag.value()) || !truth(lCaptured.value())) return TWindow::LButtonUp(row, col, flags);
+    lCaptured = Value(false);
+    auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
+    long long code = number(nMResize.value());
+    if (code) {
+        MResize(code, snap(row, gridRows()), snap(col, gridColumns()));
+        nMResize = Value(0LL);
+    } else {
+        long long dy = snap(row, gridRows()) - number(nLastRow.value());
+        long long dx = snap(col, gridColumns()) - number(nLastCol.value());
+        Move(nTopOf({}) + dy, nLeftOf({}) + dx, Value(nWidth({})), Value(nHeight({})), Value(true));
+    }
+    if (TWindow* p = parent(); p && nAlign({}) > 1)
+        p->ReSize(Value(0LL), Value(p->nWidth({})), Value(p->nHeight({})));
+    ShowDots();
+    setFocus(handle());
+    return Value(0LL);
+}
+
+// Resizes by the handle dragged (1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right, 6 bottom,
+// 7 bottom-left, 8 left) to a point of the control's own client area.
+void TControl::MResize(long long code, long long row, long long col) {
+    long long top = nTopOf({}), left = nLeftOf({});
+    long long bottom = top + nHeight({}), right = left + nWidth({});
+    long long y = top + row, x = left + col;
+    if (code == 1 || code == 2 || code == 3) top = std::min(y, bottom - gridRows());
+    if (code == 5 || code == 6 || code == 7) bottom = std::max(y, top + gridRows());
+    if (code == 1 || code == 7 || code == 8) left = std::min(x, right - gridColumns());
+    if (code == 3 || code == 4 || code == 5) right = std::max(x, left + gridColumns());
+    Move(top, left, Value(right - left), Value(bottom - top), Value(true));
+}
+
+// --- functions ---
+
+void bindControlFunctions(xb::Runtime& rt) {
+    rt.function("SETGRIDSIZE", [](long long cols, long long rows) {
+        if (cols > 0) state().gridCols = int(cols);
+        if (rows > 0) state().gridRows = int(rows);
+    });
+    rt.function("GETGRIDSIZE", [] {
+        return Value(xb::Array{Value(static_cast<long long>(state().gridCols)),
+                               Value(static_cast<long long>(state().gridRows))});
+    });
+    rt.function("GETCONTROL", [] {
+        Value named = callIfDefined("VP", {Value(Text("oControl"))});
+        if (named.isObject()) state().lastControl = named;
+        oControl.setValue(state().lastControl);
+        return state().lastControl;
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,111 @@
+// TControl: the base of every control. It publishes the focused control to the rest of the system,
+// validates a control when the focus leaves it (deferred through a posted message, so that the
+// focus has moved first), moves the focus by the key that left it, shows the small message windows
+// of a form (error pop-up, tool message) and moves and sizes controls with the mouse in design mode.
+#pragma once
+
+#include "ui/window.h"
+
+#include <optional>
+
+namespace ui {
+
+class TControl : public TWindow {
+public:
+    Field<Value> bSetGet, bChange, bDragBegin;
+    Field<Value> lCaptured, lDrag, lMouseDown, lUpdate;
+    Field<bool> l3DLook = false;
+    Field<Value> nLastRow, nLastCol, nMResize, nDlgCode;
+    Field<Value> oJump, oToolMsg;
+    Field<bool> lClrPaneVx = false;
+    Field<Value> l97Look, nClientBevel;
+
+    // Places the control in its parent: its window is made now when the parent has one, otherwise
+    // the parent (a dialog not yet activated) makes it with its own window.
+    void place(const Value& parent, const Text& kitClass, std::uint32_t style);
+    // Makes the control's window as a child of `parentHandle` from its stored class, style,
+    // caption and coordinates.
+    virtual void createIn(kit::Handle parentHandle);
+    const Text& kitClass() const { return kitClass_; }
+
+    // Geometry, read from the window when it exists.
+    long long nTopOf(Args args);
+    long long nLeftOf(Args args);
+    void Move(long long top, long long left, Value width, Value height, Value repaint) override;
+
+    Value HandleEvent(long long message, long long wParam, long long lParam) override;
+    Value GotFocus(Value lost) override;
+    Value KillFocus(Value gaining) override;
+    Value LostFocus(Value gaining) override;
+    Value FWLostFocus(long long gaining);
+    // The deferred validation, now: answers whether the control was valid (or not checked).
+    bool settleLostFocus(long long gaining);
+    bool validationPending() const { return pendingLost_; }
+    void ForWhen();
+    Value GetDlgCode(long long key) override;
+    Value KeyChar(long long key, long long flags) override;
+    Value KeyDown(long long key, long long flags) override;
+    Value SysCommand(long long command, long long lParam) override;
+    Value End(Args args) override;
+    Value SetFocus() override;
+    virtual Value Click();
+    virtual Value Change();
+    virtual Value Initiate(long long dialog);
+    Value Colors(long long dc);
+    Value EraseBkGnd(Value dc) override;
+    void Default();
+    long long GetNewId();
+    Text cToChar(Value cls);
+    void ChangeFocus();
+    void KeyBoard(const Text& keys);
+    Value VarPut(Value value, bool refresh);
+    Value VarGet();
+    void LimitText(long long count);
+    Value HelpTopic();
+    Value Inspect(const Text& what);
+    Value Redefine(Value id, Value parent);
+    long long nAlign(Args args);
+    bool l3D(Args args);
+    void Set3DLook();
+    Value GetTime();
+    void AdjTop();
+    void AdjBottom();
+    void AdjLeft();
+    void AdjRight();
+    void AdjClient();
+
+    // Messages of a form.
+    Value MsgErr(Value text, Value title, Value width, Value height);
+    bool MsgValid(bool ok, Value text, Value title, Value width, Value height);
+    Value ShowMsg(Value text, Value row, Value col);
+    void DestroyMsg();
+
+    // Design mode.
+    void CheckDots();
+    void ShowDots();
+    void HideDots();
+    Value LButtonDown(long long row, long long col, long long flags) override;
+    Value LButtonUp(long long row, long long col, long long flags) override;
+    Value MouseMove(long long row, long long col, long long flags) override;
+    Value DragBegin(long long row, long long col, long long flags);
+    void MResize(long long code, long long row, long long col);
+
+protected:
+    Text kitClass_ = "STATIC";
+    bool movedByKey_ = false;  // this key press has moved the focus already
+    std::int64_t brush_ = 0;   // the pane brush that Colors makes once
+    bool pendingLost_ = false; // a deferred validation is posted
+};
+
+// The class's id counter nInitID: read, or set with one argument.
+long long controlIdCounter(Args args);
+void setControlIdCounter(long long id);
+// The control that last got the focus (GETCONTROL).
+Value lastFocusedControl();
+// The design grid's steps in pixels.
+int gridColumns();
+int gridRows();
+
+void bindControl(xb::Runtime& runtime);
+
+} // namespace ui

@@ -1,0 +1,65 @@
+// Dialog rules: geometry in text units and in pixels, ids, a false when block, Esc, a valid block
+// that opens MsgErr, an error and a Break in a button's block, and open-and-close cycles.
+FUNCTION Main()
+   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0
+
+   oDlg := TDialog():New( 1, 2, 10, 40, "Medidas" )
+   CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 15, 15, 151, 316 }, "text rows and columns" )
+   oDlg := TDialog():New( 3, 4, 10, 40, "Pixeles", , , , , , , , , , , , , 300, 200 )
+   CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 3, 4, 200, 300 }, "a width and height are pixels" )
+   oBtn := TButton():New( 10, 10, 80, 24, "Uno", oDlg )
+   CHECKEQ( PUTID( 500 ), 500, "PUTID answers the id" )
+   CHECK( oBtn:l97Look, "PUTID marks the newest control" )
+   CHECKEQ( TButton():New( 40, 10, 80, 24, "Dos", oDlg ):nId, 501, "the counter goes on from PUTID" )
+
+   // A false when block: nResult 2, and nothing opens.
+   oDlg := TDialog():New( 2, 2, 8, 30, "Nunca" )
+   oDlg:Activate( , , , , , , , , {|| .F. } )
+   CHECKEQ( oDlg:nResult, 2, "a false when block gives 2" )
+   CHECKEQ( oDlg:hWnd, 0, "and opens nothing" )
+
+   // Esc ends a top-level dialog with 2.
+   oDlg := TDialog():New( 2, 2, 8, 30, "Esc" )
+   TButton():New( 10, 10, 80, 24, "Nada", oDlg )
+   oDlg:bStart := {|| PUMP(), KEY( 27 ) }
+   oDlg:Activate()
+   CHECKEQ( oDlg:nResult, 2, "Esc ends the dialog with 2" )
+   CHECK( oVx:lKeyOn .AND. !oVx:lDialog, "lKeyOn true and lDialog false after End" )
+
+   // A valid block that opens MsgErr runs once; Enter on the pop-up's Ok button ends it.
+   oDlg := TDialog():New( 2, 2, 12, 40, "Error" )
+   oField := EDITFIELD( oDlg, 10, 10, 120, 24, "malo" )
+   EDITFIELD( oDlg, 40, 10, 120, 24, "otro" )
+   oField:bValid := {|| nMsg++, LATERKEY( 13 ), oField:MsgErr( "Valor no válido", "Aviso" ), .F. }
+   oDlg:bStart := {|| PUMP(), KEY( 9 ), PUMP(), PUMP(), CHECKEQ( FOCUSED(), oField:hWnd, "the field keeps the focus" ), oDlg:End() }
+   oDlg:Activate()
+   CHECKEQ( nMsg, 1, "the valid block with MsgErr ran once" )
+
+   // An error or a Break in a button's block leaves the dialog usable.
+   aCases := { {|| 1 / "x" }, {|| Break( "fuera" ) } }
+   FOR i := 1 TO Len( aCases )
+      oDlg := TDialog():New( 2, 2, 8, 30, "Fallo" )
+      oBtn := TButton():New( 10, 10, 80, 24, "Mal", oDlg, aCases[ i ] )
+      TButton():New( 10, 100, 80, 24, "Fin", oDlg, {|| oDlg:End( 7 ) } )
+      oDlg:bStart := {|| PUMP(), CLICK( oBtn:hWnd, 5, 5 ), PUMP(), KEY( 9 ), KEY( 13 ) }
+      oDlg:Activate()
+      CHECKEQ( oDlg:nResult, 7, "after a failing block the dialog still answers, case " + LTrim( Str( i ) ) )
+   NEXT
+
+   // Open-and-close cycles, half ended from the dialog's own handler, leave the table steady.
+   nWindows := NWINDOWS()
+   FOR i := 1 TO 200
+      oDlg := TDialog():New( 2, 2, 8, 30, "Ciclo" )
+      TSay():New( 10, 10, 100, 20, "Etiqueta", oDlg )
+      TButton():New( 40, 10, 80, 24, "Fin", oDlg, {|o| o:oWnd:End() } )
+      IF i % 2 == 0
+         oDlg:bStart := {|| oDlg:End() }
+      ELSE
+         oDlg:bStart := {|| PUMP(), KEY( 13 ) }
+      ENDIF
+      oDlg:Activate()
+      nOpens++
+   NEXT
+   CHECKEQ( nOpens, 200, "every cycle returned" )
+   CHECKEQ( NWINDOWS(), Max( nWindows, 3 ), "the live-window table stays steady" )
+   RETURN NIL
