@@ -4,12 +4,14 @@
 
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
+#include "platform/kit/scroll_bars.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +80,7 @@ protected:
             }
             r->image = std::move(next);
         }
+        layoutScrollBars(*r);
         r->invalid = true;
         queuePaint(*r);
     }
@@ -287,6 +290,10 @@ Handle createWindow(const WindowSpec& spec) {
         r.outer->setParent(owner, topLevelFlags(r.kind, spec.style, spec.exStyle));
     }
     attach(r);
+    if (r.kind == Kind::Canvas || r.kind == Kind::Dialog) {
+        if (spec.style & ws::VScroll) showScrollBar(r.handle, sb::Vert, true);
+        if (spec.style & ws::HScroll) showScrollBar(r.handle, sb::Horz, true);
+    }
     setWindowText(r.handle, spec.caption);
     if (spec.style & ws::Disabled) w->setEnabled(false);
     moveWindow(r.handle, spec.rect.left, spec.rect.top, spec.rect.width(), spec.rect.height());
@@ -496,7 +503,7 @@ Rect windowRect(Handle h) {
 Rect clientRect(Handle h) {
     Record* r = find(h);
     if (!r || !r->widget) return {};
-    QSize s = r->widget->size();
+    QSize s = clientSize(*r);
     return Rect{0, 0, s.height(), s.width()};
 }
 
@@ -722,6 +729,18 @@ void setCursorShape(Handle h, int cursor) {
 
 void setToolTipText(Handle h, const xb::Text& text) {
     if (Record* r = find(h); r && r->widget) r->widget->setToolTip(toQt(text));
+}
+
+void setWindowIcon(Handle h, const xb::Text& path) {
+    Record* r = find(h);
+    if (!r || !r->outer || path.empty()) return;
+    QIcon icon(QString::fromUtf8(path.view().data(), qsizetype(path.size())));
+    if (!icon.isNull()) r->outer->window()->setWindowIcon(icon);
+}
+
+void captureMouse(Handle h) {
+    if (QWidget* grabbing = QWidget::mouseGrabber()) grabbing->releaseMouse();
+    if (Record* r = find(h); r && r->widget && r->widget->isVisible()) r->widget->grabMouse();
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {
