@@ -284,6 +284,12 @@ void bindKitObjects(xb::Runtime& rt) {
         .method("SetText", &TClipboard::SetText)
         .method("GetText", &TClipboard::GetText)
         .method("End", &TClipboard::Close);
+    // A font saves the attributes it is made from.
+    xb::Array fontProperties;
+    for (const char* p :
+         {"cFaceName", "nInpWidth", "nInpHeight", "lBold", "nWeight", "lItalic", "lUnderline", "lStrikeOut"})
+        fontProperties.append(Value(Text(p)));
+    setClassMember(rt.findClass("TFONT"), "aProperties", Value(fontProperties));
     // Handles the events and messages that are waiting, so that a long script keeps the screen alive.
     rt.function("SYSREFRESH", [] {
         kit::processPending();

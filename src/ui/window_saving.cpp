@@ -5,6 +5,7 @@
 // before its lengths say is an error, never read past its end.
 #include "platform/host/path.h"
 #include "platform/kit/window.h"
+#include "platform/xbase/calendar_names.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/operators.h"
 #include "ui/font.h"
@@ -67,6 +68,17 @@ private:
     std::size_t at_ = 0;
 };
 
+// A date in the current date format, with its century, so that reading it back gives the same day.
+Text dateText(xb::Date d) {
+    std::string format(xb::runtime().sets.dateFormat().view());
+    std::string upper = format;
+    for (char& ch : upper)
+        ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper.find("YYYY") == std::string::npos)
+        if (auto at = upper.find("YY"); at != std::string::npos) format.replace(at, 2, "yyyy");
+    return xb::dateToText(d, Text(format));
+}
+
 Text valueRecord(const Value& v);
 
 Text arrayRecord(const xb::Array& a) {
@@ -93,7 +105,7 @@ Text valueRecord(const Value& v) {
         data = v.logical() ? Text(".T.") : Text(".F.");
     } else if (v.isDate()) {
         type = 'D';
-        data = call("DTOC", {v}).text();
+        data = dateText(v.date());
     } else if (v.isNil()) {
         type = 'U';
     } else {
@@ -173,8 +185,11 @@ struct Reference {
     }
 };
 
+// A member's value (or a reading method's, as nWidth), NIL when the class has neither.
 Value memberValue(xb::Object& o, const Text& name) {
-    return xb::runtime().send(Value(xb::Ref<xb::Object>(&o)), name.view(), {});
+    xb::Symbol* s = xb::runtime().symbol(name.view());
+    if (!o.klass() || !o.klass()->find(s)) return o.get(s);
+    return xb::runtime().send(Value(xb::Ref<xb::Object>(&o)), s, {});
 }
 
 Text objectRecord(xb::Object& o) {
