@@ -4,7 +4,10 @@
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/font.h"
+#include "ui/kit_objects.h"
 #include "ui/say.h"
+#include "ui/scroll_bar.h"
+#include "ui/scroll_window.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -16,6 +19,9 @@ void bindUi(xb::Runtime& rt) {
     bindDialog(rt);
     bindButton(rt);
     bindSay(rt);
+    bindKitObjects(rt);
+    bindScrollBar(rt);
+    bindScrollWindow(rt);
 }
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include "platform/xbase/error.h"
 #include "script/runner.h"
 #include "ui/settings.h"
+#include "ui/tool_tip.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -113,6 +114,7 @@ Value TWindow::New(Args a) {
     Create(Value(className()), cCaption.value(), Value(style), Value(nTop()), Value(nLeft()),
            Value(nBottom()), Value(nRight()), p ? Value(static_cast<long long>(p->handle())) : Value(),
            Value(0LL));
+    makeOwnScrollBars(vScroll, hScroll);
     setDefaultWindow(self(this));
     return self(this);
 }
@@ -217,9 +219,6 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
         return evaluate(bMButtonUp.value(), {Value(highWord(l)), Value(lowWord(l)), Value(w)});
     case wm::MouseMove:
         return MouseMove(highWord(l), lowWord(l), w);
-    case wm::MouseWheel:
-        return evaluate(bMouseWheel.value(),
-                        {Value(lowWord(w)), Value(highWord(w)), Value(lowWord(l)), Value(highWord(l))});
     case wm::EraseBkgnd:
         return EraseBkGnd(Value(w));
     case wm::Paint: {
@@ -233,14 +232,10 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
     case wm::Move:
         CoorsUpdate();
         return evaluate(bMoved.value(), {Value(highWord(l)), Value(lowWord(l))});
-    case wm::Command:
-        return Command(w, l);
-    case wm::Notify:
-        return Notify(w, l);
-    case wm::Timer:
-        return Value();
-    default:
-        return Value();
+    default: {
+        bool handled = false;
+        return handleMoreEvents(msg, w, l, handled);
+    }
     }
 }
 
@@ -269,6 +264,7 @@ Value TWindow::Destroy() {
             *object = Value();
         }
     const kit::Handle h = handle();
+    endOwnParts();
     UnLink();
     if (h == applicationWindow()) {
         setApplicationWindow(0);
@@ -512,6 +508,7 @@ Value TWindow::GotFocus(Value) {
 
 Value TWindow::LostFocus(Value gaining) {
     lFocused = Value(false);
+    closeToolTip();
     if (bLostFocus.value().isBlock()) return evaluate(bLostFocus.value(), {gaining});
     return Value();
 }
@@ -593,6 +590,7 @@ Value TWindow::LButtonUp(long long row, long long col, long long flags) {
 }
 
 Value TWindow::MouseMove(long long row, long long col, long long flags) {
+    showMouseState();
     if (OnMouseMove.value().isBlock())
         evaluate(OnMouseMove.value(), {self(this), Value(row), Value(col), Value(flags)});
     if (bMMoved.value().isBlock()) return evaluate(bMMoved.value(), {Value(row), Value(col), Value(flags)});
@@ -692,12 +690,18 @@ Value TWindow::Command(long long w, long long l) {
     const int id = lowWord(w);
     const unsigned code = unsigned(highWord(w)) & 0xFFFF;
     const kit::Handle from = l;
+    if (id == 15000) return sendTo(*this, "UnZip", {Value(l)});
+    if (id == 15001) return sendTo(*this, "Zip", {Value(l)});
     if (!from) {
-        // A menu item: the shown pop-up first, then the main menu.
-        for (Field<Value>* menu : {&oPopup, &oMenu})
-            if (menu->value().isObject()) return sendTo(*menu->value().object(), "Command", {Value(id)});
-        if (id == 15000) return evaluate(bUnZip.value(), {Value()});
-        if (id == 15001) return evaluate(bZip.value(), {Value()});
+        // A menu item: the shown pop-up first, then the main menu; one that took it answers 0.
+        for (Field<Value>* menu : {&oPopup, &oMenu}) {
+            const Value& m = menu->value();
+            if (!m.isObject() || !m.object()->klass() ||
+                !m.object()->klass()->find(xb::runtime().symbol("Command")))
+                continue;
+            Value done = sendTo(*m.object(), "Command", {Value(static_cast<long long>(id))});
+            if (!done.isNil() && !(done.isLogical() && !done.logical())) return Value(0LL);
+        }
         return Value();
     }
     // A control's notification becomes the kit's control message.

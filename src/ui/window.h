@@ -113,7 +113,8 @@ public:
     virtual Value ReSize(Value type, Value width, Value height);
     // Commands, control notifications and the message bar.
     virtual Value Command(long long wParam, long long lParam);
-    Value Notify(long long wParam, long long lParam);
+    // A control's notification: the sending control's handle and the code.
+    virtual Value Notify(long long fromHandle, long long code);
     // Sends a message to another window and answers its answer (NIL: the default).
     static Value SendMsgTo(kit::Handle h, unsigned message, long long wParam, long long lParam);
     void SetMsg(Value text, Value asDefault);
@@ -123,6 +124,77 @@ public:
 
     // Whether the window is a child window of its parent (WS_CHILD), not owned by it.
     bool isChild() const;
+
+    // --- Tool tips (window_tool_tips.cpp) ---
+    void CheckToolTip();
+    Value ShowToolTip(Value row, Value col, Value text);
+    void DestroyToolTip();
+    virtual Value NcMouseMove(long long hitTest, long long x, long long y);
+
+    // --- Menus, commands, the message bar and help (window_menus.cpp) ---
+    virtual Value DrawItem(long long controlId, Value drawData);
+    virtual Value MeasureItem(long long controlId, Value measureData);
+    virtual Value MenuSelect(Value item, long long flags, long long menu);
+    virtual Value MenuChar(long long key, long long flags, Value menu);
+    virtual Value InitMenuPopup(Value menu, long long position, Value system);
+    void SetMenu(Value menu);
+    void HelpTopic();
+    void HelpF1();
+
+    // --- Blocks, services and the kit's objects (window_services.cpp) ---
+    Value relay(const Field<Value>& block, std::initializer_list<Value> args);
+    virtual Value Timer(long long id, long long lParam);
+    void Update();
+    long long QueryEndSession();
+    virtual Value DropFiles(Value drop);
+    Value DropOver(Value a, Value b, Value c);
+    virtual Value VScroll(long long wParam, long long lParam);
+    virtual Value HScroll(long long wParam, long long lParam);
+    virtual Value MouseWheel(long long keys, long long delta, long long x, long long y);
+    Value GetFont();
+    void SetFont(Value font);
+    Value SelColor(Value previous);
+    Value SelFont();
+    Value GetRect();
+    Value GetCliRect();
+    void SetCoors(Value rect);
+    void SetBrush(Value brush);
+    void SetIcon(Value icon);
+    void ClientEdge();
+    void ToolWindow();
+    long long nVertRes();
+    long long nHorzRes();
+    long long GetWidth(const Text& text, Value font);
+    long long nGetChrHeight();
+    void Capture();
+    long long ChildLevel(Value ofClass);
+    void Keyboard(Value keys);
+    Value Print(Value printer, Value row, Value col, Value scale);
+    Value HardCopy(Value scale, Value choose);
+    Value VbxFireEvent(Args args);
+    // New's scroll-bar objects for the scroll flags; Destroy's end of them and of the tool tip.
+    void makeOwnScrollBars(bool vertical, bool horizontal);
+    void endOwnParts();
+    // MouseMove's cursor, message-bar text and tool tip.
+    void showMouseState();
+    // Messages beyond the ones HandleEvent names itself.
+    Value handleMoreEvents(unsigned message, long long wParam, long long lParam, bool& handled);
+
+    // --- Drawing on the window (window_drawing.cpp) ---
+    void SayBitmap(long long row, long long col, Value bitmap, Value width, Value height, Value raster);
+    void SayRect(long long row, long long col, long long width, long long height, Value colour);
+    void Line(long long top, long long left, long long bottom, long long right, Value pen);
+    void Box(long long top, long long left, long long bottom, long long right, Value pen);
+    void Circle(long long row, long long col, long long width, Value pen);
+    void FloodFill(long long row, long long col, long long border, Value brush);
+    void SetPixel(long long x, long long y, long long colour);
+
+    // --- Saved window objects (window_saving.cpp) ---
+    Text Save();
+    Value SaveFile(Value name);
+    Text SaveToText(Value indent);
+    void Load(const Text& record);
+    Value LoadFile(Value name);
 
 protected:
     // The message's answer as the kit wants it: NIL leaves it to the default.
@@ -135,6 +207,11 @@ protected:
 TWindow* windowOf(kit::Handle h);
 // Calls a method of a window object by name, as scripts would (so that it shows in the call stack).
 Value sendTo(xb::Object& window, std::string_view message, std::initializer_list<Value> args);
+
+// Class members, shared by every object of a class and inherited by subclasses that do not set
+// their own: lRegistered, oMItemSelect, nToolTip, aProperties, aEvents.
+Value classMember(const xb::Object& object, std::string_view name);
+void setClassMember(xb::Class* cls, std::string_view name, Value value);
 
 void bindWindow(xb::Runtime& runtime);
 

@@ -5,6 +5,7 @@
 namespace ui {
 
 void bindWindowFunctions(xb::Runtime& rt);
+void bindWindowRest(xb::Runtime& rt);
 
 namespace {
 
@@ -189,6 +190,7 @@ void bindWindow(xb::Runtime& rt) {
         .method("ReSize", &TWindow::ReSize);
 
     bindWindowFunctions(rt);
+    bindWindowRest(rt);
     installMessageRouting();
 }
 

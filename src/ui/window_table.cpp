@@ -2,8 +2,10 @@
 #include "ui/window_table.h"
 
 #include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/error.h"
+#include "ui/kit_objects.h"
 
 #include <unordered_map>
 
@@ -33,6 +35,11 @@ std::optional<std::int64_t> answerOf(const Value& v) {
 }
 
 std::optional<std::int64_t> route(kit::Handle h, unsigned message, std::uint64_t w, std::int64_t l) {
+    if (h == 0 && message == kit::wm::Timer) {
+        // A timer of no window: the program's own.
+        xb::recover([&] { tickTimer(static_cast<long long>(w)); });
+        return 0;
+    }
     TWindow* window = windowOf(h);
     if (!window) return std::nullopt;
     xb::Ref<xb::Object> hold(window); // the handler may end the window

@@ -1,10 +1,12 @@
 // Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
-// dead key makes, CLICK(hWnd, nX, nY, [lDouble]), PUMP() to handle what is waiting, and
-// SCREENSHOT(hWnd, cFile). A message box fails the case unless BOXANSWER(nButton) queued its answer.
-// LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside a modal dialog).
-// FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText)
-// a plain edit control, a TControl over the kit's "EDIT", for the cases that need a field.
+// dead key makes, CLICK(hWnd, nX, nY, [lDouble]), WHEEL(hWnd, nX, nY, nNotches: negative towards
+// the user), PUMP() to handle what is waiting, and SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey,
+// [nModifiers]) presses a key once the next loop runs (inside a modal dialog). FOCUSED() is the
+// handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit
+// control, a TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and
+// RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
+// BOXANSWER(nButton) queued its answer.
 #include "../support/script_cases.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
@@ -13,6 +15,7 @@
 #include "platform/kit/window.h"
 #include "ui/control.h"
 #include "ui/ui.h"
+#include "ui/window.h"
 
 #include <deque>
 
@@ -38,6 +41,10 @@ void bindTesting(xb::Runtime& rt) {
         kit::testing::click(h, int(x), int(y), twice);
         kit::processPending();
     });
+    rt.function("WHEEL", [](long long h, long long x, long long y, long long notches) {
+        kit::testing::wheel(h, int(x), int(y), int(notches));
+        kit::processPending();
+    });
     rt.function("PUMP", [] { kit::processPending(); });
     rt.function("LATERKEY", [](long long vk, long long modifiers) {
         kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
@@ -55,6 +62,14 @@ void bindTesting(xb::Runtime& rt) {
         c->nDlgCode = xb::Value(0LL);
         c->place(parent, "EDIT", kit::ws::Child | kit::ws::Visible | kit::ws::TabStop | kit::ws::Border);
         return field;
+    });
+    rt.function("RUNMODAL", [](xb::Value w) {
+        auto* window = w.isObject() ? dynamic_cast<ui::TWindow*>(w.object()) : nullptr;
+        return window ? kit::runModal(window->handle()) : -1;
+    });
+    rt.function("RUNMODALEND", [](xb::Value w) {
+        if (auto* window = w.isObject() ? dynamic_cast<ui::TWindow*>(w.object()) : nullptr)
+            kit::endModal(window->handle(), 1);
     });
     rt.function("SCREENSHOT", [](long long h, xb::Text file) { return kit::saveScreenshot(h, file); });
     rt.function("BOXANSWER", [](long long button) { answers.push_back(int(button)); });

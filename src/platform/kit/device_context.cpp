@@ -258,6 +258,17 @@ void ellipse(Dc dc, const Rect& r) {
     c->painter->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
+bool drawPicture(Dc dc, const Rect& r, const xb::Text& path) {
+    Context* c = context(dc);
+    if (!c) return false;
+    QImage picture(QString::fromUtf8(path.view().data(), qsizetype(path.size())));
+    if (picture.isNull()) return false;
+    QRect at(r.left, r.top, r.right > r.left ? r.width() : picture.width(),
+             r.bottom > r.top ? r.height() : picture.height());
+    c->painter->drawImage(at, picture);
+    return true;
+}
+
 void setPixel(Dc dc, int x, int y, Colour colour) {
     auto it = contexts.find(dc);
     if (it == contexts.end()) return;

@@ -46,6 +46,10 @@ void setPixel(Dc dc, int x, int y, Colour colour);
 Colour getPixel(Dc dc, int x, int y);
 void floodFill(Dc dc, int x, int y, Colour border);
 void textOut(Dc dc, int x, int y, const xb::Text& text);
+// A picture file (a Linux path) drawn at the rectangle's top left, scaled to its size when the
+// rectangle has one (a bottom or right below the top or left keeps the picture's own). False when
+// the file is no picture.
+bool drawPicture(Dc dc, const Rect& r, const xb::Text& path);
 // DrawText's flags: 0 left, 1 centre, 2 right, 4 vertical centre, 8 bottom, 32 single line, 256 no
 // clip. Answers the height of the text drawn.
 int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags);

@@ -95,6 +95,7 @@ public:
         }
         if (typing) return false;
         if (!object->isWidgetType()) return false;
+        if (object->property("brivantWindowBar").isValid()) return overOwnBar(object, event);
         Record* r = findWidget(object);
         if (!r) return false;
         switch (event->type()) {
@@ -130,6 +131,17 @@ public:
     }
 
 private:
+    // A window's own scroll bar is outside its client area: the mouse over it is WM_NCMOUSEMOVE,
+    // and the bar itself handles the rest.
+    static bool overOwnBar(QObject* bar, QEvent* event) {
+        if (event->type() != QEvent::MouseMove) return false;
+        Record* r = findWidget(bar->parent());
+        auto* m = static_cast<QMouseEvent*>(event);
+        QPointF g = m->globalPosition();
+        if (r) deliver(r->handle, wm::NcMouseMove, 0, makeLong(int(g.x()), int(g.y())));
+        return false;
+    }
+
     bool translate(Record& r, QObject* object, QEvent* event) {
         const Handle h = r.handle;
         switch (event->type()) {
@@ -259,17 +271,6 @@ void commandToParent(Handle h, unsigned code) {
     deliver(r->parent, wm::Command, std::uint64_t(makeLong(r->id, int(code))), h);
 }
 
-void scrollToParent(Handle h, int action, int position) {
-    Record* r = find(h);
-    if (!r) return;
-    static constexpr int codes[] = {-1, 0, 1, 2, 3, 5, 6, 7, 5}; // Qt's slider actions as SB_ codes
-    int code = action >= 0 && action < int(std::size(codes)) ? codes[action] : -1;
-    if (code < 0) return;
-    bool vertical = static_cast<QScrollBar*>(r->widget.data())->orientation() == Qt::Vertical;
-    Handle to = find(r->parent) ? r->parent : h;
-    deliver(to, vertical ? wm::VScroll : wm::HScroll, std::uint64_t(makeLong(code, position)), h);
-}
-
 void focusChanged(QWidget* old, QWidget* now) {
     Handle was = old ? handleOfFocusWidget(old) : 0;
     Handle is = now ? handleOfFocusWidget(now) : 0;
@@ -332,12 +333,9 @@ void attach(Record& r) {
                          [h] { commandToParent(h, notify::ListDblClk); });
         break;
     }
-    case Kind::ScrollBar: {
-        auto* s = static_cast<QScrollBar*>(w);
-        QObject::connect(s, &QAbstractSlider::actionTriggered, filter,
-                         [h, s](int action) { scrollToParent(h, action, s->sliderPosition()); });
+    case Kind::ScrollBar:
+        hookScrollBar(static_cast<QScrollBar*>(w), h, false);
         break;
-    }
     case Kind::Calendar:
         QObject::connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::selectionChanged, filter,
                          [h] { commandToParent(h, notify::ListSelChange); });

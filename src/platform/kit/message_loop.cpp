@@ -229,12 +229,12 @@ void processPending() {
 }
 
 bool setTimer(Handle h, int id, int milliseconds) {
-    if (!detail::find(h)) return false;
+    if (h && !detail::find(h)) return false;
     killTimer(h, id);
     auto* t = new QTimer(pump());
     t->setInterval(std::max(milliseconds, 1));
     QObject::connect(t, &QTimer::timeout, [h, id] {
-        if (detail::find(h)) detail::deliver(h, wm::Timer, std::uint64_t(id), 0);
+        if (!h || detail::find(h)) detail::deliver(h, wm::Timer, std::uint64_t(id), 0);
     });
     t->start();
     timers[TimerKey{h, id}] = t;

@@ -39,7 +39,8 @@ int loopDepth();
 // Handles the events and messages waiting now, without blocking.
 void processPending();
 
-// Timers send WM_TIMER with their id to the window, also under a modal loop.
+// Timers send WM_TIMER with their id to the window, also under a modal loop. A timer of handle 0
+// belongs to no window: its WM_TIMER goes to the handler with handle 0.
 bool setTimer(Handle h, int id, int milliseconds);
 void killTimer(Handle h, int id);
 

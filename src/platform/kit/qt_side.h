@@ -15,6 +15,7 @@
 #include <memory>
 
 class QEventLoop;
+class QScrollBar;
 
 namespace kit::detail {
 
@@ -56,6 +57,8 @@ struct Record {
     std::int64_t font = 0;
     QEventLoop* modalLoop = nullptr;
     int modalResult = 0;
+    // A self-drawn window's own scroll bars (QScrollBar), outside its client area.
+    QPointer<QWidget> vBar, hBar;
 };
 
 // Every handle of the kit (windows, device contexts, GDI objects) comes from one counter.
@@ -83,6 +86,12 @@ Handle handleOfFocusWidget(QWidget* w);
 void queuePaint(Record& record);
 // Ends the painters that draw on a window's image before the image is replaced or freed.
 void endPaintersOn(Handle h);
+// Sends a bar's steps to its owner (a window's own bar) or to the control's parent.
+void hookScrollBar(QScrollBar* bar, Handle owner, bool own);
+// Places a self-drawn window's own scroll bars along its right and bottom edges.
+void layoutScrollBars(Record& record);
+// The client size of a window: its widget less its own scroll bars.
+QSize clientSize(const Record& record);
 // Destroys the window's timers (when it dies).
 void dropTimers(Handle h);
 // Ends the modal loop that runs for the window, if any.

@@ -2,14 +2,17 @@
 // that ask or change what a window shows.
 #include "platform/kit/window.h"
 
+#include "platform/host/path.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
+#include "platform/kit/scroll_bars.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +82,7 @@ protected:
             }
             r->image = std::move(next);
         }
+        layoutScrollBars(*r);
         r->invalid = true;
         queuePaint(*r);
     }
@@ -288,6 +292,10 @@ Handle createWindow(const WindowSpec& spec) {
         r.outer->setParent(owner, topLevelFlags(r.kind, spec.style, spec.exStyle));
     }
     attach(r);
+    if (r.kind == Kind::Canvas || r.kind == Kind::Dialog) {
+        if (spec.style & ws::VScroll) showScrollBar(r.handle, sb::Vert, true);
+        if (spec.style & ws::HScroll) showScrollBar(r.handle, sb::Horz, true);
+    }
     setWindowText(r.handle, spec.caption);
     if (spec.style & ws::Disabled) w->setEnabled(false);
     moveWindow(r.handle, spec.rect.left, spec.rect.top, spec.rect.width(), spec.rect.height());
@@ -507,7 +515,7 @@ Rect windowRect(Handle h) {
 Rect clientRect(Handle h) {
     Record* r = find(h);
     if (!r || !r->widget) return {};
-    QSize s = r->widget->size();
+    QSize s = clientSize(*r);
     return Rect{0, 0, s.height(), s.width()};
 }
 
@@ -747,6 +755,18 @@ void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsig
                          [h, id, message] { postMessage(h, message, std::uint64_t(id), 0); });
     }
     menu->popup(QPoint(screen.x, screen.y));
+}
+
+void setWindowIcon(Handle h, const xb::Text& path) {
+    Record* r = find(h);
+    if (!r || !r->outer || path.empty()) return;
+    QIcon icon(QString::fromStdString(host::resolve(path.view())));
+    if (!icon.isNull()) r->outer->window()->setWindowIcon(icon);
+}
+
+void captureMouse(Handle h) {
+    if (QWidget* grabbing = QWidget::mouseGrabber()) grabbing->releaseMouse();
+    if (Record* r = find(h); r && r->widget && r->widget->isVisible()) r->widget->grabMouse();
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {

@@ -81,6 +81,10 @@ void updateWindow(Handle h); // paints now when invalid
 
 void setCursorShape(Handle h, int cursor); // the Windows cursor ids (32512 arrow, 32514 wait ...)
 void setToolTipText(Handle h, const xb::Text& text);
+// The icon of a top-level window from a picture file (a Linux path; "" leaves the style's own).
+void setWindowIcon(Handle h, const xb::Text& path);
+// The mouse goes to this window until it is released (0 releases it).
+void captureMouse(Handle h);
 
 // A pop-up menu at a screen point that does not wait: the chosen item's id is posted to the window
 // as `message` (in wParam), and nothing when the menu is closed without a choice.

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace kit::testing {
 
@@ -83,10 +85,28 @@ void composeText(const xb::Text& text, Handle h) {
 void click(Handle h, int x, int y, bool twice) {
     QWidget* w = target(h);
     if (!w) return;
+    QPoint p(x, y);
+    // A point on a part of the window that has no handle of its own (its scroll bars) is clicked there.
+    if (QWidget* part = w->childAt(p); part && detail::findWidget(part) == detail::find(h)) {
+        p = part->mapFrom(w, p);
+        w = part;
+    }
     if (twice)
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
     else
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void wheel(Handle h, int x, int y, int notches) {
+    QWidget* w = target(h);
+    if (!w) return;
+    QPoint local(x, y);
+    QPointF global = w->mapToGlobal(QPointF(local));
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent e(QPointF(local), global, QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    }
 }
 
 void rightClick(Handle h, int x, int y) {

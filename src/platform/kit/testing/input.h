@@ -19,5 +19,8 @@ void composeText(const xb::Text& text, Handle h = 0);
 // A click (or double click) of the left button at a point of the window's client area.
 void click(Handle h, int x, int y, bool twice = false);
 void rightClick(Handle h, int x, int y);
+// Rolls the mouse wheel over a point of the window: notches away from the user when positive,
+// towards the user when negative.
+void wheel(Handle h, int x, int y, int notches);
 
 } // namespace kit::testing

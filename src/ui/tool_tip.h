@@ -1,0 +1,26 @@
+// The pop-up window that shows a window's tool tip, and the bookkeeping of which tip is shown.
+#pragma once
+
+#include "ui/window.h"
+
+namespace ui {
+
+class TToolTip : public TWindow {
+public:
+    // The lines it shows (Cargo holds the same lines for scripts) and their height in pixels.
+    std::vector<Text> lines;
+    int lineHeight = 14;
+
+    Value Paint() override;
+};
+
+// Tips are cut into lines of this many characters, and counted by the same width.
+constexpr std::size_t kTipLineWidth = 252;
+std::vector<Text> tipLines(const Text& text);
+
+// Closes the tip window and its pending timer, and forgets which window it was for.
+void closeToolTip();
+
+void bindToolTip(xb::Runtime& runtime);
+
+} // namespace ui

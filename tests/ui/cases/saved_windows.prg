@@ -1,0 +1,53 @@
+// Saved window objects: the members that differ from a new window are written and read back (a
+// date too), a nested font is rebuilt through its class, saving leaves the default window and its
+// controls alone, a record naming no class, a truncated record and one longer than 32767 bytes
+// are errors, and the last writes no file.
+FUNCTION Main()
+   LOCAL oWnd, oBack, cRec, oDefault, nControls, lFailed, cText
+   oDefault := TWindow():New( 0, 0, 99, 99, "Default", , , , , , , , , , , , , , , , .T. )
+   oWnd := TWindow():New( 10, 10, 109, 209, "Saved", , , , , , , , , , , , , , , , .T. )
+   CHECKEQ( BIN2I( SubStr( TWindow():New():Save(), 2, 2 ) ), 11, "a window like a new one: only its class and count 0" )
+   SETWNDDEFAULT( oDefault )
+   oDefault:aControls := { "one" }
+   oWnd:cVarName := "oWnd"
+   oWnd:Cargo := { 1, "a", Date() }
+   oWnd:nClrPane := 255
+   oWnd:oFont := TFont():New( "Arial", 0, -12, , .T. )
+   cRec := oWnd:Save()
+   CHECK( GETWNDDEFAULT() == oDefault, "saving leaves the default window" )
+   CHECKEQ( oDefault:aControls, { "one" }, "and its controls" )
+   CHECKEQ( Left( cRec, 1 ), "O", "a record starts with O" )
+   CHECKEQ( BIN2I( SubStr( cRec, 2, 2 ) ), Len( cRec ) - 3, "its length counts what follows" )
+   oBack := OREAD( SubStr( cRec, 4 ) )
+   CHECKEQ( oBack:cVarName, "oWnd", "text members come back" )
+   CHECKEQ( oBack:nClrPane, 255, "numbers come back" )
+   CHECKEQ( oBack:Cargo, { 1, "a", Date() }, "an array with a date comes back" )
+   CHECKEQ( oBack:oFont:cFaceName, "Arial", "the nested font is rebuilt" )
+   CHECK( oBack:oFont == oWnd:oFont, "through the pool, as the same font" )
+   CHECK( oWnd:SaveFile(), "SaveFile writes the record" )
+   CHECK( File( "Wnd.ffm" ), "to the variable's name without its first letter" )
+   CHECKEQ( MemoRead( "Wnd.ffm" ), cRec, "the file holds the record" )
+   FErase( "Wnd.ffm" )
+   cText := oWnd:SaveToText()
+   CHECK( Left( cText, 20 ) == "OBJECT oWnd AS TWIND", "the text form starts with its header" )
+   CHECK( Right( cText, 9 ) == "ENDOBJECT", "and ends with its footer" )
+   lFailed := Fails( {|| OREAD( I2BIN( 4 ) + "FILE" + I2BIN( 0 ) ) } )
+   CHECK( lFailed, "a record naming a function that is no class is an error" )
+   lFailed := Fails( {|| OREAD( SubStr( cRec, 4, 20 ) ) } )
+   CHECK( lFailed, "a truncated record is an error" )
+   oWnd:oFont := NIL
+   oWnd:Cargo := Replicate( "x", 40000 )
+   oWnd:cVarName := "oBig"
+   lFailed := Fails( {|| oWnd:SaveFile() } )
+   CHECK( lFailed, "a record over 32767 bytes raises" )
+   CHECK( !File( "Big.ffm" ), "and writes nothing" )
+   RETURN NIL
+
+STATIC FUNCTION Fails( bDo )
+   LOCAL lFailed := .F.
+   BEGIN SEQUENCE WITH {| e | Break( e ) }
+      Eval( bDo )
+   RECOVER
+      lFailed := .T.
+   END SEQUENCE
+   RETURN lFailed
