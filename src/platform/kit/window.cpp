@@ -770,11 +770,12 @@ void captureMouse(Handle h) {
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {
+    // What is waiting is drawn first; it may also end the window.
+    QApplication::processEvents();
     Record* r = find(h);
     if (!r || !r->outer) return false;
-    QApplication::processEvents();
     QPixmap shot = r->outer->grab();
-    return shot.save(toQt(path), "PNG");
+    return shot.save(QString::fromStdString(host::resolve(path.view())), "PNG");
 }
 
 } // namespace kit
