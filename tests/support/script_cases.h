@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace cases {
 
@@ -37,7 +38,13 @@ inline std::string show(const Value& x, int depth = 0) {
     case Type::Double:
         return decimalDigits(v.number(), v.decimals());
     case Type::Text:
-        return "\"" + std::string(v.bytes()) + "\"";
+        return "\"" + Text(v.bytes()).toUtf8() + "\"";
+    case Type::Date: {
+        int y = 0, m = 0, d = 0;
+        v.date().toYmd(y, m, d);
+        return v.date().empty() ? "{empty date}"
+                                : std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+    }
     case Type::Array: {
         if (depth > 6) return "{...}";
         std::string out = "{";
@@ -77,7 +84,7 @@ inline bool check(Value condition, Text what) {
     bool ok = condition.isLogical() && condition.logical();
     if (!ok) {
         ++failures;
-        std::fprintf(stderr, "FAIL line %lld: %s\n", callerLine(), what.str().c_str());
+        std::fprintf(stderr, "FAIL line %lld: %s\n", callerLine(), what.toUtf8().c_str());
     }
     return ok;
 }
@@ -87,18 +94,22 @@ inline bool checkEq(Value got, Value wanted, Text what) {
     bool ok = same(got, wanted);
     if (!ok) {
         ++failures;
-        std::fprintf(stderr, "FAIL line %lld: %s: got %s, wanted %s\n", callerLine(), what.str().c_str(),
+        std::fprintf(stderr, "FAIL line %lld: %s: got %s, wanted %s\n", callerLine(), what.toUtf8().c_str(),
                      show(got).c_str(), show(wanted).c_str());
     }
     return ok;
 }
 
-// Runs the case named on the command line; `bindMore` binds what the folder's cases need.
-inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& bindMore = {}) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s file.prg [folder]\n", argv[0]);
-        return 2;
-    }
+// One case to run: the file, the folder that becomes the installation folder once the script
+// compiled (empty: none), and the values the script's first function receives.
+struct CaseRun {
+    std::string file;
+    std::string folder;
+    std::vector<Value> arguments;
+    std::string label; // shown after the file name in the summary line
+};
+
+inline int runScriptCase(const CaseRun& run, const std::function<void(Runtime&)>& bindMore) {
     Runtime rt;
     bindStandardLibrary(rt);
     dbf::bindDbf(rt);
@@ -109,15 +120,15 @@ inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& b
     rt.function("CHECK", &check);
     rt.function("CHECKEQ", &checkEq);
 
-    auto lines = host::readLines(argv[1]);
+    auto lines = host::readLines(run.file);
     if (!lines) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "cannot read %s\n", run.file.c_str());
         return 2;
     }
     std::string text;
     for (const std::string& l : *lines)
         text += l + "\r\n";
-    std::string name = argv[1];
+    std::string name = run.file;
     if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
 
     Ref<script::TScript> program = make<script::TScript>();
@@ -125,23 +136,24 @@ inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& b
     program->cProgram = Text(name).upper();
     program->lPreprocess = true;
     if (!program->Compile(std::nullopt, false)) {
-        std::fprintf(stderr, "compile error: %s\n", program->GetError().str().c_str());
+        std::fprintf(stderr, "compile error: %s\n", program->GetError().toUtf8().c_str());
         return 1;
     }
-    if (argc == 3 && host::enterInstallationFolder(argv[2]) != 0) {
-        std::fprintf(stderr, "cannot enter %s\n", argv[2]);
+    if (!run.folder.empty() && host::enterInstallationFolder(run.folder) != 0) {
+        std::fprintf(stderr, "cannot enter %s\n", run.folder.c_str());
         return 2;
     }
-    Value none;
+    std::vector<Value> args{Value()}; // no function named: the first one runs
+    args.insert(args.end(), run.arguments.begin(), run.arguments.end());
     try {
-        script::TScript::Run(*program, Args(&none, 1));
+        script::TScript::Run(*program, Args(args));
     } catch (const Break&) {
         std::fprintf(stderr, "BREAK left the script\n");
         return 1;
     }
     int status = 0;
     if (!program->cError().empty()) {
-        std::fprintf(stderr, "unexpected script error:\n%s\n", program->GetError().str().c_str());
+        std::fprintf(stderr, "unexpected script error:\n%s\n", program->GetError().toUtf8().c_str());
         status = 1;
     }
     if (checks == 0) {
@@ -149,8 +161,18 @@ inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& b
         status = 1;
     }
     if (failures) status = 1;
-    std::printf("%s: %d checks, %d failed\n", argv[1], checks, failures);
+    std::printf("%s%s: %d checks, %d failed\n", run.file.c_str(), run.label.c_str(), checks, failures);
     return status;
+}
+
+// Runs the case named on the command line ("file.prg [folder]"); `bindMore` binds what the
+// folder's cases need.
+inline int runCase(int argc, char** argv, const std::function<void(Runtime&)>& bindMore = {}) {
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s file.prg [folder]\n", argv[0]);
+        return 2;
+    }
+    return runScriptCase(CaseRun{argv[1], argc == 3 ? argv[2] : "", {}, ""}, bindMore);
 }
 
 } // namespace cases
