@@ -437,7 +437,7 @@ Value TScrFun::run(Args args, const Value& action) {
 
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
-    xReturn = result;
+    if (!xReturn.value().isSame(result)) xReturn = result; // call() most often left it so
     if (state.line && slots.ready() && isOn(settings::lLines.find()))
         appendTrace(*slots.trace, state.line->traceExit().view());
     return result;
