@@ -24,16 +24,25 @@ constexpr std::size_t traceSlack = 32 * 1024;
 
 // Callers test lLines first, so that nothing is appended unless a trace is kept.
 void appendTrace(Value& slot, std::string_view piece) {
-    Text trace = slot.isText() ? slot.text() : Text();
-    // The member lets go of its share first, so that the append happens in place.
-    slot = Value();
-    trace.append(piece);
-    if (trace.size() > traceLimit + traceSlack) {
+    slot.appendText(piece);
+    if (slot.bytes().size() > traceLimit + traceSlack) {
+        Text trace = slot.text();
+        // The member lets go of its share first, so that the move happens in place.
+        slot = Value();
         char* bytes = trace.mutableData();
         std::memmove(bytes, bytes + trace.size() - traceLimit, traceLimit);
         trace.resize(traceLimit);
+        slot = Value(trace);
     }
-    slot = Value(trace);
+}
+
+// A name published again is written only when the member holds another text.
+inline void publishText(Value& slot, const Text& t) {
+    if (!slot.holdsSameText(t)) slot = Value(t);
+}
+
+bool isOn(const Value* v) {
+    return v && v->isLogical() && v->logical();
 }
 
 Text withoutAmpersands(const Text& text) {
@@ -118,6 +127,21 @@ int leadOn(const TScrLin& line, int pos) {
         return pos + 1;
     default:
         return 0;
+    }
+}
+
+// One traced statement appended to the trace file (opened and closed for each statement).
+void traceToFile(const Text& file, const Text& program, const Text& function, const TScrLin& line) {
+    Value quiet = settings::cScrNoTracer.value();
+    if (quiet.isText() && !program.empty() &&
+        quiet.text().upper().find(program.upper().view()) != std::string::npos)
+        return;
+    std::string text = (program + "/" + function + "/" + line.cLine()).str();
+    text.resize(std::max<std::size_t>(text.size(), 80), ' ');
+    std::FILE* out = std::fopen(host::resolve(file.trimmed().view()).c_str(), "ab");
+    if (out) {
+        std::fprintf(out, "%s\r\n", text.c_str());
+        std::fclose(out);
     }
 }
 
@@ -235,7 +259,8 @@ struct TScrFun::Activation {
     Loop* loops = small;
     bool failed = false;
     Value lastError;
-    bool testFailed = false; // the statement just run was a test that took its false branch
+    bool testFailed = false;           // the statement just run was a test that took its false branch
+    const Value* outerBlock = nullptr; // the error block in force before the call
 };
 
 void TScrFun::traverse(xb::Visitor& visitor) const {
@@ -257,17 +282,24 @@ void TScrFun::clear() {
     statics_.clear();
 }
 
+const Text& TScrFun::remakeProgramName() {
+    programFrom_ = script_ ? script_->cProgram() : Text();
+    program_ = programFrom_;
+    if (!program_.empty() && (program_[0] == ' ' || program_[program_.size() - 1] == ' '))
+        program_ = program_.trimmed();
+    return program_;
+}
+
 Value TScrFun::run(Args args, const Value& action) {
     xb::Runtime& rt = xb::runtime();
     Ref<TScrFun> hold(this);
     EngineState& state = engine();
-    Text program = script_ ? script_->cProgram() : Text();
-    if (!program.empty() && (program[0] == ' ' || program[program.size() - 1] == ' '))
-        program = program.trimmed();
+    const bool published = slots.ready();
 
     Symbol* oScrFunName = oScrFun_ ? oScrFun_ : rt.symbol("OSCRFUN"); // found when compiled
 
-    // What names the innermost running function, restored for the caller on every way out.
+    // What names the innermost running function, restored for the caller on every way out; the
+    // published names are written only where they differ (a recursive call leaves them alone).
     struct Names {
         EngineState& state;
         Text script, function;
@@ -280,7 +312,7 @@ Value TScrFun::run(Args args, const Value& action) {
         Symbol* oScrFunName;
         ~Names() {
             xb::Runtime& rt = xb::runtime();
-            rt.errorBlock = previousBlock;
+            if (!rt.errorBlock.isSame(previousBlock)) rt.errorBlock = std::move(previousBlock);
             if (oScrFunName->publicCell) oScrFunName->publicCell->value = std::move(oScrFun);
             state.script = std::move(script);
             state.function = std::move(function);
@@ -288,8 +320,8 @@ Value TScrFun::run(Args args, const Value& action) {
             state.line = line;
             self.running_ = activation;
             if (slots.ready()) {
-                *slots.script = Value(state.script);
-                *slots.function = Value(state.function);
+                publishText(*slots.script, state.script);
+                publishText(*slots.function, state.function);
             }
         }
     } names{state,
@@ -303,33 +335,34 @@ Value TScrFun::run(Args args, const Value& action) {
             Value(),
             oScrFunName};
 
-    // Parameters and locals live in cells that the function keeps for its next calls; a cell
-    // goes back only when nothing kept it (a reference, a block), after the call's scope let go.
+    // Parameters and locals live in cells that the function keeps for its next calls, one run of
+    // them for each depth of recursion. A cell that something kept (a reference, a block) is left
+    // to it when the call ends, after the call's scope let go, and a new one takes its place.
     struct Cells {
-        std::vector<Ref<xb::Cell>>& spare;
-        Ref<xb::Cell> used[8];
+        std::vector<Ref<xb::Cell>>& pool;
+        std::size_t& inUse;
+        const std::size_t first;
         std::size_t count = 0;
-        Ref<xb::Cell> take(Value v) {
-            if (count == std::size(used)) return xb::make<xb::Cell>(std::move(v));
-            Ref<xb::Cell> cell;
-            if (spare.empty()) {
-                cell = xb::make<xb::Cell>(std::move(v));
-            } else {
-                cell = std::move(spare.back());
-                spare.pop_back();
-                cell->value = std::move(v);
-            }
-            used[count++] = cell;
-            return cell;
+        Ref<xb::Cell> take(Value&& v) {
+            std::size_t at = first + count;
+            if (at == pool.size()) pool.push_back(Ref<xb::Cell>());
+            if (!pool[at]) pool[at] = xb::make<xb::Cell>();
+            xb::Cell* cell = pool[at].get();
+            cell->value = std::move(v);
+            ++count;
+            inUse = at + 1; // an initial value may call this function again: it takes the next ones
+            return Ref<xb::Cell>(cell);
         }
         ~Cells() {
-            for (std::size_t i = 0; i < count; ++i)
-                if (used[i]->refCount() == 1) {
-                    used[i]->value = Value();
-                    spare.push_back(std::move(used[i]));
-                }
+            for (std::size_t i = first; i < first + count; ++i) {
+                if (pool[i]->refCount() == 1)
+                    pool[i]->value = Value();
+                else
+                    pool[i] = Ref<xb::Cell>();
+            }
+            inUse = first;
         }
-    } cells{spareCells_};
+    } cells{cellPool_, cellsInUse_, cellsInUse_};
 
     xb::CallScope scope(symbol_, args, true);
     Activation act;
@@ -338,21 +371,23 @@ Value TScrFun::run(Args args, const Value& action) {
         act.large.resize(static_cast<std::size_t>(forSlots_));
         act.loops = act.large.data();
     }
-    state.script = std::move(program);
-    state.function = cName();
+    state.script = programName();
+    state.function = functionName();
     if (script_) state.running = script_;
-    if (slots.ready()) {
-        *slots.script = Value(state.script);
-        *slots.function = Value(state.function);
+    if (published) {
+        publishText(*slots.script, state.script);
+        publishText(*slots.function, state.function);
     }
-    if (settings::isOn(settings::lLines) && slots.ready()) {
-        if (traceEntryProgram_.empty() || !(traceEntryProgram_ == state.script)) {
+    if (published && isOn(settings::lLines.find())) {
+        if (traceEntryProgram_.empty() ||
+            !(traceEntryProgram_.sharesBufferWith(state.script) || traceEntryProgram_ == state.script)) {
             traceEntry_ = state.script + ":" + state.function + "(";
             traceEntryProgram_ = state.script;
         }
         appendTrace(*slots.trace, traceEntry_.view());
     }
-    rt.errorBlock = errorBlock_;
+    act.outerBlock = &names.previousBlock;
+    if (!rt.errorBlock.isSame(errorBlock_)) rt.errorBlock = errorBlock_;
 
     // Initial values that fail are recorded like a failing statement and leave NIL.
     auto initial = [&](const NodeRef& node) -> Value {
@@ -372,15 +407,19 @@ Value TScrFun::run(Args args, const Value& action) {
         }
         return v;
     };
+    static const Value omitted;
     for (std::size_t i = 0; i < params_.size(); ++i) {
         const Variable& p = params_[i];
-        if (i < args.count() && args.raw(i).isReference()) {
-            rt.bindPrivate(p.name, Ref<xb::Cell>(args.raw(i).cell()));
+        const Value& passed = i < args.count() ? args.raw(i) : omitted;
+        if (passed.isReference()) {
+            rt.bindPrivate(p.name, Ref<xb::Cell>(passed.cell()));
             continue;
         }
-        Value v = i < args.count() ? args[i] : Value();
-        if (v.isNil() && p.initial) v = initial(p.initial);
-        rt.bindPrivate(p.name, cells.take(std::move(v)));
+        if (passed.isNil() && p.initial) {
+            rt.bindPrivate(p.name, cells.take(initial(p.initial)));
+            continue;
+        }
+        rt.bindPrivate(p.name, cells.take(Value(passed)));
     }
     for (const Variable& s : statics_)
         rt.bindPrivate(s.name, s.cell);
@@ -398,8 +437,8 @@ Value TScrFun::run(Args args, const Value& action) {
 
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
-    xReturn = result;
-    if (state.line && settings::isOn(settings::lLines) && slots.ready())
+    if (!xReturn.value().isSame(result)) xReturn = result; // call() most often left it so
+    if (state.line && slots.ready() && isOn(settings::lLines.find()))
         appendTrace(*slots.trace, state.line->traceExit().view());
     return result;
 }
@@ -415,16 +454,21 @@ int TScrFun::recoverFrom(int position) const {
 }
 
 Value TScrFun::call() {
+    // Walking the statements needs the call that run() prepares (variables, frame, names).
+    if (!running_) return run(Args());
     xb::Runtime& rt = xb::runtime();
     Activation& act = *running_;
     EngineState& state = engine();
     xReturn = Value();
     nState = 0;
-    Value previousBlock = rt.errorBlock;
-    rt.errorBlock = errorBlock_;
+    // Restored on the way out; run() has most often installed this function's block already.
+    const bool ownBlock = rt.errorBlock.isSame(errorBlock_);
+    const Value previousBlock = ownBlock ? Value() : rt.errorBlock;
+    const Value& restoreBlock = ownBlock ? errorBlock_ : previousBlock;
+    if (!rt.errorBlock.isSame(errorBlock_)) rt.errorBlock = errorBlock_;
     const int count = static_cast<int>(lines_.size());
     const Text program = state.script;
-    const Text function = cName();
+    const Text& function = functionName();
     int pos = 1;
     int from = 0;
     TScrLin* last = nullptr;
@@ -446,24 +490,12 @@ Value TScrFun::call() {
         state.line = &line;
         if (slots.ready()) {
             *slots.line = line.cLine.value();
-            *slots.runLine = Value(&line);
+            if (slots.runLine->object() != &line) *slots.runLine = Value(&line);
             *slots.position = line.positionValue(program, function);
             // Tracing writes each statement to oVx:cFileToScr unless the program is one of
             // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
-            const Value* file = slots.fileToScr;
-            if (namesSomething(file)) {
-                Value quiet = settings::cScrNoTracer.value();
-                if (!(quiet.isText() && !program.empty() &&
-                      quiet.text().upper().find(program.upper().view()) != std::string::npos)) {
-                    std::string text = (program + "/" + function + "/" + line.cLine()).str();
-                    text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-                    std::FILE* out = std::fopen(host::resolve(file->text().trimmed().view()).c_str(), "ab");
-                    if (out) {
-                        std::fprintf(out, "%s\r\n", text.c_str());
-                        std::fclose(out);
-                    }
-                }
-            }
+            if (namesSomething(slots.fileToScr))
+                traceToFile(slots.fileToScr->text(), program, function, line);
         }
         if (script_ && script_->bRun.value().isBlock()) {
             Value go = script_->bRun.value().block()(Value(&line), Value(line.sourceLine));
@@ -494,7 +526,7 @@ Value TScrFun::call() {
                 next = test && line.after ? line.after : pos + 1;
                 if (script_ && script_->cError().upper().find("HANDLEEVENT") != std::string::npos) ++next;
             } else {
-                rt.errorBlock = previousBlock;
+                rt.errorBlock = restoreBlock;
                 throw;
             }
         }
@@ -502,13 +534,15 @@ Value TScrFun::call() {
         from = pos;
         pos = next;
     }
-    rt.errorBlock = previousBlock;
+    if (!rt.errorBlock.isSame(restoreBlock)) rt.errorBlock = restoreBlock;
     if (script_ && last) {
-        script_->cLine = last->cLine();
+        script_->cLine.value() = last->cLine.value();
         script_->nLine = last->sourceLine;
     }
-    if (act.failed && script_ && script_->lDefError() && previousBlock.isBlock())
-        previousBlock.block()(act.lastError);
+    // The last error reaches the handler that was in force before the call, not this function's
+    // own block (which would only break out with it).
+    if (act.failed && script_ && script_->lDefError() && act.outerBlock && act.outerBlock->isBlock())
+        act.outerBlock->block()(act.lastError);
     xReturn = act.result;
     return act.result;
 }

@@ -173,6 +173,14 @@ private:
     struct Activation;
     int execute(TScrLin& line, Activation& call, int from);
     int recoverFrom(int position) const;
+    // The script's trimmed program name and this function's name, made again only when a script
+    // renamed them: each call publishes both.
+    const Text& programName();
+    const Text& functionName() {
+        if (!cName.value().holdsSameText(functionName_)) functionName_ = cName();
+        return functionName_;
+    }
+    const Text& remakeProgramName();
 
     TScript* script_ = nullptr;
     Symbol* symbol_ = nullptr;
@@ -186,9 +194,11 @@ private:
     int forSlots_ = 0;
     Value errorBlock_;
     Activation* running_ = nullptr;
-    std::vector<Ref<xb::Cell>> spareCells_;    // for the variables of later calls; they hold NIL
-    Text traceEntry_, traceEntryProgram_;      // program + ":" + name + "(", as the call trace has it
-    std::shared_ptr<FunctionCompiler> loader_; // while the function is rebuilt from its stored form
+    std::vector<Ref<xb::Cell>> cellPool_;       // the variables' cells of running and later calls
+    std::size_t cellsInUse_ = 0;                // by the calls running now
+    Text traceEntry_, traceEntryProgram_;       // program + ":" + name + "(", as the call trace has it
+    Text programFrom_, program_, functionName_; // see programName()
+    std::shared_ptr<FunctionCompiler> loader_;  // while the function is rebuilt from its stored form
 };
 
 class TScript final : public xb::Object {
@@ -268,6 +278,11 @@ private:
     std::vector<Symbol*> publicNames_;
     std::vector<int> ppLines_; // source line of each preprocessed line
 };
+
+inline const Text& TScrFun::programName() {
+    if (script_ && script_->cProgram.value().holdsSameText(programFrom_)) return program_;
+    return remakeProgramName();
+}
 
 // The script being compiled and the one running, as the engine's functions see them.
 TScript* compilingScript();

@@ -8,7 +8,6 @@ namespace xb {
 
 namespace {
 Heap* trackedHead = nullptr;
-std::size_t trackedTotal = 0;
 } // namespace
 
 Heap::~Heap() {
@@ -16,7 +15,7 @@ Heap::~Heap() {
     if (gcPrev_) gcPrev_->gcNext_ = gcNext_;
     else trackedHead = gcNext_;
     if (gcNext_) gcNext_->gcPrev_ = gcPrev_;
-    --trackedTotal;
+    --Collector::tracked_;
 }
 
 void Heap::trackAsContainer() {
@@ -24,7 +23,7 @@ void Heap::trackAsContainer() {
     gcNext_ = trackedHead;
     if (trackedHead) trackedHead->gcPrev_ = this;
     trackedHead = this;
-    ++trackedTotal;
+    ++Collector::tracked_;
 }
 
 void Heap::destroy() const noexcept {
@@ -33,13 +32,11 @@ void Heap::destroy() const noexcept {
     delete this;
 }
 
-std::size_t Collector::trackedCount() { return trackedTotal; }
-
 // Trial deletion: a container whose count is explained entirely by references from other tracked
 // containers is unreachable unless something reachable leads to it.
 std::size_t Collector::collect() {
     std::vector<Heap*> all;
-    all.reserve(trackedTotal);
+    all.reserve(Collector::tracked_);
     for (Heap* h = trackedHead; h; h = h->gcNext_) {
         h->gcRefs_ = h->refs_;
         all.push_back(h);

@@ -87,7 +87,12 @@ class Collector {
 public:
     // Frees every unreachable cycle; returns how many containers were freed.
     static std::size_t collect();
-    static std::size_t trackedCount();
+    // Inline: the script engine asks between every two statements.
+    static std::size_t trackedCount() { return tracked_; }
+
+private:
+    friend class Heap;
+    static inline std::size_t tracked_ = 0;
 };
 
 } // namespace xb

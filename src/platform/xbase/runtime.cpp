@@ -12,8 +12,6 @@
 namespace xb {
 
 namespace {
-Runtime* currentRuntime = nullptr;
-
 std::string upperKey(std::string_view name) {
     std::string key(name);
     for (char& c : key)
@@ -21,13 +19,6 @@ std::string upperKey(std::string_view name) {
     return key;
 }
 } // namespace
-
-Runtime& Runtime::current() {
-    return *currentRuntime;
-}
-Runtime* Runtime::active() {
-    return currentRuntime;
-}
 
 namespace {
 
@@ -65,8 +56,8 @@ bool plainValueMessage(const Value& target, Symbol* message, Args args, Value& a
 } // namespace
 
 Runtime::Runtime()
-    : previous_(currentRuntime) {
-    currentRuntime = this;
+    : previous_(current_) {
+    current_ = this;
     // The stack in use when the runtime starts is the base for measuring how deep scripts go; the
     // margin leaves room for the native work between two checks (more under the sanitizers, whose
     // frames are larger).
@@ -91,7 +82,7 @@ Runtime::~Runtime() {
         (*it)();
     atEnd.clear();
     // The settings object belongs to this runtime's scripts.
-    if (currentRuntime == this) setSettingsObject(Ref<Object>());
+    if (current_ == this) setSettingsObject(Ref<Object>());
     popPrivates(0);
     errorBlock = Value();
     exitProcedures.clear();
@@ -100,7 +91,7 @@ Runtime::~Runtime() {
         s.publicCell = Ref<Cell>();
     }
     Collector::collect();
-    currentRuntime = previous_;
+    current_ = previous_;
 }
 
 Symbol* Runtime::symbol(std::string_view name) {
@@ -246,7 +237,8 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
         }
     }
     // An assignment to a name that is no member reaches the class's "_name" method, if it has one.
-    if (const Class::Entry* e = c ? c->find(message) : nullptr; e && (!assignment || e->kind == Class::Kind::Method)) {
+    if (const Class::Entry* e = c ? c->find(message) : nullptr;
+        e && (!assignment || e->kind == Class::Kind::Method)) {
         if (e->kind == Class::Kind::Method) {
             try {
                 return c->method(*e)(*obj, args);
@@ -409,9 +401,7 @@ const Frame* Runtime::frameAt(std::size_t level) const {
 
 // --- call scopes ---
 
-void Runtime::checkStack(const Symbol* operation) {
-    auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (here >= stackBase_ || stackBase_ - here < stackBudget_) return;
+void Runtime::stackExhausted(const Symbol* operation) {
     ErrorInfo e;
     e.genCode = EG_LIMIT;
     e.subCode = 1100;
@@ -421,40 +411,16 @@ void Runtime::checkStack(const Symbol* operation) {
     throw Break(Value(ErrorObject::from(e)));
 }
 
-CallScope::CallScope(Symbol* name, Args args, bool procedure) {
-    Runtime& rt = runtime();
-    rt.checkStack(name);
-    Frame f;
-    f.name = name;
-    f.args = args;
-    f.privateBase = rt.privates_.size();
-    f.procedure = procedure;
-    rt.frames_.push_back(f);
-    std::size_t limit = rt.maxDepth + (rt.errorDepth > 0 ? 256 : 0);
-    if (rt.frames_.size() > limit) {
-        rt.frames_.pop_back(); // the destructor will not run for a scope that was never made
-        ErrorInfo e;
-        e.genCode = EG_LIMIT;
-        e.subCode = 1100;
-        e.operation = name ? name->name : Text();
-        e.description = "Recursión excesiva"_t;
-        fail(e);
-    }
+void Runtime::tooDeep(const Symbol* operation) {
+    ErrorInfo e;
+    e.genCode = EG_LIMIT;
+    e.subCode = 1100;
+    e.operation = operation ? operation->name : Text();
+    e.description = "Recursión excesiva"_t;
+    fail(e);
 }
 
-CallScope::~CallScope() {
-    Runtime& rt = runtime();
-    Frame& f = rt.frames_.back();
-    if (f.procedure) rt.popPrivates(f.privateBase);
-    rt.frames_.pop_back();
-}
-
-Frame& CallScope::frame() {
-    return runtime().frames_.back();
-}
-
-void Runtime::collectIfDue() {
-    if (Collector::trackedCount() < collectAt_) return;
+void Runtime::collectNow() {
     Collector::collect();
     collectAt_ = std::max<std::size_t>(Collector::trackedCount() * 2, 100000);
 }

@@ -122,7 +122,11 @@ public:
     std::size_t maxDepth = 1500; // deeper calls are a script error ("runaway recursion")
     // Raises the same error when the native stack is nearly used up, however the depth was
     // reached (calls, blocks, macros that evaluate macros).
-    void checkStack(const Symbol* operation = nullptr);
+    // Inline: every call makes this test; only the failure is out of line.
+    void checkStack(const Symbol* operation = nullptr) {
+        auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+        if (here < stackBase_ && stackBase_ - here >= stackBudget_) stackExhausted(operation);
+    }
     std::size_t procedureLevel() const; // index of the innermost procedure frame
 
     // --- errors ---
@@ -141,8 +145,9 @@ public:
     // --- memory ---
     // Frees unreachable cycles once the containers alive have doubled since the last time; the
     // script engine calls it between statements and the message loop when idle.
-    void collectIfDue();
-
+    void collectIfDue() {
+        if (Collector::trackedCount() >= collectAt_) collectNow();
+    }
 
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
@@ -153,12 +158,16 @@ public:
     void runExitProcedures();
 
     // The process's runtime (the last one constructed and not destroyed).
-    static Runtime& current();
+    static Runtime& current() { return *current_; }
     // The same, or nullptr before any runtime exists (for code that can also run without one).
-    static Runtime* active();
+    static Runtime* active() { return current_; }
 
 private:
     friend class CallScope;
+    static inline Runtime* current_ = nullptr;
+    [[noreturn]] static void stackExhausted(const Symbol* operation);
+    [[noreturn]] static void tooDeep(const Symbol* operation);
+    void collectNow();
     struct PrivateEntry {
         Symbol* name;
         Cell* previous;
@@ -186,6 +195,26 @@ private:
 
 inline Runtime& runtime() {
     return Runtime::current();
+}
+
+// A call's frame is pushed and popped inline: script calls make one each.
+inline CallScope::CallScope(Symbol* name, Args args, bool procedure) {
+    Runtime& rt = runtime();
+    rt.checkStack(name);
+    std::size_t limit = rt.maxDepth + (rt.errorDepth > 0 ? 256 : 0);
+    if (rt.frames_.size() >= limit) Runtime::tooDeep(name);
+    rt.frames_.push_back(Frame{name, 0, args, rt.privates_.size(), procedure});
+}
+
+inline CallScope::~CallScope() {
+    Runtime& rt = runtime();
+    Frame& f = rt.frames_.back();
+    if (f.procedure && rt.privates_.size() > f.privateBase) rt.popPrivates(f.privateBase);
+    rt.frames_.pop_back();
+}
+
+inline Frame& CallScope::frame() {
+    return runtime().frames_.back();
 }
 
 // Module state that lives as long as the runtime that made it (a cache of scripts, a store of

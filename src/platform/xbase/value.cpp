@@ -6,14 +6,10 @@
 #include "platform/xbase/hash.h"
 #include "platform/xbase/object.h"
 
+#include <cstring>
+
 namespace xb {
 
-Value::Value(const Text& t) noexcept
-    : type_(Type::Text) {
-    u_.h = t.buffer();
-    if (!u_.h) type_ = Type::Text;
-    retainHeap();
-}
 Value::Value(const Array& a) noexcept
     : type_(Type::Array) {
     u_.h = a.data();
@@ -65,15 +61,19 @@ Value Value::integer(std::int64_t i, int width) noexcept {
     return v;
 }
 
-Text Value::text() const {
-    if (type_ != Type::Text || !u_.h) return {};
-    return Text(Ref<TextBuffer>(static_cast<TextBuffer*>(u_.h)));
-}
-
-std::string_view Value::bytes() const noexcept {
-    if (type_ != Type::Text || !u_.h) return {};
-    auto* b = static_cast<TextBuffer*>(u_.h);
-    return {b->bytes, b->size};
+void Value::appendText(std::string_view more) {
+    auto* b = type_ == Type::Text ? static_cast<TextBuffer*>(u_.h) : nullptr;
+    if (b && b->refCount() == 1 && !b->isStatic && b->capacity - b->size >= more.size()) {
+        // memmove: the bytes may come from this very buffer, which stays where it is
+        std::memmove(b->bytes + b->size, more.data(), more.size());
+        b->size += more.size();
+        b->bytes[b->size] = '\0';
+        return;
+    }
+    Text grown = text();
+    *this = Value(); // let go of our share, so that the append may reuse the buffer
+    grown.append(more);
+    *this = Value(grown);
 }
 
 Array Value::array() const {

@@ -125,7 +125,18 @@ public:
     Date date() const noexcept { return Date{static_cast<std::int32_t>(u_.i)}; }
     Text text() const;                       // "" unless text
     std::string_view bytes() const noexcept; // view of the text, "" unless text
-    Array array() const;                     // checked: an empty new array unless array
+    // The same value bit for bit (for text and containers: the same heap object), a cheap test
+    // before an assignment that would change nothing.
+    bool isSame(const Value& o) const noexcept { return type_ == o.type_ && u_.i == o.u_.i; }
+    // True when the value holds that very text (the same buffer, not only the same bytes): code
+    // that publishes a name often can tell cheaply that it is already there.
+    bool holdsSameText(const Text& t) const noexcept {
+        return type_ == Type::Text && u_.h && u_.h == static_cast<const Heap*>(t.buffer());
+    }
+    // Appends to the text (a value of another type becomes text): in place, without making a Text,
+    // when nothing else shares its buffer and there is room, as a log that grows often wants.
+    void appendText(std::string_view more);
+    Array array() const; // checked: an empty new array unless array
     Hash hash() const;
     Block block() const;
     Object* object() const noexcept {
@@ -235,6 +246,24 @@ inline Value& Value::operator=(Value&& o) noexcept {
 
 inline Value::~Value() {
     releaseHeap();
+}
+
+// Text in and out is inline too: the script engine publishes names and statements as text.
+inline Value::Value(const Text& t) noexcept
+    : type_(Type::Text) {
+    u_.h = t.buffer();
+    retainHeap();
+}
+
+inline Text Value::text() const {
+    if (type_ != Type::Text || !u_.h) return {};
+    return Text(Ref<TextBuffer>(static_cast<TextBuffer*>(u_.h)));
+}
+
+inline std::string_view Value::bytes() const noexcept {
+    if (type_ != Type::Text || !u_.h) return {};
+    auto* b = static_cast<TextBuffer*>(u_.h);
+    return {b->bytes, b->size};
 }
 
 // Arguments of a call. Omitted ones are NIL; count() is what PCount() answers.

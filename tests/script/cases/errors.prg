@@ -1,7 +1,7 @@
 // Run-time and compile-time errors: a failing statement is recorded and skipped, tests that fail
 // leave their structure, sequences recover, and the compiler names what is wrong.
 FUNCTION Main()
-   LOCAL o, aCase, n
+   LOCAL o, aCase, n, bOld, aSeen := {}
 
    // A failing statement is recorded; the rest of the function runs
    o := Script({"FUNCTION F()", "LOCAL n := 1", "n := nNoSuchVar + 1", "n := 2", "RETURN n * 5"})
@@ -18,6 +18,22 @@ FUNCTION Main()
    o:cError := "old"
    o:Run()
    CHECK(Empty(o:cError), "the outermost run starts clean")
+
+   // With lDefError, the last error reaches the handler in force before the run, once, and the
+   // function still runs to its end
+   o := Script({"FUNCTION F()", "nFirstVar++", "nOtherVar++", "RETURN 7"})
+   o:lDefError := .T.
+   bOld := ErrorBlock({|e| AAdd(aSeen, e:Operation)})
+   n := o:Run("F")
+   ErrorBlock(bOld)
+   CHECKEQ(n, 7, "lDefError: the function runs to its end")
+   CHECKEQ(Len(aSeen), 1, "its last error is handed on once")
+   CHECK(Len(aSeen) == 1 .AND. Upper(aSeen[1]) == "NOTHERVAR", "the last one")
+   CHECK("NOTHERVAR" $ Upper(o:cError), "and is still the script's error")
+
+   // Walking the statements of a function that is not running runs it
+   o := Script({"FUNCTION F(n)", "RETURN 'ran ' + ValType(n)"})
+   CHECKEQ(o:GetFunction("F"):Call(), "ran U", "Call outside a run")
 
    // A test that fails leaves its structure; it neither enters the body nor loops
    o := Script({"FUNCTION F()", "LOCAL c := 'none'", "IF nNoSuchVar > 1", "c := 'body'", "ELSE", "c := 'else'", "ENDIF", "RETURN c"})

@@ -2,24 +2,46 @@
 #include "platform/xbase/compiler/nodes.h"
 #include "platform/xbase/runtime.h"
 
+#include <new>
+
 namespace xb::compiler {
 
 ArgumentValues::ArgumentValues(const std::vector<Argument>& args, Env& env)
     : count_(args.size()) {
-    if (count_ <= std::size(small_)) {
-        data_ = small_;
-    } else {
+    if (count_ > smallCount) {
         large_.resize(count_);
         data_ = large_.data();
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Argument& a = args[i];
+            if (!a.node) continue;
+            data_[i] = a.byReference ? a.node->reference(env) : a.node->eval(env).deref();
+        }
+        return;
     }
-    for (std::size_t i = 0; i < count_; ++i) {
-        const Argument& a = args[i];
-        if (!a.node) continue;
-        data_[i] = a.byReference ? a.node->reference(env) : a.node->eval(env).deref();
+    data_ = reinterpret_cast<Value*>(small_);
+    // Each value is made in place as it is evaluated; when an argument fails, the destructor
+    // does not run, so the ones made before it are destroyed here.
+    try {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Argument& a = args[i];
+            if (!a.node)
+                new (&data_[i]) Value();
+            else if (a.byReference)
+                new (&data_[i]) Value(a.node->reference(env));
+            else
+                new (&data_[i]) Value(a.node->eval(env).deref());
+            made_ = i + 1;
+        }
+    } catch (...) {
+        for (std::size_t i = made_; i-- > 0;)
+            data_[i].~Value();
+        throw;
     }
 }
 
-Value callFunction(Symbol* name, Function* function, Args args) { return runtime().call(name, function, args); }
+Value callFunction(Symbol* name, Function* function, Args args) {
+    return runtime().call(name, function, args);
+}
 
 Value FunctionCall::eval(Env& env) {
     Function* f = name_->function;

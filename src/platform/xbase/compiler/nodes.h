@@ -278,17 +278,26 @@ private:
 
 // --- calls and messages ---
 
-// Evaluates arguments into a small buffer kept on the stack for the common counts.
+// Evaluates arguments into a small buffer kept on the stack for the common counts. Only the
+// values passed are made (every call builds one of these).
 class ArgumentValues {
 public:
     ArgumentValues(const std::vector<Argument>& args, Env& env);
+    ~ArgumentValues() {
+        for (std::size_t i = made_; i-- > 0;)
+            data_[i].~Value();
+    }
+    ArgumentValues(const ArgumentValues&) = delete;
+    ArgumentValues& operator=(const ArgumentValues&) = delete;
     Args args() { return Args(data_, count_); }
 
 private:
-    Value small_[6];
+    static constexpr std::size_t smallCount = 6;
+    alignas(Value) unsigned char small_[smallCount * sizeof(Value)];
     std::vector<Value> large_;
     Value* data_;
     std::size_t count_;
+    std::size_t made_ = 0; // values constructed in small_ so far
 };
 
 // name(args): the function is resolved once, and again while none is found.
