@@ -697,7 +697,7 @@ void TGet::Move(long long top, long long left, Value width, Value height, Value 
     TControl::Move(top, left, width, height, repaint);
     if (spinBar_ && isWindow(spinBar_)) {
         Rect c = clientRect(handle());
-        moveWindow(spinBar_, c.right - kSpinnerWidth, 0, kSpinnerWidth, c.bottom);
+        moveWindow(spinBar_, c.right - kSpinnerWidth - 2, 2, kSpinnerWidth, std::max(4, c.bottom - 4));
     }
 }
 
@@ -772,7 +772,8 @@ void TGet::Spinner(Value up, Value down, Value min, Value max) {
     WindowSpec spec;
     spec.className = "SCROLLBAR";
     spec.style = ws::Child | ws::Visible | style::ScrollVertical;
-    spec.rect = Rect{0, c.right - kSpinnerWidth, c.bottom, c.right};
+    // Inside the field's frame, along its right edge.
+    spec.rect = Rect{2, c.right - kSpinnerWidth - 2, std::max(6, c.bottom - 2), c.right - 2};
     spec.parent = handle();
     spinBar_ = createWindow(spec);
 }
