@@ -1,9 +1,11 @@
 #include "ui/ui.h"
 
+#include "ui/bmp_get.h"
 #include "ui/button.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/font.h"
+#include "ui/get.h"
 #include "ui/kit_objects.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
@@ -19,6 +21,8 @@ void bindUi(xb::Runtime& rt) {
     bindDialog(rt);
     bindButton(rt);
     bindSay(rt);
+    bindGet(rt);
+    bindBmpGet(rt);
     bindKitObjects(rt);
     bindScrollBar(rt);
     bindScrollWindow(rt);

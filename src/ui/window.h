@@ -64,7 +64,7 @@ public:
     void Iconize();
     void GoTop();
     void Center(Value over);
-    void Refresh(Value erase);
+    virtual void Refresh(Value erase);
     // Text.
     void SetText(const Text& text);
     Text GetText();
@@ -80,7 +80,7 @@ public:
     virtual void Disable();
     virtual Value SetFocus();
     bool lWhen();
-    bool lValid();
+    virtual bool lValid();
     void AEvalWhen();
     void SetColor(Value text, Value pane, Value brush);
     void AddControl(Value control);

@@ -8,6 +8,7 @@
 // RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
 // BOXANSWER(nButton) queued its answer.
 #include "../support/script_cases.h"
+#include "platform/host/path.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
@@ -17,6 +18,7 @@
 #include "ui/ui.h"
 #include "ui/window.h"
 
+#include <cstdlib>
 #include <deque>
 
 namespace {
@@ -71,7 +73,16 @@ void bindTesting(xb::Runtime& rt) {
         if (auto* window = w.isObject() ? dynamic_cast<ui::TWindow*>(w.object()) : nullptr)
             kit::endModal(window->handle(), 1);
     });
-    rt.function("SCREENSHOT", [](long long h, xb::Text file) { return kit::saveScreenshot(h, file); });
+    // A screenshot named without a folder goes to the folder that BRIVANT_SCREENSHOTS names, so
+    // that the cases' own folder stays clean.
+    rt.function("SCREENSHOT", [](long long h, xb::Text file) {
+        const char* folder = std::getenv("BRIVANT_SCREENSHOTS");
+        if (folder && *folder && file.find('/') == xb::Text::npos && file.find('\\') == xb::Text::npos) {
+            host::makeFolder(folder);
+            file = xb::Text(std::string(folder) + "/") + file;
+        }
+        return kit::saveScreenshot(h, file);
+    });
     rt.function("BOXANSWER", [](long long button) { answers.push_back(int(button)); });
     kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned) -> std::optional<int> {
         if (answers.empty()) {

@@ -240,7 +240,12 @@ private:
     bool keyPress(Record& r, QKeyEvent* k) {
         const Handle h = r.handle;
         int code = virtualKeyOf(k->key());
-        if (!code) return false;
+        if (!code) {
+            // A letter with no key code of its own (ñ, ç on a Spanish keyboard) is still typed.
+            int ch = charCode(k);
+            if (!ch || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+            return deliver(h, wm::Char, std::uint64_t(ch), 1).has_value();
+        }
         struct Held {
             explicit Held(Qt::KeyboardModifiers m) { delivering = m; }
             ~Held() { delivering = Qt::NoModifier; }
