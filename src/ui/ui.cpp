@@ -5,6 +5,8 @@
 #include "ui/dialog.h"
 #include "ui/font.h"
 #include "ui/kit_objects.h"
+#include "ui/message_boxes.h"
+#include "ui/meter.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -22,6 +24,8 @@ void bindUi(xb::Runtime& rt) {
     bindKitObjects(rt);
     bindScrollBar(rt);
     bindScrollWindow(rt);
+    bindMeter(rt);
+    bindMessageBoxes(rt);
 }
 
 } // namespace ui
