@@ -24,9 +24,14 @@ using namespace kit;
 namespace {
 
 constexpr long long kQuit = 1;
-constexpr long long kWidth = 520, kHeight = 380; // the window, frame included
+constexpr long long kWidth = 520, kHeight = 350; // the window, frame included
 constexpr long long kButtonWidth = 90, kButtonHeight = 26, kButtonGap = 12;
 constexpr int kErrorIcon = 32513;
+
+// A text as it is; any other value as its display text.
+Text shown(const Value& v) {
+    return v.isText() ? v.text() : core::valueText(v);
+}
 
 Text textAt(const Array& a, std::size_t i, const char* fallback) {
     return i < a.size() && a[i].isText() ? a[i].text() : Text(fallback);
@@ -54,10 +59,10 @@ Value errorReportDialog(Value description, Value stack, Value, Value, Value text
     a[17] = Value(kWidth);
     a[18] = Value(kHeight);
     Value dialog = ui::newObject("TDIALOG", std::move(a));
-    const long long inner = kWidth - 24; // what the frame leaves, less a margin
+    const long long inner = kWidth - 16; // what the frame leaves, less a margin
 
     ui::newObject("TSAY", {Value(10LL), Value(50LL), Value(inner - 50), Value(40LL),
-                           Value(core::valueText(description)), dialog});
+                           Value(shown(description)), dialog});
     ui::newObject("TSAY", {Value(56LL), Value(10LL), Value(inner - 10), Value(18LL),
                            Value(textAt(t, 1, "&Stack List")), dialog});
     Value list = listBox(dialog, 76, 10, inner - 10, 190);
@@ -97,7 +102,7 @@ Value errorReportDialog(Value description, Value stack, Value, Value, Value text
             const kit::Handle h = l ? l->handle() : 0;
             if (stack.isArray())
                 for (const Value& line : stack.array().items())
-                    addListItem(h, core::valueText(line));
+                    addListItem(h, shown(line));
             selectListItem(h, 0);
             return false;
         },

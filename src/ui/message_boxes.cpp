@@ -22,13 +22,18 @@ using xb::operator""_t;
 
 namespace {
 
+// A text as it is; any other value as its display text.
+Text shown(const Value& v) {
+    return v.deref().isText() ? v.deref().text() : core::valueText(v);
+}
+
 Text textOr(const Value& v, const Text& fallback) {
-    return v.isNil() ? fallback : core::valueText(v);
+    return v.isNil() ? fallback : shown(v);
 }
 
 // A plain box owned by the window that is active now.
 int plainBox(const Value& text, const Value& title, const Text& defaultTitle, unsigned type) {
-    return messageBox(activeWindow(), core::valueText(text), textOr(title, defaultTitle), type);
+    return messageBox(activeWindow(), shown(text), textOr(title, defaultTitle), type);
 }
 
 template <class T> T* as(const Value& v) {
@@ -73,7 +78,7 @@ Value msgRun(Value text, Value title, Value action) {
 // MSGWAIT(cText, cTitle, nSeconds): the text for nSeconds (1 by default), or until Esc.
 void msgWait(Value text, Value title, Value seconds) {
     Value dialog = pixelDialog(340, 110, textOr(title, "Aviso"_t));
-    label(dialog, 24, 16, 300, 40, core::valueText(text), 1);
+    label(dialog, 24, 16, 300, 40, shown(text), 1);
     const long long ms = static_cast<long long>((seconds.isNumber() ? seconds.number() : 1.0) * 1000);
     auto* d = as<TDialog>(dialog);
     Value timer;

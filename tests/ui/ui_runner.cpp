@@ -7,9 +7,9 @@
 // control, a TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and
 // RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
 // BOXANSWER(nButton, [nMilliseconds]) queued its answer, given after the box has stood that long
-// with the loops running; LASTBOX() is {cText, cTitle, nType} of the last box. The error report
-// dialog of the shell is bound too. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
-// {aItems, nSelected} of a list box.
+// with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
+// nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
+// {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
 #include "../support/script_cases.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/message_box.h"
@@ -115,6 +115,7 @@ void bindTesting(xb::Runtime& rt) {
             kit::processPending();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (a.button == 0) return std::nullopt; // shown for real, to be looked at
         return a.button;
     });
 }
