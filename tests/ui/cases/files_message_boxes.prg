@@ -87,6 +87,15 @@ FUNCTION Main()
    CHECKEQ( nLast, 10, "the action saw lEnd set by the click and stopped" )
    CHECK( !ISWINDOW( oDlgSeen:hWnd ), "the meter dialog closed when the action ended" )
 
+   // VXWAIT serves what is waiting: here the close that a non-modal dialog's End has posted.
+   oDlgSeen := TDialog():New( 2, 2, 8, 30, "Sin modo" )
+   oDlgSeen:Activate( , , , , , .F. )
+   oDlgSeen:End()
+   CHECK( ISWINDOW( oDlgSeen:hWnd ), "End of a non-modal dialog only posts its close" )
+   CHECKEQ( VXWAIT(), .T., "VXWAIT answers .T." )
+   CHECK( !ISWINDOW( oDlgSeen:hWnd ), "and the posted close was served" )
+   CHECK( oVx:lKeyOn .AND. !oVx:lDialog, "VXWAIT's own dialog puts the flags back" )
+
    lCancel := MSGMETER( {| oMeter | oMeter:SetTotal( 4 ), AEval( { 1, 2, 3, 4 }, {| n | oMeter:Set( n ), SYSREFRESH() } ), ;
       nLast := oMeter:GetPos() }, "Copiando", "Copia" )
    CHECKEQ( { lCancel, nLast }, { .F., 4 }, "an action run to its end is not cancelled, the bar full" )
