@@ -770,9 +770,11 @@ void captureMouse(Handle h) {
 }
 
 bool saveScreenshot(Handle h, const xb::Text& path) {
+    if (!find(h)) return false;
+    // What waits may end the window and free its record: find it again afterwards.
+    QApplication::processEvents();
     Record* r = find(h);
     if (!r || !r->outer) return false;
-    QApplication::processEvents();
     QPixmap shot = r->outer->grab();
     return shot.save(toQt(path), "PNG");
 }
