@@ -138,7 +138,7 @@ void bindMessages(Runtime& rt) {
     rt.function("MUESTRA", &muestra);
     rt.function("MSGMETER", &msgMeter);
     rt.function("VXWAIT", [] {
-        upcall::servePendingMessages();
+        upcall::waitForPendingMessages();
         return true;
     });
 }

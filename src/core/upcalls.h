@@ -74,8 +74,9 @@ inline xb::Value messageBox(std::string_view box, const xb::Text& text, const xb
 }
 
 // MSGINFO(text, title): the information box.
-inline void showInformation(const xb::Text& text, const xb::Text& title) { messageBox("MSGINFO", text, title); }
-
+inline void showInformation(const xb::Text& text, const xb::Text& title) {
+    messageBox("MSGINFO", text, title);
+}
 
 // The kit's timer: TTIMER():New(interval in milliseconds, action, window), then Activate().
 inline xb::Value startKitTimer(long long milliseconds, const xb::Block& action, const xb::Value& window) {
@@ -89,6 +90,15 @@ inline xb::Value startKitTimer(long long milliseconds, const xb::Block& action, 
 // SYSREFRESH(): the kit's message loop serves the pending messages once.
 inline xb::Value servePendingMessages() {
     return callByName("SYSREFRESH", {});
+}
+
+// WAITDIALOG(): the kit's passing dialog of VXWAIT, whose one round of its modal loop serves the
+// pending messages; without it the message loop serves them once.
+inline void waitForPendingMessages() {
+    if (defined("WAITDIALOG"))
+        callByName("WAITDIALOG", {});
+    else
+        servePendingMessages();
 }
 
 // METERDIALOG(action, text, title, cancel caption): the modal progress dialog of the kit, which

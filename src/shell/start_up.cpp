@@ -9,6 +9,7 @@
 #include "core/upcalls.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
+#include "shell/error_report_dialog.h"
 #include "shell/script_run.h"
 
 #include <cstdio>
@@ -158,6 +159,7 @@ int startUp(const Text& argument) {
 }
 
 void bindShell(Runtime& rt) {
+    bindErrorReportDialog(rt);
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(

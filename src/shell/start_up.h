@@ -8,7 +8,7 @@
 
 namespace shell {
 
-// Registers VXWININI, VXRUNINI, SALIR, CHKMDI and VXEXIT.
+// Registers VXWININI, VXRUNINI, SALIR, CHKMDI, VXEXIT and the error report dialog.
 void bindShell(xb::Runtime& runtime);
 
 // Runs start-up with the command-line argument ("" for none) and answers the process's exit

@@ -7,6 +7,8 @@
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/kit_objects.h"
+#include "ui/message_boxes.h"
+#include "ui/meter.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -26,6 +28,8 @@ void bindUi(xb::Runtime& rt) {
     bindKitObjects(rt);
     bindScrollBar(rt);
     bindScrollWindow(rt);
+    bindMeter(rt);
+    bindMessageBoxes(rt);
 }
 
 } // namespace ui

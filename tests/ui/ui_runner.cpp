@@ -6,27 +6,41 @@
 // handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit
 // control, a TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and
 // RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
-// BOXANSWER(nButton) queued its answer.
+// BOXANSWER(nButton, [nMilliseconds]) queued its answer, given after the box has stood that long
+// with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
+// nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
+// {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
+#include "platform/kit/list_items.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "shell/error_report_dialog.h"
 #include "ui/control.h"
 #include "ui/ui.h"
 #include "ui/window.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <thread>
 
 namespace {
 
-std::deque<int> answers;
+struct Answer {
+    int button;
+    long long waitMs;
+};
+std::deque<Answer> answers;
+xb::Array lastBox;
 
 void bindTesting(xb::Runtime& rt) {
     ui::bindUi(rt);
+    shell::bindErrorReportDialog(rt);
     rt.function("KEY", [](long long vk, long long modifiers) {
         kit::testing::pressKey(int(vk), unsigned(modifiers));
         kit::processPending();
@@ -83,17 +97,37 @@ void bindTesting(xb::Runtime& rt) {
         }
         return kit::saveScreenshot(h, file);
     });
-    rt.function("BOXANSWER", [](long long button) { answers.push_back(int(button)); });
-    kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned) -> std::optional<int> {
+    rt.function("BOXANSWER", [](long long button, long long waitMs) {
+        answers.push_back(Answer{int(button), waitMs});
+    });
+    rt.function("ISWINDOW", [](long long h) { return kit::isWindow(h); });
+    rt.function("ISVISIBLE", [](long long h) { return kit::isVisible(h); });
+    rt.function("LISTITEMS", [](long long h) {
+        xb::Array items;
+        for (int i = 0; i < kit::listItemCount(h); ++i)
+            items.append(xb::Value(kit::listItemText(h, i)));
+        return xb::Value(
+            xb::Array{xb::Value(items), xb::Value(static_cast<long long>(kit::selectedListItem(h) + 1))});
+    });
+    rt.function("LASTBOX", [] { return xb::Value(lastBox); });
+    kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned type) -> std::optional<int> {
+        lastBox = xb::Array{xb::Value(text), xb::Value(title), xb::Value(static_cast<long long>(type))};
         if (answers.empty()) {
             ++cases::failures;
             std::fprintf(stderr, "FAIL: a box nobody expected: %s: %s\n", title.toUtf8().c_str(),
                          text.toUtf8().c_str());
             return 2;
         }
-        int a = answers.front();
+        Answer a = answers.front();
         answers.pop_front();
-        return a;
+        // The box stands for a while: what the loops deliver meanwhile (timers) comes round.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(a.waitMs);
+        while (std::chrono::steady_clock::now() < until) {
+            kit::processPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (a.button == 0) return std::nullopt; // shown for real, to be looked at
+        return a.button;
     });
 }
 

@@ -3,9 +3,12 @@
 
 #include "platform/kit/gdi_objects.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QStyle>
 #include <map>
 #include <memory>
 #include <vector>
@@ -266,6 +269,31 @@ bool drawPicture(Dc dc, const Rect& r, const xb::Text& path) {
     QRect at(r.left, r.top, r.right > r.left ? r.width() : picture.width(),
              r.bottom > r.top ? r.height() : picture.height());
     c->painter->drawImage(at, picture);
+    return true;
+}
+
+bool drawSystemIcon(Dc dc, int x, int y, int icon) {
+    QStyle::StandardPixmap which;
+    switch (icon) {
+    case 32513:
+        which = QStyle::SP_MessageBoxCritical;
+        break;
+    case 32514:
+        which = QStyle::SP_MessageBoxQuestion;
+        break;
+    case 32515:
+        which = QStyle::SP_MessageBoxWarning;
+        break;
+    case 32516:
+        which = QStyle::SP_MessageBoxInformation;
+        break;
+    default:
+        return false;
+    }
+    Context* c = context(dc);
+    if (!c) return false;
+    QPixmap picture = QApplication::style()->standardIcon(which).pixmap(32, 32);
+    c->painter->drawPixmap(QRect(x, y, 32, 32), picture);
     return true;
 }
 

@@ -50,6 +50,10 @@ void textOut(Dc dc, int x, int y, const xb::Text& text);
 // rectangle has one (a bottom or right below the top or left keeps the picture's own). False when
 // the file is no picture.
 bool drawPicture(Dc dc, const Rect& r, const xb::Text& path);
+// One of the system's icons, 32 by 32 pixels, with its top left at (x, y): the Windows icon ids
+// 32513 stop (the error icon), 32514 question, 32515 exclamation, 32516 information. False for
+// another id.
+bool drawSystemIcon(Dc dc, int x, int y, int icon);
 // DrawText's flags: 0 left, 1 centre, 2 right, 4 vertical centre, 8 bottom, 32 single line, 256 no
 // clip. Answers the height of the text drawn.
 int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags);
