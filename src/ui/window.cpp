@@ -12,6 +12,7 @@
 #include "platform/xbase/error.h"
 #include "script/runner.h"
 #include "ui/settings.h"
+#include "ui/window_menus.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -183,6 +184,7 @@ Value TWindow::Activate(Args a) {
 
 Value TWindow::HandleEvent(long long message, long long w, long long l) {
     const auto msg = unsigned(message);
+    if (auto menu = menuEvent(*this, msg, w, l)) return *menu;
     switch (msg) {
     case wm::Close:
         if (closing_) return Value(); // End validated already: the kit destroys the window

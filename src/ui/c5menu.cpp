@@ -1,0 +1,4 @@
+#include "ui/menu.h"
+namespace ui {
+void bindC5Menus(xb::Runtime&) {}
+}
