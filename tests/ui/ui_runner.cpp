@@ -6,8 +6,9 @@
 // last), MENUITEMRECT(hMenuWnd, nPos) an item's {top, left, bottom, right} from position 0,
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
-// (for pop-ups that wait, such as TMenu:Activate).
+// (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
 #include "../support/script_cases.h"
+#include "platform/kit/device_context.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
@@ -64,6 +65,12 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("MENUKEY", [](long long vk, long long modifiers) {
         kit::testing::pressKey(int(vk), unsigned(modifiers), kit::openMenuWindow());
         kit::processPending();
+    });
+    rt.function("PIXEL", [](long long h, long long x, long long y) {
+        kit::Dc dc = kit::getDC(h);
+        long long colour = kit::getPixel(dc, int(x), int(y));
+        kit::releaseDC(h, dc);
+        return colour;
     });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });
     kit::setMenuShownHook([](kit::Handle menuWindow) {

@@ -352,6 +352,12 @@ public:
             drawing.erase(token);
             forgetWindowDC(data.dc);
             if (detail::find(record)) releaseDC(record, data.dc);
+            if (it.popup() && !isBar && (r = detail::find(record))) {
+                // As on Windows, the arrow of a sub-menu is the system's, drawn after the owner.
+                endPaintersOn(record);
+                QPainter p(&r->image);
+                drawArrow(p, box, toQColor(on ? systemColour(14) : systemColour(7)));
+            }
             return;
         }
         endPaintersOn(record);
@@ -402,14 +408,17 @@ public:
         }
         p.drawText(box.adjusted(22, 0, -22, 0), flags | Qt::AlignLeft, text);
         if (!accel.empty()) p.drawText(box.adjusted(22, 0, -22, 0), flags | Qt::AlignRight, toQt(accel));
-        if (it.popup()) {
-            int ax = box.right() - 12, ay = box.top() + box.height() / 2;
-            QPolygon arrow;
-            arrow << QPoint(ax, ay - 4) << QPoint(ax + 4, ay) << QPoint(ax, ay + 4);
-            p.setBrush(ink);
-            p.drawPolygon(arrow);
-            p.setBrush(Qt::NoBrush);
-        }
+        if (it.popup()) drawArrow(p, box, ink);
+    }
+
+    static void drawArrow(QPainter& p, const QRect& box, const QColor& ink) {
+        int ax = box.right() - 12, ay = box.top() + box.height() / 2;
+        QPolygon arrow;
+        arrow << QPoint(ax, ay - 4) << QPoint(ax + 4, ay) << QPoint(ax, ay + 4);
+        p.setPen(ink);
+        p.setBrush(ink);
+        p.drawPolygon(arrow);
+        p.setBrush(Qt::NoBrush);
     }
 
     int itemAt(QPoint local) const {
