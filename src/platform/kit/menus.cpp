@@ -146,6 +146,8 @@ Session& session();
 void endSession(std::int64_t chosen, bool choose);
 
 constexpr int kFrame = 2; // a pop-up's border
+// An owner-drawn item gets this much more room than it measures, for the margins it draws in.
+constexpr int kOwnerDrawnBarRoom = 32, kOwnerDrawnPopupRoom = 12;
 
 class MenuView : public QWidget {
 public:
@@ -253,7 +255,8 @@ public:
             std::vector<std::size_t> rowStart{0};
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const Item& it = (*list)[i];
-                int w = std::max(it.width, 1), h = std::max(it.height, 1);
+                int w = std::max(it.width + (it.ownerDrawn() ? kOwnerDrawnBarRoom : 0), 1),
+                    h = std::max(it.height, 1);
                 bool breakHere = (it.flags & (mf::MenuBreak | mf::MenuBarBreak)) && i > 0;
                 if (i > 0 && (breakHere || x + w > width)) {
                     y += row;
@@ -292,9 +295,10 @@ public:
                 column = 0;
                 columnStart = i;
             }
-            rects.emplace_back(x, y, std::max(it.width, 1), std::max(it.height, 0));
+            const int w = std::max(it.width + (it.ownerDrawn() ? kOwnerDrawnPopupRoom : 0), 1);
+            rects.emplace_back(x, y, w, std::max(it.height, 0));
             y += std::max(it.height, 0);
-            column = std::max(column, std::max(it.width, 1));
+            column = std::max(column, w);
             bottom = std::max(bottom, y);
         }
         closeColumn(list->size());
@@ -920,7 +924,13 @@ public:
             return false;
         }
         if (event->type() != QEvent::KeyPress || !object->isWidgetType()) return false;
-        if (session().active || QApplication::activePopupWidget()) return false;
+        auto& s = session();
+        if (s.active && s.popups.empty() && s.bar) {
+            // The bar alone is open (a command item chosen by the keyboard): keys are its own.
+            s.bar->keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        if (s.active || QApplication::activePopupWidget()) return false;
         if (QWidget* f = QApplication::focusWidget(); f && f != object) return false;
         Record* r = findWidget(object);
         Record* top = r ? findWidget(static_cast<QWidget*>(object)->window()) : nullptr;
@@ -954,10 +964,22 @@ public:
         Menu m = systemMenu(window, false);
         Record* r = find(window);
         if (!m || !r || !r->widget) return;
+        // Restore is for a window that is not at its normal size; the others for one that is.
+        const bool normal = !isIconic(window) && !isZoomed(window);
+        if (menuState(m, sc::Restore, 0) != mf::None) enableMenuItem(m, sc::Restore, normal ? mf::Grayed : 0);
+        if (menuState(m, sc::Maximize, 0) != mf::None && (r->style & ws::MaximizeBox))
+            enableMenuItem(m, sc::Maximize, isZoomed(window) ? mf::Grayed : 0);
+        if (menuState(m, sc::Minimize, 0) != mf::None && (r->style & ws::MinimizeBox))
+            enableMenuItem(m, sc::Minimize, isIconic(window) ? mf::Grayed : 0);
         startSession(window, true, nullptr);
         QPoint at = r->widget->mapToGlobal(QPoint(0, 0));
         MenuView* v = openPopup(m, at, 0);
-        if (v) v->select(nextSelectable(v, -1, 1), false);
+        auto* list = v ? v->items() : nullptr;
+        for (std::size_t i = 0; list && i < list->size(); ++i)
+            if ((*list)[i].usable()) {
+                v->select(int(i), false); // the first item that can be chosen
+                break;
+            }
     }
 
     static bool accelerator(Handle window, int code, Qt::KeyboardModifiers mods) {

@@ -70,10 +70,17 @@ FUNCTION Exercise( oWnd, oBar, aLog, aSel, lAllow )
    CHECK( !oBar:GetMenuItem( oBar:aItems[ 1 ]:bAction:aItems[ 4 ]:nId ):lChecked, "M toggled the check mark" )
    CHECK( MENUWINDOW() == 0, "and closed the menu" )
 
-   // A bar item without a pop-up runs at once.
+   // A bar item without a pop-up runs at once, on a click or reached by the keyboard.
    CLICKITEM( hBar, 1 )
    PUMP()
    CHECK( AScan( aLog, "Ayuda" ) > 0, "a bar item's action runs on a click" )
+   ASize( aLog, 0 )
+   KEY( 65, 4 )
+   MENUKEY( 39 )
+   CHECK( MENUWINDOW() == 0, "Right from the pop-up moves to the bar's next item" )
+   MENUKEY( 13 )
+   PUMP()
+   CHECKEQ( aLog, { "Ayuda" }, "Enter there runs it" )
 
    // A pop-up shown at a point waits for the choice and runs the item afterwards.
    ASize( aLog, 0 )

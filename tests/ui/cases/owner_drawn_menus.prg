@@ -31,10 +31,11 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
 
    PUMP()
    hBar := MENUBAR( oWnd:hWnd )
-   // A bar caption loses 20 above 80 pixels, 18 above 70, 15 above 60 and 10 above 50.
+   // A bar caption loses 20 above 80 pixels, 18 above 70, 15 above 60 and 10 above 50 (the bar
+   // places an owner-drawn item 32 pixels wider than it measures).
    FOR n := 1 TO Len( aWidths )
       aRect := MENUITEMRECT( hBar, n )
-      AAdd( aGot, aRect[ 4 ] - aRect[ 2 ] )
+      AAdd( aGot, aRect[ 4 ] - aRect[ 2 ] - 32 )
    NEXT
    CHECKEQ( aGot, { 70, 61, 62, 57, 55, 50, 50, 45, 50 }, "bar captions measured narrower as they grow" )
 
