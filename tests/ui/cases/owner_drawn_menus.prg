@@ -83,8 +83,46 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
    CLICKITEM( MENUWINDOW(), 3 )
    PUMP()
    CHECKEQ( aLog, { "&Nuevo", "Salir" }, "a real click runs an item" )
+   // The structures of the measure and draw messages exist only while those are handled.
+   CHECK( GETDRAWISR( 0 ) == NIL .AND. GETMEAUSUR( 12345 ) == NIL .AND. !CHGMENUMEA( 1, 10, 10 ), ;
+          "no other number names a structure" )
+
+   // C5INITITEMS empties the bar and opens it to be filled again.
+   C5INITITEMS( oBar )
+      C5MENUADDITEM( "&Otro", , , , {|| AAdd( aLog, "Otro" ) } )
+   C5MENUEND()
+   CHECKEQ( Len( oBar:aItems ), 1, "the bar has its new item only" )
+   CHECKEQ( MENUITEMRECT( hBar, 1 ), { 0, 0, 0, 0 }, "and shows no other" )
+   CLICKITEM( hBar, 0 )
+   PUMP()
+   CHECKEQ( ATail( aLog ), "Otro", "the new item runs" )
+
    Records()
+   Pictures()
    oWnd:End()
+   RETURN NIL
+
+// Menu pictures: BMP files are read once per name (any letter case); other formats and resource
+// names stay empty; the widest picture of a pop-up sets where its texts start.
+FUNCTION Pictures()
+   LOCAL cFile := "menu_pic.bmp", h, oMenu, hBmp, oItem
+
+   h := FCreate( cFile )
+   FWrite( h, "BM" + L2Bin( 54 + 960 ) + L2Bin( 0 ) + L2Bin( 54 ) + L2Bin( 40 ) + L2Bin( 20 ) + ;
+              L2Bin( 16 ) + I2Bin( 1 ) + I2Bin( 24 ) + L2Bin( 0 ) + L2Bin( 960 ) + L2Bin( 2835 ) + ;
+              L2Bin( 2835 ) + L2Bin( 0 ) + L2Bin( 0 ) + Replicate( Chr( 0 ) + Chr( 0 ) + Chr( 255 ), 320 ) )
+   FClose( h )
+   oMenu := TC5Menu():New( .T. )
+   hBmp := oMenu:RegisBmp( "Menu_Pic.BMP" )
+   CHECK( hBmp != 0, "a BMP file loads" )
+   CHECK( oMenu:RegisBmp( "MENU_PIC.bmp" ) == hBmp, "a name is read once, in any letter case" )
+   CHECKEQ( oMenu:RegisBmp( "menu_pic.gif" ), 0, "other formats load empty" )
+   CHECKEQ( oMenu:RegisBmp( "BMP_RESOURCE" ), 0, "and so do resources" )
+   oItem := TMenuItemC5():New( "&Con dibujo", , , , {|| .T. }, "menu_pic.bmp" )
+   oMenu:Add( oItem )
+   CHECKEQ( { oItem:hBitmap, oMenu:nMaxWBmp }, { hBmp, 20 }, "the item takes the picture, the pop-up its width" )
+   oMenu:End()
+   FErase( cFile )
    RETURN NIL
 
 // Save writes what differs from a new object; Load rebuilds the items; readers take both forms of
