@@ -80,10 +80,12 @@ struct Reader {
         return int(std::int16_t(std::uint16_t(std::uint8_t(bytes[p])) |
                                 std::uint16_t(std::uint8_t(bytes[p + 1])) << 8));
     }
-    Text take(int n) {
+    // The next n bytes, as a view into the record (which outlives every reader over it).
+    std::string_view slice(int n) {
         if (n < 0) recordError("LOAD", "Longitud negativa en el registro");
-        return Text(bytes.substr(need(std::size_t(n)), std::size_t(n)));
+        return bytes.substr(need(std::size_t(n)), std::size_t(n));
     }
+    Text take(int n) { return Text(slice(n)); }
     char letter() { return bytes[need(1)]; }
 };
 
@@ -94,7 +96,7 @@ Value readValue(Reader& r, char type) {
     switch (type) {
     case 'A': {
         int length = r.i2();
-        Reader inner{r.take(length).view()};
+        Reader inner{r.slice(length)};
         // The element data of an array record: its count, then the elements.
         int count = inner.i2();
         xb::Array a;
@@ -128,7 +130,7 @@ struct Entries {
 // The rest of an object record after its "O".
 Entries readEntries(Reader& r) {
     int length = r.i2();
-    Reader body{r.take(length).view()};
+    Reader body{r.slice(length)};
     Entries e;
     e.className = body.take(body.i2()).upper();
     int count = body.i2();

@@ -113,7 +113,8 @@ xb::Text withoutTab(const xb::Text& text, xb::Text* accel = nullptr) {
 
 // The letter after a single "&", upper case, or 0.
 int mnemonicOf(const xb::Text& text) {
-    std::string_view v = withoutTab(text).view();
+    const xb::Text shown = withoutTab(text);
+    std::string_view v = shown.view();
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
         if (v[i] != '&') continue;
         if (v[i + 1] == '&') {
