@@ -238,7 +238,7 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
     auto say = [&](const kit::Rect& r, kit::Colour c) {
         kit::setTextColour(dc, c);
         kit::drawText(dc, r, shown, flags);
-        if (!accel.empty() && d.itemAction == 1) kit::drawText(dc, r, accel, 2 | 4 | 32);
+        if (!accel.empty()) kit::drawText(dc, r, accel, 2 | 4 | 32);
     };
     if (embossed) {
         // Greyed text without a colour of its own: white one pixel lower, then grey over it.

@@ -55,6 +55,14 @@ long long nextMenuId() {
     return id;
 }
 
+long long peekMenuId() {
+    auto& s = ids();
+    long long id = s.next;
+    while (s.live.count(id))
+        ++id;
+    return id;
+}
+
 void releaseMenuId(long long id) {
     ids().live.erase(id);
 }

@@ -100,6 +100,7 @@ public:
 
 // Command ids of menu items: from 20000, skipping ids in use by a live item.
 long long nextMenuId();
+long long peekMenuId(); // the id the next item will get
 void releaseMenuId(long long id);
 // Every live item, for finding one by id.
 ItemBase* menuItemById(long long id);

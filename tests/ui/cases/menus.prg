@@ -1,8 +1,11 @@
 // The plain menus with real clicks and keys: a bar built by MENUBEGIN/MENUADDITEM/MENUEND, its
 // pop-up opened by a click and by Alt+letter, a when block that greys an item and stops its
-// accelerator, a pop-up shown by Activate, the select messages, and the system menu on Alt+Space.
+// accelerator, a pop-up shown by Activate, the select messages, a Break in an action, and the
+// system menu on Alt+Space, of a window and of a dialog.
 FUNCTION Main()
    LOCAL oWnd, oBar, aLog := {}, aSel := {}, lAllow := .F.
+
+   Dialog()
 
    oWnd := TWindow():New( 10, 10, 309, 409, "Menús", , , , , , , , , , , , , , , , .T. )
    oBar := MENUBEGIN( .F., .F., oWnd )
@@ -12,6 +15,7 @@ FUNCTION Main()
          MENUADDITEM( "&Cerrar", "Cierra", , , {|| AAdd( aLog, "Cerrar" ) }, , 87, 8, , , {|| lAllow } )
          MENUADDITEM()
          MENUADDITEM( "&Marcar", , .T., , {| o | o:SetCheck( !o:lChecked ) } )
+         MENUADDITEM( "&Romper", , , , {|| Break( NIL ) } )
       MENUEND()
       MENUADDITEM( "A&yuda", , , , {|| AAdd( aLog, "Ayuda" ) } )
    MENUEND()
@@ -62,6 +66,15 @@ FUNCTION Exercise( oWnd, oBar, aLog, aSel, lAllow )
    PUMP()
    CHECKEQ( aLog, { "Cerrar" }, "once enabled, Ctrl+W runs the item" )
 
+   // A Break out of an action ends that command only: the menu goes on working.
+   ASize( aLog, 0 )
+   KEY( 65, 4 )
+   MENUKEY( 82 )
+   PUMP()
+   KEY( 87, 2 )
+   PUMP()
+   CHECKEQ( aLog, { "Cerrar" }, "after a Break the next command runs" )
+
    // Letters in an open menu choose the item with that letter.
    ASize( aLog, 0 )
    KEY( 65, 4 )
@@ -109,4 +122,24 @@ FUNCTION Exercise( oWnd, oBar, aLog, aSel, lAllow )
    MENUKEY( 67 )
    PUMP()
    CHECK( oWnd:hWnd == 0, "Close on the system menu ends the window" )
+   RETURN NIL
+
+// A top-level dialog has a system menu of its own: Move and Close, on Alt+Space.
+FUNCTION Dialog()
+   LOCAL oDlg, aLog := {}
+
+   oDlg := TWindow()
+   oDlg:nClrPane := 16777215
+   oDlg:Create( "#32770", "Diálogo", 2160590848, 10, 10, 200, 300 )  // popup, caption, system menu
+   oDlg:bValid := {|| AAdd( aLog, "valid" ), .T. }
+   oDlg:Show()
+   oDlg:SetFocus()
+   PUMP()
+   KEY( 32, 4 )
+   CHECK( MENUWINDOW() != 0, "Alt+Space opens the dialog's system menu" )
+   CHECKEQ( MENUITEMRECT( MENUWINDOW(), 3 ), { 0, 0, 0, 0 }, "with Move, a separator and Close only" )
+   MENUKEY( 67 )
+   PUMP()
+   CHECK( oDlg:hWnd == 0, "its Close ends the dialog" )
+   CHECKEQ( aLog, { "valid" }, "through its valid block" )
    RETURN NIL

@@ -29,6 +29,7 @@ FUNCTION Main()
 FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
    LOCAL hBar, hPop, n, aRect, aGot := {}, aWant := {}, lGrey, lWhite, lGreyOk, x, y, nPixel
 
+   oWnd:SetFocus()
    PUMP()
    hBar := MENUBAR( oWnd:hWnd )
    // A bar caption loses 20 above 80 pixels, 18 above 70, 15 above 60 and 10 above 50 (the bar
