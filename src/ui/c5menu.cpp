@@ -558,7 +558,7 @@ void bindC5Menus(xb::Runtime& rt) {
         .method("Refresh", &itemRefresh)
         .method("PaintImg", &paintImg)
         .method(
-            "nInitId", +[](TMenuItemC5&) { return nextMenuId(); })
+            "nInitId", +[](TMenuItemC5&) { return peekMenuId(); })
         .method(
             "aProperties", +[](TMenuItemC5&) { return Value(names(kItemProperties, 7)); })
         .method(
