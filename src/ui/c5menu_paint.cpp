@@ -155,20 +155,16 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
     // 1. The background bitmap behind the first item, the logo and its band beside the items.
     if (background && first && d.itemAction == 1)
         kit::drawBitmap(dc, rc.left + (inPopup ? 0 : 18), rc.top, menu->hBmpPal());
-    if (logo) {
+    // Only the item beside which the logo stands paints the band; the others leave it alone, so
+    // that drawing them again as the selection moves keeps the logo whole.
+    if (logo && (menu->lTitFrom1() ? first : last) && d.itemAction == 1) {
         kit::Point size = kit::bitmapSize(menu->hLogo());
-        kit::Rect band{0, rc.left, rc.bottom, rc.left + logo};
-        if (menu->lTitFrom1() ? first : last) {
-            if (menu->lTitFrom1()) {
-                kit::drawBitmap(dc, rc.left, rc.top, menu->hLogo());
-            } else {
-                kit::fillRect(dc, kit::Rect{0, rc.left, std::max(rc.bottom - size.y, 0), rc.left + logo},
-                              kit::Colour(menu->nLogoColor()));
-                kit::drawBitmap(dc, rc.left, rc.bottom - size.y, menu->hLogo());
-            }
-        } else if (!menu->lTitFrom1()) {
-            kit::fillRect(dc, kit::Rect{rc.top, band.left, rc.bottom, band.right},
+        if (menu->lTitFrom1()) {
+            kit::drawBitmap(dc, rc.left, rc.top, menu->hLogo());
+        } else {
+            kit::fillRect(dc, kit::Rect{0, rc.left, std::max(rc.bottom - size.y, 0), rc.left + logo},
                           kit::Colour(menu->nLogoColor()));
+            kit::drawBitmap(dc, rc.left, rc.bottom - size.y, menu->hLogo());
         }
     }
     kit::Rect box = rc;
@@ -211,15 +207,13 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
     if (item.lChecked()) {
         long long check = menu->hBmpChk();
         if (check)
-            kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(check).y) / 2, check, -1,
-                            -1, true);
+            kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(check).y) / 2, check);
         else
             drawCheck(dc, box.left + 2, box.top + (box.bottom - box.top) / 2,
                       selected ? kit::Colour(menu->nClrTxtSel()) : ink);
     }
     if (bitmapWidth(picture))
-        kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(picture).y) / 2, picture, -1,
-                        -1, true);
+        kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(picture).y) / 2, picture);
 
     // 5. The text, after the margin, short of the right edge (and of a sub-menu's arrow).
     const bool shifted = background || (selected && menu->l3DSel());
