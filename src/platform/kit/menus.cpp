@@ -142,9 +142,9 @@ std::optional<std::int64_t> tell(Handle owner, unsigned message, std::uint64_t w
 
 std::function<void(Handle)> shownHook;
 
-struct Session;
-Session& session();
-void endSession(std::int64_t chosen, bool choose);
+struct Tracking;
+Tracking& tracking();
+void endTracking(std::int64_t chosen, bool choose);
 
 constexpr int kFrame = 2; // a pop-up's border
 // An owner-drawn item gets this much more room than it measures, for the margins it draws in.
@@ -465,7 +465,7 @@ public:
     void hideEvent(QHideEvent*) override;
 };
 
-struct Session {
+struct Tracking {
     bool active = false;
     bool closing = false;
     Handle owner = 0;
@@ -477,19 +477,19 @@ struct Session {
     QPointer<QWidget> focus; // given back when the menu closes: a menu never keeps the focus
 };
 
-Session& session() {
-    static Session s;
+Tracking& tracking() {
+    static Tracking s;
     return s;
 }
 
 MenuView* topPopup() {
-    auto& s = session();
+    auto& s = tracking();
     return s.popups.empty() ? nullptr : s.popups.back().data();
 }
 
-// The session's menu window under a point of the screen: the newest pop-up first, then the bar.
+// The open menu window under a point of the screen: the newest pop-up first, then the bar.
 MenuView* viewAt(QPoint global) {
-    auto& s = session();
+    auto& s = tracking();
     for (auto it = s.popups.rbegin(); it != s.popups.rend(); ++it)
         if (*it && (*it)->isVisible() && (*it)->rect().contains((*it)->mapFromGlobal(global))) return *it;
     if (s.bar && s.bar->rect().contains(s.bar->mapFromGlobal(global))) return s.bar;
@@ -497,7 +497,7 @@ MenuView* viewAt(QPoint global) {
 }
 
 void closePopupsAbove(MenuView* view) {
-    auto& s = session();
+    auto& s = tracking();
     while (!s.popups.empty() && s.popups.back() != view) {
         QPointer<MenuView> top = s.popups.back();
         s.popups.pop_back();
@@ -520,18 +520,18 @@ QPoint onScreen(QPoint at, QSize size) {
     return QPoint(x, y);
 }
 
-// Opens a pop-up for the session: WM_INITMENUPOPUP, measuring and drawing, then showing it.
+// Opens a pop-up of the open menu: WM_INITMENUPOPUP, measuring and drawing, then showing it.
 MenuView* openPopup(Menu m, QPoint at, int position, bool alignRight = false, bool alignBottom = false) {
-    auto& s = session();
+    auto& s = tracking();
     if (!s.active || !menuData(m)) return nullptr;
     tell(s.owner, wm::InitMenuPopup, std::uint64_t(m), makeLong(position, s.system ? 1 : 0));
-    if (!session().active || !menuData(m) || exceptionPending()) return nullptr;
+    if (!tracking().active || !menuData(m) || exceptionPending()) return nullptr;
     auto* view = new MenuView(m, s.owner, false, s.system, nullptr);
     view->parentPosition = position;
     s.popups.emplace_back(view);
     view->fit();
     view->render();
-    if (!session().active || !find(view->record)) return nullptr;
+    if (!tracking().active || !find(view->record)) return nullptr;
     QPoint place = at;
     if (alignRight) place.rx() -= view->width();
     if (alignBottom) place.ry() -= view->height();
@@ -572,7 +572,7 @@ void openSubMenu(MenuView* view, int i, bool selectFirst) {
 }
 
 void openFromBar(int position, bool selectFirst) {
-    auto& s = session();
+    auto& s = tracking();
     MenuView* bar = s.bar;
     if (!bar) return;
     closePopupsAbove(nullptr);
@@ -593,10 +593,10 @@ void openFromBar(int position, bool selectFirst) {
     }
 }
 
-void startSession(Handle owner, bool system, MenuView* bar) {
-    if (session().active) endSession(0, false);
-    auto& s = session();
-    s = Session{};
+void startTracking(Handle owner, bool system, MenuView* bar) {
+    if (tracking().active) endTracking(0, false);
+    auto& s = tracking();
+    s = Tracking{};
     s.active = true;
     s.owner = owner;
     s.system = system;
@@ -642,10 +642,10 @@ void sendSysCommand(Handle window, std::int64_t command) {
     if (!answer && !exceptionPending() && find(window)) defaultSysCommand(window, command);
 }
 
-// Ends the session: pop-ups closed, the bar's selection gone, WM_MENUSELECT "closed", and the
+// Ends the menu: pop-ups closed, the bar's selection gone, WM_MENUSELECT "closed", and the
 // chosen item's command posted (or handed to the waiting trackPopupMenu).
-void endSession(std::int64_t chosen, bool choose) {
-    auto& s = session();
+void endTracking(std::int64_t chosen, bool choose) {
+    auto& s = tracking();
     if (!s.active || s.closing) return;
     s.closing = true;
     closePopupsAbove(nullptr);
@@ -655,7 +655,7 @@ void endSession(std::int64_t chosen, bool choose) {
     QEventLoop* loop = s.loop;
     QPointer<QWidget> focus = s.focus;
     tell(owner, wm::MenuSelect, std::uint64_t(makeLong(0, 0xFFFF)), 0);
-    s = Session{};
+    s = Tracking{};
     giveFocusBack(focus);
     QTimer::singleShot(0, qApp, [focus] { giveFocusBack(focus); });
     if (loop) {
@@ -673,7 +673,7 @@ void endSession(std::int64_t chosen, bool choose) {
     }
 }
 
-// Runs an item of a view: a sub-menu opens, a command ends the session with it.
+// Runs an item of a view: a sub-menu opens, a command ends the menu with it.
 void activate(MenuView* view, int i, bool byKey) {
     auto* list = view->items();
     if (!list || i < 0 || std::size_t(i) >= list->size()) return;
@@ -684,13 +684,13 @@ void activate(MenuView* view, int i, bool byKey) {
         return;
     }
     if (!it.usable()) return;
-    endSession(it.id, true);
+    endTracking(it.id, true);
 }
 
 void hover(MenuView* view, QPoint local) {
     int i = view->itemAt(local);
     if (view->isBar) {
-        auto& s = session();
+        auto& s = tracking();
         // Moving along the bar while one of its pop-ups is open opens the one under the mouse.
         if (i >= 0 && i != view->selected && !s.popups.empty()) openFromBar(i, false);
         return;
@@ -704,19 +704,19 @@ void hover(MenuView* view, QPoint local) {
 }
 
 void MenuView::mouseMoveEvent(QMouseEvent* e) {
-    if (!session().active) return;
+    if (!tracking().active) return;
     QPoint global = e->globalPosition().toPoint();
     if (MenuView* v = viewAt(global)) hover(v, v->mapFromGlobal(global));
 }
 
 void MenuView::mousePressEvent(QMouseEvent* e) {
     QPoint global = e->globalPosition().toPoint();
-    auto& s = session();
+    auto& s = tracking();
     if (isBar && !s.active) {
-        // A press on the bar starts a session on the window that owns it.
+        // A press on the bar opens its menu for the window that owns it.
         int i = itemAt(e->position().toPoint());
         if (i < 0) return;
-        startSession(owner, false, this);
+        startTracking(owner, false, this);
         auto* list = items();
         if (list && (*list)[std::size_t(i)].popup())
             openFromBar(i, false);
@@ -726,14 +726,14 @@ void MenuView::mousePressEvent(QMouseEvent* e) {
     }
     MenuView* v = viewAt(global);
     if (!v) {
-        endSession(0, false); // a press outside every menu closes it
+        endTracking(0, false); // a press outside every menu closes it
         return;
     }
     QPoint local = v->mapFromGlobal(global);
     int i = v->itemAt(local);
     if (v->isBar) {
         if (i == v->selected && !s.popups.empty())
-            endSession(0, false);
+            endTracking(0, false);
         else if (i >= 0)
             openFromBar(i, false);
         return;
@@ -742,7 +742,7 @@ void MenuView::mousePressEvent(QMouseEvent* e) {
 }
 
 void MenuView::mouseReleaseEvent(QMouseEvent* e) {
-    if (!session().active) return;
+    if (!tracking().active) return;
     QPoint global = e->globalPosition().toPoint();
     MenuView* v = viewAt(global);
     if (!v) return;
@@ -785,13 +785,13 @@ void menuLetter(MenuView* v, int code) {
     }
     unsigned flags = (v->isBar ? 0 : mf::Popup) | (v->isSystem ? mf::SysMenu : 0);
     auto answer = tell(v->owner, wm::MenuChar, std::uint64_t(makeLong(code, int(flags))), v->menu);
-    if (!answer || !session().active) {
+    if (!answer || !tracking().active) {
         beep();
         return;
     }
     int how = highWord(*answer), position = lowWord(*answer);
     if (how == 1)
-        endSession(0, false);
+        endTracking(0, false);
     else if (how == 2) {
         v->select(position, false);
         activate(v, position, true);
@@ -802,7 +802,7 @@ void menuLetter(MenuView* v, int code) {
 }
 
 void MenuView::keyPressEvent(QKeyEvent* e) {
-    auto& s = session();
+    auto& s = tracking();
     if (!s.active) return;
     MenuView* v = topPopup();
     if (!v) v = s.bar;
@@ -842,11 +842,11 @@ void MenuView::keyPressEvent(QKeyEvent* e) {
         if (s.popups.size() > 1)
             closePopupsAbove(s.popups[s.popups.size() - 2]);
         else
-            endSession(0, false);
+            endTracking(0, false);
         return;
     case vk::Menu:
     case vk::F10:
-        endSession(0, false);
+        endTracking(0, false);
         return;
     default:
         break;
@@ -860,9 +860,9 @@ void MenuView::keyPressEvent(QKeyEvent* e) {
 
 void MenuView::hideEvent(QHideEvent*) {
     // Qt closed the pop-up by itself (the application lost the screen): the menu ends.
-    auto& s = session();
+    auto& s = tracking();
     if (!s.active || s.closing || isBar || !record) return;
-    QTimer::singleShot(0, qApp, [] { endSession(0, false); });
+    QTimer::singleShot(0, qApp, [] { endTracking(0, false); });
 }
 
 // --- the frame that holds a bar ---
@@ -925,7 +925,7 @@ public:
             return false;
         }
         if (event->type() != QEvent::KeyPress || !object->isWidgetType()) return false;
-        auto& s = session();
+        auto& s = tracking();
         if (s.active && s.popups.empty() && s.bar) {
             // The bar alone is open (a command item chosen by the keyboard): keys are its own.
             s.bar->keyPressEvent(static_cast<QKeyEvent*>(event));
@@ -955,9 +955,9 @@ public:
         if (!find(window) || deliver(window, wm::SysCommand, sc::KeyMenu, code + ('a' - 'A'))) return true;
         auto& wm = windowMenus()[window];
         if (!wm.barView || !find(window)) return true;
-        startSession(window, false, wm.barView);
+        startTracking(window, false, wm.barView);
         menuLetter(wm.barView, code);
-        if (session().active && session().popups.empty()) endSession(0, false);
+        if (tracking().active && tracking().popups.empty()) endTracking(0, false);
         return true;
     }
 
@@ -972,7 +972,7 @@ public:
             enableMenuItem(m, sc::Maximize, isZoomed(window) ? mf::Grayed : 0);
         if (menuState(m, sc::Minimize, 0) != mf::None && (r->style & ws::MinimizeBox))
             enableMenuItem(m, sc::Minimize, isIconic(window) ? mf::Grayed : 0);
-        startSession(window, true, nullptr);
+        startTracking(window, true, nullptr);
         QPoint at = r->widget->mapToGlobal(QPoint(0, 0));
         MenuView* v = openPopup(m, at, 0);
         auto* list = v ? v->items() : nullptr;
@@ -1275,28 +1275,28 @@ Menu systemMenu(Handle window, bool revert) {
 int trackPopupMenu(Menu menu, unsigned flags, Point screen, Handle owner) {
     watchKeys();
     if (!menuData(menu) || !find(owner) || exceptionPending()) return 0;
-    startSession(owner, menuData(menu)->system, nullptr);
+    startTracking(owner, menuData(menu)->system, nullptr);
     QEventLoop loop;
-    session().loop = &loop;
+    tracking().loop = &loop;
     QPoint at(screen.x, screen.y);
     MenuView* v = openPopup(menu, at, 0, (flags & tpm::RightAlign) != 0, (flags & tpm::BottomAlign) != 0);
     if (v && (flags & tpm::CentreAlign)) v->move(onScreen(at - QPoint(v->width() / 2, 0), v->size()));
     if (!v) {
-        session().loop = nullptr;
-        endSession(0, false);
+        tracking().loop = nullptr;
+        endTracking(0, false);
         return 0;
     }
     // An error in a handler while the menu is open ends the menu, so that it can go on its way.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [] {
-        if (exceptionPending()) endSession(0, false);
+        if (exceptionPending()) endTracking(0, false);
     });
     watch.start(20);
     loop.exec();
     watch.stop();
-    if (session().loop == &loop) {
-        session().loop = nullptr;
-        endSession(0, false);
+    if (tracking().loop == &loop) {
+        tracking().loop = nullptr;
+        endTracking(0, false);
     }
     int chosen = int(loop.property("brivantChosen").toLongLong());
     rethrowPending();
@@ -1311,7 +1311,7 @@ int trackPopupMenu(Menu menu, unsigned flags, Point screen, Handle owner) {
 }
 
 void endMenu() {
-    endSession(0, false);
+    endTracking(0, false);
 }
 
 Handle createAcceleratorTable(const std::vector<Accelerator>& keys) {
