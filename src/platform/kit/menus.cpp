@@ -609,7 +609,8 @@ void startTracking(Handle owner, bool system, MenuView* bar) {
 // The window that had the focus when the menu opened gets it back (and is active again), as
 // though the menu had never taken it.
 void giveFocusBack(QPointer<QWidget> focus) {
-    if (!focus || !focus->isVisible() || QApplication::focusWidget() == focus) return;
+    // Only a focus that went nowhere comes back: what an action did with it since stays.
+    if (!focus || !focus->isVisible() || QApplication::focusWidget()) return;
     QWidget* top = focus->window();
     if (top && !top->isActiveWindow()) {
         top->activateWindow();
