@@ -7,12 +7,14 @@
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/kit_objects.h"
+#include "ui/menu.h"
 #include "ui/message_boxes.h"
 #include "ui/meter.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
 #include "ui/window.h"
+#include "ui/window_menus.h"
 
 namespace ui {
 
@@ -30,6 +32,8 @@ void bindUi(xb::Runtime& rt) {
     bindScrollWindow(rt);
     bindMeter(rt);
     bindMessageBoxes(rt);
+    bindWindowMenus(rt);
+    bindMenus(rt);
 }
 
 } // namespace ui

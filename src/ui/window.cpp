@@ -11,8 +11,10 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/error.h"
 #include "script/runner.h"
+#include "ui/menu.h"
 #include "ui/settings.h"
 #include "ui/tool_tip.h"
+#include "ui/window_menus.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -185,6 +187,7 @@ Value TWindow::Activate(Args a) {
 
 Value TWindow::HandleEvent(long long message, long long w, long long l) {
     const auto msg = unsigned(message);
+    if (auto menu = menuEvent(*this, msg, w, l)) return *menu;
     switch (msg) {
     case wm::Close:
         if (closing_) return Value(); // End validated already: the kit destroys the window
@@ -693,14 +696,12 @@ Value TWindow::Command(long long w, long long l) {
     if (id == 15000) return sendTo(*this, "UnZip", {Value(l)});
     if (id == 15001) return sendTo(*this, "Zip", {Value(l)});
     if (!from) {
-        // A menu item: the shown pop-up first, then the main menu; one that took it answers 0.
+        // A menu item: the shown pop-up first, then the main menu, whichever has the item.
+        xb::Ref<xb::Object> hold(this);
         for (Field<Value>* menu : {&oPopup, &oMenu}) {
-            const Value& m = menu->value();
-            if (!m.isObject() || !m.object()->klass() ||
-                !m.object()->klass()->find(xb::runtime().symbol("Command")))
-                continue;
-            Value done = sendTo(*m.object(), "Command", {Value(static_cast<long long>(id))});
-            if (!done.isNil() && !(done.isLogical() && !done.logical())) return Value(0LL);
+            const Value m = menu->value();
+            auto* owner = m.isObject() ? dynamic_cast<MenuBase*>(m.object()) : nullptr;
+            if (owner && owner->GetMenuItem(id).isObject()) return owner->Command(id);
         }
         return Value();
     }

@@ -131,13 +131,7 @@ public:
     void DestroyToolTip();
     virtual Value NcMouseMove(long long hitTest, long long x, long long y);
 
-    // --- Menus, commands, the message bar and help (window_menus.cpp) ---
-    virtual Value DrawItem(long long controlId, Value drawData);
-    virtual Value MeasureItem(long long controlId, Value measureData);
-    virtual Value MenuSelect(Value item, long long flags, long long menu);
-    virtual Value MenuChar(long long key, long long flags, Value menu);
-    virtual Value InitMenuPopup(Value menu, long long position, Value system);
-    void SetMenu(Value menu);
+    // --- Help (window_help.cpp); menus are window_menus.cpp's ---
     void HelpTopic();
     void HelpF1();
 

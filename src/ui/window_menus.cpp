@@ -1,147 +1,260 @@
-// A window's menus (drawing, measuring, selecting and commanding their items through the menu
-// objects), its message bar and its help.
+// TWindow's menus: SetMenu, and the menu messages routed to DrawItem, MeasureItem, MenuSelect,
+// MenuChar, InitMenuPopup and Command.
+#include "ui/window_menus.h"
+
+#include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
+#include "platform/kit/menu.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/system.h"
 #include "platform/kit/window.h"
-#include "ui/tool_tip.h"
-#include "ui/window_table.h"
+#include "ui/menu.h"
 
 namespace ui {
 
 namespace {
 
-Value send(const Value& to, std::string_view message, std::vector<Value> args = {}) {
-    return xb::runtime().send(to, message, Args(args));
+Value self(xb::Object* o) {
+    return Value(xb::Ref<xb::Object>(o));
 }
-Value call(std::string_view function, std::vector<Value> args = {}) {
-    return xb::runtime().call(function, Args(args));
+
+MenuBase* menuOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<MenuBase*>(v.object()) : nullptr;
 }
-bool answers(const Value& object, std::string_view message) {
-    return object.isObject() && object.object()->klass() &&
-           object.object()->klass()->find(xb::runtime().symbol(message));
+
+ItemBase* itemOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<ItemBase*>(v.object()) : nullptr;
 }
-Value member(const Value& object, std::string_view name) {
-    return object.isObject() ? object.object()->get(xb::runtime().symbol(name)) : Value();
+
+// The item under the mouse in any window's menu (a class member of TWindow).
+Value& selectedItem() {
+    return xb::runtimeState<Value>();
 }
-// The menu item of an id (or handle) in a menu object, NIL when it has none.
-Value itemIn(const Value& menu, const Value& id) {
-    if (!answers(menu, "GetMenuItem")) return Value();
-    Value item = send(menu, "GetMenuItem", {id});
-    return item.isObject() ? item : Value();
+
+Text withoutAmpersands(const Text& prompt) {
+    Text out;
+    for (std::size_t i = 0; i < prompt.size(); ++i) {
+        if (prompt[i] == '&' && i + 1 < prompt.size() && prompt[i + 1] != '&') continue;
+        if (prompt[i] == '&' && i + 1 < prompt.size()) ++i;
+        out += prompt[i];
+    }
+    return out;
 }
-Text withoutAmpersand(const Text& prompt) {
-    std::string out;
-    for (char c : prompt.view())
-        if (c != '&') out.push_back(c);
-    return Text(out);
+
+// The item of a menu message, looked up in the shown pop-up, then the system menu, then the main
+// menu. A pop-up that no longer has the item is forgotten.
+ItemBase* lookUp(TWindow& w, long long id) {
+    if (MenuBase* popup = menuOf(w.oPopup.value())) {
+        if (ItemBase* it = itemOf(popup->GetMenuItem(id))) return it;
+        w.oPopup = Value();
+    }
+    if (MenuBase* sys = menuOf(w.oSysMenu.value()))
+        if (ItemBase* it = itemOf(sys->GetMenuItem(id))) return it;
+    if (MenuBase* main = menuOf(w.oMenu.value()))
+        if (ItemBase* it = itemOf(main->GetMenuItem(id))) return it;
+    return menuItemById(id);
+}
+
+// The menu object of a kit menu handle among the window's menus.
+MenuBase* menuByHandle(TWindow& w, long long handle) {
+    for (Field<Value>* m : {&w.oPopup, &w.oSysMenu, &w.oMenu})
+        if (MenuBase* menu = menuOf(m->value()))
+            if (MenuBase* found = menuOf(menu->GetPopup(handle))) return found;
+    return nullptr;
+}
+
+TWindow* controlWithId(TWindow& w, long long id) {
+    if (!w.aControls.value().isArray()) return nullptr;
+    xb::Array controls = w.aControls.value().array();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* c = controls[i].isObject() ? dynamic_cast<TWindow*>(controls[i].object()) : nullptr;
+        if (c && c->nId.value().isNumber() && c->nId.value().integer() == id) return c;
+    }
+    return nullptr;
+}
+
+bool isOwnerDrawnClass(const ItemBase& item) {
+    return item.className().view().find("C5") != std::string_view::npos;
+}
+
+// The kit's drawing of an owner-drawn item that is not of the owner-drawn menu family.
+void drawPlainItem(const kit::DrawItemData& d, ItemBase& item) {
+    const bool selected = d.itemState & 1, grey = d.itemState & 6;
+    kit::fillRect(d.dc, d.item, kit::systemColour(selected ? 13 : 4));
+    kit::setBackMode(d.dc, 1);
+    kit::setTextColour(d.dc, kit::systemColour(grey ? 17 : selected ? 14 : 7));
+    kit::Rect text = d.item;
+    text.left += 20;
+    kit::drawText(d.dc, text, withoutAmpersands(item.cPrompt()), 4 | 32);
+}
+
+Value drawItem(TWindow& w, long long ctlId, long long data) {
+    if (ctlId != 0) {
+        TWindow* c = controlWithId(w, ctlId);
+        return c ? c->SendMsg(kit::fm::Draw, ctlId, data) : Value();
+    }
+    kit::DrawItemData* d = kit::drawItemData(data);
+    if (!d) return Value();
+    ItemBase* item = lookUp(w, d->itemData);
+    if (!item) return Value();
+    xb::Ref<xb::Object> hold(item);
+    if (isOwnerDrawnClass(*item)) {
+        std::vector<Value> a{Value(data), Value(item->cPrompt()), Value(item->bAction.value().isObject()),
+                             Value(item->hBitmap())};
+        xb::runtime().call("C5MENUDRAWITEM", xb::Args(a));
+    } else {
+        drawPlainItem(*d, *item);
+    }
+    return Value(true);
+}
+
+Value measureItem(TWindow& w, long long ctlId, long long data) {
+    if (ctlId != 0) {
+        TWindow* c = controlWithId(w, ctlId);
+        return c ? sendTo(*c, "FillMeasure", {Value(data)}) : Value();
+    }
+    kit::MeasureItemData* d = kit::measureItemData(data);
+    if (!d) return Value(false);
+    ItemBase* item = lookUp(w, d->itemData);
+    if (!item) {
+        w.oPopup = Value();
+        item = lookUp(w, d->itemData);
+    }
+    if (!item) return Value(false);
+    xb::Ref<xb::Object> hold(item);
+    kit::GdiObject font = kit::stockFont(17);
+    long long width = kit::textWidth(font, withoutAmpersands(item->cPrompt())) +
+                      (item->bAction.value().isBlock() ? 20 : 0) + 20;
+    if (isOwnerDrawnClass(*item)) {
+        std::vector<Value> a{Value(data), Value(width)};
+        xb::runtime().call("C5MENUMEASUREITEM", xb::Args(a));
+    } else {
+        d->itemWidth = int(width);
+        d->itemHeight = item->lSeparator() ? 8 : 20;
+    }
+    return Value(false);
+}
+
+Value menuSelect(TWindow& w, long long id, long long flags, long long menu) {
+    if ((flags & 0xFFFF) == 0xFFFF && menu == 0) {
+        selectedItem() = Value();
+        return Value();
+    }
+    ItemBase* item = nullptr;
+    if (flags & kit::mf::Popup) {
+        if (MenuBase* m = menuByHandle(w, menu)) item = m->itemAt(std::size_t(id));
+    } else {
+        item = lookUp(w, id);
+    }
+    selectedItem() = item ? self(item) : Value();
+    if (item && w.klass()->find(xb::runtime().symbol("SetMsg"))) sendTo(w, "SetMsg", {Value(item->cMsg())});
+    if (w.bMenuSelect.value().isBlock()) {
+        std::vector<Value> a{selectedItem(), Value(flags), Value(menu)};
+        return w.bMenuSelect.value().block()(xb::Args(a));
+    }
+    return Value();
+}
+
+// Alt+letter in an open menu that the kit found no item for: the first item whose prompt has "&"
+// before the letter is chosen.
+Value menuChar(TWindow& w, long long key, long long, long long menu) {
+    MenuBase* m = menuByHandle(w, menu);
+    if (!m) return Value();
+    int wanted = int(key) >= 'a' && int(key) <= 'z' ? int(key) - 32 : int(key);
+    xb::Array items = m->items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ItemBase* it = itemOf(items[i]);
+        if (!it) continue;
+        Text p = it->cPrompt();
+        for (std::size_t k = 0; k + 1 < p.size(); ++k)
+            if (p[k] == '&') {
+                int c = p.byte(k + 1);
+                if ((c >= 'a' && c <= 'z' ? c - 32 : c) == wanted)
+                    return Value(static_cast<long long>(kit::makeLong(int(i), 2)));
+                break;
+            }
+    }
+    return Value();
+}
+
+Value initMenuPopup(TWindow& w, long long popup, long long, Value system) {
+    if (MenuBase* m = menuOf(w.oPopup.value()); m && m->GetPopup(popup).isObject()) {
+        m->Initiate(Value(popup));
+        return Value();
+    }
+    if (system.isLogical() && system.logical()) {
+        if (MenuBase* sys = menuOf(w.oSysMenu.value())) sys->Initiate(Value(popup));
+        return Value();
+    }
+    if (MenuBase* main = menuOf(w.oMenu.value()); main && main->GetPopup(popup).isObject())
+        main->Initiate(Value(popup));
+    return Value();
+}
+
+Value setMenu(TWindow& w, Value menu) {
+    w.oMenu = menu;
+    MenuBase* m = menuOf(menu);
+    if (!m) {
+        kit::setMenu(w.handle(), 0);
+        kit::setAccelerators(w.handle(), 0);
+        return Value();
+    }
+    m->oWnd = self(&w);
+    kit::setMenu(w.handle(), m->hMenu());
+    kit::setAccelerators(w.handle(), m->acceleratorTable());
+    return Value();
+}
+
+Value selectedItemProperty(TWindow&, Args a) {
+    if (a.count() > 0) selectedItem() = a[0];
+    return selectedItem();
 }
 
 } // namespace
 
-Value TWindow::DrawItem(long long controlId, Value drawData) {
-    if (controlId != 0) {
-        kit::Handle control = kit::childById(handle(), int(controlId));
-        auto answer = control ? kit::sendMessage(control, kit::fm::Draw, 0, 0) : std::nullopt;
-        (void)drawData;
-        return answer ? Value(static_cast<long long>(*answer)) : Value();
+std::optional<Value> menuEvent(TWindow& w, unsigned message, long long wParam, long long lParam) {
+    kit::watchMenuKeys();
+    // A menu given to New is attached once the window has its handle.
+    if (MenuBase* m = menuOf(w.oMenu.value());
+        m && m->hMenu() && !m->lPopup() && !m->lSysMenu() && w.handle() && kit::windowMenu(w.handle()) == 0 &&
+        !(kit::windowStyle(w.handle()) & kit::ws::Child) && message != kit::wm::Destroy)
+        setMenu(w, w.oMenu.value());
+    switch (message) {
+    case kit::wm::DrawItem:
+        return sendTo(w, "DrawItem", {Value(wParam), Value(lParam)});
+    case kit::wm::MeasureItem:
+        return sendTo(w, "MeasureItem", {Value(wParam), Value(lParam)});
+    case kit::wm::MenuSelect:
+        return sendTo(w, "MenuSelect",
+                      {Value(wParam & 0xFFFF), Value((wParam >> 16) & 0xFFFF), Value(lParam)});
+    case kit::wm::MenuChar:
+        return sendTo(w, "MenuChar", {Value(wParam & 0xFFFF), Value((wParam >> 16) & 0xFFFF), Value(lParam)});
+    case kit::wm::InitMenuPopup:
+        return sendTo(w, "InitMenuPopup",
+                      {Value(wParam), Value(lParam & 0xFFFF), Value(((lParam >> 16) & 0xFFFF) != 0)});
+    case kit::wm::SysCommand:
+        if ((wParam & 0xFFFF) < 61440)
+            if (MenuBase* sys = menuOf(w.oSysMenu.value())) {
+                xb::Ref<xb::Object> hold(sys);
+                sys->Command(wParam & 0xFFFF);
+                return Value(0LL);
+            }
+        return std::nullopt;
+    default:
+        return std::nullopt;
     }
-    const Value id = member(drawData, "itemID");
-    Value item = itemIn(oPopup.value(), id);
-    if (item.isNil()) item = itemIn(oSysMenu.value(), id);
-    if (item.isNil() && oPopup.value().isObject()) oPopup = Value();
-    if (item.isNil()) item = itemIn(oMenu.value(), id);
-    if (item.isNil()) return Value();
-    const Value prompt = member(item, "cPrompt"), action = member(item, "bAction"),
-                bitmap = member(item, "hBitmap");
-    const bool isC5 = item.object()->className().view().find("C5") != std::string_view::npos;
-    return call(isC5 ? "C5MENUDRAWITEM" : "MENUDRAWITEM",
-                {drawData, prompt, Value(action.isObject()), bitmap});
 }
 
-Value TWindow::MeasureItem(long long controlId, Value measureData) {
-    if (controlId != 0) {
-        if (aControls.value().isArray()) {
-            xb::Array controls = aControls.value().array();
-            for (std::size_t i = 0; i < controls.size(); ++i)
-                if (member(controls[i], "nId").isNumber() &&
-                    member(controls[i], "nId").integer() == controlId && answers(controls[i], "FillMeasure"))
-                    return send(controls[i], "FillMeasure", {measureData});
-        }
-        return Value();
-    }
-    const Value id = member(measureData, "itemID");
-    Value item = itemIn(oPopup.value(), id);
-    if (item.isNil()) item = itemIn(oSysMenu.value(), id);
-    if (item.isNil()) {
-        oPopup = Value();
-        item = itemIn(oMenu.value(), id);
-    }
-    if (item.isNil()) return Value(false);
-    const Value prompt = member(item, "cPrompt"), action = member(item, "bAction");
-    const Text shown = prompt.isText() ? withoutAmpersand(prompt.text()) : Text();
-    long long width = GetWidth(shown, Value()) + (action.isBlock() ? 20 : 0) + 20;
-    const bool isC5 = item.object()->className().view().find("C5") != std::string_view::npos;
-    call(isC5 ? "C5MENUMEASUREITEM" : "MENUMEASUREITEM", {measureData, Value(width)});
-    return Value(false);
-}
-
-Value TWindow::MenuSelect(Value id, long long flags, long long menu) {
-    closeToolTip();
-    if (flags == -1 && menu == 0) {
-        setClassMember(klass(), "oMItemSelect", Value());
-        return Value();
-    }
-    Value item = itemIn(oPopup.value(), id);
-    if (item.isNil()) item = itemIn(oMenu.value(), id);
-    if (item.isObject()) {
-        setClassMember(klass(), "oMItemSelect", item);
-        const Value msg = member(item, "cMsg");
-        if (msg.isText()) SetMsg(msg, Value());
-    }
-    return evaluate(bMenuSelect.value(), {item, Value(flags), Value(menu)});
-}
-
-Value TWindow::MenuChar(long long key, long long, Value menu) {
-    const Value items = member(menu.isObject() ? menu : oMenu.value(), "aItems");
-    if (!items.isArray()) return Value();
-    const char wanted = char(std::toupper(int(key & 0xFF)));
-    for (std::size_t i = 0; i < items.array().size(); ++i) {
-        const Value prompt = member(items.array()[i], "cPrompt");
-        if (!prompt.isText()) continue;
-        const auto at = prompt.text().find('&');
-        if (at != std::string_view::npos && at + 1 < prompt.text().size() &&
-            std::toupper(int(static_cast<unsigned char>(prompt.text().view()[at + 1]))) == wanted)
-            return Value(static_cast<long long>(kit::makeLong(int(i), 2))); // execute item i
-    }
-    return Value();
-}
-
-Value TWindow::InitMenuPopup(Value menu, long long position, Value system) {
-    for (const Value& owner :
-         {oPopup.value(), oMenu.value(), system.isLogical() && system.logical() ? oSysMenu.value() : Value()})
-        if (answers(owner, "InitMenuPopup")) send(owner, "InitMenuPopup", {menu, Value(position)});
-    return Value();
-}
-
-void TWindow::SetMenu(Value menu) {
-    oMenu = menu;
-    if (answers(menu, "Activate")) send(menu, "Activate", {Value(xb::Ref<xb::Object>(this))});
-    if (answers(menu, "SetAccelerators")) send(menu, "SetAccelerators");
-}
-
-void TWindow::HelpTopic() {
-    call("HELPTOPIC", {nHelpId.value()});
-}
-
-void TWindow::HelpF1() {
-    const Value item = classMember(*this, "oMItemSelect");
-    const Value topic = member(item, "nHelpId");
-    if (item.isObject() && !topic.isNil()) {
-        call("HELPTOPIC", {topic});
-        return;
-    }
-    HelpTopic();
+void bindWindowMenus(xb::Runtime& rt) {
+    xb::ClassBuilder<TWindow>(rt, rt.findClass("TWINDOW"))
+        .method("SetMenu", &setMenu)
+        .method("DrawItem", &drawItem)
+        .method("MeasureItem", &measureItem)
+        .method("MenuSelect", &menuSelect)
+        .method("MenuChar", &menuChar)
+        .method("InitMenuPopup", &initMenuPopup)
+        .method({"oMItemSelect", "_oMItemSelect"}, &selectedItemProperty);
 }
 
 } // namespace ui

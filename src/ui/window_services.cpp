@@ -357,10 +357,6 @@ Value TWindow::handleMoreEvents(unsigned message, long long w, long long l, bool
         return Value(QueryEndSession());
     case wm::Command:
         return Command(w, l);
-    case wm::MenuSelect:
-        return MenuSelect(Value(static_cast<long long>(lowWord(w))), highWord(w), l);
-    case wm::InitMenuPopup:
-        return InitMenuPopup(Value(w), lowWord(l), Value(highWord(l) != 0));
     case wm::Notify:
         return Notify(w, l);
     case wm::Help:

@@ -52,7 +52,8 @@ Context* context(Dc dc) {
     QImage* target = targetOf(c);
     if (!target || target->isNull()) return nullptr;
     if (!c.painter) c.painter = std::make_unique<QPainter>();
-    if (c.painter->device() != target) {
+    // After end() a painter still names its old device: begin again unless it is painting.
+    if (!c.painter->isActive() || c.painter->device() != target) {
         if (c.painter->isActive()) c.painter->end();
         c.painter->begin(target);
     }

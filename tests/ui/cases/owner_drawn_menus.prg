@@ -1,0 +1,171 @@
+// The owner-drawn menus on a real window: measuring (bar captions, separators, item heights),
+// a real choice and a false when block, letters through MenuChar, the embossed grey of a disabled
+// item, and the serialised form.
+#define PANE 13434879
+
+FUNCTION Main()
+   LOCAL oWnd, oBar, aLog := {}, aWidths := { 90, 81, 80, 75, 70, 65, 60, 55, 50 }, n
+
+   oWnd := TWindow():New( 10, 10, 409, 609, "Menús propios", , , , , , , , , , , , , , , , .T. )
+   oBar := C5MENUBEGIN( .F., .F., oWnd, , , PANE )
+      C5MENUADDITEM( "&Fichero" )
+      C5MENUBEGIN( .T., , , , , PANE )
+         C5MENUADDITEM( "&Nuevo", "Un registro nuevo", , , {| o | AAdd( aLog, o:cPrompt ) } )
+         C5MENUADDITEM( "&Borrar", , , , {|| AAdd( aLog, "Borrar" ) }, , , , {|| .F. } )
+         C5MENUADDITEM()
+         C5MENUADDITEM( "&Salir", , , , {|| AAdd( aLog, "Salir" ) } )
+      C5MENUEND()
+      FOR n := 1 TO Len( aWidths )
+         C5MENUADDITEM( "&" ):hBitmap := COMPATBMP( 0, aWidths[ n ], 16 )
+      NEXT
+   C5MENUEND()
+   CHECK( oWnd:oMenu == oBar, "the bar is the window's menu" )
+   CHECK( LASTMENU() == NIL .AND. LASTITEMPOS() == 0, "no level is left open" )
+   oWnd:bInit := {|| Exercise( oWnd, oBar, aLog, aWidths ) }
+   oWnd:bValid := {|| .T. }
+   oWnd:Activate()
+   RETURN NIL
+
+FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
+   LOCAL hBar, hPop, n, aRect, aGot := {}, aWant := {}, lGrey, lWhite, lGreyOk, x, y, nPixel
+
+   oWnd:SetFocus()
+   PUMP()
+   hBar := MENUBAR( oWnd:hWnd )
+   // A bar caption loses 20 above 80 pixels, 18 above 70, 15 above 60 and 10 above 50 (the bar
+   // places an owner-drawn item 32 pixels wider than it measures).
+   FOR n := 1 TO Len( aWidths )
+      aRect := MENUITEMRECT( hBar, n )
+      AAdd( aGot, aRect[ 4 ] - aRect[ 2 ] - 32 )
+   NEXT
+   CHECKEQ( aGot, { 70, 61, 62, 57, 55, 50, 50, 45, 50 }, "bar captions measured narrower as they grow" )
+
+   // Alt+F: the owner-drawn caption has no text for the kit, so MenuChar finds its letter.
+   KEY( 70, 4 )
+   hPop := MENUWINDOW()
+   CHECK( hPop != 0, "Alt+F opens the pop-up through MenuChar" )
+   aRect := MENUITEMRECT( hPop, 2 )
+   CHECKEQ( aRect[ 3 ] - aRect[ 1 ], 6, "a separator is 6 pixels high" )
+   aRect := MENUITEMRECT( hPop, 0 )
+   CHECKEQ( aRect[ 3 ] - aRect[ 1 ], 26, "a pop-up item takes the menu's item height" )
+   CHECK( !oBar:aItems[ 1 ]:bAction:aItems[ 2 ]:lActive, "the false when block disabled Borrar as it opened" )
+
+   // The disabled item is drawn embossed: grey text over a white copy one pixel lower; an enabled
+   // item that is not selected has no grey.
+   FOR n := 0 TO 1
+      aRect := MENUITEMRECT( hPop, n )
+      lGrey := lWhite := lGreyOk := .F.
+      FOR y := aRect[ 1 ] TO aRect[ 3 ] - 2
+         FOR x := aRect[ 2 ] TO aRect[ 4 ] - 1
+            nPixel := PIXEL( hPop, x, y )
+            IF nPixel == 8421504
+               lGrey := .T.
+               IF PIXEL( hPop, x, y + 1 ) == 16777215
+                  lWhite := .T.
+               ENDIF
+            ENDIF
+         NEXT
+      NEXT
+      IF n == 0
+         CHECK( !lGrey, "the enabled item is not grey" )
+      ELSE
+         CHECK( lGrey .AND. lWhite, "the disabled item is grey over white" )
+      ENDIF
+   NEXT
+
+   CLICKITEM( hPop, 1 )
+   CHECK( MENUWINDOW() == hPop, "a click on the disabled item does nothing" )
+   MENUKEY( 78 )
+   PUMP()
+   CHECK( MENUWINDOW() == 0, "N chose Nuevo" )
+   CHECKEQ( aLog, { "&Nuevo" }, "its action ran once; Borrar never did" )
+
+   CLICKITEM( hBar, 0 )
+   CLICKITEM( MENUWINDOW(), 3 )
+   PUMP()
+   CHECKEQ( aLog, { "&Nuevo", "Salir" }, "a real click runs an item" )
+   // The structures of the measure and draw messages exist only while those are handled.
+   CHECK( GETDRAWISR( 0 ) == NIL .AND. GETMEAUSUR( 12345 ) == NIL .AND. !CHGMENUMEA( 1, 10, 10 ), ;
+          "no other number names a structure" )
+
+   // C5INITITEMS empties the bar and opens it to be filled again.
+   C5INITITEMS( oBar )
+      C5MENUADDITEM( "&Otro", , , , {|| AAdd( aLog, "Otro" ) } )
+   C5MENUEND()
+   CHECKEQ( Len( oBar:aItems ), 1, "the bar has its new item only" )
+   CHECKEQ( MENUITEMRECT( hBar, 1 ), { 0, 0, 0, 0 }, "and shows no other" )
+   CLICKITEM( hBar, 0 )
+   PUMP()
+   CHECKEQ( ATail( aLog ), "Otro", "the new item runs" )
+
+   Records()
+   Pictures()
+   oWnd:End()
+   RETURN NIL
+
+// Menu pictures: BMP files are read once per name (any letter case); other formats and resource
+// names stay empty; the widest picture of a pop-up sets where its texts start.
+FUNCTION Pictures()
+   LOCAL cFile := "menu_pic.bmp", h, oMenu, hBmp, oItem
+
+   h := FCreate( cFile )
+   FWrite( h, "BM" + L2Bin( 54 + 960 ) + L2Bin( 0 ) + L2Bin( 54 ) + L2Bin( 40 ) + L2Bin( 20 ) + ;
+              L2Bin( 16 ) + I2Bin( 1 ) + I2Bin( 24 ) + L2Bin( 0 ) + L2Bin( 960 ) + L2Bin( 2835 ) + ;
+              L2Bin( 2835 ) + L2Bin( 0 ) + L2Bin( 0 ) + Replicate( Chr( 0 ) + Chr( 0 ) + Chr( 255 ), 320 ) )
+   FClose( h )
+   oMenu := TC5Menu():New( .T. )
+   hBmp := oMenu:RegisBmp( "Menu_Pic.BMP" )
+   CHECK( hBmp != 0, "a BMP file loads" )
+   CHECK( oMenu:RegisBmp( "MENU_PIC.bmp" ) == hBmp, "a name is read once, in any letter case" )
+   CHECKEQ( oMenu:RegisBmp( "menu_pic.gif" ), 0, "other formats load empty" )
+   CHECKEQ( oMenu:RegisBmp( "BMP_RESOURCE" ), 0, "and so do resources" )
+   oItem := TMenuItemC5():New( "&Con dibujo", , , , {|| .T. }, "menu_pic.bmp" )
+   oMenu:Add( oItem )
+   CHECKEQ( { oItem:hBitmap, oMenu:nMaxWBmp }, { hBmp, 20 }, "the item takes the picture, the pop-up its width" )
+   oMenu:End()
+   FErase( cFile )
+   RETURN NIL
+
+// Save writes what differs from a new object; Load rebuilds the items; readers take both forms of
+// a logical; a cut record and a class that is no menu's are refused.
+FUNCTION Records()
+   LOCAL oMenu, oCopy, cRec, e, oItem, cItem
+
+   oMenu := C5MENUBEGIN( .T. )
+      C5MENUADDITEM( "&Uno", "primero", .T. )
+      C5MENUADDITEM( "&Dos", , , .F. )
+   C5MENUEND()
+   oMenu:cVarName := "oMnu"
+   cRec := oMenu:Save()
+   CHECKEQ( Left( cRec, 1 ), "O", "a record starts with O" )
+   CHECKEQ( Bin2I( SubStr( cRec, 2, 2 ) ), Len( cRec ) - 3, "its length counts what follows" )
+   CHECKEQ( SubStr( cRec, 6, 7 ), "TC5MENU", "then the class name" )
+   CHECK( "LT" $ StrTran( cRec, Chr( 1 ) + Chr( 0 ), "" ), "logicals are written T or F" )
+   oCopy := TC5Menu():New( .T. )
+   oCopy:Load( cRec )
+   CHECKEQ( Len( oCopy:aItems ), 2, "Load rebuilds the items" )
+   CHECKEQ( { oCopy:cVarName, oCopy:aItems[ 1 ]:cPrompt, oCopy:aItems[ 1 ]:cMsg, oCopy:aItems[ 1 ]:lChecked, ;
+              oCopy:aItems[ 2 ]:cPrompt, oCopy:aItems[ 2 ]:lActive }, ;
+            { "oMnu", "&Uno", "primero", .T., "&Dos", .F. }, "with what they had" )
+   CHECK( oCopy:aItems[ 1 ]:nId != oMenu:aItems[ 1 ]:nId, "an id still in use is not taken twice" )
+
+   cItem := "O" + I2Bin( 2 + 11 + 2 + 2 + 8 + 1 + 2 + 3 ) + I2Bin( 11 ) + "TMENUITEMC5" + I2Bin( 1 ) + ;
+            I2Bin( 8 ) + "lChecked" + "L" + I2Bin( 3 ) + ".T."
+   oItem := TMenuItemC5():New( "x" )
+   oItem:Load( cItem )
+   CHECK( oItem:lChecked, "a reader takes .T. too" )
+
+   e := NIL
+   BEGIN SEQUENCE
+      oCopy:Load( Left( cRec, Len( cRec ) - 4 ) )
+   RECOVER USING e
+   END SEQUENCE
+   CHECK( ValType( e ) == "O", "a cut record is refused" )
+   e := NIL
+   BEGIN SEQUENCE
+      oCopy:Load( StrTran( cRec, "TMENUITEMC5", "TFILEREADER" ) )
+   RECOVER USING e
+   END SEQUENCE
+   CHECK( ValType( e ) == "O", "a record naming another class builds nothing" )
+   CHECKEQ( Len( oCopy:aItems ), 2, "and the menu is as it was" )
+   RETURN NIL
