@@ -5,6 +5,7 @@
 #include "ui/dialog.h"
 #include "ui/font.h"
 #include "ui/kit_objects.h"
+#include "ui/mdi.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -22,6 +23,7 @@ void bindUi(xb::Runtime& rt) {
     bindKitObjects(rt);
     bindScrollBar(rt);
     bindScrollWindow(rt);
+    bindMdi(rt);
 }
 
 } // namespace ui
