@@ -1,11 +1,14 @@
 #include "ui/ui.h"
 
+#include "ui/bitmap_button.h"
 #include "ui/button.h"
+#include "ui/button_bar.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/font.h"
 #include "ui/kit_objects.h"
 #include "ui/mdi.h"
+#include "ui/message_bar.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -24,6 +27,9 @@ void bindUi(xb::Runtime& rt) {
     bindScrollBar(rt);
     bindScrollWindow(rt);
     bindMdi(rt);
+    bindBitmapButtons(rt);
+    bindButtonBar(rt);
+    bindMessageBar(rt);
 }
 
 } // namespace ui

@@ -437,7 +437,8 @@ xb::Text windowText(Handle h) {
         return fromQt(static_cast<QTextEdit*>(w)->toPlainText().replace("\n", "\r\n"));
     case Kind::Button:
         // A button that shows only its picture keeps its text aside.
-        if (w->property("brivantPictureOnly").toBool()) return fromQt(w->property("brivantCaption").toString());
+        if (w->property("brivantPictureOnly").toBool())
+            return fromQt(w->property("brivantCaption").toString());
         return fromQt(static_cast<QAbstractButton*>(w)->text());
     case Kind::Check:
     case Kind::Radio:
