@@ -8,6 +8,7 @@
 #include "ui/font.h"
 #include "ui/kit_objects.h"
 #include "ui/mdi.h"
+#include "ui/folder.h"
 #include "ui/message_bar.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
@@ -30,6 +31,7 @@ void bindUi(xb::Runtime& rt) {
     bindBitmapButtons(rt);
     bindButtonBar(rt);
     bindMessageBar(rt);
+    bindFolder(rt);
 }
 
 } // namespace ui

@@ -3,11 +3,12 @@
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), WHEEL(hWnd, nX, nY, nNotches: negative towards
 // the user), PUMP() to handle what is waiting, and SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey,
 // [nModifiers]) presses a key once the next loop runs (inside a modal dialog). FOCUSED() is the
-// handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit
-// control, a TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and
-// RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
-// BOXANSWER(nButton) queued its answer.
+// handle that has the focus, VISIBLE(hWnd) whether a window shows; TABRECT(hWnd, nTab) a tab's {top, left,
+// bottom, right} in its bar; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit control, a
+// TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and RUNMODALEND(oWnd) go
+// around the kit's modal loop. A message box fails the case unless BOXANSWER(nButton) queued its answer.
 #include "../support/script_cases.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
@@ -49,6 +50,13 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("LATERKEY", [](long long vk, long long modifiers) {
         kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
     });
+    rt.function("TABRECT", [](long long h, long long index) {
+        kit::Rect r = kit::tabRect(h, int(index) - 1);
+        return xb::Array{xb::Value(static_cast<long long>(r.top)), xb::Value(static_cast<long long>(r.left)),
+                         xb::Value(static_cast<long long>(r.bottom)),
+                         xb::Value(static_cast<long long>(r.right))};
+    });
+    rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {
