@@ -76,11 +76,16 @@ Value TBtnBmp::NewBar(Args a) {
 
 void TBtnBmp::build(const Value& parent, std::uint32_t s) {
     place(parent, "BUTTON", s);
+    if (bWhen.value().isBlock() && !lWhen()) Disable();
+}
+
+// In a dialog that is not open yet the window comes later: the look comes with it.
+void TBtnBmp::createIn(kit::Handle parentHandle) {
+    TButton::createIn(parentHandle);
     if (!isWindow(handle())) return;
     if (cToolTip.value().isText()) setToolTipText(handle(), cToolTip.value().text());
     applyLook();
     LoadBitmap(cBmpFile.value());
-    if (bWhen.value().isBlock() && !lWhen()) Disable();
 }
 
 bool TBtnBmp::LoadBitmap(Value file) {

@@ -17,6 +17,7 @@ public:
     Value NewBar(Args args);
     // Another picture (a missing one shows the text).
     bool LoadBitmap(Value file);
+    void createIn(kit::Handle parentHandle) override;
 
 protected:
     // The window, once the coordinates are set: the look is the class's.

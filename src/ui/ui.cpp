@@ -5,11 +5,14 @@
 #include "ui/button_bar.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
+#include "ui/folder.h"
 #include "ui/font.h"
 #include "ui/kit_objects.h"
+#include "ui/labels_with_looks.h"
+#include "ui/list_box.h"
 #include "ui/mdi.h"
-#include "ui/folder.h"
 #include "ui/message_bar.h"
+#include "ui/radio.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -32,6 +35,9 @@ void bindUi(xb::Runtime& rt) {
     bindButtonBar(rt);
     bindMessageBar(rt);
     bindFolder(rt);
+    bindRadio(rt);
+    bindListBox(rt);
+    bindLabelsWithLooks(rt);
 }
 
 } // namespace ui

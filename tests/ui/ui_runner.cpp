@@ -3,7 +3,8 @@
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), WHEEL(hWnd, nX, nY, nNotches: negative towards
 // the user), PUMP() to handle what is waiting, and SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey,
 // [nModifiers]) presses a key once the next loop runs (inside a modal dialog). FOCUSED() is the
-// handle that has the focus, VISIBLE(hWnd) whether a window shows; TABRECT(hWnd, nTab) a tab's {top, left,
+// handle that has the focus, VISIBLE(hWnd) whether a window shows, CHECKED(hWnd) a
+// button's check; TABRECT(hWnd, nTab) a tab's {top, left,
 // bottom, right} in its bar; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit control, a
 // TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and RUNMODALEND(oWnd) go
 // around the kit's modal loop. A message box fails the case unless BOXANSWER(nButton) queued its answer.
@@ -56,6 +57,7 @@ void bindTesting(xb::Runtime& rt) {
                          xb::Value(static_cast<long long>(r.bottom)),
                          xb::Value(static_cast<long long>(r.right))};
     });
+    rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
     rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,

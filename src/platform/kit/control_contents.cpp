@@ -224,7 +224,13 @@ void setLabelFrame(Handle h, LabelFrame frame) {
         break;
     }
     l->setLineWidth(1);
-    if (frame == LabelFrame::Raised || frame == LabelFrame::Sunken) l->setMargin(1);
+    if (frame == LabelFrame::Raised || frame == LabelFrame::Sunken) {
+        // A framed label is a one-line panel: its text stands in the middle of its height.
+        l->setMargin(1);
+        l->setWordWrap(false);
+        l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        if (!(l->alignment() & Qt::AlignHCenter)) l->setIndent(4);
+    }
 }
 
 void setLabelShade(Handle h, Colour top, Colour bottom) {
