@@ -1,15 +1,23 @@
 #include "ui/ui.h"
 
+#include "ui/bitmap_button.h"
 #include "ui/bmp_get.h"
 #include "ui/button.h"
+#include "ui/button_bar.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
+#include "ui/folder.h"
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/kit_objects.h"
+#include "ui/labels_with_looks.h"
+#include "ui/list_box.h"
+#include "ui/mdi.h"
 #include "ui/menu.h"
+#include "ui/message_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/meter.h"
+#include "ui/radio.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -34,6 +42,14 @@ void bindUi(xb::Runtime& rt) {
     bindMessageBoxes(rt);
     bindWindowMenus(rt);
     bindMenus(rt);
+    bindMdi(rt);
+    bindBitmapButtons(rt);
+    bindButtonBar(rt);
+    bindMessageBar(rt);
+    bindFolder(rt);
+    bindRadio(rt);
+    bindListBox(rt);
+    bindLabelsWithLooks(rt);
 }
 
 } // namespace ui

@@ -10,6 +10,8 @@
 // with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
 // nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
 // {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
+// VISIBLE(hWnd) is whether a window shows (as ISVISIBLE), CHECKED(hWnd) a button's check, and
+// TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar.
 // Menus: MENUBAR(hWnd) and MENUWINDOW() give the menu windows (a window's bar, the pop-up shown
 // last), MENUITEMRECT(hMenuWnd, nPos) an item's {top, left, bottom, right} from position 0,
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
@@ -17,6 +19,7 @@
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/menu.h"
@@ -78,6 +81,14 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("LATERKEY", [](long long vk, long long modifiers) {
         kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
     });
+    rt.function("TABRECT", [](long long h, long long index) {
+        kit::Rect r = kit::tabRect(h, int(index) - 1);
+        return xb::Array{xb::Value(static_cast<long long>(r.top)), xb::Value(static_cast<long long>(r.left)),
+                         xb::Value(static_cast<long long>(r.bottom)),
+                         xb::Value(static_cast<long long>(r.right))};
+    });
+    rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
+    rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {

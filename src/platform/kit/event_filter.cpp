@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
 
@@ -340,6 +341,12 @@ void attach(Record& r) {
     }
     case Kind::ScrollBar:
         hookScrollBar(static_cast<QScrollBar*>(w), h, false);
+        break;
+    case Kind::Tabs:
+        // The kit's own changes of the tabs are quiet; the user's choice is told.
+        QObject::connect(static_cast<QTabBar*>(w), &QTabBar::currentChanged, filter, [h, w](int index) {
+            if (index >= 0 && !w->property("brivantQuiet").toBool()) commandToParent(h, notify::TabSelChange);
+        });
         break;
     case Kind::Calendar:
         QObject::connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::selectionChanged, filter,

@@ -34,7 +34,7 @@ constexpr unsigned Click = 2048, Change = 2053, Colour = 2054, Draw = 2056, Lost
 namespace notify {
 constexpr unsigned ButtonClicked = 0, EditChange = 0x0300, EditKillFocus = 0x0200, EditSetFocus = 0x0100,
                    ComboSelChange = 1, ComboDblClk = 2, ComboEditChange = 5, ComboDropDown = 7,
-                   ComboCloseUp = 8, ListSelChange = 1, ListDblClk = 2;
+                   ComboCloseUp = 8, ListSelChange = 1, ListDblClk = 2, TabSelChange = 0x0551;
 } // namespace notify
 
 // Window styles.

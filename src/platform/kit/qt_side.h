@@ -36,6 +36,7 @@ enum class Kind : std::uint8_t {
     Calendar,
     RichEdit,
     MdiClient,
+    Tabs, // "SYSTABCONTROL32": a bar of tabs
 };
 
 struct Record {

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -119,6 +120,7 @@ Kind kindOf(const xb::Text& className, std::uint32_t style) {
     if (c.view().starts_with("RICHEDIT")) return Kind::RichEdit;
     if (c == "MDICLIENT") return Kind::MdiClient;
     if (c == "#32770") return Kind::Dialog;
+    if (c == "SYSTABCONTROL32") return Kind::Tabs;
     return Kind::Canvas;
 }
 
@@ -202,6 +204,12 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowSpec& spec) {
         return new NoTab<QCalendarWidget>();
     case Kind::MdiClient:
         return new NoTab<QMdiArea>();
+    case Kind::Tabs: {
+        auto* t = new NoTab<QTabBar>();
+        t->setExpanding(false);
+        t->setDrawBase(true);
+        return t;
+    }
     }
     return new Canvas(h);
 }
@@ -428,6 +436,10 @@ xb::Text windowText(Handle h) {
     case Kind::RichEdit:
         return fromQt(static_cast<QTextEdit*>(w)->toPlainText().replace("\n", "\r\n"));
     case Kind::Button:
+        // A button that shows only its picture keeps its text aside.
+        if (w->property("brivantPictureOnly").toBool())
+            return fromQt(w->property("brivantCaption").toString());
+        return fromQt(static_cast<QAbstractButton*>(w)->text());
     case Kind::Check:
     case Kind::Radio:
         return fromQt(static_cast<QAbstractButton*>(w)->text());
@@ -460,6 +472,12 @@ void setWindowText(Handle h, const xb::Text& text) {
         static_cast<QTextEdit*>(w)->setPlainText(q.replace("\r\n", "\n"));
         break;
     case Kind::Button:
+        if (w->property("brivantPictureOnly").toBool()) {
+            w->setProperty("brivantCaption", q);
+            break;
+        }
+        static_cast<QAbstractButton*>(w)->setText(q);
+        break;
     case Kind::Check:
     case Kind::Radio:
         static_cast<QAbstractButton*>(w)->setText(q);

@@ -1,0 +1,287 @@
+// The contents of standard controls: list items, checks, pictures, label frames and tabs.
+#include "platform/kit/control_contents.h"
+
+#include "platform/host/path.h"
+#include "platform/kit/qt_side.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace kit {
+
+using namespace detail;
+
+namespace {
+
+template <class W> W* widgetAs(Handle h) {
+    Record* r = find(h);
+    return r && r->widget ? qobject_cast<W*>(r->widget.data()) : nullptr;
+}
+
+// A picture read by Qt's image reader, null when the file is missing or no picture.
+QPixmap readPicture(const xb::Text& path) {
+    if (path.empty()) return {};
+    QImageReader reader(QString::fromStdString(host::resolve(path.view())));
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString colourName(Colour c) {
+    return toQColor(c).name();
+}
+
+} // namespace
+
+// --- list boxes ---
+
+void listSetItems(Handle h, const std::vector<xb::Text>& items) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l) return;
+    QSignalBlocker quiet(l);
+    l->clear();
+    for (const xb::Text& t : items)
+        l->addItem(toQt(t));
+    l->setCurrentRow(-1);
+}
+
+int listInsert(Handle h, int index, const xb::Text& text) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l) return -1;
+    QSignalBlocker quiet(l);
+    if (index < 0 || index > l->count()) index = l->count();
+    l->insertItem(index, toQt(text));
+    // A sorted list puts the item where it belongs.
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == toQt(text)) return l->isSortingEnabled() ? i : index;
+    return index;
+}
+
+void listDelete(Handle h, int index) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l || index < 0 || index >= l->count()) return;
+    QSignalBlocker quiet(l);
+    delete l->takeItem(index);
+}
+
+void listSetItem(Handle h, int index, const xb::Text& text) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l || index < 0 || index >= l->count()) return;
+    l->item(index)->setText(toQt(text));
+}
+
+int listCount(Handle h) {
+    auto* l = widgetAs<QListWidget>(h);
+    return l ? l->count() : 0;
+}
+
+xb::Text listItem(Handle h, int index) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l || index < 0 || index >= l->count()) return {};
+    return fromQt(l->item(index)->text());
+}
+
+int listSelected(Handle h) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l) return -1;
+    QListWidgetItem* item = l->currentItem();
+    return item && item->isSelected() ? l->row(item) : -1;
+}
+
+void listSelect(Handle h, int index) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l) return;
+    QSignalBlocker quiet(l);
+    if (index < 0 || index >= l->count()) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+        return;
+    }
+    l->setCurrentRow(index);
+    l->scrollToItem(l->item(index));
+}
+
+// --- checks ---
+
+void setButtonCheck(Handle h, int state) {
+    auto* b = widgetAs<QAbstractButton>(h);
+    if (!b) return;
+    QSignalBlocker quiet(b);
+    if (auto* c = qobject_cast<QCheckBox*>(b)) {
+        c->setCheckState(state == 2 ? Qt::PartiallyChecked : state ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    // A radio button that is not automatic may be cleared by itself.
+    bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(state != 0);
+    b->setAutoExclusive(exclusive);
+}
+
+int buttonCheck(Handle h) {
+    auto* b = widgetAs<QAbstractButton>(h);
+    if (!b) return 0;
+    if (auto* c = qobject_cast<QCheckBox*>(b))
+        return c->checkState() == Qt::PartiallyChecked ? 2 : c->isChecked();
+    return b->isChecked() ? 1 : 0;
+}
+
+// --- pictures and looks ---
+
+bool setButtonPicture(Handle h, const xb::Text& path, bool caption) {
+    auto* b = widgetAs<QPushButton>(h);
+    if (!b) return false;
+    QPixmap picture = readPicture(path);
+    if (picture.isNull()) {
+        // A missing picture leaves the text to show.
+        b->setIcon(QIcon());
+        if (b->property("brivantPictureOnly").toBool()) b->setText(b->property("brivantCaption").toString());
+        b->setProperty("brivantPictureOnly", false);
+        return false;
+    }
+    b->setIcon(QIcon(picture));
+    QSize room = b->size() - QSize(8, caption ? 22 : 8);
+    b->setIconSize(
+        picture.size().scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio).boundedTo(picture.size()));
+    const bool wasPictureOnly = b->property("brivantPictureOnly").toBool();
+    if (!caption && !wasPictureOnly) {
+        // The text stays the window's text, but only the picture shows.
+        b->setProperty("brivantCaption", b->text());
+        b->setText(QString());
+    } else if (caption && wasPictureOnly) {
+        b->setText(b->property("brivantCaption").toString());
+    }
+    b->setProperty("brivantPictureOnly", !caption);
+    return true;
+}
+
+void setButtonFlat(Handle h, bool flat) {
+    if (auto* b = widgetAs<QPushButton>(h)) b->setFlat(flat);
+}
+
+void setButtonShade(Handle h, Colour top, Colour bottom, Colour text) {
+    auto* b = widgetAs<QPushButton>(h);
+    if (!b) return;
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 3px;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
+                       " QPushButton:pressed { background: %4; }"
+                       " QPushButton:focus { border: 1px solid %1; }")
+            .arg(colourName(text), colourName(bottom), colourName(top), colourName(bottom)));
+}
+
+bool setLabelPicture(Handle h, const xb::Text& path, bool stretch) {
+    auto* l = widgetAs<QLabel>(h);
+    if (!l) return false;
+    QPixmap picture = readPicture(path);
+    l->setScaledContents(stretch);
+    l->setAlignment(Qt::AlignCenter);
+    if (picture.isNull()) {
+        l->setPixmap(QPixmap());
+        return false;
+    }
+    l->setPixmap(picture);
+    return true;
+}
+
+Point pictureSize(const xb::Text& path) {
+    if (path.empty()) return {};
+    QImageReader reader(QString::fromStdString(host::resolve(path.view())));
+    QSize s = reader.size();
+    if (!s.isValid()) s = reader.read().size();
+    return s.isValid() ? Point{s.width(), s.height()} : Point{};
+}
+
+void setLabelFrame(Handle h, LabelFrame frame) {
+    auto* l = widgetAs<QLabel>(h);
+    if (!l) return;
+    switch (frame) {
+    case LabelFrame::None:
+        l->setFrameStyle(QFrame::NoFrame);
+        break;
+    case LabelFrame::Raised:
+        l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case LabelFrame::Sunken:
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case LabelFrame::HorizontalLine:
+        l->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        break;
+    case LabelFrame::VerticalLine:
+        l->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        break;
+    case LabelFrame::Box:
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    }
+    l->setLineWidth(1);
+    if (frame == LabelFrame::Raised || frame == LabelFrame::Sunken) {
+        // A framed label is a one-line panel: its text stands in the middle of its height.
+        l->setMargin(1);
+        l->setWordWrap(false);
+        l->setAlignment((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        if (!(l->alignment() & Qt::AlignHCenter)) l->setIndent(4);
+    }
+}
+
+void setLabelShade(Handle h, Colour top, Colour bottom) {
+    auto* l = widgetAs<QLabel>(h);
+    if (!l) return;
+    QPalette p = l->palette();
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, toQColor(top));
+    g.setColorAt(1, toQColor(bottom));
+    p.setBrush(QPalette::Window, QBrush(g));
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+}
+
+// --- tabs ---
+
+void tabSetItems(Handle h, const std::vector<xb::Text>& items) {
+    auto* t = widgetAs<QTabBar>(h);
+    if (!t) return;
+    t->setProperty("brivantQuiet", true);
+    while (t->count() > 0)
+        t->removeTab(t->count() - 1);
+    for (const xb::Text& each : items)
+        t->addTab(toQt(each));
+    t->setProperty("brivantQuiet", false);
+}
+
+int tabCount(Handle h) {
+    auto* t = widgetAs<QTabBar>(h);
+    return t ? t->count() : 0;
+}
+
+int tabCurrent(Handle h) {
+    auto* t = widgetAs<QTabBar>(h);
+    return t ? t->currentIndex() : -1;
+}
+
+void tabSetCurrent(Handle h, int index) {
+    auto* t = widgetAs<QTabBar>(h);
+    if (!t || index < 0 || index >= t->count()) return;
+    t->setProperty("brivantQuiet", true);
+    t->setCurrentIndex(index);
+    t->setProperty("brivantQuiet", false);
+}
+
+Rect tabRect(Handle h, int index) {
+    auto* t = widgetAs<QTabBar>(h);
+    if (!t || index < 0 || index >= t->count()) return {};
+    QRect r = t->tabRect(index);
+    return Rect{r.top(), r.left(), r.bottom() + 1, r.right() + 1};
+}
+
+} // namespace kit

@@ -1,0 +1,192 @@
+// MDI children and their arrangements, and the items that windows add to their system menus.
+#include "platform/kit/mdi.h"
+
+#include "platform/kit/messages.h"
+#include "platform/kit/qt_side.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <algorithm>
+#include <map>
+
+namespace kit {
+
+using namespace detail;
+
+namespace {
+
+QMdiArea* areaOf(Handle client) {
+    Record* r = find(client);
+    return r && r->kind == Kind::MdiClient ? qobject_cast<QMdiArea*>(r->widget.data()) : nullptr;
+}
+
+QMdiSubWindow* subOf(Handle child) {
+    Record* r = find(child);
+    return r ? qobject_cast<QMdiSubWindow*>(r->outer.data()) : nullptr;
+}
+
+std::vector<QMdiSubWindow*> shown(Handle client) {
+    std::vector<QMdiSubWindow*> out;
+    for (Handle c : mdiChildren(client))
+        if (QMdiSubWindow* s = subOf(c); s && s->isVisible() && !s->isMinimized()) out.push_back(s);
+    return out;
+}
+
+std::map<Handle, std::vector<SystemMenuItem>>& menuItems() {
+    static auto* items = new std::map<Handle, std::vector<SystemMenuItem>>();
+    return *items;
+}
+
+void addAction(QMenu* menu, Handle h, const SystemMenuItem& item) {
+    if (item.text.empty()) {
+        menu->addSeparator();
+        return;
+    }
+    QAction* action = menu->addAction(toQt(item.text));
+    const int id = item.id;
+    QObject::connect(action, &QAction::triggered, menu,
+                     [h, id] { postMessage(h, wm::SysCommand, std::uint64_t(id), 0); });
+}
+
+} // namespace
+
+std::vector<Handle> mdiChildren(Handle client) {
+    std::vector<Handle> out;
+    if (!areaOf(client)) return out;
+    for (auto& [h, rec] : table())
+        if (rec->alive && rec->parent == client && qobject_cast<QMdiSubWindow*>(rec->outer.data()))
+            out.push_back(h);
+    return out;
+}
+
+Handle mdiActiveChild(Handle client) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return 0;
+    QMdiSubWindow* sub = area->activeSubWindow();
+    Record* r = sub ? findWidget(sub) : nullptr;
+    return r ? r->handle : 0;
+}
+
+void mdiActivate(Handle child) {
+    QMdiSubWindow* sub = subOf(child);
+    if (!sub || !sub->mdiArea()) return;
+    if (!sub->isVisible()) sub->show();
+    sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void mdiTile(Handle client, bool vertical) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return;
+    std::vector<QMdiSubWindow*> subs = shown(client);
+    if (subs.empty()) return;
+    QRect room = area->viewport()->rect();
+    const int n = int(subs.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = subs[std::size_t(i)];
+        if (s->isMaximized()) s->showNormal();
+        if (vertical) {
+            int left = room.width() * i / n, right = room.width() * (i + 1) / n;
+            s->setGeometry(left, 0, right - left, room.height());
+        } else {
+            int top = room.height() * i / n, bottom = room.height() * (i + 1) / n;
+            s->setGeometry(0, top, room.width(), bottom - top);
+        }
+    }
+}
+
+void mdiCascade(Handle client) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return;
+    std::vector<QMdiSubWindow*> subs = shown(client);
+    if (subs.empty()) return;
+    QRect room = area->viewport()->rect();
+    const int step = 24;
+    const int n = int(subs.size());
+    const int width = std::max(room.width() - step * (n - 1), room.width() * 2 / 3);
+    const int height = std::max(room.height() - step * (n - 1), room.height() * 2 / 3);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = subs[std::size_t(i)];
+        if (s->isMaximized()) s->showNormal();
+        s->setGeometry(step * i, step * i, width, height);
+        s->raise();
+    }
+    area->setActiveSubWindow(subs.back());
+}
+
+void mdiNext(Handle client, bool previous) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return;
+    std::vector<Handle> children = mdiChildren(client);
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](Handle c) {
+                                      QMdiSubWindow* s = subOf(c);
+                                      return !s || !s->isVisible();
+                                  }),
+                   children.end());
+    if (children.size() < 2) return;
+    auto it = std::find(children.begin(), children.end(), mdiActiveChild(client));
+    std::size_t i = it == children.end() ? 0 : std::size_t(it - children.begin());
+    std::size_t n = children.size();
+    mdiActivate(children[previous ? (i + n - 1) % n : (i + 1) % n]);
+}
+
+void mdiArrangeIcons(Handle client) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return;
+    QRect room = area->viewport()->rect();
+    int left = 0;
+    for (Handle c : mdiChildren(client)) {
+        QMdiSubWindow* s = subOf(c);
+        if (!s || !s->isMinimized()) continue;
+        QSize size = s->size();
+        s->move(left, room.height() - size.height());
+        left += size.width();
+    }
+}
+
+void addSystemMenuItem(Handle h, const SystemMenuItem& item) {
+    Record* r = find(h);
+    if (!r) return;
+    auto& all = menuItems();
+    for (auto it = all.begin(); it != all.end();)
+        it = find(it->first) ? std::next(it) : all.erase(it);
+    all[h].push_back(item);
+    if (QMdiSubWindow* sub = subOf(h)) {
+        QMenu* menu = sub->systemMenu();
+        if (!menu) {
+            menu = new QMenu(sub);
+            sub->setSystemMenu(menu);
+        }
+        addAction(menu, h, item);
+    }
+}
+
+std::vector<SystemMenuItem> systemMenuItems(Handle h) {
+    if (!find(h)) return {};
+    auto it = menuItems().find(h);
+    return it == menuItems().end() ? std::vector<SystemMenuItem>{} : it->second;
+}
+
+void openSystemMenu(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->outer) return;
+    if (QMdiSubWindow* sub = subOf(h)) {
+        sub->showSystemMenu();
+        return;
+    }
+    // A top-level window: a stand-in menu with the usual commands and the window's own items.
+    auto* menu = new QMenu(r->outer);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addAction(menu, h, {int(sc::Restore), "&Restaurar"});
+    addAction(menu, h, {int(sc::Minimize), "Mi&nimizar"});
+    addAction(menu, h, {int(sc::Maximize), "Ma&ximizar"});
+    addAction(menu, h, {0, ""});
+    addAction(menu, h, {int(sc::Close), "&Cerrar\tAlt+F4"});
+    for (const SystemMenuItem& item : systemMenuItems(h))
+        addAction(menu, h, item);
+    menu->popup(r->outer->mapToGlobal(QPoint(0, 0)));
+}
+
+} // namespace kit

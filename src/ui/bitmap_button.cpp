@@ -1,0 +1,131 @@
+#include "ui/bitmap_button.h"
+
+#include "platform/kit/control_contents.h"
+#include "platform/kit/messages.h"
+#include "platform/kit/window.h"
+#include "ui/button_bar.h"
+
+namespace ui {
+
+using namespace kit;
+
+namespace {
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+bool truth(const Value& v, bool fallback = false) {
+    return v.isLogical() ? v.logical() : fallback;
+}
+Value self(TWindow* w) {
+    return Value(xb::Ref<xb::Object>(w));
+}
+
+// A colour lighter by a share of what it lacks of white.
+Colour lighter(Colour c, int percent) {
+    auto up = [percent](int v) { return v + (255 - v) * percent / 100; };
+    return rgb(up(int(c & 0xFF)), up(int(c >> 8 & 0xFF)), up(int(c >> 16 & 0xFF)));
+}
+
+} // namespace
+
+// New(nTop, nLeft, nWidth, nHeight, cBitmap, cCaption, oWnd, bAction, cToolTip, bWhen, lCaption,
+// nClrText, nClrPane): in pixels; 28 by 28 by default.
+Value TBtnBmp::New(Args a) {
+    long long top = number(a[0]), left = number(a[1]), width = number(a[2], 28), height = number(a[3], 28);
+    nTop = top;
+    nLeft = left;
+    nBottom = top + height - 1;
+    nRight = left + width - 1;
+    cBmpFile = a[4].isText() ? a[4] : Value(Text());
+    cCaption = a[5].isText() ? a[5] : Value(Text());
+    bAction = a[7];
+    if (a[8].isText()) cToolTip = a[8];
+    bWhen = a[9];
+    lCaption = Value(truth(a[10]));
+    if (a[11].isNumber()) nClrText = a[11];
+    if (a[12].isNumber()) nClrPane = a[12];
+    lCancel = Value(false);
+    nDlgCode = Value(static_cast<long long>(dlgc::Button));
+    build(a[6], ws::Child | ws::Visible | ws::TabStop | style::PushButton);
+    return self(this);
+}
+
+Value TBtnBmp::NewBar(Args a) {
+    auto* bar = a[3].isObject() ? dynamic_cast<TBar*>(a[3].object()) : nullptr;
+    cBmpFile = a[0].isText() ? a[0] : Value(Text());
+    cCaption = a[1].isText() ? a[1] : Value(Text());
+    if (a[2].isText()) cToolTip = a[2];
+    bAction = a[4];
+    bWhen = a[5];
+    lGroup = Value(truth(a[6]));
+    lCaption = Value(false);
+    lCancel = Value(false);
+    nDlgCode = Value(static_cast<long long>(dlgc::Button));
+    if (bar) {
+        bar->placeButton(*this, truth(a[6]));
+    } else {
+        nBottom = nTop() + 27;
+        nRight = nLeft() + 27;
+    }
+    // Bar buttons are no stops of the window's tab order.
+    build(a[3], ws::Child | ws::Visible | style::PushButton);
+    if (bar) bar->aButtons.value().array().append(self(this));
+    return self(this);
+}
+
+void TBtnBmp::build(const Value& parent, std::uint32_t s) {
+    place(parent, "BUTTON", s);
+    if (bWhen.value().isBlock() && !lWhen()) Disable();
+}
+
+// In a dialog that is not open yet the window comes later: the look comes with it.
+void TBtnBmp::createIn(kit::Handle parentHandle) {
+    TButton::createIn(parentHandle);
+    if (!isWindow(handle())) return;
+    if (cToolTip.value().isText()) setToolTipText(handle(), cToolTip.value().text());
+    applyLook();
+    LoadBitmap(cBmpFile.value());
+}
+
+bool TBtnBmp::LoadBitmap(Value file) {
+    if (file.isText()) cBmpFile = file;
+    Text path = cBmpFile.value().isText() ? cBmpFile.value().text() : Text();
+    const bool caption =
+        truth(lCaption.value()) && cCaption.value().isText() && !cCaption.value().text().empty();
+    lHasBitmap = setButtonPicture(handle(), path, caption);
+    return lHasBitmap();
+}
+
+void TBtnBmp::applyLook() {
+    if (nClrText.value().isNumber() || nClrPane.value().isNumber())
+        setWindowColours(handle(), nClrText.value().isNumber() ? Colour(number(nClrText.value())) : kNone,
+                         nClrPane.value().isNumber() ? Colour(number(nClrPane.value())) : kNone);
+}
+
+void TXButton::applyLook() {
+    lBorder = false;
+    setButtonFlat(handle(), true);
+    TBtnBmp::applyLook();
+}
+
+void TSButton::applyLook() {
+    Colour pane = Colour(number(nClrPane.value(), 0xC0C0C0));
+    Colour text = Colour(number(nClrText.value(), 0));
+    setButtonShade(handle(), lighter(pane, 70), pane, text);
+}
+
+void bindBitmapButtons(xb::Runtime& rt) {
+    rt.defineClass<TBtnBmp>("TBTNBMP", "TBUTTON")
+        .member("cBmpFile", &TBtnBmp::cBmpFile)
+        .member("lGroup", &TBtnBmp::lGroup)
+        .member("lCaption", &TBtnBmp::lCaption)
+        .member("lHasBitmap", &TBtnBmp::lHasBitmap)
+        .member("lBorder", &TBtnBmp::lBorder)
+        .method("NewBar", &TBtnBmp::NewBar)
+        .method("LoadBitmap", &TBtnBmp::LoadBitmap);
+    rt.defineClass<TXButton>("TXBUTTON", "TBTNBMP");
+    rt.defineClass<TSButton>("TSBUTTON", "TBTNBMP");
+}
+
+} // namespace ui

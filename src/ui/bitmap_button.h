@@ -1,0 +1,40 @@
+// Picture buttons: TBtnBmp (a push button with a picture, alone or on a button bar), TXButton (the
+// same without a border until the mouse is over it) and TSButton (a shaded button). A button whose
+// picture is missing shows its text; with lCaption the text shows beside the picture as well.
+#pragma once
+
+#include "ui/button.h"
+
+namespace ui {
+
+class TBtnBmp : public TButton {
+public:
+    Field<Value> cBmpFile, lGroup, lCaption;
+    Field<bool> lHasBitmap = false, lBorder = true;
+
+    Value New(Args args) override;
+    // On a bar: NewBar(cBitmap, cCaption, cToolTip, oBar, bAction, bWhen, lGroup).
+    Value NewBar(Args args);
+    // Another picture (a missing one shows the text).
+    bool LoadBitmap(Value file);
+    void createIn(kit::Handle parentHandle) override;
+
+protected:
+    // The window, once the coordinates are set: the look is the class's.
+    void build(const Value& parent, std::uint32_t style);
+    virtual void applyLook();
+};
+
+class TXButton : public TBtnBmp {
+protected:
+    void applyLook() override;
+};
+
+class TSButton : public TBtnBmp {
+protected:
+    void applyLook() override;
+};
+
+void bindBitmapButtons(xb::Runtime& runtime);
+
+} // namespace ui
