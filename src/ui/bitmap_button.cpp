@@ -4,22 +4,13 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
 #include "ui/button_bar.h"
+#include "ui/values.h"
 
 namespace ui {
 
 using namespace kit;
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 
 // A colour lighter by a share of what it lacks of white.
 Colour lighter(Colour c, int percent) {

@@ -5,6 +5,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "ui/values.h"
 
 namespace ui {
 
@@ -15,12 +16,6 @@ namespace {
 xb::Setting<Value> cFormatoFecha{"cFormatoFecha"}; // the date picture
 xb::Setting<Value> lMenuXP{"lMenuXP"};             // owner-drawn menus on
 
-bool truth(const Value& v) {
-    return v.isLogical() && v.logical();
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }

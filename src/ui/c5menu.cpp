@@ -10,18 +10,13 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "ui/values.h"
 #include "ui/window.h"
 
 namespace ui {
 
 namespace {
 
-Value self(xb::Object* o) {
-    return Value(xb::Ref<xb::Object>(o));
-}
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 bool flag(const Value& v, bool fallback = false) {
     return v.isLogical() ? v.logical() : fallback;
 }

@@ -5,14 +5,11 @@
 #include "platform/kit/fonts.h"
 #include "platform/kit/menu.h"
 #include "ui/c5menu.h"
+#include "ui/values.h"
 
 namespace ui {
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 
 Text withoutAmpersands(const Text& prompt) {
     Text out;

@@ -13,6 +13,7 @@
 #include "ui/control.h"
 #include "ui/kit_error.h"
 #include "ui/settings.h"
+#include "ui/values.h"
 #include "ui/window_table.h"
 
 #include <cmath>
@@ -23,15 +24,6 @@ using namespace kit;
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }

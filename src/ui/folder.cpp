@@ -6,6 +6,7 @@
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "ui/dialog.h"
+#include "ui/values.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -14,12 +15,6 @@ using namespace kit;
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "platform/kit/fonts.h"
 #include "platform/kit/pickers.h"
 #include "platform/xbase/binding.h"
+#include "ui/values.h"
 
 #include <cmath>
 #include <string>
@@ -13,13 +14,6 @@
 namespace ui {
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v) {
-    return v.isLogical() && v.logical();
-}
 
 struct StockFace {
     const char* face;

@@ -14,6 +14,7 @@
 #include "platform/xbase/sets.h"
 #include "platform/xbase/setting.h"
 #include "ui/dialog.h"
+#include "ui/values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,6 @@ xb::Setting<Value> cFormatoFecha{"cFormatoFecha"}; // the date picture
 constexpr unsigned kCut = 768, kCopy = 769, kPaste = 770, kClear = 771, kUndo = 772;
 constexpr int kSpinnerWidth = 16;
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }

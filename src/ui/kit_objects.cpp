@@ -9,6 +9,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
+#include "ui/values.h"
 #include "ui/window.h"
 
 #include <map>
@@ -17,9 +18,6 @@ namespace ui {
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 template <class T> Value self(T* o) {
     return Value(xb::Ref<xb::Object>(o));
 }

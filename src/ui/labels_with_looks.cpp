@@ -4,19 +4,13 @@
 #include "platform/kit/fonts.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 
 namespace ui {
 
 using namespace kit;
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 
 void setBox(TControl& c, long long top, long long left, long long width, long long height) {
     c.nTop = top;

@@ -5,6 +5,7 @@
 #include "platform/kit/menu.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 #include "ui/window.h"
 
 #include <map>
@@ -13,14 +14,6 @@
 namespace ui {
 
 namespace {
-
-Value self(xb::Object* o) {
-    return Value(xb::Ref<xb::Object>(o));
-}
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 
 struct MenuIds {
     std::map<long long, ItemBase*> live;

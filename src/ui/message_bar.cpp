@@ -7,6 +7,7 @@
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "ui/button_bar.h"
+#include "ui/values.h"
 
 namespace ui {
 
@@ -14,15 +15,6 @@ using namespace kit;
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }

@@ -3,16 +3,13 @@
 #include "platform/kit/control_contents.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 
 namespace ui {
 
 using namespace kit;
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 
 TRadio* radioAt(const Value& items, std::size_t i) {
     const Value& v = items.array()[i];

@@ -6,6 +6,7 @@
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/binding.h"
+#include "ui/values.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -13,10 +14,6 @@ namespace ui {
 using namespace kit;
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 
 void run(const Field<Value>& block, std::initializer_list<Value> args) {
     if (!block.value().isBlock()) return;

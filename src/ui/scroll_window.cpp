@@ -6,14 +6,11 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
 #include "ui/scroll_bar.h"
+#include "ui/values.h"
 
 namespace ui {
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 
 TScrollBar* asBar(const Value& v) {
     return v.isObject() ? dynamic_cast<TScrollBar*>(v.object()) : nullptr;

@@ -14,6 +14,7 @@
 #include "ui/menu.h"
 #include "ui/settings.h"
 #include "ui/tool_tip.h"
+#include "ui/values.h"
 #include "ui/window_menus.h"
 #include "ui/window_table.h"
 
@@ -22,16 +23,6 @@ namespace ui {
 using namespace kit;
 
 namespace {
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 
 Value callFunction(std::string_view name, std::vector<Value> args) {
     return xb::runtime().call(name, xb::Args(args));

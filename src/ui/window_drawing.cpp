@@ -2,6 +2,7 @@
 // fills and pixels. Each takes the context with GetDC and gives it back with ReleaseDC.
 #include "platform/host/path.h"
 #include "platform/kit/device_context.h"
+#include "ui/values.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -10,9 +11,6 @@ using namespace kit;
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
 GdiObject handleOf(const Value& object, std::string_view member) {
     return object.isObject() ? number(object.object()->get(xb::runtime().symbol(member))) : 0;
 }

@@ -10,14 +10,11 @@
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "ui/menu.h"
+#include "ui/values.h"
 
 namespace ui {
 
 namespace {
-
-Value self(xb::Object* o) {
-    return Value(xb::Ref<xb::Object>(o));
-}
 
 MenuBase* menuOf(const Value& v) {
     return v.isObject() ? dynamic_cast<MenuBase*>(v.object()) : nullptr;

@@ -13,6 +13,7 @@
 #include "ui/kit_objects.h"
 #include "ui/scroll_bar.h"
 #include "ui/tool_tip.h"
+#include "ui/values.h"
 #include "ui/window_table.h"
 
 #include <map>
@@ -23,12 +24,6 @@ using namespace kit;
 
 namespace {
 
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-Value self(TWindow* w) {
-    return Value(xb::Ref<xb::Object>(w));
-}
 Value send(const Value& to, std::string_view message, std::vector<Value> args = {}) {
     return xb::runtime().send(to, message, Args(args));
 }
@@ -37,9 +32,6 @@ Value call(std::string_view function, std::vector<Value> args = {}) {
 }
 Value member(const Value& object, std::string_view name) {
     return object.isObject() ? object.object()->get(xb::runtime().symbol(name)) : Value();
-}
-bool truth(const Value& v, bool fallback = false) {
-    return v.isLogical() ? v.logical() : fallback;
 }
 
 struct ClassMembers {
