@@ -2,11 +2,15 @@
 
 #include "ui/bmp_get.h"
 #include "ui/button.h"
+#include "ui/calendar.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/kit_objects.h"
+#include "ui/label.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -26,6 +30,10 @@ void bindUi(xb::Runtime& rt) {
     bindKitObjects(rt);
     bindScrollBar(rt);
     bindScrollWindow(rt);
+    bindComboBox(rt);
+    bindCheckBox(rt);
+    bindLabels(rt);
+    bindCalendar(rt);
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "platform/kit/gdi_objects.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -126,6 +127,13 @@ int fontCharHeight(GdiObject font) {
 }
 int fontCharWidth(GdiObject font) {
     return QFontMetrics(qtFont(font)).averageCharWidth();
+}
+int fontDescent(GdiObject font) {
+    return QFontMetrics(qtFont(font)).descent();
+}
+int fontInternalLeading(GdiObject font) {
+    QFont f = qtFont(font);
+    return std::max(QFontMetrics(f).height() - QFontInfo(f).pixelSize(), 0);
 }
 int textWidth(GdiObject font, const xb::Text& text) {
     return QFontMetrics(qtFont(font)).horizontalAdvance(toQt(text));
