@@ -343,6 +343,7 @@ void TComboBox::Add(const Text& item, long long position) {
     } else {
         list.insert(list.begin() + (position - 1), Value(item));
         insertItem(handle(), item, int(position - 1));
+        if (position <= nAt()) nAt = nAt() + 1; // the chosen item moved down
     }
 }
 
@@ -364,6 +365,10 @@ void TComboBox::Del(long long position) {
     if (position < 1 || position > static_cast<long long>(list.size())) return;
     list.erase(list.begin() + (position - 1));
     removeItem(handle(), int(position - 1));
+    if (position < nAt())
+        nAt = nAt() - 1;
+    else if (position == nAt())
+        nAt = selectedItem(handle()) + 1;
 }
 
 void TComboBox::SetItems(Value newItems) {

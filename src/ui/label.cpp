@@ -63,6 +63,7 @@ Text TLabel::formatted(const Value& value) const {
 // nClrPane, nWidth, nHeight, lDesign, lUpdate, lShaded, lBox, lRaised)
 Value TLabel::New(Args a) {
     bGet = a[2].isBlock() ? a[2] : constantBlock(Value(Text()), "{|| '' }");
+    shownAsPut_ = false;
     cPicture = a[4];
     oFont = a[5];
     const bool pixel = truth(a[9]);
@@ -160,13 +161,20 @@ void TLabel::SetText(Value value) {
 }
 
 void TLabel::Refresh(Value erase) {
-    SetText(evaluate(bGet.value(), {}));
+    const Value v = evaluate(bGet.value(), {});
+    if (shownAsPut_ && v.isText()) {
+        cCaption = v;
+        setWindowText(handle(), v.text());
+    } else {
+        SetText(v);
+    }
     TControl::Refresh(erase);
 }
 
 // The new value shows at the next Refresh.
 void TLabel::VarPut(Value value) {
     bGet = constantBlock(Value(formatted(value)), "{|| cText }");
+    shownAsPut_ = true;
 }
 
 Text TLabel::cGenPrg() {

@@ -21,6 +21,9 @@ public:
     void VarPut(Value value);
     Text cGenPrg();
     Text formatted(const Value& value) const;
+
+private:
+    bool shownAsPut_ = false; // bGet answers a text that VarPut formatted already
 };
 
 class TSayRef : public TSay {
