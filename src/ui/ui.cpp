@@ -18,6 +18,8 @@
 
 namespace ui {
 
+void bindToolsWindow(xb::Runtime& runtime);
+
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
     bindFont(rt);
@@ -34,6 +36,7 @@ void bindUi(xb::Runtime& rt) {
     bindCheckBox(rt);
     bindLabels(rt);
     bindCalendar(rt);
+    bindToolsWindow(rt);
 }
 
 } // namespace ui

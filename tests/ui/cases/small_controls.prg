@@ -25,9 +25,11 @@ FUNCTION Main()
    oDlg:bStart := {|| Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSeen, @lOn, @nAmount ) }
    oDlg:Activate()
    CHECKEQ( cColour, "Azul", "the chosen colour stays after the dialog" )
+
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSeen, lOn, nAmount )
+   LOCAL oTools
    PUMP()
    // A lower-case value with trailing blanks selects its item.
    CHECKEQ( { oCombo:nAt, oCombo:GetText() }, { 2, "Verde" }, "trimmed, case-blind match" )
@@ -93,5 +95,15 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    oCombo:Open()
    PUMP()
    SCREENSHOT( oDlg:hWnd, "small_controls_open.png" )
+
+   // The tools window: three shortcuts; a program that is not there does not start.
+   oTools := WNDTOOLS()
+   PUMP()
+   CHECKEQ( oTools:GetText(), "Lista de Herramientas", "the tools window's title" )
+   CHECKEQ( Len( oTools:aControls ), 2, "the list and the message line" )
+   CHECKEQ( NEWGROUP(), .F., "a missing utilities program reports that it did not start" )
+   SCREENSHOT( oTools:hWnd, "tools_window.png" )
+   oTools:End()
+   PUMP()
    oDlg:End()
    RETURN NIL
