@@ -62,7 +62,7 @@ void bindToolsWindow(xb::Runtime& rt) {
         auto* l = dynamic_cast<TControl*>(list.object());
         l->nTop = 0;
         l->nLeft = 0;
-        l->nBottom = client.bottom - 22;
+        l->nBottom = client.bottom - 38;
         l->nRight = client.right - 1;
         l->place(window, "LISTBOX", kit::ws::Child | kit::ws::Visible | kit::ws::TabStop | kit::ws::Border);
         for (const Tool& t : kTools)
@@ -77,8 +77,8 @@ void bindToolsWindow(xb::Runtime& rt) {
             "{|| RunTool() }", {list}));
         Value bar = xb::runtime().call("TSAY", xb::Args());
         sendTo(*bar.object(), "New",
-               {Value(static_cast<long long>(client.bottom - 20)), Value(2LL),
-                Value(static_cast<long long>(client.right - 4)), Value(18LL),
+               {Value(static_cast<long long>(client.bottom - 36)), Value(2LL),
+                Value(static_cast<long long>(client.right - 4)), Value(34LL),
                 Value(Text("Testing the Icon Group controls")), window});
         sendTo(*window.object(), "Activate", {});
         return window;
