@@ -4,12 +4,16 @@
 #include "ui/bmp_get.h"
 #include "ui/button.h"
 #include "ui/button_bar.h"
+#include "ui/calendar.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/folder.h"
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/kit_objects.h"
+#include "ui/label.h"
 #include "ui/labels_with_looks.h"
 #include "ui/list_box.h"
 #include "ui/mdi.h"
@@ -25,6 +29,8 @@
 #include "ui/window_menus.h"
 
 namespace ui {
+
+void bindToolsWindow(xb::Runtime& runtime);
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
@@ -50,6 +56,11 @@ void bindUi(xb::Runtime& rt) {
     bindRadio(rt);
     bindListBox(rt);
     bindLabelsWithLooks(rt);
+    bindComboBox(rt);
+    bindCheckBox(rt);
+    bindLabels(rt);
+    bindCalendar(rt);
+    bindToolsWindow(rt);
 }
 
 } // namespace ui

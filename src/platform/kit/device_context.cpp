@@ -262,6 +262,17 @@ void ellipse(Dc dc, const Rect& r) {
     c->painter->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
+void polygon(Dc dc, const std::vector<Point>& points) {
+    Context* c = context(dc);
+    if (!c || points.empty()) return;
+    QPolygon shape;
+    for (const Point& p : points)
+        shape << QPoint(p.x, p.y);
+    c->painter->setPen(penOf(*c));
+    c->painter->setBrush(brushOf(*c));
+    c->painter->drawPolygon(shape);
+}
+
 bool drawPicture(Dc dc, const Rect& r, const xb::Text& path) {
     Context* c = context(dc);
     if (!c) return false;

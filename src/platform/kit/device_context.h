@@ -5,6 +5,8 @@
 
 #include "platform/kit/kit.h"
 
+#include <vector>
+
 namespace kit {
 
 using Dc = std::int64_t;
@@ -42,6 +44,8 @@ void rectangle(Dc dc, const Rect& r); // outlined with the pen, filled with the 
 void fillRect(Dc dc, const Rect& r, Colour colour);
 void frameRect(Dc dc, const Rect& r, Colour colour);
 void ellipse(Dc dc, const Rect& r);
+// A closed polygon through the points, outlined with the pen and filled with the brush.
+void polygon(Dc dc, const std::vector<Point>& points);
 void setPixel(Dc dc, int x, int y, Colour colour);
 Colour getPixel(Dc dc, int x, int y);
 void floodFill(Dc dc, int x, int y, Colour border);

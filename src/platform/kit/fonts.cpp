@@ -4,6 +4,7 @@
 #include "platform/kit/gdi_objects.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
@@ -122,12 +123,24 @@ FontSpec fontSpec(GdiObject font) {
 }
 
 int fontCharHeight(GdiObject font) {
+    start(); // metrics need the application, which measuring before any window has not started
     return QFontMetrics(qtFont(font)).height();
 }
 int fontCharWidth(GdiObject font) {
+    start(); // metrics need the application, which measuring before any window has not started
     return QFontMetrics(qtFont(font)).averageCharWidth();
 }
+int fontDescent(GdiObject font) {
+    start(); // metrics need the application, which measuring before any window has not started
+    return QFontMetrics(qtFont(font)).descent();
+}
+int fontInternalLeading(GdiObject font) {
+    start(); // metrics need the application, which measuring before any window has not started
+    QFont f = qtFont(font);
+    return std::max(QFontMetrics(f).height() - QFontInfo(f).pixelSize(), 0);
+}
 int textWidth(GdiObject font, const xb::Text& text) {
+    start(); // metrics need the application, which measuring before any window has not started
     return QFontMetrics(qtFont(font)).horizontalAdvance(toQt(text));
 }
 

@@ -33,6 +33,9 @@ FontSpec fontSpec(GdiObject font);
 int fontCharHeight(GdiObject font);
 int fontCharWidth(GdiObject font);
 int textWidth(GdiObject font, const xb::Text& text);
+// The part of the character height below the base line, and the leading inside the height.
+int fontDescent(GdiObject font);
+int fontInternalLeading(GdiObject font);
 
 // The font a window shows its text in (0: the style's own).
 void setWindowFont(Handle h, GdiObject font);

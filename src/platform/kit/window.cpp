@@ -767,7 +767,12 @@ void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsig
     auto* menu = new QMenu(r->outer);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const MenuItem& item : items) {
+        if (item.separatorBefore) menu->addSeparator();
         QAction* action = menu->addAction(toQt(item.text));
+        if (item.checked) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
         int id = item.id;
         QObject::connect(action, &QAction::triggered, menu,
                          [h, id, message] { postMessage(h, message, std::uint64_t(id), 0); });

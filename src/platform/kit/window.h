@@ -91,6 +91,8 @@ void captureMouse(Handle h);
 struct MenuItem {
     int id = 0;
     xb::Text text; // "&" before the hot letter, a tab before the shortcut's text
+    bool checked = false;
+    bool separatorBefore = false;
 };
 void popupMenu(Handle h, const std::vector<MenuItem>& items, Point screen, unsigned message);
 

@@ -1,0 +1,751 @@
+// TCal's layout, drawing, mouse and keys, and the date functions it shares with the pickers.
+#include "ui/calendar.h"
+
+#include "core/date_arguments.h"
+#include "platform/kit/device_context.h"
+#include "platform/kit/fonts.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
+#include "platform/kit/system.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/calendar_names.h"
+#include "ui/values.h"
+
+#include <cmath>
+
+namespace ui {
+
+using namespace kit;
+
+namespace {
+
+constexpr unsigned kMenuChoice = wm::User + 0x50; // a month or year chosen in the header's menu
+constexpr long long kYearItems = 10000;           // menu ids of years are kYearItems + year
+
+long long fontOf(const Value& font) {
+    if (font.isNumber()) return font.integer();
+    if (!font.isObject()) return 0;
+    Value h = font.object()->get(xb::runtime().symbol("hFont"));
+    return h.isNumber() ? h.integer() : 0;
+}
+Colour colour(const Value& v, Colour fallback) {
+    return v.isNumber() ? Colour(v.integer()) : fallback;
+}
+core::Ymd parts(xb::Date d) {
+    return core::ymd(d);
+}
+xb::Array marks() {
+    xb::Array a;
+    for (int i = 0; i < 31; ++i)
+        a.append(Value(0LL));
+    return a;
+}
+
+} // namespace
+
+// --- dates ---
+
+xb::Date firstOfMonth(xb::Date d) {
+    if (d.empty()) return d;
+    core::Ymd p = parts(d);
+    return xb::Date::fromYmd(p.year, p.month, 1);
+}
+
+xb::Date firstOfNextMonth(xb::Date d) {
+    if (d.empty()) return d;
+    core::Ymd p = parts(d);
+    return p.month == 12 ? xb::Date::fromYmd(p.year + 1, 1, 1) : xb::Date::fromYmd(p.year, p.month + 1, 1);
+}
+
+xb::Date lastOfMonthOf(xb::Date d) {
+    if (d.empty()) return d;
+    core::Ymd p = parts(d);
+    return core::lastOfMonth(p.year, p.month);
+}
+
+xb::Date addMonths(xb::Date d, long long months) {
+    if (d.empty()) return d;
+    core::Ymd p = parts(d);
+    long long total = static_cast<long long>(p.year) * 12 + (p.month - 1) + months;
+    long long year = total >= 0 ? total / 12 : (total - 11) / 12;
+    int month = int(total - year * 12) + 1;
+    int day = std::min(p.day, core::daysInMonth(int(year), month));
+    return xb::Date::fromYmd(int(year), month, day);
+}
+
+// The first two letters of the seven day names from Sunday, and Sunday's again.
+Text dayNamesText() {
+    Text out;
+    for (int i = 1; i <= 8; ++i) {
+        Text name = xb::dayName(i == 8 ? 1 : i);
+        out += Text(name.view().substr(0, 2));
+    }
+    return out;
+}
+
+// --- layout ---
+
+long long TCal::info(CellInfo which) const {
+    if (!aCellInfo.value().isArray()) return 0;
+    xb::Array a = aCellInfo.value().array();
+    return std::size_t(which) < a.size() ? number(a[std::size_t(which)]) : 0;
+}
+
+void TCal::setInfo(CellInfo which, long long value) {
+    if (!aCellInfo.value().isArray()) {
+        xb::Array a;
+        for (int i = 0; i < CellInfoCount; ++i)
+            a.append(Value(0LL));
+        aCellInfo = Value(a);
+    }
+    aCellInfo.value().array().items()[std::size_t(which)] = Value(value);
+}
+
+xb::Date TCal::shown() const {
+    return dDate.value().isDate() ? dDate.value().date() : core::today();
+}
+
+long long TCal::leadingDays() const {
+    long long n = number(nDayIni.value()) - number(nMonday.value()) - 1;
+    return n < 0 ? 6 : n;
+}
+
+long long TCal::cellOfDay(long long day) const {
+    return day + leadingDays();
+}
+
+xb::Date TCal::dateOfCell(long long cell) const {
+    const xb::Date first = firstOfMonth(shown());
+    return xb::Date{first.julian + std::int32_t(cell - leadingDays() - 1)};
+}
+
+// New(nRow, nCol, bSetGet, oWnd, bChange, lPixel, cMsg, nClrBack, nClrMonth, nClrDays, nClrDayIn,
+// nClrDayOut, nClrHoly, lMonday, lDesign, lUpdate, bAction, lPopUp, lButtons, dHome, dEnd,
+// lSundays, oFont, oFontBold)
+Value TCal::New(Args a) {
+    bSetGet = a[2];
+    bChange = a[4];
+    cMsg = a[6];
+    nClrBack = Value(number(a[7], 16777215));
+    nClrMonth = Value(number(a[8], 16711680));
+    nClrDays = Value(number(a[9], 16711680));
+    nClrDayIn = Value(number(a[10], 0));
+    nClrDayOut = Value(number(a[11], 8421504));
+    nClrHoly = Value(number(a[12], 255));
+    llMonday = Value(truth(a[13]));
+    lDrag = Value(truth(a[14]));
+    lUpdate = Value(truth(a[15]));
+    bAction = a[16];
+    lPopUp = truth(a[17], true);
+    lButtons = truth(a[18], true);
+    dHome = a[19].isDate() ? a[19] : Value(core::today());
+    dEnd = a[20].isDate() ? a[20] : Value(core::today());
+    lSundays = truth(a[21], true);
+    TWindow* p = a[3].isObject() ? dynamic_cast<TWindow*>(a[3].object()) : nullptr;
+    long long font = fontOf(a[22]);
+    if (!font && p) font = fontOf(p->oFont.value());
+    hFont = Value(font);
+    hFontBold = Value(fontOf(a[23]));
+    oFont = a[22];
+    nCell = Value(20LL);
+    Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
+    dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
+    dNewDate = dDate.value();
+    const bool pixel = truth(a[5]);
+    long long row = number(a[0]), col = number(a[1]);
+    nTop = pixel ? row : row * 16;
+    nLeft = pixel ? col : col * 8;
+    nBottom = nTop() + 100 - 1;
+    nRight = nLeft() + 180 - 1;
+    Default();
+    std::uint32_t s = ws::Child | ws::Visible | ws::TabStop;
+    if (truth(a[14])) s |= ws::ClipSiblings;
+    nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    place(a[3], "TCAL", s);
+    return self(this);
+}
+
+// Redefine(nId, bSetGet, oWnd, bChange, cMsg, nClrBack, nClrMonth, nClrDays, nClrDayIn, nClrDayOut,
+// nClrHoly, lMonday, lUpdate, bAction, lPopUp, lButtons, dHome, dEnd, lSundays, oFont, oFontBold)
+Value TCal::Redefine(Args a) {
+    bSetGet = a[1];
+    bChange = a[3];
+    cMsg = a[4];
+    nClrBack = Value(number(a[5], 16777215));
+    nClrMonth = Value(number(a[6], 16711680));
+    nClrDays = Value(number(a[7], 16711680));
+    nClrDayIn = Value(number(a[8], 0));
+    nClrDayOut = Value(number(a[9], 8421504));
+    nClrHoly = Value(number(a[10], 255));
+    llMonday = Value(truth(a[11]));
+    lUpdate = Value(truth(a[12]));
+    bAction = a[13];
+    lPopUp = truth(a[14], true);
+    lButtons = truth(a[15], true);
+    dHome = a[16].isDate() ? a[16] : Value(core::today());
+    dEnd = a[17].isDate() ? a[17] : Value(core::today());
+    lSundays = truth(a[18], true);
+    hFont = Value(fontOf(a[19]));
+    hFontBold = Value(fontOf(a[20]));
+    nCell = Value(20LL);
+    Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
+    dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
+    dNewDate = dDate.value();
+    nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    kitClass_ = "TCAL";
+    TControl::Redefine(a[0], a[2]);
+    return self(this);
+}
+
+void TCal::Default() {
+    if (!defaulted_) {
+        aHoliDays = Value(marks());
+        aBoldDays = Value(marks());
+        aHiLight = Value(
+            xb::Array{Value(xb::Array{Value(1LL), Value(1LL)}), Value(xb::Array{Value(12LL), Value(25LL)})});
+        aSpecialDays = Value(xb::Array{});
+        aRowCol = Value(xb::Array{Value(0LL), Value(0LL), Value(0LL)});
+        defaulted_ = true;
+    }
+    SetFont(hFont.value());
+    nMonday = Value(truth(llMonday.value()) ? 1LL : 0LL);
+    UpdateVars(true);
+    const long long rs = info(RowSpacing), cs = info(CellSpacing);
+    long long height = info(MaxRow) + rs;
+    if (lButtons()) {
+        const long long top = info(TopDays) + std::lround(6.1 * double(rs));
+        height = top + rs + info(CellHeight) / 4 + rs / 2;
+    }
+    (void)cs;
+    nBottom = nTop() + height - 1;
+    nRight = nLeft() + info(MaxCol) - 1;
+    if (isWindow(handle())) {
+        moveWindow(handle(), int(nLeft()), int(nTop()), int(info(MaxCol)), int(height));
+        makeButtons();
+    }
+}
+
+void TCal::SetFont(Value font) {
+    const long long f = fontOf(font);
+    hFont = Value(f);
+    setInfo(TopMargin, 30);
+    setInfo(LeftMargin, 10);
+    setInfo(FirstLine, 23);
+    setInfo(LeftDays, 10);
+    setInfo(CellWidth, 20);
+    setInfo(CellHeight, 20);
+    setInfo(TopDays, 45);
+    setInfo(RowDays, 20);
+    setInfo(Rows, 6);
+    const long long width = textWidth(f, "30");
+    const long long height = fontCharHeight(f) - fontDescent(f) + 4;
+    setInfo(CellWidth, width);
+    setInfo(CellHeight, height);
+    setInfo(CellSpacing, width + fontCharWidth(f));
+    setInfo(RowSpacing, height + fontInternalLeading(f));
+    setInfo(MaxCol, info(LeftDays) + 7 * info(CellSpacing) + info(LeftMargin));
+    setInfo(MaxRow, info(TopMargin) + std::lround(6.5 * double(info(RowSpacing))));
+    if (isWindow(handle()) && f) setWindowFont(handle(), f);
+}
+
+void TCal::MarkDay(Value entry, bool holiday) {
+    const core::Ymd now = parts(shown());
+    long long day = 0;
+    if (entry.isDate() && !entry.date().empty()) {
+        core::Ymd p = parts(entry.date());
+        if (p.year == now.year && p.month == now.month) day = p.day;
+    } else if (entry.isArray() && entry.array().size() >= 2) {
+        xb::Array pair = entry.array();
+        if (number(pair[0]) == now.month) day = number(pair[1]);
+    }
+    if (day < 1 || day > 31) return;
+    Field<Value>& list = holiday ? aHoliDays : aBoldDays;
+    if (!list.value().isArray()) list = Value(marks());
+    list.value().array().items()[std::size_t(day - 1)] = Value(1LL);
+}
+
+void TCal::UpdateVars(bool full) {
+    const xb::Date d = shown();
+    const core::Ymd p = parts(d);
+    const xb::Date first = firstOfMonth(d);
+    nYear = Value(static_cast<long long>(p.year));
+    nMonth = Value(static_cast<long long>(p.month));
+    nDayIni = Value(static_cast<long long>(first.dayOfWeek()));
+    nLastDay = Value(static_cast<long long>(core::daysInMonth(p.year, p.month)));
+    nLastDayPrevMonth = Value(static_cast<long long>(parts(xb::Date{first.julian - 1}).day));
+    cMonth = Value(xb::monthName(p.month).trimmed() + "/" + Text(std::to_string(p.year)));
+    aHoliDays = Value(marks());
+    aBoldDays = Value(marks());
+    for (Field<Value>* source : {&aHiLight, &aSpecialDays}) {
+        if (!source->value().isArray()) continue;
+        xb::Array list = source->value().array();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            MarkDay(list[i], source == &aHiLight);
+    }
+    const long long lead = leadingDays();
+    const long long lastCell = lead + number(nLastDay.value());
+    aRowCol = Value(xb::Array{Value(lead), Value((lastCell + 6) / 7), Value((lastCell - 1) % 7 + 1)});
+    if (full) {
+        const bool mondaySunday = number(nMonday.value()) == 1 && number(nDayIni.value()) == 1;
+        lModCell = Value(mondaySunday);
+        nCell = Value(cellOfDay(p.day));
+        dNewDate = Value(d);
+    }
+    const long long cell = number(nCell.value(), 1);
+    nRow = Value((cell + 6) / 7);
+    nCol = Value((cell - 1) % 7 + 1);
+}
+
+void TCal::UpDate(bool full) {
+    UpdateVars(full);
+    invalidate(handle());
+}
+
+// --- the buttons ---
+
+void TCal::makeButtons() {
+    for (Field<Value>* b : {&oBtnToday, &oBtnNone})
+        if (b->value().isObject()) {
+            sendTo(*b->value().object(), "End", {});
+            *b = Value();
+        }
+    if (!lButtons() || !isWindow(handle())) return;
+    const long long rs = info(RowSpacing), cs = info(CellSpacing);
+    const long long top = info(TopDays) + std::lround(6.1 * double(rs));
+    const long long width = 3 * cs, height = rs + info(CellHeight) / 4;
+    Value me = self(this);
+    auto make = [&](long long left, const char* caption, std::function<Value()> action, const char* source) {
+        Value b = xb::runtime().call("TBUTTON", xb::Args());
+        sendTo(*b.object(), "New",
+               {Value(top), Value(left), Value(width), Value(height), Value(Text(caption)), me,
+                Value(xb::Block::native([action](Args) { return action(); }, source, {me}))});
+        if (TWindow* p = parent(); p && p->oFont.value().isObject())
+            sendTo(*b.object(), "SetFont", {p->oFont.value()});
+        return b;
+    };
+    oBtnToday = make(
+        info(LeftMargin), "Today",
+        [this] {
+            goTo(core::today(), true);
+            setFocus(handle());
+            return Value();
+        },
+        "{|| oCal:SetToday() }");
+    oBtnNone = make(
+        info(MaxCol) - 4 * cs, "None",
+        [this] {
+            dNewDate = Value(xb::Date{});
+            return evaluate(bLDblClick.value(), {Value(info(MaxRow)), Value(0LL), Value(0LL)});
+        },
+        "{|| oCal:SetNone() }");
+}
+
+void TCal::SetBtnText(Value today, Value none) {
+    if (oBtnToday.value().isObject() && today.isText())
+        sendTo(*oBtnToday.value().object(), "SetText", {today});
+    if (oBtnNone.value().isObject() && none.isText()) sendTo(*oBtnNone.value().object(), "SetText", {none});
+}
+
+// --- the window ---
+
+void TCal::createIn(kit::Handle parentHandle) {
+    TControl::createIn(parentHandle);
+    if (!isWindow(handle())) return;
+    setBackground(handle(), colour(nClrBack.value(), 0xFFFFFF));
+    if (long long f = fontOf(hFont.value())) setWindowFont(handle(), f);
+    Default();
+    invalidate(handle());
+}
+
+Value TCal::Initiate(long long dialog) {
+    TControl::Initiate(dialog);
+    if (isWindow(handle())) {
+        setBackground(handle(), colour(nClrBack.value(), 0xFFFFFF));
+        Default();
+    }
+    return Value();
+}
+
+Value TCal::HandleEvent(long long message, long long w, long long l) {
+    if (unsigned(message) == kMenuChoice) {
+        if (w >= kYearItems)
+            SetYear(w - kYearItems);
+        else if (w >= 1 && w <= 12)
+            SetMonth(w);
+        Change();
+        return Value(0LL);
+    }
+    return TControl::HandleEvent(message, w, l);
+}
+
+void TCal::goTo(xb::Date date, bool full) {
+    if (date.empty()) return;
+    dDate = Value(date);
+    UpdateVars(full);
+    if (full) TControl::VarPut(dNewDate.value(), false);
+    invalidate(handle());
+}
+
+void TCal::focusCell(long long cell) {
+    nCell = Value(cell);
+    nRow = Value((cell + 6) / 7);
+    nCol = Value((cell - 1) % 7 + 1);
+    dNewDate = Value(dateOfCell(cell));
+    TControl::VarPut(dNewDate.value(), false);
+    invalidate(handle());
+}
+
+void TCal::moveFocusToDate(xb::Date target) {
+    const long long cell = target.julian - firstOfMonth(shown()).julian + leadingDays() + 1;
+    if (cell >= 1 && cell <= 42)
+        focusCell(cell);
+    else
+        goTo(target, true);
+}
+
+void TCal::SetMonth(long long month) {
+    goTo(addMonths(shown(), month - number(nMonth.value())), true);
+}
+
+void TCal::SetYear(long long year) {
+    goTo(addMonths(shown(), (year - number(nYear.value())) * 12), true);
+}
+
+void TCal::SetHiLight(Value list) {
+    aHiLight = list.isArray() ? list : Value(xb::Array{});
+    UpdateVars(false);
+}
+
+void TCal::SetSpecialDate(Value list) {
+    aSpecialDays = list.isArray() ? list : Value(xb::Array{});
+    UpDate(false);
+}
+
+Value TCal::HomeKey(Args a) {
+    if (a.count() > 0 && a[0].isDate()) dHome = a[0];
+    return dHome.value();
+}
+
+Value TCal::EndKey(Args a) {
+    if (a.count() > 0 && a[0].isDate()) dEnd = a[0];
+    return dEnd.value();
+}
+
+void TCal::SetHome() {
+    if (dHome.value().isDate()) goTo(dHome.value().date(), true);
+}
+
+void TCal::SetEnd() {
+    if (dEnd.value().isDate()) goTo(dEnd.value().date(), true);
+}
+
+bool TCal::isMonthLabel(long long row, long long col) {
+    return row >= 2 && row <= info(FirstLine) && col >= 30 && col <= info(MaxCol) - 25;
+}
+
+void TCal::CapEndCap(bool on) {
+    captureMouse(on ? handle() : 0);
+    captured_ = on;
+    lOnMonth = on;
+    invalidate(handle());
+}
+
+bool TCal::ShowFocusDay(long long row, long long col) {
+    const long long rs = info(RowSpacing), cs = info(CellSpacing);
+    if (row < info(TopDays) || row > info(MaxRow) + info(CellHeight) || col < info(LeftMargin) ||
+        col > info(MaxCol) || rs <= 0 || cs <= 0)
+        return false;
+    const long long r = (row - info(TopDays)) / rs + 1, c = (col - info(LeftDays)) / cs + 1;
+    if (r < 1 || r > info(Rows) || c < 1 || c > 7) return false;
+    const long long cell = r * 7 + c - 7;
+    if (cell != number(nCell.value()) || !dNewDate.value().isDate() ||
+        dNewDate.value().date() != dateOfCell(cell))
+        focusCell(cell);
+    return true;
+}
+
+// --- mouse ---
+
+Value TCal::LButtonDown(long long row, long long col, long long flags) {
+    if (!truth(lDrag.value())) {
+        setFocus(handle());
+        captureMouse(handle());
+        captured_ = true;
+        lPressed = true;
+    }
+    return TControl::LButtonDown(row, col, flags);
+}
+
+Value TCal::MouseMove(long long row, long long col, long long flags) {
+    if (captured_ && !lOnMonth()) {
+        ShowFocusDay(row, col);
+        return Value(0LL);
+    }
+    return TControl::MouseMove(row, col, flags);
+}
+
+Value TCal::LButtonUp(long long row, long long col, long long flags) {
+    xb::Ref<xb::Object> hold(this);
+    if (truth(lDrag.value()) || !captured_) return TControl::LButtonUp(row, col, flags);
+    captureMouse(0);
+    captured_ = false;
+    lPressed = false;
+    nLastRow = Value(row);
+    nLastCol = Value(col);
+    if (row >= info(TopDays)) {
+        if (ShowFocusDay(row, col)) Click();
+    } else if (row < info(FirstLine)) {
+        const long long right = info(MaxCol) - 24;
+        if (col <= 16)
+            goTo(addMonths(shown(), -1), true);
+        else if (col <= 33)
+            goTo(addMonths(shown(), 1), true);
+        else if (col >= right)
+            goTo(addMonths(shown(), row <= 11 ? 12 : -12), true);
+        else if (lPopUp()) {
+            std::vector<MenuItem> items;
+            const long long month = number(nMonth.value()), year = number(nYear.value());
+            for (int m = 1; m <= 12; ++m)
+                items.push_back({m, xb::monthName(m).trimmed(), m == month, false});
+            for (long long y = year - 5; y <= year + 6; ++y)
+                items.push_back({int(kYearItems + y), Text(std::to_string(y)), y == year, y == year - 5});
+            popupMenu(handle(), items, clientToScreen(handle(), {int(col), int(info(FirstLine))}),
+                      kMenuChoice);
+        }
+    }
+    if (!isWindow(handle())) return Value(0LL);
+    Change();
+    if (!isWindow(handle())) return Value(0LL);
+    return TControl::LButtonUp(row, col, flags);
+}
+
+Value TCal::Click() {
+    xb::Ref<xb::Object> hold(this);
+    if (!lWhen()) {
+        beep();
+        return Value();
+    }
+    if (!lProcessing()) {
+        lProcessing = true;
+        struct Done {
+            TCal* me;
+            ~Done() { me->lProcessing = false; }
+        } done{this};
+        evaluate(bAction.value(), {self(this)});
+    }
+    return TControl::Click();
+}
+
+Value TCal::Change() {
+    return evaluate(bChange.value(), {evaluate(bSetGet.value(), {})});
+}
+
+// --- keys ---
+
+Value TCal::GetDlgCode(long long key) {
+    movedByKey_ = false;
+    TWindow* p = parent();
+    if (p && !truth(p->lValidating.value()) && (key == vk::Return || key == vk::Tab)) {
+        p->nLastKey = Value(key);
+        p->shiftWithLastKey = keyHeld(vk::Shift);
+    }
+    return Value(static_cast<long long>(dlgc::WantAllKeys));
+}
+
+Value TCal::KeyDown(long long key, long long flags) {
+    xb::Ref<xb::Object> hold(this);
+    const xb::Date focused =
+        dNewDate.value().isDate() && !dNewDate.value().date().empty() ? dNewDate.value().date() : shown();
+    switch (key) {
+    case vk::Home:
+        SetHome();
+        return Value(0LL);
+    case vk::End:
+        SetEnd();
+        return Value(0LL);
+    case vk::Next:
+    case vk::Prior: {
+        // The month changes under the focus box, which stays on its cell.
+        dDate = Value(addMonths(shown(), key == vk::Next ? 1 : -1));
+        UpdateVars(false);
+        focusCell(number(nCell.value(), 1));
+        return Value(0LL);
+    }
+    case vk::Left:
+    case vk::Right:
+        moveFocusToDate(xb::Date{focused.julian + (key == vk::Left ? -1 : 1)});
+        return Value(0LL);
+    case vk::Up:
+    case vk::Down:
+        moveFocusToDate(xb::Date{focused.julian + (key == vk::Up ? -7 : 7)});
+        return Value(0LL);
+    case vk::Return:
+        // Enter chooses the day under the focus box, as a double click on it does.
+        if (bLDblClick.value().isBlock()) {
+            evaluate(bLDblClick.value(), {Value(0LL), Value(0LL), Value(0LL)});
+            return Value(0LL);
+        }
+        break;
+    default:
+        break;
+    }
+    return TControl::KeyDown(key, flags);
+}
+
+Value TCal::GotFocus(Value lost) {
+    invalidate(handle());
+    return TControl::GotFocus(lost);
+}
+
+Value TCal::LostFocus(Value gaining) {
+    invalidate(handle());
+    return TControl::LostFocus(gaining);
+}
+
+// --- drawing ---
+
+Value TCal::EraseBkGnd(Value dc) {
+    Dc d = number(dc);
+    if (!d) return Value();
+    fillRect(d, clientRect(handle()), colour(nClrBack.value(), 0xFFFFFF));
+    return Value(1LL);
+}
+
+Value TCal::Paint() {
+    Dc dc = paintDc_;
+    if (!dc) return Value();
+    const long long f = fontOf(hFont.value());
+    GdiObject oldFont = f ? selectObject(dc, f) : 0;
+    setBackMode(dc, 1);
+    fillRect(dc, clientRect(handle()), colour(nClrBack.value(), 0xFFFFFF));
+    drawHeader(dc);
+    drawDayNames(dc);
+    drawDays(dc);
+    drawArrows(dc);
+    drawFocus(dc);
+    if (!captured_) drawFrame(dc);
+    if (oldFont) selectObject(dc, oldFont);
+    return TControl::Paint();
+}
+
+void TCal::drawHeader(Dc dc) {
+    const long long bold = fontOf(hFontBold.value());
+    GdiObject old = bold ? selectObject(dc, bold) : 0;
+    setTextColour(dc, colour(nClrMonth.value(), 0xFF0000));
+    Rect r{2, 30, int(info(FirstLine)), int(info(MaxCol) - 24)};
+    fillRect(dc, r, colour(nClrBack.value(), 0xFFFFFF));
+    drawText(dc, r, cMonth.value().isText() ? cMonth.value().text() : Text(), 1 | 4 | 32);
+    if (lOnMonth()) drawFocusRect(dc, Rect{3, 32, int(info(FirstLine) - 1), int(info(MaxCol) - 27)});
+    if (old) selectObject(dc, old);
+}
+
+void TCal::drawDayNames(Dc dc) {
+    const Text names = dayNamesText();
+    const long long monday = number(nMonday.value());
+    setTextColour(dc, colour(nClrDays.value(), 0xFF0000));
+    for (long long i = 0; i < 7; ++i) {
+        const std::size_t at = std::size_t((monday + i) * 2);
+        const Text name(names.view().substr(at, 2));
+        const int left = int(info(LeftDays) + i * info(CellSpacing));
+        drawText(dc,
+                 Rect{int(info(FirstLine) + 1), left, int(info(TopDays) - 1), left + int(info(CellWidth))},
+                 name, 1 | 4 | 32);
+    }
+}
+
+void TCal::drawDays(Dc dc) {
+    const long long lead = leadingDays(), last = number(nLastDay.value()),
+                    prevLast = number(nLastDayPrevMonth.value());
+    const long long sundayColumn = number(nMonday.value()) == 1 ? 7 : 1;
+    const xb::Array holidays = aHoliDays.value().isArray() ? aHoliDays.value().array() : marks();
+    const xb::Array bolds = aBoldDays.value().isArray() ? aBoldDays.value().array() : marks();
+    const long long bold = fontOf(hFontBold.value());
+    const long long plain = fontOf(hFont.value());
+    for (long long cell = 1; cell <= 42; ++cell) {
+        const long long row = (cell - 1) / 7, column = (cell - 1) % 7;
+        long long day = cell - lead;
+        Colour c = colour(nClrDayIn.value(), 0);
+        bool special = false;
+        if (day < 1) {
+            day = prevLast - lead + cell;
+            c = colour(nClrDayOut.value(), 0x808080);
+        } else if (day > last) {
+            day -= last;
+            c = colour(nClrDayOut.value(), 0x808080);
+        } else {
+            const bool holiday =
+                number(holidays[std::size_t(day - 1)]) == 1 || (lSundays() && column + 1 == sundayColumn);
+            if (holiday) c = colour(nClrHoly.value(), 0xFF);
+            special = number(bolds[std::size_t(day - 1)]) == 1;
+        }
+        GdiObject old = special ? selectObject(dc, bold ? bold : plain) : 0;
+        setTextColour(dc, c);
+        const int x = int(info(LeftDays) + column * info(CellSpacing));
+        const int y = int(info(TopDays) + row * info(RowSpacing));
+        drawText(dc, Rect{y, x, y + int(info(CellHeight)), x + int(info(CellWidth))},
+                 Text(std::to_string(day)), 1 | 4 | 32 | 256);
+        if (special && !bold) {
+            // Without a bold font a special day is drawn twice, a pixel apart.
+            drawText(dc, Rect{y, x + 1, y + int(info(CellHeight)), x + 1 + int(info(CellWidth))},
+                     Text(std::to_string(day)), 1 | 4 | 32 | 256);
+        }
+        if (old) selectObject(dc, old);
+    }
+}
+
+void TCal::drawArrows(Dc dc) {
+    const int x = int(info(MaxCol) - 21);
+    GdiObject brush = createSolidBrush(0);
+    GdiObject pen = createPen(0, 1, 0);
+    GdiObject oldBrush = selectObject(dc, brush), oldPen = selectObject(dc, pen);
+    polygon(dc, {{12, 11}, {16, 15}, {16, 7}});
+    polygon(dc, {{19, 7}, {19, 15}, {23, 11}});
+    polygon(dc, {{x + 4, 6}, {x, 10}, {x + 8, 10}});
+    polygon(dc, {{x, 13}, {x + 4, 17}, {x + 8, 13}});
+    moveTo(dc, 4, 23);
+    lineTo(dc, x + 17, 23);
+    moveTo(dc, 4, 43);
+    lineTo(dc, x + 17, 43);
+    selectObject(dc, oldBrush ? oldBrush : brush);
+    selectObject(dc, oldPen ? oldPen : pen);
+    deleteObject(brush);
+    deleteObject(pen);
+}
+
+void TCal::drawFocus(Dc dc) {
+    const long long cell = number(nCell.value(), 1);
+    const long long r = (cell + 6) / 7, c = (cell - 1) % 7 + 1;
+    const long long avg = fontCharWidth(fontOf(hFont.value()));
+    const int top = int((r - 1) * info(RowSpacing) + info(TopDays));
+    const int left = int((c - 1) * info(CellSpacing) + info(LeftMargin) - avg / 2);
+    const Rect box{top, left, top + int(info(RowSpacing)), left + int(info(CellWidth) + avg)};
+    if (focusedWindow() == handle())
+        drawFocusRect(dc, box);
+    else
+        frameRect(dc, box, 0xC0C0C0);
+}
+
+// A sunken frame around the whole control.
+void TCal::drawFrame(Dc dc) {
+    const Rect all = clientRect(handle());
+    auto line = [&](int x1, int y1, int x2, int y2, Colour c) {
+        GdiObject pen = createPen(0, 1, c);
+        GdiObject old = selectObject(dc, pen);
+        moveTo(dc, x1, y1);
+        lineTo(dc, x2, y2);
+        selectObject(dc, old ? old : pen);
+        deleteObject(pen);
+    };
+    const int b = all.bottom - 1, r = all.right - 1;
+    line(0, 0, r, 0, systemColour(16));
+    line(0, 0, 0, b, systemColour(16));
+    line(0, b, r, b, 0xFFFFFF);
+    line(r, 0, r, b + 1, 0xFFFFFF);
+    line(1, 1, r - 1, 1, 0);
+    line(1, 1, 1, b - 1, 0);
+    line(1, b - 1, r - 1, b - 1, systemColour(15));
+    line(r - 1, 1, r - 1, b, systemColour(15));
+}
+
+} // namespace ui
