@@ -174,6 +174,8 @@ Value TFont::Choose(xb::ByRef colour) {
 }
 
 void TFont::End() {
+    // A font already deleted has nothing left to end (windows may end a shared font late).
+    if (hFont() == 0) return;
     nCount = nCount() - 1;
     if (nCount() >= 1 || !lDestroy()) return;
     if (!kit::deleteObject(hFont())) {
