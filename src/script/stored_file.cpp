@@ -7,14 +7,7 @@
 namespace script {
 
 std::optional<std::string> readFile(std::string_view windowsPath) {
-    host::IoResult r;
-    host::File f = host::File::open(windowsPath, host::Access::Read, host::Share::DenyNone, &r);
-    if (!f.isOpen()) return std::nullopt;
-    auto size = f.size();
-    if (!size) return std::nullopt;
-    std::string bytes = f.readAt(0, static_cast<std::size_t>(*size), &r);
-    if (!r) return std::nullopt;
-    return bytes;
+    return host::readWholeFile(windowsPath);
 }
 
 std::string pack(std::string_view text) {

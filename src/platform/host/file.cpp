@@ -74,16 +74,21 @@ File File::open(std::string_view path, Access access, Share share, IoResult* res
     return file;
 }
 
-File File::create(std::string_view path, Share share, IoResult* result) { return make(path, share, false, result); }
+File File::create(std::string_view path, Share share, IoResult* result) {
+    return make(path, share, false, result);
+}
 
-File File::createNew(std::string_view path, Share share, IoResult* result) { return make(path, share, true, result); }
+File File::createNew(std::string_view path, Share share, IoResult* result) {
+    return make(path, share, true, result);
+}
 
 File File::make(std::string_view path, Share share, bool mustBeNew, IoResult* result) {
     File file;
     file.path_ = resolve(path);
     file.access_ = Access::ReadWrite;
     file.exclusiveLocks_ = true;
-    file.fd_ = ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | (mustBeNew ? O_EXCL : 0), 0666);
+    file.fd_ =
+        ::open(file.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | (mustBeNew ? O_EXCL : 0), 0666);
     if (file.fd_ < 0) {
         report(result, errno == EISDIR   ? AccessDenied
                        : errno == EEXIST ? AlreadyExists
@@ -211,6 +216,17 @@ IoResult File::lock(std::uint64_t offset, std::uint64_t length, bool exclusive) 
 
 IoResult File::unlock(std::uint64_t offset, std::uint64_t length) {
     return setLock(offset, length, F_UNLCK, false);
+}
+
+std::optional<std::string> readWholeFile(std::string_view path, Share share) {
+    IoResult r;
+    File f = File::open(path, Access::Read, share, &r);
+    if (!f.isOpen()) return std::nullopt;
+    auto size = f.size();
+    if (!size) return std::nullopt;
+    std::string bytes = f.readAt(0, static_cast<std::size_t>(*size), &r);
+    if (!r) return std::nullopt;
+    return bytes;
 }
 
 } // namespace host

@@ -81,4 +81,8 @@ private:
     std::string path_;
 };
 
+// The whole content of a file, read under the share mode given; nullopt when it cannot be opened
+// or read.
+std::optional<std::string> readWholeFile(std::string_view path, Share share = Share::DenyNone);
+
 } // namespace host

@@ -70,17 +70,6 @@ std::size_t ignoreBytes(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-std::optional<std::string> wholeFile(const std::string& path) {
-    IoResult r;
-    File f = File::open(path, Access::Read, Share::DenyWrite, &r);
-    if (!f.isOpen()) return std::nullopt;
-    auto size = f.size();
-    if (!size) return std::nullopt;
-    std::string bytes = f.readAt(0, static_cast<std::size_t>(*size), &r);
-    if (!r) return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFolder,
@@ -128,7 +117,7 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
 
     out.ok = true;
     for (const UploadFile& file : files) {
-        auto bytes = wholeFile(file.local);
+        auto bytes = readWholeFile(file.local, Share::DenyWrite);
         if (!bytes) {
             out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
             out.ok = false;
