@@ -2,6 +2,8 @@
 // events), the controls made with the dialog's window, Enter, Esc and the OK and Cancel commands.
 #include "ui/dialog.h"
 
+#include "ui/font.h"
+
 #include "core/upcalls.h"
 #include "platform/host/loaded_library.h"
 #include "platform/kit/fonts.h"
@@ -105,7 +107,11 @@ Value TDialog::New(Args a) {
     nStyle = Value(number(a[8], kDefaultStyle));
     oWnd = a[12];
     oIcon = a[14];
-    oFont = a[15];
+    // The dialog is one more user of a font it is given; Destroy ends that use.
+    if (auto* f = a[15].isObject() ? dynamic_cast<TFont*>(a[15].object()) : nullptr) {
+        f->nCount = f->nCount() + 1;
+        oFont = a[15];
+    }
     nLastKey = Value(0LL);
     nHelpId = a[16];
     lDialog.setValue(Value(true));
@@ -487,14 +493,14 @@ void TDialog::SetControl(Value control) {
 }
 
 void TDialog::SetFont(Value font) {
-    // The pool of shared fonts is TFont's: here the dialog and every child take the new font.
-    oFont = font;
-    if (!font.isObject()) return;
-    Value handle = font.object()->get(xb::runtime().symbol("hFont"));
-    if (!handle.isNumber()) return;
-    setWindowFont(this->handle(), handle.integer());
-    for (kit::Handle c : childrenOf(this->handle()))
-        setWindowFont(c, handle.integer());
+    auto* next = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
+    if (!next) return;
+    // A new font counts one more use and ends the old one; then the dialog and every child
+    // take it.
+    if (!oFont.value().isObject() || oFont.value().object() != next) TWindow::SetFont(font);
+    setWindowFont(handle(), next->hFont());
+    for (kit::Handle c : childrenOf(handle()))
+        setWindowFont(c, next->hFont());
 }
 
 void TDialog::Help95() {

@@ -1,7 +1,7 @@
 // Dialog rules: geometry in text units and in pixels, ids, a false when block, Esc, a valid block
 // that opens MsgErr, an error and a Break in a button's block, and open-and-close cycles.
 FUNCTION Main()
-   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0
+   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool
 
    oDlg := TDialog():New( 1, 2, 10, 40, "Medidas" )
    CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 15, 15, 151, 316 }, "text rows and columns" )
@@ -48,8 +48,10 @@ FUNCTION Main()
 
    // Open-and-close cycles, half ended from the dialog's own handler, leave the table steady.
    nWindows := NWINDOWS()
+   nPool := Len( GETAFONTS() )
+   oFont := TFont():New( "Arial", 0, -13 )
    FOR i := 1 TO 200
-      oDlg := TDialog():New( 2, 2, 8, 30, "Ciclo" )
+      oDlg := TDialog():New( 2, 2, 8, 30, "Ciclo", , , , , , , , , , , oFont )
       TSay():New( 10, 10, 100, 20, "Etiqueta", oDlg )
       TButton():New( 40, 10, 80, 24, "Fin", oDlg, {|o| o:oWnd:End() } )
       IF i % 2 == 0
@@ -62,4 +64,8 @@ FUNCTION Main()
    NEXT
    CHECKEQ( nOpens, 200, "every cycle returned" )
    CHECKEQ( NWINDOWS(), Max( nWindows, 3 ), "the live-window table stays steady" )
+   CHECKEQ( { oFont:nCount, oFont:hFont != 0 }, { 1, .T. }, "the font the dialogs shared is still the caller's" )
+   CHECKEQ( Len( GETAFONTS() ), nPool + 1, "and the font pool holds it once" )
+   oFont:End()
+   CHECKEQ( Len( GETAFONTS() ), nPool, "until its last user ends it" )
    RETURN NIL
