@@ -812,6 +812,7 @@ Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
     if (at.x + width + 3 > screen.right) at.x = screen.right - width - 2;
 
     Value tip = core::upcall::callByName("TWINDOW", {});
+    const Value keepDefault = defaultWindow(); // the hint is no parent for later controls
     auto* w = windowArg(tip);
     sendTo(*w, "New",
            {Value(static_cast<long long>(at.y)),
@@ -839,16 +840,26 @@ Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
     Colour textColourValue = Colour(number(nMsgToolClrText.value(), 8388608));
     w->SetColor(Value(static_cast<long long>(textColourValue)), Value(static_cast<long long>(paneColour)),
                 Value());
+    setDefaultWindow(keepDefault);
+    // The lines are drawn whenever the hint paints, so that its own erasing keeps them.
+    w->bPainted = Value(xb::Block::native(
+        [lines, lineHeight, paneColour, textColourValue, w](Args a) {
+            Dc dc = Dc(number(a[0]));
+            if (!dc) return Value();
+            GdiObject hintFont = createFont(FontSpec{.face = "System", .height = -8});
+            fillRect(dc, clientRect(w->handle()), paneColour);
+            GdiObject was = selectObject(dc, hintFont);
+            setTextColour(dc, textColourValue);
+            setBackMode(dc, 1);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                textOut(dc, 2, int(i) * lineHeight + 1, lines[i]);
+            selectObject(dc, was);
+            deleteObject(hintFont);
+            return Value(0LL);
+        },
+        "{|hDC| hint }"));
     showWindow(w->handle(), sw::NoActivate);
-    Dc dc = kit::getDC(w->handle());
-    fillRect(dc, clientRect(w->handle()), paneColour);
-    GdiObject was = selectObject(dc, font);
-    setTextColour(dc, textColourValue);
-    setBackMode(dc, 1);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        textOut(dc, 2, int(i) * lineHeight + 1, lines[i]);
-    selectObject(dc, was);
-    kit::releaseDC(w->handle(), dc);
+    invalidate(w->handle());
     deleteObject(font);
     oToolMsg = tip;
     oVxToolMsg.setValue(tip);

@@ -8,7 +8,9 @@
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/error.h"
 #include "platform/xbase/operators.h"
+#include "ui/control.h"
 #include "ui/font.h"
+#include "ui/settings.h"
 #include "ui/window_table.h"
 
 namespace ui {
@@ -168,13 +170,20 @@ std::vector<Text> namesOf(const xb::Object& o, const char* which, bool firstOfRo
 struct Reference {
     Value object;
     explicit Reference(const xb::Object& like) {
+        // Making it leaves no trace: the default window, its controls, the control ids and the
+        // settings' dialog flags are as they were.
         const Value keepDefault = defaultWindow();
+        const long long keepId = controlIdCounter(Args());
+        const Value keepDialog = lDialog.value(), keepKeyOn = lKeyOn.value();
         auto* parent = keepDefault.isObject() ? dynamic_cast<TWindow*>(keepDefault.object()) : nullptr;
         const std::size_t controls =
             parent && parent->aControls.value().isArray() ? parent->aControls.value().array().size() : 0;
         object = send(call(like.className().view()), "New");
         if (parent && parent->aControls.value().isArray()) parent->aControls.value().array().resize(controls);
         setDefaultWindow(keepDefault);
+        setControlIdCounter(keepId);
+        lDialog.setValue(keepDialog);
+        lKeyOn.setValue(keepKeyOn);
     }
     ~Reference() {
         auto* w = object.isObject() ? dynamic_cast<TWindow*>(object.object()) : nullptr;

@@ -3,7 +3,7 @@
 // controls alone, a record naming no class, a truncated record and one longer than 32767 bytes
 // are errors, and the last writes no file.
 FUNCTION Main()
-   LOCAL oWnd, oBack, cRec, oDefault, nControls, lFailed, cText
+   LOCAL oWnd, oBack, cRec, oDefault, nControls, lFailed, cText, oDlg, oBtn, nId
    oDefault := TWindow():New( 0, 0, 99, 99, "Default", , , , , , , , , , , , , , , , .T. )
    oWnd := TWindow():New( 10, 10, 109, 209, "Saved", , , , , , , , , , , , , , , , .T. )
    CHECKEQ( BIN2I( SubStr( TWindow():New():Save(), 2, 2 ) ), 11, "a window like a new one: only its class and count 0" )
@@ -41,6 +41,20 @@ FUNCTION Main()
    lFailed := Fails( {|| oWnd:SaveFile() } )
    CHECK( lFailed, "a record over 32767 bytes raises" )
    CHECK( !File( "Big.ffm" ), "and writes nothing" )
+
+   // Saving a control or a dialog leaves the control ids, the default window's controls and the
+   // settings' dialog flags as they were.
+   oDlg := TDialog():New( 1, 1, 10, 30, "Guardado" )
+   oBtn := TButton():New( 10, 10, 80, 24, "Uno", oDlg )
+   nId := TButton():New( 40, 10, 80, 24, "Dos", oDlg ):nId
+   nControls := Len( oDlg:aControls )
+   oVx:lDialog := .F.
+   oVx:lKeyOn := .T.
+   oBtn:Save()
+   oDlg:Save()
+   CHECKEQ( TButton():New( 70, 10, 80, 24, "Tres", oDlg ):nId, nId + 1, "the id counter goes on as if nothing was saved" )
+   CHECKEQ( Len( oDlg:aControls ), nControls + 1, "the dialog gained only the new button" )
+   CHECKEQ( { oVx:lDialog, oVx:lKeyOn }, { .F., .T. }, "the dialog flags are as they were" )
    RETURN NIL
 
 STATIC FUNCTION Fails( bDo )
