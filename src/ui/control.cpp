@@ -734,6 +734,12 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
     at.y = std::max(screen.top, std::min(at.y + 1, int(screen.bottom - height)));
 
     TWindow* owner = parent();
+    // A dialog counts its position from its owner's window: the screen point becomes relative.
+    if (owner && isWindow(owner->handle())) {
+        Point o = ownerOrigin(owner->handle());
+        at.x -= o.x;
+        at.y -= o.y;
+    }
     Value dialog = core::upcall::callByName("TDIALOG", {});
     auto* d = dynamic_cast<TDialog*>(windowArg(dialog));
     if (!d) return Value(false);

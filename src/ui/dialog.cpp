@@ -168,15 +168,21 @@ Value TDialog::DefControl(Value control) {
 
 // --- activation ---
 
+kit::Point ownerOrigin(kit::Handle owner) {
+    Rect o = windowRect(owner);
+    if (windowStyle(owner) & ws::Child) return clientToScreen(parentOf(owner), {o.left, o.top});
+    return {o.left, o.top};
+}
+
 void TDialog::makeWindow(kit::Handle owner) {
     const std::uint32_t s = std::uint32_t(number(nStyle.value(), kDefaultStyle));
     const bool child = (s & ws::Child) != 0;
     int top = int(nTop()), left = int(nLeft());
     if (!child && owner && isWindow(owner)) {
         // A dialog's position counts from its owner's window.
-        Rect o = windowRect(owner);
-        top += o.top;
-        left += o.left;
+        Point o = ownerOrigin(owner);
+        top += o.y;
+        left += o.x;
     }
     WindowSpec spec;
     spec.className = "#32770";

@@ -53,4 +53,8 @@ bool isDialog(const TWindow* w);
 
 void bindDialog(xb::Runtime& runtime);
 
+// Where a dialog owned by this window counts its position from: the owner's top-left corner on
+// the screen.
+kit::Point ownerOrigin(kit::Handle owner);
+
 } // namespace ui

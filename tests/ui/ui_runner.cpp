@@ -11,7 +11,9 @@
 // nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
 // {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
 // VISIBLE(hWnd) is whether a window shows (as ISVISIBLE), CHECKED(hWnd) a button's check, and
-// TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar.
+// TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar. LATER(bBlock, nMs) runs a
+// block inside whatever loop runs then; ACTIVEWINDOW() and SCREENRECT(hWnd) (a window's rectangle
+// on the screen) tell where a pop-up stands.
 // Menus: MENUBAR(hWnd) and MENUWINDOW() give the menu windows (a window's bar, the pop-up shown
 // last), MENUITEMRECT(hMenuWnd, nPos) an item's {top, left, bottom, right} from position 0,
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
@@ -89,6 +91,28 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
     rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
+    rt.function("LATER", [](xb::Value block, long long ms) {
+        kit::testing::runLater(int(ms), [block] {
+            std::vector<xb::Value> none;
+            try {
+                if (block.isBlock()) block.block()(xb::Args(none));
+            } catch (...) {
+                ++cases::failures;
+                std::fprintf(stderr, "FAIL: the LATER block broke off\n");
+            }
+        });
+    });
+    rt.function("ACTIVEWINDOW", [] { return static_cast<long long>(kit::activeWindow()); });
+    rt.function("SCREENRECT", [](long long h) {
+        kit::Rect r = kit::windowRect(h);
+        if (kit::windowStyle(h) & kit::ws::Child) {
+            kit::Point p = kit::clientToScreen(kit::parentOf(h), {r.left, r.top});
+            r = kit::Rect{p.y, p.x, p.y + r.height(), p.x + r.width()};
+        }
+        return xb::Array{xb::Value(static_cast<long long>(r.top)), xb::Value(static_cast<long long>(r.left)),
+                         xb::Value(static_cast<long long>(r.bottom)),
+                         xb::Value(static_cast<long long>(r.right))};
+    });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {

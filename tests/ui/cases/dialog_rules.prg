@@ -1,7 +1,7 @@
 // Dialog rules: geometry in text units and in pixels, ids, a false when block, Esc, a valid block
 // that opens MsgErr, an error and a Break in a button's block, and open-and-close cycles.
 FUNCTION Main()
-   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool
+   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool, aPopup, aField
 
    oDlg := TDialog():New( 1, 2, 10, 40, "Medidas" )
    CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 15, 15, 151, 316 }, "text rows and columns" )
@@ -30,10 +30,14 @@ FUNCTION Main()
    oDlg := TDialog():New( 2, 2, 12, 40, "Error" )
    oField := EDITFIELD( oDlg, 10, 10, 120, 24, "malo" )
    EDITFIELD( oDlg, 40, 10, 120, 24, "otro" )
-   oField:bValid := {|| nMsg++, LATERKEY( 13 ), oField:MsgErr( "Valor no válido", "Aviso" ), .F. }
-   oDlg:bStart := {|| PUMP(), KEY( 9 ), PUMP(), PUMP(), CHECKEQ( FOCUSED(), oField:hWnd, "the field keeps the focus" ), oDlg:End() }
+   oField:bValid := {|| nMsg++, LATER( {|| aPopup := SCREENRECT( ACTIVEWINDOW() ) }, 50 ), LATERKEY( 13 ), ;
+      oField:MsgErr( "Valor no válido", "Aviso" ), .F. }
+   oDlg:bStart := {|| PUMP(), aField := SCREENRECT( oField:hWnd ), KEY( 9 ), PUMP(), PUMP(), ;
+      CHECKEQ( FOCUSED(), oField:hWnd, "the field keeps the focus" ), oDlg:End() }
    oDlg:Activate()
    CHECKEQ( nMsg, 1, "the valid block with MsgErr ran once" )
+   CHECK( ValType( aPopup ) == "A" .AND. Abs( aPopup[ 1 ] - aField[ 3 ] ) <= 2 .AND. Abs( aPopup[ 2 ] - aField[ 2 ] ) <= 2, ;
+      "the pop-up stands just under the field" )
 
    // An error or a Break in a button's block leaves the dialog usable.
    aCases := { {|| 1 / "x" }, {|| Break( "fuera" ) } }

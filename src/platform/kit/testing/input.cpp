@@ -28,6 +28,10 @@ Qt::KeyboardModifiers qtModifiers(unsigned m) {
 
 } // namespace
 
+void runLater(int milliseconds, std::function<void()> action) {
+    QTimer::singleShot(milliseconds, qApp, std::move(action));
+}
+
 void pressKeyLater(int virtualKey, unsigned modifiers) {
     QTimer::singleShot(100, qApp, [virtualKey, modifiers] { pressKey(virtualKey, modifiers); });
 }

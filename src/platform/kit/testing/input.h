@@ -4,6 +4,8 @@
 
 #include "platform/kit/kit.h"
 
+#include <functional>
+
 namespace kit::testing {
 
 enum Modifier : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
@@ -19,6 +21,8 @@ void composeText(const xb::Text& text, Handle h = 0);
 // A click (or double click) of the left button at a point of the window's client area.
 void click(Handle h, int x, int y, bool twice = false);
 void rightClick(Handle h, int x, int y);
+// Runs the action after the milliseconds given, inside whatever loop is running then.
+void runLater(int milliseconds, std::function<void()> action);
 // Rolls the mouse wheel over a point of the window: notches away from the user when positive,
 // towards the user when negative.
 void wheel(Handle h, int x, int y, int notches);
