@@ -108,6 +108,7 @@ Value TWindow::New(Args a) {
            Value(nBottom()), Value(nRight()), p ? Value(static_cast<long long>(p->handle())) : Value(),
            Value(0LL));
     makeOwnScrollBars(vScroll, hScroll);
+    if (isWindow(handle())) GetFont(); // the parent's font, or the window's own
     setDefaultWindow(self(this));
     return self(this);
 }

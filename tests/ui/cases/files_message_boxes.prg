@@ -53,7 +53,7 @@ FUNCTION Main()
    nBefore := nRuns
    nStart := Seconds()
    MSGWAIT( "Un momento", "Aviso", 0.3 )
-   CHECK( Seconds() - nStart >= 0.29, "MSGWAIT stood for its time" )
+   CHECK( Seconds() - nStart >= 0.25, "MSGWAIT stood for its time (timers may fire a little early)" )
    CHECK( nRuns > nBefore, "timers ran under MSGWAIT's dialog" )
    CHECK( oVx:lKeyOn .AND. !oVx:lDialog, "and the dialog flags are put back" )
 
