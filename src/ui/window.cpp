@@ -161,7 +161,19 @@ Value TWindow::Activate(Args a) {
     if (!a[2].isNil()) bRClicked = a[2];
     if (!a[5].isNil()) bPainted = a[5];
     if (!a[16].isNil()) bValid = a[16];
-    if (!a[17].isNil()) bDropFiles = a[17];
+    if (!a[17].isNil()) {
+        bDropFiles = a[17];
+        setWindowExStyle(handle(), windowExStyle(handle()) | ws::ExAcceptFiles);
+    }
+    // The scroll blocks: up, down, page up and page down of each bar, ninth to sixteenth.
+    for (auto [bar, first] : {std::pair{&oVScroll, 8}, std::pair{&oHScroll, 12}}) {
+        xb::Object* sb = bar->value().isObject() ? bar->value().object() : nullptr;
+        if (!sb) continue;
+        const char* names[] = {"bGoUp", "bGoDown", "bPageUp", "bPageDown"};
+        for (int i = 0; i < 4; ++i)
+            if (!a[std::size_t(first + i)].isNil())
+                sb->set(xb::runtime().symbol(names[i]), a[std::size_t(first + i)]);
+    }
     const kit::Handle h = handle();
     AEvalWhen();
     showWindow(h, show == "ICONIZED" ? sw::Minimize : show == "MAXIMIZED" ? sw::Maximize : sw::Normal);

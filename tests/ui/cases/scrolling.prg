@@ -5,8 +5,10 @@ FUNCTION Main()
    LOCAL oWnd := TWindow():New( 0, 0, 299, 399, "Form", , , , , , .T., , , , , , , , , , .T. )
    LOCAL oChild := TWindow():New( 200, 20, 219, 119, "", 1342177280, , , , oWnd, , , , , , , , , , , .T. )
    LOCAL oScr, aMoves := {}, nWas, aCli, nX, nY, i
-   oWnd:bInit := {|| Exercise( oWnd, oChild ) }
-   oWnd:Activate()
+   LOCAL bDown := {|| NIL }
+   oWnd:bInit := {|| CHECK( oWnd:oVScroll:bGoDown == bDown, "Activate gives the window's bar its scroll blocks" ), ;
+      Exercise( oWnd, oChild ) }
+   oWnd:Activate( , , , , , , , , , bDown )
    RETURN NIL
 
 FUNCTION Exercise( oWnd, oChild )
