@@ -9,6 +9,7 @@
 #include "ui/kit_objects.h"
 #include "ui/message_boxes.h"
 #include "ui/meter.h"
+#include "ui/multi_get.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -30,6 +31,7 @@ void bindUi(xb::Runtime& rt) {
     bindScrollWindow(rt);
     bindMeter(rt);
     bindMessageBoxes(rt);
+    bindMultiGet(rt);
 }
 
 } // namespace ui
