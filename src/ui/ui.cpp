@@ -10,6 +10,7 @@
 #include "ui/message_boxes.h"
 #include "ui/meter.h"
 #include "ui/multi_get.h"
+#include "ui/rich_edit.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -32,6 +33,7 @@ void bindUi(xb::Runtime& rt) {
     bindMeter(rt);
     bindMessageBoxes(rt);
     bindMultiGet(rt);
+    bindRichEdit(rt);
 }
 
 } // namespace ui

@@ -241,13 +241,15 @@ QTextCharFormat formatOf(const rtf::Run& r) {
     return qtFormat(c, mask);
 }
 
-void insertDocument(const Editor& e, QTextCursor& c, const rtf::Document& d) {
+// The first paragraph joins the one at the cursor, which keeps its own format unless the whole
+// text is being replaced.
+void insertDocument(const Editor& e, QTextCursor& c, const rtf::Document& d, bool whole) {
     c.beginEditBlock();
     c.removeSelectedText();
     for (std::size_t i = 0; i < d.paragraphs.size(); ++i) {
         const rtf::Paragraph& p = d.paragraphs[i];
         if (i > 0) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        if (e.rich) {
+        if (e.rich && (i > 0 || whole)) {
             ParaFormat f{p.align, p.first, p.left, p.right, p.tab, p.bullet, p.numbered};
             applyBlockFormat(
                 c, f, pfm::Align | pfm::Indents | (p.tab ? pfm::Tab : 0) | pfm::Bullet | pfm::Numbered);
@@ -564,7 +566,7 @@ void insertRichDocument(Handle h, const rtf::Document& document) {
     Editor e = editorOf(h);
     if (!e) return;
     QTextCursor c = e.cursor();
-    insertDocument(e, c, document);
+    insertDocument(e, c, document, false);
     e.setCursor(c);
     e.ensureVisible();
 }
@@ -577,7 +579,7 @@ void setRichDocument(Handle h, const rtf::Document& document) {
     d->setUndoRedoEnabled(false);
     d->clear();
     QTextCursor c(d);
-    insertDocument(e, c, document);
+    insertDocument(e, c, document, true);
     d->setUndoRedoEnabled(undo);
     d->setModified(false);
     QTextCursor start(d);
