@@ -39,7 +39,7 @@ FUNCTION Exercise( oDlg )
    CHECK( Left( MemoRead( "salida.rtf" ), 5 ) == "{\rtf", "saved as RTF" )
    CHECK( "\'e1" $ MemoRead( "salida.rtf" ), "accents are written as escapes" )
 
-   oBack := TRichEdit():New( 12, 5, , oDlg, 420, 100, , .T. )
+   oBack := TRichEdit():New( 165, 5, , oDlg, 420, 100, , .T. )
    oBack:LoadFile( "salida.rtf" )
    oBack:cFile := "salida.rtf"
    oBack:LoadFile()
