@@ -2,8 +2,6 @@
 // events), the controls made with the dialog's window, Enter, Esc and the OK and Cancel commands.
 #include "ui/dialog.h"
 
-#include "ui/font.h"
-
 #include "core/upcalls.h"
 #include "platform/host/loaded_library.h"
 #include "platform/kit/fonts.h"
@@ -13,6 +11,7 @@
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "ui/control.h"
+#include "ui/font.h"
 #include "ui/kit_error.h"
 #include "ui/settings.h"
 #include "ui/values.h"

@@ -21,7 +21,9 @@
 #include "ui/message_bar.h"
 #include "ui/message_boxes.h"
 #include "ui/meter.h"
+#include "ui/multi_get.h"
 #include "ui/radio.h"
+#include "ui/rich_edit.h"
 #include "ui/say.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -61,6 +63,8 @@ void bindUi(xb::Runtime& rt) {
     bindLabels(rt);
     bindCalendar(rt);
     bindToolsWindow(rt);
+    bindMultiGet(rt);
+    bindRichEdit(rt);
 }
 
 } // namespace ui

@@ -146,12 +146,15 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowSpec& spec) {
         m->setLineWrapMode((s & ws::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         m->setVerticalScrollBarPolicy((s & ws::VScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         m->setHorizontalScrollBarPolicy((s & ws::HScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m->setContextMenuPolicy(Qt::PreventContextMenu); // the field offers its own menu
         return m;
     }
     case Kind::RichEdit: {
         auto* t = new NoTab<QTextEdit>();
         t->setReadOnly(s & style::EditReadOnly);
         t->setAcceptRichText(true);
+        t->setContextMenuPolicy(Qt::PreventContextMenu);
+        t->setLineWrapMode((s & ws::HScroll) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
         return t;
     }
     case Kind::Button: {

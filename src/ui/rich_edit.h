@@ -1,0 +1,115 @@
+// TRichEdit: the rich-text field of the script editor, the report viewers and the memo editor, on
+// the kit's rich-text window. It loads and saves RTF (our own reader and writer) or plain text,
+// formats characters and paragraphs, finds and replaces, prints through the printing layer and
+// has its own right-click menu. Indents and tab stops are given in centimetres, font sizes in
+// points.
+#pragma once
+
+#include "ui/multi_get.h"
+
+namespace ui {
+
+class TRichEdit : public TMultiGet {
+public:
+    Field<Value> cFile;
+    Field<long long> nHandle = 0, nSize = 1048576, nFormat = 2;
+    Field<bool> lURL = true;
+    Field<long long> nDLLVer = 3;
+    Field<bool> lRE30 = true;
+
+    Value New(Args args) override;
+    Value ReDefine(Args args);
+    void createIn(kit::Handle parentHandle) override;
+    Value Initiate(long long dialog) override;
+    void Default();
+
+    // Files.
+    bool IsRTF(Value file);
+    Value LoadFile();
+    Value LoadRTF(Value file);
+    Value LoadTxt(Value file);
+    Value SaveFile();
+    Value InsertFile(Value file);
+    void InsertRTF(const Text& text);
+    bool IsModify();
+    void SetModify(Value on);
+    void SetClear();
+
+    // Editing.
+    bool CanCopy();
+    bool CanCut();
+    bool CanDel();
+    bool CanPaste();
+    bool CanUndo();
+    bool CanRedo();
+    Value Change() override;
+    void ReDo();
+    void UnDo() override;
+    void Paste(Value text) override;
+    void LimitText(Value size);
+    void LimitUnDo(Value steps);
+    void SetReadOnly(Value on);
+
+    // Positions and text.
+    long long GetPos();
+    void SetPos(Value at);
+    Value GetSelection();
+    void SetSelection(Value start, Value end);
+    bool IsSelection();
+    Text GetTextRange(long long start, long long end);
+    void GoToLine(long long line);
+    Value GetPosFromChar(long long at);
+
+    // Find and replace.
+    Value Find(Args args);
+    long long ReplaceAll(Args args);
+    void ReplaceSel(const Text& text);
+
+    // Characters.
+    void SetAttribute(Args args);
+    void SetAttribute2(Args args);
+    void setEffect(unsigned mask, bool on);
+    Value GetCharFormat();
+    void SetFontName(const Text& face);
+    void SetFontSize(Value points);
+    void SetTextColor(long long colour);
+    long long GetTextColor();
+    void SetHighlight(Value colour);
+    Value GetHighlight();
+    void SetBkGndColor(long long colour);
+    Value SetCharFormat();
+    void SetFont2RTF(Value font);
+    // Paragraphs.
+    void SetAlign(Value align);
+    long long GetAlign();
+    void SetBullet(Value on);
+    bool GetBullet();
+    void SetNumbering(Value on);
+    bool GetNumbering();
+    void SetIndent(Value first, Value right, Value left);
+    Value GetIndent();
+    void SetTabStop(Value cm);
+    double GetTabStop();
+    void PageSetup(Args args);
+
+    Value Print(Args args);
+    Value GetDlgCode(long long key) override;
+    Value KeyDown(long long key, long long flags) override;
+    Value KeyChar(long long key, long long flags) override;
+    Value RButtonDown(long long row, long long col, long long flags) override;
+    Value MouseWheel(long long keys, long long delta, long long x, long long y) override;
+    Value HandleEvent(long long message, long long wParam, long long lParam) override;
+    long long DLLVersion() { return lRE30() ? 30 : 20; }
+
+protected:
+    bool rich() const override { return true; }
+    void loadBytes(const Text& bytes, bool rtf, bool insert);
+    Value margins_; // PageSetup's top, left, bottom, right in millimetres
+};
+
+long long font2Rtf(long long height);
+long long font2Size(long long height);
+long long size2Font(double size);
+void bindRichEdit(xb::Runtime& runtime);
+
+} // namespace ui
