@@ -53,7 +53,8 @@ class Canvas : public NoTab<QWidget> {
 public:
     explicit Canvas(Handle h)
         : handle_(h) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Not marked opaque: Qt would then move a child by copying pixels of a backing store that
+        // a window re-framed under a menu bar does not have yet.
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
     }

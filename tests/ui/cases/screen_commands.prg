@@ -109,7 +109,7 @@ FUNCTION Regenerated()
 // A window with a menu and a button bar, all from commands, opened while the
 // dialog's loop runs.
 FUNCTION WindowCommands()
-   LOCAL oWnd, oMenu, oBar, nSaved := 0, lShown := .F.
+   LOCAL oWnd, oMenu, oBar, oMsg, nSaved := 0, lShown := .F.
    MENU oMenu
       MENUITEM "&Archivo"
       MENU
@@ -121,9 +121,11 @@ FUNCTION WindowCommands()
    DEFINE WINDOW oWnd FROM 0, 0 TO 300, 400 PIXEL TITLE "Ventana" MENU oMenu
    DEFINE BUTTONBAR oBar SIZE 28, 28 OF oWnd
    DEFINE BUTTON OF oBar FILE "boton.bmp" TOOLTIP "Guardar" ACTION nSaved += 10
+   DEFINE MSGBAR oMsg OF oWnd PROMPT "Listo"
    ACTIVATE WINDOW oWnd ON INIT lShown := .T.
    PUMP()
    CHECK( lShown, "ACTIVATE WINDOW ran ON INIT" )
+   CHECK( oWnd:oMsgBar == oMsg, "a message bar docks below a window that has a menu bar" )
    CHECK( MENUBAR( oWnd:hWnd ) != 0, "MENU ... ENDMENU gave the window its bar" )
    CHECKEQ( Len( oMenu:aItems[ 1 ]:bAction:aItems ), 3, "the pop-up holds two items and a separator" )
    CLICK( oBar:aButtons[ 1 ]:hWnd, 5, 5 )
