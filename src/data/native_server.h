@@ -16,5 +16,6 @@ bool closeDatabase(xb::Text name, bool remove);
 void closeAllDatabases();
 
 void bindNativeServer(xb::Runtime& runtime);
+void bindConnectionRegistry(xb::Runtime& runtime);
 
 } // namespace data
