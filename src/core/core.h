@@ -30,6 +30,7 @@ void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, upd
 void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and traps, public hand-overs
 void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN
 void bindFileWriter(xb::Runtime& runtime);      // VXWRITE
+void bindScrambler(xb::Runtime& runtime);       // ENCRIPT
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();

@@ -278,7 +278,7 @@ int renameFile(std::string_view from, std::string_view to) {
     return Ok;
 }
 
-int replaceFile(std::string_view windowsPath, std::string_view bytes) {
+int replaceFile(std::string_view windowsPath, std::string_view bytes, bool ownerOnly) {
     const std::string file = resolveBare(windowsPath);
     const auto [folder, name] = splitLastName(file);
     struct stat old {};
@@ -298,7 +298,9 @@ int replaceFile(std::string_view windowsPath, std::string_view bytes) {
             done += static_cast<std::size_t>(count);
     }
     mode_t mode = 0;
-    if (existed) {
+    if (ownerOnly) {
+        mode = 0600;
+    } else if (existed) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

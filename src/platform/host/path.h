@@ -76,7 +76,7 @@ int renameFile(std::string_view from, std::string_view to);
 
 // Writes a file that replaces another: the bytes go to a file beside it, which is then renamed
 // over it, so a reader sees the old or the new content and never a part of it. The new file keeps
-// the old one's permissions.
-int replaceFile(std::string_view windowsPath, std::string_view bytes);
+// the old one's permissions; a file that holds a secret (ownerOnly) is readable by its owner only.
+int replaceFile(std::string_view windowsPath, std::string_view bytes, bool ownerOnly = false);
 
 } // namespace host

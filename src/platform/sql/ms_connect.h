@@ -18,6 +18,11 @@ public:
     // The current database: its name after SelectDB, or the database object the data layer made
     // current.
     xb::Field<xb::Value> oDataBase;
+    // Kept for the data layer's connection pool: when it was made, how long it may stay idle, and
+    // whether it is a remote server's.
+    xb::Field<xb::Value> nSeconds;
+    xb::Field<long long> nTimeMax = 18000;
+    xb::Field<bool> lRemote = false;
 
     xb::Value New();
     bool Connect(xb::Text host, xb::Text user, xb::Text password, xb::Text database, long long port);

@@ -1,0 +1,33 @@
+// The members of oVx that the data layer reads and writes. Each handle reads its member live.
+#pragma once
+
+#include "platform/xbase/setting.h"
+
+namespace data {
+
+// The native server and its saved settings.
+inline xb::Setting<xb::Value> cIp{"cIp"};                 // the server's address
+inline xb::Setting<xb::Value> cLogin{"cLogin"};           // its user
+inline xb::Setting<xb::Value> cPass{"cPass"};             // its password
+inline xb::Setting<xb::Value> lNativo{"lNativo"};         // the native client (NIL: yes)
+inline xb::Setting<xb::Value> oMySqlCon{"oMySqlCon"};     // the one server connection
+inline xb::Setting<xb::Value> oMySql{"oMySql"};           // the same object
+inline xb::Setting<xb::Value> lMySqlError{"lMySqlError"}; // the kit shows its errors
+inline xb::Setting<xb::Value> aDataBase{"aDataBase"};     // {NAME, database object}
+inline xb::Setting<xb::Value> lTableLower{"lTableLower"}; // table names in lower case
+inline xb::Setting<xb::Value> lNewDB{"lNewDB"};
+inline xb::Setting<xb::Value> lCreateDB{"lCreateDB"};
+inline xb::Setting<xb::Value> lCrearTablas{"lCrearTablas"}; // the table checks must run again
+inline xb::Setting<xb::Value> lDbEngineSet{"lDbEngineSet"};
+inline xb::Setting<xb::Value> cIdTras{"cIdTras"};
+inline xb::Setting<xb::Value> cError{"cError"};   // the server's text of the last failed statement
+inline xb::Setting<xb::Value> aFields{"aFields"}; // the structure QueryAdata read last
+inline xb::Setting<xb::Value> lViewArrayMdi{"lViewArrayMdi"}; // the array browser in an MDI child
+
+// The data sources and their connections.
+inline xb::Setting<xb::Value> cDsnData{"cDsnData"}; // the company data source
+inline xb::Setting<xb::Value> cDsnDicc{"cDsnDicc"}; // the dictionary data source
+inline xb::Setting<xb::Value> cMsgOdbc{"cMsgOdbc"}; // the driver's report of the last statement
+inline xb::Setting<xb::Value> lCreaDsn{"lCreaDsn"}; // register the ODBC data sources
+
+} // namespace data
