@@ -1,6 +1,8 @@
 // ENCRIPT: the system's own reversible scrambler for user columns and saved server settings. Its
-// shift is shared by every scrambled value an installation has stored, so it never changes.
+// shift is the installation's (VX\INSTALL.INI, SCRAMBLESHIFT; 7 by default) and is shared by
+// every scrambled value the installation has stored.
 #include "core/core.h"
+#include "core/settings.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +13,10 @@ using namespace xb;
 
 namespace {
 
-constexpr int shift = 7;
+int shiftInUse() {
+    const Value& v = nEncriptShift.value();
+    return v.isNumber() ? static_cast<int>(v.integer()) : 7;
+}
 
 // ENCRIPT(cText, lEncode): encoding trims, reverses and shifts every code up; decoding reverses,
 // shifts down and pads with blanks to the given text's length. An empty text stays empty.
@@ -20,6 +25,7 @@ Text encript(Text text, bool encode) {
     // A scrambled value read from a padded column: its padding is not part of it.
     std::string bytes(encode ? text.trimmed().view() : text.trimmedRight().view());
     std::reverse(bytes.begin(), bytes.end());
+    const int shift = shiftInUse();
     for (char& c : bytes)
         c = static_cast<char>(static_cast<unsigned char>(c) + (encode ? shift : -shift));
     if (!encode) bytes.resize(text.size(), ' ');

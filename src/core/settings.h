@@ -22,6 +22,9 @@ inline xb::Setting<xb::Value> nRedondeo{"nRedondeo"}; // default decimals of VXR
 inline xb::Setting<double> nDec_0_4{"nDec_0_4"};      // tenths of the last unit added to a value rounded down
 inline xb::Setting<xb::Text> cCalPrecio{"cCalPrecio"}; // "C...": prices are a mark-up on cost
 
+// The scrambler's shift of the installation (VX\INSTALL.INI).
+inline xb::Setting<xb::Value> nEncriptShift{"nEncriptShift"};
+
 // SQL text.
 inline xb::Setting<xb::Value> cTypeBD{"cTypeBD"};           // the engine: "", "MYSQL", "MSSQL", "ADS"
 inline xb::Setting<xb::Value> bSqlDate{"bSqlDate"};         // (day, month, year) into the date pattern
