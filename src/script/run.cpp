@@ -506,7 +506,7 @@ Value TScrFun::call() {
         // statement follows, whose bookkeeping overwrites it before anything can read it.
         if (int next = leadOn(line, pos); next >= 1 && next <= count && !watched(script_)) {
             act.testFailed = false;
-            publishNumber(nState.value(), line.code);
+            nState = line.code;
             from = pos;
             pos = next;
             continue;
@@ -515,9 +515,9 @@ Value TScrFun::call() {
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
         if (slots.ready()) {
-            publish(*slots.line, line.cLine.value());
+            *slots.line = line.cLine.value();
             if (slots.runLine->object() != &line) *slots.runLine = Value(&line);
-            publish(*slots.position, line.positionValue(program, function));
+            *slots.position = line.positionValue(program, function);
             // Tracing writes each statement to oVx:cFileToScr unless the program is one of
             // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
             if (namesSomething(slots.fileToScr))
@@ -556,7 +556,7 @@ Value TScrFun::call() {
                 throw;
             }
         }
-        publishNumber(nState.value(), line.code);
+        nState = line.code;
         from = pos;
         pos = next;
     }
