@@ -41,6 +41,16 @@ inline void publishText(Value& slot, const Text& t) {
     if (!slot.holdsSameText(t)) slot = Value(t);
 }
 
+// The members written for every statement most often hold the very value already (a recursive
+// call runs the same statements): the copy and its count changes are skipped then.
+inline void publish(Value& slot, const Value& v) {
+    if (!slot.isSame(v)) slot = v;
+}
+inline void publishNumber(Value& slot, int n) {
+    if (!slot.isInteger() || slot.integer() != n || slot.width() != 0 || slot.decimals() != 0)
+        slot = Value(n);
+}
+
 bool isOn(const Value* v) {
     return v && v->isLogical() && v->logical();
 }
@@ -252,11 +262,31 @@ struct TScrFun::Activation {
         Value step;
         bool up = true;
     };
+    // The loops' states are made only for a function that has FOR loops (most calls have none),
+    // in place for a few of them.
+    explicit Activation(int forSlots) {
+        if (forSlots > static_cast<int>(smallLoops)) {
+            large.resize(static_cast<std::size_t>(forSlots));
+            loops = large.data();
+        } else if (forSlots > 0) {
+            loops = reinterpret_cast<Loop*>(small);
+            for (; madeLoops < forSlots; ++madeLoops)
+                new (&loops[madeLoops]) Loop();
+        }
+    }
+    ~Activation() {
+        for (int i = madeLoops; i-- > 0;)
+            loops[i].~Loop();
+    }
+    Activation(const Activation&) = delete;
+    Activation& operator=(const Activation&) = delete;
+    static constexpr std::size_t smallLoops = 4;
     Value result;
     std::size_t frame = 0;
-    Loop small[4];
+    alignas(Loop) unsigned char small[smallLoops * sizeof(Loop)];
+    int madeLoops = 0;
     std::vector<Loop> large;
-    Loop* loops = small;
+    Loop* loops = nullptr;
     bool failed = false;
     Value lastError;
     bool testFailed = false;           // the statement just run was a test that took its false branch
@@ -365,12 +395,8 @@ Value TScrFun::run(Args args, const Value& action) {
     } cells{cellPool_, cellsInUse_, cellsInUse_};
 
     xb::CallScope scope(symbol_, args, true);
-    Activation act;
+    Activation act(forSlots_);
     act.frame = rt.frames().size() - 1;
-    if (forSlots_ > static_cast<int>(std::size(act.small))) {
-        act.large.resize(static_cast<std::size_t>(forSlots_));
-        act.loops = act.large.data();
-    }
     state.script = programName();
     state.function = functionName();
     if (script_) state.running = script_;
@@ -459,8 +485,8 @@ Value TScrFun::call() {
     xb::Runtime& rt = xb::runtime();
     Activation& act = *running_;
     EngineState& state = engine();
-    xReturn = Value();
-    nState = 0;
+    if (!xReturn.value().isNil()) xReturn = Value();
+    publishNumber(nState.value(), 0);
     // Restored on the way out; run() has most often installed this function's block already.
     const bool ownBlock = rt.errorBlock.isSame(errorBlock_);
     const Value previousBlock = ownBlock ? Value() : rt.errorBlock;
@@ -536,8 +562,8 @@ Value TScrFun::call() {
     }
     if (!rt.errorBlock.isSame(restoreBlock)) rt.errorBlock = restoreBlock;
     if (script_ && last) {
-        script_->cLine.value() = last->cLine.value();
-        script_->nLine = last->sourceLine;
+        publish(script_->cLine.value(), last->cLine.value());
+        publishNumber(script_->nLine.value(), last->sourceLine);
     }
     // The last error reaches the handler that was in force before the call, not this function's
     // own block (which would only break out with it).
