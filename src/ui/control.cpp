@@ -14,6 +14,7 @@
 #include "ui/dialog.h"
 #include "ui/kit_error.h"
 #include "ui/settings.h"
+#include "ui/tool_tip.h"
 #include "ui/values.h"
 #include "ui/window_table.h"
 
@@ -65,32 +66,6 @@ bool onFolder(const TWindow* parent) {
 bool sameForm(kit::Handle a, kit::Handle b) {
     return truth(core::upcall::callByName(
         "WNDPARENTS", {Value(static_cast<long long>(a)), Value(static_cast<long long>(b))}));
-}
-
-// Lines of a message window: cut at 252 characters and counted at the same width (one width, so
-// that no tail is lost), each trimmed.
-std::vector<Text> messageLines(const Text& text) {
-    std::vector<Text> lines;
-    std::string_view all = text.view();
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find("\r\n", start);
-        std::string_view line =
-            all.substr(start, end == std::string_view::npos ? all.size() - start : end - start);
-        for (std::size_t at = 0; at < line.size() || (at == 0 && line.empty()); at += 252) {
-            std::string_view piece = line.substr(at, 252);
-            while (!piece.empty() && piece.front() == ' ')
-                piece.remove_prefix(1);
-            while (!piece.empty() && piece.back() == ' ')
-                piece.remove_suffix(1);
-            lines.emplace_back(piece);
-            if (line.empty()) break;
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 2;
-    }
-    if (lines.empty()) lines.emplace_back();
-    return lines;
 }
 
 } // namespace
@@ -806,7 +781,7 @@ Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
     if (!isWindow(handle())) return Value();
     Text text = textValue.isText() ? textValue.text() : Text();
     long long row = number(rowValue, nHeight({}) + 2), col = number(colValue, 0);
-    std::vector<Text> lines = messageLines(text);
+    std::vector<Text> lines = tipLines(text);
     GdiObject font = createFont(FontSpec{.face = "System", .height = -8});
     int widest = 0;
     for (const Text& line : lines)

@@ -45,11 +45,29 @@ bool hasTip(const TWindow& w) {
 
 } // namespace
 
+// Lines of a tip or a hint: each line of the text cut at kTipLineWidth characters and counted at
+// the same width (one width, so that no tail is lost), each trimmed.
 std::vector<Text> tipLines(const Text& text) {
     std::vector<Text> lines;
-    for (std::size_t at = 0; at < text.size(); at += kTipLineWidth)
-        lines.push_back(text.substr(at, kTipLineWidth).trimmed());
-    if (lines.empty()) lines.push_back(Text());
+    std::string_view all = text.view();
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find("\r\n", start);
+        std::string_view line =
+            all.substr(start, end == std::string_view::npos ? all.size() - start : end - start);
+        for (std::size_t at = 0; at < line.size() || (at == 0 && line.empty()); at += kTipLineWidth) {
+            std::string_view piece = line.substr(at, kTipLineWidth);
+            while (!piece.empty() && piece.front() == ' ')
+                piece.remove_prefix(1);
+            while (!piece.empty() && piece.back() == ' ')
+                piece.remove_suffix(1);
+            lines.emplace_back(piece);
+            if (line.empty()) break;
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 2;
+    }
+    if (lines.empty()) lines.emplace_back();
     return lines;
 }
 

@@ -21,6 +21,8 @@ FUNCTION Main()
    oWnd:cToolTip := {|| "from a block" }
    oTip := oWnd:ShowToolTip()
    CHECKEQ( oTip:Cargo, { "from a block" }, "a block gives the text" )
+   oTip := oWnd:ShowToolTip( , , "Cliente: " + Chr( 13 ) + Chr( 10 ) + " Pedro " )
+   CHECKEQ( oTip:Cargo, { "Cliente:", "Pedro" }, "a line break starts a new line, as in the hints under fields" )
    oWnd:DestroyToolTip()
    CHECK( oTip:hWnd == 0, "DestroyToolTip closes the tip window" )
    CHECKEQ( NWINDOWS(), nSlots + 1, "the tips took one slot, freed each time" )
