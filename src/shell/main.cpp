@@ -2,8 +2,10 @@
 // with the script named on the command line, runs the exit procedures on the way out and returns
 // the exit code: non-zero when start-up ended on an error, else the one the scripts set.
 #include "core/core.h"
+#include "data/bind.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/path.h"
+#include "platform/sql/bind.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
 #include "script/script.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     dbf::bindDbf(runtime);
     core::bindCore(runtime);
     script::bindScript(runtime);
+    sql::bindSql(runtime);
+    data::bindData(runtime);
     ui::bindUi(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());

@@ -38,6 +38,13 @@ expect_out '^Datos +2$' "HOLA"
 expect_out "^Fecha '2025-01-24'$" "HOLA: the default SQL date pattern"
 [ -d "$work/inst/TEMP" ] || fail "HOLA: TEMP was not made"
 
+# The program reaches every folder: the kit's classes, the database classes and the connections.
+prepare='printf "%s\r\n" "FUNCTION Main()" "? ValType(TDIALOG()), ValType(TMSCONNECT()), ValType(GETALLODBC())" "RETURN NIL" > SCRIPT/ALCANCE.SCR'
+run ALCANCE
+prepare=
+expect_status 0 "ALCANCE"
+expect_out '^O O A$' "ALCANCE: the window, database and connection functions are there"
+
 # The data-source file's date pattern holds when the settings file gives none.
 prepare='printf "SQLDATE=dd/mm/aaaa\r\n" >> VX/ODBC.INI'
 run HOLA
