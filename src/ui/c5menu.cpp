@@ -263,19 +263,32 @@ void TC5Menu::FreeRes() {
     hBrush = 0;
 }
 
+// Pictures are registered once for each name, compared in upper case. A name with a "." is a
+// picture file of any format the kit reads; there are no picture resources. A name that fails is
+// remembered as failed, so that repainting does not read it again, and gives the first picture
+// registered (or 0).
 long long TC5Menu::RegisBmp(const Text& name) {
     if (name.empty()) return 0;
     if (!aBmps.value().isArray()) aBmps = Value(xb::Array{});
     xb::Array cache = aBmps.value().array();
+    auto firstRegistered = [&cache]() -> long long {
+        for (const Value& pair : cache)
+            if (pair.isArray() && pair.array().size() == 2 && pair.array()[1].integer())
+                return pair.array()[1].integer();
+        return 0;
+    };
     const Text key = name.upper();
     for (const Value& pair : cache)
-        if (pair.isArray() && pair.array().size() == 2 && pair.array()[0].text() == key)
-            return pair.array()[1].integer();
-    kit::Bitmap b = 0;
-    // Files are BMP; other picture formats and resources have no reader here and stay empty.
-    if (key.endsWith(".BMP")) b = kit::loadBitmapFile(Text(host::resolve(name.view())));
-    if (b) cache.append(Value(xb::Array{Value(key), Value(static_cast<long long>(b))}));
-    return b;
+        if (pair.isArray() && pair.array().size() == 2 && pair.array()[0].text() == key) {
+            const long long b = pair.array()[1].integer();
+            return b ? b : firstRegistered();
+        }
+    const kit::Bitmap b = key.view().find('.') != std::string_view::npos
+                              ? kit::loadPictureFile(Text(host::resolve(name.view())))
+                              : 0;
+    const long long fallback = b ? 0 : firstRegistered();
+    cache.append(Value(xb::Array{Value(key), Value(static_cast<long long>(b))}));
+    return b ? b : fallback;
 }
 
 long long TC5Menu::RegisColor(long long colour) {

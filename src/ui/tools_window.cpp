@@ -1,11 +1,11 @@
-// The tools window: shortcuts to outside programs in a list, each started by a double click or
-// Enter. NEWGROUP starts the utilities program.
+// The tools window: shortcuts to outside programs in an icon group, each started by a double
+// click or Enter. NEWGROUP starts the utilities program.
 #include "platform/host/process.h"
-#include "platform/kit/list_controls.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
-#include "ui/control.h"
+#include "ui/icon_group.h"
+#include "ui/values.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +22,6 @@ constexpr Tool kTools[] = {{"Calculadora de Windows", "calc.exe"},
                            {"Bloc de Notas", "NOTEPAD.EXE"},
                            {"Otras utilidades", "vxnmwin.exe"}};
 
-// Starts a program by its name, with no shell; false when it cannot be started.
 // Starts a program by its name without a shell and without waiting; false when it cannot start.
 bool startProgram(const std::string& program) {
     return host::startDetached({program}) == 0;
@@ -58,23 +57,17 @@ void bindToolsWindow(xb::Runtime& rt) {
                 Value(true)});
         auto* w = dynamic_cast<TWindow*>(window.object());
         const kit::Rect client = kit::clientRect(w->handle());
-        Value list = xb::runtime().call("TCONTROL", xb::Args());
-        auto* l = dynamic_cast<TControl*>(list.object());
-        l->nTop = 0;
-        l->nLeft = 0;
-        l->nBottom = client.bottom - 38;
-        l->nRight = client.right - 1;
-        l->place(window, "LISTBOX", kit::ws::Child | kit::ws::Visible | kit::ws::TabStop | kit::ws::Border);
-        for (const Tool& t : kTools)
-            kit::insertItem(l->handle(), Text(t.title));
-        kit::selectItem(l->handle(), 0);
-        l->bLDblClick = Value(xb::Block::native(
-            [l](Args) {
-                const int at = kit::selectedItem(l->handle());
-                if (at >= 0 && at < int(std::size(kTools))) startProgram(kTools[at].program);
-                return Value(0LL);
-            },
-            "{|| RunTool() }", {list}));
+        Value group = xb::runtime().call("TICONGROUP", xb::Args());
+        sendTo(*group.object(), "New",
+               {Value(0LL), Value(0LL), Value(static_cast<long long>(client.right)),
+                Value(static_cast<long long>(client.bottom - 38)), window});
+        auto* icons = dynamic_cast<TIconGroup*>(group.object());
+        for (const Tool& t : kTools) {
+            const std::string program = t.program;
+            icons->Add(Value(), Value(Text(t.title)),
+                       Value(xb::Block::native([program](Args) { return Value(startProgram(program)); },
+                                               "{|oGroup, nItem| RunTool( nItem ) }", {})));
+        }
         Value bar = xb::runtime().call("TSAY", xb::Args());
         sendTo(*bar.object(), "New",
                {Value(static_cast<long long>(client.bottom - 36)), Value(2LL),

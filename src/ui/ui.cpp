@@ -12,6 +12,7 @@
 #include "ui/folder.h"
 #include "ui/font.h"
 #include "ui/get.h"
+#include "ui/icon_group.h"
 #include "ui/kit_objects.h"
 #include "ui/label.h"
 #include "ui/labels_with_looks.h"
@@ -62,6 +63,7 @@ void bindUi(xb::Runtime& rt) {
     bindCheckBox(rt);
     bindLabels(rt);
     bindCalendar(rt);
+    bindIconGroup(rt);
     bindToolsWindow(rt);
     bindMultiGet(rt);
     bindRichEdit(rt);

@@ -7,6 +7,7 @@
 
 #include "platform/kit/qt_side.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <map>
 
@@ -106,6 +107,25 @@ Bitmap loadBitmapFile(const xb::Text& path) {
     if (!image.load(toQt(path), "BMP")) return 0;
     Bitmap b = nextHandle();
     bitmaps().emplace(b, image.convertToFormat(QImage::Format_RGB32));
+    return b;
+}
+
+Bitmap loadPictureFile(const xb::Text& path) {
+    start();
+    QImageReader reader(toQt(path));
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // Formats with no mark of their own in the contents (TGA) are known by the name alone.
+        QImageReader byName(toQt(path));
+        image = byName.read();
+    }
+    if (image.isNull()) return 0;
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white); // transparent parts show white, as on a menu or a window's pane
+    QPainter(&opaque).drawImage(0, 0, image);
+    Bitmap b = nextHandle();
+    bitmaps().emplace(b, std::move(opaque));
     return b;
 }
 

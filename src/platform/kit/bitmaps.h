@@ -1,4 +1,4 @@
-// Bitmaps and memory contexts: pictures read from BMP files or made empty, a context to draw on
+// Bitmaps and memory contexts: pictures read from files or made empty, a context to draw on
 // one, and copying a rectangle between contexts.
 #pragma once
 
@@ -10,6 +10,9 @@ using Bitmap = Handle;
 
 // A BMP file (path as the file system has it, Windows-1252), or 0 when it is not one.
 Bitmap loadBitmapFile(const xb::Text& path);
+// A picture file of any format the kit reads (BMP, DIB and RLE, GIF, JPEG, PNG, TGA, TIFF, ICO ...),
+// known by its contents whatever its name says; 0 when it is no picture the kit can read.
+Bitmap loadPictureFile(const xb::Text& path);
 Bitmap createBitmap(int width, int height, Colour fill = 0xFFFFFF);
 bool deleteBitmap(Bitmap bitmap);
 bool isBitmap(Bitmap bitmap);

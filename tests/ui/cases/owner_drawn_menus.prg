@@ -99,31 +99,69 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
    CHECKEQ( ATail( aLog ), "Otro", "the new item runs" )
 
    Records()
-   Pictures()
+   Pictures( oWnd )
    oWnd:End()
    RETURN NIL
 
-// Menu pictures: BMP files are read once per name (any letter case); other formats and resource
-// names stay empty; the widest picture of a pop-up sets where its texts start.
-FUNCTION Pictures()
-   LOCAL cFile := "menu_pic.bmp", h, oMenu, hBmp, oItem
+// Menu pictures: files of each picture format are read once per name (any letter case), by their
+// contents; a name that fails (a format with no reader, a resource, a missing file) gives the
+// first picture registered and is not read again; the widest picture of a pop-up sets where its
+// texts start.
+FUNCTION Pictures( oWnd )
+   LOCAL cFile := "menu_pic.bmp", h, oMenu, hBmp, oItem, aFormats, i, cBmp, hLater
 
-   h := FCreate( cFile )
-   FWrite( h, "BM" + L2Bin( 54 + 960 ) + L2Bin( 0 ) + L2Bin( 54 ) + L2Bin( 40 ) + L2Bin( 20 ) + ;
-              L2Bin( 16 ) + I2Bin( 1 ) + I2Bin( 24 ) + L2Bin( 0 ) + L2Bin( 960 ) + L2Bin( 2835 ) + ;
-              L2Bin( 2835 ) + L2Bin( 0 ) + L2Bin( 0 ) + Replicate( Chr( 0 ) + Chr( 0 ) + Chr( 255 ), 320 ) )
-   FClose( h )
+   cBmp := "BM" + L2Bin( 54 + 960 ) + L2Bin( 0 ) + L2Bin( 54 ) + L2Bin( 40 ) + L2Bin( 20 ) + ;
+           L2Bin( 16 ) + I2Bin( 1 ) + I2Bin( 24 ) + L2Bin( 0 ) + L2Bin( 960 ) + L2Bin( 2835 ) + ;
+           L2Bin( 2835 ) + L2Bin( 0 ) + L2Bin( 0 ) + Replicate( Chr( 0 ) + Chr( 0 ) + Chr( 255 ), 320 )
+   WriteFile( cFile, cBmp )
+   WriteFile( "menu_pic.dib", cBmp )
+   // An uncompressed true-colour TGA of 24 by 16, with the footer of the format's second version.
+   WriteFile( "menu_pic.tga", Chr( 0 ) + Chr( 0 ) + Chr( 2 ) + Replicate( Chr( 0 ), 9 ) + I2Bin( 24 ) + ;
+              I2Bin( 16 ) + Chr( 24 ) + Chr( 0 ) + Replicate( Chr( 200 ) + Chr( 60 ) + Chr( 20 ), 24 * 16 ) + ;
+              L2Bin( 0 ) + L2Bin( 0 ) + "TRUEVISION-XFILE." + Chr( 0 ) )
+   SCREENSHOT( oWnd:hWnd, "./menu_pic.png" )
+
    oMenu := TC5Menu():New( .T. )
    hBmp := oMenu:RegisBmp( "Menu_Pic.BMP" )
    CHECK( hBmp != 0, "a BMP file loads" )
    CHECK( oMenu:RegisBmp( "MENU_PIC.bmp" ) == hBmp, "a name is read once, in any letter case" )
-   CHECKEQ( oMenu:RegisBmp( "menu_pic.gif" ), 0, "other formats load empty" )
-   CHECKEQ( oMenu:RegisBmp( "BMP_RESOURCE" ), 0, "and so do resources" )
+   CHECKEQ( oMenu:RegisBmp( "menu_pic.pcx" ), hBmp, "a format without a reader gives the first picture" )
+   CHECKEQ( oMenu:RegisBmp( "BMP_RESOURCE" ), hBmp, "and so does a resource" )
+   CHECKEQ( oMenu:RegisBmp( "later.gif" ), hBmp, "and a missing file" )
+   WriteFile( "later.gif", MemoRead( "menu_pic.gif" ) )
+   CHECKEQ( oMenu:RegisBmp( "LATER.GIF" ), hBmp, "a name that failed is not read again" )
    oItem := TMenuItemC5():New( "&Con dibujo", , , , {|| .T. }, "menu_pic.bmp" )
    oMenu:Add( oItem )
    CHECKEQ( { oItem:hBitmap, oMenu:nMaxWBmp }, { hBmp, 20 }, "the item takes the picture, the pop-up its width" )
    oMenu:End()
-   FErase( cFile )
+
+   // { file, its width }: each format read into a picture of its own size.
+   aFormats := { { "menu_pic.gif", 21 }, { "menu_pic.jpg", 22 }, { "menu_pic.tga", 24 }, ;
+                 { "menu_pic.dib", 20 }, { "menu_pic.png", PictureWidth( "menu_pic.png" ) } }
+   FOR i := 1 TO Len( aFormats )
+      oMenu := TC5Menu():New( .T. )
+      oItem := TMenuItemC5():New( "&Dibujo", , , , {|| .T. }, aFormats[ i, 1 ] )
+      oMenu:Add( oItem )
+      CHECKEQ( oMenu:nMaxWBmp, aFormats[ i, 2 ], aFormats[ i, 1 ] )
+      oMenu:End()
+   NEXT
+   oMenu := TC5Menu():New( .T. )
+   hLater := oMenu:RegisBmp( "later.gif" )
+   CHECK( hLater != 0 .AND. hLater != hBmp, "a new menu reads the file that is there now" )
+   oMenu:End()
+   AEval( { cFile, "menu_pic.dib", "menu_pic.tga", "menu_pic.png", "later.gif" }, {|c| FErase( c ) } )
+   RETURN NIL
+
+// The width in the header of a PNG file, read apart from the kit.
+STATIC FUNCTION PictureWidth( cName )
+   LOCAL cHead := Left( MemoRead( cName ), 24 )
+   RETURN ( ( Asc( SubStr( cHead, 17 ) ) * 256 + Asc( SubStr( cHead, 18 ) ) ) * 256 + ;
+            Asc( SubStr( cHead, 19 ) ) ) * 256 + Asc( SubStr( cHead, 20 ) )
+
+STATIC FUNCTION WriteFile( cName, cBytes )
+   LOCAL h := FCreate( cName )
+   FWrite( h, cBytes )
+   FClose( h )
    RETURN NIL
 
 // Save writes what differs from a new object; Load rebuilds the items; readers take both forms of
