@@ -101,15 +101,15 @@ void TControl::place(const Value& parentValue, const Text& kitClass, std::uint32
 }
 
 void TControl::createIn(kit::Handle parentHandle) {
-    WindowSpec spec;
-    spec.className = kitClass_;
-    spec.caption = cCaption.value().isText() ? cCaption.value().text() : Text();
-    spec.style = std::uint32_t(number(nStyle.value())) | ws::Child;
-    if (!lActive()) spec.style |= ws::Disabled;
-    spec.rect = Rect{int(nTop()), int(nLeft()), int(nBottom() + 1), int(nRight() + 1)};
-    spec.parent = parentHandle;
-    spec.id = int(number(nId.value()));
-    kit::Handle h = createWindow(spec);
+    WindowRequest wanted;
+    wanted.className = kitClass_;
+    wanted.caption = cCaption.value().isText() ? cCaption.value().text() : Text();
+    wanted.style = std::uint32_t(number(nStyle.value())) | ws::Child;
+    if (!lActive()) wanted.style |= ws::Disabled;
+    wanted.rect = Rect{int(nTop()), int(nLeft()), int(nBottom() + 1), int(nRight() + 1)};
+    wanted.parent = parentHandle;
+    wanted.id = int(number(nId.value()));
+    kit::Handle h = createWindow(wanted);
     if (!h) {
         core::upcall::callByName("WNDCREATEERROR", {self(this)});
         return;
@@ -748,7 +748,7 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
             Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
             Value(true)});
 
-    GdiObject font = createFont(FontSpec{.face = "Arial", .height = -12, .weight = 700});
+    GdiObject font = createFont(FontAttributes{.face = "Arial", .height = -12, .weight = 700});
     Value buttonHold = button;
     Value init(xb::Block::native(
         [memo, font, buttonHold, d](Args) {
@@ -782,7 +782,7 @@ Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
     Text text = textValue.isText() ? textValue.text() : Text();
     long long row = number(rowValue, nHeight({}) + 2), col = number(colValue, 0);
     std::vector<Text> lines = tipLines(text);
-    GdiObject font = createFont(FontSpec{.face = "System", .height = -8});
+    GdiObject font = createFont(FontAttributes{.face = "System", .height = -8});
     int widest = 0;
     for (const Text& line : lines)
         widest = std::max(widest, textWidth(font, line));
@@ -827,7 +827,7 @@ Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
         [lines, lineHeight, paneColour, textColourValue, w](Args a) {
             Dc dc = Dc(number(a[0]));
             if (!dc) return Value();
-            GdiObject hintFont = createFont(FontSpec{.face = "System", .height = -8});
+            GdiObject hintFont = createFont(FontAttributes{.face = "System", .height = -8});
             fillRect(dc, clientRect(w->handle()), paneColour);
             GdiObject was = selectObject(dc, hintFont);
             setTextColour(dc, textColourValue);
@@ -868,13 +868,13 @@ void TControl::CheckDots() {
     static constexpr int cursors[] = {32642, 32645, 32643, 32644}; // NWSE, NS, NESW, WE
     xb::Array dots;
     for (int k = 0; k < 8; ++k) {
-        WindowSpec spec;
-        spec.className = "TDOT";
-        spec.style = ws::Child | ws::ClipSiblings;
-        spec.rect = Rect{0, 0, 2, 2};
-        spec.parent = p->handle();
-        spec.id = k + 1;
-        kit::Handle h = createWindow(spec);
+        WindowRequest wanted;
+        wanted.className = "TDOT";
+        wanted.style = ws::Child | ws::ClipSiblings;
+        wanted.rect = Rect{0, 0, 2, 2};
+        wanted.parent = p->handle();
+        wanted.id = k + 1;
+        kit::Handle h = createWindow(wanted);
         setCursorShape(h, cursors[k % 4]);
         setBackground(h, 0);
         dots.append(Value(static_cast<long long>(h)));

@@ -183,14 +183,14 @@ void TDialog::makeWindow(kit::Handle owner) {
         top += o.y;
         left += o.x;
     }
-    WindowSpec spec;
-    spec.className = "#32770";
-    spec.caption = cCaption.value().isText() ? cCaption.value().text() : Text();
-    spec.style = s & ~ws::Visible;
-    spec.exStyle = truth(lHelpIcon.value()) ? ws::ExContextHelp : 0;
-    spec.rect = Rect{top, left, top + int(nBottom() - nTop()) + 1, left + int(nRight() - nLeft()) + 1};
-    spec.parent = owner;
-    kit::Handle h = createWindow(spec);
+    WindowRequest wanted;
+    wanted.className = "#32770";
+    wanted.caption = cCaption.value().isText() ? cCaption.value().text() : Text();
+    wanted.style = s & ~ws::Visible;
+    wanted.exStyle = truth(lHelpIcon.value()) ? ws::ExContextHelp : 0;
+    wanted.rect = Rect{top, left, top + int(nBottom() - nTop()) + 1, left + int(nRight() - nLeft()) + 1};
+    wanted.parent = owner;
+    kit::Handle h = createWindow(wanted);
     if (!h) core::upcall::callByName("CREATEDLGERROR", {self(this)});
     hWnd = h;
     Link();

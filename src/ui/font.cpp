@@ -34,8 +34,8 @@ Text logical(bool b) {
     return b ? Text("T") : Text("F");
 }
 
-kit::FontSpec specOf(const TFont& f) {
-    kit::FontSpec s;
+kit::FontAttributes attributesOf(const TFont& f) {
+    kit::FontAttributes s;
     s.face = f.cFaceName();
     s.height = int(f.nInpHeight());
     s.width = int(f.nInpWidth());
@@ -100,7 +100,7 @@ Value TFont::New(Args a) {
     nClipPrecision = number(a[13]);
     nQuality = number(a[14]);
     nPitchFamily = number(a[16]);
-    kit::FontSpec chosen = specOf(*this);
+    kit::FontAttributes chosen = attributesOf(*this);
     if (truth(a[3]) && kit::chooseFont(0, chosen, nullptr)) {
         cFaceName = chosen.face;
         nInpHeight = chosen.height;
@@ -139,13 +139,13 @@ Value TFont::New(Args a) {
     }
     if (int stock = stockNumber(cFaceName())) {
         hFont = kit::stockFont(stock);
-        kit::FontSpec s = kit::fontSpec(hFont());
+        kit::FontAttributes s = kit::fontAttributes(hFont());
         nInpHeight = s.height;
         nInpWidth = s.width;
         lBold = s.weight >= 700;
         lDestroy = false;
     } else {
-        hFont = kit::createFont(specOf(*this));
+        hFont = kit::createFont(attributesOf(*this));
         lDestroy = true;
         pool.append(Value(xb::Ref<xb::Object>(this)));
     }
@@ -155,21 +155,21 @@ Value TFont::New(Args a) {
 }
 
 Value TFont::Choose(xb::ByRef colour) {
-    kit::FontSpec spec = specOf(*this);
+    kit::FontAttributes wanted = attributesOf(*this);
     kit::Colour c = colour.get().isNumber() ? kit::Colour(colour.get().integer()) : 0;
-    if (!kit::chooseFont(0, spec, colour.passed() ? &c : nullptr)) return Value(xb::Ref<xb::Object>(this));
+    if (!kit::chooseFont(0, wanted, colour.passed() ? &c : nullptr)) return Value(xb::Ref<xb::Object>(this));
     if (colour.passed()) colour.set(Value(static_cast<long long>(c)));
     End();
     xb::Ref<TFont> next = xb::make<TFont>();
     std::vector<Value> a(17);
-    a[0] = Value(spec.face);
-    a[1] = Value(static_cast<long long>(spec.width));
-    a[2] = Value(static_cast<long long>(spec.height));
-    a[4] = Value(spec.weight != 400);
-    a[7] = Value(static_cast<long long>(spec.weight == 400 ? 0 : spec.weight));
-    a[8] = Value(spec.italic);
-    a[9] = Value(spec.underline);
-    a[10] = Value(spec.strikeOut);
+    a[0] = Value(wanted.face);
+    a[1] = Value(static_cast<long long>(wanted.width));
+    a[2] = Value(static_cast<long long>(wanted.height));
+    a[4] = Value(wanted.weight != 400);
+    a[7] = Value(static_cast<long long>(wanted.weight == 400 ? 0 : wanted.weight));
+    a[8] = Value(wanted.italic);
+    a[9] = Value(wanted.underline);
+    a[10] = Value(wanted.strikeOut);
     return next->New(xb::Args(a));
 }
 
@@ -227,7 +227,7 @@ long long TFont::nHeight(Args a) {
 }
 
 void TFont::fillFrom(long long kitFont) {
-    kit::FontSpec s = kit::fontSpec(kitFont);
+    kit::FontAttributes s = kit::fontAttributes(kitFont);
     hFont = kitFont;
     cFaceName = s.face;
     nInpHeight = s.height;

@@ -761,13 +761,13 @@ void TGet::Spinner(Value up, Value down, Value min, Value max) {
     spinner_ = true;
     if (!isWindow(handle()) || spinBar_) return;
     Rect c = clientRect(handle());
-    WindowSpec spec;
-    spec.className = "SCROLLBAR";
-    spec.style = ws::Child | ws::Visible | style::ScrollVertical;
+    WindowRequest wanted;
+    wanted.className = "SCROLLBAR";
+    wanted.style = ws::Child | ws::Visible | style::ScrollVertical;
     // Inside the field's frame, along its right edge.
-    spec.rect = Rect{2, c.right - kSpinnerWidth - 2, std::max(6, c.bottom - 2), c.right - 2};
-    spec.parent = handle();
-    spinBar_ = createWindow(spec);
+    wanted.rect = Rect{2, c.right - kSpinnerWidth - 2, std::max(6, c.bottom - 2), c.right - 2};
+    wanted.parent = handle();
+    spinBar_ = createWindow(wanted);
 }
 
 void TGet::Inc() {

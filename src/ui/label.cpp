@@ -216,10 +216,10 @@ void TSayRef::createIn(kit::Handle parentHandle) {
     const kit::Handle h = handle();
     if (!isWindow(h)) return;
     // The link is underlined in the label's own face and size.
-    FontSpec spec =
-        isFont(windowFont(h)) ? fontSpec(windowFont(h)) : FontSpec{.face = "MS Sans Serif", .height = -11};
-    spec.underline = true;
-    linkFont_ = createFont(spec);
+    FontAttributes wanted = isFont(windowFont(h)) ? fontAttributes(windowFont(h))
+                                                  : FontAttributes{.face = "MS Sans Serif", .height = -11};
+    wanted.underline = true;
+    linkFont_ = createFont(wanted);
     setWindowFont(h, linkFont_);
     setCursorShape(h, kHandCursor);
 }

@@ -303,10 +303,10 @@ Value TMultiGet::Print(Args) {
         messageBox(handle(), "Printer not ready!", "Error", mb::Ok | mb::IconStop);
         return Value(false);
     }
-    FontSpec spec;
-    spec.face = "MS Sans Serif";
-    spec.height = -11;
-    const GdiObject font = createFont(spec);
+    FontAttributes wanted;
+    wanted.face = "MS Sans Serif";
+    wanted.height = -11;
+    const GdiObject font = createFont(wanted);
     const long long pageHeight = pixelsPerInchY(dc) * 11;
     const long long lines = GetLineCount();
     for (long long i = 0; i < lines; ++i) {

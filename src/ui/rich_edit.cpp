@@ -408,22 +408,22 @@ void TRichEdit::SetBkGndColor(long long colour) {
 // The font picker, filled with the selection's format; the choice goes to the selection.
 Value TRichEdit::SetCharFormat() {
     CharFormat f = charFormat(handle());
-    FontSpec spec;
-    spec.face = f.face;
-    spec.height = int(font2Size(f.twips / 20));
-    spec.weight = f.bold ? 700 : 0;
-    spec.italic = f.italic;
-    spec.underline = f.underline;
-    spec.strikeOut = f.strike;
+    FontAttributes wanted;
+    wanted.face = f.face;
+    wanted.height = int(font2Size(f.twips / 20));
+    wanted.weight = f.bold ? 700 : 0;
+    wanted.italic = f.italic;
+    wanted.underline = f.underline;
+    wanted.strikeOut = f.strike;
     Colour colour = f.colour == kNone ? systemColour(8) : f.colour;
-    if (!chooseFont(handle(), spec, &colour)) return Value(false);
+    if (!chooseFont(handle(), wanted, &colour)) return Value(false);
     CharFormat chosen;
-    chosen.face = spec.face;
-    chosen.twips = int(size2Font(spec.height) * 20);
-    chosen.bold = spec.weight >= 600;
-    chosen.italic = spec.italic;
-    chosen.underline = spec.underline;
-    chosen.strike = spec.strikeOut;
+    chosen.face = wanted.face;
+    chosen.twips = int(size2Font(wanted.height) * 20);
+    chosen.bold = wanted.weight >= 600;
+    chosen.italic = wanted.italic;
+    chosen.underline = wanted.underline;
+    chosen.strike = wanted.strikeOut;
     chosen.colour = colour;
     setCharFormat(handle(), chosen,
                   cfm::Face | cfm::Size | cfm::Bold | cfm::Italic | cfm::Underline | cfm::Strike |

@@ -120,23 +120,23 @@ bool TWindow::Register(Args) {
 
 Value TWindow::Create(Value cls, Value caption, Value style, Value top, Value left, Value bottom, Value right,
                       Value parentHandle, Value id) {
-    WindowSpec spec;
-    spec.className = cls.isText() ? cls.text() : className();
-    spec.caption = caption.isText() ? caption.text() : Text();
+    WindowRequest wanted;
+    wanted.className = cls.isText() ? cls.text() : className();
+    wanted.caption = caption.isText() ? caption.text() : Text();
     long long s = number(style, ws::OverlappedWindow);
     kit::Handle parentH = number(parentHandle, 0);
     if (parentH && isChild()) s |= ws::Child;
     if (parentH && (s & ws::Popup) == 0 && (s & ws::Caption) == 0 && !(s & ws::Child) && hasParent())
         s |= ws::Child;
-    spec.style = std::uint32_t(s);
+    wanted.style = std::uint32_t(s);
     long long t = number(top), l = number(left), b = number(bottom, 10), r = number(right, 10);
     if (b == 32768)
-        spec.rect = Rect{int(t), int(l), int(t + b), int(l + r)};
+        wanted.rect = Rect{int(t), int(l), int(t + b), int(l + r)};
     else
-        spec.rect = Rect{int(t), int(l), int(b + 1), int(r + 1)};
-    spec.parent = parentH;
-    spec.id = int(number(id));
-    kit::Handle h = createWindow(spec);
+        wanted.rect = Rect{int(t), int(l), int(b + 1), int(r + 1)};
+    wanted.parent = parentH;
+    wanted.id = int(number(id));
+    kit::Handle h = createWindow(wanted);
     if (!h) {
         callFunction("WNDCREATEERROR", {self(this)});
         return Value(0LL);

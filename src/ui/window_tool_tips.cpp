@@ -28,7 +28,7 @@ TipState& tips() {
 }
 
 GdiObject tipFont() {
-    static GdiObject font = createFont(FontSpec{.face = "MS Sans Serif", .height = -8});
+    static GdiObject font = createFont(FontAttributes{.face = "MS Sans Serif", .height = -8});
     return font;
 }
 

@@ -55,8 +55,8 @@ protected:
                     return std::nullopt;
                 }
             });
-        window =
-            createWindow(WindowSpec{"TEST", "Menús", ws::OverlappedWindow, 0, Rect{10, 10, 310, 410}, 0, 0});
+        window = createWindow(
+            WindowRequest{"TEST", "Menús", ws::OverlappedWindow, 0, Rect{10, 10, 310, 410}, 0, 0});
         bar = createMenu();
         popup = createPopupMenu();
         appendMenu(popup, mf::OwnerDraw, 101, {}, 1);

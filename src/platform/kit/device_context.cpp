@@ -369,7 +369,7 @@ void textOut(Dc dc, int x, int y, const xb::Text& text) {
     QString q = toQt(text);
     QRect box(x, y, m.horizontalAdvance(q), m.height());
     if (c->mode != 1) c->painter->fillRect(box, toQColor(c->back));
-    int tenths = fontSpec(c->font).escapement;
+    int tenths = fontAttributes(c->font).escapement;
     if (tenths) {
         c->painter->save();
         c->painter->translate(x, y);

@@ -49,7 +49,7 @@ QString standIn(const xb::Text& face) {
     return detail::toQt(face);
 }
 
-QFont makeQtFont(const FontSpec& s) {
+QFont makeQtFont(const FontAttributes& s) {
     QFont f(standIn(s.face));
     // A negative height is the character height; a positive one the cell, of which the character
     // takes about seven eighths. Zero is the default size.
@@ -70,13 +70,13 @@ QFont makeQtFont(const FontSpec& s) {
 
 } // namespace
 
-GdiObject createFont(const FontSpec& spec) {
+GdiObject createFont(const FontAttributes& wanted) {
     start();
     GdiObject h = nextHandle();
     Gdi g;
     g.kind = Gdi::Kind::Font;
-    g.spec = spec;
-    g.font = makeQtFont(spec);
+    g.attributes = wanted;
+    g.font = makeQtFont(wanted);
     gdiTable().emplace(h, std::move(g));
     return h;
 }
@@ -84,7 +84,7 @@ GdiObject createFont(const FontSpec& spec) {
 GdiObject stockFont(int number) {
     static std::map<int, GdiObject> made;
     if (auto it = made.find(number); it != made.end()) return it->second;
-    FontSpec s;
+    FontAttributes s;
     switch (number) {
     case 10:
     case 11:
@@ -117,9 +117,9 @@ bool isFont(GdiObject font) {
     return g && g->kind == Gdi::Kind::Font;
 }
 
-FontSpec fontSpec(GdiObject font) {
+FontAttributes fontAttributes(GdiObject font) {
     Gdi* g = gdi(font);
-    return g && g->kind == Gdi::Kind::Font ? g->spec : FontSpec{};
+    return g && g->kind == Gdi::Kind::Font ? g->attributes : FontAttributes{};
 }
 
 int fontCharHeight(GdiObject font) {

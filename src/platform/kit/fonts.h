@@ -6,7 +6,7 @@
 
 namespace kit {
 
-struct FontSpec {
+struct FontAttributes {
     xb::Text face;
     int height = 0;
     int width = 0;
@@ -23,12 +23,12 @@ struct FontSpec {
     int pitchAndFamily = 0;
 };
 
-GdiObject createFont(const FontSpec& spec);
+GdiObject createFont(const FontAttributes& wanted);
 // Windows' stock fonts by their number (10 OEM fixed, 11 ANSI fixed, 12 ANSI variable, 13 system,
 // 14 device default, 16 system fixed). Never deleted.
 GdiObject stockFont(int number);
 bool isFont(GdiObject font);
-FontSpec fontSpec(GdiObject font);
+FontAttributes fontAttributes(GdiObject font);
 // Text metrics of a font: character height and average character width in pixels.
 int fontCharHeight(GdiObject font);
 int fontCharWidth(GdiObject font);

@@ -15,7 +15,7 @@ struct Gdi {
     QPen pen;
     QBrush brush;
     QFont font;
-    FontSpec spec;
+    FontAttributes attributes;
     bool stock = false;
 };
 

@@ -21,20 +21,20 @@ QWidget* ownerWidget(Handle owner) {
 
 } // namespace
 
-bool chooseFont(Handle owner, FontSpec& spec, Colour* colour) {
+bool chooseFont(Handle owner, FontAttributes& wanted, Colour* colour) {
     if (!onScreen()) return false;
-    GdiObject probe = createFont(spec);
+    GdiObject probe = createFont(wanted);
     QFont start = qtFont(probe);
     deleteObject(probe);
     bool ok = false;
     QFont chosen = QFontDialog::getFont(&ok, start, ownerWidget(owner));
     if (!ok) return false;
-    spec.face = fromQt(chosen.family());
-    spec.height = -(chosen.pixelSize() > 0 ? chosen.pixelSize() : QFontInfo(chosen).pixelSize());
-    spec.weight = int(chosen.weight());
-    spec.italic = chosen.italic();
-    spec.underline = chosen.underline();
-    spec.strikeOut = chosen.strikeOut();
+    wanted.face = fromQt(chosen.family());
+    wanted.height = -(chosen.pixelSize() > 0 ? chosen.pixelSize() : QFontInfo(chosen).pixelSize());
+    wanted.weight = int(chosen.weight());
+    wanted.italic = chosen.italic();
+    wanted.underline = chosen.underline();
+    wanted.strikeOut = chosen.strikeOut();
     if (colour) {
         QColor c = QColorDialog::getColor(toQColor(*colour), ownerWidget(owner));
         if (c.isValid()) *colour = fromQColor(c);

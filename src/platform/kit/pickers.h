@@ -7,8 +7,8 @@
 
 namespace kit {
 
-// Shows the font picker filled with `spec` (and `colour` when given); true when the user chose.
-bool chooseFont(Handle owner, FontSpec& spec, Colour* colour);
+// Shows the font picker filled with `wanted` (and `colour` when given); true when the user chose.
+bool chooseFont(Handle owner, FontAttributes& wanted, Colour* colour);
 // Shows the colour picker starting at `colour`; true when the user chose.
 bool chooseColour(Handle owner, Colour& colour);
 // The file picker: a title, a folder to start in, filters as "Description|*.ext;*.ext2" pairs,

@@ -125,8 +125,8 @@ Kind kindOf(const xb::Text& className, std::uint32_t style) {
     return Kind::Canvas;
 }
 
-QWidget* makeWidget(Kind kind, Handle h, const WindowSpec& spec) {
-    const std::uint32_t s = spec.style;
+QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
+    const std::uint32_t s = wanted.style;
     switch (kind) {
     case Kind::Canvas:
     case Kind::Dialog:
@@ -138,7 +138,7 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowSpec& spec) {
         e->setAlignment((s & style::EditRight)    ? Qt::AlignRight | Qt::AlignVCenter
                         : (s & style::EditCenter) ? Qt::AlignCenter
                                                   : Qt::AlignLeft | Qt::AlignVCenter);
-        e->setFrame(spec.exStyle & ws::ExClientEdge || s & ws::Border);
+        e->setFrame(wanted.exStyle & ws::ExClientEdge || s & ws::Border);
         return e;
     }
     case Kind::Memo: {
@@ -270,27 +270,27 @@ QWidget* container(Record& r) {
 
 using namespace detail;
 
-Handle createWindow(const WindowSpec& spec) {
+Handle createWindow(const WindowRequest& wanted) {
     start();
-    Record* parent = spec.parent ? find(spec.parent) : nullptr;
-    if (spec.parent && !parent) return 0;
+    Record* parent = wanted.parent ? find(wanted.parent) : nullptr;
+    if (wanted.parent && !parent) return 0;
     auto rec = std::make_unique<Record>();
     Record& r = *rec;
     r.handle = nextHandle();
-    r.className = spec.className;
-    r.style = spec.style;
-    r.exStyle = spec.exStyle;
-    r.id = spec.id;
-    r.parent = spec.parent;
-    r.kind = kindOf(spec.className, spec.style);
+    r.className = wanted.className;
+    r.style = wanted.style;
+    r.exStyle = wanted.exStyle;
+    r.id = wanted.id;
+    r.parent = wanted.parent;
+    r.kind = kindOf(wanted.className, wanted.style);
     r.background = 0xFFFFFF;
-    QWidget* w = makeWidget(r.kind, r.handle, spec);
+    QWidget* w = makeWidget(r.kind, r.handle, wanted);
     w->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(r.handle));
     r.widget = w;
     r.outer = w;
     records.emplace(r.handle, std::move(rec));
 
-    const bool child = (spec.style & ws::Child) && parent;
+    const bool child = (wanted.style & ws::Child) && parent;
     if (child && parent->kind == Kind::MdiClient && (r.kind == Kind::Canvas || r.kind == Kind::Dialog)) {
         auto* area = static_cast<QMdiArea*>(parent->widget.data());
         QMdiSubWindow* sub = area->addSubWindow(w);
@@ -301,17 +301,17 @@ Handle createWindow(const WindowSpec& spec) {
         w->setParent(parent->widget);
     } else {
         QWidget* owner = parent ? parent->outer->window() : nullptr;
-        r.outer->setParent(owner, topLevelFlags(r.kind, spec.style, spec.exStyle));
+        r.outer->setParent(owner, topLevelFlags(r.kind, wanted.style, wanted.exStyle));
     }
     attach(r);
     if (r.kind == Kind::Canvas || r.kind == Kind::Dialog) {
-        if (spec.style & ws::VScroll) showScrollBar(r.handle, sb::Vert, true);
-        if (spec.style & ws::HScroll) showScrollBar(r.handle, sb::Horz, true);
+        if (wanted.style & ws::VScroll) showScrollBar(r.handle, sb::Vert, true);
+        if (wanted.style & ws::HScroll) showScrollBar(r.handle, sb::Horz, true);
     }
-    setWindowText(r.handle, spec.caption);
-    if (spec.style & ws::Disabled) w->setEnabled(false);
-    moveWindow(r.handle, spec.rect.left, spec.rect.top, spec.rect.width(), spec.rect.height());
-    if (spec.style & ws::Visible)
+    setWindowText(r.handle, wanted.caption);
+    if (wanted.style & ws::Disabled) w->setEnabled(false);
+    moveWindow(r.handle, wanted.rect.left, wanted.rect.top, wanted.rect.width(), wanted.rect.height());
+    if (wanted.style & ws::Visible)
         r.outer->show();
     else if (child)
         r.outer->setVisible(false);

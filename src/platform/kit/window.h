@@ -13,7 +13,7 @@
 
 namespace kit {
 
-struct WindowSpec {
+struct WindowRequest {
     xb::Text className;
     xb::Text caption;
     std::uint32_t style = 0;
@@ -24,7 +24,7 @@ struct WindowSpec {
 };
 
 // A new window, or 0 when it cannot be made (a parent that is not alive).
-Handle createWindow(const WindowSpec& spec);
+Handle createWindow(const WindowRequest& wanted);
 // Sends WM_DESTROY to the window and then to its children, and deletes the widgets later.
 void destroyWindow(Handle h);
 bool isWindow(Handle h);
