@@ -24,10 +24,7 @@ Colour lighter(Colour c, int percent) {
 // nClrText, nClrPane): in pixels; 28 by 28 by default.
 Value TBtnBmp::New(Args a) {
     long long top = number(a[0]), left = number(a[1]), width = number(a[2], 28), height = number(a[3], 28);
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     cBmpFile = a[4].isText() ? a[4] : Value(Text());
     cCaption = a[5].isText() ? a[5] : Value(Text());
     bAction = a[7];

@@ -35,10 +35,7 @@ int TFolder::tabsHeight() const {
 
 Value TFolder::New(Args a) {
     long long top = number(a[0]), left = number(a[1]), width = number(a[2], 300), height = number(a[3], 200);
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     aPrompts = a[4].isArray() ? a[4] : Value(xb::Array{Value(Text("&Uno"))});
     bChange = a[7];
     if (a[8].isNumber()) nClrText = a[8];

@@ -13,10 +13,7 @@ using namespace kit;
 namespace {
 
 void setBox(TControl& c, long long top, long long left, long long width, long long height) {
-    c.nTop = top;
-    c.nLeft = left;
-    c.nBottom = top + height - 1;
-    c.nRight = left + width - 1;
+    c.setBounds(top, left, width, height);
 }
 
 } // namespace

@@ -23,10 +23,7 @@ std::vector<Text> textsOf(const Value& items) {
 
 Value TListBox::New(Args a) {
     long long top = number(a[0]), left = number(a[1]), width = number(a[2], 120), height = number(a[3], 100);
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     bSetGet = a[4];
     aItems = a[5].isArray() ? Value(a[5].array().shallowCopy()) : Value(xb::Array{});
     bChange = a[7];

@@ -23,10 +23,7 @@ constexpr double kMostSteps = 1'000'000'000.0;
 Value TMeter::New(Args a) {
     long long top = a[0].isNumber() ? a[0].integer() : 0, left = a[1].isNumber() ? a[1].integer() : 0;
     long long width = a[2].isNumber() ? a[2].integer() : 200, height = a[3].isNumber() ? a[3].integer() : 16;
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     nTotal = a[5].isNumber() ? a[5].number() : 100;
     bSetGet = a[6];
     lPercentage = a[7].isLogical() && a[7].logical();

@@ -48,10 +48,7 @@ Value TMultiGet::New(Args a) {
     const long long width = a[4].isNumber()
                                 ? a[4].integer()
                                 : static_cast<long long>(double(cCaption.value().text().size()) * 3.5);
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     lReadOnly = readOnly;
 
     std::uint32_t s = ws::Child | ws::Visible | style::EditWantReturn | style::EditMultiLine;

@@ -64,10 +64,7 @@ Value TRichEdit::New(Args a) {
     Rect client = p && isWindow(p->handle()) ? clientRect(p->handle()) : Rect{0, 0, 400, 600};
     const long long width = a[4].isNumber() ? a[4].integer() : client.width();
     const long long height = a[5].isNumber() ? a[5].integer() : client.height();
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     lReadOnly = truth(a[10]);
     cFile = a[15].isText() ? a[15] : Value(Text());
     nSize = std::max(number(a[16], 1048576), kMinimumSize);

@@ -12,10 +12,7 @@ using namespace kit;
 Value TSay::New(Args a) {
     long long top = a[0].isNumber() ? a[0].integer() : 0, left = a[1].isNumber() ? a[1].integer() : 0;
     long long width = a[2].isNumber() ? a[2].integer() : 100, height = a[3].isNumber() ? a[3].integer() : 20;
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     cCaption = a[4].isText() ? a[4] : Value(Text());
     if (a[7].isNumber()) nClrText = a[7];
     if (a[8].isNumber()) nClrPane = a[8];

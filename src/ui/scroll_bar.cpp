@@ -57,10 +57,7 @@ Value TScrollBar::New(Args a) {
     }
     const long long width = number(a[7], lVertical() ? systemMetric(2) : 100);
     const long long height = number(a[8], lVertical() ? 100 : systemMetric(3));
-    nTop = top;
-    nLeft = left;
-    nBottom = top + height - 1;
-    nRight = left + width - 1;
+    setBounds(top, left, width, height);
     nStyle = Value(static_cast<long long>(ws::Child | ws::Visible | ws::TabStop |
                                           (lVertical() ? style::ScrollVertical : 0)));
     aControls = Value(xb::Array{});

@@ -370,10 +370,7 @@ void TWindow::Move(long long top, long long left, Value width, Value height, Val
     long long w = number(width, nWidth({}));
     long long h = number(height, nHeight({}));
     moveWindow(handle(), int(left), int(top), int(w), int(h));
-    nTop = top;
-    nLeft = left;
-    nBottom = top + h - 1;
-    nRight = left + w - 1;
+    setBounds(top, left, w, h);
 }
 
 void TWindow::SetSize(Value width, Value height, Value repaint) {

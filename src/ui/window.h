@@ -124,6 +124,14 @@ public:
 
     // Whether the window is a child window of its parent (WS_CHILD), not owned by it.
     bool isChild() const;
+    // Stores a rectangle given by its corner and size as the four coordinates (bottom and right
+    // inclusive).
+    void setBounds(long long top, long long left, long long width, long long height) {
+        nTop = top;
+        nLeft = left;
+        nBottom = top + height - 1;
+        nRight = left + width - 1;
+    }
 
     // --- Tool tips (window_tool_tips.cpp) ---
     void CheckToolTip();

@@ -118,10 +118,7 @@ void bindTesting(xb::Runtime& rt) {
                                 long long height, xb::Text text) {
         xb::Value field = xb::runtime().call("TCONTROL", xb::Args());
         auto* c = dynamic_cast<ui::TControl*>(field.object());
-        c->nTop = top;
-        c->nLeft = left;
-        c->nBottom = top + height - 1;
-        c->nRight = left + width - 1;
+        c->setBounds(top, left, width, height);
         c->cCaption = xb::Value(text);
         c->nDlgCode = xb::Value(0LL);
         c->place(parent, "EDIT", kit::ws::Child | kit::ws::Visible | kit::ws::TabStop | kit::ws::Border);
