@@ -311,6 +311,9 @@ void TGet::SelFile(Value mask, Value title) {
 // --- focus and validation ---
 
 Value TGet::GotFocus(Value lost) {
+    // The focus coming back from the field's own edit menu is no new visit: the caret and the
+    // selection the chosen item works on stay as they are.
+    if (inMenu_) return Value(0LL);
     xb::Ref<xb::Object> hold(this);
     auto* g = get();
     if (g && !truth(lDrag.value())) {

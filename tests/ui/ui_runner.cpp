@@ -1,11 +1,11 @@
 // Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
-// dead key makes, CLICK(hWnd, nX, nY, [lDouble]), WHEEL(hWnd, nX, nY, nNotches: negative towards
-// the user), PUMP() to handle what is waiting, and SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey,
-// [nModifiers]) presses a key once the next loop runs (inside a modal dialog). FOCUSED() is the
-// handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight, cText) a plain edit
-// control, a TControl over the kit's "EDIT", for the cases that need a field. RUNMODAL(oWnd) and
-// RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
+// dead key makes, CLICK(hWnd, nX, nY, [lDouble]), RCLICK(hWnd, nX, nY) with the right button,
+// WHEEL(hWnd, nX, nY, nNotches: negative towards the user), PUMP() to handle what is waiting, and
+// SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside
+// a modal dialog). FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight,
+// cText) a plain edit control, a TControl over the kit's "EDIT", for the cases that need a field.
+// RUNMODAL(oWnd) and RUNMODALEND(oWnd) go around the kit's modal loop. A message box fails the case unless
 // BOXANSWER(nButton, [nMilliseconds]) queued its answer, given after the box has stood that long
 // with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
 // nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
@@ -73,6 +73,10 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("CLICK", [](long long h, long long x, long long y, bool twice) {
         kit::testing::click(h, int(x), int(y), twice);
+        kit::processPending();
+    });
+    rt.function("RCLICK", [](long long h, long long x, long long y) {
+        kit::testing::rightClick(h, int(x), int(y));
         kit::processPending();
     });
     rt.function("WHEEL", [](long long h, long long x, long long y, long long notches) {
