@@ -1,5 +1,7 @@
 #include "ui/bmp_get.h"
 
+#include "platform/kit/bitmaps.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/edit_field.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
@@ -95,24 +97,48 @@ Value TBmpGet::runAction() {
     return evaluate(bAction.value(), {self(this)});
 }
 
+// The picture a name stands for: the file first, then the resource name, which is a picture file
+// of the installation too; empty when neither reads.
+Text TBmpGet::pictureName() const {
+    for (const Value* name : {&cBmpFile.value(), &cResName.value()})
+        if (name->isText() && !name->text().empty()) {
+            Bitmap b = loadPictureFile(name->text());
+            if (!b) continue;
+            deleteBitmap(b);
+            return name->text();
+        }
+    return Text();
+}
+
 // The button stands at the right edge, inside the field (left for a right-aligned field, nearer
-// the edge in a grid's cell editor, clear of a spinner).
+// the edge in a grid's cell editor, clear of a spinner): a borderless button of the picture's
+// size, or a small "..." button when no picture reads. It is a child of the field, so a disabled
+// field greys it.
 void TBmpGet::Default() {
     TGet::Default();
     if (!isWindow(handle()) || windowArg(oBmp.value()) || !bAction.value().isBlock() ||
         !(cResName.value().isText() || cBmpFile.value().isText()))
         return;
     Rect c = clientRect(handle());
-    const int side = std::max(8, c.bottom - 2);
-    const int top = std::min(2, (c.bottom - side) / 2 < 0 ? 0 : (c.bottom - side) / 2);
-    int left = c.right - side - 5;
+    const Text picture = pictureName();
+    int width = std::max(8, c.bottom - 2), height = width;
+    if (!picture.empty()) {
+        Bitmap b = loadPictureFile(picture);
+        Point size = bitmapSize(b);
+        deleteBitmap(b);
+        width = size.x;
+        height = std::min(size.y, std::max(8, c.bottom));
+        if (size.y > height) width = std::max(8, size.x * height / size.y);
+    }
+    const int top = std::min(2, std::max(0, (c.bottom - height) / 2));
+    int right = 5;
     TWindow* p = parent();
-    if (windowStyle(handle()) & style::EditRight)
-        left = 2;
-    else if (p && nHeight({}) > p->nHeight({}) - 5)
-        left = c.right - side - 1;
-    else if (spinBar_)
-        left = c.right - side - 22;
+    const bool rightAligned = (windowStyle(handle()) & style::EditRight) != 0;
+    if (!rightAligned && p && nHeight({}) > p->nHeight({}) - 5)
+        right = 1;
+    else if (!rightAligned && spinBar_)
+        right = 22;
+    const int left = rightAligned ? 2 : c.right - width - right;
     bBmpAction = Value(xb::Block::native(
         [this](Args) {
             xb::Ref<xb::Object> hold(this);
@@ -124,15 +150,31 @@ void TBmpGet::Default() {
     Value button = xb::runtime().call("TBUTTON", xb::Args());
     sendTo(*button.object(), "New",
            {Value(static_cast<long long>(top)), Value(static_cast<long long>(left)),
-            Value(static_cast<long long>(side)), Value(static_cast<long long>(side)), Value(Text("...")),
+            Value(static_cast<long long>(width)), Value(static_cast<long long>(height)), Value(Text("...")),
             self(this), bBmpAction.value()});
     if (auto* b = windowArg(button)) {
         setClickWithoutFocus(b->handle());
         setWindowStyle(b->handle(), windowStyle(b->handle()) & ~ws::TabStop);
         setCursorShape(b->handle(),
                        oBmpCursor.value().isNumber() ? int(oBmpCursor.value().integer()) : 32649);
+        if (!picture.empty()) {
+            setButtonFlat(b->handle(), true);
+            setButtonPicture(b->handle(), picture, false, 0);
+        }
     }
     oBmp = button;
+    // The button keeps its distance from the right edge when the field changes size.
+    if (!rightAligned)
+        bResized = Value(xb::Block::native(
+            [this, right](Args) {
+                if (TWindow* b = windowArg(oBmp.value()); b && isWindow(b->handle())) {
+                    Rect field = clientRect(handle()), own = windowRect(b->handle());
+                    moveWindow(b->handle(), field.right - own.width() - right, own.top, own.width(),
+                               own.height());
+                }
+                return Value();
+            },
+            "{|| oGet:oBmp:Move( , oGet:nWidth - oGet:oBmp:nWidth - 5 ) }", {self(this)}));
 }
 
 Value TBmpGet::KeyDown(long long key, long long flags) {

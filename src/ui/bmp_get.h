@@ -22,6 +22,7 @@ public:
     Value runAction();
 
 private:
+    Text pictureName() const;
     void storeBitmap(const Value& resName, const Value& file, const Value& action, const Value& cursor);
 };
 

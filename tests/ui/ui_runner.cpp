@@ -10,7 +10,8 @@
 // with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
 // nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
 // {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
-// VISIBLE(hWnd) is whether a window shows (as ISVISIBLE), CHECKED(hWnd) a button's check, and
+// VISIBLE(hWnd) is whether a window shows (as ISVISIBLE), ENABLED(hWnd) whether it takes input
+// (a disabled parent disables it too), CHECKED(hWnd) a button's check, and
 // TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar. LATER(bBlock, nMs) runs a
 // block inside whatever loop runs then; ACTIVEWINDOW() and SCREENRECT(hWnd) (a window's rectangle
 // on the screen) tell where a pop-up stands.
@@ -95,6 +96,7 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
     rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
+    rt.function("ENABLED", [](long long h) { return kit::isEnabled(h); });
     rt.function("LATER", [](xb::Value block, long long ms) {
         kit::testing::runLater(int(ms), [block] {
             std::vector<xb::Value> none;

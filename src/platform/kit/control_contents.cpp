@@ -136,7 +136,7 @@ int buttonCheck(Handle h) {
 
 // --- pictures and looks ---
 
-bool setButtonPicture(Handle h, const xb::Text& path, bool caption) {
+bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin) {
     auto* b = widgetAs<QPushButton>(h);
     if (!b) return false;
     QPixmap picture = readPicture(path);
@@ -148,7 +148,7 @@ bool setButtonPicture(Handle h, const xb::Text& path, bool caption) {
         return false;
     }
     b->setIcon(QIcon(picture));
-    QSize room = b->size() - QSize(8, caption ? 22 : 8);
+    QSize room = b->size() - QSize(2 * margin, caption ? 22 : 2 * margin);
     b->setIconSize(
         picture.size().scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio).boundedTo(picture.size()));
     const bool wasPictureOnly = b->property("brivantPictureOnly").toBool();

@@ -26,8 +26,9 @@ void setButtonCheck(Handle h, int state);
 int buttonCheck(Handle h);
 
 // A push button's picture from a file (Qt's image reader); false when the file is no picture, and
-// the button then shows its text. With `caption` the text shows under the picture as well.
-bool setButtonPicture(Handle h, const xb::Text& path, bool caption);
+// the button then shows its text. With `caption` the text shows under the picture as well. The
+// picture keeps `margin` pixels clear of the button's edges (a small borderless button asks 0).
+bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin = 4);
 // A button without a border until the mouse is over it.
 void setButtonFlat(Handle h, bool flat);
 // A shaded button: a vertical gradient from `top` to `bottom`, with the text colour.
