@@ -2,6 +2,8 @@
 
 #include "platform/host/path.h"
 #include "platform/kit/device_context.h"
+#include "platform/kit/edit_field.h"
+#include "platform/kit/fonts.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
@@ -228,6 +230,10 @@ Value TIconGroup::KeyDown(long long key, long long flags) {
         if (n == 0) break;
         Run(Value());
         return Value(0LL);
+    case vk::F2:
+        if (!lEditable() || n == 0) break;
+        EditCaption(Value());
+        return Value(0LL);
     default:
         break;
     }
@@ -238,8 +244,15 @@ Value TIconGroup::KeyDown(long long key, long long flags) {
 
 Value TIconGroup::LButtonDown(long long row, long long col, long long flags) {
     if (!truth(lDrag.value())) {
+        const bool hadFocus = focusedWindow() == handle();
         setFocus(handle());
-        if (const long long at = ItemAt(row, col)) Select(at);
+        const long long at = ItemAt(row, col);
+        // A click on the caption of the icon already chosen edits it.
+        const Rect r = at ? cell(at - 1) : Rect{};
+        if (at && at == nOption() && hadFocus && lEditable() && row >= r.top + kMargin + kIcon + kGap)
+            EditCaption(Value(at));
+        else if (at)
+            Select(at);
     }
     return TControl::LButtonDown(row, col, flags);
 }
@@ -319,7 +332,81 @@ void TIconGroup::freePictures() {
     pictures_.clear();
 }
 
+bool TIconGroup::EditCaption(Value at) {
+    const long long which = number(at, nOption());
+    if (which < 1 || which > Len() || !isWindow(handle())) return false;
+    EndEdit(true);
+    Select(which);
+    const Rect r = cell(which - 1);
+    const long long f = fontOf(oFont.value());
+    const int line = f ? int(fontCharHeight(f)) : 14;
+    Value edit = xb::runtime().call("TICONCAPTIONEDIT", xb::Args());
+    auto* e = dynamic_cast<TIconCaptionEdit*>(edit.object());
+    if (!e) return false;
+    e->oGroup = self(this);
+    e->setBounds(r.top + kMargin + kIcon + kGap - 2, r.left + 1, r.right - r.left - 2, line + 6);
+    e->cCaption = Value(textOf(GetCaption(which)));
+    e->nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    editing_ = which;
+    oEdit = edit;
+    e->place(self(this), "EDIT", ws::Child | ws::Visible | ws::Border | style::EditAutoHScroll);
+    if (!isWindow(e->handle())) {
+        oEdit = Value();
+        editing_ = 0;
+        return false;
+    }
+    if (f) setWindowFont(e->handle(), f);
+    setFocus(e->handle());
+    setEditSelection(e->handle(), 0, int(windowText(e->handle()).size()));
+    return true;
+}
+
+void TIconGroup::EndEdit(bool keep) {
+    auto* e = oEdit.value().isObject() ? dynamic_cast<TIconCaptionEdit*>(oEdit.value().object()) : nullptr;
+    if (!e) return;
+    xb::Ref<xb::Object> hold(e);
+    const long long which = editing_;
+    oEdit = Value();
+    editing_ = 0;
+    const bool hadFocus = focusedWindow() == e->handle();
+    const Text typed = isWindow(e->handle()) ? windowText(e->handle()) : Text();
+    if (keep && !typed.trimmed().empty()) SetCaption(which, Value(typed));
+    e->End({});
+    if (hadFocus && isWindow(handle())) setFocus(handle());
+    invalidate(handle());
+}
+
+TIconGroup* TIconCaptionEdit::group() {
+    return oGroup.value().isObject() ? dynamic_cast<TIconGroup*>(oGroup.value().object()) : nullptr;
+}
+
+Value TIconCaptionEdit::GetDlgCode(long long) {
+    return Value(static_cast<long long>(dlgc::WantAllKeys));
+}
+
+Value TIconCaptionEdit::KeyChar(long long key, long long flags) {
+    if (key == vk::Return || key == vk::Escape) {
+        if (TIconGroup* g = group()) {
+            xb::Ref<xb::Object> hold(g);
+            g->EndEdit(key == vk::Return);
+        }
+        return Value(0LL);
+    }
+    if (key == vk::Tab) return Value(0LL);
+    return TControl::KeyChar(key, flags);
+}
+
+Value TIconCaptionEdit::LostFocus(Value gaining) {
+    Value answer = TControl::LostFocus(gaining);
+    if (TIconGroup* g = group(); g && g->oEdit.value().isObject() && g->oEdit.value().object() == this) {
+        xb::Ref<xb::Object> hold(g);
+        g->EndEdit(true);
+    }
+    return answer;
+}
+
 Value TIconGroup::Destroy() {
+    EndEdit(false);
     freePictures();
     return TControl::Destroy();
 }
@@ -330,6 +417,10 @@ void bindIconGroup(xb::Runtime& rt) {
         .member("nOption", &TIconGroup::nOption)
         .member("nItemWidth", &TIconGroup::nItemWidth)
         .member("nItemHeight", &TIconGroup::nItemHeight)
+        .member("lEditable", &TIconGroup::lEditable)
+        .member("oEdit", &TIconGroup::oEdit)
+        .method("EditCaption", &TIconGroup::EditCaption)
+        .method("EndEdit", &TIconGroup::EndEdit)
         .method("Add", &TIconGroup::Add)
         .method("Del", &TIconGroup::Del)
         .method("Select", &TIconGroup::Select)
@@ -339,6 +430,8 @@ void bindIconGroup(xb::Runtime& rt) {
         .method("SetCaption", &TIconGroup::SetCaption)
         .method("SetIcon", &TIconGroup::SetIcon)
         .method("ItemAt", &TIconGroup::ItemAt);
+    rt.defineClass<TIconCaptionEdit>("TICONCAPTIONEDIT", "TCONTROL")
+        .member("oGroup", &TIconCaptionEdit::oGroup);
 }
 
 } // namespace ui

@@ -18,6 +18,10 @@ public:
     Field<Value> aItems;
     Field<long long> nOption = 0; // the chosen icon, from 1; 0 while there is none
     Field<long long> nItemWidth = 76, nItemHeight = 76;
+    // Captions can be edited in place: F2, or a click on the caption of the chosen icon, opens a
+    // field over it; Enter or leaving it keeps the new text, Esc the old one.
+    Field<bool> lEditable = false;
+    Field<Value> oEdit; // the open caption field, NIL while none
 
     Value New(Args args) override;
     long long Add(Value icon, Value caption, Value action);
@@ -28,6 +32,10 @@ public:
     Value GetCaption(long long at);
     bool SetCaption(long long at, Value caption);
     bool SetIcon(long long at, Value icon);
+    // Opens the caption field over an icon (the chosen one by default); false when there is none.
+    bool EditCaption(Value at);
+    // Closes the caption field, keeping its text as the caption or not.
+    void EndEdit(bool keep);
     // The icon under a point of the client area, from 1; 0 over no icon.
     long long ItemAt(long long row, long long col);
 
@@ -42,12 +50,25 @@ public:
     Value Destroy() override;
 
 private:
+    long long editing_ = 0;                       // the icon whose caption is being edited
     std::map<std::string, kit::Bitmap> pictures_; // by resolved file name; 0 for a file that failed
     int columns();
     kit::Rect cell(long long index); // index from 0
     kit::Bitmap picture(const Value& icon);
     void drawItem(kit::Dc dc, kit::Dc measure, long long index, const xb::Array& row);
     void freePictures();
+};
+
+// The field that edits a caption in place: Enter and Esc end it, and so does leaving it.
+class TIconCaptionEdit : public TControl {
+public:
+    Field<Value> oGroup;
+    Value GetDlgCode(long long key) override;
+    Value KeyChar(long long key, long long flags) override;
+    Value LostFocus(Value gaining) override;
+
+private:
+    TIconGroup* group();
 };
 
 void bindIconGroup(xb::Runtime& runtime);

@@ -27,6 +27,10 @@ bool startProgram(const std::string& program) {
     return host::startDetached({program}) == 0;
 }
 
+TWindow* windowArg(const Value& v) {
+    return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
+}
+
 } // namespace
 
 void bindToolsWindow(xb::Runtime& rt) {
@@ -56,23 +60,26 @@ void bindToolsWindow(xb::Runtime& rt) {
                 Value(false),
                 Value(true)});
         auto* w = dynamic_cast<TWindow*>(window.object());
+        // The message bar first, so that the group takes the room above it.
+        Value bar = xb::runtime().call("TMSGBAR", xb::Args());
+        sendTo(*bar.object(), "New", {window, Value(Text("Testing the Icon Group controls"))});
         const kit::Rect client = kit::clientRect(w->handle());
+        const long long barTop = windowArg(bar) ? windowArg(bar)->nTop() : client.bottom;
+        Value font = xb::runtime().call("TFONT", xb::Args());
+        sendTo(*font.object(), "New", {Value(Text("MS Sans Serif")), Value(0LL), Value(-8LL)});
         Value group = xb::runtime().call("TICONGROUP", xb::Args());
         sendTo(*group.object(), "New",
-               {Value(0LL), Value(0LL), Value(static_cast<long long>(client.right)),
-                Value(static_cast<long long>(client.bottom - 38)), window});
+               {Value(0LL), Value(0LL), Value(static_cast<long long>(client.right)), Value(barTop), window,
+                font});
         auto* icons = dynamic_cast<TIconGroup*>(group.object());
+        icons->lEditable = true;
+        w->oClient = group; // the window keeps it in the room the bar leaves
         for (const Tool& t : kTools) {
             const std::string program = t.program;
             icons->Add(Value(), Value(Text(t.title)),
                        Value(xb::Block::native([program](Args) { return Value(startProgram(program)); },
                                                "{|oGroup, nItem| RunTool( nItem ) }", {})));
         }
-        Value bar = xb::runtime().call("TSAY", xb::Args());
-        sendTo(*bar.object(), "New",
-               {Value(static_cast<long long>(client.bottom - 36)), Value(2LL),
-                Value(static_cast<long long>(client.right - 4)), Value(34LL),
-                Value(Text("Testing the Icon Group controls")), window});
         sendTo(*window.object(), "Activate", {});
         return window;
     });

@@ -100,7 +100,7 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    oTools := WNDTOOLS()
    PUMP()
    CHECKEQ( oTools:GetText(), "Lista de Herramientas", "the tools window's title" )
-   CHECKEQ( Len( oTools:aControls ), 2, "the icon group and the message line" )
+   CHECKEQ( { Len( oTools:aControls ), oTools:oMsgBar:ClassName() }, { 1, "TMSGBAR" }, "the icon group, and a message bar docked below it" )
    CHECKEQ( NEWGROUP(), .F., "a missing utilities program reports that it did not start" )
    SCREENSHOT( oTools:hWnd, "tools_window.png" )
    oTools:End()

@@ -1,6 +1,8 @@
 // The icon group with real clicks and keys: a click chooses, a double click and Enter run, the
 // arrows move along and between rows and stop at the ends, a missing picture shows the stand-in,
-// Del keeps the choice in range, and the tools window lists its programs in an icon group.
+// Del keeps the choice in range, captions are edited in place (F2, a click on the chosen caption;
+// Enter keeps, Esc restores, leaving keeps), and the tools window lists its programs in an icon
+// group whose captions can be edited, above its message bar.
 FUNCTION Main()
    LOCAL oDlg, oGroup, aRun := {}, aChange := {}
 
@@ -62,8 +64,47 @@ FUNCTION Exercise( oDlg, oGroup, aRun, aChange )
    // Removing the chosen last icon moves the choice onto the new last one.
    CHECKEQ( { oGroup:Del( 4 ), oGroup:nOption, oGroup:Len(), oGroup:Del( 7 ) }, { .T., 3, 3, .F. }, "Del" )
    CHECKEQ( { oGroup:SetCaption( 1, "Otro" ), oGroup:GetCaption( 1 ) }, { .T., "Otro" }, "SetCaption" )
+   Editing( oDlg, oGroup )
    Tools()
    oDlg:End()
+   RETURN NIL
+
+// In-place editing: { how it opens, what is typed, how it ends, the caption after }.
+STATIC FUNCTION Editing( oDlg, oGroup )
+   LOCAL aCases, a, i, aAt
+   oGroup:SetFocus()
+   PUMP()
+   KEY( 36 )
+   KEY( 113 )
+   CHECK( oGroup:oEdit == NIL, "a group that is not editable opens no field on F2" )
+   oGroup:lEditable := .T.
+   aCases := { { "F2", "Año ñandú", 13, "Año ñandú" }, { "F2", "nada", 27, "Año ñandú" }, ;
+               { "click", "Último", 0, "Último" } }
+   FOR i := 1 TO Len( aCases )
+      a := aCases[ i ]
+      IF a[ 1 ] == "F2"
+         KEY( 113 )
+      ELSE
+         aAt := Middle( oGroup, 1 )
+         CLICK( oGroup:hWnd, aAt[ 1 ], aAt[ 2 ] + 28 )
+      ENDIF
+      CHECK( oGroup:oEdit != NIL .AND. FOCUSED() == oGroup:oEdit:hWnd, "case " + LTrim( Str( i ) ) + ": the caption field has the focus" )
+      IF oGroup:oEdit == NIL
+         LOOP
+      ENDIF
+      TYPE( a[ 2 ] )
+      IF i == 1
+         SCREENSHOT( oDlg:hWnd, "icon_group_editing.png" )
+      ENDIF
+      IF a[ 3 ] > 0
+         KEY( a[ 3 ] )
+      ELSE
+         KEY( 9 )
+         oGroup:SetFocus()
+      ENDIF
+      PUMP()
+      CHECKEQ( { oGroup:GetCaption( 1 ), oGroup:oEdit, oDlg:hWnd != 0 }, { a[ 4 ], NIL, .T. }, "case " + LTrim( Str( i ) ) + ": the caption after" )
+   NEXT
    RETURN NIL
 
 STATIC FUNCTION Tools()
@@ -77,6 +118,8 @@ STATIC FUNCTION Tools()
    PUMP()
    KEY( 35 )
    CHECKEQ( { oGroup:nOption, oGroup:Run() }, { 3, .F. }, "the last tool, which cannot start" )
+   CHECK( oGroup:lEditable .AND. oTools:oMsgBar != NIL, "editable captions and a message bar" )
+   CHECK( SCREENRECT( oGroup:hWnd )[ 3 ] <= SCREENRECT( oTools:oMsgBar:hWnd )[ 1 ], "the group stands above the bar" )
    SCREENSHOT( oTools:hWnd, "tools_icons.png" )
    oTools:End()
    PUMP()
