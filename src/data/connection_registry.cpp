@@ -1,6 +1,8 @@
 // The connection registry: one open connection for each data-source name, made on its first
 // OPENODBC and kept until it is closed. A native MySQL installation gets a database object on the
 // one server connection; every other installation an ODBC connection.
+#include "data/connection_registry.h"
+
 #include "core/core.h"
 #include "core/messages.h"
 #include "core/settings.h"
