@@ -63,6 +63,12 @@ void endConnection(const Value& connection) {
         db->Close();
 }
 
+// The dictionary's lists are read from the company data source: they go with its connection.
+void releaseDictionaryLists(bool fieldOptions) {
+    if (core::upcall::defined("RELEASETABLES")) core::upcall::callByName("RELEASETABLES", {});
+    if (fieldOptions) Setting<Value>("aCamposOpc").setValue(Value(Array{}));
+}
+
 } // namespace
 
 Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, Text engine, Value,
@@ -129,10 +135,12 @@ bool closeOdbc(Text dsn) {
     if (!at) return false;
     endConnection(registry()[at - 1].array()[1]);
     registry().items().erase(registry().items().begin() + static_cast<std::ptrdiff_t>(at - 1));
+    if (name == textOf(cDsnData.value()).trimmed().upper()) releaseDictionaryLists(true);
     return true;
 }
 
 void closeAllDsn() {
+    releaseDictionaryLists(false);
     for (const Value& pair : registry()) {
         const Value connection = pair.array()[1];
         setMember(connection, "lAbort", Value(true));

@@ -119,6 +119,13 @@ FUNCTION Main(cRoad, cFolder, cScript)
       CHECK(oKit:ExistDB("cfgdb"), "and nothing else ran")
       oKit:Execute("DROP DATABASE msnew")
    ENDIF
+   oVx:aCamposOpc := {{"T", "F", "1 Uno", 0}}
+   OPENODBC(".")
+   OPENODBC("<")
+   CLOSEODBC("CFGDB")
+   CHECKEQ(Len(oVx:aCamposOpc), 1, "closing another data source keeps the field options")
+   CLOSEODBC("EMPDB")
+   CHECKEQ(oVx:aCamposOpc, {}, "closing the company's empties them")
    CHECKEQ(FilesHolding(".", cPass), {}, "no file written holds the password")
 RETURN NIL
 
