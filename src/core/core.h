@@ -28,12 +28,14 @@ void bindSqlLiterals(xb::Runtime& runtime);     // STRSQL, STRSQLOFF, SQLDATE, C
 void bindSqlConditions(xb::Runtime& runtime);   // GETWHERE and the conditions built on it
 void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, updates over joins
 void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and traps, public hand-overs
-void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN
+void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN, ADD_DSN
 void bindFileWriter(xb::Runtime& runtime);      // VXWRITE
 void bindScrambler(xb::Runtime& runtime);       // ENCRIPT
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();
+// Replaces the list by these entries of thirteen fields (missing fields read as empty).
+void setDataSources(const xb::Array& list);
 
 void bindCore(xb::Runtime& runtime);
 

@@ -2,6 +2,7 @@
 // thirteen fields {name, user, password, type, path, server, database, driver, description,
 // port, driver name, engine, server}. Start-up takes its roles from the first two entries.
 #include "core/conversions.h"
+#include "core/core.h"
 #include "core/messages.h"
 #include "core/password_masking.h"
 #include "core/settings.h"
@@ -131,7 +132,50 @@ void apply(Entry& e, const Text& key, const Text& value) {
     }
 }
 
+Text fieldText(const Array& entry, std::size_t at) {
+    if (at >= entry.size() || !entry[at].isText()) return Text();
+    return entry[at].text();
+}
+
+Entry entryOf(const Array& a) {
+    Entry e;
+    e.name = fieldText(a, 0).trimmed().upper();
+    e.user = fieldText(a, 1);
+    e.password = fieldText(a, 2);
+    e.type = fieldText(a, 3);
+    e.path = fieldText(a, 4);
+    e.server = fieldText(a, 5);
+    e.database = fieldText(a, 6);
+    e.driver = fieldText(a, 7);
+    e.description = fieldText(a, 8);
+    e.port = a.size() > 9 ? a[9] : Value();
+    e.driverName = fieldText(a, 10);
+    e.engine = fieldText(a, 11);
+    return e;
+}
+
+// ADD_DSN(cName, user, password, type, path, server, database, driver, description, port, driver
+// name, engine): appends an entry unless the name is empty or an entry's name begins with it.
+Array addDsn(Text name, Value user, Value password, Value type, Value path, Value server, Value database,
+             Value driver, Value description, Value port, Value driverName, Value engine) {
+    const Text upper = name.trimmed().upper();
+    bool taken = upper.empty();
+    for (const Entry& e : entries())
+        taken = taken || e.name.startsWith(upper.view());
+    if (!taken)
+        entries().push_back(entryOf(Array{Value(upper), user, password, type, path, server, database, driver,
+                                          description, port, driverName, engine}));
+    return dataSources();
+}
+
 } // namespace
+
+void setDataSources(const Array& list) {
+    std::vector<Entry> fresh;
+    for (const Value& v : list)
+        if (v.isArray()) fresh.push_back(entryOf(v.array()));
+    entries() = std::move(fresh);
+}
 
 Array dataSources() {
     Array out;
@@ -192,6 +236,7 @@ Array loadDsn(std::optional<Text> file, std::optional<bool> reset, std::optional
 
 void bindDataSourceFile(Runtime& rt) {
     rt.function("LOADDSN", &loadDsn);
+    rt.function("ADD_DSN", &addDsn);
 }
 
 } // namespace core

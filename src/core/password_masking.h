@@ -29,3 +29,11 @@ private:
 };
 
 } // namespace core
+
+namespace core {
+
+// A statement as it may be written to a log or shown: when it names a password (a column whose
+// name speaks of one, IDENTIFIED BY, PASSWORD()), the body of every quoted literal is masked.
+xb::Text statementForLog(const xb::Text& statement);
+
+} // namespace core

@@ -1,6 +1,8 @@
 // The connection registry: one open connection for each data-source name, made on its first
 // OPENODBC and kept until it is closed. A native MySQL installation gets a database object on the
 // one server connection; every other installation an ODBC connection.
+#include "data/connection_registry.h"
+
 #include "core/core.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -59,6 +61,12 @@ void endConnection(const Value& connection) {
         odbc->End();
     else if (auto* db = dynamic_cast<TMSDataBase*>(connection.object()))
         db->Close();
+}
+
+// The dictionary's lists are read from the company data source: they go with its connection.
+void releaseDictionaryLists(bool fieldOptions) {
+    if (core::upcall::defined("RELEASETABLES")) core::upcall::callByName("RELEASETABLES", {});
+    if (fieldOptions) Setting<Value>("aCamposOpc").setValue(Value(Array{}));
 }
 
 } // namespace
@@ -127,10 +135,12 @@ bool closeOdbc(Text dsn) {
     if (!at) return false;
     endConnection(registry()[at - 1].array()[1]);
     registry().items().erase(registry().items().begin() + static_cast<std::ptrdiff_t>(at - 1));
+    if (name == textOf(cDsnData.value()).trimmed().upper()) releaseDictionaryLists(true);
     return true;
 }
 
 void closeAllDsn() {
+    releaseDictionaryLists(false);
     for (const Value& pair : registry()) {
         const Value connection = pair.array()[1];
         setMember(connection, "lAbort", Value(true));

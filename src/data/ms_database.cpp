@@ -1,6 +1,7 @@
 #include "data/ms_database.h"
 
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/settings.h"
@@ -121,7 +122,8 @@ void TMSDataBase::failed(const Text& statement, const Value& origin) {
     const Text serverText = c ? c->GetError() : Text("Sin conexion");
     cError.setValue(Value(serverText));
     if (!core::upcall::defined("EJECUTAR")) {
-        std::fprintf(stderr, "SQLMSGERR: %s\n%s\n", serverText.toUtf8().c_str(), statement.toUtf8().c_str());
+        std::fprintf(stderr, "SQLMSGERR: %s\n%s\n", serverText.toUtf8().c_str(),
+                     core::statementForLog(statement).toUtf8().c_str());
         return;
     }
     core::upcall::runScript("SQLMSGERR", {Value(statement), Value(), Value(cName()), Value(), Value(), origin,

@@ -172,22 +172,6 @@ bool mysqlStart(bool autoError) {
     return true;
 }
 
-// MYSQLINI(lLoadOnly): the server settings; unless only loading, the connection, after which
-// MYSQL.CHK and MYSQL.MEM are written.
-bool mysqlIni(bool loadOnly) {
-    cIdTras.setValue(Value(Text("MYSQL")));
-    restoreMysqlMem();
-    core::cSqlDate.setValue(Value(textOf(core::cSqlDate.value()).upper()));
-    if (loadOnly) return true;
-    const bool saved = host::fileExists(checkFile) && host::fileExists(memFile);
-    if (!saved && core::upcall::defined("MYDSN")) core::upcall::callByName("MYDSN", {});
-    if (!mysqlStart(false)) return false;
-    cIp.setValue(Value(textOf(cIp.value()).trimmed()));
-    cLogin.setValue(Value(textOf(cLogin.value()).trimmed()));
-    cPass.setValue(Value(textOf(cPass.value()).trimmed()));
-    return saved || saveMysqlMem();
-}
-
 Value openDatabase(Text name, bool byTable, Value server, bool select) {
     sql::TMSConnect* c = sql::connectionOf(server);
     if (!c) {
@@ -265,7 +249,6 @@ Array addDatabase(Value database) {
 
 void bindNativeServer(Runtime& rt) {
     rt.function("MYSQLSTART", &mysqlStart, defaults(true));
-    rt.function("MYSQLINI", &mysqlIni, defaults(false));
     rt.function("RESTOREMYSQLMEM", &restoreMysqlMem);
     rt.function("MYOPENDATABASE", &openDatabase, defaults("", true, Value(), false));
     rt.function("MYCLOSEDATABASE", &closeDatabase, defaults(true));

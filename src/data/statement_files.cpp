@@ -1,5 +1,6 @@
 #include "data/statement_files.h"
 
+#include "core/password_masking.h"
 #include "core/upcalls.h"
 #include "platform/host/path.h"
 
@@ -7,7 +8,7 @@ namespace data {
 
 bool writeTempFile(const xb::Text& name, const xb::Text& text) {
     if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
-    return host::replaceFile(("TEMP\\" + name).view(), text.view()) == 0;
+    return host::replaceFile(("TEMP\\" + name).view(), core::statementForLog(text).view()) == 0;
 }
 
 xb::Text secondsText() {

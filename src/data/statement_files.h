@@ -5,7 +5,8 @@
 
 namespace data {
 
-// Writes the text to TEMP\ + name, making the folder when it is missing; whether it was written.
+// Writes the text to TEMP\ + name, making the folder when it is missing, with the literals of a
+// statement that names a password masked; whether it was written.
 bool writeTempFile(const xb::Text& name, const xb::Text& text);
 
 // The seconds since midnight as SECONDS() shows them, for the names of statement files.

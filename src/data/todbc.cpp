@@ -1,5 +1,6 @@
 #include "data/todbc.h"
 
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
@@ -65,8 +66,8 @@ void TOdbc::NewError(Text title, long long code) {
     while (entries.size() > mostErrors)
         entries.items().erase(entries.items().begin());
     if (lShowError()) {
-        const Text report =
-            title + ":\r\n[# " + Text(std::to_string(number)) + "] " + driverText + "\r\n\r\n" + cQuery();
+        const Text report = title + ":\r\n[# " + Text(std::to_string(number)) + "] " + driverText +
+                            "\r\n\r\n" + core::statementForLog(cQuery());
         cMsgOdbc.setValue(Value(report));
         writeTempFile("ODBC.ERR", report);
     }
@@ -85,7 +86,7 @@ bool TOdbc::Execute(Text statement, Text title) {
     const int rc = connection->execute(statement.view());
     if (rc != sql::OdbcSuccess && rc != sql::OdbcNoData) {
         NewError(title.empty() ? Text("SQL Error") : title, rc);
-        host::replaceFile("error.sql", statement.view());
+        host::replaceFile("error.sql", core::statementForLog(statement).view());
         return false;
     }
     return true;

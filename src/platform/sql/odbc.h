@@ -38,6 +38,8 @@ public:
     OdbcEnvironment& operator=(const OdbcEnvironment&) = delete;
     bool valid() const;
     void* handle() const; // the environment handle, for connections
+    // The names of the drivers the driver manager knows (SQLDrivers).
+    std::vector<xb::Text> drivers() const;
 
 private:
     void* env_ = nullptr;

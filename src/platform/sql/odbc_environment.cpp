@@ -29,4 +29,19 @@ void* OdbcEnvironment::handle() const {
     return env_;
 }
 
+std::vector<xb::Text> OdbcEnvironment::drivers() const {
+    std::vector<xb::Text> out;
+    if (!env_) return out;
+    SQLCHAR name[512];
+    SQLCHAR attributes[2048];
+    SQLSMALLINT nameLength = 0, attributesLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (SQL_SUCCEEDED(SQLDrivers(env_, direction, name, sizeof name, &nameLength, attributes,
+                                    sizeof attributes, &attributesLength))) {
+        out.emplace_back(std::string_view(reinterpret_cast<const char*>(name)));
+        direction = SQL_FETCH_NEXT;
+    }
+    return out;
+}
+
 } // namespace sql

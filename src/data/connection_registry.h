@@ -1,0 +1,18 @@
+// The connection registry: one open connection for each data-source name.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace data {
+
+// OPENODBC(cDsn, ...): the connection of a data source, opened on its first use; NIL without a name.
+xb::Value openOdbc(xb::Text dsn, xb::Text user, xb::Text password, xb::Text type, xb::Text path, xb::Value,
+                   xb::Text engine, xb::Value, xb::Value server);
+// The connection of a data source by its name alone.
+inline xb::Value openDataSource(const xb::Text& dsn) {
+    return openOdbc(dsn, {}, {}, {}, {}, {}, {}, {}, {});
+}
+bool closeOdbc(xb::Text dsn);
+void closeAllDsn();
+
+} // namespace data

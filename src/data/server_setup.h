@@ -1,0 +1,26 @@
+// Setting up a server and its data sources: the ODBC registrations, the company data sources,
+// the native server's first connection and the objects installed on company databases.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace data {
+
+// The user's ODBC data-source file: the file ODBCINI names, else .odbc.ini in the home folder.
+xb::Text userOdbcFile();
+
+// The saved server settings (native_server.cpp): read into oVx, and written owner-only.
+bool restoreMysqlMem();
+bool saveMysqlMem();
+
+// Copies a text to the clipboard when the kit is loaded.
+void copyToClipboard(const xb::Text& text);
+
+void bindOdbcRegistration(xb::Runtime& runtime);     // PUTODBCINI, MYCREATEDSN, MYCREADSN
+void bindCompanySources(xb::Runtime& runtime);       // DSNADDEMP
+void bindStatementErrorReport(xb::Runtime& runtime); // MSGERRSQL
+void bindMasterDatabase(xb::Runtime& runtime);       // MS_CREATEDATABASE
+void bindServerSetup(xb::Runtime& runtime);          // MYSQLINI, MYSQLCONECT, CHKSERVER ...
+void bindServerObjects(xb::Runtime& runtime);        // views, triggers, routines, EXISTTABLE
+
+} // namespace data
