@@ -24,6 +24,8 @@ public:
     // The serialised form of the item (see menu_record.h).
     Text Save();
     void Load(const Text& record);
+    // The entries of a saved record; a loose item (in no menu yet) takes them as they are.
+    void loadEntries(const std::vector<std::pair<Text, Value>>& entries, bool loose);
 };
 
 class TC5Menu : public MenuBase {
@@ -50,6 +52,8 @@ public:
     void SetColor(Value text, Value pane, Value select, Value selectedText);
     Text Save();
     void Load(const Text& record);
+    // The entries of a saved record: its name, and its items added after those it has.
+    void loadEntries(const std::vector<std::pair<Text, Value>>& entries);
     bool isBar() const { return !lPopup() && !lSysMenu(); }
 
 private:

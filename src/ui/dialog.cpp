@@ -561,12 +561,6 @@ void bindDialogFunctions(xb::Runtime& rt) {
     rt.function("VBXINIT", [] { return callVbx("VbxInit"); });
     rt.function("VBXINITDIALOG", [] { return callVbx("VbxInitDialog"); });
     rt.function("VBXTERM", [] { return callVbx("VbxTerm"); });
-    rt.function("WNDCREATEERROR", [](Value window) {
-        auto* w = windowArg(window);
-        Text caption = w && w->cCaption.value().isText() ? w->cCaption.value().text() : Text();
-        kitError(6, "\r\nClass: " + (w ? w->className() : Text()) + "\r\nCaption: " + caption +
-                        "\r\nSystem Error: the window could not be made");
-    });
 }
 
 } // namespace ui

@@ -216,9 +216,10 @@ double TFont::nSize() const {
     return fraction == 0.25 ? size - 0.25 : size + 0.25;
 }
 
-long long TFont::nWidth(Args a) {
+Value TFont::nWidth(Args a) {
     if (a.count() > 0 && a[0].isNumber()) nInpWidth = a[0].integer();
-    return nInpWidth() != 0 ? nInpWidth() : static_cast<long long>(0.44 * double(std::llabs(nInpHeight())));
+    if (nInpWidth() != 0) return Value(nInpWidth());
+    return Value(0.44 * double(std::llabs(nInpHeight())));
 }
 
 long long TFont::nHeight(Args a) {
@@ -251,7 +252,7 @@ Value newFont(TFont& f, Args a) {
     return f.New(a);
 }
 Value widthProperty(TFont& f, Args a) {
-    return Value(f.nWidth(a));
+    return f.nWidth(a);
 }
 Value heightProperty(TFont& f, Args a) {
     return Value(f.nHeight(a));

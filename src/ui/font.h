@@ -32,7 +32,8 @@ public:
     void Activate(long long dc);
     void DeActivate(long long dc);
     double nSize() const;
-    long long nWidth(Args args);
+    // The width asked for, or 0.44 of the height when none was (not rounded: 5.28 for 12).
+    Value nWidth(Args args);
     long long nHeight(Args args);
 
     // A font object for a kit font that the object does not own (a window's own font).

@@ -112,6 +112,13 @@ bool meterDialog(Value action, Value text, Value title, Value cancel) {
     a[2] = Value(13LL);
     a[3] = Value(45LL);
     a[4] = Value(textOr(title, "Espera..."_t));
+    // In the system font of height 8; the dialog counts its own use, and this one ends with it.
+    Value font = newObject("TFONT", {Value("System"_t), Value(0LL), Value(-8LL)});
+    struct EndFont {
+        Value font;
+        ~EndFont() { xb::runtime().send(font, "End", Args()); }
+    } endFont{font};
+    a[15] = font;
     Value dialog = newObject("TDIALOG", std::move(a));
     auto* d = as<TDialog>(dialog);
     const long long width = d->nRight() - d->nLeft();

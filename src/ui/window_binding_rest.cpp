@@ -4,6 +4,7 @@
 #include "platform/host/loaded_library.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/error.h"
+#include "ui/kit_error.h"
 #include "ui/kit_objects.h"
 #include "ui/scroll_bar.h"
 #include "ui/scroll_window.h"
@@ -175,18 +176,14 @@ void bindWindowRest(xb::Runtime& rt) {
         xb::runtimeState<DropInfo>().value = Value();
         return v;
     });
+    // The kit's error 6, with the kit's reason for not making the window.
     rt.function("WNDCREATEERROR", [](Value window) {
-        xb::ErrorInfo e;
-        e.genCode = 6;
-        e.subCode = 6;
-        e.subsystem = "TWINDOW";
-        e.operation = "WNDCREATEERROR";
         const Text cls = window.isObject() ? window.object()->className() : Text();
         auto* w = window.isObject() ? dynamic_cast<TWindow*>(window.object()) : nullptr;
         const Text caption = w && w->cCaption.value().isText() ? w->cCaption.value().text() : Text();
-        e.description = Text("\r\nClass: ") + cls + "\r\nCaption: " + caption +
-                        "\r\nSystem Error: the window could not be made";
-        xb::fail(e);
+        Text reason = kit::lastCreateError();
+        if (reason.empty()) reason = "the window could not be made";
+        kitError(6, Text("\r\nClass: ") + cls + "\r\nCaption: " + caption + "\r\nSystem Error: " + reason);
     });
     rt.function("VBXTERM", [] {
         int error = 0;

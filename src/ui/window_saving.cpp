@@ -10,8 +10,12 @@
 #include "platform/xbase/operators.h"
 #include "ui/control.h"
 #include "ui/font.h"
+#include "ui/saved_records.h"
 #include "ui/settings.h"
 #include "ui/window_table.h"
+
+#include <functional>
+#include <map>
 
 namespace ui {
 
@@ -227,18 +231,30 @@ Text objectRecord(xb::Object& o) {
     return Text("O") + int16(rest.size(), "SAVE") + rest;
 }
 
-// Sets each entry of a record (from its entry count on) on the object through "_" + name.
-void loadInto(const Value& object, const Text& record) {
-    Reader r(record, "LOAD");
+std::vector<std::pair<Text, Value>> entriesOf(const Text& record, std::string_view operation) {
+    Reader r(record, operation);
     const std::size_t n = r.count();
+    std::vector<std::pair<Text, Value>> entries;
     for (std::size_t i = 0; i < n; ++i) {
         const Text name = r.take(r.count());
         const char type = r.letter();
         const Text data = r.take(r.count());
-        Value v = fromRecord(type, data, "LOAD");
+        Value v = fromRecord(type, data, operation);
         if (type != 'A' && type != 'O' && type != 'C' && type != 'L' && type != 'N' && type != 'D') continue;
-        send(object, (Text("_") + name).view(), {v});
+        entries.emplace_back(name, std::move(v));
     }
+    return entries;
+}
+
+// Sets each entry of a record (from its entry count on) on the object through "_" + name.
+void loadInto(const Value& object, const Text& record) {
+    for (auto& [name, value] : entriesOf(record, "LOAD"))
+        send(object, (Text("_") + name).view(), {value});
+}
+
+std::map<Text, std::function<void(const Value&, const SavedEntries&)>>& readFinishers() {
+    static std::map<Text, std::function<void(const Value&, const SavedEntries&)>> finishers;
+    return finishers;
 }
 
 // OREAD: the record from its class-name length on. Only a class's own function makes the object.
@@ -248,7 +264,12 @@ Value readObject(const Text& data) {
     if (!xb::runtime().findClass(cls.trimmed().view()))
         recordError("OREAD", "the saved record names no class");
     Value object = send(call(cls.trimmed().view()), "New");
-    loadInto(object, r.take(r.left()));
+    const Text rest = r.take(r.left());
+    auto& finishers = readFinishers();
+    if (auto f = finishers.find(cls.trimmed().upper()); f != finishers.end())
+        f->second(object, entriesOf(rest, "OREAD"));
+    else
+        loadInto(object, rest);
     // A font is made again from the attributes it was saved with, so that it has a kit font.
     if (auto* f = object.isObject() ? dynamic_cast<TFont*>(object.object()) : nullptr) {
         std::vector<Value> a(17);
@@ -385,7 +406,26 @@ Value TWindow::LoadFile(Value name) {
     return Value();
 }
 
+SavedEntries readSavedEntries(const Text& fromCount, std::string_view operation) {
+    return entriesOf(fromCount, operation);
+}
+
+void finishReadObjects(std::string_view className,
+                       std::function<void(const Value&, const SavedEntries&)> finish) {
+    readFinishers()[Text(className).upper()] = std::move(finish);
+}
+
+Text savedBody(const Text& record, std::string_view className, std::string_view operation) {
+    Reader r(record, operation);
+    if (r.letter() != 'O') recordError(operation, "the record holds no saved object");
+    Reader rest(r.take(r.count()), operation);
+    if (rest.take(rest.count()).upper().trimmed() != Text(className).upper())
+        recordError(operation, "the record holds an object of another class");
+    return rest.take(rest.left());
+}
+
 void bindWindowSaving(xb::Runtime& rt) {
+    bindMenuRecords();
     rt.function("OREAD", [](Text record) { return readObject(record); });
     rt.function("ASAVE", [](xb::Array a) { return arrayRecord(a); });
     rt.function("AREAD", [](Text record) {

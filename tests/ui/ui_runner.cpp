@@ -20,6 +20,8 @@
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
+// HEAPLEVEL() frees what only cycles hold and answers how many script containers (arrays, objects,
+// blocks) are alive: the memory level that open-and-close cycles must leave as they found it.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
@@ -29,6 +31,7 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/xbase/heap.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
@@ -199,6 +202,10 @@ void bindTesting(xb::Runtime& rt) {
             xb::Array{xb::Value(items), xb::Value(static_cast<long long>(kit::selectedListItem(h) + 1))});
     });
     rt.function("LASTBOX", [] { return xb::Value(lastBox); });
+    rt.function("HEAPLEVEL", [] {
+        xb::Collector::collect();
+        return static_cast<long long>(xb::Collector::trackedCount());
+    });
     kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned type) -> std::optional<int> {
         lastBox = xb::Array{xb::Value(text), xb::Value(title), xb::Value(static_cast<long long>(type))};
         if (answers.empty()) {

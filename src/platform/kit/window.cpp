@@ -270,10 +270,22 @@ QWidget* container(Record& r) {
 
 using namespace detail;
 
+namespace {
+xb::Text createError;
+} // namespace
+
+xb::Text lastCreateError() {
+    return createError;
+}
+
 Handle createWindow(const WindowRequest& wanted) {
     start();
     Record* parent = wanted.parent ? find(wanted.parent) : nullptr;
-    if (wanted.parent && !parent) return 0;
+    if (wanted.parent && !parent) {
+        createError = xb::Text("the parent window ") + xb::Text(std::to_string(wanted.parent)) +
+                      " does not exist (invalid window handle)";
+        return 0;
+    }
     auto rec = std::make_unique<Record>();
     Record& r = *rec;
     r.handle = nextHandle();

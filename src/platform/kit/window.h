@@ -25,6 +25,8 @@ struct WindowRequest {
 
 // A new window, or 0 when it cannot be made (a parent that is not alive).
 Handle createWindow(const WindowRequest& wanted);
+// Why the last createWindow that failed could not make its window ("" when none has failed).
+xb::Text lastCreateError();
 // Sends WM_DESTROY to the window and then to its children, and deletes the widgets later.
 void destroyWindow(Handle h);
 bool isWindow(Handle h);

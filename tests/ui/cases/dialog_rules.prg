@@ -1,7 +1,7 @@
 // Dialog rules: geometry in text units and in pixels, ids, a false when block, Esc, a valid block
 // that opens MsgErr, an error and a Break in a button's block, and open-and-close cycles.
 FUNCTION Main()
-   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool, aPopup, aField
+   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool, aPopup, aField, nLevel
 
    oDlg := TDialog():New( 1, 2, 10, 40, "Medidas" )
    CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 15, 15, 151, 316 }, "text rows and columns" )
@@ -65,8 +65,12 @@ FUNCTION Main()
       ENDIF
       oDlg:Activate()
       nOpens++
+      IF i == 20
+         nLevel := HEAPLEVEL()
+      ENDIF
    NEXT
    CHECKEQ( nOpens, 200, "every cycle returned" )
+   CHECKEQ( HEAPLEVEL(), nLevel, "the memory level after 200 cycles is the level after 20" )
    CHECKEQ( NWINDOWS(), Max( nWindows, 3 ), "the live-window table stays steady" )
    CHECKEQ( { oFont:nCount, oFont:hFont != 0 }, { 1, .T. }, "the font the dialogs shared is still the caller's" )
    CHECKEQ( Len( GETAFONTS() ), nPool + 1, "and the font pool holds it once" )

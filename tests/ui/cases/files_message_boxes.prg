@@ -3,7 +3,7 @@
 // cancel button and its refusal to close early, and a block that breaks out of MSGRUN.
 FUNCTION Main()
    LOCAL aCases, aCase, i, xGot, nRuns := 0, nBefore, nStart, oDlgSeen, lVisible, oWin
-   LOCAL lSawPaused := .F., oWatch, lCancel, nLast := 0, oMeterSeen, aSeen
+   LOCAL lSawPaused := .F., oWatch, lCancel, nLast := 0, oMeterSeen, aSeen, nPool
 
    // {box, text, title, answer, result, shown text, shown title, box type}
    aCases := { ;
@@ -78,14 +78,16 @@ FUNCTION Main()
 
    // MSGMETER: the action runs with the meter, the text, the dialog, @lEnd and the button; Esc
    // does not close it while it runs; the cancel button sets lEnd and the answer says cancelled.
+   nPool := Len( GETAFONTS() )
    lCancel := MSGMETER( {| oMeter, oText, oDlg, lEnd, oBtn | ;
       oMeterSeen := oMeter, oDlgSeen := oDlg, ;
-      aSeen := { oText:GetText(), oDlg:GetText(), AllTrim( oBtn:GetText() ) }, ;
+      aSeen := { oText:GetText(), oDlg:GetText(), AllTrim( oBtn:GetText() ), oDlg:oFont:cFaceName, oDlg:oFont:nInpHeight }, ;
       oMeter:SetTotal( 40 ), RunMeter( oMeter, oDlg, oBtn, @lEnd, @nLast ) } )
-   CHECKEQ( aSeen, { "Procesando", "Espera...", "&Cancelar" }, "the meter dialog's texts" )
+   CHECKEQ( aSeen, { "Procesando", "Espera...", "&Cancelar", "System", -8 }, "the meter dialog's texts, in the system font of height 8" )
    CHECK( lCancel, "a click on Cancelar answers that the user cancelled" )
    CHECKEQ( nLast, 10, "the action saw lEnd set by the click and stopped" )
    CHECK( !ISWINDOW( oDlgSeen:hWnd ), "the meter dialog closed when the action ended" )
+   CHECKEQ( Len( GETAFONTS() ), nPool, "and its font went with it" )
 
    // VXWAIT serves what is waiting: here the close that a non-modal dialog's End has posted.
    oDlgSeen := TDialog():New( 2, 2, 8, 30, "Sin modo" )

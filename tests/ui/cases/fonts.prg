@@ -29,5 +29,6 @@ FUNCTION Main()
    CHECKEQ( TFont():New( "Arial", 0, -13 ):nSize(), 10, "9.75 points round up by a quarter" )
    oHeavy := TFont():New( "Arial", 0, -12, , .T., , , 400 )
    CHECKEQ( oHeavy:nWeight, 956, "bold adds 700 to the weight bit by bit" )
-   CHECKEQ( oHeavy:nWidth, 5, "a font without width is 0.44 of its height wide" )
+   CHECKEQ( { oHeavy:nWidth, Str( oHeavy:nWidth, 5, 2 ) }, { 0.44 * 12, " 5.28" }, "a font without width is 0.44 of its height wide, unrounded" )
+   CHECKEQ( TFont():New( "Arial", 7, -12 ):nWidth, 7, "a width asked for is answered as it is" )
    RETURN NIL

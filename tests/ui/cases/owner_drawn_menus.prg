@@ -167,7 +167,7 @@ STATIC FUNCTION WriteFile( cName, cBytes )
 // Save writes what differs from a new object; Load rebuilds the items; readers take both forms of
 // a logical; a cut record and a class that is no menu's are refused.
 FUNCTION Records()
-   LOCAL oMenu, oCopy, cRec, e, oItem, cItem
+   LOCAL oMenu, oCopy, cRec, e, oItem, cItem, oRead, nFreeId
 
    oMenu := C5MENUBEGIN( .T. )
       C5MENUADDITEM( "&Uno", "primero", .T. )
@@ -186,6 +186,18 @@ FUNCTION Records()
               oCopy:aItems[ 2 ]:cPrompt, oCopy:aItems[ 2 ]:lActive }, ;
             { "oMnu", "&Uno", "primero", .T., "&Dos", .F. }, "with what they had" )
    CHECK( oCopy:aItems[ 1 ]:nId != oMenu:aItems[ 1 ]:nId, "an id still in use is not taken twice" )
+
+   // OREAD reads a menu's record as Load does: the items belong to the new menu, keep what they
+   // had, and take their stored id only when no live item has it.
+   oRead := OREAD( SubStr( cRec, 4 ) )
+   CHECKEQ( { oRead:ClassName(), oRead:cVarName, Len( oRead:aItems ) }, { "TC5MENU", "oMnu", 2 }, "OREAD rebuilds a saved menu" )
+   CHECKEQ( { oRead:aItems[ 1 ]:oMenu == oRead, oRead:aItems[ 1 ]:cPrompt, oRead:aItems[ 1 ]:lChecked, oRead:aItems[ 2 ]:lActive }, ;
+            { .T., "&Uno", .T., .F. }, "with its items in it, as they were" )
+   CHECK( oRead:aItems[ 1 ]:nId != oMenu:aItems[ 1 ]:nId, "and no id taken twice" )
+   nFreeId := oMenu:aItems[ 2 ]:nId
+   cItem := oMenu:aItems[ 2 ]:Save()
+   oMenu:aItems[ 2 ]:End()
+   CHECKEQ( OREAD( SubStr( cItem, 4 ) ):nId, nFreeId, "a stored id no live item has is taken" )
 
    cItem := "O" + I2Bin( 2 + 11 + 2 + 2 + 8 + 1 + 2 + 3 ) + I2Bin( 11 ) + "TMENUITEMC5" + I2Bin( 1 ) + ;
             I2Bin( 8 ) + "lChecked" + "L" + I2Bin( 3 ) + ".T."

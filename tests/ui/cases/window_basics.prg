@@ -1,7 +1,7 @@
 // A window: its handle and slot in the live-window table, its text and size, keys through its
 // key chain, a valid block that refuses the end, and a freed slot taken by the next window.
 FUNCTION Main()
-   LOCAL oWnd, oOther, nSlots, aKeys := {}, lAllow := .F., hWnd
+   LOCAL oWnd, oOther, nSlots, aKeys := {}, lAllow := .F., hWnd, e
 
    oWnd := TWindow():New( 10, 20, 209, 319, "Primera", , , , , , , , , , , , , , , , .T. )
    hWnd := oWnd:hWnd
@@ -23,6 +23,22 @@ FUNCTION Main()
    oOther := TWindow():New( 0, 0, 99, 99, "Otra", , , , , , , , , , , , , , , , .T. )
    CHECKEQ( NWINDOWS(), nSlots, "the next window takes the freed slot" )
    CHECK( GETALLWIN()[ nSlots ] == oOther, "it sits in that slot" )
+
+   // A window the kit cannot make (its parent is no live window) raises the kit's error 6 with
+   // the class, the caption and the kit's reason.
+   oOther := TWindow():New( 0, 0, 49, 49, "Sin padre", , , , , , , , , , , , , , , , .T. )
+   e := NIL
+   BEGIN SEQUENCE
+      oOther:Create( "TWINDOW", "Hija", 1342177280, 0, 0, 9, 9, 987654 )
+   RECOVER USING e
+   END SEQUENCE
+   CHECK( ValType( e ) == "O", "a window that cannot be made raises" )
+   IF ValType( e ) == "O"
+      CHECKEQ( { e:subCode, e:description }, { 6, Chr( 13 ) + Chr( 10 ) + "Class: TWINDOW" + Chr( 13 ) + Chr( 10 ) + ;
+         "Caption: Sin padre" + Chr( 13 ) + Chr( 10 ) + "System Error: the parent window 987654 does not exist (invalid window handle)" }, ;
+         "error 6 names the class, the caption and why" )
+   ENDIF
+   oOther:End()
    RETURN NIL
 
 FUNCTION Exercise( oWnd, aKeys, lAllow )
