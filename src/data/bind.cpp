@@ -1,6 +1,9 @@
 #include "data/bind.h"
 
+#include "data/ms_table.h"
+#include "data/mysql_table.h"
 #include "data/native_server.h"
+#include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
 
 namespace data {
@@ -9,6 +12,9 @@ void bindData(xb::Runtime& rt) {
     bindMsDataBase(rt);
     bindNativeServer(rt);
     bindOdbc(rt);
+    bindOdbcDirect(rt);
+    bindMsTable(rt);
+    bindMySqlTable(rt);
     bindConnectionRegistry(rt);
 }
 
