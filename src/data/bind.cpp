@@ -3,6 +3,7 @@
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
+#include "data/table.h"
 #include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
 
@@ -16,6 +17,8 @@ void bindData(xb::Runtime& rt) {
     bindMsTable(rt);
     bindMySqlTable(rt);
     bindConnectionRegistry(rt);
+    bindTable(rt);
+    bindTableDelete(rt);
 }
 
 } // namespace data
