@@ -1,7 +1,11 @@
 #include "data/bind.h"
 
+#include "data/ms_table.h"
+#include "data/mysql_table.h"
 #include "data/native_server.h"
 #include "data/server_setup.h"
+#include "data/table.h"
+#include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
 
 namespace data {
@@ -10,6 +14,9 @@ void bindData(xb::Runtime& rt) {
     bindMsDataBase(rt);
     bindNativeServer(rt);
     bindOdbc(rt);
+    bindOdbcDirect(rt);
+    bindMsTable(rt);
+    bindMySqlTable(rt);
     bindConnectionRegistry(rt);
     bindOdbcRegistration(rt);
     bindCompanySources(rt);
@@ -17,6 +24,8 @@ void bindData(xb::Runtime& rt) {
     bindMasterDatabase(rt);
     bindServerSetup(rt);
     bindServerObjects(rt);
+    bindTable(rt);
+    bindTableDelete(rt);
 }
 
 } // namespace data

@@ -25,7 +25,7 @@ std::optional<Array> rowsOf(const Value& connection, const Text& statement, std:
         sql::OdbcStatement s(*odbc->connection);
         const int rc = s.execDirect(statement.view());
         if (rc != sql::OdbcSuccess && rc != sql::OdbcSuccessWithInfo) {
-            odbc->NewError("TOdbc:Query()", rc);
+            odbc->recordError("TOdbc:Query()", rc, &s);
             return std::nullopt;
         }
         nameColumns(s.columns(), names);

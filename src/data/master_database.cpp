@@ -33,7 +33,7 @@ bool msCreateDatabase(Text name) {
     }
     Ref<TOdbc> master = make<TOdbc>();
     master->New("master", textOf(cLogin.value()).trimmed(), textOf(cPass.value()).trimmed());
-    const bool created = master->lSuccess() && master->Execute(statement, "CREATE DATABASE");
+    const bool created = master->lSuccess() && master->Execute(statement, "CREATE DATABASE", Value());
     core::upcall::showInformation(Text(created ? ".T." : ".F.") + "\r\n" + statement, "MS_CREATEDATABASE");
     master->End();
     return created;

@@ -60,9 +60,11 @@ void unavailable(const Text& what, const Text& title) {
         title);
 }
 
-// The date literal function of the pattern: day, month and year as two, two and four digits.
+// The date literal function of the pattern: day, month and year as two, two and four digits. No
+// pattern saved is the standard one, as at start-up.
 void buildDateFunction() {
-    const Text pattern = textOf(core::cSqlDate.value()).trimmed().upper();
+    Text pattern = textOf(core::cSqlDate.value()).trimmed().upper();
+    if (pattern.empty()) pattern = "AAAA-MM-DD";
     core::cSqlDate.setValue(Value(pattern));
     core::bSqlDate.setValue(Value(Block::native(
         [pattern](Args args) -> Value {

@@ -30,4 +30,16 @@ inline xb::Setting<xb::Value> cDsnDicc{"cDsnDicc"}; // the dictionary data sourc
 inline xb::Setting<xb::Value> cMsgOdbc{"cMsgOdbc"}; // the driver's report of the last statement
 inline xb::Setting<xb::Value> lCreaDsn{"lCreaDsn"}; // register the ODBC data sources
 
+// The native cursors.
+inline xb::Setting<xb::Value> aLogico{"aLogico"};             // {table, column} read as logicals
+inline xb::Setting<xb::Value> lLogicField{"lLogicField"};     // load that list (NIL: yes)
+inline xb::Setting<xb::Value> lSaveSqlFile{"lSaveSqlFile"};   // queries leave their statement files
+inline xb::Setting<xb::Value> lVxXbase{"lVxXbase"};           // the same, for the developer
+inline xb::Setting<xb::Value> lSayTable{"lSayTable"};         // trace queries to TRACERSQL.TXT
+inline xb::Setting<xb::Value> cMemoSql{"cMemoSql"};           // that trace
+inline xb::Setting<xb::Value> lMySqlChkConn{"lMySqlChkConn"}; // check the connection before queries
+inline xb::Setting<xb::Value> nRecCount{"nRecCount"};         // rows the last SQLGET counted
+inline xb::Setting<xb::Value> aTablas{"aTablas"};             // the dictionary's tables
+inline xb::Setting<xb::Value> cVxSys{"cVxSys"};               // the system's name
+
 } // namespace data

@@ -2,8 +2,11 @@
 
 #include "core/password_masking.h"
 #include "core/settings.h"
+#include "core/upcalls.h"
+#include "data/cursor_columns.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/tdbodbc_direct.h"
 #include "platform/host/path.h"
 
 namespace data {
@@ -16,6 +19,21 @@ constexpr std::size_t mostErrors = 101;
 
 bool sameName(const Text& a, const Text& b) {
     return a.trimmed().upper() == b.trimmed().upper();
+}
+
+// The value of the first "DSN=" item of a completed connection text.
+Text firstDsnItem(const Text& text, const Text& otherwise) {
+    const Text upper = text.upper();
+    std::size_t at = upper.find("DSN=");
+    while (at != Text::npos && at > 0 && upper[at - 1] != ';')
+        at = upper.find("DSN=", at + 1);
+    if (at == Text::npos) return otherwise;
+    const std::size_t from = at + 4;
+    const std::size_t end = text.find(';', from);
+    Text value = text.substr(from, end == Text::npos ? Text::npos : end - from);
+    if (value.startsWith("{") && value.size() >= 2 && value.endsWith("}"))
+        value = value.substr(1, value.size() - 2);
+    return value;
 }
 
 } // namespace
@@ -42,35 +60,164 @@ Value TOdbc::New(Text dsn, Text user, Text password) {
     const int rc = connection->driverConnect(text);
     lSuccess = rc == sql::OdbcSuccess || rc == sql::OdbcSuccessWithInfo;
     if (!lSuccess()) {
-        NewError("SQLDriverConnect error from TODbc:New()", rc);
+        recordError("SQLDriverConnect error from TODbc:New()", rc);
         return Value(this);
     }
     cConnect = connection->completedText();
-    if (connection->setAutoCommit(true) < 0) NewError("AutoCommit could not be set from TOdbc:New()", 0);
+    cDSN = firstDsnItem(cConnect(), cDSN());
+    if (auto engine = connection->infoText(17)) {
+        const Text name = engine->upper();
+        mysql_ = name.find("MYSQL") != Text::npos || name.find("MARIADB") != Text::npos;
+    }
+    if (connection->setAutoCommit(true) < 0) recordError("AutoCommit could not be set from TOdbc:New()", 0);
     aTables = GetTables("%", false);
     if (auto version = connection->infoText(18)) cVersion = *version;
     return Value(this);
 }
 
 void TOdbc::End() {
+    dropStatements();
     if (connection) connection->disconnect();
     lSuccess = false;
 }
 
-void TOdbc::NewError(Text title, long long code) {
-    const sql::OdbcDiagnostic error = connection ? connection->error() : sql::OdbcDiagnostic{};
-    const Text driverText = "Class: " + error.state + ", Error: " + error.message;
-    const long long number = error.native ? error.native : code;
+void TOdbc::dropStatements() {
+    statements_.clear();
+}
+
+long long TOdbc::AllocStatement() {
+    if (connection && lSuccess()) {
+        auto s = std::make_unique<sql::OdbcStatement>(*connection);
+        if (s->valid()) {
+            statements_[++nextHandle_] = std::move(s);
+            return nextHandle_;
+        }
+    }
+    recordError("TOdbc:AllocStatement()", 0);
+    return 0;
+}
+
+sql::OdbcStatement* TOdbc::statement(const Value& handle) {
+    const Value& h = handle.deref();
+    if (!h.isNumber()) return nullptr;
+    auto it = statements_.find(h.integer());
+    return it == statements_.end() ? nullptr : it->second.get();
+}
+
+void TOdbc::DropStatement(Value handle) {
+    const Value& h = handle.deref();
+    if (h.isNumber()) statements_.erase(h.integer());
+}
+
+std::vector<sql::Column> TOdbc::cursorColumns(long long handle, bool datesAsText) {
+    sql::OdbcStatement* s = statement(Value(handle));
+    if (!s) return {};
+    return odbcCursorColumns(s->columns(), datesAsText, mysql_);
+}
+
+// {NAME, letter, length, decimals, nullable, ODBC SQL type, ODBC C type, conversion, modified}
+Array TOdbc::CursorFields(Value handle, Value datesAsText) {
+    const bool asText = datesAsText.deref().isLogical() ? datesAsText.deref().logical() : lDateAsStr();
+    sql::OdbcStatement* s = statement(handle);
+    if (!s) {
+        recordError("TOdbc:CursorFields()", 0);
+        return Array{};
+    }
+    Array out;
+    for (const sql::Column& c : odbcCursorColumns(s->columns(), asText, mysql_)) {
+        const bool timestamp = c.serverType == 11 || c.serverType == 93;
+        out.append(
+            Value(Array{Value(c.name), Value(Text(std::string_view(&c.letter, 1))), Value(c.length),
+                        Value(c.decimals), Value(c.nullable), Value(c.serverType), Value(timestamp ? 11 : 1),
+                        Value(Text(std::string_view(&c.letter, 1))), Value(false)}));
+    }
+    return out;
+}
+
+bool TOdbc::Fetch(Value handle) {
+    sql::OdbcStatement* s = statement(handle);
+    if (!s) return false;
+    const int rc = s->fetch();
+    return rc == sql::OdbcSuccess || rc == sql::OdbcSuccessWithInfo;
+}
+
+// Column n of the current row; NIL for NULL.
+Value TOdbc::GetValue(long long n, Value handle, Value) {
+    sql::OdbcStatement* s = statement(handle);
+    if (!s || n < 1) return Value();
+    const std::vector<sql::Column> columns = odbcCursorColumns(s->columns(), lDateAsStr(), mysql_);
+    if (static_cast<std::size_t>(n) > columns.size()) return Value();
+    const auto bytes = s->data(static_cast<std::size_t>(n - 1));
+    if (!bytes) return Value();
+    return cellValue(columns[static_cast<std::size_t>(n - 1)], std::string_view(*bytes));
+}
+
+Value TOdbc::Query(Text statement) {
+    Ref<TDbOdbcDirect> cursor = make<TDbOdbcDirect>();
+    cursor->New(statement, Value(this));
+    return Value(cursor);
+}
+
+namespace {
+
+// The caller outside these classes, for the position of an error.
+Text callerPosition() {
+    Runtime& rt = runtime();
+    for (std::size_t level = 1; const Frame* f = rt.frameAt(level); ++level) {
+        const Text name = f->name ? f->name->name : Text();
+        if (name.upper().startsWith("TODBC") || name.upper().startsWith("TDBODBC")) continue;
+        return "On Procedure: " + name + " Line: " + Text(std::to_string(f->line));
+    }
+    return "On Procedure:  Line: 0";
+}
+
+} // namespace
+
+void TOdbc::NewError(Text title, Value position, Value handle, long long code) {
+    const Text where =
+        position.deref().isText() ? position.deref().text() : callerPosition() + "\r\n" + cQuery();
+    sql::OdbcStatement* s = statement(handle);
+    sql::OdbcDiagnostic error;
+    Text driverText;
+    long long number = code;
+    if (s) {
+        error = s->error();
+        driverText = "Class: " + error.state + ", Error: " + error.message;
+        number = error.native;
+    }
+    store(title.empty() ? Text("SQL Error") : title, where, driverText, number);
+}
+
+void TOdbc::store(const Text& title, const Text& where, const Text& driverText, long long number) {
     Array entries = aErrors();
-    entries.append(Value(Array{Value(title), Value(cQuery()), Value(driverText), Value(number)}));
+    entries.append(Value(Array{Value(title), Value(where), Value(driverText), Value(number)}));
     while (entries.size() > mostErrors)
         entries.items().erase(entries.items().begin());
     if (lShowError()) {
         const Text report = title + ":\r\n[# " + Text(std::to_string(number)) + "] " + driverText +
-                            "\r\n\r\n" + core::statementForLog(cQuery());
+                            "\r\n\r\n" + core::statementForLog(where);
         cMsgOdbc.setValue(Value(report));
         writeTempFile("ODBC.ERR", report);
     }
+    if (lAbort()) {
+        ErrorInfo e;
+        e.subsystem = "FWERROR/" + Text(std::to_string(number));
+        e.severity = 2;
+        e.description = driverText;
+        e.operation = title;
+        substitute(std::move(e));
+    }
+}
+
+// An error of a statement, or of the connection when there is none: the driver's diagnostic
+// with its position.
+void TOdbc::recordError(const Text& title, long long code, sql::OdbcStatement* statement) {
+    const sql::OdbcDiagnostic error = statement    ? statement->error()
+                                      : connection ? connection->error()
+                                                   : sql::OdbcDiagnostic{};
+    const Text driverText = "Class: " + error.state + ", Error: " + error.message;
+    const long long number = error.native ? error.native : code;
+    store(title, callerPosition() + "\r\n" + cQuery(), driverText, number);
 }
 
 Text TOdbc::LastError() const {
@@ -80,12 +227,19 @@ Text TOdbc::LastError() const {
     return last[0].isText() ? last[0].text() : Text();
 }
 
-bool TOdbc::Execute(Text statement, Text title) {
+// A statement on a handle keeps its rows there; without one it runs on a handle of its own.
+bool TOdbc::Execute(Text statement, Text title, Value handle) {
     if (statement.trimmed().empty() || !connection || !lSuccess()) return false;
     cQuery = statement;
-    const int rc = connection->execute(statement.view());
+    sql::OdbcStatement* given = this->statement(handle);
+    std::unique_ptr<sql::OdbcStatement> own;
+    if (!given) {
+        own = std::make_unique<sql::OdbcStatement>(*connection);
+        given = own.get();
+    }
+    const int rc = given->execDirect(statement.view());
     if (rc != sql::OdbcSuccess && rc != sql::OdbcNoData) {
-        NewError(title.empty() ? Text("SQL Error") : title, rc);
+        recordError(title.empty() ? Text("SQL Error") : title, rc, given);
         host::replaceFile("error.sql", core::statementForLog(statement).view());
         return false;
     }
@@ -98,12 +252,12 @@ Array TOdbc::QueryRow(Text statement) {
     sql::OdbcStatement s(*connection);
     const int rc = s.execDirect(statement.view());
     if (rc != sql::OdbcSuccess && rc != sql::OdbcSuccessWithInfo) {
-        NewError("EXECUTE statement on RUN method", rc);
+        recordError("EXECUTE statement on RUN method", rc, &s);
         return Array{};
     }
     const int fetched = s.fetch();
     if ((fetched != sql::OdbcSuccess && fetched != sql::OdbcSuccessWithInfo) || s.columns().empty()) {
-        NewError("TOdbc:Query()", 0);
+        recordError("TOdbc:Query()", 0);
         return Array{};
     }
     return s.row();
@@ -132,16 +286,16 @@ bool TOdbc::File(Text table) {
 }
 
 bool TOdbc::DelTable(Text table) {
-    return File(table) && Execute("DROP TABLE " + table.trimmed(), "No Ejecutada");
+    return File(table) && Execute("DROP TABLE " + table.trimmed(), "No Ejecutada", Value());
 }
 
 bool TOdbc::TruncateTable(Text table) {
-    return File(table) && Execute("TRUNCATE TABLE " + table.trimmed(), "TOdbc:TruncateTable()");
+    return File(table) && Execute("TRUNCATE TABLE " + table.trimmed(), "TOdbc:TruncateTable()", Value());
 }
 
 bool TOdbc::Commit() {
     if (!connection || connection->commit() < 0) {
-        NewError("SQLCommit error from TODbc:Commit()", 0);
+        recordError("SQLCommit error from TODbc:Commit()", 0);
         return false;
     }
     return true;
@@ -149,7 +303,7 @@ bool TOdbc::Commit() {
 
 bool TOdbc::RollBack() {
     if (!connection || connection->rollback() < 0) {
-        NewError("SQLRollBack error from TODbc:Rollback()", 0);
+        recordError("SQLRollBack error from TODbc:Rollback()", 0);
         return false;
     }
     return true;
@@ -181,6 +335,12 @@ void bindOdbc(Runtime& rt) {
         .method("New", &TOdbc::New)
         .method("End", &TOdbc::End)
         .method("Execute", &TOdbc::Execute)
+        .method("AllocStatement", &TOdbc::AllocStatement)
+        .method("DropStatement", &TOdbc::DropStatement)
+        .method("CursorFields", &TOdbc::CursorFields)
+        .method("GetValue", &TOdbc::GetValue)
+        .method("Fetch", &TOdbc::Fetch)
+        .method("Query", &TOdbc::Query)
         .method("QueryRow", &TOdbc::QueryRow)
         .method("QueryData", &TOdbc::QueryData)
         .method("File", &TOdbc::File)
@@ -189,7 +349,7 @@ void bindOdbc(Runtime& rt) {
         .method("TruncateTable", &TOdbc::TruncateTable)
         .method("Commit", &TOdbc::Commit)
         .method("RollBack", &TOdbc::RollBack)
-        .method("NewError", &TOdbc::NewError, defaults("SQL Error", 0))
+        .method("NewError", &TOdbc::NewError, defaults("SQL Error", Value(), Value(), 0))
         .method("IsError", &TOdbc::IsError)
         .method("LastError", &TOdbc::LastError)
         .method("GetVersion", &TOdbc::GetVersion)

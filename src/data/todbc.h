@@ -5,6 +5,7 @@
 #include "platform/sql/odbc.h"
 #include "platform/xbase/runtime.h"
 
+#include <map>
 #include <memory>
 
 namespace data {
@@ -22,7 +23,14 @@ public:
 
     xb::Value New(xb::Text dsn, xb::Text user, xb::Text password);
     void End();
-    bool Execute(xb::Text statement, xb::Text title);
+    bool Execute(xb::Text statement, xb::Text title, xb::Value handle);
+    // Statements by handle number (0: none). A handle ends with DropStatement or with End.
+    long long AllocStatement();
+    void DropStatement(xb::Value handle);
+    xb::Array CursorFields(xb::Value handle, xb::Value datesAsText);
+    xb::Value GetValue(long long column, xb::Value handle, xb::Value fields);
+    bool Fetch(xb::Value handle);
+    xb::Value Query(xb::Text statement); // a TDbOdbcDirect
     xb::Array QueryRow(xb::Text statement);
     xb::Value QueryData(xb::Text statement);
     bool File(xb::Text table);
@@ -31,13 +39,26 @@ public:
     bool TruncateTable(xb::Text table);
     bool Commit();
     bool RollBack();
-    void NewError(xb::Text title, long long code);
+    void NewError(xb::Text title, xb::Value position, xb::Value handle, long long code);
+    void recordError(const xb::Text& title, long long code, sql::OdbcStatement* statement = nullptr);
     bool IsError() const { return aErrors().size() > 0; }
     xb::Text LastError() const;
     xb::Text GetVersion() const { return cVersion(); }
     xb::Value Use() const { return xb::Value(); }
 
+    sql::OdbcStatement* statement(const xb::Value& handle);
+    // The columns of a statement's result, described for the cursors.
+    std::vector<sql::Column> cursorColumns(long long handle, bool datesAsText);
+    bool mysql() const { return mysql_; }
+
     std::unique_ptr<sql::OdbcConnection> connection;
+
+private:
+    void dropStatements();
+    void store(const xb::Text& title, const xb::Text& where, const xb::Text& driverText, long long number);
+    std::map<long long, std::unique_ptr<sql::OdbcStatement>> statements_;
+    long long nextHandle_ = 0;
+    bool mysql_ = false;
 };
 
 // The text of one value of an ODBC connection text, braced when it would end the item early.

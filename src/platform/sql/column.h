@@ -18,6 +18,9 @@ struct Column {
     bool fixedWidth = false; // CHAR: its text is padded to the length, as the server trims it
     int length = 0;          // the server's display length: CHAR(10) 10, DECIMAL(10,2) 12, INT 11
     int decimals = 0;        // places after the point
+    // The size ODBC describes: the digits of a number (no sign or point), the characters of a
+    // text, the width of a date or time.
+    int size = 0;
     bool nullable = true;
     int serverType = 0; // the client library's own type number
     bool primaryKey = false;

@@ -1,5 +1,6 @@
 #include "platform/sql/mysql_result.h"
 
+#include <algorithm>
 #include <mysql.h>
 
 namespace sql {
@@ -59,6 +60,34 @@ char letterOf(const MYSQL_FIELD& f) {
     }
 }
 
+// The size ODBC would describe for the column: the digits of a number, else the length.
+int sizeOf(const MYSQL_FIELD& f) {
+    switch (f.type) {
+    case MYSQL_TYPE_TINY:
+        return f.length <= 1 ? 1 : 3;
+    case MYSQL_TYPE_SHORT:
+        return 5;
+    case MYSQL_TYPE_INT24:
+        return 8;
+    case MYSQL_TYPE_LONG:
+        return 10;
+    case MYSQL_TYPE_LONGLONG:
+        return (f.flags & UNSIGNED_FLAG) ? 20 : 19;
+    case MYSQL_TYPE_FLOAT:
+        return 7;
+    case MYSQL_TYPE_DOUBLE:
+        return 15;
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: {
+        const long n =
+            static_cast<long>(f.length) - (f.decimals > 0 ? 1 : 0) - ((f.flags & UNSIGNED_FLAG) ? 0 : 1);
+        return static_cast<int>(std::max(n, 1L));
+    }
+    default:
+        return static_cast<int>(std::min<unsigned long>(f.length, 0x7fffffff));
+    }
+}
+
 } // namespace
 
 // Takes over a result that the client library stored (MYSQL_RES*); nullptr gives no columns.
@@ -76,7 +105,8 @@ MysqlResult MysqlResult::adopt(void* storedResult) {
         c.name = xb::Text(std::string_view(f.name, f.name_length));
         c.letter = letterOf(f);
         c.fixedWidth = f.type == MYSQL_TYPE_STRING;
-        c.length = static_cast<int>(f.length);
+        c.length = static_cast<int>(std::min<unsigned long>(f.length, 0x7fffffff));
+        c.size = sizeOf(f);
         c.decimals = c.letter == 'N' && f.decimals < 31 ? static_cast<int>(f.decimals) : 0;
         c.nullable = (f.flags & NOT_NULL_FLAG) == 0;
         c.serverType = static_cast<int>(f.type);

@@ -154,6 +154,7 @@ const std::vector<Column>& OdbcStatement::columns() {
         c.serverType = type;
         c.nullable = nullable != SQL_NO_NULLS;
         c.decimals = c.letter == 'N' ? std::max<int>(digits, 0) : 0;
+        c.size = static_cast<int>(std::min<SQLULEN>(size, 0x7fffffff));
         switch (c.letter) {
         case 'N':
             c.length =

@@ -1,0 +1,113 @@
+#include "data/cursor_columns.h"
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+// ODBC SQL types, as version 2 behaviour reports them.
+enum : int {
+    odbcBit = -7,
+    odbcTinyInt = -6,
+    odbcBinary = -2,
+    odbcDate = 9,
+    odbcTime = 10,
+    odbcTimestamp = 11,
+    odbcTypeDate = 91,
+    odbcTypeTimestamp = 93
+};
+
+int capped(int length) {
+    return length < 0 || length > longestColumn ? longestColumn : length;
+}
+
+} // namespace
+
+std::vector<sql::Column> odbcCursorColumns(const std::vector<sql::Column>& described, bool datesAsText,
+                                           bool mysql) {
+    std::vector<sql::Column> out = described;
+    for (sql::Column& c : out) {
+        c.name = c.name.upper();
+        const int type = c.serverType;
+        int length = c.size;
+        if (type == odbcBinary && length == 8)
+            length = 16;
+        else if (type < odbcBit)
+            length *= 3;
+        if (type == odbcTinyInt && mysql) c.letter = 'L';
+        if (type == odbcDate || type == odbcTypeDate) c.letter = 'D';
+        if (type == odbcTimestamp || type == odbcTypeTimestamp) c.letter = datesAsText ? 'C' : 'D';
+        if (type == odbcTime) c.letter = 'C';
+        switch (c.letter) {
+        case 'N':
+            c.length = std::min(length, 19);
+            break;
+        case 'L':
+            c.length = 1;
+            c.decimals = 0;
+            break;
+        default:
+            c.length = capped(length);
+            c.decimals = 0;
+        }
+        c.fixedWidth = c.letter == 'C';
+    }
+    return out;
+}
+
+std::vector<sql::Column> nativeCursorColumns(const std::vector<sql::Column>& described,
+                                             const Array& logicalColumns) {
+    std::vector<sql::Column> out = described;
+    for (sql::Column& c : out) {
+        c.name = c.name.upper();
+        c.length = c.letter == 'N' ? std::min(c.size, 19) : capped(c.size);
+        if (c.letter != 'N') c.decimals = 0;
+        if (c.letter == 'L') c.length = 1;
+        if (c.letter == 'N' && c.length == 1) {
+            bool listed = logicalColumns.size() == 0;
+            for (std::size_t i = 0; i < logicalColumns.size() && !listed; ++i) {
+                const Value& entry = logicalColumns[i];
+                const Value name = entry.isArray() && entry.array().size() >= 2 ? entry.array()[1] : entry;
+                listed = name.isText() && name.text().trimmed().upper() == c.name;
+            }
+            if (listed) c.letter = 'L';
+        }
+        c.fixedWidth = c.letter == 'C';
+    }
+    return out;
+}
+
+Value emptyValue(const sql::Column& c) {
+    switch (c.letter) {
+    case 'C':
+        return Value(Text(static_cast<std::size_t>(std::max(c.length, 0)), ' '));
+    case 'N':
+        return c.decimals > 0 ? Value::number(0.0, c.length, c.decimals) : Value::integer(0, c.length);
+    case 'D':
+        return Value(Date{});
+    case 'L':
+        return Value(false);
+    default:
+        return Value(Text());
+    }
+}
+
+Value cellValue(const sql::Column& c, std::optional<std::string_view> bytes) {
+    if (!bytes) return emptyValue(c);
+    if (c.letter == 'L') return Value(!bytes->empty() && (*bytes)[0] != '0' && (*bytes)[0] != '\0');
+    if (c.letter == 'C' &&
+        (bytes->find('\r') != std::string_view::npos || bytes->find('\n') != std::string_view::npos)) {
+        std::string_view s = *bytes;
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n'))
+            s.remove_suffix(1);
+        return sql::valueOf(c, s);
+    }
+    return sql::valueOf(c, bytes);
+}
+
+Array structureOf(const std::vector<sql::Column>& columns) {
+    return sql::xbaseStructure(columns);
+}
+
+} // namespace data

@@ -1,0 +1,420 @@
+#include "data/mysql_table.h"
+
+#include "core/settings.h"
+#include "core/upcalls.h"
+#include "data/ms_table.h"
+#include "data/native_server.h"
+#include "data/settings.h"
+#include "data/statement_files.h"
+#include "platform/host/path.h"
+
+#include <algorithm>
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+struct OpenQueries {
+    Array list; // {query cursor, number}
+    long long next = 0;
+};
+OpenQueries& openQueries() {
+    return runtimeState<OpenQueries>();
+}
+
+bool isTrue(const Value& v, bool whenNil) {
+    return v.isNil() ? whenNil : v.isLogical() && v.logical();
+}
+
+bool nativeInstallation() {
+    return textOf(core::cTypeBD.value()).trimmed().upper() == "MYSQL" && isTrue(lNativo.value(), true);
+}
+
+// The first word after " FROM ", without "(" and line breaks.
+Text tableOf(const Text& statement) {
+    const Text flat = replaceAll(replaceAll(statement, "\r", " "), "\n", " ");
+    const std::size_t at = flat.upper().find(" FROM ");
+    if (at == Text::npos) return Text();
+    Text rest = replaceAll(flat.substr(at + 6), "(", "").trimmed();
+    const std::size_t end = rest.find(' ');
+    return end == Text::npos ? rest : rest.substr(0, end);
+}
+
+Text hhmmss() {
+    Text t = textOf(runtime().call("TIME", Args()));
+    return replaceAll(t, ":", "");
+}
+
+// The logical-column list of the dictionary, read once while it is undefined.
+void loadLogicalColumns() {
+    if (!aLogico.value().isNil() || !isTrue(lLogicField.value(), true)) return;
+    const Value tables = aTablas.value();
+    if (!tables.isArray() || tables.array().size() <= 1) return;
+    Value db = openDatabase(textOf(core::cDsnConfig.value()), false, Value(), false);
+    auto* config = dynamic_cast<TMSDataBase*>(db.object());
+    if (!config || !config->ExistTable("VXCAMPOS")) return;
+    Array rows =
+        config->Query("SELECT RTRIM(CAM_TABLE),CAM_NAME FROM VXCAMPOS WHERE CAM_TYPE='L' ORDER BY CAM_TYPE");
+    for (Value& row : rows.items())
+        for (Value& v : row.array().items())
+            if (v.isText()) v = Value(v.text().trimmed());
+    aLogico.setValue(Value(rows));
+}
+
+} // namespace
+
+Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool checkTable, Value database) {
+    oDataBase = database.deref();
+    if (!dynamic_cast<TMSDataBase*>(oDataBase().object())) {
+        oDataBase = Value();
+        mysqlStart(true);
+    }
+    if (statement.upper().find("SELECT ") == Text::npos) statement = "SELECT * FROM " + statement;
+    cSql = statement;
+    cTable = table.trimmed().empty() ? tableOf(statement) : table.trimmed();
+    cFileName = cTable();
+    lFound = false;
+    lMySqlNativo = true;
+    lChecktable = checkTable;
+    if (oDataBase().isNil() && !dsn.trimmed().empty()) oDataBase = openDatabase(dsn, false, Value(), false);
+    if (oDataBase().isNil()) oDataBase = openDatabase(cTable(), true, Value(), false);
+    auto* db = dynamic_cast<TMSDataBase*>(oDataBase().object());
+    if (!db) return Value(this);
+    db->Select();
+    if (isTrue(lSayTable.value(), false)) {
+        const Text trace = textOf(cMemoSql.value()) + "\r\n" + db->cName() + " " + cTable() +
+                           " DB:" + db->cName() + statement + "\r\n";
+        cMemoSql.setValue(Value(trace));
+        host::replaceFile("TRACERSQL.TXT", trace.view());
+    }
+    Ref<TMSTable> query = make<TMSTable>();
+    query->New(oDataBase(), cTable(), Text(), Text(), Text(), 0);
+    oTable = Value(query);
+    if (!open()) return Value(this);
+    take(inArray);
+    return Value(this);
+}
+
+// Opens the statement on the table; a failure runs SQLMSGERR and leaves the cursor without columns.
+bool MySqlTable::open() {
+    auto* query = dynamic_cast<TMSTable*>(oTable().object());
+    auto* db = dynamic_cast<TMSDataBase*>(oDataBase().object());
+    if (!query || !db) return false;
+    const Value origin = core::cVxXbaseLine.value();
+    if (query->Open(Value(cSql()))) return true;
+    mysqlStart(true);
+    if (core::upcall::defined("EJECUTAR"))
+        core::upcall::runScript("SQLMSGERR", {Value(cSql()), Value(cTable()), Value(db->cName()),
+                                              Value(secondsText()), core::upcall::callStack(), origin});
+    query->Free();
+    oTable = Value();
+    columns_.clear();
+    aFields = Array{};
+    aDataFill = Array{};
+    return false;
+}
+
+void MySqlTable::take(bool inArray) {
+    auto* query = dynamic_cast<TMSTable*>(oTable().object());
+    const sql::MysqlResult* result = query ? query->result() : nullptr;
+    if (!result) return;
+    columns_ = query->columns();
+    for (const sql::Column& c : columns_)
+        if (c.name.empty()) {
+            core::upcall::messageBox("MSGSTOP", "Versión de MySql Incompatible con " + textOf(cVxSys.value()),
+                                     "Contáctenos "_t);
+            if (core::upcall::defined("SALIR")) core::upcall::callByName("SALIR", {});
+            return;
+        }
+    aFields = structureOf(columns_);
+    nFields = static_cast<long long>(columns_.size());
+    Array names;
+    for (const sql::Column& c : columns_)
+        names.append(Value(c.name));
+    aScanFields = names;
+
+    // One pass over the stored rows, each value converted by its column.
+    const std::size_t rowCount = result->rowCount(), width = columns_.size();
+    Array rows;
+    rows.items().reserve(rowCount);
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        Array row(width);
+        for (std::size_t c = 0; c < width; ++c)
+            row[c] = cellValue(columns_[c], result->bytes(r, c));
+        rows.append(Value(std::move(row)));
+    }
+    aDataFill = rows;
+    lFound = rowCount > 0;
+    if (inArray) {
+        query->Free();
+        oTable = Value();
+        nRecno = rowCount > 0 ? 1 : 0;
+        SetData();
+        return;
+    }
+    GoTop();
+    OpenQueries& open = openQueries();
+    nOpen = ++open.next;
+    open.list.append(Value(Array{Value(this), Value(nOpen())}));
+}
+
+void MySqlTable::GotoId(long long n) {
+    const long long count = RecCount();
+    bof_ = n < 1;
+    nRecno = count == 0 ? 0 : std::clamp(n, 1LL, count);
+    SetData();
+}
+
+long long MySqlTable::Skip(long long rows) {
+    const long long count = RecCount();
+    if (count == 0) return 0;
+    const long long from = nRecno();
+    long long to = from + rows;
+    bof_ = to < 1;
+    if (to < 1) to = 1;
+    if (to > count) {
+        nRecno = count + 1;
+        SetData();
+        return count + 1 - from;
+    }
+    nRecno = to;
+    SetData();
+    return to - from;
+}
+
+// The current row into the buffer that the column members read.
+void MySqlTable::SetData() {
+    if (nRecno() >= 1 && nRecno() <= RecCount()) {
+        aBuffer = Array(aDataFill()[static_cast<std::size_t>(nRecno() - 1)].array());
+        return;
+    }
+    Array empty(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        empty[i] = emptyValue(columns_[i]);
+    aBuffer = empty;
+}
+
+long long MySqlTable::FieldPos(Text name) const {
+    const Text wanted = name.trimmed().upper();
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name == wanted) return static_cast<long long>(i + 1);
+    return 0;
+}
+
+Value MySqlTable::FieldName(long long n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > columns_.size()) {
+        core::upcall::showError("Campo no Existe", "MySqlTable");
+        return Value();
+    }
+    return Value(columns_[static_cast<std::size_t>(n - 1)].name);
+}
+
+Value MySqlTable::FieldGet(Value column) const {
+    const Value& c = column.deref();
+    const long long at = c.isNumber() ? c.integer() : FieldPos(textOf(c));
+    if (at < 1 || static_cast<std::size_t>(at) > columns_.size()) return Value();
+    const auto i = static_cast<std::size_t>(at - 1);
+    if (Eof()) return emptyValue(columns_[i]);
+    return aDataFill()[static_cast<std::size_t>(nRecno() - 1)].array()[i];
+}
+
+Array MySqlTable::GetRow() const {
+    return aBuffer();
+}
+
+bool MySqlTable::Refresh() {
+    auto* db = dynamic_cast<TMSDataBase*>(oDataBase().object());
+    if (!db) return false;
+    const bool listed = nOpen() > 0;
+    if (!dynamic_cast<TMSTable*>(oTable().object())) {
+        Ref<TMSTable> query = make<TMSTable>();
+        query->New(oDataBase(), cTable(), Text(), Text(), Text(), 0);
+        oTable = Value(query);
+    }
+    if (!open()) return false;
+    const long long at = nRecno();
+    take(!listed);
+    if (listed) {
+        OpenQueries& q = openQueries();
+        q.list.items().pop_back(); // already listed
+        --q.next;
+        nOpen = q.next;
+    }
+    GotoId(at);
+    return true;
+}
+
+// The text after " ORDER BY " replaced (or added), and the rows read again.
+bool MySqlTable::SetOrder(Text order) {
+    Text statement = cSql();
+    const std::size_t at = statement.upper().find(" ORDER BY ");
+    if (at != Text::npos) statement = statement.substr(0, at);
+    if (!order.trimmed().empty()) statement += " ORDER BY " + order.trimmed();
+    cSql = statement;
+    return Refresh();
+}
+
+// Rows from the top while their value does not pass the sought one; an equal row becomes
+// current. A text that is not found is tried once more, one character shorter.
+bool MySqlTable::SeekBin(Value wanted, Text column) {
+    const long long at = FieldPos(column);
+    if (at == 0) {
+        core::upcall::showError("Campo " + column + " no Existe ", "Clase : MySqlTable");
+        return false;
+    }
+    const auto c = static_cast<std::size_t>(at - 1);
+    const Value& w = wanted.deref();
+    auto search = [&](const Value& sought) -> long long {
+        for (std::size_t r = 0; r < aDataFill().size(); ++r) {
+            const Value v = aDataFill()[r].array()[c];
+            if (v.type() != sought.type() && !(v.isNumber() && sought.isNumber())) return -1;
+            if (v.isText()) {
+                const Text a = v.text().trimmedRight(), b = sought.text().trimmedRight();
+                if (a == b) return static_cast<long long>(r + 1);
+                if (a.view() > b.view()) return 0;
+            } else if (v.isNumber()) {
+                if (v.number() == sought.number()) return static_cast<long long>(r + 1);
+                if (v.number() > sought.number()) return 0;
+            } else if (identical(v, sought)) {
+                return static_cast<long long>(r + 1);
+            }
+        }
+        return 0;
+    };
+    long long found = search(w);
+    if (found < 0) {
+        core::upcall::messageBox("MSGALERT", "Error SEEKBIN", column);
+        GotoId(RecCount());
+        return false;
+    }
+    if (found == 0 && w.isText() && w.text().trimmedRight().size() > 1) {
+        const Text shorter = w.text().trimmedRight();
+        found = std::max(search(Value(shorter.substr(0, shorter.size() - 1))), 0LL);
+    }
+    if (found > 0) GotoId(found);
+    return found > 0;
+}
+
+bool MySqlTable::Find(Value wanted, Text column) {
+    const long long at = column.trimmed().empty() ? 1 : FieldPos(column);
+    if (at == 0) return false;
+    const Value& w = wanted.deref();
+    for (std::size_t r = 0; r < aDataFill().size(); ++r) {
+        const Value v = aDataFill()[r].array()[static_cast<std::size_t>(at - 1)];
+        const bool same = v.isText() && w.isText()       ? v.text().trimmedRight() == w.text().trimmedRight()
+                          : v.isNumber() && w.isNumber() ? v.number() == w.number()
+                                                         : identical(v, w);
+        if (same) {
+            GotoId(static_cast<long long>(r + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+void MySqlTable::End(bool all) {
+    if (auto* query = dynamic_cast<TMSTable*>(oTable().object())) query->Free();
+    oTable = Value();
+    lClosed = true;
+    Array& list = openQueries().list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].array()[0].object() == this) {
+            list.items().erase(list.items().begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    if (all) {
+        aDataFill = Array{};
+        aBuffer = Array{};
+    }
+}
+
+Value MySqlTable::columnMessage(Symbol* message, Args args) {
+    const Text name = message->name;
+    const bool assignment = name.startsWith("_");
+    const long long at = FieldPos(assignment ? name.substr(1) : name);
+    if (at == 0) {
+        ErrorInfo e;
+        e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
+        e.subCode = assignment ? 1005 : 1004;
+        e.operation = assignment ? name.substr(1) : name;
+        e.description = describeGenCode(e.genCode) + ": MYSQLTABLE:" + e.operation;
+        e.canSubstitute = true;
+        return substitute(std::move(e));
+    }
+    Array buffer = aBuffer();
+    if (assignment && args.count() >= 1) {
+        buffer[static_cast<std::size_t>(at - 1)] = args[0];
+        return args[0];
+    }
+    return buffer[static_cast<std::size_t>(at - 1)];
+}
+
+Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value database) {
+    if (!nativeInstallation()) return core::upcall::callByName("OPENTABLE", {Value(statement), Value(true)});
+    if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0 &&
+        core::upcall::defined("EJECUTAR"))
+        core::upcall::runScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
+    loadLogicalColumns();
+    const Text table = tableOf(statement);
+    if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))
+        host::replaceFile(("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
+                          (statement + "\r\n" + textOf(core::upcall::callStack())).view());
+    Ref<MySqlTable> cursor = make<MySqlTable>();
+    cursor->New(statement, inArray, dsn, table, checkTable, database);
+    return Value(cursor);
+}
+
+void bindMySqlTable(Runtime& rt) {
+    rt.defineClass<MySqlTable>("MYSQLTABLE")
+        .member("aFields", &MySqlTable::aFields)
+        .member("aBuffer", &MySqlTable::aBuffer)
+        .member("aIsNull", &MySqlTable::aIsNull)
+        .member("aScanFields", &MySqlTable::aScanFields)
+        .member("aFldPrimary", &MySqlTable::aFldPrimary)
+        .member("aDataFill", &MySqlTable::aDataFill)
+        .member("oDataBase", &MySqlTable::oDataBase)
+        .member("oTable", &MySqlTable::oTable)
+        .member("cSql", &MySqlTable::cSql)
+        .member("cTable", &MySqlTable::cTable)
+        .member("cFileName", &MySqlTable::cFileName)
+        .member("cSingular", &MySqlTable::cSingular)
+        .member("nOpen", &MySqlTable::nOpen)
+        .member("nRecno", &MySqlTable::nRecno)
+        .member("nFields", &MySqlTable::nFields)
+        .member("hStmt", &MySqlTable::hStmt)
+        .member("nHandler", &MySqlTable::nHandler)
+        .member("lFound", &MySqlTable::lFound)
+        .member("lMySqlNativo", &MySqlTable::lMySqlNativo)
+        .member("_lClosed", &MySqlTable::lClosed)
+        .member("lChecktable", &MySqlTable::lChecktable)
+        .method("New", &MySqlTable::New, defaults("", false, "", "", true, Value()))
+        .method("GoTop", &MySqlTable::GoTop)
+        .method("Eof", &MySqlTable::Eof)
+        .method("Bof", &MySqlTable::Bof)
+        .method({"DbSkip", "Skip"}, &MySqlTable::Skip, defaults(1))
+        .method("SetData", &MySqlTable::SetData)
+        .method({"RecCount", "nRecCount"}, &MySqlTable::RecCount)
+        .method("Recno", &MySqlTable::Recno)
+        .method("GotoId", &MySqlTable::GotoId)
+        .method("FieldName", &MySqlTable::FieldName)
+        .method("FieldGet", &MySqlTable::FieldGet)
+        .method("FieldPos", &MySqlTable::FieldPos)
+        .method({"Refresh", "Use"}, &MySqlTable::Refresh)
+        .method("SetOrder", &MySqlTable::SetOrder)
+        .method("SeekBin", &MySqlTable::SeekBin)
+        .method(
+            "CursorFields", +[](MySqlTable& self) { return self.aFields(); })
+        .method(
+            {"Load", "aFill"}, +[](MySqlTable& self) { return self.aDataFill(); })
+        .method("GetRow", &MySqlTable::GetRow)
+        .method("Find", &MySqlTable::Find)
+        .method(
+            "HandleEvent", +[](MySqlTable&) { return true; })
+        .method("End", &MySqlTable::End, defaults(false))
+        .otherwise(&MySqlTable::columnMessage);
+    rt.function("MYTABLE", &myTable, defaults("", false, "", true, Value()));
+}
+
+} // namespace data

@@ -1,0 +1,55 @@
+// MySqlTable: the rows of one native query, converted to the system's types in one pass, with
+// the columns described as the ODBC cursor describes them. MYTABLE makes one for a statement.
+#pragma once
+
+#include "data/cursor_columns.h"
+#include "platform/xbase/runtime.h"
+
+namespace data {
+
+class MySqlTable : public xb::Object {
+public:
+    xb::Field<xb::Array> aFields = xb::Array{}, aBuffer = xb::Array{}, aIsNull = xb::Array{},
+                         aScanFields = xb::Array{}, aFldPrimary = xb::Array{}, aDataFill = xb::Array{};
+    xb::Field<xb::Value> oDataBase, oTable;
+    xb::Field<xb::Text> cSql, cTable, cFileName, cSingular;
+    xb::Field<long long> nOpen = 0, nRecno = 0, nFields = 0, hStmt = 0, nHandler = 0;
+    xb::Field<bool> lFound = false, lMySqlNativo = true, lClosed = false, lChecktable = true;
+
+    xb::Value New(xb::Text statement, bool inArray, xb::Text dsn, xb::Text table, bool checkTable,
+                  xb::Value database);
+    void GoTop() { GotoId(1); }
+    bool Eof() const { return nRecno() > RecCount() || RecCount() == 0; }
+    bool Bof() const { return bof_; }
+    long long Skip(long long rows);
+    void SetData();
+    long long RecCount() const { return static_cast<long long>(aDataFill().size()); }
+    long long Recno() const { return nRecno(); }
+    void GotoId(long long n);
+    xb::Value FieldName(long long n) const;
+    xb::Value FieldGet(xb::Value column) const;
+    long long FieldPos(xb::Text name) const;
+    bool Refresh();
+    bool SetOrder(xb::Text order);
+    bool SeekBin(xb::Value wanted, xb::Text column);
+    xb::Array GetRow() const;
+    bool Find(xb::Value wanted, xb::Text column);
+    void End(bool all);
+
+    xb::Value columnMessage(xb::Symbol* message, xb::Args args);
+
+    // Reads the opened result: columns, rows and the current row.
+    void take(bool inArray);
+
+private:
+    bool open();
+    std::vector<sql::Column> columns_;
+    bool bof_ = false;
+};
+
+// MYTABLE(cSql, lArray, cDsn, lCheckTable, oDb)
+xb::Value myTable(xb::Text statement, bool inArray, xb::Text dsn, bool checkTable, xb::Value database);
+
+void bindMySqlTable(xb::Runtime& runtime);
+
+} // namespace data

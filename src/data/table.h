@@ -1,0 +1,142 @@
+// TTABLE: the rows of one query held in memory, the current row's columns as members of the
+// object, pending column values (buffers) to write back, and the statements that write them.
+// The rows come from the connection's cursor on either road (a TDbOdbcDirect through ODBC, a
+// MySqlTable natively), which is ended once they are read. A message the class does not define
+// runs the function of that name in the installation's script "TTABLE", with oTable set to the
+// table.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+#include <vector>
+
+namespace data {
+
+// Positions in a buffer {value, NAME, type, length, empty value} and in a column {NAME, type,
+// length, decimals}.
+enum BufferItem : std::size_t { bufValue = 1, bufName, bufType, bufLength, bufEmpty };
+enum ColumnItem : std::size_t { colName = 1, colType, colLength, colDecimals };
+
+class TTable : public xb::Object {
+public:
+    TTable();
+
+    xb::Field<xb::Value> oCursor, oOdbc, oScript;
+    xb::Field<xb::Value> nOption, nArrayAt, nRecord, nPos, nRecno, nOrder, nCountIns, nInsert;
+    xb::Field<xb::Value> nSeconds, nHandler;
+    xb::Field<xb::Value> nChekSum = xb::Value(0);
+    xb::Field<xb::Value> aDataFill = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aBodyLink, aHeadLink, aFieldsNew, aFieldsFrom;
+    xb::Field<xb::Value> aFields, aAddFields, aBuffers, aDataOrg, aVars, aRecord, aFieldSpeed, aFieldTable;
+    xb::Field<xb::Value> aIntRef = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aRecClone = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aFieldsTable = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aTotales = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aDefault = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aFieldsC = xb::Value(xb::Array{});
+    xb::Field<xb::Text> cTable, cFileName, cWhere, cSql, cPrimary, cFieldOrder;
+    xb::Field<xb::Text> cField_Order = xb::Text(), cKeyAudita = xb::Text();
+    xb::Field<xb::Text> cName, cError, cSingular, cType, cInsert;
+    xb::Field<xb::Text> cMsgInt = xb::Text("Requiere Ejecutar metodo IsChkIntRef()");
+    xb::Field<xb::Text> cWhereRecord = xb::Text(), cVxXbaseLine, cFieldAud = xb::Text(),
+                        cFieldChkSum = xb::Text();
+    xb::Field<bool> lFromCursor, lDesc = false, lDicc = false, lAppend, lAutomatic, lFound, lOnly, lEof, lBof;
+    xb::Field<bool> lMemo, lIsDef, lMySqlNativo, lReloadData, lLock = false, lSetFieldDef = true,
+                                                              lLower = false;
+    xb::Field<bool> lCreaRegIntRef = false, lInsertReplace = false, lUpdate = false, lRemote = false;
+    xb::Field<bool> lMsgError = false, lAuditar = true, lFileLog, lFill = false, lSET_FOREIGN = true;
+
+    // Construction and loading.
+    xb::Value New(xb::Value cursorOrTable, xb::Value sql, xb::Value connection, xb::Value table,
+                  xb::Value option, xb::Value primary, xb::Value ignored, xb::Value limit, xb::Value lower);
+    xb::Value Reload();
+    void End(bool full);
+
+    // Navigation.
+    long long RecCount() { return static_cast<long long>(rows().size()); }
+    long long Recno() { return number(nRecno.value()); }
+    bool Eof() { return RecCount() == 0 || Recno() > RecCount(); }
+    bool Bof() { return Recno() < 1; }
+    bool GoTop();
+    bool GoBottom();
+    bool GoTo(long long row);
+    bool Skip(long long rows);
+    void UpDateFields();
+    bool DbEval(xb::Value action, xb::Value whileBlock, xb::Value forBlock);
+
+    // Columns and values.
+    bool Replace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals, xb::Value fallback);
+    xb::Value FieldGet(xb::Value field);
+    long long FieldPos(xb::Value field);
+    xb::Value FieldName(long long n);
+    bool AddFields(xb::Text field, xb::Value value, xb::Value type, xb::Value length, xb::Value decimals);
+    bool InitFields();
+    xb::Value GetValKey(xb::Value key);
+    xb::Text GetWhereKey(xb::Value key, bool qualified);
+    bool DbSeek(xb::Value value, xb::Value unused, xb::Value field);
+    xb::Array Sort(xb::Value fields, bool descending);
+    bool convertColumn(const xb::Text& field, char to);
+
+    // Writing (table_commit.cpp, table_delete.cpp, table_batch.cpp).
+    bool AppendBlank();
+    bool Append();
+    bool Commit(xb::Value where, bool reload, xb::Value, bool resetLinks, xb::Value);
+    bool Delete(xb::Value where, xb::Value reset, bool reload);
+    bool DeleteAll(xb::Value reset);
+    xb::Value ReplaceSpeed(xb::Value field, xb::Value value, xb::Value showMessage);
+    bool CommitSpeed(bool flush);
+    bool SaveSpeed();
+    bool Execute(xb::Text statement, xb::Text title);
+
+    // The statement a commit sends for the pending buffers (insert or update), and the literal
+    // of one buffer; both for the table's engine (cType).
+    struct Statement {
+        xb::Text text;
+        std::vector<std::size_t> written;                 // buffers (1-based) that gave a value
+        std::vector<std::pair<xb::Text, xb::Text>> memos; // ADS and DBF: {column, text} for SAVEMEMO
+    };
+    Statement buildStatement(bool update, const xb::Text& condition, bool batchFollower);
+    xb::Text literalOf(std::size_t buffer);
+    xb::Text keyCondition(); // " WHERE " + one condition per key column; "" when one is missing
+
+    // Messages the class does not define.
+    xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+
+    // Helpers shared by the files of the class.
+    xb::Array rows();
+    xb::Array buffers();
+    xb::Array columns();
+    xb::Array fieldsTable();
+    static long long number(const xb::Value& v) { return v.isNumber() ? v.integer() : 0; }
+    xb::Text engine();
+    bool native();
+    xb::Text dataSourceName();
+    void loadRows(const xb::Text& sql, bool structureOnly);
+    void rebuildBuffers();
+    void publishColumn(std::size_t column, const xb::Value& value);
+    xb::Text origin();
+
+private:
+    std::vector<xb::Symbol*> memberOf_; // the member of each column (nullptr: a name the class owns)
+    std::vector<bool> fileCall_;        // buffers that a script set to exactly one LOAD_FILE call
+    friend struct TableAccess;
+};
+
+// Whether a text is exactly one LOAD_FILE call on a quoted, escaped path.
+bool isLoadFileCall(const xb::Text& text);
+
+// The empty value of a column of that type letter, length and decimals.
+xb::Value emptyOfColumn(const xb::Text& type, long long length, long long decimals);
+
+// The connection's engine text ("MYSQL", "MSSQL", "ADS", "DBF"), upper case.
+bool standardSqlEngine(const xb::Text& engine); // ADS and DBF
+
+// The open-table list: {table, handler number}, which OPENTABLE fills.
+long long registerOpenTable(const xb::Value& table);
+void forgetOpenTable(const xb::Object* table);
+xb::Array& openTables();
+
+void bindTable(xb::Runtime& runtime);
+void bindTableDelete(xb::Runtime& runtime);
+
+} // namespace data

@@ -1,0 +1,412 @@
+// TTABLE's commit: the pending buffers become one INSERT, REPLACE INTO or UPDATE for the table's
+// engine, the installation's hooks run around it, and it is sent, traced and logged. A commit
+// succeeds only when the statement was sent and the table reports no error; a failed one keeps
+// its buffers and its insert mode, so that the caller can put it right and commit again.
+#include "core/call_stack.h"
+#include "core/conversions.h"
+#include "core/date_arguments.h"
+#include "core/settings.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "data/query_text.h"
+#include "data/statement_files.h"
+#include "data/table.h"
+#include "data/table_settings.h"
+#include "platform/xbase/number_text.h"
+#include "script/runner.h"
+
+#include <chrono>
+#include <set>
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+Text upperTrim(const Value& v) {
+    return textOf(v).trimmed().upper();
+}
+
+bool isTrue(const Value& v) {
+    return v.isLogical() && v.logical();
+}
+
+Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return runtime().send(receiver, message, Args(args));
+}
+
+bool sameStart(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (upperChar(s[i]) != upperChar(prefix[i])) return false;
+    return true;
+}
+
+// A text that oVx:aFunction lists (a server function call written bare on MySQL).
+bool listedFunction(const Text& text) {
+    Value list = aFunction.value();
+    if (!list.isArray()) return false;
+    Text wanted = text.trimmed();
+    for (const Value& f : list.array())
+        if (f.isText() && f.text().trimmed() == wanted && !wanted.empty()) return true;
+    return false;
+}
+
+Text withoutLineBreaks(const Text& text) {
+    return replaceAll(replaceAll(text, "\n", ""), "\r", "");
+}
+
+// Runs a hook script of the installation; NIL when the installation has none.
+Value hook(std::string_view name, std::vector<Value> args) {
+    return script::runInstallationScript(Text(name), std::move(args));
+}
+
+bool hasRowFor(const Value& list, const Text& table, bool prefix) {
+    if (!list.isArray()) return false;
+    for (const Value& row : list.array()) {
+        Text name = upperTrim(row.isArray() ? row.array().at1(1) : row);
+        if (prefix ? (!name.empty() && name.startsWith(table.view())) ||
+                         (!table.empty() && table.startsWith(name.view()) && !name.empty())
+                   : name == table)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isLoadFileCall(const Text& text) {
+    std::string_view s = text.view();
+    if (!sameStart(s, "LOAD_FILE('") || !s.ends_with("')") || s.size() < 13) return false;
+    std::string_view path = s.substr(11, s.size() - 13);
+    if (path.empty()) return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\') {
+            if (++i >= path.size()) return false; // a lone backslash would escape the closing quote
+        } else if (path[i] == '\'') {
+            return false; // an unescaped quote ends the literal early
+        }
+    }
+    return true;
+}
+
+Text TTable::literalOf(std::size_t index) {
+    Array buf = buffers()[index - 1].array();
+    Value v = buf.at1(bufValue);
+    Text type = upperTrim(buf.at1(bufType));
+    const Text e = engine();
+    const bool mySql = e.startsWith("MYSQL");
+    char letter = type.empty() ? v.typeLetter() : type[0];
+    if (letter == 'D' && v.isText()) {
+        v = Value(core::dateArgument(v, "Commit"));
+    } else if (letter != 'M' && v.typeLetter() != letter && !v.isNil()) {
+        letter = v.typeLetter();
+    }
+    switch (letter) {
+    case 'M': {
+        Text text = (v.isText() ? v.text() : core::asText(v)).trimmed();
+        const bool scriptSetFile = index <= fileCall_.size() && fileCall_[index - 1];
+        if (scriptSetFile && isLoadFileCall(text)) return text;
+        if (mySql && listedFunction(text)) return text;
+        if (core::isMsSql(e)) text = replaceAll(replaceAll(text, "\x1C", "/"), "\x1D", "\xFA");
+        Text escaped = core::sqlEscape(Value(text), e);
+        if (!standardSqlEngine(e) && !core::isMsSql(e) && !escaped.endsWith("\n")) escaped += "\n";
+        return "'" + escaped + "'";
+    }
+    case 'C': {
+        Text text = withoutLineBreaks(v.isText() ? v.text() : core::asText(v)).trimmed();
+        long long len = number(buf.at1(bufLength));
+        // Cut before escaping, so that an escape is never cut in half.
+        if (len > 0 && static_cast<long long>(text.size()) > len)
+            text = text.substr(0, static_cast<std::size_t>(len));
+        if (mySql && listedFunction(text)) return text;
+        return "'" + core::sqlEscape(Value(text), e) + "'";
+    }
+    case 'L':
+        return isTrue(v) ? "1" : "0";
+    case 'N': {
+        if (!v.isNumber()) return "0";
+        int decimals = v.decimals();
+        if (index <= columns().size())
+            decimals = static_cast<int>(number(columns()[index - 1].array().at1(colDecimals)));
+        // The number itself, whatever its width: a value that fills its column is no overflow.
+        return Text(decimalDigits(v.number(), decimals));
+    }
+    case 'D': {
+        Object* c = oOdbc().object();
+        const bool asNull = c && isTrue(c->get(runtime().symbol("lDateNull")));
+        Text date = core::sqlDate(v.isDate() ? v : Value(Date{}), e, asNull);
+        return date == "NULL" ? date : "'" + date + "'";
+    }
+    default:
+        return "'" + core::sqlEscape(Value(core::asText(v)), e) + "'";
+    }
+}
+
+TTable::Statement TTable::buildStatement(bool update, const Text& condition, bool batchFollower) {
+    Statement st;
+    Array bufs = buffers();
+    std::set<std::string> writable;
+    for (const Value& c : fieldsTable())
+        if (c.isArray()) writable.insert(upperTrim(c.array().at1(colName)).str());
+    std::vector<std::size_t> list;
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < bufs.size(); ++i) {
+        std::string name = upperTrim(bufs[i].array().at1(bufName)).str();
+        if (!writable.count(name)) continue;
+        if (!update && !seen.insert(name).second) continue;
+        list.push_back(i + 1);
+    }
+    const Text e = engine();
+    const bool memosApart = standardSqlEngine(e);
+    Text names, body;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t idx = list[k];
+        Array buf = bufs[idx - 1].array();
+        Value v = buf.at1(bufValue);
+        if (v.isNil()) continue;
+        const Text name = upperTrim(buf.at1(bufName));
+        const bool last = k + 1 == list.size();
+        Text literal;
+        if (memosApart && upperTrim(buf.at1(bufType)) == "M") {
+            st.memos.emplace_back(name, textOf(v));
+            if (update) continue;
+            literal = "''";
+        } else {
+            literal = literalOf(idx);
+        }
+        if (update) {
+            body += name + "=" + literal + (last ? "" : ", ");
+        } else {
+            body += literal + (last ? " )" : ", ");
+            names += (names.empty() ? "" : ",") + name;
+        }
+        st.written.push_back(idx);
+    }
+    if (st.written.empty() && st.memos.empty()) return st;
+    Text head;
+    if (update)
+        head = "UPDATE " + cTable() + " SET ";
+    else if (batchFollower)
+        head = "\r\n(";
+    else
+        head = (lInsertReplace() ? "REPLACE INTO " : "INSERT INTO ") + cTable() + " (" + names + ") VALUES (";
+    Text text = (head + body).trimmed();
+    if (update) {
+        if (text.endsWith(",")) text = text.substr(0, text.size() - 1);
+        text += " " + condition.trimmed();
+    } else if (text.endsWith(",")) {
+        text = text.substr(0, text.size() - 1) + ")";
+    }
+    st.text = text;
+    return st;
+}
+
+bool TTable::AppendBlank() {
+    lAppend = true;
+    lUpdate = false;
+    Value defaults = aDefaultSetting.value();
+    if ((!aDefault().isArray() || aDefault().array().empty()) && defaults.isArray() &&
+        !defaults.array().empty()) {
+        Value got = hook("GETDEFAULT", {Value(this)});
+        if (got.isArray()) aDefault = got;
+    }
+    Array cols = columns();
+    if (!aRecord().isArray()) aRecord = Value(Array(cols.size()));
+    Array record = aRecord().array();
+    for (std::size_t i = 0; i < cols.size() && i < record.size(); ++i) {
+        Array col = cols[i].array();
+        record[i] = emptyOfColumn(upperTrim(col.at1(colType)), number(col.at1(colLength)),
+                                  number(col.at1(colDecimals)));
+    }
+    if (aDefault().isArray())
+        for (const Value& d : aDefault().array()) {
+            if (!d.isArray()) continue;
+            Value value = d.array().at1(2);
+            if (value.isText() && (value.text().startsWith("&") || value.text().startsWith("\""))) {
+                Text expression = value.text().startsWith("&") ? value.text().substr(1) : value.text();
+                value = runtime().call("MACROEJE", Args(std::vector<Value>{Value(expression)}.data(), 1));
+            }
+            Replace(d.array().at1(1), value, Value(), Value(), Value());
+        }
+    return true;
+}
+
+bool TTable::Append() {
+    if (RecCount() == 0) {
+        lUpdate = false;
+        cWhere = Text();
+        return AppendBlank();
+    }
+    lUpdate = true;
+    return true;
+}
+
+bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
+    Ref<Object> hold(this);
+    const auto started = std::chrono::steady_clock::now();
+    if (where.isText() && !where.text().trimmed().empty()) {
+        lUpdate = true;
+        lAppend = false;
+        cWhere = where.text();
+    }
+    const Text from = origin();
+    if (lOnly() && oCursor().isObject() && !lFromCursor()) {
+        Object* cursor = oCursor().object();
+        Value handle = cursor->get(runtime().symbol("hStmt"));
+        if (!handle.isNil() && !(handle.isNumber() && handle.number() == 0)) send(oCursor(), "End");
+    }
+    const bool update = lUpdate();
+    if (!update) lAppend = true;
+    Text condition = update ? cWhere() : Text();
+    if (update && condition.trimmed().empty()) {
+        if (cPrimary().trimmed().empty()) {
+            core::upcall::showError("Es necesario Indicar Where o ClassData [::cPrimary]", "Commit");
+            return false;
+        }
+        condition = keyCondition();
+        if (condition.empty()) return false; // a key column is missing: no narrower condition exists
+    }
+
+    const Text table = cTable().trimmed().upper();
+    if (lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
+        hook("VXTABLESETDEF", {Value(this)});
+    if (lCreaRegIntRef()) {
+        runtime().call("RUNNEW",
+                       Args(std::vector<Value>{Value("VXCREAREGINTREF"), Value(this), Value()}.data(), 3));
+        lCreaRegIntRef = false;
+    }
+    if (aFieldsC().isArray() && !aFieldsC().array().empty() && !cFieldChkSum().trimmed().empty())
+        runtime().send(Value(this), "ChekSum", Args());
+    if (table.find("AUD") == Text::npos && isTrue(lAuditarSetting.value()))
+        hook("VXAUDELIMODTAB", {Value(this)});
+    if (!update && hasRowFor(aInsertDef.value(), table, true)) hook("TTABLEINSERT", {Value(this)});
+
+    if (update) {
+        if (condition.trimmed().empty()) {
+            core::upcall::showError(core::callStackText(), "NO Puede Grabar sin Condición Where"_t);
+            return false;
+        }
+        if (findOutsideQuotes(condition, "WHERE ") == Text::npos) condition = " WHERE " + condition;
+    }
+    const long long batch = number(nInsert());
+    const bool batching = !update && batch > 0 && !standardSqlEngine(engine());
+    const bool follower = batching && number(nCountIns()) > 0;
+    Statement st = buildStatement(update, condition, follower);
+    Text statement = st.text;
+    if (batching && !statement.empty()) {
+        if (!follower) statement = replaceOutsideQuotes(statement, " VALUES ", "\r\n VALUES \r\n");
+        cInsert = cInsert().empty() ? statement : cInsert() + "\r\n,\r\n" + statement;
+        nCountIns = Value(number(nCountIns()) + 1);
+        if (number(nCountIns()) < batch) return true;
+        statement = cInsert();
+        core::cSql.setValue(Value(statement));
+        nCountIns = Value(0);
+        cInsert = Text();
+    }
+    statement = replaceOutsideQuotes(statement, "WHERE WHERE", "WHERE");
+    if (findOutsideQuotes(statement, "WHERE") != Text::npos) statement = dialectRewrite(statement, engine());
+    if (!update) cInsertSetting.setValue(Value(statement));
+    if (!native() && !oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    if (st.written.empty()) {
+        core::upcall::showError("No fue construida la Sentencia SQL\r\n" + statement, "Commit");
+        return false;
+    }
+    statement = statement.trimmed();
+    if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
+    cSqlCommit.setValue(Value(statement));
+    core::cSql.setValue(Value(statement));
+    cMsgOdbcSetting.setValue(Value(Text()));
+
+    const Text dsn = dataSourceName();
+    bool sent = false;
+    if (native()) {
+        core::cVxXbaseLine.setValue(Value(from));
+        Value allowed = hook("TTABLE_FISCAL", {Value(this)});
+        if (allowed.isLogical() && !allowed.logical()) {
+            core::upcall::showError(statement, "Fiscalmente no se puede Ejecutar Setencia SQL");
+            return false;
+        }
+        Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
+        if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+        sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
+        if (lLock()) runtime().send(Value(this), "UnLockTable", Args());
+        if (!sent) {
+            Value serverText = cErrorSetting.value();
+            double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            lTracer.setValue(Value(false));
+            hook("SQLMSGERR", {Value(statement), Value(this), Value(dsn), Value(seconds), Value(),
+                               Value(from), Value(), oOdbc(), serverText, Value(lRemote())});
+        }
+    } else {
+        Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
+        if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+        sent = oOdbc().isObject() &&
+               isTrue(send(oOdbc(), "Execute",
+                           {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
+                                                    "]DSN=" + dsn + " " + cTable())}));
+    }
+    if (isTrue(core::lTracerSql.value())) {
+        Value tracer = lTracer.value();
+        lTracer.setValue(Value(false));
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        hook("VXTRAZASQL", {Value(statement), Value(cTable()), Value(dsn), Value(seconds), Value(),
+                            Value(core::callStackText()), Value(from)});
+        lTracer.setValue(tracer);
+    }
+    Text driverText = textOf(cMsgOdbcSetting.value());
+    if (!driverText.empty()) {
+        if (core::upcall::defined("MSGERRSQL"))
+            core::upcall::callByName("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
+        core::upcall::showInformation(driverText + "\r\noVx:cMsgOdbc", "Commit");
+    }
+    if (Object* cursor = oCursor().object(); cursor && cursor->klass() &&
+                                             !cursor->klass()->isKindOf("MYSQLTABLE") &&
+                                             !cursor->klass()->isKindOf("TDBODBCDIRECT"))
+        send(oCursor(), "Refresh");
+    if (!st.memos.empty() && sent) {
+        Array memos;
+        for (const auto& [name, text] : st.memos)
+            memos.append(Value(Array{Value(name), Value(text)}));
+        Object* c = oOdbc().object();
+        Value path = c ? c->get(runtime().symbol("cPath")) : Value();
+        runtime().call("SAVEMEMO",
+                       Args(std::vector<Value>{Value(memos), Value(cTable()), path, Value(condition),
+                                               GetValKey(Value()), Value(cPrimary())}
+                                .data(),
+                            6));
+    }
+    if (reload && sent) Reload();
+    bool ok = sent;
+    if (!cError().empty()) {
+        runtime().send(Value(this), "ShowError",
+                       Args(std::vector<Value>{Value(update ? "Modificar" : "Incluir")}.data(), 1));
+        ok = false;
+    }
+    if (lFileLog()) writeTempFile("commit_" + cTable() + secondsText() + ".SQL", statement);
+    if (!ok) {
+        Text serverText;
+        if (native()) {
+            serverText = textOf(cErrorSetting.value());
+        } else {
+            serverText = driverText;
+        }
+        cErrorSetting.setValue(Value(serverText));
+        writeTempFile("SQLERR_" + cTable() + ".SQL", statement + "\r\n" + serverText);
+        return false;
+    }
+    lAppend = false;
+    if (!batching) {
+        Array bufs = buffers();
+        for (std::size_t idx : st.written) {
+            bufs[idx - 1].array()[bufValue - 1] = Value();
+            if (idx <= fileCall_.size()) fileCall_[idx - 1] = false;
+        }
+    }
+    return true;
+}
+
+} // namespace data

@@ -1,0 +1,147 @@
+// Deleting rows of a TTABLE, dependent rows first. The links of the link table VXLINK with
+// LNK_DELETE=1 name the dependent tables; their rows that join the rows being deleted are deleted
+// one by one, which cascades further. A cascade stops only at a table already on its own path (a
+// link cycle), so a table met on another branch still has its rows' children deleted.
+#include "core/call_stack.h"
+#include "core/conversions.h"
+#include "core/settings.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "data/statement_files.h"
+#include "data/table.h"
+#include "data/table_settings.h"
+#include "platform/host/path.h"
+
+#include <algorithm>
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+// The tables whose dependants are being deleted, outermost first.
+std::vector<Text>& cascadePath() {
+    return runtimeState<std::vector<Text>>();
+}
+
+Value connectionFor(const Text& table, const Value& fallback) {
+    if (core::upcall::defined("GETODBC")) {
+        Value c = core::upcall::connectionOf(table);
+        if (c.isObject()) return c;
+    }
+    return fallback;
+}
+
+// A table object over a statement on a connection, with its rows.
+Ref<TTable> query(const Text& sql, const Value& connection) {
+    Ref<TTable> t = make<TTable>();
+    t->New(Value(), Value(sql), connection, Value(), Value(0), Value(), Value(), Value(false), Value(false));
+    return t;
+}
+
+struct Link {
+    Text dependent;
+    std::vector<std::pair<Text, Text>> fields; // {source field, dependent field}
+};
+
+std::vector<Link> linksOf(const Text& table, const Value& connection) {
+    Text sql = "SELECT LNK_FIELDS,LNK_FIELDD,LNK_TABLES,LNK_TABLED FROM VXLINK WHERE LNK_TABLES " +
+               core::comparison("=", Value(table)) + " AND LNK_DELETE=1 ORDER BY LNK_TABLED";
+    Ref<TTable> rows = query(sql, connectionFor("VXLINK", connection));
+    std::vector<Link> links;
+    for (const Value& r : rows->rows()) {
+        Array row = r.array();
+        Text dependent = textOf(row.at1(4)).trimmed();
+        std::vector<Text> from = core::splitPieces(textOf(row.at1(1)).trimmed(), ",");
+        std::vector<Text> to = core::splitPieces(textOf(row.at1(2)).trimmed(), ",");
+        if (links.empty() || links.back().dependent.upper() != dependent.upper())
+            links.push_back(Link{dependent, {}});
+        for (std::size_t i = 0; i < std::min(from.size(), to.size()); ++i)
+            links.back().fields.emplace_back(from[i].trimmed(), to[i].trimmed());
+    }
+    rows->End(false);
+    return links;
+}
+
+bool deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection) {
+    auto& path = cascadePath();
+    if (reset) path.clear();
+    const Text name = table.trimmed().upper();
+    if (std::find(path.begin(), path.end(), name) != path.end()) return false;
+    path.push_back(name);
+    for (const Link& link : linksOf(table, connection)) {
+        if (link.fields.empty()) continue;
+        Text fields, on;
+        for (const auto& [source, target] : link.fields) {
+            fields += (fields.empty() ? "" : ",") + link.dependent + "." + target;
+            on += (on.empty() ? "" : " AND ") + table + "." + source + "=" + link.dependent + "." + target;
+        }
+        Text sql = "SELECT " + fields + " FROM " + link.dependent + " INNER JOIN " + table + " ON " + on +
+                   " " + condition;
+        Ref<TTable> children = query(sql, connectionFor(link.dependent, connection));
+        if (children->RecCount() > 0) {
+            Text key;
+            for (const auto& pair : link.fields)
+                key += (key.empty() ? "" : ",") + pair.second;
+            children->cTable = link.dependent;
+            children->cPrimary = key;
+            children->DeleteAll(Value(false));
+        }
+        children->End(false);
+    }
+    path.pop_back();
+    return true;
+}
+
+bool deleteJoinFunction(Text table, bool reset, Text condition) {
+    return deleteJoin(table, reset, condition, core::upcall::connectionOf(table));
+}
+
+} // namespace
+
+bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
+    Ref<Object> hold(this);
+    const bool reset = resetArg.isLogical() ? resetArg.logical() : true;
+    Text condition = whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text()
+                                                                             : GetWhereKey(Value(), true);
+    if (condition.trimmed().empty()) return false; // no key condition: nothing narrower than the whole table
+    if (condition.upper().find("WHERE ") == Text::npos) condition = " WHERE " + condition;
+    if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    deleteJoin(cTable(), reset, condition, oOdbc());
+    Text statement = "DELETE FROM " + cTable() + " " + condition.trimmed();
+    cMsgOdbcSetting.setValue(Value(Text()));
+    if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical())
+        core::upcall::showInformation(statement + "\r\nMethod Delete ", "Delete");
+    bool ok = Execute(statement, "Delete");
+    if (!ok) {
+        host::replaceFile("ERROR.SQL", statement.view());
+        host::replaceFile("ERROR.TXT", core::callStackText().view());
+        core::upcall::showError("Posiblemente posee datos Vinculados con Otras Tablas",
+                                "Registro no pudo ser Borrado");
+        return false;
+    }
+    if (reload) {
+        Reload();
+        GoTop();
+    }
+    return true;
+}
+
+bool TTable::DeleteAll(Value resetArg) {
+    Ref<Object> hold(this);
+    const long long count = RecCount();
+    for (long long row = 1; row <= count; ++row) {
+        GoTo(row);
+        Text condition = GetWhereKey(Value(), true);
+        if (condition.empty()) continue;
+        Delete(Value(condition), resetArg, false);
+    }
+    return true;
+}
+
+void bindTableDelete(Runtime& rt) {
+    rt.function("DELETEJOIN", &deleteJoinFunction);
+}
+
+} // namespace data
