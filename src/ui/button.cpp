@@ -2,6 +2,7 @@
 
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 
 namespace ui {
 
@@ -10,9 +11,7 @@ using namespace kit;
 // New(nTop, nLeft, nWidth, nHeight, cCaption, oWnd, bAction, lDefault, lCancel), in pixels of the
 // parent's client area; width 80 and height 24 by default.
 Value TButton::New(Args a) {
-    long long top = a[0].isNumber() ? a[0].integer() : 0, left = a[1].isNumber() ? a[1].integer() : 0;
-    long long width = a[2].isNumber() ? a[2].integer() : 80, height = a[3].isNumber() ? a[3].integer() : 24;
-    setBounds(top, left, width, height);
+    setBounds(number(a[0]), number(a[1]), number(a[2], 80), number(a[3], 24));
     cCaption = a[4].isText() ? a[4] : Value(Text());
     bAction = a[6];
     lDefault = a[7].isLogical() && a[7].logical();

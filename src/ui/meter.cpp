@@ -3,6 +3,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/progress_bar.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,7 @@ constexpr double kMostSteps = 1'000'000'000.0;
 // New(nTop, nLeft, nWidth, nHeight, oWnd, nTotal, bSetGet, lPercentage), in pixels of the parent's
 // client area; 200 by 16 and a total of 100 by default.
 Value TMeter::New(Args a) {
-    long long top = a[0].isNumber() ? a[0].integer() : 0, left = a[1].isNumber() ? a[1].integer() : 0;
-    long long width = a[2].isNumber() ? a[2].integer() : 200, height = a[3].isNumber() ? a[3].integer() : 16;
-    setBounds(top, left, width, height);
+    setBounds(number(a[0]), number(a[1]), number(a[2], 200), number(a[3], 16));
     nTotal = a[5].isNumber() ? a[5].number() : 100;
     bSetGet = a[6];
     lPercentage = a[7].isLogical() && a[7].logical();

@@ -2,6 +2,7 @@
 
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
+#include "ui/values.h"
 
 namespace ui {
 
@@ -10,9 +11,7 @@ using namespace kit;
 // New(nTop, nLeft, nWidth, nHeight, cText, oWnd, nAlign, nClrText, nClrPane), in pixels of the
 // parent's client area; nAlign 0 left, 1 centre, 2 right; a height of 20 by default.
 Value TSay::New(Args a) {
-    long long top = a[0].isNumber() ? a[0].integer() : 0, left = a[1].isNumber() ? a[1].integer() : 0;
-    long long width = a[2].isNumber() ? a[2].integer() : 100, height = a[3].isNumber() ? a[3].integer() : 20;
-    setBounds(top, left, width, height);
+    setBounds(number(a[0]), number(a[1]), number(a[2], 100), number(a[3], 20));
     cCaption = a[4].isText() ? a[4] : Value(Text());
     if (a[7].isNumber()) nClrText = a[7];
     if (a[8].isNumber()) nClrPane = a[8];

@@ -20,12 +20,10 @@ using namespace detail;
 namespace {
 
 QComboBox* combo(Handle h) {
-    Record* r = find(h);
-    return r && r->kind == Kind::Combo ? static_cast<QComboBox*>(r->widget.data()) : nullptr;
+    return widgetOf<QComboBox>(h, Kind::Combo);
 }
 QListWidget* list(Handle h) {
-    Record* r = find(h);
-    return r && r->kind == Kind::List ? static_cast<QListWidget*>(r->widget.data()) : nullptr;
+    return widgetOf<QListWidget>(h, Kind::List);
 }
 
 } // namespace

@@ -18,8 +18,7 @@ using namespace detail;
 namespace {
 
 QMdiArea* areaOf(Handle client) {
-    Record* r = find(client);
-    return r && r->kind == Kind::MdiClient ? qobject_cast<QMdiArea*>(r->widget.data()) : nullptr;
+    return widgetOf<QMdiArea>(client, Kind::MdiClient);
 }
 
 QMdiSubWindow* subOf(Handle child) {

@@ -549,6 +549,16 @@ MenuView* openPopup(Menu m, QPoint at, int position, bool alignRight = false, bo
 
 void openFromBar(int position, bool selectFirst);
 
+// A pop-up opened from the keyboard starts on its first item that is not a separator.
+void selectFirstItem(MenuView* view) {
+    auto* items = view->items();
+    for (std::size_t k = 0; items && k < items->size(); ++k)
+        if (!(*items)[k].separator()) {
+            view->select(int(k), false);
+            return;
+        }
+}
+
 // The sub-menu of an item of a view opens beside it (below it on a bar).
 void openSubMenu(MenuView* view, int i, bool selectFirst) {
     auto* list = view->items();
@@ -561,14 +571,7 @@ void openSubMenu(MenuView* view, int i, bool selectFirst) {
     }
     QRect box = view->rects[std::size_t(i)];
     MenuView* sub = openPopup(it.popup(), view->mapToGlobal(QPoint(box.right() - 2, box.top() - kFrame)), i);
-    if (sub && selectFirst) {
-        auto* items = sub->items();
-        for (std::size_t k = 0; items && k < items->size(); ++k)
-            if (!(*items)[k].separator()) {
-                sub->select(int(k), false);
-                break;
-            }
-    }
+    if (sub && selectFirst) selectFirstItem(sub);
 }
 
 void openFromBar(int position, bool selectFirst) {
@@ -583,14 +586,7 @@ void openFromBar(int position, bool selectFirst) {
     if (!it.popup() || !it.usable()) return;
     QRect box = bar->rects[std::size_t(position)];
     MenuView* sub = openPopup(it.popup(), bar->mapToGlobal(QPoint(box.left(), box.bottom() + 1)), position);
-    if (sub && selectFirst) {
-        auto* items = sub->items();
-        for (std::size_t k = 0; items && k < items->size(); ++k)
-            if (!(*items)[k].separator()) {
-                sub->select(int(k), false);
-                break;
-            }
-    }
+    if (sub && selectFirst) selectFirstItem(sub);
 }
 
 void startTracking(Handle owner, bool system, MenuView* bar) {

@@ -66,6 +66,11 @@ struct Record {
 Handle nextHandle();
 
 Record* find(Handle h);
+// The widget of a handle made as that kind of control, else null.
+template <typename W> W* widgetOf(Handle h, Kind kind) {
+    Record* r = find(h);
+    return r && r->kind == kind ? static_cast<W*>(r->widget.data()) : nullptr;
+}
 Record* findWidget(const QObject* widget); // the record whose widget (or outer window) this is
 std::map<Handle, std::unique_ptr<Record>>& table();
 

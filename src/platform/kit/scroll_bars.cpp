@@ -16,10 +16,9 @@ namespace detail {
 namespace {
 
 QScrollBar* barOf(Handle h, int bar) {
+    if (bar == sb::Ctl) return widgetOf<QScrollBar>(h, Kind::ScrollBar);
     Record* r = find(h);
     if (!r) return nullptr;
-    if (bar == sb::Ctl)
-        return r->kind == Kind::ScrollBar ? static_cast<QScrollBar*>(r->widget.data()) : nullptr;
     return static_cast<QScrollBar*>((bar == sb::Vert ? r->vBar : r->hBar).data());
 }
 

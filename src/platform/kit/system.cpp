@@ -10,53 +10,39 @@
 
 namespace kit {
 
+// The standard theme's colours by index; an index it does not name is white.
+struct ThemeColour {
+    int index;
+    int red, green, blue;
+};
+constexpr ThemeColour themeColours[] = {
+    {1, 0, 0, 0},        // desktop
+    {2, 153, 180, 209},  // active caption
+    {3, 191, 205, 219},  // inactive caption
+    {4, 240, 240, 240},  // menu
+    {5, 255, 255, 255},  // window
+    {6, 100, 100, 100},  // window frame
+    {7, 0, 0, 0},        // menu text
+    {8, 0, 0, 0},        // window text
+    {9, 0, 0, 0},        // caption text
+    {12, 171, 171, 171}, // application workspace
+    {13, 0, 120, 215},   // highlight
+    {14, 255, 255, 255}, // highlight text
+    {15, 240, 240, 240}, // button face
+    {16, 160, 160, 160}, // button shadow
+    {17, 109, 109, 109}, // grey text
+    {18, 0, 0, 0},       // button text
+    {20, 255, 255, 255}, // button highlight
+    {21, 105, 105, 105}, // dark shadow
+    {22, 227, 227, 227}, // light
+    {23, 0, 0, 0},       // tool-tip text
+    {24, 255, 255, 225}, // tool-tip background
+};
+
 Colour systemColour(int index) {
-    switch (index) {
-    case 1:
-        return rgb(0, 0, 0); // desktop
-    case 2:
-        return rgb(153, 180, 209); // active caption
-    case 3:
-        return rgb(191, 205, 219); // inactive caption
-    case 4:
-        return rgb(240, 240, 240); // menu
-    case 5:
-        return rgb(255, 255, 255); // window
-    case 6:
-        return rgb(100, 100, 100); // window frame
-    case 7:
-        return rgb(0, 0, 0); // menu text
-    case 8:
-        return rgb(0, 0, 0); // window text
-    case 9:
-        return rgb(0, 0, 0); // caption text
-    case 12:
-        return rgb(171, 171, 171); // application workspace
-    case 13:
-        return rgb(0, 120, 215); // highlight
-    case 14:
-        return rgb(255, 255, 255); // highlight text
-    case 15:
-        return rgb(240, 240, 240); // button face
-    case 16:
-        return rgb(160, 160, 160); // button shadow
-    case 17:
-        return rgb(109, 109, 109); // grey text
-    case 18:
-        return rgb(0, 0, 0); // button text
-    case 20:
-        return rgb(255, 255, 255); // button highlight
-    case 21:
-        return rgb(105, 105, 105); // dark shadow
-    case 22:
-        return rgb(227, 227, 227); // light
-    case 23:
-        return rgb(0, 0, 0); // tool-tip text
-    case 24:
-        return rgb(255, 255, 225); // tool-tip background
-    default:
-        return rgb(255, 255, 255);
-    }
+    for (const ThemeColour& c : themeColours)
+        if (c.index == index) return rgb(c.red, c.green, c.blue);
+    return rgb(255, 255, 255);
 }
 
 namespace {
