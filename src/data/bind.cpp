@@ -15,6 +15,7 @@ void bindData(xb::Runtime& rt) {
     bindOdbcDirect(rt);
     bindMsTable(rt);
     bindMySqlTable(rt);
+    bindNativeQueries(rt);
     bindConnectionRegistry(rt);
 }
 

@@ -141,9 +141,13 @@ Value TMSTable::Create(Value databaseValue, Text table, Array structure, Text ty
 bool TMSTable::Open(Value statement) {
     if (!lExist()) return false;
     TMSDataBase* db = database();
-    if (!db || !db->Select()) return false;
+    if (!db || !db->Select()) {
+        return false;
+    }
     const Text text = statement.deref().isText() ? statement.deref().text() : selectText();
-    if (!TMSQuery::Open(text)) return false;
+    if (!TMSQuery::Open(text)) {
+        return false;
+    }
     const Value logical = aLogico.value();
     columns_ = nativeCursorColumns(result()->columns(), logical.isArray() ? logical.array() : Array{});
     aStruct = ServerStruct();

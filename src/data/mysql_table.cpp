@@ -351,6 +351,22 @@ Value MySqlTable::columnMessage(Symbol* message, Args args) {
     return buffer[static_cast<std::size_t>(at - 1)];
 }
 
+void closeAllQueries() {
+    Array list = openQueries().list;
+    openQueries().list = Array{};
+    for (const Value& entry : list)
+        if (auto* cursor = dynamic_cast<MySqlTable*>(entry.array()[0].object())) cursor->End(false);
+}
+
+Value tableDatabase(const Text& table) {
+    if (core::upcall::defined("GETDSN")) return openDatabase(table, true, Value(), false);
+    return openDatabase(textOf(cDsnData.value()), false, Value(), false);
+}
+
+Text statementTable(const Text& statement) {
+    return tableOf(statement);
+}
+
 Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value database) {
     if (!nativeInstallation()) return core::upcall::callByName("OPENTABLE", {Value(statement), Value(true)});
     if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0 &&
@@ -415,6 +431,7 @@ void bindMySqlTable(Runtime& rt) {
         .method("End", &MySqlTable::End, defaults(false))
         .otherwise(&MySqlTable::columnMessage);
     rt.function("MYTABLE", &myTable, defaults("", false, "", true, Value()));
+    rt.function("MYCLOSEALL", &closeAllQueries);
 }
 
 } // namespace data
