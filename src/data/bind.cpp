@@ -17,6 +17,7 @@ void bindData(xb::Runtime& rt) {
     bindOdbcDirect(rt);
     bindMsTable(rt);
     bindMySqlTable(rt);
+    bindNativeQueries(rt);
     bindConnectionRegistry(rt);
     bindOdbcRegistration(rt);
     bindCompanySources(rt);

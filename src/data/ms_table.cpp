@@ -141,9 +141,13 @@ Value TMSTable::Create(Value databaseValue, Text table, Array structure, Text ty
 bool TMSTable::Open(Value statement) {
     if (!lExist()) return false;
     TMSDataBase* db = database();
-    if (!db || !db->Select()) return false;
+    if (!db || !db->Select()) {
+        return false;
+    }
     const Text text = statement.deref().isText() ? statement.deref().text() : selectText();
-    if (!TMSQuery::Open(text)) return false;
+    if (!TMSQuery::Open(text)) {
+        return false;
+    }
     const Value logical = aLogico.value();
     columns_ = nativeCursorColumns(result()->columns(), logical.isArray() ? logical.array() : Array{});
     aStruct = ServerStruct();
@@ -164,7 +168,11 @@ bool TMSTable::Open(Value statement) {
 bool TMSTable::send(const Text& statement, bool refresh) {
     TMSDataBase* db = database();
     if (!db) return false;
-    const bool ok = db->ExecSQL(Value(statement), true);
+    // A failure shows the kit's own error box when the connection asks for it.
+    const bool ok = db->ExecSQL(Value(statement), false);
+    if (!ok) {
+        if (sql::TMSConnect* c = db->connect()) c->report(false);
+    }
     if (ok && refresh) Refresh();
     return ok;
 }
@@ -203,6 +211,7 @@ bool TMSTable::SetOrder(Value order) {
 Text TMSTable::literal(const Value& value, std::size_t column) const {
     const Value& v = value.deref();
     if (v.isNil()) return "NULL";
+    if (v.isNumber()) return sql::literalOf(v, sql::Escaping::Backslash);
     TMSDataBase* db = database();
     sql::TMSConnect* c = db ? db->connect() : nullptr;
     if (v.isText() && column < columns_.size() && columns_[column].letter == 'N') {

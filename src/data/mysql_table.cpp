@@ -4,6 +4,7 @@
 #include "core/upcalls.h"
 #include "data/ms_table.h"
 #include "data/native_server.h"
+#include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "platform/host/path.h"
@@ -33,15 +34,6 @@ bool nativeInstallation() {
 }
 
 // The first word after " FROM ", without "(" and line breaks.
-Text tableOf(const Text& statement) {
-    const Text flat = replaceAll(replaceAll(statement, "\r", " "), "\n", " ");
-    const std::size_t at = flat.upper().find(" FROM ");
-    if (at == Text::npos) return Text();
-    Text rest = replaceAll(flat.substr(at + 6), "(", "").trimmed();
-    const std::size_t end = rest.find(' ');
-    return end == Text::npos ? rest : rest.substr(0, end);
-}
-
 Text hhmmss() {
     Text t = textOf(runtime().call("TIME", Args()));
     return replaceAll(t, ":", "");
@@ -73,7 +65,7 @@ Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool c
     }
     if (statement.upper().find("SELECT ") == Text::npos) statement = "SELECT * FROM " + statement;
     cSql = statement;
-    cTable = table.trimmed().empty() ? tableOf(statement) : table.trimmed();
+    cTable = table.trimmed().empty() ? statementTable(statement) : table.trimmed();
     cFileName = cTable();
     lFound = false;
     lMySqlNativo = true;
@@ -351,13 +343,25 @@ Value MySqlTable::columnMessage(Symbol* message, Args args) {
     return buffer[static_cast<std::size_t>(at - 1)];
 }
 
+void closeAllQueries() {
+    Array list = openQueries().list;
+    openQueries().list = Array{};
+    for (const Value& entry : list)
+        if (auto* cursor = dynamic_cast<MySqlTable*>(entry.array()[0].object())) cursor->End(false);
+}
+
+Value tableDatabase(const Text& table) {
+    if (core::upcall::defined("GETDSN")) return openDatabase(table, true, Value(), false);
+    return openDatabase(textOf(cDsnData.value()), false, Value(), false);
+}
+
 Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value database) {
     if (!nativeInstallation()) return core::upcall::callByName("OPENTABLE", {Value(statement), Value(true)});
     if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0 &&
         core::upcall::defined("EJECUTAR"))
         core::upcall::runScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
     loadLogicalColumns();
-    const Text table = tableOf(statement);
+    const Text table = statementTable(statement);
     if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))
         host::replaceFile(("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
                           (statement + "\r\n" + textOf(core::upcall::callStack())).view());
@@ -415,6 +419,7 @@ void bindMySqlTable(Runtime& rt) {
         .method("End", &MySqlTable::End, defaults(false))
         .otherwise(&MySqlTable::columnMessage);
     rt.function("MYTABLE", &myTable, defaults("", false, "", true, Value()));
+    rt.function("MYCLOSEALL", &closeAllQueries);
 }
 
 } // namespace data

@@ -50,6 +50,13 @@ private:
 // MYTABLE(cSql, lArray, cDsn, lCheckTable, oDb)
 xb::Value myTable(xb::Text statement, bool inArray, xb::Text dsn, bool checkTable, xb::Value database);
 
+// MYCLOSEALL: frees every open query and empties the open query list.
+void closeAllQueries();
+// The database object of a table's data source: by the dictionary when there is one, else the
+// company data source's. NIL when it cannot be opened.
+xb::Value tableDatabase(const xb::Text& table);
+
 void bindMySqlTable(xb::Runtime& runtime);
+void bindNativeQueries(xb::Runtime& runtime);
 
 } // namespace data

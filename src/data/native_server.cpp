@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "data/mysql_table.h"
 #include "data/settings.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
@@ -228,6 +229,7 @@ bool closeDatabase(Text name, bool remove) {
 }
 
 void closeAllDatabases() {
+    closeAllQueries();
     Array& list = state().databases;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (auto* db = dynamic_cast<TMSDataBase*>(list[i].array()[1].object())) db->Close();

@@ -132,4 +132,15 @@ void bindQueryText(Runtime& rt) {
     rt.function("BUILDLIMIT", &buildLimit);
 }
 
+Text statementTable(const Text& sql) {
+    const Text flat = replaceAll(replaceAll(sql, "\r", " "), "\n", " ");
+    const std::size_t at = findOutsideQuotes(flat, " FROM ");
+    if (at == Text::npos) return Text();
+    const Text rest = replaceAll(flat.substr(at + 6), "(", "").trimmed();
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != ',' && rest[end] != ';' && rest[end] != ')')
+        ++end;
+    return rest.substr(0, end);
+}
+
 } // namespace data

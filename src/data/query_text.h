@@ -13,6 +13,9 @@ xb::Text replaceOutsideQuotes(const xb::Text& text, std::string_view what, std::
 // Every whole word equal to `name` outside quoted literals written in lower case.
 xb::Text lowerNameOutsideQuotes(const xb::Text& text, const xb::Text& name);
 
+// The table named after the first " FROM " outside literals (line breaks count as blanks): cut
+// at a blank, a comma, ";" or ")", "(" removed; "" when there is none.
+xb::Text statementTable(const xb::Text& sql);
 // GETSQLWHERE: the statement from " WHERE " on, cut before " ORDER " and " GROUP " (and " LIMIT "
 // when asked); "" without " WHERE ".
 xb::Text sqlWhere(const xb::Text& sql, bool cutLimit = false);

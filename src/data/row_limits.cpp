@@ -41,18 +41,6 @@ long long getLimitRec(Text sql) {
 
 } // namespace
 
-Text statementTable(const Text& sql) {
-    std::size_t at = findOutsideQuotes(sql, " FROM ");
-    if (at == Text::npos) return Text();
-    Text rest = sql.substr(at + 6).trimmedLeft();
-    std::size_t end = rest.size();
-    for (char stop : {' ', '\r', '\n', ','}) {
-        std::size_t p = rest.find(stop);
-        if (p != Text::npos && p < end) end = p;
-    }
-    return replaceAll(rest.substr(0, end), "(", "").trimmed();
-}
-
 long long rowLimit(const Text& sqlOrTable) {
     Text name =
         (findOutsideQuotes(sqlOrTable, " FROM ") == Text::npos ? sqlOrTable : statementTable(sqlOrTable))

@@ -5,9 +5,6 @@
 
 namespace data {
 
-// The table named after the first " FROM " outside literals: cut at a blank, a line break or a
-// comma, "(" removed; "" when there is none.
-xb::Text statementTable(const xb::Text& sql);
 // The limit registered for the table of a statement (or a table name); 0 for none.
 long long rowLimit(const xb::Text& sqlOrTable);
 

@@ -2,27 +2,14 @@
 
 #include "core/upcalls.h"
 #include "data/cursor_columns.h"
+#include "data/query_text.h"
 #include "data/todbc.h"
 
 namespace data {
 
 using namespace xb;
 
-namespace {
-
-// The table named after the first "FROM " of a statement.
-Text tableOf(const Text& statement) {
-    const std::size_t at = statement.upper().find("FROM ");
-    if (at == Text::npos) return Text();
-    Text rest = statement.substr(at + 5).trimmed();
-    std::size_t end = 0;
-    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\r' && rest[end] != '\n' &&
-           rest[end] != ',' && rest[end] != ';' && rest[end] != ')')
-        ++end;
-    return rest.substr(0, end);
-}
-
-} // namespace
+namespace {} // namespace
 
 TOdbc* TDbOdbcDirect::connection() const {
     return dynamic_cast<TOdbc*>(oConnect().deref().object());
@@ -31,7 +18,7 @@ TOdbc* TDbOdbcDirect::connection() const {
 Value TDbOdbcDirect::New(Text statement, Value connectionValue) {
     oConnect = connectionValue.deref();
     cSelect = statement;
-    cFileName = tableOf(statement);
+    cFileName = statementTable(statement);
     TOdbc* c = connection();
     if (!c) return Value(this);
     lDateAsStr = c->lDateAsStr();
@@ -167,7 +154,7 @@ long long TDbOdbcDirect::FieldPos(Text name) const {
 }
 
 Text TDbOdbcDirect::TableName() const {
-    return tableOf(cSelect());
+    return statementTable(cSelect());
 }
 
 Array TDbOdbcDirect::PrimaryKeys() {

@@ -155,8 +155,9 @@ TMSConnect* connectionOf(const xb::Value& value) {
     xb::Object* o = value.deref().object();
     if (!o) return nullptr;
     if (auto* c = dynamic_cast<TMSConnect*>(o)) return c;
-    static xb::Symbol* member = nullptr;
-    if (!member) member = xb::runtime().symbol("oConnect");
+    // Looked up each time: a symbol belongs to the runtime that interned it, and a later runtime
+    // (each test's, each benchmark's) may stand at the same address.
+    xb::Symbol* member = xb::runtime().symbol("oConnect");
     if (!o->has(member)) return nullptr;
     return dynamic_cast<TMSConnect*>(o->get(member).deref().object());
 }
