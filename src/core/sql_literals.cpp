@@ -85,6 +85,7 @@ Text sqlEscape(const Value& value, const Text& engine) {
         return replaceChar(replaceChar(text, '\x1C', "/"), '\'', std::string_view(&msSqlQuote, 1));
     if (standardSqlOnly(engine))
         return text.find('\'') != Text::npos ? replaceChar(text, '\'', "''").trimmed() : text;
+    if (isMsSql(engine)) return text; // a backslash is an ordinary character there: escape nothing
     if (text.find('\\') != Text::npos) text = replaceChar(text, '\\', "\\\\").trimmed();
     if (text.find('\'') != Text::npos) text = replaceChar(text, '\'', "\\'").trimmed();
     return text;

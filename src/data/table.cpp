@@ -789,7 +789,7 @@ void TTable::End(bool full) {
         Execute("SET FOREIGN_KEY_CHECKS=1", "End");
         lSET_FOREIGN = true;
     }
-    if (lLock()) runtime().send(Value(this), "UnLockTable", Args());
+    if (lLock()) UnLockTable();
     if (ended) oOdbc = Value();
 }
 

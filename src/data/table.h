@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace xb {
+template <class T> class ClassBuilder;
+}
+
 namespace data {
 
 // Positions in a buffer {value, NAME, type, length, empty value} and in a column {NAME, type,
@@ -88,6 +92,14 @@ public:
     bool SaveSpeed();
     bool Execute(xb::Text statement, xb::Text title);
 
+    // The table's write lock (transactions.cpp): LockTable takes it (true when held), UnLockTable
+    // releases it (false). The two halves lift and take the server's table lock alone, keeping
+    // the named lock that holds other workstations off.
+    bool LockTable();
+    bool UnLockTable();
+    bool lockTableOnly();
+    bool unlockTableOnly();
+
     // The statement a commit sends for the pending buffers (insert or update), and the literal
     // of one buffer; both for the table's engine (cType).
     struct Statement {
@@ -138,5 +150,8 @@ xb::Array& openTables();
 
 void bindTable(xb::Runtime& runtime);
 void bindTableDelete(xb::Runtime& runtime);
+void bindTransactions(xb::Runtime& runtime); // SQLEJECUTAR, VXSQLBEGIN, VXSQLCOMMIT, VXSQLROLLBACK, CHKSQL
+// The methods of table_moves.cpp, added to the class being bound.
+void bindTableMoves(xb::ClassBuilder<TTable>& builder);
 
 } // namespace data

@@ -12,6 +12,7 @@
 #include "data/table_settings.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
+#include "platform/xbase/binding.h"
 #include "script/runner.h"
 #include "script/script.h"
 
@@ -619,8 +620,11 @@ void bindTable(Runtime& rt) {
             "SetForeignkeyOn", +[](TTable& t) { return setForeignKeys(t, true); })
         .method(
             "HandleEvent", +[](TTable&) { return Value(); })
+        .method("LockTable", &TTable::LockTable)
+        .method("UnLockTable", &TTable::UnLockTable)
         .method("End", &TTable::End)
         .otherwise(&TTable::otherMessage);
+    bindTableMoves(b);
 }
 
 } // namespace data

@@ -246,6 +246,13 @@ bool TTable::Append() {
 
 bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     Ref<Object> hold(this);
+    // The write lock ends with the commit, on every way out.
+    struct LockRelease {
+        TTable& table;
+        ~LockRelease() {
+            if (table.lLock()) table.UnLockTable();
+        }
+    } release{*this};
     const auto started = std::chrono::steady_clock::now();
     if (where.isText() && !where.text().trimmed().empty()) {
         lUpdate = true;
@@ -270,6 +277,10 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         if (condition.empty()) return false; // a key column is missing: no narrower condition exists
     }
 
+    // Under the write lock the server refuses every other table, so the hooks, which may write
+    // theirs, run with the table lock lifted; the named lock keeps other workstations out meanwhile.
+    if (lLock()) unlockTableOnly();
+
     const Text table = cTable().trimmed().upper();
     if (lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
         hook("VXTABLESETDEF", {Value(this)});
@@ -283,6 +294,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     if (table.find("AUD") == Text::npos && isTrue(lAuditarSetting.value()))
         hook("VXAUDELIMODTAB", {Value(this)});
     if (!update && hasRowFor(aInsertDef.value(), table, true)) hook("TTABLEINSERT", {Value(this)});
+    if (lLock() && !lockTableOnly()) return false;
 
     if (update) {
         if (condition.trimmed().empty()) {
@@ -332,7 +344,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
         if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
         sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
-        if (lLock()) runtime().send(Value(this), "UnLockTable", Args());
+        if (lLock()) UnLockTable();
         if (!sent) {
             Value serverText = cErrorSetting.value();
             double seconds =

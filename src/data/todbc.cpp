@@ -293,20 +293,27 @@ bool TOdbc::TruncateTable(Text table) {
     return File(table) && Execute("TRUNCATE TABLE " + table.trimmed(), "TOdbc:TruncateTable()", Value());
 }
 
-bool TOdbc::Commit() {
-    if (!connection || connection->commit() < 0) {
-        recordError("SQLCommit error from TODbc:Commit()", 0);
+// A transaction of the connection's own: automatic commits stop until it ends, and end it again.
+bool TOdbc::Begin() {
+    if (!connection || connection->setAutoCommit(false) < 0) {
+        recordError("AutoCommit could not be switched off from TOdbc:Begin()", 0);
         return false;
     }
     return true;
 }
 
+bool TOdbc::Commit() {
+    const bool ok = connection && connection->commit() >= 0;
+    if (!ok) recordError("SQLCommit error from TODbc:Commit()", 0);
+    if (connection) connection->setAutoCommit(true);
+    return ok;
+}
+
 bool TOdbc::RollBack() {
-    if (!connection || connection->rollback() < 0) {
-        recordError("SQLRollBack error from TODbc:Rollback()", 0);
-        return false;
-    }
-    return true;
+    const bool ok = connection && connection->rollback() >= 0;
+    if (!ok) recordError("SQLRollBack error from TODbc:Rollback()", 0);
+    if (connection) connection->setAutoCommit(true);
+    return ok;
 }
 
 void bindOdbc(Runtime& rt) {
@@ -347,6 +354,7 @@ void bindOdbc(Runtime& rt) {
         .method("GetTables", &TOdbc::GetTables, defaults("%", true))
         .method("DelTable", &TOdbc::DelTable)
         .method("TruncateTable", &TOdbc::TruncateTable)
+        .method({"Begin", "Start"}, &TOdbc::Begin)
         .method("Commit", &TOdbc::Commit)
         .method("RollBack", &TOdbc::RollBack)
         .method("NewError", &TOdbc::NewError, defaults("SQL Error", Value(), Value(), 0))

@@ -37,6 +37,7 @@ public:
     xb::Array GetTables(xb::Text mask, bool views);
     bool DelTable(xb::Text table);
     bool TruncateTable(xb::Text table);
+    bool Begin();
     bool Commit();
     bool RollBack();
     void NewError(xb::Text title, xb::Value position, xb::Value handle, long long code);

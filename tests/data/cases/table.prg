@@ -161,7 +161,7 @@ RETURN "FUNCTION Main(oTable)" + Chr(13) + Chr(10) + "   oVx:cHooks += '" + cNam
 // The statement each engine gets, stopped before sending by the fiscal veto.
 FUNCTION StatementText(oCon)
    LOCAL aEngines := {{"MYSQL", "'a\'b'", "'c\\d'", "'m\'" + Chr(10) + "'"}, ;
-                      {"MSSQL", "'aúb'", "'c\\d'", "'múú'"}, ;
+                      {"MSSQL", "'aúb'", "'c\d'", "'múú'"}, ;
                       {"ADS", "'a''b'", "'c\d'", "''"}, ;
                       {"DBF", "'a''b'", "'c\d'", "''"}}, aE, o, cMemo, n
    oVx:lVeto := .T.

@@ -1,0 +1,307 @@
+// TTABLE's moves by key on the server (GotoMax, GotoMin, GotoSkip, GetNext, GetPrev, SeekTable,
+// DbSeek2), the copy of a table's row (CLONE), rows fetched from an open ODBC cursor (Load,
+// CopiaReg), the connection check (ChkDsn), the row check (ChekSum), and the browse windows that
+// need the in-memory table browser, which report that it is not available.
+#include "core/call_stack.h"
+#include "core/conversions.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "data/query_text.h"
+#include "data/table.h"
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return runtime().send(receiver, message, Args(args));
+}
+
+std::vector<Text> keyNames(const Text& keys) {
+    std::vector<Text> out;
+    for (const Text& p : core::splitPieces(replaceAll(keys, "+", ","), ","))
+        if (!p.trimmed().empty()) out.push_back(p.trimmed());
+    return out;
+}
+
+// One column, or several compared as one text.
+Text keyExpression(const Text& keys) {
+    std::vector<Text> names = keyNames(keys);
+    if (names.size() <= 1) return keys.trimmed();
+    Text joined;
+    for (const Text& n : names)
+        joined += (joined.empty() ? "" : ",") + n;
+    return " CONCAT(" + joined + ")";
+}
+
+// The condition's body without its leading WHERE.
+Text whereBody(const Text& where) {
+    Text w = where.trimmed();
+    if (w.upper().startsWith("WHERE ")) w = w.substr(6).trimmed();
+    return w;
+}
+
+// The query up to and including " FROM ", then the table and the condition.
+Text requery(TTable& t, const Text& where, const Text& condition) {
+    Text sql = t.cSql();
+    std::size_t from = findOutsideQuotes(sql, " FROM ");
+    Text head = from == Text::npos ? Text("SELECT * FROM ") : sql.substr(0, from + 6);
+    Text body = whereBody(where);
+    return head + " " + t.cTable() + " WHERE " + (body.empty() ? Text() : body + " AND ") + condition;
+}
+
+Value currentKey(TTable& t, const Text& field) {
+    std::vector<Text> names = keyNames(field);
+    if (names.size() == 1) return t.FieldGet(Value(names[0]));
+    Text joined;
+    for (const Text& n : names)
+        joined += core::asText(t.FieldGet(Value(n)));
+    return Value(joined);
+}
+
+Value emptyLike(TTable& t, const Text& field) {
+    long long at = keyNames(field).size() == 1 ? t.FieldPos(Value(field.trimmed())) : 0;
+    if (at == 0) return Value(Text());
+    Array col = t.columns()[static_cast<std::size_t>(at - 1)].array();
+    return emptyOfColumn(textOf(col.at1(colType)).trimmed().upper(), TTable::number(col.at1(colLength)),
+                         TTable::number(col.at1(colDecimals)));
+}
+
+Value serverValue(TTable& t, const Text& statement) {
+    if (!t.oOdbc().isObject()) t.oOdbc = core::upcall::connectionOf(t.cTable());
+    if (!t.oOdbc().isObject()) return Value();
+    return send(t.oOdbc(), "QueryData", {Value(statement)});
+}
+
+void endCursor(TTable& t) {
+    if (Object* cursor = t.oCursor().object()) {
+        Value handle = cursor->get(runtime().symbol("hStmt"));
+        if (!handle.isNil() && !(handle.isNumber() && handle.number() == 0)) send(t.oCursor(), "End");
+    }
+}
+
+bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
+    Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
+                                                                         : keyExpression(t.cPrimary());
+    Text where = whereArg.isText() ? whereArg.text().trimmed() : Text();
+    if (!where.empty() && where.upper().find("WHERE") == Text::npos) where = " WHERE " + where;
+    endCursor(t);
+    Value value = serverValue(t, "SELECT " + Text(max ? "MAX(" : "MIN(") + field + ") AS cField " + " FROM " +
+                                     t.cTable() + (where.empty() ? Text() : " " + where.trimmed()));
+    if (value.isNil()) value = emptyLike(t, field);
+    Text condition = field.trimmed() + core::comparison("=", value);
+    if (whereBody(where) == condition) where = Text();
+    t.cSql = requery(t, where, condition);
+    t.Reload();
+    t.GoTop();
+    t.lEof = max;
+    t.lBof = !max;
+    return !core::isEmpty(value);
+}
+
+bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
+    Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
+                                                                         : keyExpression(t.cPrimary());
+    Text body = whereBody(whereArg.isText() ? whereArg.text() : Text());
+    Value key = currentKey(t, fieldArg.isText() && !fieldArg.text().trimmed().empty() ? field : t.cPrimary());
+    // The neighbour is sought under the same condition that the new query keeps.
+    Text ask = "SELECT " + Text(n < 0 ? "MAX(" : "MIN(") + field + ") " + " FROM " + t.cTable() + " WHERE  " +
+               field + core::comparison(n < 0 ? "<" : ">", key) + (body.empty() ? Text() : " AND " + body);
+    Value value = serverValue(t, ask);
+    if (value.isNil() || core::isEmpty(value)) {
+        if (n > 0)
+            t.lEof = true;
+        else
+            t.lBof = true;
+        return true;
+    }
+    t.cSql = requery(t, body, field + core::comparison("=", value));
+    t.Reload();
+    t.GoTop();
+    t.lBof = false;
+    t.lEof = false;
+    return true;
+}
+
+Value getNeighbour(TTable& t, Value fieldArg, Value valueArg, bool next) {
+    Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
+                                                                         : keyExpression(t.cPrimary());
+    Value value = valueArg.isNil() ? currentKey(t, field) : valueArg;
+    return serverValue(t, "SELECT " + Text(next ? "MIN(" : "MAX(") + field + ") FROM " + t.cTable() +
+                              " WHERE " + field + core::comparison(next ? ">" : "<", value));
+}
+
+// The query with its condition replaced by `condition`, and its rows.
+bool reloadWhere(TTable& t, const Text& condition) {
+    Text sql = t.cSql();
+    std::size_t at = findOutsideQuotes(sql, " WHERE ");
+    if (at == Text::npos) {
+        for (std::string_view tail : {" ORDER BY ", " GROUP BY ", " LIMIT "})
+            if (std::size_t cut = findOutsideQuotes(sql, tail); cut != Text::npos && cut < at) at = cut;
+        sql = (at == Text::npos ? sql : sql.substr(0, at)) + " WHERE ";
+    } else {
+        sql = sql.substr(0, at + 7);
+    }
+    t.cSql = sql + condition;
+    t.Reload();
+    t.lFound = t.RecCount() > 0;
+    t.GoTop();
+    return t.lFound();
+}
+
+Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value browse) {
+    Object* get = getOrValue.object();
+    if (get) {
+        Value key = get->get(runtime().symbol("nLastKey"));
+        long long last = key.isNumber() ? key.integer() : 0;
+        if (last != 13 && last != 9) return Value(true);
+        if (value.isNil()) value = send(getOrValue, "VarGet");
+    } else if (value.isNil()) {
+        value = getOrValue;
+    }
+    const bool found = reloadWhere(t, keyExpression(field).trimmed() + core::comparison("=", value));
+    if (browse.isObject()) send(browse, "Refresh");
+    return Value(found);
+}
+
+bool dbSeek2(TTable& t, Value value, Value index, Value) {
+    Value condition = send(Value(&t), "GenSeek", {value, index});
+    Text text = textOf(condition).trimmed();
+    if (text.empty()) return false;
+    return reloadWhere(t, text);
+}
+
+Value cloneRow(TTable& t, Value messageArg) {
+    const bool message = messageArg.isLogical() ? messageArg.logical() : true;
+    if (t.cSql().find('*') == Text::npos) {
+        if (message)
+            core::upcall::showInformation("Clonar Registro requiere SELECT * FROM " + t.cTable(), "CLONE");
+        return Value();
+    }
+    if (t.RecCount() == 0 || t.Recno() < 1 || t.Recno() > t.RecCount()) {
+        if (message) core::upcall::showInformation("No hay Registros para clonar", "CLONE");
+        return Value();
+    }
+    Array row = t.rows()[static_cast<std::size_t>(t.Recno() - 1)].array();
+    Array cols = t.columns();
+    Ref<TTable> clone = make<TTable>();
+    clone->New(Value(), Value("SELECT * FROM " + t.cTable()), t.oOdbc(), Value(), Value(1),
+               Value(t.cPrimary()), Value(), Value(false), Value(false));
+    clone->rows().append(Value(Array(clone->columns().size())));
+    clone->GoTo(1);
+    clone->AppendBlank();
+    for (std::size_t i = 0; i < cols.size() && i < row.size(); ++i) {
+        Value name = cols[i].array().at1(colName);
+        if (clone->FieldPos(name) > 0) clone->Replace(name, row[i], Value(), Value(), Value());
+    }
+    return Value(clone.get());
+}
+
+bool loadRows(TTable& t, Value countArg) {
+    const long long wanted = countArg.isNumber() ? countArg.integer() : 1;
+    Value cursor = t.oCursor();
+    if (!cursor.isObject()) return false;
+    long long fetched = 0;
+    while (wanted == 0 || fetched < wanted) {
+        Value more = send(cursor, "Fetch");
+        if (!(more.isLogical() && more.logical())) break;
+        ++fetched;
+        Array cols = t.columns();
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            Value v = send(cursor, "GetValue", {Value(static_cast<long long>(i + 1))});
+            t.buffers()[i].array()[bufValue - 1] = v;
+        }
+    }
+    return wanted == 0 ? true : fetched == wanted;
+}
+
+bool copiaReg(TTable& t, Value from) {
+    auto* source = dynamic_cast<TTable*>(from.object());
+    if (!source) return false;
+    Value cursor = source->oCursor();
+    Array common;
+    for (const Value& c : source->columns())
+        if (t.FieldPos(c.array().at1(colName)) > 0) common.append(c.array().at1(colName));
+    t.aFieldsNew = Value(common);
+    long long copied = 0;
+    while (cursor.isObject()) {
+        Value more = send(cursor, "Fetch");
+        if (!(more.isLogical() && more.logical())) break;
+        t.AppendBlank();
+        for (const Value& name : common) {
+            long long at = source->FieldPos(name);
+            t.Replace(name, send(cursor, "GetValue", {Value(at)}), Value(), Value(), Value());
+        }
+        if (t.Commit(Value(), false, Value(), false, Value())) ++copied;
+    }
+    core::upcall::showInformation(Text(std::to_string(copied)) + " copiados", "CopiaReg");
+    return true;
+}
+
+bool chkDsn(TTable& t) {
+    if (t.native()) return true;
+    Object* c = t.oOdbc().object();
+    bool usable = c != nullptr;
+    if (usable) {
+        Value aborted = c->get(runtime().symbol("lAbort"));
+        if (aborted.isLogical() && aborted.logical()) usable = false;
+    }
+    if (usable) {
+        Value handle = send(t.oOdbc(), "AllocStatement");
+        usable = handle.isNumber() && handle.integer() != 0;
+        if (usable) send(t.oOdbc(), "DropStatement", {handle});
+    }
+    if (!usable) t.oOdbc = core::upcall::connectionOf(t.cTable());
+    return true;
+}
+
+Value chekSum(TTable& t) {
+    Value value = runtime().call("VXCHEKSUM", Args(std::vector<Value>{Value(&t)}.data(), 1));
+    t.nChekSum = value;
+    if (!t.cFieldChkSum().trimmed().empty())
+        t.Replace(Value(t.cFieldChkSum()), value, Value(), Value(), Value());
+    return value;
+}
+
+Value noBrowser(const Text& method) {
+    core::upcall::showError("El visor de tablas en memoria no está disponible en esta instalación"_t,
+                            "TTABLE:" + method + "()");
+    return Value();
+}
+
+} // namespace
+
+void bindTableMoves(ClassBuilder<TTable>& b) {
+    b.method(
+         "GotoMax", +[](TTable& t, Value f, Value w,
+                        Value m) { return gotoExtreme(t, f, w, !m.isLogical() || m.logical()); })
+        .method(
+            "GotoMin", +[](TTable& t, Value f, Value w) { return gotoExtreme(t, f, w, false); })
+        .method("GotoSkip", &gotoSkip, defaults(1))
+        .method(
+            "GetNext", +[](TTable& t, Value f, Value v,
+                           Value n) { return getNeighbour(t, f, v, !n.isLogical() || n.logical()); })
+        .method(
+            "GetPrev", +[](TTable& t, Value f, Value v) { return getNeighbour(t, f, v, false); })
+        .method("SeekTable", &seekTable)
+        .method("DbSeek2", &dbSeek2)
+        .method("CLONE", &cloneRow)
+        .method("Load", &loadRows)
+        .method("CopiaReg", &copiaReg)
+        .method("ChkDsn", &chkDsn)
+        .method("ChekSum", &chekSum)
+        .method(
+            "WBrowse", +[](TTable&) { return noBrowser("WBrowse"); })
+        .method(
+            "ViewArray", +[](TTable&) { return noBrowser("ViewArray"); })
+        .method(
+            "ViewIntRef", +[](TTable& t) {
+                send(Value(&t), "IsChkIntRef");
+                return noBrowser("ViewIntRef");
+            });
+}
+
+} // namespace data

@@ -1,0 +1,226 @@
+// Transactions and table locks. SQLEJECUTAR sends the transaction and lock statements of a save on
+// a data source's connection (an installation on the native client sends none), keeping one
+// process-wide transaction flag so that transactions never nest; the commit or rollback goes to
+// the connection that began, whatever data source the caller names. A table's write lock
+// (LockTable) is taken on both roads; on MySQL a named lock of the same table goes with it, so
+// that a commit can lift the table lock while its hook scripts write other tables (the server
+// refuses every table but the locked ones under LOCK TABLES) and still hold other workstations off.
+#include "core/settings.h"
+#include "core/upcalls.h"
+#include "data/connection_registry.h"
+#include "data/query_text.h"
+#include "data/statement_files.h"
+#include "data/table.h"
+#include "data/table_settings.h"
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+bool isTrue(const Value& v) {
+    return v.isLogical() && v.logical();
+}
+
+Setting<Value> nSqlBegin{"nSqlBegin"};   // a transaction begun through SQLEJECUTAR is open
+Setting<Value> lLockTable{"lLockTable"}; // VXSQLBEGIN took a table that the end must unlock
+Setting<Value> lChkSql{"lChkSql"};       // CHKSQL opens the statement to check it
+
+struct Transaction {
+    Text dsn; // the data source whose connection began the open transaction
+};
+
+Transaction& transaction() {
+    return runtimeState<Transaction>();
+}
+
+Setting<Value> lNativoClient{"lNativo"}; // the native client (NIL: yes)
+Setting<Value> cDsnCompany{"cDsnData"};  // the company data source
+
+bool nativeClient() {
+    return textOf(core::cTypeBD.value()).trimmed().upper() == "MYSQL" &&
+           (lNativoClient.value().isNil() || isTrue(lNativoClient.value()));
+}
+
+Text dataSourceOf(const Value& dsn) {
+    Text name = textOf(dsn).trimmed();
+    return name.empty() ? textOf(cDsnCompany.value()).trimmed() : name;
+}
+
+bool sendOn(const Text& dsn, const Text& statement) {
+    Value connection = openDataSource(dsn);
+    if (!connection.isObject()) return false;
+    std::vector<Value> args{Value(statement), Value("SQLEJECUTAR")};
+    return isTrue(runtime().send(connection, "Execute", Args(args)));
+}
+
+// The statement's kind by its text.
+enum class Kind { Begin, End, Lock, Other };
+
+Kind kindOf(const Text& statement) {
+    Text s = statement.trimmed().upper();
+    if (s.startsWith("LOCK TABLES ") || s == "UNLOCK TABLES") return Kind::Lock;
+    if (s.find("BEG") != Text::npos) return Kind::Begin;
+    if (s.startsWith("COMMIT") || s.startsWith("ROLLBACK")) return Kind::End;
+    return Kind::Other;
+}
+
+bool sqlEjecutar(Text statement, Value dsnArg) {
+    if (nativeClient()) return true;
+    const Text dsn = dataSourceOf(dsnArg);
+    Transaction& open = transaction();
+    const bool begun = isTrue(nSqlBegin.value());
+    switch (kindOf(statement)) {
+    case Kind::Begin: {
+        if (begun) return true;
+        const bool ok = sendOn(dsn, statement);
+        if (ok) {
+            nSqlBegin.setValue(Value(true));
+            open.dsn = dsn;
+        }
+        return ok;
+    }
+    case Kind::End: {
+        if (!begun) return true;
+        const Text where = open.dsn.empty() ? dsn : open.dsn;
+        const bool ok = sendOn(where, statement);
+        // Whether or not the server took it, the transaction is over: a failed COMMIT leaves
+        // nothing that a second one could end.
+        nSqlBegin.setValue(Value(false));
+        open.dsn = Text();
+        return ok;
+    }
+    case Kind::Lock:
+    case Kind::Other:
+        return sendOn(dsn, statement);
+    }
+    return false;
+}
+
+// The data source that holds a table: the dictionary's answer when it has one, else the one given.
+Text tableDataSource(const Text& table, const Text& fallback) {
+    if (!table.empty() && core::upcall::defined("GETDSN")) {
+        Value dsn = core::upcall::callByName("GETDSN", {Value(table)});
+        if (dsn.isText() && !dsn.text().trimmed().empty()) return dsn.text().trimmed();
+    }
+    return fallback;
+}
+
+// The table names written bare in a lock statement: "LOCK TABLES t" with no mode is refused by
+// the server, and with one would end the transaction just begun, so a save's transaction takes
+// no table lock of its own; the table's write lock (LockTable) is the lock of a save.
+void vxSqlBegin(Value, Value dsnArg, Value tableArg, Value lockArg) {
+    const Text table = textOf(tableArg).trimmed();
+    const bool lock = lockArg.isLogical() ? lockArg.logical() : true;
+    Text dsn = dataSourceOf(dsnArg);
+    if (!table.empty() && lock) {
+        lLockTable.setValue(Value(true));
+        dsn = tableDataSource(table, dsn);
+    }
+    sqlEjecutar("BEGIN ", Value(dsn));
+}
+
+void endTransaction(const Text& statement, const Value& dsnArg) {
+    const Text began = transaction().dsn;
+    const Text dsn = began.empty() ? dataSourceOf(dsnArg) : began;
+    sqlEjecutar(statement, Value(dsn));
+    if (isTrue(lLockTable.value())) {
+        lLockTable.setValue(Value(false));
+        sqlEjecutar("UNLOCK TABLES", Value(dsn));
+    }
+}
+
+void vxSqlCommit(Value, Value dsn) {
+    endTransaction("COMMIT", dsn);
+}
+
+void vxSqlRollback(Value, Value dsn) {
+    endTransaction("ROLLBACK", dsn);
+}
+
+// CHKSQL(cSql, @cError): whether the statement names a table and, with checking on, gives a
+// structure when opened without rows.
+bool chkSql(Text statement, ByRef error) {
+    const Text table = statementTable(statement);
+    if (table.empty()) {
+        error.set(Value("Sentencia SQL requiere Tabla "));
+        return false;
+    }
+    if (!isTrue(lChkSql.value())) return true;
+    if (isTrue(lSaveSqlFile.value())) writeTempFile("SQL" + secondsText() + ".SQL", statement);
+    Value connection =
+        core::upcall::defined("GETODBC") ? core::upcall::connectionOf(table) : openDataSource(Text());
+    Ref<TTable> t = make<TTable>();
+    t->New(Value(), Value(statement), connection, Value(), Value(1), Value(), Value(), Value(false),
+           Value(false));
+    const bool ok = !t->columns().empty();
+    if (!ok) {
+        Text text = t->cError();
+        if (text.empty()) text = textOf(cMsgOdbcSetting.value());
+        if (text.empty()) text = textOf(cErrorSetting.value());
+        error.set(Value(text));
+    }
+    t->End(false);
+    return ok;
+}
+
+bool isMySqlEngine(TTable& t) {
+    return t.engine().startsWith("MYSQL") || t.engine().startsWith("MARIADB");
+}
+
+Text namedLock(TTable& t) {
+    return "'brivant." + t.cTable().trimmed().lower() + "'";
+}
+
+Value queryValue(TTable& t, const Text& statement) {
+    std::vector<Value> args{Value(statement)};
+    return runtime().send(t.oOdbc(), "QueryData", Args(args));
+}
+
+} // namespace
+
+bool TTable::LockTable() {
+    if (!isTrue(lLockSetting.value())) return false;
+    if (lLock()) return true;
+    if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    if (!oOdbc().isObject()) return false;
+    const bool mySql = isMySqlEngine(*this);
+    if (mySql) {
+        // Waits as long as the server waits for a table lock (lock_wait_timeout).
+        Value got = queryValue(*this, "SELECT GET_LOCK(" + namedLock(*this) + ", @@lock_wait_timeout)");
+        if (!(got.isNumber() && got.integer() == 1)) return false;
+    }
+    if (!lockTableOnly()) {
+        if (mySql) queryValue(*this, "SELECT RELEASE_LOCK(" + namedLock(*this) + ")");
+        return false;
+    }
+    lLock = true;
+    return true;
+}
+
+bool TTable::lockTableOnly() {
+    return Execute("LOCK TABLES " + cTable() + " WRITE ", "LockTable");
+}
+
+bool TTable::unlockTableOnly() {
+    return Execute("UNLOCK TABLES ", "UnLockTable");
+}
+
+bool TTable::UnLockTable() {
+    if (!lLock()) return false;
+    unlockTableOnly();
+    if (isMySqlEngine(*this)) queryValue(*this, "SELECT RELEASE_LOCK(" + namedLock(*this) + ")");
+    lLock = false;
+    return false;
+}
+
+void bindTransactions(Runtime& rt) {
+    rt.function("SQLEJECUTAR", &sqlEjecutar);
+    rt.function("VXSQLBEGIN", &vxSqlBegin);
+    rt.function("VXSQLCOMMIT", &vxSqlCommit);
+    rt.function("VXSQLROLLBACK", &vxSqlRollback);
+    rt.function("CHKSQL", &chkSql);
+}
+
+} // namespace data

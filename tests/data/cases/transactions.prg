@@ -1,0 +1,159 @@
+// Transactions and table locks on both roads: the save's begin, commit and rollback (sent on
+// ODBC, never natively) ending on the connection that began, no nested BEGIN, a connection's own
+// transaction calls, a table lock that holds another process off and lets the commit's hook
+// scripts write their own tables, the lock's release on every way out, CHKSQL, and statement
+// files without the password.
+FUNCTION Main(cRoad, cFolder, cScript)
+   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
+   LOCAL oKit, oCon, o, cErr, aFiles, lClean, i
+
+   oKit := TMSConnect():New()
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", cPass, "", Val(cPort))
+   oKit:CreateDB("cfgdb")
+   oKit:CreateDB("empdb")
+   oKit:Execute("DROP TABLE IF EXISTS empdb.acct")
+   oKit:Execute("DROP TABLE IF EXISTS empdb.aud")
+   oKit:Execute("DROP TABLE IF EXISTS empdb.users")
+   oKit:Execute("CREATE TABLE empdb.acct (id INT PRIMARY KEY, n INT) ENGINE=InnoDB")
+   oKit:Execute("CREATE TABLE empdb.aud (id INT) ENGINE=InnoDB")
+   oKit:Execute("CREATE TABLE empdb.users (id INT PRIMARY KEY, pass CHAR(20)) ENGINE=InnoDB")
+   WriteDsnFile(cFolder, .F.)
+   IF cRoad == "native"
+      oVx:cTypeBD := "MYSQL"
+      MYSQLINI(.T.)
+   ELSE
+      oVx:cTypeBD := ""
+      oVx:lNativo := .F.
+      MemoWrit(GetEnv("ODBCINI"), MemoRead(GetEnv("ODBCINI")) + Chr(10) + Section("cfgdb", cPort) + Section("empdb", cPort))
+      oVx:cLogin := "brivant"
+   ENDIF
+   oVx:cPass := cPass
+   oCon := OPENODBC("<")
+   IF !CHECK(ValType(oCon) == "O" .AND. oCon:lSuccess, "connects")
+      RETURN NIL
+   ENDIF
+
+   // The save's transaction
+   VXSQLBEGIN(NIL, NIL, "acct")
+   oCon:Execute("INSERT INTO acct VALUES (1, 1)")
+   VXSQLBEGIN(NIL, NIL, "acct")
+   oCon:Execute("INSERT INTO acct VALUES (2, 1)")
+   VXSQLROLLBACK()
+   IF cRoad == "native"
+      CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.acct"), "2", "natively nothing is sent: both rows stand")
+      CHECK(oVx:nSqlBegin != .T., "and no transaction counts as open")
+   ELSE
+      CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.acct"), "0", "the rollback undoes both: no second BEGIN committed the first")
+      CHECK(!oVx:nSqlBegin .AND. !oVx:lLockTable, "the transaction and its table are over")
+      VXSQLBEGIN(NIL, "EMPDB")
+      oCon:Execute("INSERT INTO acct VALUES (3, 1)")
+      CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.acct"), "0", "another process does not see the open transaction")
+      VXSQLCOMMIT(NIL, ".")
+      CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.acct WHERE id = 3"), "1", ;
+              "the commit named for another data source ends on the connection that began")
+      CHECK(SQLEJECUTAR("COMMIT"), "a COMMIT without a transaction sends nothing and succeeds")
+      CHECK(!SQLEJECUTAR("LOCK TABLES nowhere_at_all WRITE"), "a lock statement is sent, and its failure reported")
+   ENDIF
+   oKit:Execute("DELETE FROM empdb.acct")
+
+   // The connection's own transaction calls
+   CHECK(oCon:Begin(), "a connection begins")
+   oCon:Execute("INSERT INTO acct VALUES (4, 1)")
+   CHECK(oCon:RollBack(), "and rolls back")
+   CHECKEQ(oCon:QueryData("SELECT COUNT(*) FROM acct WHERE id = 4"), 0, "which undid the row")
+   oCon:Begin()
+   oCon:Execute("INSERT INTO acct VALUES (5, 1)")
+   CHECK(oCon:Commit(), "commits")
+   oCon:Execute("INSERT INTO acct VALUES (6, 1)")
+   CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.acct WHERE id IN (5, 6)"), "2", "and commits by itself again after")
+
+   // The table lock
+   o := TTABLE():New(, "SELECT * FROM acct ORDER BY id", oCon, , 0, "ID")
+   oVx:lLock := .F.
+   CHECK(!o:LockTable() .AND. !o:lLock, "with locks switched off nothing is taken")
+   CHECK(Peer(cRoad, cFolder, cScript, "free"), "and another process writes")
+   oVx:lLock := .T.
+   CHECK(o:LockTable() .AND. o:lLock, "takes the lock")
+   CHECK(o:LockTable(), "a second LockTable keeps it")
+   CHECK(Peer(cRoad, cFolder, cScript, "held"), "another process can neither write nor lock")
+   CHECK(!o:UnLockTable() .AND. !o:lLock, "releases it")
+   CHECK(Peer(cRoad, cFolder, cScript, "free"), "and the other process gets in")
+
+   // A commit under the lock: its hook writes another table; the lock ends with the commit
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\VXAUDELIMODTAB.SCR", "FUNCTION Main(oTable)" + Chr(13) + Chr(10) + ;
+            "   oVx:lHookWrote := OPENODBC('<'):Execute('INSERT INTO aud VALUES (' + LTrim(Str(oTable:FieldGet('ID'))) + ')')" + Chr(13) + Chr(10) + ;
+            "RETURN .T." + Chr(13) + Chr(10))
+   oVx:lAuditar := .T.
+   oVx:lHookWrote := .F.
+   o:LockTable()
+   o:AppendBlank()
+   o:Replace("ID", 20)
+   o:Replace("N", 1)
+   CHECK(o:Commit(), "commits under the lock")
+   CHECK(oVx:lHookWrote, "while its hook wrote its own table")
+   CHECKEQ(Seen(cScript, cFolder, "SELECT (SELECT COUNT(*) FROM empdb.acct WHERE id = 20) + (SELECT COUNT(*) FROM empdb.aud WHERE id = 20)"), "2", "both rows written")
+   CHECK(!o:lLock .AND. Peer(cRoad, cFolder, cScript, "free"), "the commit released the lock")
+   o:LockTable()
+   o:AppendBlank()
+   o:Replace("ID", 20)
+   CHECK(!o:Commit(), "a duplicate key fails")
+   CHECK(!o:lLock .AND. Peer(cRoad, cFolder, cScript, "free"), "and releases the lock too")
+   o:LockTable()
+   o:End()
+   CHECK(Peer(cRoad, cFolder, cScript, "free"), "End releases it")
+   FErase("SCRIPT\VXAUDELIMODTAB.SCR")
+   oVx:lAuditar := .F.
+
+   // CHKSQL
+   cErr := ""
+   CHECK(!CHKSQL("SELECT 1", @cErr) .AND. cErr == "Sentencia SQL requiere Tabla ", "a statement without a table")
+   oVx:lChkSql := .F.
+   CHECK(CHKSQL("SELECT nope FROM acct", @cErr), "checking off: any statement with a table passes")
+   oVx:lChkSql := .T.
+   oVx:cDsnConfig := "" // no script table to look the error scripts up in
+   MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   CHECK(CHKSQL("SELECT id FROM acct", @cErr), "a statement that opens")
+   CHECK(!CHKSQL("SELECT nope FROM acct", @cErr) .AND. !Empty(cErr), "one that does not, with the server's text")
+
+   // No statement file holds a password
+   o := TTABLE():New(, "SELECT * FROM users", oCon, , 0, "ID")
+   o:lFileLog := .T.
+   o:AppendBlank()
+   o:Replace("ID", 1)
+   o:Replace("PASS", "s3cr3t")
+   CHECK(o:Commit(), "writes a password column")
+   o:Replace("PASS", "s3cr3t")
+   o:Commit(" WHERE id = 1 AND pass = 's3cr3t'")
+   o:End()
+   aFiles := Directory("TEMP\commit_users*.SQL")
+   lClean := Len(aFiles) > 0
+   FOR i := 1 TO Len(aFiles)
+      lClean := lClean .AND. !("s3cr3t" $ MemoRead("TEMP\" + aFiles[i][1]))
+   NEXT
+   CHECK(lClean, "the statement files mask it")
+RETURN NIL
+
+// Another process: a runner on the peer case, expecting the table lock held or free.
+FUNCTION Peer(cRoad, cFolder, cScript, cExpect)
+   LOCAL cScratch := cFolder + "/peer." + cRoad, cLog := cFolder + "/peer." + cRoad + ".log", lOk
+   MemoWrit(cFolder + "/peer_expect." + cRoad, cExpect)
+   lOk := HB_RUN('sh -c "cd ' + GetEnv("BRIVANT_DATA_CASES") + "; " + GetEnv("BRIVANT_DATA_RUNNER") + " " + GetEnv("BRIVANT_DATA_CASES") + "/lock_peer.prg " + ;
+                 cRoad + " " + cFolder + " " + cScratch + " " + cScript + " >" + cLog + ' 2>&1"') == 0
+   IF !lOk
+      OutErr(MemoRead(cLog))
+   ENDIF
+RETURN lOk
+
+// What the mariadb client reads: the first value of a statement.
+FUNCTION Seen(cScript, cFolder, cSql)
+   LOCAL cOut := cFolder + "/seen.txt"
+   HB_RUN(cScript + " client " + cFolder + " " + cOut + ' "' + cSql + '"')
+RETURN FirstLine(MemoRead(cOut))
+
+FUNCTION Section(cName, cPort)
+RETURN "[" + cName + "]" + Chr(10) + "Driver=MariaDB" + Chr(10) + "SERVER=127.0.0.1" + Chr(10) + ;
+       "PORT=" + cPort + Chr(10) + "DATABASE=" + cName + Chr(10) + "CHARSET=latin1" + Chr(10)
+
+#include "common.ch"
