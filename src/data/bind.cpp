@@ -1,5 +1,6 @@
 #include "data/bind.h"
 
+#include "data/dictionary.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
@@ -26,6 +27,9 @@ void bindData(xb::Runtime& rt) {
     bindServerObjects(rt);
     bindTable(rt);
     bindTableDelete(rt);
+    bindDictionary(rt);
+    bindFieldOptions(rt);
+    bindTableCheck(rt);
 }
 
 } // namespace data
