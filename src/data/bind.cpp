@@ -4,6 +4,7 @@
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
+#include "data/open_table.h"
 #include "data/server_setup.h"
 #include "data/table.h"
 #include "data/tdbodbc_direct.h"
@@ -30,6 +31,8 @@ void bindData(xb::Runtime& rt) {
     bindDictionary(rt);
     bindFieldOptions(rt);
     bindTableCheck(rt);
+    bindOpenTable(rt);
+    bindQueryFunctions(rt);
 }
 
 } // namespace data
