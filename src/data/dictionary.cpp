@@ -24,6 +24,7 @@ using namespace xb;
 namespace {
 
 struct Dictionary {
+    bool loading = false; // a lookup made while the lists load finds them empty
     Array tables;
     Array links; // {"SOURCE.DEST", source fields, dependent fields, LNK_UPDATE or NIL, NIL}
 };
@@ -239,7 +240,7 @@ Text resolveDataSource(const Text& dsn) {
 }
 
 Array& tableList() {
-    if (dictionary().tables.empty()) loadTables(false);
+    if (dictionary().tables.empty() && !dictionary().loading) loadTables(false);
     return dictionary().tables;
 }
 
@@ -258,6 +259,15 @@ bool loadTables(bool reload) {
         aFields2.setValue(Value());
     }
     if (!d.tables.empty()) return true;
+    if (d.loading) return false;
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f)
+            : flag(f) {
+            flag = true;
+        }
+        ~Loading() { flag = false; }
+    } loading(d.loading);
     const Text company = companyDataSource();
     if (aVistas.value().isNil()) aVistas.setValue(Value(Array{}));
 
