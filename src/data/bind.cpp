@@ -1,8 +1,10 @@
 #include "data/bind.h"
 
+#include "data/dictionary.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
+#include "data/open_table.h"
 #include "data/server_setup.h"
 #include "data/table.h"
 #include "data/tdbodbc_direct.h"
@@ -28,6 +30,11 @@ void bindData(xb::Runtime& rt) {
     bindTable(rt);
     bindTableDelete(rt);
     bindTransactions(rt);
+    bindDictionary(rt);
+    bindFieldOptions(rt);
+    bindTableCheck(rt);
+    bindOpenTable(rt);
+    bindQueryFunctions(rt);
 }
 
 } // namespace data

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "data/dictionary.h"
 #include "data/native_server.h"
 #include "data/settings.h"
 #include "data/todbc.h"
@@ -154,6 +155,7 @@ void bindConnectionRegistry(Runtime& rt) {
     rt.function("OPENODBC", &openOdbc);
     rt.function("GETALLODBC", [] { return registry(); });
     rt.function("COUNTOPENODBC", [] { return static_cast<long long>(registry().size()); });
+    rt.function("GETODBC", [](Text table) { return connectionOfTable(table); });
     rt.function("CLOSEODBC", &closeOdbc);
     rt.function("CLOSEALLDSN", &closeAllDsn);
     rt.function("CERRAR_BD", [] { return core::upcall::callByName("VXCLOSEMYSQL", {}); });

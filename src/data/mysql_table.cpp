@@ -96,6 +96,8 @@ bool MySqlTable::open() {
     if (!query || !db) return false;
     const Value origin = core::cVxXbaseLine.value();
     if (query->Open(Value(cSql()))) return true;
+    sql::TMSConnect* c = db->connect();
+    cError.setValue(Value(c ? c->GetError() : Text()));
     mysqlStart(true);
     if (core::upcall::defined("EJECUTAR"))
         core::upcall::runScript("SQLMSGERR", {Value(cSql()), Value(cTable()), Value(db->cName()),

@@ -42,4 +42,28 @@ inline xb::Setting<xb::Value> nRecCount{"nRecCount"};         // rows the last S
 inline xb::Setting<xb::Value> aTablas{"aTablas"};             // the dictionary's tables
 inline xb::Setting<xb::Value> cVxSys{"cVxSys"};               // the system's name
 
+// The table object.
+inline xb::Setting<xb::Value> tableScript{"cScript"};             // the running script
+inline xb::Setting<xb::Value> tableScriptFunction{"cScrFunc"};    // its function
+inline xb::Setting<xb::Value> tableScriptLine{"cScrLine"};        // and line
+inline xb::Setting<xb::Value> lLockSetting{"lLock"};              // table write locks in use
+inline xb::Setting<xb::Value> aFunction{"aFunction"};             // texts written unquoted on MySQL
+inline xb::Setting<xb::Value> cFileSql{"cFileSql"};               // a file that gets every table's query
+inline xb::Setting<xb::Value> lSqlSelectClass{"lSqlSelectClass"}; // queries pass VXSQLSELECTCLASS
+inline xb::Setting<xb::Value> oVxWhere{"cWhere"};                 // the condition of the last table
+inline xb::Setting<xb::Value> cTypeDB{"cTypeDB"};                 // the engine of structure-only opens
+inline xb::Setting<xb::Value> lMySqlNativoSetting{"lMySqlNativo"};
+inline xb::Setting<xb::Value> aDefaultSetting{"aDefault"}; // tables with field defaults
+inline xb::Setting<xb::Value> aInsertDef{"aInsertDef"};    // tables with insert defaults
+inline xb::Setting<xb::Value> lAuditarSetting{"lAuditar"}; // the audit switch
+inline xb::Setting<xb::Value> lTracer{"lTracer"};          // the script tracer
+inline xb::Setting<xb::Value> cSqlCommit{"cSqlCommit"};    // the statement a commit sent
+inline xb::Setting<xb::Value> cInsertSetting{"cInsert"};   // the last insert text
+// The same members under the names the table object uses, where cError and the rest are its own
+// members.
+inline xb::Setting<xb::Value>& nRecCountSetting = nRecCount;
+inline xb::Setting<xb::Value>& cErrorSetting = cError;
+inline xb::Setting<xb::Value>& cMsgOdbcSetting = cMsgOdbc;
+inline xb::Setting<xb::Value>& lNativoSetting = lNativo;
+
 } // namespace data

@@ -13,7 +13,7 @@
 #include "core/value_text.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
-#include "data/table_settings.h"
+#include "data/settings.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 #include "script/script.h"

@@ -10,9 +10,9 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/query_text.h"
+#include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
-#include "data/table_settings.h"
 #include "platform/xbase/number_text.h"
 #include "script/runner.h"
 

@@ -7,9 +7,9 @@
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
+#include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
-#include "data/table_settings.h"
 #include "platform/host/path.h"
 
 #include <algorithm>

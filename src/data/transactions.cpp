@@ -9,9 +9,9 @@
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
 #include "data/query_text.h"
+#include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
-#include "data/table_settings.h"
 
 namespace data {
 
@@ -139,32 +139,6 @@ void vxSqlRollback(Value, Value dsn) {
     endTransaction("ROLLBACK", dsn);
 }
 
-// CHKSQL(cSql, @cError): whether the statement names a table and, with checking on, gives a
-// structure when opened without rows.
-bool chkSql(Text statement, ByRef error) {
-    const Text table = statementTable(statement);
-    if (table.empty()) {
-        error.set(Value("Sentencia SQL requiere Tabla "));
-        return false;
-    }
-    if (!isTrue(lChkSql.value())) return true;
-    if (isTrue(lSaveSqlFile.value())) writeTempFile("SQL" + secondsText() + ".SQL", statement);
-    Value connection =
-        core::upcall::defined("GETODBC") ? core::upcall::connectionOf(table) : openDataSource(Text());
-    Ref<TTable> t = make<TTable>();
-    t->New(Value(), Value(statement), connection, Value(), Value(1), Value(), Value(), Value(false),
-           Value(false));
-    const bool ok = !t->columns().empty();
-    if (!ok) {
-        Text text = t->cError();
-        if (text.empty()) text = textOf(cMsgOdbcSetting.value());
-        if (text.empty()) text = textOf(cErrorSetting.value());
-        error.set(Value(text));
-    }
-    t->End(false);
-    return ok;
-}
-
 bool isMySqlEngine(TTable& t) {
     return t.engine().startsWith("MYSQL") || t.engine().startsWith("MARIADB");
 }
@@ -220,7 +194,6 @@ void bindTransactions(Runtime& rt) {
     rt.function("VXSQLBEGIN", &vxSqlBegin);
     rt.function("VXSQLCOMMIT", &vxSqlCommit);
     rt.function("VXSQLROLLBACK", &vxSqlRollback);
-    rt.function("CHKSQL", &chkSql);
 }
 
 } // namespace data

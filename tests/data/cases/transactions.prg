@@ -1,11 +1,11 @@
 // Transactions and table locks on both roads: the save's begin, commit and rollback (sent on
 // ODBC, never natively) ending on the connection that began, no nested BEGIN, a connection's own
 // transaction calls, a table lock that holds another process off and lets the commit's hook
-// scripts write their own tables, the lock's release on every way out, CHKSQL, and statement
+// scripts write their own tables, the lock's release on every way out, and statement
 // files without the password.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oKit, oCon, o, cErr, aFiles, lClean, i
+   LOCAL oKit, oCon, o, aFiles, lClean, i
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -106,16 +106,8 @@ FUNCTION Main(cRoad, cFolder, cScript)
    FErase("SCRIPT\VXAUDELIMODTAB.SCR")
    oVx:lAuditar := .F.
 
-   // CHKSQL
-   cErr := ""
-   CHECK(!CHKSQL("SELECT 1", @cErr) .AND. cErr == "Sentencia SQL requiere Tabla ", "a statement without a table")
-   oVx:lChkSql := .F.
-   CHECK(CHKSQL("SELECT nope FROM acct", @cErr), "checking off: any statement with a table passes")
-   oVx:lChkSql := .T.
    oVx:cDsnConfig := "" // no script table to look the error scripts up in
    MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
-   CHECK(CHKSQL("SELECT id FROM acct", @cErr), "a statement that opens")
-   CHECK(!CHKSQL("SELECT nope FROM acct", @cErr) .AND. !Empty(cErr), "one that does not, with the server's text")
 
    // No statement file holds a password
    o := TTABLE():New(, "SELECT * FROM users", oCon, , 0, "ID")

@@ -1,0 +1,61 @@
+// The data dictionary in memory: the table list, the view list and the link list read from the
+// dictionary tables (VXTABLAS, VXVISTAS, VXLINK), and the lookups every folder makes on them.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+#include <optional>
+
+namespace data {
+
+// Positions in a row of the table list.
+enum TableItem : std::size_t {
+    tabNumber = 1,
+    tabName,
+    tabDsn,
+    tabApplication,
+    tabPrimary,
+    tabSpare,
+    tabDescription,
+    tabSingular,
+    tabAlias,
+    tabConfig,
+    tabRenames
+};
+
+// The table list (loaded when empty) and the active views ({..., "VIEW_" + name, data source, ...}).
+xb::Array& tableList();
+xb::Array viewList();
+// LOADTABLAS: whether tables were found.
+bool loadTables(bool reload);
+// The row of a table (name in any case) in the table list; nullopt when it has none.
+std::optional<xb::Array> tableRow(const xb::Text& name);
+// The row of an active view named "VIEW_" + name.
+std::optional<xb::Array> viewRow(const xb::Text& name);
+// A data-source symbol ("<", ".", "-" anywhere in the text, in that order) as its name.
+xb::Text resolveDataSource(const xb::Text& dsn);
+// GETDSN: the data source of a table or view; "" when it is in neither list.
+xb::Text dataSourceOf(const xb::Text& table, bool message, bool ask);
+// GETODBC: the connection of a table's data source.
+xb::Value connectionOfTable(const xb::Text& table);
+// The dictionary's own connection.
+xb::Text dictionaryDataSource();
+// Registers a table on a data source as ADDTABLE does.
+void addTable(const xb::Text& number, const xb::Text& name, const xb::Text& dsn, bool config);
+
+// Connections of either kind, by message.
+bool executeOn(const xb::Value& connection, const xb::Text& statement);
+bool tableExistsOn(const xb::Value& connection, const xb::Text& table);
+// The text rows of a statement, columns by upper-case name.
+struct NamedRows {
+    std::vector<xb::Text> names;
+    xb::Array rows;
+    xb::Value get(const xb::Array& row, std::string_view column) const;
+};
+std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text& statement);
+
+void bindDictionary(xb::Runtime& runtime);
+void bindFieldOptions(xb::Runtime& runtime);
+void bindTableCheck(xb::Runtime& runtime);
+
+} // namespace data

@@ -1,0 +1,23 @@
+// OPENTABLE and the registries that shape every query: exclusion filters, field renames and the
+// one-shot connection override.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace data {
+
+// OPENTABLE(cSql or cTable, lFill, oDb, lDicc, lExcluye, lDiccErr, x, lLower): a TTABLE, or NIL
+// when the table is in no dictionary list.
+xb::Value openTable(xb::Value sql, xb::Value fill, xb::Value db, xb::Value dictionary, xb::Value exclude,
+                    xb::Value dictionaryError, xb::Value, xb::Value lower);
+// BUILDEXCLUYE: the statement with a table's exclusion filter.
+xb::Text buildExclusion(const xb::Text& sql, const xb::Text& condition, const xb::Text& op);
+// SETFIELDAS: pairs {database name, system name} applied to a statement.
+xb::Text applyRenames(const xb::Text& sql, const xb::Array& renames);
+
+void bindOpenTable(xb::Runtime& runtime);
+void bindQueryFunctions(xb::Runtime& runtime);
+void bindTemporaryTables(xb::Runtime& runtime);
+void bindStatementText(xb::Runtime& runtime);
+
+} // namespace data
