@@ -6,6 +6,7 @@
 // The boxes and the report dialog are the kit's and the shell's; without them the texts go to
 // standard error, and the files are written all the same.
 #include "core/call_stack.h"
+#include "core/settings.h"
 #include "core/core.h"
 #include "core/error_report.h"
 #include "core/messages.h"
@@ -26,15 +27,8 @@ using namespace xb;
 namespace {
 
 Setting<Value> cExeRev{"cExeRev"};
-Setting<Value> cVxXbaseLine{"cVxXbaseLine"};
-Setting<Value> cVxSys{"cVxSys"};
-Setting<Value> lCgi{"lCgi"};
-Setting<Value> lCallar{"lCallar"};
-Setting<Value> lBotar{"lBotar"};
-Setting<Value> cMsgError{"cMsgError"};
 Setting<Value> cMsgError2{"cMsgError2"};
 Setting<Value> cMsgGetProce{"cMsgGetProce"};
-Setting<Value> oWnd{"oWnd"};
 
 enum ReportChoice { choiceQuit = 1, choiceRetry = 2, choiceDefault = 3 };
 

@@ -2,6 +2,7 @@
 // MENSAJEERR leaves a log file of each message under TEMP and keeps the timers paused while its
 // box is open; the boxes themselves are the kit's (upcalls.h).
 #include "core/messages.h"
+#include "core/settings.h"
 
 #include "core/call_stack.h"
 #include "core/upcalls.h"
@@ -20,8 +21,6 @@ Setting<Value> cTitleMsg{"cTitleMsg"};
 Setting<Value> lMsgSayProce{"lMsgSayProce"};
 Setting<Value> lMsgErrGetProce{"lMsgErrGetProce"};
 Setting<Value> lMsgOff{"lMsgOff"};
-Setting<Value> lRunTimer{"lRunTimer"};
-Setting<Value> cVxXbaseLine{"cVxXbaseLine"};
 
 bool isTrue(const Value& v) {
     return v.isLogical() && v.logical();

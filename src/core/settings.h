@@ -48,6 +48,14 @@ inline xb::Setting<xb::Value> nPort{"nPort"};           // the port of a first s
 inline xb::Setting<xb::Value> cDsnConfig{"cDsnConfig"}; // the configuration data source
 inline xb::Setting<xb::Value> cDbEngine{"cDbEngine"};   // the table engine; the file's first ENGINE
 
+// The system, the timers and the error display.
+inline xb::Setting<xb::Value> cVxSys{"cVxSys"};         // the system's name
+inline xb::Setting<xb::Value> lCgi{"lCgi"};             // server mode: no error display
+inline xb::Setting<xb::Value> oWnd{"oWnd"};             // the main window
+inline xb::Setting<xb::Value> lRunTimer{"lRunTimer"};   // the timers' actions run
+inline xb::Setting<xb::Value> cFileToScr{"cFileToScr"}; // the trace file of scripts and timers
+inline xb::Setting<xb::Value> cIdTras{"cIdTras"};       // the translation in use
+
 // Parameter files.
 inline xb::Setting<xb::Text> cFileEmTemp{"cFileEmTemp"}; // the file a TParam stands for by default
 

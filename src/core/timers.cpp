@@ -1,4 +1,5 @@
 #include "core/timers.h"
+#include "core/settings.h"
 
 #include "core/upcalls.h"
 #include "core/value_text.h"
@@ -18,11 +19,8 @@ namespace {
 
 Setting<Value> aTimers{"aTimers"};
 Setting<Value> oTimer{"oTimer"};
-Setting<Value> lRunTimer{"lRunTimer"};
 Setting<Value> lSayTimer{"lSayTimer"};
-Setting<Value> cFileToScr{"cFileToScr"};
 Setting<Value> nTimerSeconds{"nTimerSeconds"}; // offered to scripts; the tick does not read it
-Setting<Value> oWnd{"oWnd"};
 
 // Positions in an entry of the list.
 enum : std::size_t { timerName, timerAction, timerPeriod, timerLastRun, timerFields };

@@ -3,6 +3,7 @@
 // "BIN\<language>\TRANSLATOR.TXT" (lines: number, a free field, the text; "//" lines and empty
 // lines skipped), loaded once into oVx:aTranslBin.
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/value_text.h"
 #include "platform/xbase/setting.h"
 
@@ -13,7 +14,6 @@ using namespace xb;
 namespace {
 
 Setting<Value> cLanguage{"cLanguage"};
-Setting<Value> cIdTras{"cIdTras"};
 Setting<Value> aTranslBin{"aTranslBin"};
 
 // The fields of a table line: split at "],[" when the line holds it, else at commas.

@@ -166,8 +166,8 @@ TScript* TScript::New(Text text) {
     lPreprocess = false;
     HandleEvent = Value(0);
     lNoError = true;
-    settings::put(settings::lCallAr, Value(true));
-    settings::put(settings::lBotAr, Value(false));
+    settings::put(settings::lCallar, Value(true));
+    settings::put(settings::lBotar, Value(false));
     engine().compiling = nullptr;
     return this;
 }

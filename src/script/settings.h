@@ -2,25 +2,32 @@
 // needs a settings object; without one (a bare runtime) the engine keeps its own state only.
 #pragma once
 
+#include "core/settings.h"
 #include "platform/xbase/setting.h"
 
 namespace script::settings {
+
+// Members the core library keeps, read and written by the engine too.
+using core::cDsnConfig;
+using core::cFileToScr;
+using core::cMsgError;
+using core::cVxSys;
+using core::cVxXbaseLine;
+using core::dFecha;
+using core::lBotar;
+using core::lCallar;
+using core::lCgi;
 
 inline xb::Setting<xb::Value> cScript{"cScript"};
 inline xb::Setting<xb::Value> cScrFunc{"cScrFunc"};
 inline xb::Setting<xb::Value> cScrLine{"cScrLine"};
 inline xb::Setting<xb::Value> oRunLine{"oRunLine"};
-inline xb::Setting<xb::Value> cVxXbaseLine{"cVxXbaseLine"};
 inline xb::Setting<xb::Value> cVxXbaseTraza{"cVxXbaseTraza"};
 inline xb::Setting<xb::Value> lLines{"lLines"};
 inline xb::Setting<xb::Value> lTracer{"lTracer"};
-inline xb::Setting<xb::Value> cFileToScr{"cFileToScr"};
 inline xb::Setting<xb::Value> cScrNoTracer{"cScrNoTracer"};
 inline xb::Setting<xb::Value> cScrError{"cScrError"};
 inline xb::Setting<xb::Value> lScrError{"lScrError"};
-inline xb::Setting<xb::Value> cMsgError{"cMsgError"};
-inline xb::Setting<xb::Value> lCallAr{"lCallAr"};
-inline xb::Setting<xb::Value> lBotAr{"lBotAr"};
 inline xb::Setting<xb::Value> cCompile{"cCompile"};
 inline xb::Setting<xb::Value> oFrameVx{"oFrameVx"}; // the main frame; its title shows what is traced
 inline xb::Setting<xb::Value> lInitPP{"lInitPP"};   // the script rules of the preprocessor are set up
@@ -34,15 +41,12 @@ inline xb::Setting<xb::Value> cOldScript{"cOldScript"};
 inline xb::Setting<xb::Value> oScript{"oScript"};               // the script being loaded
 inline xb::Setting<xb::Value> cScriptErr{"cScriptErr"};         // text of the last script error
 inline xb::Setting<xb::Value> lTracerIni{"lTracerIni"};         // each run inside a progress message
-inline xb::Setting<xb::Value> lCgi{"lCgi"};                     // server mode: no error display
 inline xb::Setting<xb::Value> cFileSourceZxb{"cFileSourceZxb"}; // folder to copy missing forms from
 inline xb::Setting<xb::Value> lScrAppend{"lScrAppend"};         // put found sources into VXPROGRA
 inline xb::Setting<xb::Value> cVxProgra{"cVxProgra"};           // the script table in use
 inline xb::Setting<xb::Value> cIp{"cIp"};                       // set: missing sources from VXPROGRA
 inline xb::Setting<xb::Value> lRegSopAuto{"lRegSopAuto"};       // support ticket for a missing script
 inline xb::Setting<xb::Value> lServerDown{"lServerDown"};
-inline xb::Setting<xb::Value> cDsnConfig{"cDsnConfig"};
-inline xb::Setting<xb::Value> dFecha{"dFecha"};
 inline xb::Setting<xb::Value> cTitleAlert{"cTitleAlert"};
 inline xb::Setting<xb::Value> aScripts{"aScripts"};   // the script cache, once EJECUTAR has run
 inline xb::Setting<xb::Value> aRunStd{"aRunStd"};     // scripts run from the packed store
@@ -51,7 +55,6 @@ inline xb::Setting<xb::Value> nLang{"nLang"};
 inline xb::Setting<xb::Value> cUrl_{"cUrl_"};   // the update server's host; empty: nothing is fetched
 inline xb::Setting<xb::Value> lVxStd{"lVxStd"}; // the packed-store switch of the installation
 inline xb::Setting<xb::Value> cSys{"cSys"};
-inline xb::Setting<xb::Value> cVxSys{"cVxSys"};
 inline xb::Setting<xb::Value> cBin{"cBin"};
 inline xb::Setting<xb::Value> cFileOrg{"cFileOrg"};
 inline xb::Setting<xb::Value> cModo{"cModo"};
