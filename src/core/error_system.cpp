@@ -6,10 +6,10 @@
 // The boxes and the report dialog are the kit's and the shell's; without them the texts go to
 // standard error, and the files are written all the same.
 #include "core/call_stack.h"
-#include "core/settings.h"
 #include "core/core.h"
 #include "core/error_report.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/timers.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"

@@ -2,9 +2,9 @@
 // MENSAJEERR leaves a log file of each message under TEMP and keeps the timers paused while its
 // box is open; the boxes themselves are the kit's (upcalls.h).
 #include "core/messages.h"
-#include "core/settings.h"
 
 #include "core/call_stack.h"
+#include "core/settings.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "platform/xbase/block.h"

@@ -1,6 +1,6 @@
 #include "core/timers.h"
-#include "core/settings.h"
 
+#include "core/settings.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "platform/xbase/block.h"

@@ -1,11 +1,10 @@
 #include "core/value_text.h"
 
-#include "platform/xbase/library/library.h"
-
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/calendar_names.h"
+#include "platform/xbase/library/library.h"
 #include "platform/xbase/number_text.h"
 
 #include <chrono>
@@ -51,7 +50,9 @@ Text valueText(const Value& x) {
     }
 }
 
-bool isEmpty(const Value& x) { return xb::isEmptyValue(x); }
+bool isEmpty(const Value& x) {
+    return xb::isEmptyValue(x);
+}
 
 double secondsSinceMidnight() {
     auto now = std::chrono::system_clock::now();
