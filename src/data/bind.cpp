@@ -1,5 +1,6 @@
 #include "data/bind.h"
 
+#include "data/insert_into.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
@@ -26,6 +27,7 @@ void bindData(xb::Runtime& rt) {
     bindServerObjects(rt);
     bindTable(rt);
     bindTableDelete(rt);
+    bindInsertInto(rt);
 }
 
 } // namespace data
