@@ -28,6 +28,9 @@ void bindCore(xb::Runtime& runtime) {
     bindDataSourceFile(runtime);
     bindFileWriter(runtime);
     bindScrambler(runtime);
+    bindRowChecksum(runtime);
+    bindDocumentSeal(runtime);
+    bindServiceSwitches(runtime);
 }
 
 } // namespace core

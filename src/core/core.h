@@ -31,6 +31,9 @@ void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and trap
 void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN, ADD_DSN
 void bindFileWriter(xb::Runtime& runtime);      // VXWRITE
 void bindScrambler(xb::Runtime& runtime);       // ENCRIPT
+void bindRowChecksum(xb::Runtime& runtime);     // VXCHEKSUM
+void bindDocumentSeal(xb::Runtime& runtime);    // REGFISCAL
+void bindServiceSwitches(xb::Runtime& runtime); // ISVXCOMM, ISPLIGIN
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();

@@ -1,6 +1,7 @@
 #include "data/bind.h"
 
 #include "data/dictionary.h"
+#include "data/insert_into.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
@@ -35,6 +36,7 @@ void bindData(xb::Runtime& rt) {
     bindTableCheck(rt);
     bindOpenTable(rt);
     bindQueryFunctions(rt);
+    bindInsertInto(rt);
 }
 
 } // namespace data

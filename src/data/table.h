@@ -44,6 +44,7 @@ public:
     xb::Field<xb::Text> cMsgInt = xb::Text("Requiere Ejecutar metodo IsChkIntRef()");
     xb::Field<xb::Text> cWhereRecord = xb::Text(), cVxXbaseLine, cFieldAud = xb::Text(),
                         cFieldChkSum = xb::Text();
+    xb::Field<xb::Text> cChekSum = xb::Text(); // the text the row check was computed from
     xb::Field<bool> lFromCursor, lDesc = false, lDicc = false, lAppend, lAutomatic, lFound, lOnly, lEof, lBof;
     xb::Field<bool> lMemo, lIsDef, lMySqlNativo, lReloadData, lLock = false, lSetFieldDef = true,
                                                               lLower = false;

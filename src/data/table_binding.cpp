@@ -299,6 +299,7 @@ void bindTable(Runtime& rt) {
         .member("nSeconds", &TTable::nSeconds)
         .member("nHandler", &TTable::nHandler)
         .member("nChekSum", &TTable::nChekSum)
+        .member("cChekSum", &TTable::cChekSum)
         .member("aDataFill", &TTable::aDataFill)
         .member("aBodyLink", &TTable::aBodyLink)
         .member("aHeadLink", &TTable::aHeadLink)

@@ -34,6 +34,8 @@
 namespace ui {
 
 void bindToolsWindow(xb::Runtime& runtime);
+void bindLongMessageBox(xb::Runtime& runtime); // MSGMEMO, MSGOBJ
+void bindFormButtonBar(xb::Runtime& runtime);  // SETBOTBAR
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
@@ -67,6 +69,8 @@ void bindUi(xb::Runtime& rt) {
     bindToolsWindow(rt);
     bindMultiGet(rt);
     bindRichEdit(rt);
+    bindLongMessageBox(rt);
+    bindFormButtonBar(rt);
 }
 
 } // namespace ui

@@ -31,10 +31,10 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
-#include "platform/xbase/heap.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
+#include "platform/xbase/heap.h"
 #include "shell/error_report_dialog.h"
 #include "ui/control.h"
 #include "ui/ui.h"
@@ -123,6 +123,7 @@ void bindTesting(xb::Runtime& rt) {
                          xb::Value(static_cast<long long>(r.right))};
     });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
+    rt.function("WINDOWTEXT", [](long long h) { return kit::windowText(h); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {
         xb::Value field = xb::runtime().call("TCONTROL", xb::Args());
