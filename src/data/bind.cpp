@@ -27,6 +27,7 @@ void bindData(xb::Runtime& rt) {
     bindServerObjects(rt);
     bindTable(rt);
     bindTableDelete(rt);
+    bindSaveMemo(rt);
     bindTransactions(rt);
 }
 
