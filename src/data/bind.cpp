@@ -30,6 +30,7 @@ void bindData(xb::Runtime& rt) {
     bindServerObjects(rt);
     bindTable(rt);
     bindTableDelete(rt);
+    bindSaveMemo(rt);
     bindTransactions(rt);
     bindDictionary(rt);
     bindFieldOptions(rt);

@@ -188,8 +188,12 @@ void TTable::loadRows(const Text& sql, bool structureOnly) {
     oCursor = cursor;
     Array loaded;
     if (cursor.isObject()) {
-        Value got = send(cursor, "aFill");
-        if (got.isArray() && !structureOnly) loaded = got.array();
+        // A cursor the caller gave for a structure-only open keeps its rows for Load and
+        // CopiaReg to fetch.
+        if (!(given && structureOnly)) {
+            Value got = send(cursor, "aFill");
+            if (got.isArray() && !structureOnly) loaded = got.array();
+        }
         aFields = Value(columnsOf(cursor));
         if (!given) send(cursor, "End");
     } else {

@@ -151,6 +151,7 @@ xb::Array& openTables();
 
 void bindTable(xb::Runtime& runtime);
 void bindTableDelete(xb::Runtime& runtime);
+void bindSaveMemo(xb::Runtime& runtime);     // SAVEMEMO
 void bindTransactions(xb::Runtime& runtime); // SQLEJECUTAR, VXSQLBEGIN, VXSQLCOMMIT, VXSQLROLLBACK, CHKSQL
 // The methods of table_moves.cpp, added to the class being bound.
 void bindTableMoves(xb::ClassBuilder<TTable>& builder);

@@ -52,10 +52,11 @@ Value TTable::ReplaceSpeed(Value field, Value value, Value showMessage) {
 static bool sendBatch(TTable& t, const Text& title) {
     Text statement = t.cInsert();
     if (statement.trimmed().empty()) return true;
+    cMsgOdbcSetting.setValue(Value(Text()));
     bool ok = t.Execute(statement, title);
     if (!ok) {
-        Text serverText = textOf(cErrorSetting.value());
-        if (serverText.empty()) serverText = textOf(cMsgOdbcSetting.value());
+        // The server's text of this statement: the driver's on ODBC, the native connection's else.
+        Text serverText = t.native() ? textOf(cErrorSetting.value()) : textOf(cMsgOdbcSetting.value());
         reportBatch(statement + "\r\n" + serverText, "Registro no Grabado [" + textOf(tableScript.value()) +
                                                          "]DSN=" + t.dataSourceName() + " " + t.cTable());
         writeTempFile("insert_error.sql", statement + "\r\n" + serverText);

@@ -310,7 +310,8 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     Text statement = st.text;
     if (batching && !statement.empty()) {
         if (!follower) statement = replaceOutsideQuotes(statement, " VALUES ", "\r\n VALUES \r\n");
-        cInsert = cInsert().empty() ? statement : cInsert() + "\r\n,\r\n" + statement;
+        // A further row starts with its own line break: CRLF "," CRLF "(" ... between rows.
+        cInsert = cInsert().empty() ? statement : cInsert() + "\r\n," + statement;
         nCountIns = Value(number(nCountIns()) + 1);
         if (number(nCountIns()) < batch) return true;
         statement = cInsert();

@@ -1,7 +1,8 @@
 // Deleting rows of a TTABLE, dependent rows first. The links of the link table VXLINK with
 // LNK_DELETE=1 name the dependent tables; their rows that join the rows being deleted are deleted
-// one by one, which cascades further. A cascade stops only at a table already on its own path (a
-// link cycle), so a table met on another branch still has its rows' children deleted.
+// one by one, which cascades further. A cascade stops only where a link cycle brings it back to
+// rows already on its own path (the same table under the same condition): a table met on another
+// branch, or other rows of a table on the path, still have their children deleted.
 #include "core/call_stack.h"
 #include "core/conversions.h"
 #include "core/settings.h"
@@ -20,9 +21,17 @@ using namespace xb;
 
 namespace {
 
-// The tables whose dependants are being deleted, outermost first.
-std::vector<Text>& cascadePath() {
-    return runtimeState<std::vector<Text>>();
+// The rows whose dependants are being deleted, outermost first: {TABLE, condition}.
+std::vector<std::pair<Text, Text>>& cascadePath() {
+    return runtimeState<std::vector<std::pair<Text, Text>>>();
+}
+
+// A condition as the path compares it: without its WHERE and case (the server's collation
+// ignores case too).
+Text pathCondition(const Text& condition) {
+    Text c = condition.trimmed().upper();
+    if (c.startsWith("WHERE ")) c = c.substr(6).trimmed();
+    return c;
 }
 
 Value connectionFor(const Text& table, const Value& fallback) {
@@ -67,9 +76,9 @@ std::vector<Link> linksOf(const Text& table, const Value& connection) {
 bool deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection) {
     auto& path = cascadePath();
     if (reset) path.clear();
-    const Text name = table.trimmed().upper();
-    if (std::find(path.begin(), path.end(), name) != path.end()) return false;
-    path.push_back(name);
+    const std::pair<Text, Text> rows{table.trimmed().upper(), pathCondition(condition)};
+    if (std::find(path.begin(), path.end(), rows) != path.end()) return false;
+    path.push_back(rows);
     for (const Link& link : linksOf(table, connection)) {
         if (link.fields.empty()) continue;
         Text fields, on;
@@ -108,7 +117,9 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     if (condition.trimmed().empty()) return false; // no key condition: nothing narrower than the whole table
     if (condition.upper().find("WHERE ") == Text::npos) condition = " WHERE " + condition;
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
-    deleteJoin(cTable(), reset, condition, oOdbc());
+    // Rows that a link cycle brought back to are already being deleted further out, after their
+    // other dependants: deleting them now would hide those from the joins that find them.
+    if (!deleteJoin(cTable(), reset, condition, oOdbc()) && !reset) return true;
     Text statement = "DELETE FROM " + cTable() + " " + condition.trimmed();
     cMsgOdbcSetting.setValue(Value(Text()));
     if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical())

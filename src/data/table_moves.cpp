@@ -20,6 +20,13 @@ Value send(const Value& receiver, std::string_view message, std::vector<Value> a
     return runtime().send(receiver, message, Args(args));
 }
 
+// The connection of the data source that holds a table: the dictionary's when the installation
+// has one, else the company data source's.
+Value tableConnection(const Text& table) {
+    if (core::upcall::defined("GETODBC")) return core::upcall::connectionOf(table);
+    return core::upcall::callByName("OPENODBC", {Value(Text("<"))});
+}
+
 std::vector<Text> keyNames(const Text& keys) {
     std::vector<Text> out;
     for (const Text& p : core::splitPieces(replaceAll(keys, "+", ","), ","))
@@ -71,7 +78,7 @@ Value emptyLike(TTable& t, const Text& field) {
 }
 
 Value serverValue(TTable& t, const Text& statement) {
-    if (!t.oOdbc().isObject()) t.oOdbc = core::upcall::connectionOf(t.cTable());
+    if (!t.oOdbc().isObject()) t.oOdbc = tableConnection(t.cTable());
     if (!t.oOdbc().isObject()) return Value();
     return send(t.oOdbc(), "QueryData", {Value(statement)});
 }
@@ -167,11 +174,20 @@ Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value brow
     return Value(found);
 }
 
-bool dbSeek2(TTable& t, Value value, Value index, Value) {
+// Whether the server holds a row for the value, by the condition GenSeek builds on the first
+// column of the index; the rows in memory stay as they are.
+bool dbSeek2(TTable& t, Value value, Value, Value index) {
+    if (!t.oOdbc().isObject()) t.oOdbc = tableConnection(t.cTable());
+    if (!t.oOdbc().isObject()) return false;
     Value condition = send(Value(&t), "GenSeek", {value, index});
     Text text = textOf(condition).trimmed();
     if (text.empty()) return false;
-    return reloadWhere(t, text);
+    Value keys = send(t.oOdbc(), "IndexKey", {Value(t.cTable()), index.isNumber() ? index : Value(1)});
+    Text key = replaceAll(textOf(keys).trimmed(), " + ", ",");
+    if (key.empty()) return false;
+    Value row =
+        send(t.oOdbc(), "QueryRow", {Value("SELECT " + key + " FROM " + t.cTable() + " WHERE " + text)});
+    return row.isArray() && !row.array().empty();
 }
 
 Value cloneRow(TTable& t, Value messageArg) {
@@ -254,7 +270,7 @@ bool chkDsn(TTable& t) {
         usable = handle.isNumber() && handle.integer() != 0;
         if (usable) send(t.oOdbc(), "DropStatement", {handle});
     }
-    if (!usable) t.oOdbc = core::upcall::connectionOf(t.cTable());
+    if (!usable) t.oOdbc = tableConnection(t.cTable());
     return true;
 }
 

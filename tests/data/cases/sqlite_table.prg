@@ -1,0 +1,43 @@
+// The table object over another engine's ODBC driver (SQLite): a load, a change, an insert, their
+// commits and a reload, read back by a second connection.
+FUNCTION Main(cRoad, cFolder, cScript)
+   LOCAL cIni := GetEnv("ODBCINI"), cBase, oCon, oOther, o
+
+   cBase := Left(cIni, RAt("/", cIni)) + "table.db"
+   MemoWrit(cIni, MemoRead(cIni) + Chr(10) + "[sqlite_data]" + Chr(10) + "Driver=SQLite3" + Chr(10) + ;
+            "Database=" + cBase + Chr(10))
+   oVx:cTypeBD := ""
+   oVx:lNativo := .F.
+   oCon := TOdbc():New("sqlite_data", "", "")
+   IF !CHECK(oCon:lSuccess, "an ODBC connection to SQLite")
+      RETURN NIL
+   ENDIF
+   oCon:Execute("CREATE TABLE goods (id INTEGER PRIMARY KEY, name VARCHAR(20), qty INTEGER)")
+   oCon:Execute("INSERT INTO goods VALUES (1, 'first', 3)")
+   oCon:Execute("INSERT INTO goods VALUES (2, 'second', 4)")
+
+   o := TTABLE():New(, "SELECT * FROM goods ORDER BY id", oCon, , 0, "ID")
+   CHECKEQ({o:RecCount(), o:ID, AllTrim(o:NAME), o:QTY, o:lUpdate}, {2, 1, "first", 3, .T.}, "loads")
+   o:GoTo(2)
+   o:Replace("NAME", "changed")
+   o:Replace("QTY", 40)
+   CHECK(o:Commit(), "updates by the key")
+   CHECKEQ(oVx:cSqlCommit, "UPDATE goods SET ID=2, NAME='changed', QTY=40 WHERE ID=2", "the statement")
+   o:AppendBlank()
+   o:Replace("ID", 3)
+   o:Replace("NAME", "third")
+   o:Replace("QTY", -7)
+   CHECK(o:Commit(), "inserts")
+   o:Reload()
+   CHECKEQ({o:RecCount(), AllTrim(o:aDataFill[2][2]), o:aDataFill[2][3], AllTrim(o:aDataFill[3][2]), o:aDataFill[3][3]}, ;
+           {3, "changed", 40, "third", -7}, "reloads what it wrote")
+   o:End()
+
+   oOther := TOdbc():New("sqlite_data", "", "")
+   CHECKEQ(oOther:QueryData("SELECT group_concat(name || ':' || qty, ',') FROM (SELECT * FROM goods ORDER BY id)"), ;
+           "first:3,changed:40,third:-7", "as another connection reads the file")
+   oOther:End()
+   oCon:End()
+RETURN NIL
+
+#include "common.ch"
