@@ -5,6 +5,7 @@
 #include "data/native_server.h"
 #include "data/server_setup.h"
 #include "data/table.h"
+#include "data/tdbodbc.h"
 #include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
 
@@ -15,6 +16,7 @@ void bindData(xb::Runtime& rt) {
     bindNativeServer(rt);
     bindOdbc(rt);
     bindOdbcDirect(rt);
+    bindDbOdbc(rt);
     bindMsTable(rt);
     bindMySqlTable(rt);
     bindNativeQueries(rt);
