@@ -18,6 +18,7 @@ void bindData(xb::Runtime& rt) {
     bindOdbcDirect(rt);
     bindDbOdbc(rt);
     bindMsTable(rt);
+    bindNativeTableClasses(rt);
     bindMySqlTable(rt);
     bindNativeQueries(rt);
     bindConnectionRegistry(rt);
