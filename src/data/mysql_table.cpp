@@ -132,11 +132,16 @@ void MySqlTable::take(bool inArray) {
     const std::size_t rowCount = result->rowCount(), width = columns_.size();
     Array rows;
     rows.items().reserve(rowCount);
+    std::vector<Value>& out = rows.items();
     for (std::size_t r = 0; r < rowCount; ++r) {
+        const char* const* cells = result->cells(r);
+        const unsigned* lengths = result->lengths(r);
         Array row(width);
+        std::vector<Value>& values = row.items();
         for (std::size_t c = 0; c < width; ++c)
-            row[c] = cellValue(columns_[c], result->bytes(r, c));
-        rows.append(Value(std::move(row)));
+            values[c] = cells[c] ? cellValue(columns_[c], std::string_view(cells[c], lengths[c]))
+                                 : emptyValue(columns_[c]);
+        out.emplace_back(std::move(row));
     }
     aDataFill = rows;
     lFound = rowCount > 0;
