@@ -8,6 +8,7 @@
 #include "data/open_table.h"
 #include "data/server_setup.h"
 #include "data/table.h"
+#include "data/tdbodbc.h"
 #include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
 
@@ -18,7 +19,9 @@ void bindData(xb::Runtime& rt) {
     bindNativeServer(rt);
     bindOdbc(rt);
     bindOdbcDirect(rt);
+    bindDbOdbc(rt);
     bindMsTable(rt);
+    bindNativeTableClasses(rt);
     bindMySqlTable(rt);
     bindNativeQueries(rt);
     bindConnectionRegistry(rt);

@@ -18,6 +18,13 @@ enum : int {
     odbcTypeTimestamp = 93
 };
 
+// One pass over a short cell, where two searches would each set out on their own.
+bool hasLineBreak(std::string_view s) {
+    for (const char ch : s)
+        if (ch == '\r' || ch == '\n') return true;
+    return false;
+}
+
 int capped(int length) {
     return length < 0 || length > longestColumn ? longestColumn : length;
 }
@@ -96,8 +103,7 @@ Value emptyValue(const sql::Column& c) {
 Value cellValue(const sql::Column& c, std::optional<std::string_view> bytes) {
     if (!bytes) return emptyValue(c);
     if (c.letter == 'L') return Value(!bytes->empty() && (*bytes)[0] != '0' && (*bytes)[0] != '\0');
-    if (c.letter == 'C' &&
-        (bytes->find('\r') != std::string_view::npos || bytes->find('\n') != std::string_view::npos)) {
+    if (c.letter == 'C' && hasLineBreak(*bytes)) {
         std::string_view s = *bytes;
         while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n'))
             s.remove_suffix(1);

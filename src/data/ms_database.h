@@ -48,6 +48,7 @@ public:
     bool Commit();
     bool RollBack();
     bool DropTable(xb::Text table);
+    bool CreateTable(xb::Text table, xb::Array structure, xb::Value); // native_table_classes.cpp
     bool OptimizeTable(xb::Text table) { return maintain("OPTIMIZE", table); }
     bool CheckTable(xb::Text table) { return maintain("CHECK", table); }
     bool RepairTable(xb::Text table) { return maintain("REPAIR", table); }
@@ -78,5 +79,6 @@ private:
 bool datesAsNull(const xb::Text& version);
 
 void bindMsDataBase(xb::Runtime& runtime);
+void bindNativeTableClasses(xb::Runtime& runtime);
 
 } // namespace data

@@ -155,6 +155,7 @@ void bindMsDataBase(Runtime& rt) {
         .method("Commit", &TMSDataBase::Commit)
         .method("RollBack", &TMSDataBase::RollBack)
         .method("DropTable", &TMSDataBase::DropTable)
+        .method("CreateTable", &TMSDataBase::CreateTable)
         .method("OptimizeTable", &TMSDataBase::OptimizeTable)
         .method("CheckTable", &TMSDataBase::CheckTable)
         .method("RepairTable", &TMSDataBase::RepairTable)

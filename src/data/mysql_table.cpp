@@ -10,6 +10,7 @@
 #include "platform/host/path.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace data {
 
@@ -133,11 +134,16 @@ void MySqlTable::take(bool inArray) {
     const std::size_t rowCount = result->rowCount(), width = columns_.size();
     Array rows;
     rows.items().reserve(rowCount);
+    std::vector<Value>& out = rows.items();
     for (std::size_t r = 0; r < rowCount; ++r) {
+        const char* const* cells = result->cells(r);
+        const unsigned* lengths = result->lengths(r);
         Array row(width);
+        std::vector<Value>& values = row.items();
         for (std::size_t c = 0; c < width; ++c)
-            row[c] = cellValue(columns_[c], result->bytes(r, c));
-        rows.append(Value(std::move(row)));
+            values[c] = cells[c] ? cellValue(columns_[c], std::string_view(cells[c], lengths[c]))
+                                 : emptyValue(columns_[c]);
+        out.emplace_back(std::move(row));
     }
     aDataFill = rows;
     lFound = rowCount > 0;
@@ -253,6 +259,8 @@ bool MySqlTable::SetOrder(Text order) {
 // Rows from the top while their value does not pass the sought one; an equal row becomes
 // current. A text that is not found is tried once more, one character shorter.
 bool MySqlTable::SeekBin(Value wanted, Text column) {
+    if (column.find(',') != Text::npos || column.find('+') != Text::npos)
+        return seekComposite(wanted, column);
     const long long at = FieldPos(column);
     if (at == 0) {
         core::upcall::showError("Campo " + column + " no Existe ", "Clase : MySqlTable");
@@ -289,6 +297,69 @@ bool MySqlTable::SeekBin(Value wanted, Text column) {
     }
     if (found > 0) GotoId(found);
     return found > 0;
+}
+
+namespace {
+
+bool sameCell(const Value& have, const Value& wanted) {
+    if (have.isText() && wanted.isText()) return have.text().trimmedRight() == wanted.text().trimmedRight();
+    if (have.isNumber() && wanted.isNumber()) return have.number() == wanted.number();
+    return identical(have, wanted);
+}
+
+// The part of a composite key's value for one column: a text column takes the next
+// column-length characters, another column the comma-separated element at its place in the key.
+Value keyPart(const sql::Column& c, const Text& value, std::size_t& offset, std::size_t place) {
+    if (c.letter == 'C' || c.letter == 'M') {
+        const std::size_t length = static_cast<std::size_t>(std::max(c.length, 0));
+        const Text part = offset < value.size() ? value.substr(offset, length) : Text();
+        offset += length;
+        return Value(part);
+    }
+    std::size_t from = 0;
+    for (std::size_t n = 0; n < place && from != Text::npos; ++n) {
+        from = value.find(',', from);
+        if (from != Text::npos) ++from;
+    }
+    Text element = from == Text::npos ? Text() : value.substr(from, value.find(',', from) - from);
+    element = element.trimmed();
+    if (c.letter == 'N') return Value(std::strtod(element.str().c_str(), nullptr));
+    if (c.letter == 'L') return Value(element == "1" || element.upper() == ".T." || element.upper() == "T");
+    if (c.letter == 'D') return cellValue(c, element.view());
+    return Value(element);
+}
+
+} // namespace
+
+// Several columns: the sought value split over the key's columns as a key condition splits it;
+// the first row that matches every column the cursor has becomes current.
+bool MySqlTable::seekComposite(Value wanted, Text columns) {
+    const Value& w = wanted.deref();
+    const Text list = replaceAll(columns, "+", ",");
+    std::vector<std::pair<std::size_t, Value>> parts;
+    std::size_t offset = 0, place = 0;
+    for (std::size_t from = 0; from <= list.size(); ++place) {
+        std::size_t end = list.find(',', from);
+        if (end == Text::npos) end = list.size();
+        const Text name = list.substr(from, end - from).trimmed();
+        from = end + 1;
+        const long long at = FieldPos(name);
+        if (at == 0) continue; // a key column the table lacks is skipped
+        const auto c = static_cast<std::size_t>(at - 1);
+        const Value part =
+            w.isArray() ? w.array().at1(place + 1) : keyPart(columns_[c], textOf(w), offset, place);
+        parts.emplace_back(c, part);
+    }
+    if (parts.empty()) return false;
+    for (std::size_t r = 0; r < aDataFill().size(); ++r) {
+        Array row = aDataFill()[r].array();
+        if (std::all_of(parts.begin(), parts.end(),
+                        [&](const auto& p) { return sameCell(row[p.first], p.second); })) {
+            GotoId(static_cast<long long>(r + 1));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MySqlTable::Find(Value wanted, Text column) {

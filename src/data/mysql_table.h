@@ -26,6 +26,7 @@ public:
     long long RecCount() const { return static_cast<long long>(aDataFill().size()); }
     long long Recno() const { return nRecno(); }
     void GotoId(long long n);
+    bool seekComposite(xb::Value wanted, xb::Text columns);
     xb::Value FieldName(long long n) const;
     xb::Value FieldGet(xb::Value column) const;
     long long FieldPos(xb::Text name) const;

@@ -272,7 +272,9 @@ Array TOdbc::GetTables(Text mask, bool views) {
     Array out;
     if (!connection || !lSuccess()) return out;
     const Text pattern = mask.empty() ? Text("%") : replaceAll(mask, "*", "%");
-    if (auto names = connection->tables(pattern, views))
+    // Without a catalog the MySQL drivers list every database's tables: keep to the current one.
+    const Text catalog = mysql_ ? connection->infoText(16).value_or(Text()) : Text();
+    if (auto names = connection->tables(pattern, views, catalog))
         for (const Text& n : *names)
             out.append(Value(n));
     return out;
@@ -317,8 +319,8 @@ bool TOdbc::RollBack() {
 }
 
 void bindOdbc(Runtime& rt) {
-    rt.defineClass<TOdbc>("TODBC")
-        .member("aErrors", &TOdbc::aErrors)
+    auto b = rt.defineClass<TOdbc>("TODBC");
+    b.member("aErrors", &TOdbc::aErrors)
         .member("aTables", &TOdbc::aTables)
         .member("hEnv", &TOdbc::hEnv)
         .member("hDbc", &TOdbc::hDbc)
@@ -362,6 +364,7 @@ void bindOdbc(Runtime& rt) {
         .method("LastError", &TOdbc::LastError)
         .method("GetVersion", &TOdbc::GetVersion)
         .method("Use", &TOdbc::Use);
+    bindOdbcCatalog(b);
 }
 
 } // namespace data

@@ -45,6 +45,18 @@ public:
     bool IsError() const { return aErrors().size() > 0; }
     xb::Text LastError() const;
     xb::Text GetVersion() const { return cVersion(); }
+    // Indexes and catalog (todbc_catalog.cpp).
+    xb::Array GetIndex(xb::Text table);
+    xb::Text IndexKey(xb::Text table, long long n);
+    bool isIndex(xb::Text table, xb::Text name);
+    bool DbSeek(xb::Text table, xb::Value wanted, xb::Value, long long n, xb::Text where);
+    // The primary key's columns (upper case), else those of the first unique index.
+    std::vector<xb::Text> keyColumns(const xb::Text& table);
+    xb::Value GetInfo(long long item);
+    bool SetOptions(long long option, xb::Value value);
+    xb::Value GetOptions(long long option);
+    void ShowErrorList(xb::Text title);
+    bool CreateTableVx(xb::Text table, xb::Array structure, xb::Text indexFile);
     xb::Value Use() const { return xb::Value(); }
 
     sql::OdbcStatement* statement(const xb::Value& handle);
@@ -66,5 +78,6 @@ private:
 xb::Text connectionValue(const xb::Text& value);
 
 void bindOdbc(xb::Runtime& runtime);
+void bindOdbcCatalog(xb::ClassBuilder<TOdbc>& odbc);
 
 } // namespace data

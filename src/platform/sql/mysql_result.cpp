@@ -137,6 +137,14 @@ std::optional<std::string_view> MysqlResult::bytes(std::size_t row, std::size_t 
     return std::string_view(p, impl_->lengths[row * columns_.size() + column]);
 }
 
+const char* const* MysqlResult::cells(std::size_t row) const {
+    return impl_->rows[row];
+}
+
+const unsigned* MysqlResult::lengths(std::size_t row) const {
+    return impl_->lengths.data() + row * columns_.size();
+}
+
 xb::Array MysqlResult::row(std::size_t row) const {
     xb::Array out(columns_.size());
     for (std::size_t c = 0; c < columns_.size(); ++c)

@@ -24,6 +24,10 @@ public:
         return valueOf(columns_[column], bytes(row, column));
     }
     xb::Array row(std::size_t row) const;
+    // The cells of a row as the client library holds them (nullptr for NULL) and their lengths,
+    // for a caller that converts every cell of every row.
+    const char* const* cells(std::size_t row) const;
+    const unsigned* lengths(std::size_t row) const;
     // Every row as an array of values, rows from `first` on.
     xb::Array rows(std::size_t first = 0) const;
 

@@ -66,14 +66,20 @@ public:
     int rollback();
     // SQLGetInfo for a text item (SQL_DBMS_NAME 17, SQL_DBMS_VER 18, SQL_DRIVER_NAME 6 ...).
     std::optional<xb::Text> infoText(int item);
+    // SQLGetInfo for an item the driver answers as a number (16 or 32 bits, by the item).
+    std::optional<long long> infoNumber(int item);
+    // Connection options by number (SQL_AUTOCOMMIT 102, SQL_LOGIN_TIMEOUT 103 ...), as integers.
+    int setOption(int option, long long value);
+    std::optional<long long> option(int option);
     // How this engine's literals escape quotes: backslashes for MySQL and MariaDB, doubling elsewhere.
     Escaping escaping();
     xb::Text literal(const xb::Value& value) { return literalOf(value, escaping()); }
 
     // Runs one statement and drops its rows; the code.
     int execute(std::string_view statement);
-    // Table names (and views) matching a mask with % and _.
-    std::optional<std::vector<xb::Text>> tables(const xb::Text& mask, bool views);
+    // Table names (and views) matching a mask with % and _, of one catalog (database) when named.
+    std::optional<std::vector<xb::Text>> tables(const xb::Text& mask, bool views,
+                                                const xb::Text& catalog = {});
 
     const OdbcDiagnostic& error() const { return error_; }
     void* handle() const { return dbc_; }
@@ -99,8 +105,15 @@ public:
     bool valid() const { return stmt_ != nullptr; }
 
     int execDirect(std::string_view statement);
+    // A scrollable cursor of one row: static (keyset when asked), read-only or locking, its long
+    // values cut at maxLength, named for positioned statements. The code of the first refusal.
+    int scrollable(bool keyset, bool readOnly, long long maxLength, const xb::Text& cursorName);
+    // SQLFetchScroll: 1 next, 2 first, 3 last, 4 prior, 5 absolute, 6 relative.
+    int fetchScroll(int orientation, long long offset);
+    // Locks the current row (SQLSetPos with the exclusive lock).
+    int lockRow();
     // Catalog results: SQLTables, SQLStatistics (indexes of a table), SQLPrimaryKeys.
-    int tables(const xb::Text& mask, const xb::Text& types);
+    int tables(const xb::Text& mask, const xb::Text& types, const xb::Text& catalog = {});
     int statistics(const xb::Text& table);
     int primaryKeys(const xb::Text& table);
 

@@ -105,6 +105,34 @@ std::optional<xb::Text> OdbcConnection::infoText(int item) {
     return xb::Text(std::string_view(buffer, std::min<std::size_t>(std::strlen(buffer), sizeof buffer - 1)));
 }
 
+std::optional<long long> OdbcConnection::infoNumber(int item) {
+    SQLUINTEGER wide = 0;
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc =
+        SQLGetInfo(static_cast<SQLHDBC>(dbc_), static_cast<SQLUSMALLINT>(item), &wide, sizeof wide, &length);
+    if (!SQL_SUCCEEDED(record(rc, SQL_HANDLE_DBC, dbc_))) return std::nullopt;
+    if (length == sizeof(SQLUSMALLINT)) {
+        SQLUSMALLINT narrow = 0;
+        std::memcpy(&narrow, &wide, sizeof narrow);
+        return narrow;
+    }
+    return static_cast<long long>(wide);
+}
+
+int OdbcConnection::setOption(int option, long long value) {
+    const SQLRETURN rc = SQLSetConnectAttr(static_cast<SQLHDBC>(dbc_), option,
+                                           reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value)), 0);
+    return record(rc, SQL_HANDLE_DBC, dbc_);
+}
+
+std::optional<long long> OdbcConnection::option(int option) {
+    SQLULEN value = 0;
+    SQLINTEGER length = 0;
+    const SQLRETURN rc = SQLGetConnectAttr(static_cast<SQLHDBC>(dbc_), option, &value, sizeof value, &length);
+    if (!SQL_SUCCEEDED(record(rc, SQL_HANDLE_DBC, dbc_))) return std::nullopt;
+    return static_cast<long long>(value);
+}
+
 Escaping OdbcConnection::escaping() {
     if (!escaping_) {
         const xb::Text name = infoText(SQL_DBMS_NAME).value_or(xb::Text()).upper();
@@ -126,9 +154,10 @@ int OdbcConnection::execute(std::string_view statement) {
     return rc;
 }
 
-std::optional<std::vector<xb::Text>> OdbcConnection::tables(const xb::Text& mask, bool views) {
+std::optional<std::vector<xb::Text>> OdbcConnection::tables(const xb::Text& mask, bool views,
+                                                            const xb::Text& catalog) {
     OdbcStatement s(*this);
-    const int rc = s.tables(mask, views ? "TABLE,VIEW" : "TABLE");
+    const int rc = s.tables(mask, views ? "TABLE,VIEW" : "TABLE", catalog);
     error_ = s.error();
     if (!SQL_SUCCEEDED(rc)) return std::nullopt;
     std::vector<xb::Text> out;

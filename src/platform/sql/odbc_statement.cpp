@@ -106,11 +106,49 @@ int OdbcStatement::execDirect(std::string_view statement) {
                                 static_cast<SQLINTEGER>(text.size())));
 }
 
-int OdbcStatement::tables(const xb::Text& mask, const xb::Text& types) {
+int OdbcStatement::scrollable(bool keyset, bool readOnly, long long maxLength, const xb::Text& cursorName) {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    auto* stmt = static_cast<SQLHSTMT>(stmt_);
+    auto set = [&](SQLINTEGER attribute, SQLULEN value) {
+        return record(SQLSetStmtAttr(stmt, attribute, reinterpret_cast<SQLPOINTER>(value), 0));
+    };
+    int rc = set(SQL_ATTR_CONCURRENCY, readOnly ? SQL_CONCUR_READ_ONLY : SQL_CONCUR_LOCK);
+    if (!SQL_SUCCEEDED(rc)) rc = set(SQL_ATTR_CONCURRENCY, SQL_CONCUR_READ_ONLY);
+    if (SQL_SUCCEEDED(rc))
+        rc = set(SQL_ATTR_CURSOR_TYPE, keyset ? SQL_CURSOR_KEYSET_DRIVEN : SQL_CURSOR_STATIC);
+    if (keyset && !SQL_SUCCEEDED(rc)) rc = set(SQL_ATTR_CURSOR_TYPE, SQL_CURSOR_STATIC);
+    if (!SQL_SUCCEEDED(rc)) return rc;
+    // What a driver does not offer here costs nothing but the option: one row a fetch is the
+    // default, long values are read whole, and the name only serves positioned statements.
+    set(SQL_ATTR_ROW_ARRAY_SIZE, 1);
+    if (maxLength > 0) set(SQL_ATTR_MAX_LENGTH, static_cast<SQLULEN>(maxLength));
+    if (!cursorName.empty()) {
+        std::string name = cursorName.str();
+        SQLSetCursorName(stmt, reinterpret_cast<SQLCHAR*>(name.data()),
+                         static_cast<SQLSMALLINT>(name.size()));
+    }
+    return record(SQL_SUCCESS);
+}
+
+int OdbcStatement::fetchScroll(int orientation, long long offset) {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    columns();
+    return record(SQLFetchScroll(static_cast<SQLHSTMT>(stmt_), static_cast<SQLSMALLINT>(orientation),
+                                 static_cast<SQLLEN>(offset)));
+}
+
+int OdbcStatement::lockRow() {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    return record(SQLSetPos(static_cast<SQLHSTMT>(stmt_), 1, SQL_POSITION, SQL_LOCK_EXCLUSIVE));
+}
+
+int OdbcStatement::tables(const xb::Text& mask, const xb::Text& types, const xb::Text& catalog) {
     if (!stmt_) return error_.code = SQL_ERROR;
     columns_.reset();
-    std::string m = mask.str(), t = types.str();
-    return record(SQLTables(static_cast<SQLHSTMT>(stmt_), nullptr, 0, nullptr, 0,
+    std::string m = mask.str(), t = types.str(), c = catalog.str();
+    return record(SQLTables(static_cast<SQLHSTMT>(stmt_),
+                            c.empty() ? nullptr : reinterpret_cast<SQLCHAR*>(c.data()),
+                            static_cast<SQLSMALLINT>(c.size()), nullptr, 0,
                             reinterpret_cast<SQLCHAR*>(m.data()), static_cast<SQLSMALLINT>(m.size()),
                             reinterpret_cast<SQLCHAR*>(t.data()), static_cast<SQLSMALLINT>(t.size())));
 }

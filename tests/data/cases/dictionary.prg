@@ -3,7 +3,7 @@
 // creates, widens and adds columns, leaves the database's own columns, and on a second run
 // changes nothing, as the mariadb client reads the structure back.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, a, cOut
+   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, a, cOut, cMemoLog
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -68,7 +68,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(CHECKTABLE("goods"), NIL, "a completed check")
    CHECK(ISTABLA("goods"), "creates the table")
    cOut := cFolder + "/dict_" + cRoad + ".txt"
-   CHECKEQ(Structure(cScript, cFolder, cOut), "g_code char(6);g_name char(20);g_price decimal(10,2);g_day date;g_note longtext;g_act decimal(1,0);", ;
+   // Natively the server makes the table from the check's own column words; through ODBC the
+   // connection's CreateTableVx does, with its Text and Bit.
+   cMemoLog := IIf(cRoad == "native", "g_note longtext;g_act decimal(1,0);", "g_note text;g_act bit(1);")
+   CHECKEQ(Structure(cScript, cFolder, cOut), "g_code char(6);g_name char(20);g_price decimal(10,2);g_day date;" + cMemoLog, ;
            "with the dictionary's columns")
    oVx:cMemoSql := ""
    CHECKTABLE("GOODS")
@@ -79,7 +82,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKTABLE(6) // by number
    CHECK(At(Chr(13) + Chr(10) + "ALTER TABLE GOODS CHANGE G_NAME G_NAME CHAR(30)", oVx:cMemoSql) > 0, "widens: " + oVx:cMemoSql)
    CHECK(At(Chr(13) + Chr(10) + "ALTER TABLE GOODS ADD G_NEW NUMERIC(7,3)", oVx:cMemoSql) > 0, "adds")
-   CHECKEQ(Structure(cScript, cFolder, cOut), "g_code char(6);g_name char(30);g_price decimal(10,2);g_day date;g_note longtext;g_act decimal(1,0);keepme int(11);g_new decimal(7,3);", ;
+   CHECKEQ(Structure(cScript, cFolder, cOut), "g_code char(6);g_name char(30);g_price decimal(10,2);g_day date;" + cMemoLog + "keepme int(11);g_new decimal(7,3);", ;
            "the database's own column stays")
    CHECK(File("TEMP\ALTERTABLE_GOODS.SQL") .AND. File("SQLTRAZA\EMPDB_GOODS.SQL"), "the statement files")
    oVx:cMemoSql := ""
