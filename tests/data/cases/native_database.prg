@@ -1,7 +1,15 @@
 // The native server connection from the first data source, its saved settings, and database
 // objects on it.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL cPass := ServerValue(cFolder, "password"), aList, oDb, oOther, aRows, cMem
+   LOCAL cPass := ServerValue(cFolder, "password"), aList, oDb, oOther, aRows, cMem, oKit
+
+   // The databases this case makes are made afresh: other cases leave theirs behind.
+   oKit := TMSConnect():New()
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", cPass, "", Val(ServerValue(cFolder, "port")))
+   oKit:Execute("DROP DATABASE IF EXISTS cfgdb")
+   oKit:Execute("DROP DATABASE IF EXISTS empdb")
+   oKit:Close()
 
    aList := WriteDsnFile(cFolder, .T.)
    CHECKEQ(Len(aList), 2, "two data sources")

@@ -1,7 +1,16 @@
 // The native table objects: TMSTable's statements with their literals, a cursor kept open and
 // walked, and the my* functions over a table's database.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL oDb, oTab, oCur, aRows, aStru
+   LOCAL oDb, oTab, oCur, aRows, aStru, oKit
+
+   // The databases this case uses are made afresh: other cases leave theirs (and their dictionary
+   // tables) behind.
+   oKit := TMSConnect():New()
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", ServerValue(cFolder, "password"), "", Val(ServerValue(cFolder, "port")))
+   oKit:Execute("DROP DATABASE IF EXISTS cfgdb")
+   oKit:Execute("DROP DATABASE IF EXISTS empdb")
+   oKit:Close()
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
