@@ -35,6 +35,10 @@ void bindData(xb::Runtime& rt) {
     bindTableCheck(rt);
     bindOpenTable(rt);
     bindQueryFunctions(rt);
+    bindStatementText(rt);
+    bindTemporaryTables(rt);
+    bindLinkUpdates(rt);
+    bindOlderTables(rt);
 }
 
 } // namespace data
