@@ -41,6 +41,10 @@ void bindData(xb::Runtime& rt) {
     bindOpenTable(rt);
     bindQueryFunctions(rt);
     bindInsertInto(rt);
+    bindStatementText(rt);
+    bindTemporaryTables(rt);
+    bindLinkUpdates(rt);
+    bindOlderTables(rt);
 }
 
 } // namespace data

@@ -27,6 +27,7 @@ struct Dictionary {
     bool loading = false; // a lookup made while the lists load finds them empty
     Array tables;
     Array links; // {"SOURCE.DEST", source fields, dependent fields, LNK_UPDATE or NIL, NIL}
+    Array kept;  // rows made at run time (temporary tables), put back after every reload
 };
 Dictionary& dictionary() {
     return runtimeState<Dictionary>();
@@ -304,6 +305,8 @@ bool loadTables(bool reload) {
         setMember(name, v.array().at1(tabDescription));
         setMember("X" + name, v.array().at1(tabDescription));
     }
+    for (const Value& k : d.kept)
+        if (!positionOf(list, textOf(k.array().at1(tabName)), tabName)) list.append(k);
     d.tables = list;
     aTablas.setValue(Value(list));
     if (connection.isObject() && tableExistsOn(connection, "VXLINK")) {
@@ -371,6 +374,26 @@ Text dataSourceOf(const Text& table, bool message, bool ask) {
         return Text();
     }
     return resolveDataSource(textOf(row->at1(tabDsn)));
+}
+
+void keepTable(const Array& row) {
+    Dictionary& d = dictionary();
+    forgetTable(upperTrim(row.at1(tabName)));
+    d.kept.append(Value(row));
+    tableList().append(Value(row));
+    aTablas.setValue(Value(d.tables));
+}
+
+void forgetTable(const Text& name) {
+    Dictionary& d = dictionary();
+    auto at = positionOf(d.kept, name, tabName);
+    if (!at) return;
+    const Array row = d.kept[*at].array();
+    d.kept.items().erase(d.kept.items().begin() + static_cast<std::ptrdiff_t>(*at));
+    // Only the kept row itself leaves the table list, never a dictionary row of the same name.
+    auto& tables = d.tables.items();
+    std::erase_if(tables, [&](const Value& v) { return v.isArray() && v.array() == row; });
+    aTablas.setValue(Value(d.tables));
 }
 
 Value connectionOfTable(const Text& table) {

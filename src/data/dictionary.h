@@ -42,6 +42,10 @@ xb::Value connectionOfTable(const xb::Text& table);
 xb::Text dictionaryDataSource();
 // Registers a table on a data source as ADDTABLE does.
 void addTable(const xb::Text& number, const xb::Text& name, const xb::Text& dsn, bool config);
+// A row made at run time (a temporary table) joins the list and stays in it across reloads, until
+// it is forgotten.
+void keepTable(const xb::Array& row);
+void forgetTable(const xb::Text& name);
 
 // Connections of either kind, by message.
 bool executeOn(const xb::Value& connection, const xb::Text& statement);
@@ -57,5 +61,6 @@ std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text
 void bindDictionary(xb::Runtime& runtime);
 void bindFieldOptions(xb::Runtime& runtime);
 void bindTableCheck(xb::Runtime& runtime);
+void bindOlderTables(xb::Runtime& runtime);
 
 } // namespace data

@@ -19,5 +19,8 @@ void bindOpenTable(xb::Runtime& runtime);
 void bindQueryFunctions(xb::Runtime& runtime);
 void bindTemporaryTables(xb::Runtime& runtime);
 void bindStatementText(xb::Runtime& runtime);
+void bindLinkUpdates(xb::Runtime& runtime);
+// ODBCSTRUCT: the columns of a table, read once.
+xb::Array tableStructure(const xb::Text& table);
 
 } // namespace data

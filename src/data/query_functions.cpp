@@ -15,9 +15,11 @@
 #include "data/row_limits.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/status_line.h"
 #include "data/table.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
+#include "script/upcalls.h"
 
 #include <algorithm>
 
@@ -304,6 +306,8 @@ bool execute(const Value& db, const Text& statement) {
 bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, Value db) {
     lExcluye.setValue(Value(false));
     mysqlCheckConnection();
+    const Text shown = textOf(tables.isArray() ? tables.array().at1(1) : tables).trimmed();
+    showStatus("Actualizando Tabla "_t + shown);
     if (fields.isNil() || (fields.isText() && fields.text().trimmed().empty())) {
         core::upcall::showError(
             "Requiere parámetro cField, SQLUPDATE(cTable,cField,cUpdate,cWhere,lView,oOdbc) "_t, "SQLUPDATE");
@@ -321,12 +325,25 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::comparison("=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
     cSqlSetting.setValue(Value(statement));
-    if (isTrue(lSaveSqlFile.value()))
-        writeTempFile("UPDATE_" + first + secondsText() + ".SQL", statement + "\r\n" +
-                                                                      textOf(core::cVxXbaseLine.value()) +
-                                                                      "\r\n" + core::callStackText());
     if (!db.isObject()) db = connectionOfTable(first);
-    const bool done = execute(db, statement);
+    bool done = false;
+    if (!isTrue(lUpdateMsgRun.value())) {
+        if (isTrue(lSaveSqlFile.value()))
+            writeTempFile("UPDATE_" + first + secondsText() + ".SQL", statement + "\r\n" +
+                                                                          textOf(core::cVxXbaseLine.value()) +
+                                                                          "\r\n" + core::callStackText());
+        done = execute(db, statement);
+    } else {
+        // A long update runs inside the kit's progress box, which drains window messages.
+        const Text title = "Espere, Registros "_t + Text(std::to_string(countRows(first, "", db, false)));
+        Value run(Block::native(
+            [&](Args) {
+                done = execute(db, statement);
+                return Value(done);
+            },
+            "{|| SQLUPDATE() }"));
+        script::upcall::inProgressMessage("Actualizando Tabla "_t + first, title, run);
+    }
     trace(statement, Value());
     if (view) core::upcall::showInformation(statement + "\r\n" + where, "SQLUPDATE");
     return done;

@@ -15,6 +15,7 @@
 #include "data/dictionary.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/status_line.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -31,6 +32,7 @@ Setting<Value> aStruct{"aStruct"};
 Setting<Value> aView{"aView"};
 Setting<Value> lLoadTablas{"lLoadTablas"};
 Setting<Value> lSayCheckTab{"lSayCheckTab"};
+Setting<Value> lSayCheckTable{"lSayCheckTable"};
 Setting<Value> cSqlSetting{"cSql"};
 
 Text upperTrim(const Value& v) {
@@ -378,6 +380,8 @@ Value checkTable(Value given, Value, Value dropArg, Value reloadArg, Value sayAr
     const bool byNumber = !name.empty() && std::all_of(name.view().begin(), name.view().end(),
                                                        [](char c) { return c >= '0' && c <= '9'; });
     if (name.startsWith("VIEW_")) return Value(true);
+    if (lSayCheckTable.value().isLogical() && lSayCheckTable.value().logical())
+        showStatus("Checktable " + name);
 
     auto find = [&]() -> std::optional<Array> {
         if (!byNumber) return tableRow(name);
@@ -416,6 +420,7 @@ Value checkTable(Value given, Value, Value dropArg, Value reloadArg, Value sayAr
     const Text engine = upperTrim(connection.object()->get(runtime().symbol("cType")));
     const bool native = connection.object()->klass() && connection.object()->klass()->isKindOf("TMSDATABASE");
     if (wanted.empty()) {
+        showStatus(table + " no posee Estructura");
         core::upcall::messageBox(
             "MSGINFO",
             core::translate("Tabla "_t, 705) + table +

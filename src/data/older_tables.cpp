@@ -1,0 +1,82 @@
+// The older table open of the scripts: OPENTABLA gives an ODBC cursor on a dictionary table (the
+// updatable TDbOdbc, or with lQuery the result cursor TDbOdbcDirect) after the table's alias,
+// field renames and exclusion filter; CLOSETABLA ends it; ABRIR, the DBF open, has no SQL form.
+#include "core/call_stack.h"
+#include "core/messages.h"
+#include "core/upcalls.h"
+#include "data/connection_registry.h"
+#include "data/dictionary.h"
+#include "data/open_table.h"
+#include "data/query_text.h"
+#include "platform/host/path.h"
+#include "platform/xbase/setting.h"
+#include "script/runner.h"
+
+namespace data {
+
+using namespace xb;
+
+namespace {
+
+Setting<Value> aExcluye{"aExcluye"};
+
+Text upperTrim(const Value& v) {
+    return textOf(v).trimmed().upper();
+}
+
+Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
+    const Text name = tableArg.trimmed().upper();
+    Text sql = sqlArg.isText() && !sqlArg.text().trimmed().empty() ? sqlArg.text() : "SELECT * FROM " + name;
+    std::optional<Array> row = tableRow(name);
+    if (!row && host::fileExists(("STRUCT\\" + name + ".TXT").view())) {
+        core::upcall::messageBox("MSGINFO", "Importante Tabla " + name, "OPENTABLA");
+        script::runInstallationScript("VXFILSTRTAB", {Value(name), Value(true)});
+        loadTables(true);
+        row = tableRow(name);
+    }
+    if (!row) {
+        core::upcall::messageBox("MSGINFO",
+                                 core::translate("Tabla "_t, 705) + name +
+                                     core::translate(" no está Incluida en el Diccionario de Datos "_t, 706) +
+                                     "\r\n" + core::callStackText(),
+                                 Text(std::to_string(tableList().size())) +
+                                     core::translate(" en aTablas"_t, 707));
+        return Value(false);
+    }
+    if (Value alias = row->at1(tabAlias); alias.isText() && !alias.text().trimmed().empty()) {
+        sql = replaceOutsideQuotes(sql + " ", (" " + name + " ").view(),
+                                   (" " + alias.text().trimmed() + " ").view())
+                  .trimmedRight();
+        if (row->at1(tabRenames).isArray()) sql = applyRenames(sql, row->at1(tabRenames).array());
+    }
+    if (exclude && aExcluye.value().isArray())
+        for (const Value& f : aExcluye.value().array())
+            if (f.isArray() && upperTrim(f.array().at1(1)) == name)
+                sql = buildExclusion(sql, textOf(f.array().at1(2)),
+                                     f.array().at1(3).isText() ? f.array().at1(3).text() : Text(" NOT "));
+    Value connection = openDataSource(resolveDataSource(textOf(row->at1(tabDsn))));
+    if (!connection.isObject()) return Value(false);
+    Value cursor = runtime().call(query ? "TDBODBCDIRECT" : "TDBODBC", Args());
+    std::vector<Value> args{Value(sql), connection};
+    runtime().send(cursor, "New", Args(args));
+    return cursor;
+}
+
+bool closeTabla(Value table) {
+    if (!table.isObject()) return false;
+    runtime().send(table, "End", Args());
+    return true;
+}
+
+} // namespace
+
+void bindOlderTables(Runtime& rt) {
+    rt.function("OPENTABLA", &openTabla, defaults(Value(), Value(), false, true));
+    rt.function("CLOSETABLA", &closeTabla);
+    rt.function("ABRIR", [] {
+        core::upcall::alert(core::translate("ABRIR NO PARA SQL"_t, 13), "ABRIR");
+        return Value();
+    });
+}
+
+} // namespace data

@@ -1,0 +1,21 @@
+// The main window's status line, where long data operations say what they are doing.
+#pragma once
+
+#include "core/settings.h"
+#include "platform/xbase/runtime.h"
+#include "platform/xbase/setting.h"
+
+namespace data {
+
+// Shows the text in the status line of the main window (oVx:oWnd) when it has one; whether it did.
+inline bool showStatus(const xb::Text& text) {
+    xb::Value window = xb::Setting<xb::Value>("oWnd").value();
+    if (!window.isObject()) return false;
+    xb::Value bar = window.object()->get(xb::runtime().symbol("oMsgBar"));
+    if (!bar.isObject()) return false;
+    std::vector<xb::Value> args{xb::Value(text)};
+    xb::runtime().send(bar, "SetMsg", xb::Args(args));
+    return true;
+}
+
+} // namespace data
