@@ -20,7 +20,6 @@ namespace {
 Setting<Value> cTitleMsg{"cTitleMsg"};
 Setting<Value> lMsgSayProce{"lMsgSayProce"};
 Setting<Value> lMsgErrGetProce{"lMsgErrGetProce"};
-Setting<Value> lMsgOff{"lMsgOff"};
 
 bool isTrue(const Value& v) {
     return v.isLogical() && v.logical();

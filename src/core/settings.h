@@ -55,6 +55,7 @@ inline xb::Setting<xb::Value> oWnd{"oWnd"};             // the main window
 inline xb::Setting<xb::Value> lRunTimer{"lRunTimer"};   // the timers' actions run
 inline xb::Setting<xb::Value> cFileToScr{"cFileToScr"}; // the trace file of scripts and timers
 inline xb::Setting<xb::Value> cIdTras{"cIdTras"};       // the translation in use
+inline xb::Setting<xb::Value> lMsgOff{"lMsgOff"};       // messages go to the script MSGOFF
 
 // Parameter files.
 inline xb::Setting<xb::Text> cFileEmTemp{"cFileEmTemp"}; // the file a TParam stands for by default

@@ -34,11 +34,8 @@ Dictionary& dictionary() {
 }
 
 Setting<Value> aVistas{"aVistas"};
-Setting<Value> aCamposOpc{"aCamposOpc"};
 Setting<Value> aFields2{"aFields2"};
-Setting<Value> lCgi{"lCgi"};
 Setting<Value> nVersion{"nVersion"};
-Setting<Value> nLang{"nLang"};
 
 Text upperTrim(const Value& v) {
     return textOf(v).trimmed().upper();
@@ -251,7 +248,7 @@ Array viewList() {
 }
 
 bool loadTables(bool reload) {
-    if (isTrue(lCgi.value())) return false;
+    if (isTrue(core::lCgi.value())) return false;
     Dictionary& d = dictionary();
     if (reload) {
         d.tables.clear();
@@ -280,7 +277,7 @@ bool loadTables(bool reload) {
         readViews(connection);
     }
     if (list.empty()) addBuiltInRows(list);
-    const Value lang = nLang.value();
+    const Value lang = script::settings::nLang.value();
     if (lang.isNumber() && lang.integer() != 3) {
         Value translated = script::runInstallationScript("LOADTABLAS", {Value(list)});
         if (translated.isArray()) list = translated.array();
@@ -488,7 +485,7 @@ bool isField(Text table, Text field, bool) {
 
 void bindDictionary(Runtime& rt) {
     rt.function("LOADTABLAS", [](bool reload, Value) -> Value {
-        if (isTrue(lCgi.value())) return Value(Array{});
+        if (isTrue(core::lCgi.value())) return Value(Array{});
         const bool wasLoaded = !dictionary().tables.empty() && !reload;
         const bool found = loadTables(reload);
         return wasLoaded ? Value(dictionary().tables) : Value(found);

@@ -17,7 +17,6 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> aCamposOpc{"aCamposOpc"};
 Setting<Value> aClrOptions{"aClrOptions"};
 Setting<Value> nClrOptions{"nClrOptions"};
 Setting<Value> lOpc_Color{"lOpc_Color"};

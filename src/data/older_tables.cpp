@@ -8,6 +8,7 @@
 #include "data/dictionary.h"
 #include "data/open_table.h"
 #include "data/query_text.h"
+#include "data/settings.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
@@ -18,7 +19,6 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> aExcluye{"aExcluye"};
 
 Text upperTrim(const Value& v) {
     return textOf(v).trimmed().upper();

@@ -27,12 +27,8 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> aExcluye{"aExcluye"};
-Setting<Value> lExcluye{"lExcluye"};
-Setting<Value> oDbServer{"oDbServer"};
 Setting<Value> cSqlAlert{"cSqlAlert"};
 Setting<Value> lSqlSayErr{"lSqlSayErr"};
-Setting<Value> cSqlSetting{"cSql"};
 
 bool isTrue(const Value& v, bool whenNil = false) {
     return v.isNil() ? whenNil : v.isLogical() && v.logical();
@@ -256,7 +252,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     table->lFound = table->RecCount() > 0;
     table->cSingular = row && !isView ? textOf(row->at1(tabSingular)) : Text();
     table->nHandler = Value(registerOpenTable(Value(table)));
-    cSqlSetting.setValue(Value(sql));
+    core::cSql.setValue(Value(sql));
     table->nSeconds =
         Value(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     if (isTrue(core::lTracerSql.value())) {

@@ -29,18 +29,11 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> lExcluye{"lExcluye"};
-Setting<Value> oDbServer{"oDbServer"};
-Setting<Value> cSqlSetting{"cSql"};
 Setting<Value> cTableSetting{"cTable"};
-Setting<Value> cWhereSetting{"cWhere"};
 Setting<Value> aQuery{"aQuery"};
-Setting<Value> aRow{"aRow"};
-Setting<Value> aRowEmpty{"aRowEmpty"};
 Setting<Value> oTableSetting{"oTable"};
 Setting<Value> lErrorSql{"lErrorSql"};
 Setting<Value> cSqlMax{"cSqlMax"};
-Setting<Value> lChkSql{"lChkSql"};
 Setting<Value> lUpdateMsgRun{"lUpdateMsgRun"};
 Setting<Value> aZero{"aZero"};
 Setting<Value> aFieldLabel{"aFieldLabel"};
@@ -118,14 +111,14 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
         if (t->RecCount() > 0) {
             Array first = t->rows()[0].array();
             result = first.at1(1);
-            aRow.setValue(Value(first.shallowCopy()));
+            core::aRow.setValue(Value(first.shallowCopy()));
         } else {
             Array empty;
             for (const Value& b : t->buffers())
                 empty.append(b.array().at1(bufEmpty));
             result = empty.at1(1);
-            aRow.setValue(Value(Array{}));
-            aRowEmpty.setValue(Value(empty));
+            core::aRow.setValue(Value(Array{}));
+            core::aRowEmpty.setValue(Value(empty));
         }
     }
     if (!columns || show) {
@@ -143,7 +136,7 @@ long long countRows(Text table, Text where, Value db, bool view) {
     lExcluye.setValue(Value(false));
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
-    cSqlSetting.setValue(Value(sql));
+    core::cSql.setValue(Value(sql));
     if (view)
         core::upcall::showInformation(sql + "\r\nFUNCTION COUNT()\r\n" + core::callStackText(), "COUNT");
     if (!db.isObject()) db = connectionOfTable(table);
@@ -161,7 +154,7 @@ Value sqlGetMax(Text table, Text field, Text where, long long back, bool descend
     const Text condition = (where.trimmed().empty() ? Text(" WHERE 1=1 ") : where) + " " + " ORDER BY " +
                            field + (descending ? " DESC " : " ") + " LIMIT 1 ";
     Value value = sqlGet(table, field, condition, false, db);
-    cSqlMax.setValue(cSqlSetting.value());
+    cSqlMax.setValue(core::cSql.value());
     if (back > 0 && !value.isNil() && !(value.isText() && value.text().trimmed().empty())) {
         const Text sql = "SELECT " + field + " FROM " + table + " WHERE " + field + "<" +
                          core::sqlLiteral(value) + " ORDER BY " + field + " DESC LIMIT " +
@@ -324,7 +317,7 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
     for (std::size_t i = 0; i < items.size() && i < names.size(); ++i)
         sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::comparison("=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
-    cSqlSetting.setValue(Value(statement));
+    core::cSql.setValue(Value(statement));
     if (!db.isObject()) db = connectionOfTable(first);
     bool done = false;
     if (!isTrue(lUpdateMsgRun.value())) {
@@ -358,7 +351,7 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
     const Text condition = whereClause(where);
     const Text statement = tables.isArray() ? "DELETE " + first + " FROM " + list + condition
                                             : "DELETE FROM " + first + condition;
-    cSqlSetting.setValue(Value(statement));
+    core::cSql.setValue(Value(statement));
     if (isTrue(lSaveSqlFile.value())) writeTempFile("SQLDELETE_" + first + ".SQL", statement);
     if (!db.isObject()) db = connectionOfTable(first);
     if (integrity) {
@@ -452,8 +445,8 @@ Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value
         return Array{};
     }
     oTableSetting.setValue(opened);
-    cSqlSetting.setValue(Value(t->cSql()));
-    cWhereSetting.setValue(Value(t->cWhere()));
+    core::cSql.setValue(Value(t->cSql()));
+    oVxWhere.setValue(Value(t->cWhere()));
     aFields.setValue(Value(t->columns()));
     if (view) core::upcall::showInformation(core::asText(Value(t->columns())), "ASQL");
     if (t->columns().empty()) {

@@ -1,12 +1,22 @@
 // The members of oVx that the data layer reads and writes. Each handle reads its member live.
 #pragma once
 
+#include "core/settings.h"
 #include "platform/xbase/setting.h"
+#include "script/settings.h"
 
 namespace data {
 
+// Members the core library and the script engine keep, read and written here too.
+using core::cIdTras;
+using core::cVxSys;
+using script::settings::cIp; // the server's address
+using script::settings::lTracer;
+inline xb::Setting<xb::Value>& tableScript = script::settings::cScript;          // the running script
+inline xb::Setting<xb::Value>& tableScriptFunction = script::settings::cScrFunc; // its function
+inline xb::Setting<xb::Value>& tableScriptLine = script::settings::cScrLine;     // and line
+
 // The native server and its saved settings.
-inline xb::Setting<xb::Value> cIp{"cIp"};                 // the server's address
 inline xb::Setting<xb::Value> cLogin{"cLogin"};           // its user
 inline xb::Setting<xb::Value> cPass{"cPass"};             // its password
 inline xb::Setting<xb::Value> lNativo{"lNativo"};         // the native client (NIL: yes)
@@ -19,7 +29,6 @@ inline xb::Setting<xb::Value> lNewDB{"lNewDB"};
 inline xb::Setting<xb::Value> lCreateDB{"lCreateDB"};
 inline xb::Setting<xb::Value> lCrearTablas{"lCrearTablas"}; // the table checks must run again
 inline xb::Setting<xb::Value> lDbEngineSet{"lDbEngineSet"};
-inline xb::Setting<xb::Value> cIdTras{"cIdTras"};
 inline xb::Setting<xb::Value> cError{"cError"};   // the server's text of the last failed statement
 inline xb::Setting<xb::Value> aFields{"aFields"}; // the structure QueryAdata read last
 inline xb::Setting<xb::Value> lViewArrayMdi{"lViewArrayMdi"}; // the array browser in an MDI child
@@ -40,12 +49,15 @@ inline xb::Setting<xb::Value> cMemoSql{"cMemoSql"};           // that trace
 inline xb::Setting<xb::Value> lMySqlChkConn{"lMySqlChkConn"}; // check the connection before queries
 inline xb::Setting<xb::Value> nRecCount{"nRecCount"};         // rows the last SQLGET counted
 inline xb::Setting<xb::Value> aTablas{"aTablas"};             // the dictionary's tables
-inline xb::Setting<xb::Value> cVxSys{"cVxSys"};               // the system's name
+
+// The query library.
+inline xb::Setting<xb::Value> lExcluye{"lExcluye"};     // the exclusion filters apply
+inline xb::Setting<xb::Value> aExcluye{"aExcluye"};     // the exclusion filters by table
+inline xb::Setting<xb::Value> oDbServer{"oDbServer"};   // the next open's connection
+inline xb::Setting<xb::Value> lChkSql{"lChkSql"};       // CHKSQL opens the statement to check it
+inline xb::Setting<xb::Value> aCamposOpc{"aCamposOpc"}; // the dictionary's field options
 
 // The table object.
-inline xb::Setting<xb::Value> tableScript{"cScript"};             // the running script
-inline xb::Setting<xb::Value> tableScriptFunction{"cScrFunc"};    // its function
-inline xb::Setting<xb::Value> tableScriptLine{"cScrLine"};        // and line
 inline xb::Setting<xb::Value> lLockSetting{"lLock"};              // table write locks in use
 inline xb::Setting<xb::Value> aFunction{"aFunction"};             // texts written unquoted on MySQL
 inline xb::Setting<xb::Value> cFileSql{"cFileSql"};               // a file that gets every table's query
@@ -56,7 +68,6 @@ inline xb::Setting<xb::Value> lMySqlNativoSetting{"lMySqlNativo"};
 inline xb::Setting<xb::Value> aDefaultSetting{"aDefault"}; // tables with field defaults
 inline xb::Setting<xb::Value> aInsertDef{"aInsertDef"};    // tables with insert defaults
 inline xb::Setting<xb::Value> lAuditarSetting{"lAuditar"}; // the audit switch
-inline xb::Setting<xb::Value> lTracer{"lTracer"};          // the script tracer
 inline xb::Setting<xb::Value> cSqlCommit{"cSqlCommit"};    // the statement a commit sent
 inline xb::Setting<xb::Value> cInsertSetting{"cInsert"};   // the last insert text
 // The same members under the names the table object uses, where cError and the rest are its own

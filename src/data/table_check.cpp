@@ -33,7 +33,6 @@ Setting<Value> aView{"aView"};
 Setting<Value> lLoadTablas{"lLoadTablas"};
 Setting<Value> lSayCheckTab{"lSayCheckTab"};
 Setting<Value> lSayCheckTable{"lSayCheckTable"};
-Setting<Value> cSqlSetting{"cSql"};
 
 Text upperTrim(const Value& v) {
     return textOf(v).trimmed().upper();
@@ -336,7 +335,7 @@ void runStatement(const Text& statement, const Text& table, const Text& dsn, con
     cMsgOdbc.setValue(Value(Text()));
     Value done = native ? send(connection, "Execute", {Value(statement), Value(Text("ALTER")), Value(say)})
                         : send(connection, "Execute", {Value(statement), Value(Text("ALTER"))});
-    cSqlSetting.setValue(Value(statement));
+    core::cSql.setValue(Value(statement));
     const bool executed = done.isLogical() && done.logical();
     if (executed && before.isLogical() && before.logical())
         script::runInstallationScript("AFTERALTERTABLE", {Value(table)});

@@ -25,7 +25,6 @@ bool isTrue(const Value& v) {
 
 Setting<Value> nSqlBegin{"nSqlBegin"};   // a transaction begun through SQLEJECUTAR is open
 Setting<Value> lLockTable{"lLockTable"}; // VXSQLBEGIN took a table that the end must unlock
-Setting<Value> lChkSql{"lChkSql"};       // CHKSQL opens the statement to check it
 
 struct Transaction {
     Text dsn; // the data source whose connection began the open transaction
@@ -35,17 +34,14 @@ Transaction& transaction() {
     return runtimeState<Transaction>();
 }
 
-Setting<Value> lNativoClient{"lNativo"}; // the native client (NIL: yes)
-Setting<Value> cDsnCompany{"cDsnData"};  // the company data source
-
 bool nativeClient() {
     return textOf(core::cTypeBD.value()).trimmed().upper() == "MYSQL" &&
-           (lNativoClient.value().isNil() || isTrue(lNativoClient.value()));
+           (lNativo.value().isNil() || isTrue(lNativo.value()));
 }
 
 Text dataSourceOf(const Value& dsn) {
     Text name = textOf(dsn).trimmed();
-    return name.empty() ? textOf(cDsnCompany.value()).trimmed() : name;
+    return name.empty() ? textOf(cDsnData.value()).trimmed() : name;
 }
 
 bool sendOn(const Text& dsn, const Text& statement) {

@@ -3,6 +3,7 @@
 // stack in a file under TEMP, hands the message to the installation's script "MSGOFF" instead
 // of showing it while oVx:lMsgOff is set, and keeps the timers paused while its box stands.
 #include "core/call_stack.h"
+#include "core/settings.h"
 #include "core/timers.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
@@ -14,6 +15,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "script/settings.h"
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/message_boxes.h"
@@ -28,9 +30,9 @@ using namespace kit;
 
 namespace {
 
-xb::Setting<Value> lMsgOff{"lMsgOff"};
-xb::Setting<Value> cVxXbaseLine{"cVxXbaseLine"};
-xb::Setting<Value> oFrameVx{"oFrameVx"};
+using core::cVxXbaseLine;
+using core::lMsgOff;
+using script::settings::oFrameVx;
 
 constexpr long long kMemoPane = 0xFFF2E6; // RGB 230, 242, 255 as 0xBBGGRR
 
