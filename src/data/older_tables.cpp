@@ -19,7 +19,6 @@ using namespace xb;
 
 namespace {
 
-
 Text upperTrim(const Value& v) {
     return textOf(v).trimmed().upper();
 }
