@@ -399,15 +399,7 @@ Value MySqlTable::columnMessage(Symbol* message, Args args) {
     const Text name = message->name;
     const bool assignment = name.startsWith("_");
     const long long at = FieldPos(assignment ? name.substr(1) : name);
-    if (at == 0) {
-        ErrorInfo e;
-        e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
-        e.subCode = assignment ? 1005 : 1004;
-        e.operation = assignment ? name.substr(1) : name;
-        e.description = describeGenCode(e.genCode) + ": MYSQLTABLE:" + e.operation;
-        e.canSubstitute = true;
-        return substitute(std::move(e));
-    }
+    if (at == 0) return unknownMessage("MYSQLTABLE", name);
     Array buffer = aBuffer();
     if (assignment && args.count() >= 1) {
         buffer[static_cast<std::size_t>(at - 1)] = args[0];

@@ -829,15 +829,7 @@ Value TDbOdbc::columnMessage(Symbol* message, Args args) {
     const Text name = message->name;
     const bool assignment = name.startsWith("_");
     const long long at = Fieldpos(assignment ? name.substr(1) : name);
-    if (at == 0) {
-        ErrorInfo e;
-        e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
-        e.subCode = assignment ? 1005 : 1004;
-        e.operation = assignment ? name.substr(1) : name;
-        e.description = describeGenCode(e.genCode) + ": TDBODBC:" + e.operation;
-        e.canSubstitute = true;
-        return substitute(std::move(e));
-    }
+    if (at == 0) return unknownMessage("TDBODBC", name);
     if (assignment && args.count() >= 1) {
         PutValue(Value(at), args[0]);
         return args[0];

@@ -8,41 +8,76 @@ namespace xb {
 
 Text describeGenCode(int genCode) {
     switch (genCode) {
-    case EG_ARG: return "Error de argumento"_t;
-    case EG_BOUND: return "Error de límites"_t;
-    case EG_STROVERFLOW: return "Desbordamiento de cadena"_t;
-    case EG_NUMOVERFLOW: return "Desbordamiento numérico"_t;
-    case EG_ZERODIV: return "División por cero"_t;
-    case EG_NUMERR: return "Error numérico"_t;
-    case EG_SYNTAX: return "Error de sintaxis"_t;
-    case EG_COMPLEXITY: return "Operación demasiado compleja"_t;
-    case EG_MEM: return "Memoria insuficiente"_t;
-    case EG_NOFUNC: return "Función no definida"_t;
-    case EG_NOMETHOD: return "Método no exportado"_t;
-    case EG_NOVAR: return "La variable no existe"_t;
-    case EG_NOALIAS: return "El alias no existe"_t;
-    case EG_NOVARMETHOD: return "Variable no exportada"_t;
-    case EG_BADALIAS: return "Alias no válido"_t;
-    case EG_DUPALIAS: return "Alias duplicado"_t;
-    case EG_CREATE: return "Error de creación"_t;
-    case EG_OPEN: return "Error de apertura"_t;
-    case EG_CLOSE: return "Error de cierre"_t;
-    case EG_READ: return "Error de lectura"_t;
-    case EG_WRITE: return "Error de escritura"_t;
-    case EG_PRINT: return "Error de impresión"_t;
-    case EG_UNSUPPORTED: return "Operación no soportada"_t;
-    case EG_LIMIT: return "Límite excedido"_t;
-    case EG_CORRUPTION: return "Archivo dañado"_t;
-    case EG_DATATYPE: return "Error de tipo de dato"_t;
-    case EG_DATAWIDTH: return "Error de anchura de dato"_t;
-    case EG_NOTABLE: return "Área de trabajo no en uso"_t;
-    case EG_NOORDER: return "Área de trabajo sin índice"_t;
-    case EG_SHARED: return "Se requiere uso exclusivo"_t;
-    case EG_UNLOCKED: return "Se requiere un bloqueo"_t;
-    case EG_READONLY: return "Escritura no permitida"_t;
-    case EG_APPENDLOCK: return "Fallo de bloqueo al añadir"_t;
-    case EG_LOCK: return "Fallo de bloqueo"_t;
-    default: return "Error desconocido"_t;
+    case EG_ARG:
+        return "Error de argumento"_t;
+    case EG_BOUND:
+        return "Error de límites"_t;
+    case EG_STROVERFLOW:
+        return "Desbordamiento de cadena"_t;
+    case EG_NUMOVERFLOW:
+        return "Desbordamiento numérico"_t;
+    case EG_ZERODIV:
+        return "División por cero"_t;
+    case EG_NUMERR:
+        return "Error numérico"_t;
+    case EG_SYNTAX:
+        return "Error de sintaxis"_t;
+    case EG_COMPLEXITY:
+        return "Operación demasiado compleja"_t;
+    case EG_MEM:
+        return "Memoria insuficiente"_t;
+    case EG_NOFUNC:
+        return "Función no definida"_t;
+    case EG_NOMETHOD:
+        return "Método no exportado"_t;
+    case EG_NOVAR:
+        return "La variable no existe"_t;
+    case EG_NOALIAS:
+        return "El alias no existe"_t;
+    case EG_NOVARMETHOD:
+        return "Variable no exportada"_t;
+    case EG_BADALIAS:
+        return "Alias no válido"_t;
+    case EG_DUPALIAS:
+        return "Alias duplicado"_t;
+    case EG_CREATE:
+        return "Error de creación"_t;
+    case EG_OPEN:
+        return "Error de apertura"_t;
+    case EG_CLOSE:
+        return "Error de cierre"_t;
+    case EG_READ:
+        return "Error de lectura"_t;
+    case EG_WRITE:
+        return "Error de escritura"_t;
+    case EG_PRINT:
+        return "Error de impresión"_t;
+    case EG_UNSUPPORTED:
+        return "Operación no soportada"_t;
+    case EG_LIMIT:
+        return "Límite excedido"_t;
+    case EG_CORRUPTION:
+        return "Archivo dañado"_t;
+    case EG_DATATYPE:
+        return "Error de tipo de dato"_t;
+    case EG_DATAWIDTH:
+        return "Error de anchura de dato"_t;
+    case EG_NOTABLE:
+        return "Área de trabajo no en uso"_t;
+    case EG_NOORDER:
+        return "Área de trabajo sin índice"_t;
+    case EG_SHARED:
+        return "Se requiere uso exclusivo"_t;
+    case EG_UNLOCKED:
+        return "Se requiere un bloqueo"_t;
+    case EG_READONLY:
+        return "Escritura no permitida"_t;
+    case EG_APPENDLOCK:
+        return "Fallo de bloqueo al añadir"_t;
+    case EG_LOCK:
+        return "Fallo de bloqueo"_t;
+    default:
+        return "Error desconocido"_t;
     }
 }
 
@@ -89,7 +124,10 @@ Value Runtime::launchError(const Ref<ErrorObject>& error) {
     if (!errorBlock.isBlock() || errorDepth > 8 || error->Tries > maxErrorTries) throw Break(Value(error));
     struct Depth {
         int& d;
-        explicit Depth(int& depth) : d(depth) { ++d; }
+        explicit Depth(int& depth)
+            : d(depth) {
+            ++d;
+        }
         ~Depth() { --d; }
     } depth(errorDepth);
     Block handler = errorBlock.block();
@@ -100,6 +138,17 @@ void fail(const ErrorInfo& info) {
     Ref<ErrorObject> error = ErrorObject::from(info);
     runtime().launchError(error);
     throw Break(Value(error));
+}
+
+Value unknownMessage(const Text& className, const Text& message, Args args) {
+    const bool assignment = message.startsWith("_");
+    ErrorInfo e;
+    e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
+    e.subCode = assignment ? 1005 : 1004;
+    e.operation = assignment ? message.substr(1) : message;
+    e.description = describeGenCode(e.genCode) + ": " + className + ":" + e.operation;
+    e.args.assign(args.begin(), args.end());
+    return substitute(std::move(e));
 }
 
 Value substitute(ErrorInfo info) {

@@ -96,7 +96,8 @@ public:
 // A break: unwinds C++ frames to the nearest recovery region, carrying its value.
 class Break {
 public:
-    explicit Break(Value value) : value_(std::move(value)) {}
+    explicit Break(Value value)
+        : value_(std::move(value)) {}
     const Value& value() const { return value_; }
 
 private:
@@ -106,7 +107,8 @@ private:
 // QUIT and the like: unwinds everything, running exit procedures at the top.
 class Quit {
 public:
-    explicit Quit(int exitCode) : exitCode_(exitCode) {}
+    explicit Quit(int exitCode)
+        : exitCode_(exitCode) {}
     int exitCode() const { return exitCode_; }
 
 private:
@@ -120,6 +122,10 @@ private:
 Value substitute(ErrorInfo info);
 // True: try the operation again; false: take its default.
 bool retryOrDefault(ErrorInfo info);
+
+// The error of a message an object does not answer (an assignment when it begins with "_"), as
+// "<general text>: CLASS:NAME"; the block's answer is the message's result.
+Value unknownMessage(const Text& className, const Text& message, Args args = {});
 
 // The common argument error of a function or operator (general code 1).
 [[noreturn]] void argumentError(std::string_view operation, int subCode, Args args = {});

@@ -263,15 +263,9 @@ Value Runtime::send(const Value& receiver, Symbol* message, Args args) {
     if (const Otherwise* handler = c ? c->otherwise() : nullptr) return (*handler)(*obj, message, args);
     if (name == "NEW") return Value(obj);
 
-    ErrorInfo e;
-    e.genCode = assignment ? EG_NOVARMETHOD : EG_NOMETHOD;
-    e.subCode = assignment ? 1005 : 1004;
-    e.operation = assignment ? name.substr(1) : name;
-    e.description = describeGenCode(e.genCode) + ": " + (c ? c->name() : Text("OBJECT")) + ":" + e.operation;
-    e.args.push_back(target);
-    e.args.insert(e.args.end(), args.begin(), args.end());
-    e.canSubstitute = true;
-    return substitute(std::move(e));
+    std::vector<Value> withTarget{target};
+    withTarget.insert(withTarget.end(), args.begin(), args.end());
+    return unknownMessage(c ? c->name() : Text("OBJECT"), name, Args(withTarget));
 }
 
 // --- memory variables ---
