@@ -7,6 +7,7 @@
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/setting.h"
 #include "ui/calendar.h"
+#include "ui/calendar_drawing.h"
 #include "ui/values.h"
 
 #include <memory>
@@ -243,6 +244,13 @@ void bindCalendar(xb::Runtime& rt) {
         .method("isMonthLabel", &TCal::isMonthLabel)
         .method("CapEndCap", &TCal::CapEndCap)
         .method("ShowFocusDay", &TCal::ShowFocusDay)
+        .method("ShowFocus", &TCal::ShowFocus)
+        .method("SetDim", &TCal::SetDim)
+        .method("SetData", &TCal::SetData)
+        .method("Display", &TCal::Display)
+        .method("MakeNewDate", &TCal::MakeNewDate)
+        .method("SetPrompt", &TCal::SetPrompt)
+        .method("Print", &TCal::Print)
         .method("UpDate", &TCal::UpDate, xb::defaults(true))
         .method("UpdateVars", &TCal::UpdateVars, xb::defaults(true))
         .method(
@@ -271,6 +279,7 @@ void bindCalendar(xb::Runtime& rt) {
     rt.function("MONTHNAME", [](long long n) { return xb::monthName(int(n)); });
     rt.function("SETDAYNAMES", [] { return dayNamesText(); });
     rt.function("ADJUSTWND", &adjustWindow);
+    calendar_drawing::bind(rt);
     rt.function("CALENDARIO", [](Value topic, Value date) { return openCalendar(topic, date, false); });
     rt.function("CALENDARIODLG", [](Value topic, Value date) { return openCalendar(topic, date, true); });
 }

@@ -20,6 +20,7 @@
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
+// MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
@@ -173,6 +174,15 @@ void bindTesting(xb::Runtime& rt) {
         kit::releaseDC(h, dc);
         return colour;
     });
+    rt.function("MEMDC", [](long long width, long long height) {
+        kit::Dc dc = kit::createMemoryDC(int(width), int(height));
+        kit::fillRect(dc, kit::Rect{0, 0, int(height), int(width)}, 0xFFFFFF);
+        return static_cast<long long>(dc);
+    });
+    rt.function("DCPIXEL", [](long long dc, long long x, long long y) {
+        return static_cast<long long>(kit::getPixel(dc, int(x), int(y)));
+    });
+    rt.function("DELDC", [](long long dc) { kit::deleteDC(dc); });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });
     kit::setMenuShownHook([](kit::Handle menuWindow) {
         if (menuBlocks.empty()) return;
