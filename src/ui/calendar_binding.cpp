@@ -90,8 +90,9 @@ Value openCalendar(Value topic, Value date, bool modal) {
     if (topic.isText()) cCalTopic.setValue(topic);
     const xb::Date start = date.isDate() && !date.date().empty() ? date.date() : core::workingDate();
     auto picked = std::make_shared<Value>(start);
+    // The pool may answer a font that it already holds.
     Value font = xb::runtime().call("TFONT", xb::Args());
-    sendTo(*font.object(), "New", {Value(Text("Verdana")), Value(0LL), Value(-12LL)});
+    font = sendTo(*font.object(), "New", {Value(Text("Verdana")), Value(0LL), Value(-12LL)});
     const Text title = translated(292, "Calendario");
     Value window;
     if (modal) {

@@ -34,6 +34,7 @@
 namespace ui {
 
 void bindToolsWindow(xb::Runtime& runtime);
+void bindMainWindowFunction(xb::Runtime& runtime);
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
@@ -64,6 +65,7 @@ void bindUi(xb::Runtime& rt) {
     bindLabels(rt);
     bindCalendar(rt);
     bindIconGroup(rt);
+    bindMainWindowFunction(rt);
     bindToolsWindow(rt);
     bindMultiGet(rt);
     bindRichEdit(rt);

@@ -21,10 +21,12 @@
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
+// TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
+#include "platform/kit/fonts.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/message_box.h"
@@ -181,6 +183,10 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("DCPIXEL", [](long long dc, long long x, long long y) {
         return static_cast<long long>(kit::getPixel(dc, int(x), int(y)));
+    });
+    rt.function("TEXTFITS", [](long long h) {
+        const int wide = kit::textWidth(kit::windowFont(h), kit::windowText(h));
+        return kit::isWindow(h) && wide > 0 && wide <= kit::clientRect(h).width();
     });
     rt.function("DELDC", [](long long dc) { kit::deleteDC(dc); });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });
