@@ -125,8 +125,9 @@ void drawDayNames(Dc dc, GdiObject font, Colour back, Colour ink, bool monday) {
     for (long long i = 0; i < 7; ++i) {
         const std::size_t from = std::size_t(((monday ? 1 : 0) + i) * 2);
         const int left = int(at(LeftDays) + i * at(CellSpacing));
+        // A name wider than the digits spills into the spacing beside its column, unclipped.
         drawText(dc, Rect{top, left, bottom, left + int(at(CellWidth))}, Text(names.view().substr(from, 2)),
-                 kCentred);
+                 kCentredUnclipped);
     }
     if (old) selectObject(dc, old);
 }

@@ -33,8 +33,21 @@ FUNCTION Exercise( oDlg, oCal )
    CHECKEQ( { ACTIVEDAY( 0, 0, oCal:nTopDays - 1, 20, 0, .F. ), ACTIVEDAY( 0, 0, 60, oCal:nMaxCol + 1, 0, .F. ) }, ;
             { 0, 0 }, "above the days and right of them there is no cell" )
    // Another layout copy moves the cells; SetData gives the calendar's back.
-   SETCELLDATA( { 30, 10, 23, 10, 20, 20, 30, 24, 45, 20, 6, 230 } )
+   SETCELLDATA( { 30, 10, 23, 10, 4, 20, 30, 24, 45, 20, 6, 230 } )
    CHECKEQ( { CELL2ROWPIXEL( 8 ), CELL2COLPIXEL( 8 ), CELL2COLPIXEL( 14 ), CELL2ROWPIXEL( 42 ) }, { 69, 10, 190, 165 }, "a layout given" )
+   // A day name wider than its narrow cell spills beside it, unclipped.
+   hDC := MEMDC( 240, 50 )
+   TCALDRWNAMEDAYS( hDC, oCal:hFont, 0xFFFFFF, 0xFF0000, .F. )
+   nDiff := 0
+   FOR nY := 24 TO 44
+      FOR nX := 15 TO 22
+         IF DCPIXEL( hDC, nX, nY ) != 0xFFFFFF
+            nDiff++
+         ENDIF
+      NEXT
+   NEXT
+   CHECK( nDiff > 0, "the first day name shows beyond its cell" )
+   DELDC( hDC )
    oCal:SetData()
    CHECKEQ( CELL2ROWPIXEL( 8 ), oCal:nTopDays + oCal:nRowSpacing, "the calendar's layout again" )
 
