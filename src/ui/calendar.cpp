@@ -154,6 +154,7 @@ Value TCal::New(Args a) {
     hFontBold = Value(fontOf(a[23]));
     oFont = a[22];
     nCell = Value(20LL);
+    bArrows = arrowsBlock();
     Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
@@ -194,6 +195,7 @@ Value TCal::Redefine(Args a) {
     hFont = Value(fontOf(a[19]));
     hFontBold = Value(fontOf(a[20]));
     nCell = Value(20LL);
+    bArrows = arrowsBlock();
     Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
@@ -685,19 +687,46 @@ void TCal::ShowFocus(Value dc) {
     releaseDC(h, target);
 }
 
-void TCal::drawArrows(Dc dc) {
+// The header's arrows and separator lines, as bArrows answers them: the previous- and next-month
+// triangles, the next- and previous-year ones at the right, and the two lines, in {x, y} points.
+std::vector<std::vector<Point>> TCal::arrowShapes() const {
     const int x = int(info(MaxCol) - 21);
+    return {{{12, 11}, {16, 15}, {16, 7}},
+            {{19, 7}, {19, 15}, {23, 11}},
+            {{x + 4, 6}, {x, 10}, {x + 8, 10}},
+            {{x, 13}, {x + 4, 17}, {x + 8, 13}},
+            {{4, 23}, {x + 17, 23}},
+            {{4, 43}, {x + 17, 43}}};
+}
+
+Value TCal::arrowsBlock() {
+    return Value(xb::Block::native(
+        [this](Args) {
+            xb::Array shapes;
+            for (const auto& shape : arrowShapes()) {
+                xb::Array points;
+                for (const Point& p : shape)
+                    points.append(Value(
+                        xb::Array{Value(static_cast<long long>(p.x)), Value(static_cast<long long>(p.y))}));
+                shapes.append(Value(points));
+            }
+            return Value(shapes);
+        },
+        "{|| oCal:aArrows() }", {self(this)}));
+}
+
+void TCal::drawArrows(Dc dc) {
     GdiObject brush = createSolidBrush(0);
     GdiObject pen = createPen(0, 1, 0);
     GdiObject oldBrush = selectObject(dc, brush), oldPen = selectObject(dc, pen);
-    polygon(dc, {{12, 11}, {16, 15}, {16, 7}});
-    polygon(dc, {{19, 7}, {19, 15}, {23, 11}});
-    polygon(dc, {{x + 4, 6}, {x, 10}, {x + 8, 10}});
-    polygon(dc, {{x, 13}, {x + 4, 17}, {x + 8, 13}});
-    moveTo(dc, 4, 23);
-    lineTo(dc, x + 17, 23);
-    moveTo(dc, 4, 43);
-    lineTo(dc, x + 17, 43);
+    for (const auto& shape : arrowShapes()) {
+        if (shape.size() > 2) {
+            polygon(dc, shape);
+        } else {
+            moveTo(dc, shape[0].x, shape[0].y);
+            lineTo(dc, shape[1].x, shape[1].y);
+        }
+    }
     selectObject(dc, oldBrush ? oldBrush : brush);
     selectObject(dc, oldPen ? oldPen : pen);
     deleteObject(brush);

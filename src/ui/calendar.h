@@ -7,6 +7,8 @@
 #include "platform/kit/device_context.h"
 #include "ui/control.h"
 
+#include <vector>
+
 namespace ui {
 
 // The layout numbers, in the order of aCellInfo.
@@ -98,6 +100,8 @@ private:
     void moveFocusToDate(xb::Date date);
     void focusCell(long long cell);
     void makeButtons();
+    std::vector<std::vector<kit::Point>> arrowShapes() const;
+    Value arrowsBlock();
     void drawArrows(kit::Dc dc);
     void printOn(kit::Dc dc);
 };

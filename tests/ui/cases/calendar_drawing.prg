@@ -88,6 +88,12 @@ FUNCTION Exercise( oDlg, oCal )
    NEXT
    CHECKEQ( nDiff, 0, "the calendar paints through the drawing routines" )
    CHECK( DCPIXEL( hDC, 40, oCal:nTopDays + 1 ) == oCal:nClrBack, "the day area is cleared in the back colour" )
+   // The header's arrows as bArrows answers them, filled black where the calendar draws them.
+   aCells := Eval( oCal:bArrows )
+   CHECKEQ( { Len( aCells ), aCells[ 1 ], aCells[ 3, 2 ], aCells[ 6 ] }, ;
+            { 6, { { 12, 11 }, { 16, 15 }, { 16, 7 } }, { oCal:nMaxCol - 21, 10 }, { { 4, 43 }, { oCal:nMaxCol - 4, 43 } } }, ;
+            "four triangles and two lines" )
+   CHECKEQ( { PIXEL( oCal:hWnd, 15, 11 ), PIXEL( oCal:hWnd, 20, 11 ), PIXEL( oCal:hWnd, oCal:nMaxCol - 17, 9 ) }, { 0, 0, 0 }, "the arrows drawn" )
    // The sunken frame: a shadow line outside, a black one inside, the highlight at the bottom.
    CHECKEQ( { PIXEL( oCal:hWnd, 1, 1 ), PIXEL( oCal:hWnd, nW - 1, oCal:nHeight() - 1 ) }, { 0, 0xFFFFFF }, "the calendar's frame" )
    WND3D( hDC, 10, 10, 30, 60 )
