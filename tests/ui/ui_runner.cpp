@@ -21,7 +21,8 @@
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
-// TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area.
+// TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area;
+// TEXTWIDTH(hFont, cText) the width of a text in a font.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
@@ -187,6 +188,9 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("TEXTFITS", [](long long h) {
         const int wide = kit::textWidth(kit::windowFont(h), kit::windowText(h));
         return kit::isWindow(h) && wide > 0 && wide <= kit::clientRect(h).width();
+    });
+    rt.function("TEXTWIDTH", [](long long font, xb::Text text) {
+        return static_cast<long long>(kit::textWidth(font, text));
     });
     rt.function("DELDC", [](long long dc) { kit::deleteDC(dc); });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });

@@ -9,7 +9,7 @@ FUNCTION Main()
    RETURN NIL
 
 FUNCTION Exercise( oFrame )
-   LOCAL oOther, oTools, oBar, oMsg
+   LOCAL oOther, oTools, oBar, oMsg, oGroup
    PUMP()
    CHECK( VXWNDMAIN() == oFrame, "with lWndMain unset the main window" )
    VP( "lWndMain", .T. )
@@ -29,7 +29,28 @@ FUNCTION Exercise( oFrame )
    CHECKEQ( oBar:cMsgDef, "Testing the Icon Group controls", "its message" )
    oMsg := oBar:oMsg
    CHECK( TEXTFITS( oMsg:hWnd ), "the whole message fits its bar" )
+   // A caption that fits one line is drawn whole: its ink spans the width of the whole text.
+   oGroup := oTools:oClient
+   CHECKEQ( oGroup:GetCaption( 3 ), "Otras utilidades", "the third tool" )
+   CHECK( InkSpan( oGroup:hWnd, 4 + 2 * oGroup:nItemHeight + 41, 4, 4 + oGroup:nItemWidth ) >= ;
+          TEXTWIDTH( oGroup:oFont:hFont, "Otras utilidades" ) - 3, "the third caption shows whole" )
    SCREENSHOT( oFrame:hWnd, "main_window_tools.png" )
    oTools:End()
    PUMP()
    RETURN NIL
+
+// The columns from the first to the last that show anything but white in a band of 12 rows.
+FUNCTION InkSpan( hWnd, nTop, nFrom, nTo )
+   LOCAL nX, nY, nFirst := 0, nLast := 0
+   FOR nX := nFrom TO nTo
+      FOR nY := nTop TO nTop + 11
+         IF PIXEL( hWnd, nX, nY ) != 0xFFFFFF
+            IF nFirst == 0
+               nFirst := nX
+            ENDIF
+            nLast := nX
+            EXIT
+         ENDIF
+      NEXT
+   NEXT
+   RETURN nLast - nFirst + 1
