@@ -11,6 +11,7 @@
 #include "ui/values.h"
 #include "ui/window_functions.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct Tool {
     const char* title;
     const char* program;
 };
-constexpr int kMessageMargins = 6; // the message's sunken edge and the room before its text
+constexpr int kMessageMargins = 12; // the bar's gaps, the message's sunken edge and its padding
 constexpr long long kTop = 80, kLeft = 80, kWidth = 150, kHeight = 400;
 constexpr Tool kTools[] = {{"Calculadora de Windows", "calc.exe"},
                            {"Bloc de Notas", "NOTEPAD.EXE"},
@@ -120,8 +121,10 @@ void bindToolsWindow(xb::Runtime& rt) {
         // The whole message shows in the narrow window: its font is made to fit.
         auto* messages = dynamic_cast<TMsgBar*>(bar.object());
         if (TWindow* label = messages ? windowArg(messages->oMsg.value()) : nullptr) {
-            messages->oFont =
-                fittingFont(message, kit::clientRect(label->handle()).width() - kMessageMargins);
+            // The room that shows: the label, within the window's client area.
+            const int room =
+                std::min(kit::clientRect(label->handle()).width(), kit::clientRect(w->handle()).width() - 4);
+            messages->oFont = fittingFont(message, room - kMessageMargins);
             kit::setWindowFont(label->handle(), handleOf(messages->oFont.value()));
         }
         return window;
