@@ -2,17 +2,22 @@
 #include "ui/calendar.h"
 
 #include "core/date_arguments.h"
+#include "core/upcalls.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
+#include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/calendar_names.h"
+#include "ui/calendar_drawing.h"
 #include "ui/values.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace ui {
 
@@ -149,6 +154,7 @@ Value TCal::New(Args a) {
     hFontBold = Value(fontOf(a[23]));
     oFont = a[22];
     nCell = Value(20LL);
+    bArrows = arrowsBlock();
     Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
@@ -189,6 +195,7 @@ Value TCal::Redefine(Args a) {
     hFont = Value(fontOf(a[19]));
     hFontBold = Value(fontOf(a[20]));
     nCell = Value(20LL);
+    bArrows = arrowsBlock();
     Value start = bSetGet.value().isBlock() ? evaluate(bSetGet.value(), {}) : Value();
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
@@ -238,15 +245,42 @@ void TCal::SetFont(Value font) {
     setInfo(TopDays, 45);
     setInfo(RowDays, 20);
     setInfo(Rows, 6);
-    const long long width = textWidth(f, "30");
-    const long long height = fontCharHeight(f) - fontDescent(f) + 4;
-    setInfo(CellWidth, width);
-    setInfo(CellHeight, height);
-    setInfo(CellSpacing, width + fontCharWidth(f));
-    setInfo(RowSpacing, height + fontInternalLeading(f));
-    setInfo(MaxCol, info(LeftDays) + 7 * info(CellSpacing) + info(LeftMargin));
-    setInfo(MaxRow, info(TopMargin) + std::lround(6.5 * double(info(RowSpacing))));
+    SetDim();
+    SetData();
     if (isWindow(handle()) && f) setWindowFont(handle(), f);
+}
+
+void TCal::SetDim() {
+    setInfo(MaxRow, info(MaxRow)); // makes the layout array when there is none
+    xb::Array dims = aCellInfo.value().array();
+    calendar_drawing::measure(0, fontOf(hFont.value()), dims);
+}
+
+void TCal::SetData() {
+    if (aCellInfo.value().isArray()) calendar_drawing::setCellData(aCellInfo.value().array());
+}
+
+void TCal::Display() {
+    invalidate(handle());
+    updateWindow(handle());
+}
+
+// MakeNewDate(nDay, nMonth, nYear): the date, or the empty date when there is no such day.
+Value TCal::MakeNewDate(Value day, Value month, Value year) {
+    auto read = [](const Value& v) {
+        return v.isNumber() ? v.integer()
+               : v.isText() ? std::atoll(std::string(v.text().trimmed().view()).c_str())
+                            : 0;
+    };
+    const long long d = read(day), m = read(month), y = read(year);
+    if (m < 1 || m > 12 || y < 1 || y > 9999 || d < 1 || d > core::daysInMonth(int(y), int(m)))
+        return Value(xb::Date{});
+    return Value(xb::Date::fromYmd(int(y), int(m), int(d)));
+}
+
+// SetPrompt(oItem, cText): a menu item's text, changed in place.
+void TCal::SetPrompt(Value item, Value text) {
+    if (item.isObject() && text.isText()) sendTo(*item.object(), "SetPrompt", {text});
 }
 
 void TCal::MarkDay(Value entry, bool holiday) {
@@ -452,13 +486,10 @@ void TCal::CapEndCap(bool on) {
 }
 
 bool TCal::ShowFocusDay(long long row, long long col) {
-    const long long rs = info(RowSpacing), cs = info(CellSpacing);
-    if (row < info(TopDays) || row > info(MaxRow) + info(CellHeight) || col < info(LeftMargin) ||
-        col > info(MaxCol) || rs <= 0 || cs <= 0)
-        return false;
-    const long long r = (row - info(TopDays)) / rs + 1, c = (col - info(LeftDays)) / cs + 1;
-    if (r < 1 || r > info(Rows) || c < 1 || c > 7) return false;
-    const long long cell = r * 7 + c - 7;
+    if (row > info(MaxRow) + info(CellHeight)) return false;
+    SetData();
+    const long long cell = calendar_drawing::cellAt(row, col);
+    if (!cell) return false;
     if (cell != number(nCell.value()) || !dNewDate.value().isDate() ||
         dNewDate.value().date() != dateOfCell(cell))
         focusCell(cell);
@@ -615,137 +646,151 @@ Value TCal::EraseBkGnd(Value dc) {
 Value TCal::Paint() {
     Dc dc = paintDc_;
     if (!dc) return Value();
-    const long long f = fontOf(hFont.value());
-    GdiObject oldFont = f ? selectObject(dc, f) : 0;
-    setBackMode(dc, 1);
-    fillRect(dc, clientRect(handle()), colour(nClrBack.value(), 0xFFFFFF));
-    drawHeader(dc);
-    drawDayNames(dc);
-    drawDays(dc);
+    namespace draw = calendar_drawing;
+    SetData();
+    const Colour back = colour(nClrBack.value(), 0xFFFFFF);
+    const long long plain = fontOf(hFont.value()), bold = fontOf(hFontBold.value());
+    fillRect(dc, clientRect(handle()), back);
+    draw::drawHeader(dc, bold ? bold : plain, cMonth.value().isText() ? cMonth.value().text() : Text(), back,
+                     colour(nClrMonth.value(), 0xFF0000));
+    if (lOnMonth()) drawFocusRect(dc, Rect{3, 32, int(info(FirstLine) - 1), int(info(MaxCol) - 27)});
+    draw::drawDayNames(dc, plain, back, colour(nClrDays.value(), 0xFF0000), number(nMonday.value()) == 1);
+    draw::Month month;
+    month.firstWeekday = number(nDayIni.value(), 1);
+    month.lastDay = number(nLastDay.value(), 31);
+    month.monday = number(nMonday.value()) == 1;
+    month.lastDayPrevMonth = number(nLastDayPrevMonth.value(), 31);
+    if (aHoliDays.value().isArray()) month.holidays = aHoliDays.value().array();
+    if (aBoldDays.value().isArray()) month.bolds = aBoldDays.value().array();
+    month.sundays = lSundays();
+    aRowCol = Value(draw::drawDays(dc, month, plain, bold,
+                                   {back, colour(nClrDayIn.value(), 0), colour(nClrDayOut.value(), 0x808080),
+                                    colour(nClrHoly.value(), 0xFF)}));
     drawArrows(dc);
-    drawFocus(dc);
-    if (!captured_) drawFrame(dc);
-    if (oldFont) selectObject(dc, oldFont);
+    const long long cell = number(nCell.value(), 1);
+    draw::activeDay(dc, 0, draw::cellRowPixel(cell), draw::cellColPixel(cell), back,
+                    focusedWindow() == handle());
+    if (!captured_) ShowFocus(Value(static_cast<long long>(dc)));
     return TControl::Paint();
 }
 
-void TCal::drawHeader(Dc dc) {
-    const long long bold = fontOf(hFontBold.value());
-    GdiObject old = bold ? selectObject(dc, bold) : 0;
-    setTextColour(dc, colour(nClrMonth.value(), 0xFF0000));
-    Rect r{2, 30, int(info(FirstLine)), int(info(MaxCol) - 24)};
-    fillRect(dc, r, colour(nClrBack.value(), 0xFFFFFF));
-    drawText(dc, r, cMonth.value().isText() ? cMonth.value().text() : Text(), 1 | 4 | 32);
-    if (lOnMonth()) drawFocusRect(dc, Rect{3, 32, int(info(FirstLine) - 1), int(info(MaxCol) - 27)});
-    if (old) selectObject(dc, old);
+void TCal::ShowFocus(Value dc) {
+    const Handle h = handle();
+    Dc target = number(dc);
+    if (target) {
+        calendar_drawing::frame3d(target, clientRect(h));
+        return;
+    }
+    if (!isWindow(h)) return;
+    target = getDC(h);
+    calendar_drawing::frame3d(target, clientRect(h));
+    releaseDC(h, target);
 }
 
-void TCal::drawDayNames(Dc dc) {
-    const Text names = dayNamesText();
-    const long long monday = number(nMonday.value());
-    setTextColour(dc, colour(nClrDays.value(), 0xFF0000));
-    for (long long i = 0; i < 7; ++i) {
-        const std::size_t at = std::size_t((monday + i) * 2);
-        const Text name(names.view().substr(at, 2));
-        const int left = int(info(LeftDays) + i * info(CellSpacing));
-        drawText(dc,
-                 Rect{int(info(FirstLine) + 1), left, int(info(TopDays) - 1), left + int(info(CellWidth))},
-                 name, 1 | 4 | 32);
-    }
+// The header's arrows and separator lines, as bArrows answers them: the previous- and next-month
+// triangles, the next- and previous-year ones at the right, and the two lines, in {x, y} points.
+std::vector<std::vector<Point>> TCal::arrowShapes() const {
+    const int x = int(info(MaxCol) - 21);
+    return {{{12, 11}, {16, 15}, {16, 7}},
+            {{19, 7}, {19, 15}, {23, 11}},
+            {{x + 4, 6}, {x, 10}, {x + 8, 10}},
+            {{x, 13}, {x + 4, 17}, {x + 8, 13}},
+            {{4, 23}, {x + 17, 23}},
+            {{4, 43}, {x + 17, 43}}};
 }
 
-void TCal::drawDays(Dc dc) {
-    const long long lead = leadingDays(), last = number(nLastDay.value()),
-                    prevLast = number(nLastDayPrevMonth.value());
-    const long long sundayColumn = number(nMonday.value()) == 1 ? 7 : 1;
-    const xb::Array holidays = aHoliDays.value().isArray() ? aHoliDays.value().array() : marks();
-    const xb::Array bolds = aBoldDays.value().isArray() ? aBoldDays.value().array() : marks();
-    const long long bold = fontOf(hFontBold.value());
-    const long long plain = fontOf(hFont.value());
-    for (long long cell = 1; cell <= 42; ++cell) {
-        const long long row = (cell - 1) / 7, column = (cell - 1) % 7;
-        long long day = cell - lead;
-        Colour c = colour(nClrDayIn.value(), 0);
-        bool special = false;
-        if (day < 1) {
-            day = prevLast - lead + cell;
-            c = colour(nClrDayOut.value(), 0x808080);
-        } else if (day > last) {
-            day -= last;
-            c = colour(nClrDayOut.value(), 0x808080);
-        } else {
-            const bool holiday =
-                number(holidays[std::size_t(day - 1)]) == 1 || (lSundays() && column + 1 == sundayColumn);
-            if (holiday) c = colour(nClrHoly.value(), 0xFF);
-            special = number(bolds[std::size_t(day - 1)]) == 1;
-        }
-        GdiObject old = special ? selectObject(dc, bold ? bold : plain) : 0;
-        setTextColour(dc, c);
-        const int x = int(info(LeftDays) + column * info(CellSpacing));
-        const int y = int(info(TopDays) + row * info(RowSpacing));
-        drawText(dc, Rect{y, x, y + int(info(CellHeight)), x + int(info(CellWidth))},
-                 Text(std::to_string(day)), 1 | 4 | 32 | 256);
-        if (special && !bold) {
-            // Without a bold font a special day is drawn twice, a pixel apart.
-            drawText(dc, Rect{y, x + 1, y + int(info(CellHeight)), x + 1 + int(info(CellWidth))},
-                     Text(std::to_string(day)), 1 | 4 | 32 | 256);
-        }
-        if (old) selectObject(dc, old);
-    }
+Value TCal::arrowsBlock() {
+    return Value(xb::Block::native(
+        [this](Args) {
+            xb::Array shapes;
+            for (const auto& shape : arrowShapes()) {
+                xb::Array points;
+                for (const Point& p : shape)
+                    points.append(Value(
+                        xb::Array{Value(static_cast<long long>(p.x)), Value(static_cast<long long>(p.y))}));
+                shapes.append(Value(points));
+            }
+            return Value(shapes);
+        },
+        "{|| oCal:aArrows() }", {self(this)}));
 }
 
 void TCal::drawArrows(Dc dc) {
-    const int x = int(info(MaxCol) - 21);
     GdiObject brush = createSolidBrush(0);
     GdiObject pen = createPen(0, 1, 0);
     GdiObject oldBrush = selectObject(dc, brush), oldPen = selectObject(dc, pen);
-    polygon(dc, {{12, 11}, {16, 15}, {16, 7}});
-    polygon(dc, {{19, 7}, {19, 15}, {23, 11}});
-    polygon(dc, {{x + 4, 6}, {x, 10}, {x + 8, 10}});
-    polygon(dc, {{x, 13}, {x + 4, 17}, {x + 8, 13}});
-    moveTo(dc, 4, 23);
-    lineTo(dc, x + 17, 23);
-    moveTo(dc, 4, 43);
-    lineTo(dc, x + 17, 43);
+    for (const auto& shape : arrowShapes()) {
+        if (shape.size() > 2) {
+            polygon(dc, shape);
+        } else {
+            moveTo(dc, shape[0].x, shape[0].y);
+            lineTo(dc, shape[1].x, shape[1].y);
+        }
+    }
     selectObject(dc, oldBrush ? oldBrush : brush);
     selectObject(dc, oldPen ? oldPen : pen);
     deleteObject(brush);
     deleteObject(pen);
 }
 
-void TCal::drawFocus(Dc dc) {
-    const long long cell = number(nCell.value(), 1);
-    const long long r = (cell + 6) / 7, c = (cell - 1) % 7 + 1;
-    const long long avg = fontCharWidth(fontOf(hFont.value()));
-    const int top = int((r - 1) * info(RowSpacing) + info(TopDays));
-    const int left = int((c - 1) * info(CellSpacing) + info(LeftMargin) - avg / 2);
-    const Rect box{top, left, top + int(info(RowSpacing)), left + int(info(CellWidth) + avg)};
-    if (focusedWindow() == handle())
-        drawFocusRect(dc, box);
-    else
-        frameRect(dc, box, 0xC0C0C0);
+// Print(oPrn): the day names in boxes and the month's days in filled ellipses, on the page of the
+// printer given or of a job "Calendar" with preview.
+Value TCal::Print(Args a) {
+    xb::Ref<xb::Object> hold(this);
+    Value printer = a[0];
+    const bool ownJob = !printer.isObject();
+    if (ownJob && core::upcall::defined("PRINTBEGIN"))
+        printer = core::upcall::callByName("PRINTBEGIN", {Value(Text("Calendar")), Value(true)});
+    const Dc dc = printer.isObject() ? number(printer.object()->get(xb::runtime().symbol("hDC"))) : 0;
+    if (!dc) {
+        messageBox(handle(), "Printer not ready!", "Error", mb::Ok | mb::IconStop);
+        return Value(false);
+    }
+    if (ownJob) core::upcall::callByName("PAGEBEGIN", {});
+    printOn(dc);
+    if (ownJob) {
+        core::upcall::callByName("PAGEEND", {});
+        core::upcall::callByName("PRINTEND", {});
+    }
+    return Value(true);
 }
 
-// A sunken frame around the whole control.
-void TCal::drawFrame(Dc dc) {
-    const Rect all = clientRect(handle());
-    auto line = [&](int x1, int y1, int x2, int y2, Colour c) {
-        GdiObject pen = createPen(0, 1, c);
-        GdiObject old = selectObject(dc, pen);
-        moveTo(dc, x1, y1);
-        lineTo(dc, x2, y2);
-        selectObject(dc, old ? old : pen);
-        deleteObject(pen);
-    };
-    const int b = all.bottom - 1, r = all.right - 1;
-    line(0, 0, r, 0, systemColour(16));
-    line(0, 0, 0, b, systemColour(16));
-    line(0, b, r, b, 0xFFFFFF);
-    line(r, 0, r, b + 1, 0xFFFFFF);
-    line(1, 1, r - 1, 1, 0);
-    line(1, 1, 1, b - 1, 0);
-    line(1, b - 1, r - 1, b - 1, systemColour(15));
-    line(r - 1, 1, r - 1, b, systemColour(15));
+void TCal::printOn(Dc dc) {
+    FontAttributes wanted;
+    wanted.face = "Times New Roman";
+    wanted.height = -7;
+    const GdiObject font = createFont(wanted);
+    const GdiObject pen = createPen(0, 1, 0);
+    const GdiObject brush = createSolidBrush(0xF5F500); // RGB 0, 245, 245
+    const GdiObject oldFont = selectObject(dc, font), oldPen = selectObject(dc, pen),
+                    oldBrush = selectObject(dc, brush);
+    setTextColour(dc, 0);
+    const Point letter = textExtent(dc, "B");
+    const int width = 2 * letter.x, height = int(std::lround(1.2 * letter.y));
+    const Text names = dayNamesText();
+    const long long monday = number(nMonday.value());
+    for (int i = 0; i < 7; ++i) {
+        const Rect box{0, i * width, height, (i + 1) * width};
+        calendar_drawing::emptyBox(dc, box, Text(names.view().substr(std::size_t((monday + i) * 2), 2)));
+    }
+    long long column = number(nDayIni.value()) - monday;
+    if (column <= 0) column = 7;
+    long long row = 1;
+    for (long long day = 1; day <= number(nLastDay.value()); ++day) {
+        const Rect box{int(row * height), int((column - 1) * width), int((row + 1) * height),
+                       int(column * width)};
+        calendar_drawing::ellipseWithText(dc, box, Text(std::to_string(day)));
+        if (++column > 7) {
+            column = 1;
+            ++row;
+        }
+    }
+    selectObject(dc, oldBrush ? oldBrush : brush);
+    selectObject(dc, oldPen ? oldPen : pen);
+    selectObject(dc, oldFont ? oldFont : font);
+    deleteObject(brush);
+    deleteObject(pen);
+    deleteObject(font);
 }
 
 } // namespace ui

@@ -7,6 +7,8 @@
 #include "platform/kit/device_context.h"
 #include "ui/control.h"
 
+#include <vector>
+
 namespace ui {
 
 // The layout numbers, in the order of aCellInfo.
@@ -74,6 +76,15 @@ public:
     void CapEndCap(bool on);
     // Moves the focus box to the cell at a pixel position; answers whether it was a day cell.
     bool ShowFocusDay(long long row, long long col);
+    // Draws the sunken frame around the whole control, on the given context or the window's own.
+    void ShowFocus(Value dc);
+    // Measures the font into the layout numbers; SetData gives them to the drawing routines.
+    void SetDim();
+    void SetData();
+    void Display();
+    Value MakeNewDate(Value day, Value month, Value year);
+    void SetPrompt(Value item, Value text);
+    Value Print(Args args);
 
     long long info(CellInfo which) const;
     void setInfo(CellInfo which, long long value);
@@ -89,12 +100,10 @@ private:
     void moveFocusToDate(xb::Date date);
     void focusCell(long long cell);
     void makeButtons();
-    void drawHeader(kit::Dc dc);
-    void drawDayNames(kit::Dc dc);
-    void drawDays(kit::Dc dc);
+    std::vector<std::vector<kit::Point>> arrowShapes() const;
+    Value arrowsBlock();
     void drawArrows(kit::Dc dc);
-    void drawFocus(kit::Dc dc);
-    void drawFrame(kit::Dc dc);
+    void printOn(kit::Dc dc);
 };
 
 // The date functions the calendar and the pickers share.

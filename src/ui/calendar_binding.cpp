@@ -7,6 +7,7 @@
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/setting.h"
 #include "ui/calendar.h"
+#include "ui/calendar_drawing.h"
 #include "ui/values.h"
 
 #include <memory>
@@ -89,8 +90,9 @@ Value openCalendar(Value topic, Value date, bool modal) {
     if (topic.isText()) cCalTopic.setValue(topic);
     const xb::Date start = date.isDate() && !date.date().empty() ? date.date() : core::workingDate();
     auto picked = std::make_shared<Value>(start);
+    // The pool may answer a font that it already holds.
     Value font = xb::runtime().call("TFONT", xb::Args());
-    sendTo(*font.object(), "New", {Value(Text("Verdana")), Value(0LL), Value(-12LL)});
+    font = sendTo(*font.object(), "New", {Value(Text("Verdana")), Value(0LL), Value(-12LL)});
     const Text title = translated(292, "Calendario");
     Value window;
     if (modal) {
@@ -243,6 +245,13 @@ void bindCalendar(xb::Runtime& rt) {
         .method("isMonthLabel", &TCal::isMonthLabel)
         .method("CapEndCap", &TCal::CapEndCap)
         .method("ShowFocusDay", &TCal::ShowFocusDay)
+        .method("ShowFocus", &TCal::ShowFocus)
+        .method("SetDim", &TCal::SetDim)
+        .method("SetData", &TCal::SetData)
+        .method("Display", &TCal::Display)
+        .method("MakeNewDate", &TCal::MakeNewDate)
+        .method("SetPrompt", &TCal::SetPrompt)
+        .method("Print", &TCal::Print)
         .method("UpDate", &TCal::UpDate, xb::defaults(true))
         .method("UpdateVars", &TCal::UpdateVars, xb::defaults(true))
         .method(
@@ -271,6 +280,7 @@ void bindCalendar(xb::Runtime& rt) {
     rt.function("MONTHNAME", [](long long n) { return xb::monthName(int(n)); });
     rt.function("SETDAYNAMES", [] { return dayNamesText(); });
     rt.function("ADJUSTWND", &adjustWindow);
+    calendar_drawing::bind(rt);
     rt.function("CALENDARIO", [](Value topic, Value date) { return openCalendar(topic, date, false); });
     rt.function("CALENDARIODLG", [](Value topic, Value date) { return openCalendar(topic, date, true); });
 }

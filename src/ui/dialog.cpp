@@ -13,6 +13,7 @@
 #include "ui/control.h"
 #include "ui/font.h"
 #include "ui/kit_error.h"
+#include "ui/scroll_bar.h"
 #include "ui/settings.h"
 #include "ui/values.h"
 #include "ui/window_table.h"
@@ -198,7 +199,10 @@ void TDialog::makeWindow(kit::Handle owner) {
     setWindowColours(h, Colour(number(nClrText.value())), Colour(number(nClrPane.value())));
     xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (auto* c = dynamic_cast<TControl*>(windowArg(controls[i]))) c->createIn(h);
+        if (auto* c = dynamic_cast<TControl*>(windowArg(controls[i])))
+            c->createIn(h);
+        else if (auto* bar = dynamic_cast<TScrollBar*>(windowArg(controls[i])))
+            bar->createIn(h);
 }
 
 Value TDialog::Activate(Args a) {

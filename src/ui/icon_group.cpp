@@ -60,14 +60,24 @@ void drawStandIn(Dc dc, int x, int y) {
 
 // The caption as it fits in two lines of a width, measured on `measure` in the caption's font:
 // a longer one is cut and ends in "...".
+// The height of a caption drawn in lines of a width, and whether that is more than one line.
+int wrappedHeight(Dc measure, const Text& caption, int width) {
+    return drawText(measure, Rect{0, 0, 8 * textExtent(measure, "Ag").y, width}, caption, 1);
+}
+bool severalLines(Dc measure, int height) {
+    const int line = textExtent(measure, "Ag").y;
+    return height > line + line / 2;
+}
+
 Text fitCaption(Dc measure, const Text& caption, int width) {
     const int line = textExtent(measure, "Ag").y;
-    auto height = [&](const Text& t) { return drawText(measure, Rect{0, 0, 4 * line, width}, t, 1); };
-    if (height(caption) <= 2 * line) return caption;
+    // Two lines stand in less than two and a half.
+    auto fits = [&](const Text& t) { return wrappedHeight(measure, t, width) <= 2 * line + line / 2; };
+    if (fits(caption)) return caption;
     Text cut = caption;
     while (cut.size() > 1) {
         cut = cut.substr(0, cut.size() - 1).trimmedRight();
-        if (height(Text(cut.str() + "...")) <= 2 * line) break;
+        if (fits(Text(cut.str() + "..."))) break;
     }
     return Text(cut.str() + "...");
 }
@@ -296,16 +306,19 @@ void TIconGroup::drawItem(Dc dc, Dc measure, long long index, const xb::Array& r
     const Rect room{y + kIcon + kGap, r.left + 2, r.bottom - 2, r.right - 2};
     const int roomWidth = room.right - room.left;
     const Text caption = fitCaption(measure, row.size() > 1 ? textOf(row[1]) : Text(), roomWidth - 6);
-    // The caption's own box, as wide as its lines, centred under the icon.
-    const int lines = textExtent(dc, caption).x + 6 <= roomWidth ? 1 : 2;
-    const int width = std::min(textExtent(dc, caption).x + 6, roomWidth);
+    // The caption's own box, as wide as its lines, centred under the icon. One line is drawn
+    // unbroken: wrapping it again at its own width could break it.
+    const int height = wrappedHeight(measure, caption, roomWidth - 6);
+    const bool wrapped = severalLines(measure, height);
+    const int width = wrapped ? roomWidth : std::min(textExtent(measure, caption).x + 6, roomWidth);
     Rect box = room;
     box.left = r.left + (r.right - r.left - width) / 2;
     box.right = box.left + width;
-    box.bottom = std::min(room.bottom, box.top + lines * textExtent(dc, "Ag").y + 2);
+    box.bottom = std::min(room.bottom, box.top + height + 2);
     fillRect(dc, box, chosen ? systemColour(13) : colour(nClrPane.value(), 0xFFFFFF));
     setTextColour(dc, chosen ? systemColour(14) : colour(nClrText.value(), 0));
-    drawText(dc, Rect{box.top + 1, box.left + 3, box.bottom, box.right - 3}, caption, 1);
+    drawText(dc, Rect{box.top + 1, box.left + 3, box.bottom, box.right - 3}, caption,
+             wrapped ? 1 : 1 | 32 | 256);
     if (chosen && focusedWindow() == handle()) drawFocusRect(dc, box);
 }
 

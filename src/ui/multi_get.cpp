@@ -398,11 +398,26 @@ void TMultiGet::popup(const std::vector<MenuEntry>& entries, long long row, long
     if (!core::upcall::defined("C5MENUBEGIN") || !core::upcall::defined("C5MENUADDITEM") ||
         !core::upcall::defined("C5MENUEND"))
         return;
-    Value me = self(this);
     core::upcall::callByName("C5MENUBEGIN", {Value(true)});
+    addEntries(entries);
+    Value menu = core::upcall::callByName("C5MENUEND", {});
+    if (menu.isObject()) sendTo(*menu.object(), "Activate", {Value(row), Value(col), self(this)});
+}
+
+// Adds entries to the menu being built; an entry with a sub-menu opens a level of its own.
+void TMultiGet::addEntries(const std::vector<MenuEntry>& entries) {
+    Value me = self(this);
     for (const MenuEntry& e : entries) {
         if (!e.prompt) {
             core::upcall::callByName("C5MENUADDITEM", {});
+            continue;
+        }
+        if (!e.subMenu.empty()) {
+            core::upcall::callByName("C5MENUADDITEM",
+                                     {Value(Text(e.prompt)), Value(), Value(false), Value(e.active)});
+            core::upcall::callByName("C5MENUBEGIN", {Value(true)});
+            addEntries(e.subMenu);
+            core::upcall::callByName("C5MENUEND", {});
             continue;
         }
         auto action = e.action;
@@ -415,8 +430,6 @@ void TMultiGet::popup(const std::vector<MenuEntry>& entries, long long row, long
         core::upcall::callByName("C5MENUADDITEM",
                                  {Value(Text(e.prompt)), Value(), Value(false), Value(e.active), block});
     }
-    Value menu = core::upcall::callByName("C5MENUEND", {});
-    if (menu.isObject()) sendTo(*menu.object(), "Activate", {Value(row), Value(col), me});
 }
 
 Value TMultiGet::RButtonDown(long long row, long long col, long long flags) {

@@ -81,9 +81,11 @@ protected:
         const char* prompt = nullptr; // nullptr: a separator
         bool active = true;
         std::function<void()> action;
+        std::vector<MenuEntry> subMenu; // when not empty the entry opens these instead
     };
     // Opens the owner-drawn pop-up menu with these entries; nothing when that menu is not there.
     void popup(const std::vector<MenuEntry>& entries, long long row, long long col);
+    void addEntries(const std::vector<MenuEntry>& entries);
 };
 
 void bindMultiGet(xb::Runtime& runtime);

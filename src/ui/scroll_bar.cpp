@@ -61,14 +61,21 @@ Value TScrollBar::New(Args a) {
     nStyle = Value(static_cast<long long>(ws::Child | ws::Visible | ws::TabStop |
                                           (lVertical() ? style::ScrollVertical : 0)));
     aControls = Value(xb::Array{});
+    nMin = number(a[2]);
+    nMax = number(a[3]);
     TWindow* p = parent();
-    Create(Value(Text("SCROLLBAR")), Value(Text()), nStyle.value(), Value(nTop()), Value(nLeft()),
-           Value(nBottom()), Value(nRight()), p ? Value(static_cast<long long>(p->handle())) : Value(),
-           Value(0LL));
     if (p) p->AddControl(Value(xb::Ref<xb::Object>(this)));
-    SetRange(number(a[2]), number(a[3]));
-    SetPage(nPgStep());
+    // On a window that has no handle yet (a dialog before it opens) the bar is made with it.
+    if (!p || isWindow(p->handle())) createIn(p ? p->handle() : 0);
     return Value(xb::Ref<xb::Object>(this));
+}
+
+void TScrollBar::createIn(kit::Handle parentHandle) {
+    Create(Value(Text("SCROLLBAR")), Value(Text()), nStyle.value(), Value(nTop()), Value(nLeft()),
+           Value(nBottom()), Value(nRight()),
+           parentHandle ? Value(static_cast<long long>(parentHandle)) : Value(), Value(0LL));
+    SetRange(nMin(), nMax());
+    SetPage(nPgStep());
 }
 
 long long TScrollBar::GetPos() {

@@ -17,6 +17,8 @@ public:
     Value WinNew(Value min, Value max, Value page, Value vertical, Value window);
     // A control: New(nTop, nLeft, nMin, nMax, nPgStep, lVertical, oWnd, nWidth, nHeight, lPixel).
     Value New(Args args) override;
+    // Makes the control's window in its parent's (when the parent got its window after New).
+    void createIn(kit::Handle parentHandle);
     long long GetPos();
     void SetPos(long long pos);
     void SetRange(long long min, long long max);

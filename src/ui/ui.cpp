@@ -36,6 +36,7 @@ namespace ui {
 void bindToolsWindow(xb::Runtime& runtime);
 void bindLongMessageBox(xb::Runtime& runtime); // MSGMEMO, MSGOBJ
 void bindFormButtonBar(xb::Runtime& runtime);  // SETBOTBAR
+void bindMainWindowFunction(xb::Runtime& runtime);
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
@@ -66,6 +67,7 @@ void bindUi(xb::Runtime& rt) {
     bindLabels(rt);
     bindCalendar(rt);
     bindIconGroup(rt);
+    bindMainWindowFunction(rt);
     bindToolsWindow(rt);
     bindMultiGet(rt);
     bindRichEdit(rt);

@@ -552,18 +552,59 @@ bool isStop(TWindow* c) {
 
 } // namespace
 
+namespace {
+
+// The folder or pages control that a window sits on as one of its pages.
+TWindow* folderUnder(const TWindow& page) {
+    TWindow* f = page.parent();
+    if (!f) return nullptr;
+    const Text cls = f->className().upper();
+    const bool folder = cls.view().find("FOLDER") != std::string_view::npos ||
+                        cls.view().find("PAGES") != std::string_view::npos;
+    return folder ? f : nullptr;
+}
+
+bool holds(kit::Handle outer, kit::Handle h) {
+    for (kit::Handle at = h; at; at = parentOf(at))
+        if (at == outer) return true;
+    return false;
+}
+
+kit::Handle handleOf(const Value& control) {
+    auto* c = control.isObject() ? dynamic_cast<TWindow*>(control.object()) : nullptr;
+    return c ? c->handle() : 0;
+}
+
+} // namespace
+
+// From the last stop of a folder's page the next stop is the one after it in the window that
+// holds the folder, and from the first stop backwards the one before it, so that the keys leave
+// the page; a lone entry field finds its next stop in the parent window.
+kit::Handle TWindow::stopBeside(kit::Handle current, bool previous) {
+    kit::Handle stop = nextTabStop(handle(), current, previous);
+    TWindow* folder = folderUnder(*this);
+    TWindow* outer = folder ? folder->parent() : nullptr;
+    const kit::Handle end = handleOf(previous ? FirstActiveCtrl() : LastActiveCtrl());
+    if (outer && isWindow(outer->handle()) && current == end)
+        return nextTabStop(outer->handle(), current, previous);
+    if (stop == current && parent() && kit::className(current).upper() == "EDIT")
+        return nextTabStop(parent()->handle(), current, previous);
+    return stop;
+}
+
 void TWindow::GoNextCtrl(Value from) {
-    kit::Handle current = number(from, focusedWindow());
-    kit::Handle next = nextTabStop(handle(), current, false);
-    hCtlFocus = Value(static_cast<long long>(next));
-    if (next && next != current) setFocus(next);
+    moveToStop(number(from, focusedWindow()), false);
 }
 
 void TWindow::GoPrevCtrl(Value from) {
-    kit::Handle current = number(from, focusedWindow());
-    kit::Handle prev = nextTabStop(handle(), current, true);
-    hCtlFocus = Value(static_cast<long long>(prev));
-    if (prev && prev != current) setFocus(prev);
+    moveToStop(number(from, focusedWindow()), true);
+}
+
+void TWindow::moveToStop(kit::Handle current, bool previous) {
+    const kit::Handle stop = stopBeside(current, previous);
+    // A window remembers only a control of its own, to give the focus back to.
+    if (holds(handle(), stop)) hCtlFocus = Value(static_cast<long long>(stop));
+    if (stop && stop != current) setFocus(stop);
 }
 
 Value TWindow::FirstActiveCtrl() {

@@ -94,6 +94,9 @@ public:
     virtual Value GetDlgCode(long long key);
     void GoNextCtrl(Value from);
     void GoPrevCtrl(Value from);
+    // The tab stop after (or before) a control, leaving a folder's page at its ends.
+    kit::Handle stopBeside(kit::Handle current, bool previous);
+    void moveToStop(kit::Handle current, bool previous);
     Value FirstActiveCtrl();
     Value LastActiveCtrl();
     // Mouse.

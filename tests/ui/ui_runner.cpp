@@ -22,10 +22,14 @@
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
 // HEAPLEVEL() frees what only cycles hold and answers how many script containers (arrays, objects,
 // blocks) are alive: the memory level that open-and-close cycles must leave as they found it.
+// MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
+// TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area;
+// TEXTWIDTH(hFont, cText) the width of a text in a font.
 #include "../support/script_cases.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
+#include "platform/kit/fonts.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/message_box.h"
@@ -177,6 +181,22 @@ void bindTesting(xb::Runtime& rt) {
         kit::releaseDC(h, dc);
         return colour;
     });
+    rt.function("MEMDC", [](long long width, long long height) {
+        kit::Dc dc = kit::createMemoryDC(int(width), int(height));
+        kit::fillRect(dc, kit::Rect{0, 0, int(height), int(width)}, 0xFFFFFF);
+        return static_cast<long long>(dc);
+    });
+    rt.function("DCPIXEL", [](long long dc, long long x, long long y) {
+        return static_cast<long long>(kit::getPixel(dc, int(x), int(y)));
+    });
+    rt.function("TEXTFITS", [](long long h) {
+        const int wide = kit::textWidth(kit::windowFont(h), kit::windowText(h));
+        return kit::isWindow(h) && wide > 0 && wide <= kit::clientRect(h).width();
+    });
+    rt.function("TEXTWIDTH", [](long long font, xb::Text text) {
+        return static_cast<long long>(kit::textWidth(font, text));
+    });
+    rt.function("DELDC", [](long long dc) { kit::deleteDC(dc); });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });
     kit::setMenuShownHook([](kit::Handle menuWindow) {
         if (menuBlocks.empty()) return;

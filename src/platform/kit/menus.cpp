@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -589,7 +590,10 @@ void openFromBar(int position, bool selectFirst) {
     if (sub && selectFirst) selectFirstItem(sub);
 }
 
+void watchMenuActivation();
+
 void startTracking(Handle owner, bool system, MenuView* bar) {
+    watchMenuActivation();
     if (tracking().active) endTracking(0, false);
     auto& s = tracking();
     s = Tracking{};
@@ -613,6 +617,28 @@ void giveFocusBack(QPointer<QWidget> focus) {
         QApplication::setActiveWindow(top);
     }
     focus->setFocus(Qt::PopupFocusReason);
+}
+
+// The focus that the last menu gave back when it closed.
+QPointer<QWidget>& focusAfterMenu() {
+    static QPointer<QWidget> focus;
+    return focus;
+}
+
+// Some platforms (the off-screen one among them) activate a pop-up's window late, after the menu
+// has closed, and the focus goes with it: the window that had it before the menu gets it back.
+void watchMenuActivation() {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        if (!window || tracking().active || QApplication::focusWidget()) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window && dynamic_cast<MenuView*>(top)) {
+                giveFocusBack(focusAfterMenu());
+                return;
+            }
+    });
 }
 
 void defaultSysCommand(Handle window, std::int64_t command) {
@@ -653,6 +679,7 @@ void endTracking(std::int64_t chosen, bool choose) {
     QPointer<QWidget> focus = s.focus;
     tell(owner, wm::MenuSelect, std::uint64_t(makeLong(0, 0xFFFF)), 0);
     s = Tracking{};
+    focusAfterMenu() = focus;
     giveFocusBack(focus);
     QTimer::singleShot(0, qApp, [focus] { giveFocusBack(focus); });
     if (loop) {

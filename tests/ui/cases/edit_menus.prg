@@ -1,15 +1,17 @@
-// The right-click edit menus of an entry field and of a memo, opened with the right button and
-// chosen with the mouse: which items are live for a writable and a read-only field, and what
-// Select All, Cut, Paste, Copy, Delete and Undo do to the value.
+// The right-click edit menus of an entry field, a memo and a rich-text field, opened with the right
+// button and chosen with the mouse: which items are live for a writable and a read-only field,
+// what Select All, Cut, Paste, Copy, Delete and Undo do to the value, and the rich-text field's
+// alignments in a sub-menu of their own.
 FUNCTION Main()
    LOCAL oDlg, oName, oFixed, oMemo, cName := "hola mundo  ", cFixed := "fijo    ", cMemo := "uno dos"
-   LOCAL aSeen := {}
+   LOCAL aSeen := {}, oRich
 
    oDlg := TDialog():New( 2, 2, 20, 60, "Menús" )
    oName := TGet():New( 10, 10, {|u| If( u == NIL, cName, cName := u ) }, oDlg, 160, 24, , , , , , , , .T. )
    oFixed := TGet():New( 40, 10, {|u| If( u == NIL, cFixed, cFixed := u ) }, oDlg, 160, 24, , , , , , , , .T., , , , , , , .T. )
    oMemo := TMultiGet():New( 70, 10, {|u| If( u == NIL, cMemo, cMemo := u ) }, oDlg, 200, 60, , , , , , .T. )
-   oDlg:bStart := {|| Exercise( oDlg, oName, oFixed, oMemo, @cName, @cFixed, @cMemo, aSeen ), oDlg:End() }
+   oRich := TRichEdit():New( 140, 10, , oDlg, 200, 60, , .T. )
+   oDlg:bStart := {|| Exercise( oDlg, oName, oFixed, oMemo, @cName, @cFixed, @cMemo, aSeen ), Aligning( oRich ), oDlg:End() }
    oDlg:Activate()
    CHECKEQ( oDlg:hWnd, 0, "the dialog closed" )
    RETURN NIL
@@ -29,17 +31,21 @@ FUNCTION Live( aSeen )
 // Right-clicks a field and, once its menu shows, notes the items' states and clicks item nItem
 // (from 0, separators counted), or presses Esc when nItem is -1; a menu that stays open after the
 // click (a disabled item) is closed with Esc.
-// The field is focused first and the selection, when given, made; the menu is opened on it.
+// A field that has not the focus is given it first, as a click into it would; then the
+// selection, when given, is made and the menu opened on it. The menu gives the focus back.
 FUNCTION Choose( oCtrl, nItem, aSeen, nFrom, nTo )
    ASize( aSeen, 0 )
-   oCtrl:SetFocus()
-   PUMP()
+   IF FOCUSED() != oCtrl:hWnd
+      oCtrl:SetFocus()
+      PUMP()
+   ENDIF
    IF nFrom != NIL
       oCtrl:SetPos( nFrom, nTo )
    ENDIF
    ONMENU( {| h | Live( aSeen ), If( nItem < 0, MENUKEY( 27 ), ( CLICKITEM( h, nItem ), If( ISVISIBLE( h ), MENUKEY( 27 ), NIL ) ) ) } )
    RCLICK( oCtrl:hWnd, 20, 10 )
    PUMP()
+   CHECKEQ( FOCUSED(), oCtrl:hWnd, "the focus is back on the field after its menu" )
    RETURN aSeen
 
 FUNCTION Exercise( oDlg, oName, oFixed, oMemo, cName, cFixed, cMemo, aSeen )
@@ -80,4 +86,28 @@ FUNCTION Exercise( oDlg, oName, oFixed, oMemo, cName, cFixed, cMemo, aSeen )
    CHECK( ATail( aSeen )[ 1 ], "Undo is live after the delete" )
    CHECKEQ( cMemo, "uno dos", "Undo brings the text back into the value" )
    SCREENSHOT( oDlg:hWnd, "edit_menus.png" )
+   RETURN NIL
+
+// The menu window's items from position 0, up to the first that has no place.
+FUNCTION Positions( hMenu )
+   LOCAL n := 0
+   DO WHILE MENUITEMRECT( hMenu, n )[ 4 ] > 0
+      n++
+   ENDDO
+   RETURN n
+
+FUNCTION Aligning( oRich )
+   LOCAL aTop := {}, aSub := {}
+   oRich:SetFocus()
+   oRich:SetText( "uno" )
+   PUMP()
+   // Deshacer ... Delete, a separator, Font, A&ling, a separator, Print, a separator, Select All.
+   ONMENU( {| h | AAdd( aTop, Positions( h ) ), CLICKITEM( h, 8 ) } )
+   ONMENU( {| h | AAdd( aSub, Positions( h ) ), AEval( oVx:oMenu:aItems, {| o | AAdd( aSub, o:cPrompt ) } ), CLICKITEM( h, 2 ) } )
+   RCLICK( oRich:hWnd, 20, 10 )
+   PUMP()
+   CHECKEQ( aTop, { 13 }, "the rich-text menu: thirteen places with A&ling one of them" )
+   CHECKEQ( aSub, { 3, "&Left", "&Center", "&Right" }, "A&ling opens the three alignments" )
+   CHECKEQ( oRich:GetAlign(), 2, "&Right aligns the paragraph right" )
+   CHECKEQ( FOCUSED(), oRich:hWnd, "the rich-text field has the focus back" )
    RETURN NIL
