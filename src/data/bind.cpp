@@ -2,6 +2,7 @@
 
 #include "data/dictionary.h"
 #include "data/insert_into.h"
+#include "data/integrity.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
@@ -37,6 +38,7 @@ void bindData(xb::Runtime& rt) {
     bindOpenTable(rt);
     bindQueryFunctions(rt);
     bindInsertInto(rt);
+    bindIntegrity(rt);
 }
 
 } // namespace data
