@@ -8,6 +8,7 @@
 #include "data/native_server.h"
 #include "data/open_table.h"
 #include "data/server_setup.h"
+#include "data/settings_store.h"
 #include "data/table.h"
 #include "data/tdbodbc_direct.h"
 #include "data/todbc.h"
@@ -39,6 +40,7 @@ void bindData(xb::Runtime& rt) {
     bindQueryFunctions(rt);
     bindInsertInto(rt);
     bindIntegrity(rt);
+    bindSettingsStore(rt);
 }
 
 } // namespace data
