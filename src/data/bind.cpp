@@ -2,11 +2,13 @@
 
 #include "data/dictionary.h"
 #include "data/insert_into.h"
+#include "data/integrity.h"
 #include "data/ms_table.h"
 #include "data/mysql_table.h"
 #include "data/native_server.h"
 #include "data/open_table.h"
 #include "data/server_setup.h"
+#include "data/settings_store.h"
 #include "data/table.h"
 #include "data/tdbodbc.h"
 #include "data/tdbodbc_direct.h"
@@ -45,6 +47,8 @@ void bindData(xb::Runtime& rt) {
     bindTemporaryTables(rt);
     bindLinkUpdates(rt);
     bindOlderTables(rt);
+    bindIntegrity(rt);
+    bindSettingsStore(rt);
 }
 
 } // namespace data

@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
 #include "data/dictionary.h"
+#include "data/integrity.h"
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
@@ -360,6 +361,7 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
             core::upcall::showError(statement, "FUNCTION SQLDELETE()");
             return false;
         }
+        if (!integrityAllowsDelete(first, condition, db)) return false;
     }
     const bool done = execute(db, statement);
     trace(statement, Value());
