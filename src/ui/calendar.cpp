@@ -125,6 +125,28 @@ xb::Date TCal::dateOfCell(long long cell) const {
     return xb::Date{first.julian + std::int32_t(cell - leadingDays() - 1)};
 }
 
+// The six colours and the Monday switch, from argument `at` on: back, month, days, days in and
+// out of the month, holidays; white, blue, blue, black, grey and red by default.
+void TCal::takeColours(Args a, std::size_t at) {
+    nClrBack = Value(number(a[at], 16777215));
+    nClrMonth = Value(number(a[at + 1], 16711680));
+    nClrDays = Value(number(a[at + 2], 16711680));
+    nClrDayIn = Value(number(a[at + 3], 0));
+    nClrDayOut = Value(number(a[at + 4], 8421504));
+    nClrHoly = Value(number(a[at + 5], 255));
+    llMonday = Value(truth(a[at + 6]));
+}
+
+// lPopUp, lButtons, dHome, dEnd and lSundays from argument `at` on; the dates are today's by
+// default.
+void TCal::takeRange(Args a, std::size_t at) {
+    lPopUp = truth(a[at], true);
+    lButtons = truth(a[at + 1], true);
+    dHome = a[at + 2].isDate() ? a[at + 2] : Value(core::today());
+    dEnd = a[at + 3].isDate() ? a[at + 3] : Value(core::today());
+    lSundays = truth(a[at + 4], true);
+}
+
 // New(nRow, nCol, bSetGet, oWnd, bChange, lPixel, cMsg, nClrBack, nClrMonth, nClrDays, nClrDayIn,
 // nClrDayOut, nClrHoly, lMonday, lDesign, lUpdate, bAction, lPopUp, lButtons, dHome, dEnd,
 // lSundays, oFont, oFontBold)
@@ -132,21 +154,11 @@ Value TCal::New(Args a) {
     bSetGet = a[2];
     bChange = a[4];
     cMsg = a[6];
-    nClrBack = Value(number(a[7], 16777215));
-    nClrMonth = Value(number(a[8], 16711680));
-    nClrDays = Value(number(a[9], 16711680));
-    nClrDayIn = Value(number(a[10], 0));
-    nClrDayOut = Value(number(a[11], 8421504));
-    nClrHoly = Value(number(a[12], 255));
-    llMonday = Value(truth(a[13]));
+    takeColours(a, 7);
     lDrag = Value(truth(a[14]));
     lUpdate = Value(truth(a[15]));
     bAction = a[16];
-    lPopUp = truth(a[17], true);
-    lButtons = truth(a[18], true);
-    dHome = a[19].isDate() ? a[19] : Value(core::today());
-    dEnd = a[20].isDate() ? a[20] : Value(core::today());
-    lSundays = truth(a[21], true);
+    takeRange(a, 17);
     TWindow* p = a[3].isObject() ? dynamic_cast<TWindow*>(a[3].object()) : nullptr;
     long long font = fontOf(a[22]);
     if (!font && p) font = fontOf(p->oFont.value());
@@ -178,20 +190,10 @@ Value TCal::Redefine(Args a) {
     bSetGet = a[1];
     bChange = a[3];
     cMsg = a[4];
-    nClrBack = Value(number(a[5], 16777215));
-    nClrMonth = Value(number(a[6], 16711680));
-    nClrDays = Value(number(a[7], 16711680));
-    nClrDayIn = Value(number(a[8], 0));
-    nClrDayOut = Value(number(a[9], 8421504));
-    nClrHoly = Value(number(a[10], 255));
-    llMonday = Value(truth(a[11]));
+    takeColours(a, 5);
     lUpdate = Value(truth(a[12]));
     bAction = a[13];
-    lPopUp = truth(a[14], true);
-    lButtons = truth(a[15], true);
-    dHome = a[16].isDate() ? a[16] : Value(core::today());
-    dEnd = a[17].isDate() ? a[17] : Value(core::today());
-    lSundays = truth(a[18], true);
+    takeRange(a, 14);
     hFont = Value(fontOf(a[19]));
     hFontBold = Value(fontOf(a[20]));
     nCell = Value(20LL);

@@ -94,6 +94,8 @@ public:
     long long cellOfDay(long long day) const;
 
 private:
+    void takeColours(xb::Args a, std::size_t at);
+    void takeRange(xb::Args a, std::size_t at);
     bool captured_ = false;
     bool defaulted_ = false;
     void goTo(xb::Date date, bool full);
