@@ -38,6 +38,7 @@ void bindData(xb::Runtime& rt) {
     bindOpenTable(rt);
     bindQueryFunctions(rt);
     bindInsertInto(rt);
+    bindDbfTransfer(rt);
 }
 
 } // namespace data

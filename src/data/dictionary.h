@@ -57,5 +57,6 @@ std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text
 void bindDictionary(xb::Runtime& runtime);
 void bindFieldOptions(xb::Runtime& runtime);
 void bindTableCheck(xb::Runtime& runtime);
+void bindDbfTransfer(xb::Runtime& runtime); // COPYTODBF, DBFTOSQL, UPDATETABLE and their sisters
 
 } // namespace data
