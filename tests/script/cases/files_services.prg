@@ -72,6 +72,20 @@ FUNCTION Main()
            "VXSELECT")
    DbCloseArea()
 
+   // Run-time modules, in our text form under the .HRB name.
+   MakeDir("HRB")
+   MemoWrit("HRB\CALC.HRB", "FUNCTION CALC" + Chr(1) + "a, b, c, d" + CRLF + "  2" + Chr(1) + "a + b + c + d" + CRLF)
+   oVx:lRunHrb := .F.
+   CHECKEQ({HRBLOAD("CALC.HRB"), HRBRUN("NOSUCH", 1)}, {.T., NIL}, "modules off: they are part of the program")
+   oVx:lRunHrb := .T.
+   oVx:cPathHrb := "HRB\"
+   a := HRBLOAD("calc.hrb")
+   CHECKEQ({ValType(a), HRBLOAD("CALC.HRB") == a, HRBRELEASE(a)}, {"N", .T., .T.}, "HRBLOAD loads once, by name")
+   CHECKEQ({HRBRUN("calc", 1, 2, 3, 4), HRBRUN("CALC.HRB", 10, 20, 30, 40)}, {10, 100}, "HRBRUN runs the module with four values")
+   CHECKEQ({HRBLOAD("NONE.HRB"), HRBRUN("NONE")}, {.T., NIL}, "a missing module is reported and the caller goes on")
+   oVx:lRunHrb := .F.
+   CHECKEQ(HRBRUN("calc", 2, 2, 2, 2), 8, "... and once published, the program runs it by name")
+
    // The update program is not carried: nothing is written, and the answer says so.
    CHECKEQ({RESTOFILE(), File("ACTVER.EXE")}, {.F., .F.}, "RESTOFILE reports the missing resource")
 RETURN NIL
