@@ -196,8 +196,10 @@ Text fixLog(Text text) {
     return Text(out);
 }
 
-// ENCRIPT2(cText, lEncode, nShift): every code shifted by nShift, the shift first, scrambled.
-Text encript2(Text text, std::optional<bool> encode, std::optional<long long> shiftGiven) {
+// ENCRIPT2(cText = "KALMORA", lEncode = .T., nShift = 7): every code shifted by nShift, the shift first,
+// scrambled.
+Text encript2(std::optional<Text> given, std::optional<bool> encode, std::optional<long long> shiftGiven) {
+    const Text text = given ? *given : "KALMORA"_t;
     if (encode.value_or(true)) {
         long long shift = shiftGiven.value_or(7) % 100;
         if (shift < 0) shift += 100;

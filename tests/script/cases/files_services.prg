@@ -86,6 +86,9 @@ FUNCTION Main()
    oVx:lRunHrb := .F.
    CHECKEQ(HRBRUN("calc", 2, 2, 2, 2), 8, "... and once published, the program runs it by name")
 
+   CHECKEQ({ENCRIPT2(ENCRIPT2(), .F.), Len(ENCRIPT2()), ENCRIPT2(ENCRIPT2("ab", .T., 12), .F.)}, {"KALMORA", 9, "ab"}, ;
+           "ENCRIPT2 scrambles KALMORA by default, its shift in front")
+
    // The update program is not carried: nothing is written, and the answer says so.
    CHECKEQ({RESTOFILE(), File("ACTVER.EXE")}, {.F., .F.}, "RESTOFILE reports the missing resource")
 RETURN NIL
