@@ -214,7 +214,8 @@ Text encript2(std::optional<Text> given, std::optional<bool> encode, std::option
     Text head = upcall::scramble(text.substr(0, 2), false);
     long long shift = std::atoll(head.str().c_str());
     std::string out;
-    for (char c : text.substr(2).view())
+    const Text body = text.substr(2); // held: a view of a temporary would outlive it
+    for (char c : body.view())
         out += static_cast<char>((static_cast<unsigned char>(c) - shift) & 0xFF);
     return Text(out);
 }
