@@ -27,6 +27,7 @@ void bindCore(xb::Runtime& runtime) {
     bindMacroActions(runtime);
     bindDataSourceFile(runtime);
     bindFileWriter(runtime);
+    bindFileServices(runtime);
     bindScrambler(runtime);
     bindRowChecksum(runtime);
     bindDocumentSeal(runtime);

@@ -30,6 +30,7 @@ void bindSqlReaders(xb::Runtime& runtime);      // one-value readers, joins, upd
 void bindMacroActions(xb::Runtime& runtime);    // action texts, blocks and traps, public hand-overs
 void bindDataSourceFile(xb::Runtime& runtime);  // LOADDSN, ADD_DSN
 void bindFileWriter(xb::Runtime& runtime);      // VXWRITE
+void bindFileServices(xb::Runtime& runtime);    // LEERDIR, FILESIZE, SFREADLINE and the file services
 void bindScrambler(xb::Runtime& runtime);       // ENCRIPT
 void bindRowChecksum(xb::Runtime& runtime);     // VXCHEKSUM
 void bindDocumentSeal(xb::Runtime& runtime);    // REGFISCAL

@@ -49,6 +49,7 @@ void bindData(xb::Runtime& rt) {
     bindOlderTables(rt);
     bindIntegrity(rt);
     bindSettingsStore(rt);
+    bindDbfTransfer(rt);
 }
 
 } // namespace data

@@ -62,5 +62,6 @@ void bindDictionary(xb::Runtime& runtime);
 void bindFieldOptions(xb::Runtime& runtime);
 void bindTableCheck(xb::Runtime& runtime);
 void bindOlderTables(xb::Runtime& runtime);
+void bindDbfTransfer(xb::Runtime& runtime); // COPYTODBF, DBFTOSQL, UPDATETABLE and their sisters
 
 } // namespace data

@@ -3,7 +3,9 @@
 //
 // A script name is only ever a name: it is refused when it holds ".." or a separator, it reaches
 // files through fixed folders, and calls are made directly, never spliced into macro text.
+#include "platform/host/codepage.h"
 #include "platform/host/path.h"
+#include "platform/host/system_info.h"
 #include "platform/xbase/library/library.h"
 #include "script/engine_state.h"
 #include "script/runner.h"
@@ -692,6 +694,54 @@ Value vxxHrbLoad(Text file) {
     return Value(load.handle);
 }
 
+// Run-time modules: the program's own when its file name holds "_HRB" or oVx:lRunHrb is off;
+// otherwise files of oVx:cPathHrb, loaded once by name. A missing or unreadable module is
+// reported and answered .T., so that the caller goes on.
+inline xb::Setting<Value> lRunHrb{"lRunHrb"};
+inline xb::Setting<Value> cPathHrb{"cPathHrb"};
+
+// HRBLOAD(cFile): the module's number, or .T. when nothing is loaded.
+Value hrbLoad(Text file) {
+    const Text program = Text(host::utf8ToAnsi(baseName(host::programFile()))).upper();
+    const Value run = lRunHrb.value();
+    if (program.find("_HRB") != Text::npos || !(run.isLogical() && run.logical())) return Value(true);
+    const Value folder = cPathHrb.value();
+    const Text path = (folder.isText() ? folder.text().trimmed() : Text()) + file.trimmed();
+    if (!exists(path)) {
+        upcall::showError(path + " no Existe", "HRBLOAD");
+        return Value(true);
+    }
+    ModuleLoad load = loadModule(path);
+    if (!load.handle) {
+        upcall::showError(load.problem, "HRBLOAD");
+        return Value(true);
+    }
+    return Value(load.handle);
+}
+
+// HRBRUN(cName, x1, x2, x3, x4): the module's first function run with the four values; NIL when
+// the module could not be loaded. A module that is part of the program runs its function of the
+// module's name.
+Value hrbRun(Text name, Value a, Value b, Value c, Value d) {
+    name = name.trimmed();
+    const std::string base = baseName(name.view()); // without its extension
+    const std::size_t slash = name.rfind("\\");
+    if (name.find('.', slash == Text::npos ? 0 : slash + 1) == Text::npos) name += ".HRB";
+    std::vector<Value> values{a, b, c, d};
+    const Value module = hrbLoad(name);
+    if (module.isNumber()) {
+        auto& list = modules();
+        const auto at = static_cast<std::size_t>(module.integer());
+        if (at < 1 || at > list.size()) return Value();
+        Ref<TScript> s = list[at - 1].script;
+        return runScriptFunction(*s, Text(), Args(values), 0);
+    }
+    const Text function = Text(base).upper();
+    if (Symbol* f = xb::runtime().findSymbol(function.view()); f && f->function)
+        return xb::runtime().call(f, Args(values));
+    return Value();
+}
+
 } // namespace
 
 void bindScriptRunner(xb::Runtime& rt) {
@@ -747,6 +797,10 @@ void bindScriptRunner(xb::Runtime& rt) {
             return Value(fileToLoad(name));
         });
     rt.function("VXXHRBLOAD", &vxxHrbLoad);
+    rt.function("HRBLOAD", &hrbLoad);
+    rt.function(
+        "HRBRELEASE", +[](Value) { return true; });
+    rt.function("HRBRUN", &hrbRun);
     rt.function(
         "SCRIPTEDIT", +[] { return upcall::callByName("VXLBX", {Value("vxprogra.lbx"_t)}); });
     rt.function(

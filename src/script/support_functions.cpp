@@ -196,8 +196,10 @@ Text fixLog(Text text) {
     return Text(out);
 }
 
-// ENCRIPT2(cText, lEncode, nShift): every code shifted by nShift, the shift first, scrambled.
-Text encript2(Text text, std::optional<bool> encode, std::optional<long long> shiftGiven) {
+// ENCRIPT2(cText = "KALMORA", lEncode = .T., nShift = 7): every code shifted by nShift, the shift first,
+// scrambled.
+Text encript2(std::optional<Text> given, std::optional<bool> encode, std::optional<long long> shiftGiven) {
+    const Text text = given ? *given : "KALMORA"_t;
     if (encode.value_or(true)) {
         long long shift = shiftGiven.value_or(7) % 100;
         if (shift < 0) shift += 100;
@@ -212,7 +214,8 @@ Text encript2(Text text, std::optional<bool> encode, std::optional<long long> sh
     Text head = upcall::scramble(text.substr(0, 2), false);
     long long shift = std::atoll(head.str().c_str());
     std::string out;
-    for (char c : text.substr(2).view())
+    const Text body = text.substr(2); // held: a view of a temporary would outlive it
+    for (char c : body.view())
         out += static_cast<char>((static_cast<unsigned char>(c) - shift) & 0xFF);
     return Text(out);
 }

@@ -294,6 +294,8 @@ int replaceFile(std::string_view windowsPath, std::string_view bytes, bool owner
         const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno != EINTR)
             error = errorNumber(errno);
+        else if (count == 0)
+            error = errorNumber(ENOSPC); // nothing more goes in: a short file is no success
         else if (count > 0)
             done += static_cast<std::size_t>(count);
     }

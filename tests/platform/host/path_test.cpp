@@ -7,7 +7,9 @@
 #include "platform/host/path.h"
 #include "support/temp_folder.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace host;
 
@@ -191,6 +193,23 @@ TEST(Path, ReplaceFileKeepsPermissionsAndLeavesNothingBeside) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++count;
     EXPECT_EQ(count, 2);
+}
+
+// A write that the system cuts short (here by the file-size limit) is a failure, and the old
+// file keeps its content.
+TEST(PathDeathTest, ShortReplaceFails) {
+    hosttest::TempFolder folder;
+    folder.put("big.txt", "old");
+    const auto writeUnderLimit = [] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int error = replaceFile("big.txt", std::string(5000, 'x'));
+        std::_Exit(error == Ok ? 1 : 0);
+    };
+    EXPECT_EXIT(writeUnderLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("big.txt"), "old");
 }
 
 TEST(Path, WindowsFormAndCurrentFolder) {
