@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "platform/dbf/bind.h"
+#include "platform/host/allocator.h"
 #include "platform/host/path.h"
 #include "platform/host/process.h"
 #include "platform/xbase/library/library.h"
@@ -33,6 +34,7 @@ public:
         std::ofstream(folder_ / "VX" / "ODBC.INI") << "[VXCONFIG]\r\nTYPE=MYSQL\r\nDATABASE=vxconfig\r\n";
         if (prepare) prepare(folder_);
         previous_ = host::currentFolder();
+        host::keepFreedMemory(); // as the program does at start
         xb::bindStandardLibrary(runtime_);
         dbf::bindDbf(runtime_);
         core::bindCore(runtime_);

@@ -7,6 +7,9 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace data {
 
 using namespace xb;
@@ -103,6 +106,16 @@ bool TMSDataBase::ExistTable(Text table) {
     for (std::size_t i = 0; i < tables.size(); ++i)
         if (tables[i].isText() && sameName(tables[i].text(), table)) return true;
     return false;
+}
+
+bool TMSDataBase::existsTemporary(const Text& table) {
+    const Text name = table.trimmed();
+    const bool plain = !name.empty() && std::all_of(name.view().begin(), name.view().end(), [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$';
+    });
+    sql::TMSConnect* c = connect();
+    if (!plain || !c || !Select()) return false;
+    return c->connection.query(("SELECT * FROM " + name + " LIMIT 0").view()).has_value();
 }
 
 bool TMSDataBase::Used() {

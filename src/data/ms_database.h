@@ -38,6 +38,8 @@ public:
     void Close();
     xb::Array GetTables();
     bool ExistTable(xb::Text table);
+    // A temporary table of this connection: no list names one, so the connection is asked for it.
+    bool existsTemporary(const xb::Text& table);
     bool Used();
     bool Select();
     bool ExecSQL(xb::Value statement, bool showError);

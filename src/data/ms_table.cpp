@@ -81,9 +81,16 @@ Value TMSTable::New(Value databaseValue, Text table, Text where, Text having, Te
     nLimit = limit;
     TMSDataBase* db = database();
     if (!db) return Value(this);
-    if (!db->ExistTable(cName()) && core::upcall::defined("EJECUTAR"))
+    // A temporary table, which only the connection that made it can see, is no missing table.
+    const bool listed = db->ExistTable(cName());
+    if (!listed && db->existsTemporary(cName())) {
+        lExist = true;
+        cQuery = selectText();
+        return Value(this);
+    }
+    if (!listed && core::upcall::defined("EJECUTAR"))
         core::upcall::runScript("VXTABLANODICCDAT", {Value(cName())});
-    lExist = db->ExistTable(cName());
+    lExist = listed || db->ExistTable(cName());
     if (lExist()) {
         cQuery = selectText();
         return Value(this);

@@ -12,11 +12,16 @@ namespace data {
 // replacement costs.
 bool writeTempFile(const xb::Text& name, const xb::Text& text) {
     if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
+    const xb::Text path = "TEMP\\" + name, logged = core::statementForLog(text);
+    // One written before is overwritten and then cut to the new length: emptying it first would
+    // make the file system write it out when it is closed.
     host::IoResult result;
-    host::File file = host::File::create(("TEMP\\" + name).view(), host::Share::DenyNone, &result);
+    host::File file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
+    if (!file.isOpen()) file = host::File::create(path.view(), host::Share::DenyNone, &result);
     if (!result) return false;
-    const xb::Text logged = core::statementForLog(text);
-    return static_cast<bool>(file.writeAt(0, logged.view()));
+    if (!file.writeAt(0, logged.view())) return false;
+    const auto size = file.size();
+    return (size && *size <= logged.size()) || static_cast<bool>(file.truncate(logged.size()));
 }
 
 xb::Text secondsText() {

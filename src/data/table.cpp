@@ -14,7 +14,10 @@
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
+#include "data/todbc.h"
 #include "platform/host/path.h"
+#include "platform/sql/column.h"
+#include "platform/sql/odbc.h"
 #include "script/runner.h"
 #include "script/script.h"
 
@@ -129,6 +132,27 @@ Text TTable::engine() {
     Text e = cType().trimmed().upper();
     if (e.empty()) e = core::engineType();
     return e.empty() ? Text("MYSQL") : e;
+}
+
+// An ODBC driver of an engine other than MySQL or MariaDB reads a backslash as an ordinary
+// character, so quotes are doubled there whatever oVx:cTypeBD says. MSSQL keeps its substitutes.
+static bool doublesQuotes(TTable& t) {
+    if (t.native() || core::isMsSql(t.engine())) return false;
+    auto* odbc = dynamic_cast<TOdbc*>(t.oOdbc().object());
+    return odbc && odbc->connection && odbc->connection->escaping() == sql::Escaping::DoubledQuote;
+}
+
+Text TTable::escaped(const Value& value) {
+    if (value.isText() && doublesQuotes(*this))
+        return sql::escapeText(value.text().view(), sql::Escaping::DoubledQuote);
+    return core::sqlEscape(value, engine());
+}
+
+Text TTable::equalsLiteral(const Value& value) {
+    if (value.isNumber() || value.isLogical() || value.isDate() || value.isNil() || !doublesQuotes(*this))
+        return core::comparison("=", value);
+    Text text = value.isText() ? value.text() : core::asText(value);
+    return "='" + escaped(Value(core::sqlUnescape(text.trimmed(), engine()))) + "'";
 }
 
 bool TTable::native() {
@@ -568,7 +592,7 @@ Value TTable::GetValKey(Value key) {
         }
         Value v = buffers()[static_cast<std::size_t>(at - 1)].array().at1(bufValue);
         if (parts.size() == 1) return v;
-        joined += core::sqlEscape(v, engine());
+        joined += escaped(v);
     }
     return Value(joined);
 }
@@ -590,7 +614,7 @@ Text TTable::GetWhereKey(Value key, bool qualified) {
         }
         Value v = buffers()[static_cast<std::size_t>(at - 1)].array().at1(bufValue);
         if (!out.empty()) out += " AND ";
-        out += (qualified ? cTable() + "." : Text()) + part + core::comparison("=", v);
+        out += (qualified ? cTable() + "." : Text()) + part + equalsLiteral(v);
     }
     return out.empty() ? Text() : " WHERE " + out;
 }

@@ -123,6 +123,10 @@ public:
     static long long number(const xb::Value& v) { return v.isNumber() ? v.integer() : 0; }
     xb::Text engine();
     bool native();
+    // Text escaped for this table's literals, once, for the engine its connection really reaches.
+    xb::Text escaped(const xb::Value& value);
+    // " = " and the literal of a key value, as GETWHERE writes it but escaped for that engine.
+    xb::Text equalsLiteral(const xb::Value& value);
     xb::Text dataSourceName();
     void loadRows(const xb::Text& sql, bool structureOnly);
     void rebuildBuffers();

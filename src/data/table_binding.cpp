@@ -130,7 +130,7 @@ Value genSeek(TTable& t, Value value, Value indexArg) {
     Text text = textOf(value);
     Array col = column(t, Value(name));
     long long len = col.empty() ? 0 : TTable::number(col.at1(colLength));
-    Text escaped = core::sqlEscape(Value(text), t.engine());
+    Text escaped = t.escaped(Value(text));
     if (static_cast<long long>(text.size()) < len) return Value(name + " LIKE  '" + escaped + "%'");
     return Value(name + " = '" + escaped + "'");
 }

@@ -111,9 +111,9 @@ Text TTable::literalOf(std::size_t index) {
         if (scriptSetFile && isLoadFileCall(text)) return text;
         if (mySql && listedFunction(text)) return text;
         if (core::isMsSql(e)) text = replaceAll(replaceAll(text, "\x1C", "/"), "\x1D", "\xFA");
-        Text escaped = core::sqlEscape(Value(text), e);
-        if (!standardSqlEngine(e) && !core::isMsSql(e) && !escaped.endsWith("\n")) escaped += "\n";
-        return "'" + escaped + "'";
+        Text body = escaped(Value(text));
+        if (!standardSqlEngine(e) && !core::isMsSql(e) && !body.endsWith("\n")) body += "\n";
+        return "'" + body + "'";
     }
     case 'C': {
         Text text = withoutLineBreaks(v.isText() ? v.text() : core::asText(v)).trimmed();
@@ -122,7 +122,7 @@ Text TTable::literalOf(std::size_t index) {
         if (len > 0 && static_cast<long long>(text.size()) > len)
             text = text.substr(0, static_cast<std::size_t>(len));
         if (mySql && listedFunction(text)) return text;
-        return "'" + core::sqlEscape(Value(text), e) + "'";
+        return "'" + escaped(Value(text)) + "'";
     }
     case 'L':
         return isTrue(v) ? "1" : "0";
@@ -141,7 +141,7 @@ Text TTable::literalOf(std::size_t index) {
         return date == "NULL" ? date : "'" + date + "'";
     }
     default:
-        return "'" + core::sqlEscape(Value(core::asText(v)), e) + "'";
+        return "'" + escaped(Value(core::asText(v))) + "'";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "data/bind.h"
 #include "platform/dbf/bind.h"
+#include "platform/host/allocator.h"
 #include "platform/host/path.h"
 #include "platform/sql/bind.h"
 #include "platform/xbase/library/library.h"
@@ -13,6 +14,7 @@
 #include "ui/ui.h"
 
 int main(int argc, char** argv) {
+    host::keepFreedMemory();
     xb::Runtime runtime;
     xb::bindStandardLibrary(runtime);
     dbf::bindDbf(runtime);

@@ -98,7 +98,11 @@ File File::make(std::string_view path, Share share, bool mustBeNew, IoResult* re
     const auto [folder, name] = splitLastName(file.path_);
     FolderCache::instance().added(folder, name);
     int error = acquireShare(file.fd_, Access::ReadWrite, share, true);
-    if (error == Ok && ::ftruncate(file.fd_, 0) != 0) error = errorNumber(errno);
+    // Only a file with bytes is cut: truncating an empty one changes nothing but makes the file
+    // system write it out, synchronously, when it is closed.
+    struct stat info {};
+    if (error == Ok && (::fstat(file.fd_, &info) != 0 || info.st_size > 0) && ::ftruncate(file.fd_, 0) != 0)
+        error = errorNumber(errno);
     if (error != Ok) ::close(std::exchange(file.fd_, -1));
     report(result, error);
     return file;

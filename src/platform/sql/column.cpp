@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace sql {
@@ -57,9 +58,11 @@ xb::Value valueOf(const Column& c, std::optional<std::string_view> bytes) {
     const std::string_view s = *bytes;
     switch (c.letter) {
     case 'C': {
-        xb::Text t(s);
-        if (c.fixedWidth && t.size() < static_cast<std::size_t>(c.length))
-            t.resize(static_cast<std::size_t>(c.length), ' ');
+        if (!c.fixedWidth || c.length <= 0 || s.size() >= static_cast<std::size_t>(c.length))
+            return xb::Value(xb::Text(s));
+        // Padded to the column's width in the one buffer it is made in.
+        xb::Text t(static_cast<std::size_t>(c.length), ' ');
+        if (!s.empty()) std::memcpy(t.mutableData(), s.data(), s.size());
         return xb::Value(t);
     }
     case 'N':

@@ -2,7 +2,7 @@
 // through the dictionary, structure-only opens, exclusion filters, renames, the connection
 // override, single values, next codes, updates and deletes that report their failures.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oCon, cErr
+   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oCon, cErr, lSaveSql
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -102,6 +102,13 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(!SQLPUT("goods", "name", "put", "id=99"), "SQLPUT without rows")
    CHECK(SQLDELETE("goods", "id=3") .AND. COUNT("goods") == 2, "deletes")
    CHECK(!SQLDELETE("goods", "nope=1"), "a failing delete is false")
+   // A statement file written again is overwritten whole: nothing of a longer statement stays
+   lSaveSql := oVx:lSaveSqlFile
+   oVx:lSaveSqlFile := .T.
+   SQLDELETE("goods", "id=77 AND code='a longer condition'")
+   SQLDELETE("goods", "id=78")
+   CHECKEQ(MemoRead("TEMP\SQLDELETE_goods.SQL"), "DELETE FROM goods WHERE id=78", "the last statement, alone")
+   oVx:lSaveSqlFile := lSaveSql
    CHECK(!TABLEDELETE("goods", ""), "TABLEDELETE needs a condition")
    CHECK(!TABLEDELETE("goods", "nope=1"), "and reports its failure")
    CHECK(TABLEDELETE("goods", "id=2") .AND. COUNT("goods") == 1, "TABLEDELETE")

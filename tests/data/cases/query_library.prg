@@ -82,9 +82,15 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(SQLCREATEMPO("tmpgoods", "goods"), "TMPGOODS", "a temporary table")
    CHECK(AScan(GETTABLES(), {|a| a[1] == "TEMPO" .AND. a[2] == "TMPGOODS"}) > 0, "registered as TEMPO")
    CHECKEQ(COUNT("tmpgoods"), 0, "without rows")
-   IF cRoad != "native"
-      CHECKEQ(Len(OPENTABLE("tmpgoods"):aFields), 5, "with the source's columns")
-   ENDIF
+   // A temporary table lives on the connection that made it, where the table open must find it
+   o := OPENTABLE("tmpgoods")
+   CHECKEQ({Len(o:aFields), o:RecCount()}, {5, 0}, "opens with the source's columns")
+   o:AppendBlank()
+   o:Replace("ID", 9)
+   o:Replace("NAME", "kept")
+   CHECK(o:Commit(), "takes a row")
+   o:End()
+   CHECKEQ(COUNT("tmpgoods"), 1, "which the same connection counts")
    CHECKEQ(SQLCREATEMPO("tmpgoods", "SELECT id FROM goods"), "TMPGOODS", "a registered one comes back unchanged")
    CHECKEQ({SQLCREATEMPO("tmpall", "goods", ""), COUNT("tmpall")}, {"TMPALL", 3}, "with the source's rows")
    CHECKEQ(SQLCREATEMPO("tmpbad", "SELECT nope FROM goods"), "", "a failed creation gives no name")

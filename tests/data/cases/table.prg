@@ -3,7 +3,7 @@
 // and its retry; natively also the statement text of each engine, stopped by the fiscal veto.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oCon, o, cIni, cOut, cWanted, i, aCase, aCases
+   LOCAL oCon, o, cIni, cOut, cWanted, i, aCase, aCases, oChecked
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -144,6 +144,32 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oVx:aDefault := NIL
    oVx:aInsertDef := NIL
    oVx:lVeto := .F.
+
+   // The row check: ChekSum puts the check of the named fields, as they stand, into its column, and
+   // every commit stores a fresh one with the row. "71AB2": 5 + (55+1) + (49+2) + (65+3) + (66+4) + (50+5)
+   oCon:Execute("DROP TABLE IF EXISTS checked")
+   oCon:Execute("CREATE TABLE checked (id INT PRIMARY KEY, code CHAR(6), chk INT)")
+   oChecked := TTABLE():New(, "SELECT * FROM checked", oCon, , 0, "ID")
+   oChecked:aFieldsC := {"ID", "CODE"}
+   oChecked:cFieldChkSum := "CHK"
+   oChecked:AppendBlank()
+   oChecked:Replace("ID", 7)
+   oChecked:Replace("CODE", "AB")
+   CHECKEQ({oChecked:ChekSum(), oChecked:nChekSum, oChecked:cChekSum, oChecked:FieldGet("CHK")}, {305, 305, "71AB2", 305}, ;
+           "the check of the pending row, in its column")
+   oChecked:Replace("CHK", 0)
+   CHECK(oChecked:Commit(), "inserts the checked row")
+   CHECKEQ(oCon:QueryData("SELECT chk FROM checked WHERE id = 7"), 305, "the commit stored the check it made")
+   oChecked:Reload()
+   oChecked:Replace("CODE", "XY")
+   CHECK(oChecked:Commit(), "updates it")
+   CHECKEQ({oCon:QueryData("SELECT chk FROM checked WHERE id = 7"), oChecked:cChekSum}, {351, "71XY2"}, ;
+           "with the check of the new values: 5 + 56 + 51 + (88+3) + (89+4) + 55")
+   oChecked:aFieldsC := {}
+   oChecked:Replace("CODE", "ZZ")
+   CHECK(oChecked:Commit(), "no fields named: no check")
+   CHECKEQ(oCon:QueryData("SELECT chk FROM checked WHERE id = 7"), 351, "the stored check stays")
+   oChecked:End()
 
    // Delete by the key
    oCon:Execute("CREATE TABLE IF NOT EXISTS vxlink (LNK_FIELDS CHAR(60), LNK_FIELDD CHAR(60), LNK_TABLES CHAR(30), LNK_TABLED CHAR(30), LNK_DELETE INT)")
