@@ -84,9 +84,10 @@ void batchInserts(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(batchInserts)->Args({2'000, 100})->Args({20'000, 100})->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(batchInserts)->Args({2'000, 100})->Args({20'000, 100})->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();
 BENCHMARK(batchInserts)
     ->Args({2'000, 1'000})
     ->Args({20'000, 1'000})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(1)
+    ->UseRealTime();

@@ -113,5 +113,5 @@ void myTableRows(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(clientStoreAndFetchForCursor)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(myTableRows)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(clientStoreAndFetchForCursor)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(myTableRows)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -134,5 +134,5 @@ void openTableRows(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(clientStoreAndFetchForOpenTable)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(openTableRows)->Unit(benchmark::kMillisecond)->MinTime(2)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(clientStoreAndFetchForOpenTable)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(openTableRows)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -98,5 +98,5 @@ void ourQueryRows(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(clientStoreAndFetch)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(ourQueryRows)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(clientStoreAndFetch)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(ourQueryRows)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
