@@ -1,10 +1,14 @@
 // Statements that set or compare a password keep it out of the statement files, error reports
 // and boxes: the words outside quoted literals are looked at, and when one of them speaks of a
 // password every literal of the statement is masked. A statement that names no password is left
-// exactly as it was sent, so that it can still be inspected and run again.
+// exactly as it was sent, so that it can still be inspected and run again. An INSERT without a
+// column list names no column: its literals are masked when the server says its table holds a
+// password column.
 #include "core/password_masking.h"
+#include "core/upcalls.h"
 
 #include <cctype>
+#include <vector>
 
 namespace core {
 
@@ -56,11 +60,55 @@ bool namesSecret(std::string_view s) {
     return false;
 }
 
+// The words of a statement up to its first literal or bracket, in upper case.
+std::vector<Text> leadingWords(std::string_view s, std::size_t count) {
+    std::vector<Text> words;
+    for (std::size_t i = 0; i < s.size() && words.size() < count;) {
+        if (wordChar(s[i]) || s[i] == '.') {
+            std::size_t end = i;
+            while (end < s.size() && (wordChar(s[end]) || s[end] == '.'))
+                ++end;
+            words.push_back(Text(s.substr(i, end - i)).upper());
+            i = end;
+        } else if (s[i] == '`') {
+            const std::size_t end = literalEnd(s, i);
+            words.push_back(Text(s.substr(i + 1, end - i - 1)).upper());
+            i = end + 1;
+        } else if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+        } else {
+            words.push_back(Text(s.substr(i, 1)));
+            break;
+        }
+    }
+    return words;
+}
+
+// The table of an INSERT or REPLACE that gives no column list ("INSERT INTO t VALUES ..."), whose
+// words cannot show that a literal is a password; empty for any other statement.
+Text tableOfBareInsert(std::string_view s) {
+    std::vector<Text> w = leadingWords(s, 8);
+    std::size_t i = 0;
+    if (i >= w.size() || (w[i] != "INSERT" && w[i] != "REPLACE")) return {};
+    ++i;
+    while (i < w.size() &&
+           (w[i] == "LOW_PRIORITY" || w[i] == "DELAYED" || w[i] == "HIGH_PRIORITY" || w[i] == "IGNORE"))
+        ++i;
+    if (i < w.size() && w[i] == "INTO") ++i;
+    if (i + 1 >= w.size()) return {};
+    const Text& next = w[i + 1];
+    if (next != "VALUES" && next != "VALUE" && next != "SELECT") return {};
+    return w[i];
+}
+
 } // namespace
 
 Text statementForLog(const Text& statement) {
     const std::string_view s = statement.view();
-    if (!namesSecret(s)) return statement;
+    if (!namesSecret(s)) {
+        const Text table = tableOfBareInsert(s);
+        if (table.empty() || !upcall::tableHasPassword(table)) return statement;
+    }
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '\'' || s[i] == '"') {

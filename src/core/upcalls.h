@@ -44,6 +44,15 @@ inline xb::Value connectionOf(const xb::Text& table) {
     return callByName("GETODBC", {xb::Value(table)});
 }
 
+// TABLEHASPASSWORD(table): whether the server says a table holds a column that speaks of a
+// password; false when the data layer is absent or cannot tell.
+inline bool tableHasPassword(const xb::Text& table) {
+    xb::Symbol* s = xb::runtime().findSymbol("TABLEHASPASSWORD");
+    if (!s || !s->function) return false;
+    xb::Value v = callByName("TABLEHASPASSWORD", {xb::Value(table)});
+    return v.isLogical() && v.logical();
+}
+
 // GETPROCE(): the call stack as text.
 inline xb::Value callStack() {
     return callByName("GETPROCE", {});

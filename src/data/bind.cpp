@@ -9,6 +9,7 @@
 #include "data/open_table.h"
 #include "data/server_setup.h"
 #include "data/settings_store.h"
+#include "data/statement_files.h"
 #include "data/table.h"
 #include "data/tdbodbc.h"
 #include "data/tdbodbc_direct.h"
@@ -37,6 +38,7 @@ void bindData(xb::Runtime& rt) {
     bindTableDelete(rt);
     bindSaveMemo(rt);
     bindTransactions(rt);
+    bindPasswordColumns(rt);
     bindDictionary(rt);
     bindFieldOptions(rt);
     bindTableCheck(rt);

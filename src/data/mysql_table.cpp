@@ -1,5 +1,6 @@
 #include "data/mysql_table.h"
 
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/ms_table.h"
@@ -78,7 +79,7 @@ Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool c
     db->Select();
     if (isTrue(lSayTable.value(), false)) {
         const Text trace = textOf(cMemoSql.value()) + "\r\n" + db->cName() + " " + cTable() +
-                           " DB:" + db->cName() + statement + "\r\n";
+                           " DB:" + db->cName() + core::statementForLog(statement) + "\r\n";
         cMemoSql.setValue(Value(trace));
         host::replaceFile("TRACERSQL.TXT", trace.view());
     }
@@ -428,8 +429,9 @@ Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value dat
     loadLogicalColumns();
     const Text table = statementTable(statement);
     if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))
-        host::replaceFile(("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
-                          (statement + "\r\n" + textOf(core::upcall::callStack())).view());
+        host::replaceFile(
+            ("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
+            (core::statementForLog(statement) + "\r\n" + textOf(core::upcall::callStack())).view());
     Ref<MySqlTable> cursor = make<MySqlTable>();
     cursor->New(statement, inArray, dsn, table, checkTable, database);
     return Value(cursor);

@@ -5,6 +5,7 @@
 #include "core/call_stack.h"
 #include "core/conversions.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
@@ -64,10 +65,10 @@ Text zeroPadded(long long n, std::size_t width) {
     return n < 0 ? "-" + digits : digits;
 }
 
-// A condition with " WHERE " in front unless it holds one; a blank one gives "".
+// A condition with " WHERE " in front unless it holds one outside its literals; a blank one gives "".
 Text whereClause(const Text& condition) {
     if (condition.trimmed().empty()) return Text();
-    if (condition.upper().find("WHERE ") != Text::npos) return " " + condition.trimmed();
+    if (findOutsideQuotes(condition, "WHERE ") != Text::npos) return " " + condition.trimmed();
     return " WHERE " + condition;
 }
 
@@ -89,7 +90,7 @@ void trace(const Text& statement, const Value& table) {
 }
 
 void errorFile(const Text& name, const Text& statement) {
-    host::replaceFile(name.view(), statement.view());
+    host::replaceFile(name.view(), core::statementForLog(statement).view());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/call_stack.h"
 #include "core/conversions.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/timers.h"
@@ -22,6 +23,7 @@
 #include "script/script.h"
 
 #include <chrono>
+#include <utility>
 
 namespace data {
 
@@ -294,7 +296,7 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     }
     lMySqlNativoSetting.setValue(Value(false));
     if (Text file = textOf(cFileSql.value()).trimmed(); !file.empty())
-        host::replaceFile(file.view(), sql.view());
+        host::replaceFile(file.view(), core::statementForLog(sql).view());
 
     if (Object* c = connection.object()) {
         Symbol* version = runtime().symbol("cVersion");
@@ -519,6 +521,7 @@ bool TTable::AddFields(Text field, Value value, Value type, Value length, Value 
 }
 
 bool TTable::Replace(Value field, Value value, Value length, Value decimals, Value fallback) {
+    const bool byScript = std::exchange(scriptSetting_, false);
     Value defaults = aDefaultSetting.value();
     if ((!aDefault().isArray() || aDefault().array().empty()) && defaults.isArray() &&
         !defaults.array().empty()) {
@@ -527,7 +530,7 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
     }
     if (core::isEmpty(value) && !fallback.isNil() && !core::isEmpty(fallback)) value = fallback;
     Text name = upperTrim(field);
-    const bool loadFileCall = value.isText() && isLoadFileCall(value.text().trimmed());
+    const bool loadFileCall = byScript && value.isText() && isLoadFileCall(value.text().trimmed());
     if (value.isText()) value = Value(value.text().trimmed());
     long long at = FieldPos(Value(name));
     if (at == 0) {
@@ -570,6 +573,11 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
         if (r.size() > i) r[i] = shown;
     }
     return true;
+}
+
+bool TTable::ScriptReplace(Value field, Value value, Value length, Value decimals, Value fallback) {
+    scriptSetting_ = true;
+    return Replace(field, value, length, decimals, fallback);
 }
 
 Value TTable::GetValKey(Value key) {

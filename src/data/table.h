@@ -70,7 +70,12 @@ public:
     bool DbEval(xb::Value action, xb::Value whileBlock, xb::Value forBlock);
 
     // Columns and values.
+    // Replace sets a buffer as the table's own code does: the value is data, always quoted when
+    // written. ScriptReplace is the script's Replace: a value that is exactly one LOAD_FILE call is
+    // sent as that call.
     bool Replace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals, xb::Value fallback);
+    bool ScriptReplace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals,
+                       xb::Value fallback);
     xb::Value FieldGet(xb::Value field);
     long long FieldPos(xb::Value field);
     xb::Value FieldName(long long n);
@@ -136,6 +141,7 @@ public:
 private:
     std::vector<xb::Symbol*> memberOf_; // the member of each column (nullptr: a name the class owns)
     std::vector<bool> fileCall_;        // buffers that a script set to exactly one LOAD_FILE call
+    bool scriptSetting_ = false;        // within ScriptReplace
     friend struct TableAccess;
 };
 

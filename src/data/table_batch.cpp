@@ -70,9 +70,11 @@ static bool sendBatch(TTable& t, const Text& title) {
 
 bool TTable::CommitSpeed(bool flush) {
     Ref<Object> hold(this);
+    // These engines take one row a statement: each row is committed at once, and a flush finds
+    // nothing collected. The answer is the commit's.
     if (singleRowEngine(engine())) {
-        if ((number(nCountIns()) > 0 && flush) || lMemo()) Commit(Value(), false, Value(), false, Value());
-        return true;
+        if (flush && number(nCountIns()) == 0 && !lMemo()) return true;
+        return Commit(Value(), false, Value(), false, Value());
     }
     if (lMemo()) return Commit(Value(), false, Value(), false, Value());
     if (flush) return sendBatch(*this, "Class Table:Insert()");

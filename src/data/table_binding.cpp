@@ -365,13 +365,13 @@ void bindTable(Runtime& rt) {
 
     b.method(
          "New", +[](TTable& t, Args a) { return tableNew(t, a); })
-        .method("Replace", &TTable::Replace)
+        .method("Replace", &TTable::ScriptReplace)
         .method(
             "Replaceifempty",
             +[](TTable& t, Value field, Value value, Value len, Value dec, Value fallback) {
                 Value member = t.get(memberSymbol(field));
                 if (!core::isEmpty(member)) return false;
-                return t.Replace(field, value, len, dec, fallback);
+                return t.ScriptReplace(field, value, len, dec, fallback);
             })
         .method(
             "DbStruct", +[](TTable& t) { return Value(t.columns()); })

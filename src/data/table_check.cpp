@@ -7,6 +7,7 @@
 #include "core/call_stack.h"
 #include "core/conversions.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
@@ -321,7 +322,7 @@ Text now() {
 
 void writeFile(const Text& folder, const Text& name, const Text& text) {
     if (!host::folderExists(folder.view())) host::makeFolder(folder.view());
-    host::replaceFile((folder + "\\" + name).view(), text.view());
+    host::replaceFile((folder + "\\" + name).view(), core::statementForLog(text).view());
 }
 
 void runStatement(const Text& statement, const Text& table, const Text& dsn, const Value& connection,

@@ -5,9 +5,11 @@
 // branch, or other rows of a table on the path, still have their children deleted.
 #include "core/call_stack.h"
 #include "core/conversions.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
+#include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
@@ -115,7 +117,7 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     Text condition = whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text()
                                                                              : GetWhereKey(Value(), true);
     if (condition.trimmed().empty()) return false; // no key condition: nothing narrower than the whole table
-    if (condition.upper().find("WHERE ") == Text::npos) condition = " WHERE " + condition;
+    if (findOutsideQuotes(condition, "WHERE ") == Text::npos) condition = " WHERE " + condition;
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
     // Rows that a link cycle brought back to are already being deleted further out, after their
     // other dependants: deleting them now would hide those from the joins that find them.
@@ -126,7 +128,7 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
         core::upcall::showInformation(statement + "\r\nMethod Delete ", "Delete");
     bool ok = Execute(statement, "Delete");
     if (!ok) {
-        host::replaceFile("ERROR.SQL", statement.view());
+        host::replaceFile("ERROR.SQL", core::statementForLog(statement).view());
         host::replaceFile("ERROR.TXT", core::callStackText().view());
         core::upcall::showError("Posiblemente posee datos Vinculados con Otras Tablas",
                                 "Registro no pudo ser Borrado");

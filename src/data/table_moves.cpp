@@ -94,7 +94,7 @@ bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
     Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
                                                                          : keyExpression(t.cPrimary());
     Text where = whereArg.isText() ? whereArg.text().trimmed() : Text();
-    if (!where.empty() && where.upper().find("WHERE") == Text::npos) where = " WHERE " + where;
+    if (!where.empty() && findOutsideQuotes(where, "WHERE") == Text::npos) where = " WHERE " + where;
     endCursor(t);
     Value value = serverValue(t, "SELECT " + Text(max ? "MAX(" : "MIN(") + field + ") AS cField " + " FROM " +
                                      t.cTable() + (where.empty() ? Text() : " " + where.trimmed()));

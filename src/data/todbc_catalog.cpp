@@ -1,5 +1,6 @@
 // TOdbc's catalog and driver calls: indexes, the server's answer to a key, driver information and
 // connection options, the error list, and tables made from an xBase structure.
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/todbc.h"
@@ -227,7 +228,7 @@ bool TOdbc::CreateTableVx(Text table, Array structure, Text indexFile) {
     statement = replaceAll(statement, "( ,", "(");
     if (!Execute(statement, "oOdbc:Create()", Value())) {
         const Text log = table + "_create.sql";
-        host::replaceFile(log.view(), statement.view());
+        host::replaceFile(log.view(), core::statementForLog(statement).view());
         core::upcall::messageBox("MSGALERT", "Tabla " + table + "\r\n" + statement + "\r\nLog " + log,
                                  "No pudo ser Creada [DSN = " + cDSN() + "]");
         return false;

@@ -23,8 +23,9 @@ bool isTrue(const Value& v) {
     return v.isLogical() && v.logical();
 }
 
-Setting<Value> nSqlBegin{"nSqlBegin"};   // a transaction begun through SQLEJECUTAR is open
-Setting<Value> lLockTable{"lLockTable"}; // VXSQLBEGIN took a table that the end must unlock
+Setting<Value> nSqlBegin{"nSqlBegin"}; // a transaction begun through SQLEJECUTAR is open
+Setting<Value> lLockTable{
+    "lLockTable"}; // VXSQLBEGIN was given a table: it begins on that table's data source
 
 struct Transaction {
     Text dsn; // the data source whose connection began the open transaction
@@ -117,14 +118,13 @@ void vxSqlBegin(Value, Value dsnArg, Value tableArg, Value lockArg) {
     sqlEjecutar("BEGIN ", Value(dsn));
 }
 
+// VXSQLBEGIN takes no table lock, so the end releases none: an UNLOCK TABLES here would drop the
+// lock of a table that still holds LockTable on the same connection.
 void endTransaction(const Text& statement, const Value& dsnArg) {
     const Text began = transaction().dsn;
     const Text dsn = began.empty() ? dataSourceOf(dsnArg) : began;
     sqlEjecutar(statement, Value(dsn));
-    if (isTrue(lLockTable.value())) {
-        lLockTable.setValue(Value(false));
-        sqlEjecutar("UNLOCK TABLES", Value(dsn));
-    }
+    lLockTable.setValue(Value(false));
 }
 
 void vxSqlCommit(Value, Value dsn) {
@@ -141,6 +141,17 @@ bool isMySqlEngine(TTable& t) {
 
 Text namedLock(TTable& t) {
     return "'brivant." + t.cTable().trimmed().lower() + "'";
+}
+
+// Whether a save's transaction is open on the table's connection. LOCK TABLES and UNLOCK TABLES
+// end an open transaction on the server, so under one the table's lock is its named lock alone,
+// which still holds off every workstation that asks for it.
+bool inTransaction(TTable& t) {
+    if (!isTrue(nSqlBegin.value()) || !isMySqlEngine(t)) return false;
+    const Text dsn = transaction().dsn;
+    if (dsn.empty() || !t.oOdbc().isObject()) return false;
+    Value began = openDataSource(dsn);
+    return began.isObject() && began.object() == t.oOdbc().object();
 }
 
 Value queryValue(TTable& t, const Text& statement) {
@@ -170,10 +181,12 @@ bool TTable::LockTable() {
 }
 
 bool TTable::lockTableOnly() {
+    if (inTransaction(*this)) return true;
     return Execute("LOCK TABLES " + cTable() + " WRITE ", "LockTable");
 }
 
 bool TTable::unlockTableOnly() {
+    if (inTransaction(*this)) return true;
     return Execute("UNLOCK TABLES ", "UnLockTable");
 }
 

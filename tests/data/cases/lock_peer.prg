@@ -1,8 +1,10 @@
 // The other workstation of the lock cases: with the table lock of another process held, it can
-// neither write the table nor take its lock; with it free it does both. It waits a second at most.
+// neither write the table nor take its lock; with it free it does both; with only its named lock
+// held (a lock taken inside a transaction) it writes but cannot take the lock. It waits a second
+// at most.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL lHeld := ServerValue(cFolder, "peer_expect." + cRoad) == "held", oCon, o
+   LOCAL cExpect := ServerValue(cFolder, "peer_expect." + cRoad), lHeld := cExpect == "held", oCon, o
 
    WriteDsnFile(cFolder, .F.)
    IF cRoad == "native"
@@ -31,7 +33,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o := TTABLE():New(, "SELECT * FROM aud WHERE id = 0", oCon, , 0, "ID")
    o:cTable := "acct"
    oVx:lLock := .T.
-   CHECKEQ(o:LockTable(), !lHeld, "and takes the lock only when it is free")
+   CHECKEQ(o:LockTable(), cExpect == "free", "and takes the lock only when it is free")
    o:UnLockTable()
    oCon:Execute("DELETE FROM acct WHERE id = 99")
 RETURN NIL

@@ -130,6 +130,18 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oVx:lUpdateMsgRun := .T.
    CHECK(SQLUPDATE("goods", "name", "boxed", "id=1") .AND. AllTrim(SQLGET("goods", "name", "id=1")) == "boxed", "updated inside the box")
    CHECK(!SQLUPDATE("goods", "nope", "x", "id=1"), "a failure inside the box is false")
+
+   // A condition's own "WHERE" is looked for outside its literals
+   oKit:Execute("INSERT INTO empdb.goods VALUES (9, 'W', 'WHERE X', NULL, 0)")
+   CHECKEQ({COUNT("goods", "name='WHERE X'"), AllTrim(SQLGET("goods", "code", "name='WHERE X'"))}, {1, "W"}, "a value holding WHERE")
+   CHECK(SQLUPDATE("goods", "code", "V", "name='WHERE X'") .AND. COUNT("goods", "WHERE code='V'") == 1, "SQLUPDATE with it")
+   IF cRoad != "native" // natively a table outside the dictionary runs the installation's script
+      o := TTABLE():New(, "SELECT * FROM goods WHERE id = 9", OPENODBC("EMPDB"), , 0, "ID")
+      CHECK(o:Delete("id=9 AND 'a WHERE b'<>''") .AND. COUNT("goods", "id=9") == 0, "and Delete")
+      o:End()
+   ELSE
+      oKit:Execute("DELETE FROM empdb.goods WHERE id = 9")
+   ENDIF
    oVx:lUpdateMsgRun := .F.
 
    // The older table open

@@ -103,6 +103,15 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:Replace("NAME", "again")
    CHECK(o:Commit(), "updates a row whose memo is a LOAD_FILE text")
    CHECK("NOTE='LOAD_FILE(\'/etc/hostname\')" $ oVx:cSqlCommit, "fetched text stays quoted")
+   // Values the table copies from rows are data however they look
+   oCon:Execute("UPDATE goods SET note = 'LOAD_FILE(''/etc/hostname'')' WHERE id = 1")
+   o:Reload()
+   o:NewRecord()
+   o:Replace("ID", 15)
+   CHECK(o:Commit(), "a row written from a copy of the first")
+   CHECK("'LOAD_FILE(\'/etc/hostname\')" $ oVx:cSqlCommit, "keeps the copied memo quoted")
+   oCon:Execute("DELETE FROM goods WHERE id = 15")
+   o:Reload()
 
    // A duplicate key: false, its log, buffers and insert mode kept for the retry
    FErase("TEMP\SQLERR_goods.SQL")

@@ -114,6 +114,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:cType := "MSSQL"
    o:ReplaceSpeed("ID", 20)
    CHECKEQ({o:nInsert, o:nCountIns}, {0, 0}, "MSSQL switches batching off")
+   o:ReplaceSpeed("NAME", "twenty")
+   CHECK(o:CommitSpeed(), "and commits the row")
+   o:ReplaceSpeed("ID", 21)
+   CHECK(o:CommitSpeed() .AND. o:CommitSpeed(.T.), "each row, a flush finding nothing")
+   CHECKEQ(Seen(cScript, cFolder, "SELECT GROUP_CONCAT(CONCAT(id, IFNULL(name, '')) ORDER BY id) FROM empdb.batch WHERE id >= 20"), ;
+           "20twenty,21", "both rows written")
+   o:ReplaceSpeed("ID", 20)
+   CHECK(!o:CommitSpeed(), "a duplicate key answers false")
+   o:End()
+   o := TTABLE():New(, "SELECT * FROM notes WHERE id = 0", oCon, , 0, "ID")
+   o:ReplaceSpeed("ID", 1)
+   o:ReplaceSpeed("NOTE", "again")
+   CHECK(!o:CommitSpeed(), "so does a memo table's")
    o:End()
 RETURN NIL
 

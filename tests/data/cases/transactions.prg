@@ -103,6 +103,29 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:LockTable()
    o:End()
    CHECK(Peer(cRoad, cFolder, cScript, "free"), "End releases it")
+   // Inside a save's transaction the lock is the named one alone, so the rollback undoes the
+   // save and its hook's rows; other workstations are still held off
+   IF cRoad != "native"
+      o := TTABLE():New(, "SELECT * FROM acct ORDER BY id", oCon, , 0, "ID")
+      VXSQLBEGIN(NIL, NIL, "acct")
+      oCon:Execute("INSERT INTO aud VALUES (77)")
+      CHECK(o:LockTable() .AND. Peer(cRoad, cFolder, cScript, "named"), "the lock inside a transaction holds the other process off")
+      o:AppendBlank()
+      o:Replace("ID", 30)
+      o:Replace("N", 1)
+      CHECK(o:Commit() .AND. !o:lLock, "commits under it")
+      VXSQLROLLBACK()
+      CHECKEQ(Seen(cScript, cFolder, "SELECT (SELECT COUNT(*) FROM empdb.acct WHERE id = 30) + (SELECT COUNT(*) FROM empdb.aud WHERE id IN (30, 77))"), ;
+              "0", "the rollback undoes the insert, the save and its hook's row")
+      CHECK(Peer(cRoad, cFolder, cScript, "free"), "and nothing stays locked")
+      VXSQLBEGIN(NIL, NIL, "acct")
+      o:LockTable()
+      VXSQLCOMMIT()
+      CHECK(o:lLock .AND. Peer(cRoad, cFolder, cScript, "named"), "the end of the transaction leaves the table's lock")
+      o:UnLockTable()
+      CHECK(Peer(cRoad, cFolder, cScript, "free"), "until the table releases it")
+      o:End()
+   ENDIF
    FErase("SCRIPT\VXAUDELIMODTAB.SCR")
    oVx:lAuditar := .F.
 
@@ -125,6 +148,27 @@ FUNCTION Main(cRoad, cFolder, cScript)
       lClean := lClean .AND. !("s3cr3t" $ MemoRead("TEMP\" + aFiles[i][1]))
    NEXT
    CHECK(lClean, "the statement files mask it")
+   oVx:cFileSql := "LASTSQL.TXT"
+   o := TTABLE():New(, "SELECT * FROM users WHERE pass = 'n0tsh0wn'", oCon, , 0, "ID")
+   o:End()
+   oVx:cFileSql := ""
+   CHECK("users" $ MemoRead("LASTSQL.TXT") .AND. !("n0tsh0wn" $ MemoRead("LASTSQL.TXT")), "so does the query file a setting names")
+   IF cRoad == "native"
+      AEval(Directory("TEMP\EXECUTE_*.SQL"), {|a| FErase("TEMP" + a[1])})
+      CHECK(oCon:ExecSQL("INSERT INTO users VALUES (2, 'n0tsh0wn')"), "an insert without a column list")
+      aFiles := Directory("TEMP\EXECUTE_*.SQL")
+      lClean := Len(aFiles) > 0
+      FOR i := 1 TO Len(aFiles)
+         lClean := lClean .AND. !("n0tsh0wn" $ MemoRead("TEMP" + aFiles[i][1]))
+      NEXT
+      CHECK(lClean, "is masked too: the server says its table holds a password")
+      AEval(Directory("TEMP\query_*.sql"), {|a| FErase("TEMP" + a[1])})
+      oVx:lSaveSqlFile := .T.
+      MYTABLE("SELECT * FROM users WHERE pass = 'n0tsh0wn'")
+      oVx:lSaveSqlFile := .F.
+      aFiles := Directory("TEMP\query_*.sql")
+      CHECK(Len(aFiles) > 0 .AND. !("n0tsh0wn" $ MemoRead("TEMP" + aFiles[1][1])), "and the native query file")
+   ENDIF
 RETURN NIL
 
 // Another process: a runner on the peer case, expecting the table lock held or free.
