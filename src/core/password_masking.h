@@ -33,7 +33,8 @@ private:
 namespace core {
 
 // A statement as it may be written to a log or shown: when it names a password (a column whose
-// name speaks of one, IDENTIFIED BY, PASSWORD()), the body of every quoted literal is masked.
+// name speaks of one, IDENTIFIED BY, PASSWORD(), or a literal that is such a name, as a settings
+// row's DAT_NAME), the body of every quoted literal is masked.
 xb::Text statementForLog(const xb::Text& statement);
 
 } // namespace core

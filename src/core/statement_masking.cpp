@@ -1,9 +1,9 @@
 // Statements that set or compare a password keep it out of the statement files, error reports
 // and boxes: the words outside quoted literals are looked at, and when one of them speaks of a
-// password every literal of the statement is masked. A statement that names no password is left
-// exactly as it was sent, so that it can still be inspected and run again. An INSERT without a
-// column list names no column: its literals are masked when the server says its table holds a
-// password column.
+// password, or a literal is the name of one, every literal of the statement is masked. A statement
+// that names no password is left exactly as it was sent, so that it can still be inspected and run
+// again. An INSERT without a column list names no column: its literals are masked when the server
+// says its table holds a password column.
 #include "core/password_masking.h"
 #include "core/upcalls.h"
 
@@ -38,10 +38,26 @@ std::size_t literalEnd(std::string_view s, std::size_t at) {
     return s.size();
 }
 
+// A literal that is one name speaking of a password: a settings row or a key-value table names
+// its secret in a value ("DAT_NAME='SMTP_PASS'") rather than in a column.
+bool literalNamesSecret(std::string_view s, std::size_t at, std::size_t end) {
+    std::string_view body = s.substr(at + 1, (end < s.size() ? end : s.size()) - at - 1);
+    while (!body.empty() && body.front() == ' ')
+        body.remove_prefix(1);
+    while (!body.empty() && body.back() == ' ')
+        body.remove_suffix(1);
+    if (body.empty()) return false;
+    for (char c : body)
+        if (!wordChar(c)) return false;
+    return namesPassword(body);
+}
+
 bool namesSecret(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == '\'' || s[i] == '"') {
-            i = literalEnd(s, i) + 1;
+            const std::size_t end = literalEnd(s, i);
+            if (literalNamesSecret(s, i, end)) return true;
+            i = end + 1;
         } else if (s[i] == '`') {
             const std::size_t end = literalEnd(s, i);
             if (namesPassword(s.substr(i + 1, end - i - 1))) return true;

@@ -123,7 +123,10 @@ Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, 
         setMember(connection, "cPath", Value(path));
         setMember(connection, "lDateAsStr", Value(false));
         setMember(connection, "cEngine", Value(engine));
-        registry().append(Value(Array{Value(name), connection}));
+        // A refused connection is handed back for its lSuccess but not kept: the next call tries again.
+        const Value success = connection.object()->get(runtime().symbol("lSuccess"));
+        if (!success.isLogical() || success.logical())
+            registry().append(Value(Array{Value(name), connection}));
     }
     setMember(connection, "cType", typeValue.isText() ? typeValue : Value(Text()));
     return connection;

@@ -2,6 +2,7 @@
 
 #include "core/conversions.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "data/server_setup.h"
@@ -149,13 +150,15 @@ bool TInsertInto::sendCollected() {
     const Text driverText = textOf(cMsgOdbcSetting.value()).trimmed();
     if (!sent || !driverText.empty()) {
         writeTempFile("ERROR.SQL", statement);
-        copyToClipboard(statement);
+        // What is copied and shown is what a log may hold: a password stays masked.
+        const Text masked = core::statementForLog(statement);
+        copyToClipboard(masked);
         Object* c = oOdbc().object();
         Text dsn = c ? textOf(c->get(runtime().symbol("cDsn"))).trimmed() : Text();
         if (dsn.empty() && c) dsn = textOf(c->get(runtime().symbol("cDSN"))).trimmed();
         const Text title = core::translate("Registro no Incluido ", 812) + textOf(tableScript.value()) +
                            "]DSN=" + dsn + " " + table;
-        Text shown = statement;
+        Text shown = masked;
         if (!driverText.empty()) shown += "\r\n" + driverText;
         if (Text server = textOf(cErrorSetting.value()).trimmed(); !sent && !server.empty())
             shown += "\r\n" + server;

@@ -98,10 +98,20 @@ Stored storedForm(const Value& v) {
     return {text, "C", static_cast<long long>(text.size())};
 }
 
+// A text that differs only in its trailing blanks is a change too: Load gives them back by DAT_LEN.
 bool sameValue(const Value& a, const Value& b) {
     if (a.typeLetter() != b.typeLetter()) return false;
-    if (a.isText()) return a.text().trimmedRight() == b.text().trimmedRight();
+    if (a.isText()) return a.text() == b.text();
     return storedForm(a).text == storedForm(b).text;
+}
+
+// The literal of a value text with its leading blanks, which the literal builder trims and which
+// are part of the setting; the trailing ones come back from DAT_LEN when it is read.
+Text storedLiteral(const Text& text) {
+    const Text literal = core::sqlLiteral(Value(text));
+    const Text lead = text.substr(0, text.size() - text.trimmedLeft().size());
+    if (lead.empty() || literal.size() < 2 || literal[0] != '\'') return literal;
+    return "'" + lead + literal.substr(1);
 }
 
 long long numberOf(const Value& v) {
@@ -259,7 +269,7 @@ bool TDataSet::Save() {
     Ref<Object> hold(this);
     const Value db = connection();
     if (!db.isObject()) return false;
-    auto structure = namedRowsOf(db, "SELECT * FROM " + _cTable() + " LIMIT 0");
+    auto structure = namedRowsOf(db, "SELECT * FROM " + _cTable() + " WHERE 1=0");
     if (!structure) return false;
     auto hasColumn = [&](std::string_view column) {
         return std::find(structure->names.begin(), structure->names.end(), Text(column)) !=
@@ -287,7 +297,7 @@ bool TDataSet::Save() {
                 "INSERT INTO " + _cTable() +
                 " (DAT_NAME,DAT_GROUP,DAT_VALUE,DAT_TYPE,DAT_MODE,DAT_LEN,DAT_FECHA,DAT_HORA) VALUES (" +
                 core::sqlLiteral(Value(name)) + "," + core::sqlLiteral(Value(_cGroup())) + "," +
-                core::sqlLiteral(Value(s.text)) + "," + core::sqlLiteral(Value(s.type)) + "," +
+                storedLiteral(s.text) + "," + core::sqlLiteral(Value(s.type)) + "," +
                 core::sqlLiteral(Value(_cMode())) + "," + Text(std::to_string(s.length)) + "," +
                 core::sqlLiteral(day) + "," + core::sqlLiteral(time) + ")";
             if (!executeOn(db, statement)) {
@@ -297,11 +307,11 @@ bool TDataSet::Save() {
             namesFromTable().append(Value(name)); // stored now: a later Save updates it
         } else {
             if (sameValue(entry.at1(heldValue), current)) continue;
-            const Text statement =
-                "UPDATE " + _cTable() + " SET DAT_VALUE" + core::comparison("=", Value(s.text)) + "," +
-                "     DAT_TYPE " + core::comparison("=", Value(s.type)) + "," +
-                "     DAT_LEN  =" + Text(std::to_string(s.length)) + " WHERE " + " DAT_NAME " +
-                core::comparison("=", Value(name)) + "   AND " + groupCondition();
+            const Text statement = "UPDATE " + _cTable() + " SET DAT_VALUE=" + storedLiteral(s.text) + "," +
+                                   "     DAT_TYPE " + core::comparison("=", Value(s.type)) + "," +
+                                   "     DAT_LEN  =" + Text(std::to_string(s.length)) + " WHERE " +
+                                   " DAT_NAME " + core::comparison("=", Value(name)) + "   AND " +
+                                   groupCondition();
             if (!executeOn(db, statement)) {
                 ok = false;
                 continue;

@@ -180,15 +180,24 @@ Text removeWords(Text text, std::string_view words) {
     return (text.substr(0, at) + " " + text.substr(at + words.size())).trimmed();
 }
 
+bool hasWords(const Text& text, std::string_view words) {
+    return text.upper().find(words) != Text::npos;
+}
+
+// Whether the column already is the table's primary key.
+bool primaryOf(const Column& c, const DatabaseColumns& db, const Value& connection, const Text& table,
+               bool native) {
+    return db.fromCatalogue ? holds(db.primary, c.name) : native && [&] {
+        Value p = send(connection, "IsPrimary", {Value(table), Value(c.name)});
+        return p.isLogical() && p.logical();
+    }();
+}
+
 // The extra clauses that the database column does not show yet; "" when it shows them all.
 Text missingExtra(const Column& c, const DatabaseColumns& db, const Value& connection, const Text& table,
                   bool native) {
     Text extra = c.extra;
-    const bool primary = db.fromCatalogue ? holds(db.primary, c.name) : native && [&] {
-        Value p = send(connection, "IsPrimary", {Value(table), Value(c.name)});
-        return p.isLogical() && p.logical();
-    }();
-    if (primary) extra = removeWords(extra, "PRIMARY KEY");
+    if (primaryOf(c, db, connection, table, native)) extra = removeWords(extra, "PRIMARY KEY");
     if (db.fromCatalogue) {
         if (holds(db.autoIncrement, c.name)) extra = removeWords(extra, "AUTO_INCREMENT");
         if (holds(db.notNull, c.name)) extra = removeWords(extra, "NOT NULL");
@@ -257,7 +266,7 @@ Text changeText(const Column& c, const Text& rawName, const Text& extra, bool ms
         shape.decimals = 0;
         break;
     default:
-        word = c.extra.upper().find("AUTO_INCRE") != Text::npos ? " Int(" : " Numeric(";
+        word = extra.upper().find("AUTO_INCRE") != Text::npos ? " Int(" : " Numeric(";
     }
     const bool noLength = c.type == 'M' || c.type == 'D' || c.type == 'B';
     const Text second =
@@ -489,12 +498,25 @@ Value checkTable(Value given, Value, Value dropArg, Value reloadArg, Value sayAr
         } else {
             Column have = *at;
             if (have.decimals == 4 && c.decimals == 5) have.decimals = 5;
-            const Text extra = missingExtra(c, found, connection, table, native);
+            const Text missing = missingExtra(c, found, connection, table, native);
+            const bool autoIncrement = holds(found.autoIncrement, c.name);
+            // An integer column's length is only its display width, which newer servers no longer
+            // report: two integer columns never differ. A whole-number column over a counter, or
+            // one that the dictionary makes a counter, is an integer column.
+            const bool wantsInteger = c.type == 'I' || (c.type == 'N' && c.decimals == 0 &&
+                                                        (hasWords(c.extra, "AUTO_INCRE") || autoIncrement));
             const bool bothLogical = have.type == 'L' && c.type == 'L';
+            const bool bothInteger = have.type == 'I' && wantsInteger;
             const bool differs =
-                !bothLogical && !(have.type == 'D' && c.type == 'D') &&
+                !bothLogical && !bothInteger && !(have.type == 'D' && c.type == 'D') &&
                 (have.type != c.type || have.length != c.length || have.decimals != c.decimals);
-            if (!differs && extra.empty()) continue;
+            if (!differs && missing.empty()) continue;
+            // A CHANGE restates the whole column, so it carries every clause the column keeps: the
+            // dictionary's own (less a key the table already has) and the counter it already is.
+            Text extra = primaryOf(c, found, connection, table, native) ? removeWords(c.extra, "PRIMARY KEY")
+                                                                        : c.extra.trimmed();
+            if (autoIncrement && wantsInteger && !hasWords(extra, "AUTO_INCRE"))
+                extra = (extra + " AUTO_INCREMENT").trimmed();
             text = changeText(c, c.name, extra, engine.startsWith("MSSQL"));
         }
         text = finalText(text, table, engine);

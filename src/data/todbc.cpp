@@ -48,6 +48,7 @@ Value TOdbc::New(Text dsn, Text user, Text password) {
     cDSN = dsn.trimmed();
     cName = dsn.trimmed();
     cUser = user.trimmed();
+    cPassword = password.trimmed();
     lShowError = true;
     lAbort = false;
     lCsrDyn = core::cTypeBD.value().isText() && core::cTypeBD.value().text().trimmed().upper() == "MSSQL";
@@ -257,7 +258,7 @@ Array TOdbc::QueryRow(Text statement) {
     }
     const int fetched = s.fetch();
     if ((fetched != sql::OdbcSuccess && fetched != sql::OdbcSuccessWithInfo) || s.columns().empty()) {
-        recordError("TOdbc:Query()", 0);
+        store("TOdbc:Query()", callerPosition() + "\r\n" + cQuery(), "No data reported by the query", 0);
         return Array{};
     }
     return s.row();
@@ -327,6 +328,7 @@ void bindOdbc(Runtime& rt) {
         .member("cConnect", &TOdbc::cConnect)
         .member("cDSN", &TOdbc::cDSN)
         .member("cUser", &TOdbc::cUser)
+        .member("cPassword", &TOdbc::cPassword)
         .member("lSuccess", &TOdbc::lSuccess)
         .member("lShowError", &TOdbc::lShowError)
         .member("lAbort", &TOdbc::lAbort)

@@ -15,7 +15,7 @@ public:
     xb::Field<xb::Array> aErrors = xb::Array{};
     xb::Field<xb::Array> aTables = xb::Array{};
     xb::Field<xb::Value> hEnv, hDbc;
-    xb::Field<xb::Text> cConnect, cDSN, cUser;
+    xb::Field<xb::Text> cConnect, cDSN, cUser, cPassword;
     xb::Field<bool> lSuccess = false, lShowError = true, lAbort = false, lCsrDyn = false, lDateAsStr = false;
     xb::Field<xb::Value> smterror;
     xb::Field<xb::Text> cType, cPath, cQuery, cEngine, cName, cVersion;

@@ -3,9 +3,11 @@
 #include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "data/status_line.h"
 #include "data/todbc.h"
 #include "platform/host/path.h"
 #include "platform/xbase/convert.h"
+#include "script/runner.h"
 
 #include <algorithm>
 
@@ -176,6 +178,7 @@ bool TOdbc::CreateTableVx(Text table, Array structure, Text indexFile) {
         core::upcall::messageBox("MSGALERT", "Fields info array invalid", "TOdbc:Create)");
         return false;
     }
+    showStatus("Creando tabla " + table + " en CreateTableVx( TODBC");
     const Text type = cType().trimmed().upper();
     const bool ads = type == "ADS" || type == "ADT";
     if (type == "DBF" || type == "ADS") {
@@ -194,6 +197,9 @@ bool TOdbc::CreateTableVx(Text table, Array structure, Text indexFile) {
             kind = " Char(" + number(Value(std::max<long long>(c.at1(3).integer(), 1))) + ")";
         else if (letter == "L")
             kind = ads ? " logical" : " Bit";
+        else if (letter == "N" && number(c.at1(4)) == "0" && c.at1(5).isText() &&
+                 c.at1(5).text().upper().find("AUTO_INCRE") != Text::npos)
+            kind = " Int"; // a counter: no server numbers a decimal column
         else if (letter == "N")
             kind = " Numeric(" + number(c.at1(3)) + ", " + number(c.at1(4)) + ")";
         else if (letter == "M")
@@ -205,10 +211,9 @@ bool TOdbc::CreateTableVx(Text table, Array structure, Text indexFile) {
         Text item = name + kind;
         if (c.size() >= 5 && c[4].isText() && !c[4].text().trimmed().empty() && !ads) {
             Value extra(c[4].text());
-            if (core::upcall::defined("EJECUTAR")) {
-                const Value changed = core::upcall::runScript("MSSQLFIELDCOMMAND", {extra});
-                if (changed.isText()) extra = changed;
-            }
+            // An installation without the script keeps the clause as it is.
+            const Value changed = script::runInstallationScript("MSSQLFIELDCOMMAND", {extra});
+            if (changed.isText()) extra = changed;
             item += " " + textOf(extra);
         }
         columns += (columns.empty() ? Text() : Text(", ")) + item;

@@ -3,6 +3,7 @@
 // stack in a file under TEMP, hands the message to the installation's script "MSGOFF" instead
 // of showing it while oVx:lMsgOff is set, and keeps the timers paused while its box stands.
 #include "core/call_stack.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/timers.h"
 #include "core/upcalls.h"
@@ -53,10 +54,11 @@ Value msgMemo(Value textValue, Value titleValue, Value widthValue, Value heightV
     const Text text = textValue.isNil() ? Text() : shown(textValue);
     const Text title = titleValue.isNil() ? Text("Mensaje") : shown(titleValue);
     const long long width = number(widthValue, 410), height = number(heightValue, 200);
-    // A missing TEMP folder only loses the file.
-    core::writeWholeFile(
-        ("TEMP\\MSGMEMO" + stampNow() + ".TXT").view(),
-        (text + "\r\n" + core::callStackText() + "\r\n" + core::valueText(cVxXbaseLine.value())).view());
+    // A missing TEMP folder only loses the file, which holds no password a statement carried.
+    core::writeWholeFile(("TEMP\\MSGMEMO" + stampNow() + ".TXT").view(),
+                         (core::statementForLog(text) + "\r\n" + core::callStackText() + "\r\n" +
+                          core::valueText(cVxXbaseLine.value()))
+                             .view());
     if (truth(lMsgOff.value())) return core::upcall::runScript("MSGOFF", {Value(text), Value(title)});
 
     core::TimersPaused paused;

@@ -91,6 +91,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
    END SEQUENCE
    CHECKEQ(ValType(e), "O", "otherwise the missing message is an error")
 
+   // Edge blanks are part of a text setting, and a change of them alone is saved
+   o := DATASET("BLANKS", "ALL")
+   o:Set("LEAD", "  x")
+   o:Set("TAIL", "y  ")
+   o:Set("HARD", " " + cHard + " ")
+   CHECK(o:Save(), "texts with edge blanks")
+   o2 := DATASET("BLANKS", "ALL")
+   CHECKEQ({o2:LEAD, o2:TAIL, o2:HARD}, {"  x", "y  ", " " + cHard + " "}, "read back as written")
+   o2:TAIL := "y"
+   o2:LEAD := " x"
+   CHECK(o2:Save(), "blanks changed")
+   CHECKEQ({DATASET("BLANKS", "ALL"):TAIL, DATASET("BLANKS", "ALL"):LEAD, SQLGET("VXDATASET", "DAT_LEN", "DAT_NAME='TAIL'")}, ;
+           {"y", " x", 1}, "a change of trailing blanks alone is saved")
+
    // Failures answer false
    o := DATASET("CONFIG", "ALL", , "NOTABLE")
    o:COPIES := 1

@@ -64,6 +64,16 @@ FUNCTION Main(cRoad, cFolder, cScript)
       CHECK(!Empty(oVx:cMsgOdbc) .AND. o1:IsError(), "with the driver's report")
       CHECK(!(cPass $ MemoRead("TEMP\ODBC.ERR")), "which holds no password")
       CHECK(!o1:Execute("SELECT 1"), "and runs nothing")
+      CHECKEQ(COUNTOPENODBC(), 0, "nor is it kept")
+      o1 := OPENODBC("<")
+      CHECK(!o1:lSuccess, "refused with the wrong password")
+      oVx:cPass := cPass
+      o2 := OPENODBC("<")
+      CHECK(o2:lSuccess .AND. !(o2 == o1), "the next call tries again and connects")
+      CHECKEQ({o2:cUser, o2:cPassword}, {"brivant", cPass}, "with its user and password")
+      oVx:cMsgOdbc := ""
+      CHECKEQ(o2:QueryRow("SELECT n FROM reg WHERE n = 0"), {}, "a query without rows gives no row")
+      CHECKEQ(ATail(o2:aErrors)[1] + ": " + ATail(o2:aErrors)[3], "TOdbc:Query(): No data reported by the query", "and says so")
    ENDIF
    CLOSEALLDSN()
 RETURN NIL
