@@ -2,6 +2,7 @@
 // readers of the measure and draw structures (GETMEAUSUR, CHGMENUMEA, GETDRAWISR) and the
 // drawing wrappers COMPATDC, COMPATBMP, BITBLT and DRAWFOCUSRECT.
 #include "platform/kit/bitmaps.h"
+#include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
 #include "platform/kit/menu.h"
 #include "ui/c5menu.h"
@@ -218,10 +219,11 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
                    box.bottom + (shifted ? 1 : 0), box.right - 3 - (item.lPadre() && inPopup ? 20 : 0)};
     const std::vector<Text> lines = linesOf(prompt);
     const unsigned align = unsigned(std::clamp<long long>(item.nTextAlign(), 0, 2));
-    const unsigned flags = align | (lines.size() > 1 ? 0u : 4u | 32u);
-    Text shown = withoutAmpersands(prompt), accel;
+    // The hot letter ("&" before it) is drawn underlined, as in any menu.
+    const unsigned flags = align | (lines.size() > 1 ? 0u : 4u | 32u) | kit::kDrawHotLetters;
+    Text shown = prompt, accel;
     if (auto tab = shown.find('\t'); tab != std::string_view::npos) {
-        accel = shown.substr(tab + 1);
+        accel = withoutAmpersands(shown.substr(tab + 1));
         shown = shown.substr(0, tab);
     }
     kit::GdiObject was = kit::selectObject(dc, c5Font(item));

@@ -19,6 +19,7 @@
 #include "ui/window_table.h"
 
 #include <cmath>
+#include <memory>
 
 namespace ui {
 
@@ -708,12 +709,25 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
     at.x = std::max(screen.left, std::min(at.x, int(screen.right - width)));
     at.y = std::max(screen.top, std::min(at.y + 1, int(screen.bottom - height)));
 
+    // The pop-up's window, its title bar included, stands at that point. A window that has not
+    // shown yet is placed by its client area (its frame is not known before the window manager
+    // puts one around it), so the point is moved by the frame that a captioned window has here,
+    // as the owner shows it; once the pop-up shows with its own frame it is put right.
+    const Point frameAt = at;
+    Point client = frameAt;
     TWindow* owner = parent();
+    if (owner && isWindow(owner->handle()) && !(windowStyle(owner->handle()) & ws::Child) &&
+        isVisible(owner->handle())) {
+        const Rect o = windowRect(owner->handle());
+        const Point inside = clientToScreen(owner->handle(), {0, 0});
+        client.x += std::max(inside.x - o.left, 0);
+        client.y += std::max(inside.y - o.top, 0);
+    }
     // A dialog counts its position from its owner's window: the screen point becomes relative.
     if (owner && isWindow(owner->handle())) {
         Point o = ownerOrigin(owner->handle());
-        at.x -= o.x;
-        at.y -= o.y;
+        at.x = client.x - o.x;
+        at.y = client.y - o.y;
     }
     Value dialog = core::upcall::callByName("TDIALOG", {});
     auto* d = dynamic_cast<TDialog*>(windowArg(dialog));
@@ -748,17 +762,40 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
             Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
             Value(true)});
 
+    // The window manager puts the frame around the pop-up after it shows, and only then is it
+    // known: a short watch puts the frame at the point as soon as it is there.
+    Value timer = core::upcall::callByName("TTIMER", {});
+    xb::Object* watchTimer = timer.object();
+    auto watching = std::make_shared<int>(0);
+    Value watch(xb::Block::native(
+        [d, frameAt, watchTimer, watching](Args) {
+            if (*watching < 0) return Value();
+            const kit::Handle h = d->handle();
+            const Rect r = windowRect(h);
+            const Point inside = clientToScreen(h, {0, 0});
+            const bool framed = inside.x != r.left || inside.y != r.top;
+            if (!framed && ++*watching < 25) return Value();
+            *watching = -1;
+            if (isWindow(h) && (r.top != frameAt.y || r.left != frameAt.x))
+                moveWindow(h, frameAt.x, frameAt.y, r.width(), r.height());
+            sendTo(*watchTimer, "DeActivate", {});
+            return Value();
+        },
+        "{|| oDlg:Move() }", {}));
+    sendTo(*watchTimer, "New", {Value(20LL), watch, dialog});
     GdiObject font = createFont(FontAttributes{.face = "Arial", .height = -12, .weight = 700});
     Value buttonHold = button;
     Value init(xb::Block::native(
-        [memo, font, buttonHold, d](Args) {
+        [memo, font, buttonHold, d, watchTimer](Args) {
             setWindowFont(memo->handle(), font);
             // The Ok button takes the focus once the pop-up shows; the init keeps it there.
             if (auto* b = windowArg(buttonHold)) d->PostMsg(fm::FocusChange, b->handle(), 0);
+            sendTo(*watchTimer, "Activate", {});
             return Value(false);
         },
         "{|| .F. }", {field, button}));
     sendTo(*d, "Activate", {Value(), Value(), Value(), Value(false), Value(), Value(true), init});
+    sendTo(*watchTimer, "End", {});
     deleteObject(font);
     if (isWindow(handle())) {
         if (core::upcall::defined("VXFOCUS"))

@@ -126,6 +126,14 @@ void bindTesting(xb::Runtime& rt) {
                          xb::Value(static_cast<long long>(r.bottom)),
                          xb::Value(static_cast<long long>(r.right))};
     });
+    // The window's client area on the screen: { top, left, bottom, right }.
+    rt.function("CLIENTAREA", [](long long h) {
+        kit::Rect c = kit::clientRect(h);
+        kit::Point p = kit::clientToScreen(h, {0, 0});
+        return xb::Array{xb::Value(static_cast<long long>(p.y)), xb::Value(static_cast<long long>(p.x)),
+                         xb::Value(static_cast<long long>(p.y + c.height())),
+                         xb::Value(static_cast<long long>(p.x + c.width()))};
+    });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("WINDOWTEXT", [](long long h) { return kit::windowText(h); });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,

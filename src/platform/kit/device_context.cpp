@@ -389,6 +389,7 @@ int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags) {
     align |= (flags & 4) ? Qt::AlignVCenter : (flags & 8) ? Qt::AlignBottom : Qt::AlignTop;
     if (!(flags & 32)) align |= Qt::TextWordWrap;
     if (flags & 256) align |= Qt::TextDontClip; // Qt clips to the box unless told otherwise
+    if (flags & kDrawHotLetters) align |= Qt::TextShowMnemonic;
     QRect box = qRect(r);
     QRect used;
     if (c->mode != 1) c->painter->fillRect(box, toQColor(c->back));

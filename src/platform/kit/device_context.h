@@ -59,7 +59,10 @@ bool drawPicture(Dc dc, const Rect& r, const xb::Text& path);
 // another id.
 bool drawSystemIcon(Dc dc, int x, int y, int icon);
 // DrawText's flags: 0 left, 1 centre, 2 right, 4 vertical centre, 8 bottom, 32 single line, 256 no
-// clip. Answers the height of the text drawn.
+// clip, and kDrawHotLetters. Answers the height of the text drawn.
+// With kDrawHotLetters an "&" is not drawn and the letter after it is underlined, as a menu shows
+// its hot letters ("&&" draws one "&"); without it the text is drawn as it is.
+constexpr unsigned kDrawHotLetters = 0x01000000;
 int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags);
 void drawFocusRect(Dc dc, const Rect& r);
 

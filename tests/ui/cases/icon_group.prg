@@ -108,7 +108,7 @@ STATIC FUNCTION Editing( oDlg, oGroup )
    RETURN NIL
 
 STATIC FUNCTION Tools()
-   LOCAL oTools := WNDTOOLS(), oGroup
+   LOCAL oTools := WNDTOOLS(), oGroup, aClient, aBar, aMsg
    PUMP()
    oGroup := oTools:aControls[ 1 ]
    CHECKEQ( { oGroup:ClassName(), oGroup:Len(), oGroup:GetCaption( 1 ), oGroup:GetCaption( 3 ) }, ;
@@ -120,6 +120,15 @@ STATIC FUNCTION Tools()
    CHECKEQ( { oGroup:nOption, oGroup:Run() }, { 3, .F. }, "the last tool, which cannot start" )
    CHECK( oGroup:lEditable .AND. oTools:oMsgBar != NIL, "editable captions and a message bar" )
    CHECK( SCREENRECT( oGroup:hWnd )[ 3 ] <= SCREENRECT( oTools:oMsgBar:hWnd )[ 1 ], "the group stands above the bar" )
+   // The bar spans the client area's width and its message stays inside it, once the window has
+   // its frame and the client the room that is left.
+   aClient := CLIENTAREA( oTools:hWnd )
+   aBar := SCREENRECT( oTools:oMsgBar:hWnd )
+   aMsg := SCREENRECT( oTools:oMsgBar:oMsg:hWnd )
+   CHECKEQ( { aBar[ 2 ], aBar[ 3 ], aBar[ 4 ] }, { aClient[ 2 ], aClient[ 3 ], aClient[ 4 ] }, "the bar fills the client's bottom edge" )
+   CHECK( aMsg[ 2 ] > aBar[ 2 ] .AND. aMsg[ 4 ] < aBar[ 4 ] .AND. aMsg[ 1 ] > aBar[ 1 ] .AND. aMsg[ 3 ] < aBar[ 3 ], ;
+          "the message lies inside the bar" )
+   CHECK( TEXTFITS( oTools:oMsgBar:oMsg:hWnd ), "the whole message shows" )
    SCREENSHOT( oTools:hWnd, "tools_icons.png" )
    oTools:End()
    PUMP()

@@ -73,6 +73,10 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
       ENDIF
    NEXT
 
+   // The hot letter is underlined: the lowest ink of "&Salir" is one line under its S alone,
+   // where the letters' feet alone would leave several strokes across the word.
+   CHECK( UnderFirstLetter( hPop, MENUITEMRECT( hPop, 3 ) ), "the hot letter of an item is underlined" )
+
    CLICKITEM( hPop, 1 )
    CHECK( MENUWINDOW() == hPop, "a click on the disabled item does nothing" )
    MENUKEY( 78 )
@@ -102,6 +106,37 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
    Pictures( oWnd )
    oWnd:End()
    RETURN NIL
+
+// True when the lowest row with ink in the rectangle holds one stroke of at least 4 pixels that
+// ends in the left half of the text.
+STATIC FUNCTION UnderFirstLetter( hWnd, aRect )
+   LOCAL x, y, nLowest := 0, nFirst := 0, nLast := 0, nRuns := 0, nFrom := 0, nTo := 0, lInk, lWas
+
+   FOR y := aRect[ 1 ] TO aRect[ 3 ] - 1
+      FOR x := aRect[ 2 ] TO aRect[ 4 ] - 1
+         IF PIXEL( hWnd, x, y ) != PANE
+            nLowest := y
+            nFirst := IIF( nFirst == 0, x, Min( nFirst, x ) )
+            nLast := Max( nLast, x )
+         ENDIF
+      NEXT
+   NEXT
+   IF nLowest == 0
+      RETURN .F.
+   ENDIF
+   lWas := .F.
+   FOR x := aRect[ 2 ] TO aRect[ 4 ] - 1
+      lInk := PIXEL( hWnd, x, nLowest ) != PANE
+      IF lInk .AND. !lWas
+         nRuns++
+         nFrom := x
+      ENDIF
+      IF lInk
+         nTo := x
+      ENDIF
+      lWas := lInk
+   NEXT
+   RETURN nRuns == 1 .AND. nTo - nFrom + 1 >= 4 .AND. nTo < ( nFirst + nLast ) / 2
 
 // Menu pictures: files of each picture format are read once per name (any letter case), by their
 // contents; a name that fails (a format with no reader, a resource, a missing file) gives the
