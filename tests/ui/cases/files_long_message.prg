@@ -29,7 +29,7 @@ FUNCTION Main()
    CHECKEQ( aSeen, { "Respuesta", cText, .T., .T., { 0, 0, 420 }, { 200, 340, 60, 23 }, .F., .T., .F., {10, 20} }, ;
       "title, text, typing changes nothing, Ok focused, box and button placed, timers paused, FRMMOVE ran" )
    CHECKEQ( oVx:lRunTimer, .T., "the timers run again after Ok" )
-   Linger( 0.1 )
+   WaitFor( {|| nRuns > nBefore }, 2 )
    CHECK( nRuns > nBefore, "and their actions run on the next ticks" )
    CHECK( Len( Directory( "TEMP\MSGMEMO*.TXT" ) ) == 1 .AND. ;
       MemoRead( "TEMP\" + Directory( "TEMP\MSGMEMO*.TXT" )[ 1 ][ 1 ] ) = cText + CRLF .AND. ;
@@ -110,6 +110,14 @@ STATIC FUNCTION Near( nGot, nWanted )
 STATIC FUNCTION Linger( nSeconds )
    LOCAL nEnd := Seconds() + nSeconds
    DO WHILE Seconds() < nEnd
+      SYSREFRESH()
+   ENDDO
+   RETURN NIL
+
+// Lets events run until the condition holds or the seconds have passed (a loaded machine ticks late).
+STATIC FUNCTION WaitFor( bDone, nSeconds )
+   LOCAL nEnd := Seconds() + nSeconds
+   DO WHILE !Eval( bDone ) .AND. Seconds() < nEnd
       SYSREFRESH()
    ENDDO
    RETURN NIL
