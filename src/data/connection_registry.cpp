@@ -11,6 +11,7 @@
 #include "data/native_server.h"
 #include "data/settings.h"
 #include "data/todbc.h"
+#include "data/values.h"
 
 namespace data {
 
@@ -23,10 +24,6 @@ struct Registry {
 };
 Array& registry() {
     return runtimeState<Registry>().connections;
-}
-
-bool isTrue(const Value& v, bool whenNil) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
 }
 
 bool nativeInstallation() {

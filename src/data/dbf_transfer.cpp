@@ -10,6 +10,7 @@
 #include "data/open_table.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/host/codepage.h"
 #include "platform/host/path.h"
 
@@ -32,16 +33,8 @@ long long integerOf(const Value& v) {
     return v.isNumber() ? v.integer() : 0;
 }
 
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
-}
-
 Value sendTo(const Value& receiver, std::string_view message, std::vector<Value> args) {
     return runtime().send(receiver, message, Args(args));
-}
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
 }
 
 Text numberText(long long n) {

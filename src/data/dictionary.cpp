@@ -13,6 +13,7 @@
 #include "data/connection_registry.h"
 #include "data/connection_rows.h"
 #include "data/settings.h"
+#include "data/values.h"
 #include "script/runner.h"
 
 #include <string>
@@ -36,18 +37,6 @@ Dictionary& dictionary() {
 Setting<Value> aVistas{"aVistas"};
 Setting<Value> aFields2{"aFields2"};
 Setting<Value> nVersion{"nVersion"};
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
-bool isTrue(const Value& v, bool whenNil = false) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
-}
-
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
 
 bool nativeInstallation() {
     return textOf(core::cTypeBD.value()).trimmed().upper() == "MYSQL" && isTrue(lNativo.value(), true);

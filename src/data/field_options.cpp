@@ -7,6 +7,7 @@
 #include "data/connection_registry.h"
 #include "data/dictionary.h"
 #include "data/settings.h"
+#include "data/values.h"
 #include "script/runner.h"
 
 #include <algorithm>
@@ -27,10 +28,6 @@ struct ZeroFields {
 };
 Array& zeroFields() {
     return runtimeState<ZeroFields>().fields;
-}
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
 }
 
 Array optionRows() {

@@ -8,6 +8,7 @@
 #include "data/server_setup.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/values.h"
 #include "platform/xbase/convert.h"
 #include "platform/xbase/macro.h"
 #include "script/runner.h"
@@ -20,14 +21,6 @@ namespace {
 
 long long numberOf(const Value& v, long long fallback) {
     return v.isNumber() ? v.integer() : fallback;
-}
-
-Value send(const Value& to, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(to, message, Args(args));
-}
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
 }
 
 Array columnsOf(const Value& fields) {

@@ -14,6 +14,7 @@
 #include "data/dictionary.h"
 #include "data/open_table.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "script/runner.h"
 
 #include <set>
@@ -33,12 +34,10 @@ IntegrityState& state() {
     return runtimeState<IntegrityState>();
 }
 
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 Text upperTrim(const Text& t) {
     return t.trimmed().upper();
 }
+using data::upperTrim; // and of a value
 
 bool flag(const Value& v) {
     if (v.isNumber()) return v.integer() == 1;

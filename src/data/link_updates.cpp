@@ -7,6 +7,7 @@
 #include "data/dictionary.h"
 #include "data/open_table.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/xbase/operators.h"
 
 #include <set>
@@ -16,10 +17,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 
 std::vector<Text> fieldList(const Value& v) {
     std::vector<Text> out;

@@ -8,6 +8,7 @@
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 
 #include <algorithm>
@@ -25,10 +26,6 @@ struct OpenQueries {
 };
 OpenQueries& openQueries() {
     return runtimeState<OpenQueries>();
-}
-
-bool isTrue(const Value& v, bool whenNil) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
 }
 
 bool nativeInstallation() {

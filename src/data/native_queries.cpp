@@ -9,6 +9,7 @@
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/values.h"
 
 #include <charconv>
 
@@ -17,10 +18,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-bool isTrue(const Value& v, bool whenNil) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
-}
 
 TMSDataBase* databaseOf(const Value& v) {
     return dynamic_cast<TMSDataBase*>(v.deref().object());

@@ -9,6 +9,7 @@
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/settings.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
@@ -18,10 +19,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 
 Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
     const Text name = tableArg.trimmed().upper();

@@ -16,6 +16,7 @@
 #include "data/row_limits.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -29,16 +30,6 @@ namespace {
 
 Setting<Value> cSqlAlert{"cSqlAlert"};
 Setting<Value> lSqlSayErr{"lSqlSayErr"};
-
-bool isTrue(const Value& v, bool whenNil = false) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
-}
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
 
 Array filters() {
     if (!aExcluye.value().isArray()) aExcluye.setValue(Value(Array{}));

@@ -19,6 +19,7 @@
 #include "data/statement_files.h"
 #include "data/status_line.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 #include "script/upcalls.h"
@@ -40,18 +41,6 @@ Setting<Value> lUpdateMsgRun{"lUpdateMsgRun"};
 Setting<Value> aZero{"aZero"};
 Setting<Value> aFieldLabel{"aFieldLabel"};
 
-bool isTrue(const Value& v, bool whenNil = false) {
-    return v.isNil() ? whenNil : v.isLogical() && v.logical();
-}
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
-Value call(std::string_view function, std::vector<Value> args = {}) {
-    return runtime().call(function, Args(args));
-}
 bool allDigits(const Text& t) {
     if (t.empty()) return false;
     for (char c : t.view())

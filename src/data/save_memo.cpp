@@ -7,6 +7,7 @@
 #include "core/sql_literals.h"
 #include "data/query_text.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 
 #include <chrono>
@@ -20,10 +21,6 @@ namespace {
 
 Value call(std::string_view name, std::vector<Value> args) {
     return runtime().call(name, Args(args));
-}
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
 }
 
 // The SQL condition as an xBase expression: its AND, OR and NOT become operators (quoted text

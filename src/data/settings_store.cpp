@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/dictionary.h"
+#include "data/values.h"
 #include "platform/host/environment.h"
 #include "platform/xbase/calendar_names.h"
 #include "script/runner.h"
@@ -41,14 +42,6 @@ const std::set<std::string_view>& declaredMembers() {
 // The objects DATASET made, for RELEASEDATASET and End.
 std::vector<Ref<Object>>& moduleList() {
     return runtimeState<std::vector<Ref<Object>>>();
-}
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
-Value call(std::string_view function, std::vector<Value> args) {
-    return runtime().call(function, Args(args));
 }
 
 Text numberText(const Value& v) {

@@ -12,6 +12,7 @@
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/operators.h"
 #include "script/runner.h"
@@ -26,17 +27,8 @@ namespace {
 
 Setting<Value> aFieldPict{"aFieldPict"};
 
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 bool isNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
-Value call(std::string_view function, std::vector<Value> args) {
-    return runtime().call(function, Args(args));
 }
 
 // The columns of each table asked for, by upper-case name, kept for the process.

@@ -16,6 +16,7 @@
 #include "data/row_limits.h"
 #include "data/settings.h"
 #include "data/todbc.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "platform/sql/column.h"
 #include "platform/sql/odbc.h"
@@ -30,18 +31,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
-}
 
 // The members of the class itself: a column of that name gets no member of its own.
 bool ownedByClass(Class* c, Symbol* name) {

@@ -7,16 +7,13 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
+#include "data/values.h"
 
 namespace data {
 
 using namespace xb;
 
 namespace {
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
-}
 
 bool singleRowEngine(const Text& engine) {
     return standardSqlEngine(engine) || core::isMsSql(engine);

@@ -10,6 +10,7 @@
 #include "data/row_limits.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/binding.h"
@@ -21,14 +22,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-Value call(std::string_view function, std::vector<Value> args) {
-    return runtime().call(function, Args(args));
-}
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 
 Symbol* memberSymbol(const Value& name) {
     return runtime().symbol(upperTrim(name).view());

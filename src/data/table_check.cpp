@@ -17,6 +17,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/status_line.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -35,20 +36,11 @@ Setting<Value> lLoadTablas{"lLoadTablas"};
 Setting<Value> lSayCheckTab{"lSayCheckTab"};
 Setting<Value> lSayCheckTable{"lSayCheckTable"};
 
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
 long long numberOf(const Value& v) {
     return v.isNumber() ? v.integer() : core::readNumber(textOf(v).trimmed()).integer();
 }
 Text numberText(long long n) {
     return Text(std::to_string(n));
-}
-Value call(std::string_view function, std::vector<Value> args = {}) {
-    return runtime().call(function, Args(args));
-}
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
 }
 
 struct Column {

@@ -13,6 +13,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
+#include "data/values.h"
 #include "platform/xbase/number_text.h"
 #include "script/runner.h"
 
@@ -24,18 +25,6 @@ namespace data {
 using namespace xb;
 
 namespace {
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
-}
-
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
 
 bool sameStart(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;

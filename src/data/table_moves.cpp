@@ -9,16 +9,13 @@
 #include "core/value_text.h"
 #include "data/query_text.h"
 #include "data/table.h"
+#include "data/values.h"
 
 namespace data {
 
 using namespace xb;
 
 namespace {
-
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
 
 // The connection of the data source that holds a table: the dictionary's when the installation
 // has one, else the company data source's.

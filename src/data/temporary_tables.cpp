@@ -11,6 +11,7 @@
 #include "data/open_table.h"
 #include "data/settings.h"
 #include "data/table.h"
+#include "data/values.h"
 
 #include <map>
 
@@ -21,13 +22,6 @@ using namespace xb;
 namespace {
 
 Setting<Value> lTemporal{"lTemporal"};
-
-Text upperTrim(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return runtime().send(receiver, message, Args(args));
-}
 
 // How each table registered here was made: true for a server temporary table (dropped with
 // DROP TEMPORARY TABLE, which cannot reach a permanent table of the same name).

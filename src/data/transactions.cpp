@@ -12,16 +12,13 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
+#include "data/values.h"
 
 namespace data {
 
 using namespace xb;
 
 namespace {
-
-bool isTrue(const Value& v) {
-    return v.isLogical() && v.logical();
-}
 
 Setting<Value> nSqlBegin{"nSqlBegin"}; // a transaction begun through SQLEJECUTAR is open
 Setting<Value> lLockTable{
