@@ -2,22 +2,15 @@
 // the same for 2,000 rows as for 20,000, with statements of 100 rows and of 1,000. Each pair is
 // the smaller load first, so the pair's ratio (per row) stays near 1. Needs a server: ./bench
 // starts a private one and names its folder in BRIVANT_BENCH_SERVER.
+#include "bench_server.h"
 #include "data/bind.h"
 #include "installation.h"
 #include "platform/sql/bind.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <fstream>
 
 namespace {
-
-std::string firstLine(const std::string& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
 
 xb::Value call(xb::Runtime& rt, std::string_view function, std::vector<xb::Value> args = {}) {
     return rt.call(function, xb::Args(args));
@@ -28,17 +21,12 @@ xb::Value send(xb::Runtime& rt, const xb::Value& to, std::string_view message,
 }
 
 void batchInserts(benchmark::State& state) {
-    const char* folder = std::getenv("BRIVANT_BENCH_SERVER");
-    if (!folder) {
-        state.SkipWithError("no server: run ./bench, which starts one");
-        return;
-    }
-    const std::string server = folder;
+    const bench::Server& s = bench::server();
+    if (!s.found) return bench::skipWithoutServer(state);
     bench::Installation installation("batch_inserts", [&](const std::filesystem::path& at) {
         std::ofstream(at / "VX" / "ODBC.INI")
-            << "[VXCONFIG]\r\nSERVER=127.0.0.1\r\nUSER=" << firstLine(server + "/user")
-            << "\r\nPASS=" << firstLine(server + "/password")
-            << "\r\nTYPE=MYSQL\r\nPORT=" << firstLine(server + "/port") << "\r\n\r\n";
+            << "[VXCONFIG]\r\nSERVER=" << s.host << "\r\nUSER=" << s.user << "\r\nPASS=" << s.password
+            << "\r\nTYPE=MYSQL\r\nPORT=" << s.port << "\r\n\r\n";
     });
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);
@@ -84,7 +72,12 @@ void batchInserts(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(batchInserts)->Args({2'000, 100})->Args({20'000, 100})->Unit(benchmark::kMillisecond)->MinTime(1)->UseRealTime();
+BENCHMARK(batchInserts)
+    ->Args({2'000, 100})
+    ->Args({20'000, 100})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->UseRealTime();
 BENCHMARK(batchInserts)
     ->Args({2'000, 1'000})
     ->Args({20'000, 1'000})

@@ -2,6 +2,7 @@
 // dictionary that places the table on the company data source, oVx:cTypeBD "MYSQL"), beside the
 // client library's own store-and-fetch of the same statement, measured in the same run. The
 // process's peak memory is reported as "MB". Needs the server that ./bench starts.
+#include "bench_server.h"
 #include "core/core.h"
 #include "core/settings.h"
 #include "data/bind.h"
@@ -12,88 +13,37 @@
 #include "platform/sql/mysql_connection.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <mysql.h>
+#include <fstream>
 
 namespace {
 
 constexpr long long rowCount = 200'000;
 constexpr const char* selectAll = "SELECT id, code, name, amount, born FROM open_rows";
 
-struct Server {
-    std::string user, password;
-    unsigned port = 0;
-    bool ready = false;
-};
-
-std::string firstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
 // Two databases as an installation has them: the dictionary in "benchcfg", the rows in "benchemp".
-const Server& server() {
-    static Server s = [] {
-        Server out;
-        const char* folder = std::getenv("BRIVANT_BENCH_SERVER");
-        if (!folder) return out;
-        out.user = firstLine(std::filesystem::path(folder) / "user");
-        out.password = firstLine(std::filesystem::path(folder) / "password");
-        out.port = static_cast<unsigned>(std::stoul(firstLine(std::filesystem::path(folder) / "port")));
-        sql::MysqlConnection c;
-        out.ready =
-            c.connect("127.0.0.1", xb::Text(out.user), xb::Text(out.password), "", out.port) &&
-            c.execute("DROP DATABASE IF EXISTS benchcfg") && c.execute("DROP DATABASE IF EXISTS benchemp") &&
-            c.execute("CREATE DATABASE benchcfg") && c.execute("CREATE DATABASE benchemp") &&
-            c.execute(
-                "CREATE TABLE benchcfg.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), "
-                "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), "
-                "TAB_VISTA TINYINT)") &&
-            c.execute("INSERT INTO benchcfg.VXTABLAS VALUES ('0006', 'OPEN_ROWS', '<', '01', 'ID', 'Filas', "
-                      "'Fila', 0)") &&
-            c.execute("CREATE TABLE benchemp.open_rows (id INT PRIMARY KEY, code CHAR(10), name VARCHAR(40), "
-                      "amount DECIMAL(12,2), born DATE)") &&
-            c.execute("INSERT INTO benchemp.open_rows SELECT seq, CONCAT('C', seq), CONCAT('Nombre ', seq), "
-                      "seq / 100 - 1000, DATE_ADD('2000-01-01', INTERVAL seq % 9000 DAY) "
-                      "FROM benchemp.seq_1_to_" +
-                      std::to_string(rowCount));
-        return out;
-    }();
-    return s;
+bool ready() {
+    static const bool made =
+        bench::prepare(
+            {"DROP DATABASE IF EXISTS benchcfg", "DROP DATABASE IF EXISTS benchemp",
+             "CREATE DATABASE benchcfg", "CREATE DATABASE benchemp",
+             "CREATE TABLE benchcfg.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), "
+             "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), "
+             "TAB_VISTA TINYINT)",
+             "INSERT INTO benchcfg.VXTABLAS VALUES ('0006', 'OPEN_ROWS', '<', '01', 'ID', 'Filas', 'Fila', "
+             "0)"}) &&
+        bench::fiveColumnTable("benchemp.open_rows", rowCount);
+    return made;
 }
 
 void clientStoreAndFetchForOpenTable(benchmark::State& state) {
-    const Server& s = server();
-    if (!s.ready) {
-        state.SkipWithError("no server: run ./bench, which starts one");
-        return;
-    }
-    MYSQL* m = mysql_init(nullptr);
-    mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
-    mysql_real_connect(m, "127.0.0.1", s.user.c_str(), s.password.c_str(), "benchemp", s.port, nullptr, 0);
-    for (auto _ : state) {
-        mysql_real_query(m, selectAll, std::char_traits<char>::length(selectAll));
-        MYSQL_RES* res = mysql_store_result(m);
-        std::size_t bytes = 0;
-        const unsigned fields = mysql_num_fields(res);
-        while (MYSQL_ROW row = mysql_fetch_row(res)) {
-            const unsigned long* lengths = mysql_fetch_lengths(res);
-            for (unsigned i = 0; i < fields; ++i)
-                bytes += row[i] ? lengths[i] : 0;
-        }
-        benchmark::DoNotOptimize(bytes);
-        mysql_free_result(res);
-    }
-    mysql_close(m);
-    state.SetItemsProcessed(state.iterations() * rowCount);
+    if (!ready()) return bench::skipWithoutServer(state);
+    bench::clientStoreAndFetch(state, selectAll, rowCount, "benchemp");
 }
 
 // The data-source file of the installation: the configuration and the company data sources on the
 // private server, the password left to the settings as a real installation keeps it.
 void writeDataSources(const std::filesystem::path& folder) {
-    const Server& s = server();
+    const bench::Server& s = bench::server();
     std::ofstream(folder / "VX" / "ODBC.INI")
         << "[BENCHCFG]\r\nSERVER=localhost\r\nUSER=" << s.user << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
         << "\r\n[BENCHEMP]\r\nSERVER=localhost\r\nUSER=" << s.user << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
@@ -101,11 +51,8 @@ void writeDataSources(const std::filesystem::path& folder) {
 }
 
 void openTableRows(benchmark::State& state) {
-    const Server& s = server();
-    if (!s.ready) {
-        state.SkipWithError("no server: run ./bench, which starts one");
-        return;
-    }
+    if (!ready()) return bench::skipWithoutServer(state);
+    const bench::Server& s = bench::server();
     bench::Installation installation("opentable", writeDataSources);
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);

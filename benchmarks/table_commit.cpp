@@ -2,6 +2,7 @@
 // inserted by AppendBlank, three Replace calls and a Commit, beside the client library sending the
 // same 10,000 INSERT statements itself, measured in the same run. Needs the server that ./bench
 // starts.
+#include "bench_server.h"
 #include "core/settings.h"
 #include "data/bind.h"
 #include "data/settings.h"
@@ -11,42 +12,17 @@
 #include "platform/sql/mysql_connection.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <mysql.h>
 
 namespace {
 
 constexpr long long commitCount = 10'000;
 
-struct Server {
-    std::string user, password;
-    unsigned port = 0;
-    bool ready = false;
-};
-
-std::string firstLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
-
-const Server& server() {
-    static Server s = [] {
-        Server out;
-        const char* folder = std::getenv("BRIVANT_BENCH_SERVER");
-        if (!folder) return out;
-        out.user = firstLine(std::filesystem::path(folder) / "user");
-        out.password = firstLine(std::filesystem::path(folder) / "password");
-        out.port = static_cast<unsigned>(std::stoul(firstLine(std::filesystem::path(folder) / "port")));
-        sql::MysqlConnection c;
-        out.ready = c.connect("127.0.0.1", xb::Text(out.user), xb::Text(out.password), "brivant", out.port) &&
-                    c.execute("DROP TABLE IF EXISTS commit_rows") &&
-                    c.execute("CREATE TABLE commit_rows (id INT PRIMARY KEY, name VARCHAR(40), amount "
-                              "DECIMAL(12,2))");
-        return out;
-    }();
-    return s;
+bool ready() {
+    static const bool made = bench::prepare(
+        {"DROP TABLE IF EXISTS commit_rows",
+         "CREATE TABLE commit_rows (id INT PRIMARY KEY, name VARCHAR(40), amount DECIMAL(12,2))"});
+    return made;
 }
 
 std::string insertText(long long n) {
@@ -60,14 +36,8 @@ void emptyTable(MYSQL* m) {
 }
 
 void clientSingleInserts(benchmark::State& state) {
-    const Server& s = server();
-    if (!s.ready) {
-        state.SkipWithError("no server: run ./bench, which starts one");
-        return;
-    }
-    MYSQL* m = mysql_init(nullptr);
-    mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
-    mysql_real_connect(m, "127.0.0.1", s.user.c_str(), s.password.c_str(), "brivant", s.port, nullptr, 0);
+    if (!ready()) return bench::skipWithoutServer(state);
+    MYSQL* m = bench::clientConnection();
     for (auto _ : state) {
         state.PauseTiming();
         emptyTable(m);
@@ -82,14 +52,9 @@ void clientSingleInserts(benchmark::State& state) {
 }
 
 void tableSingleCommits(benchmark::State& state) {
-    const Server& s = server();
-    if (!s.ready) {
-        state.SkipWithError("no server: run ./bench, which starts one");
-        return;
-    }
-    MYSQL* m = mysql_init(nullptr);
-    mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
-    mysql_real_connect(m, "127.0.0.1", s.user.c_str(), s.password.c_str(), "brivant", s.port, nullptr, 0);
+    if (!ready()) return bench::skipWithoutServer(state);
+    const bench::Server& s = bench::server();
+    MYSQL* m = bench::clientConnection();
     bench::Installation installation("table_commit");
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);
