@@ -153,6 +153,10 @@ TEST_F(TextFunctions, DatesReadInTheSetFormat) {
     EXPECT_EQ(call("CTOD", "01/01/50").date(), Date::fromYmd(1950, 1, 1));
     EXPECT_FALSE(call("__SETCENTURY", true).logical());
     EXPECT_EQ(rt.sets[SET_DATEFORMAT].text().str(), "dd/mm/yyyy");
+    EXPECT_TRUE(call("__SETCENTURY", "OFF").logical()); // SET CENTURY OFF hands over the word
+    EXPECT_EQ(rt.sets[SET_DATEFORMAT].text().str(), "dd/mm/yy");
+    EXPECT_FALSE(call("__SETCENTURY", "on").logical());
+    EXPECT_EQ(rt.sets[SET_DATEFORMAT].text().str(), "dd/mm/yyyy");
     EXPECT_EQ(call("STOD", "20240230").date(), Date{});
 }
 

@@ -85,8 +85,16 @@ bool centuryOn() {
     return dateFormatHasCentury(runtime().sets.dateFormat());
 }
 
-// __SetCentury([lOn]): whether years show four digits; turning it on or off rewrites the format.
-bool setCentury(std::optional<bool> on) {
+// __SetCentury([lOn | "ON" | "OFF"]): whether years show four digits; turning it on or off
+// rewrites the format. SET CENTURY ON and OFF hand over the word.
+bool setCentury(Value given) {
+    std::optional<bool> on;
+    if (given.isLogical()) on = given.logical();
+    if (given.isText()) {
+        const Text word = given.text().trimmed().upper();
+        if (word == "ON") on = true;
+        if (word == "OFF") on = false;
+    }
     bool was = centuryOn();
     if (on && *on != was) {
         std::string format = runtime().sets.dateFormat().str();
