@@ -62,7 +62,9 @@ void unavailable(const Text& what, const Text& title) {
 
 // The date literal function of the pattern: day, month and year as two, two and four digits. No
 // pattern saved is the standard one, as at start-up.
-void buildDateFunction() {
+} // namespace
+
+void settleSqlDate() {
     Text pattern = textOf(core::cSqlDate.value()).trimmed().upper();
     if (pattern.empty()) pattern = "AAAA-MM-DD";
     core::cSqlDate.setValue(Value(pattern));
@@ -80,6 +82,16 @@ void buildDateFunction() {
         },
         "{|d, m, y| ... }")));
 }
+
+void endProgram(const Text& text, const Text& title) {
+    say(text, title);
+    if (runtime().exitCode == 0) runtime().exitCode = 1;
+    // Not SALIR: it marks the user inactive through the server that did not answer. The exit
+    // procedures still close what is open on the way out.
+    throw Quit(runtime().exitCode);
+}
+
+namespace {
 
 void trimSettings() {
     cIp.setValue(Value(address()));
@@ -101,6 +113,8 @@ bool withProgress(const Text& text, const Text& title, const std::function<bool(
     return ok;
 }
 
+// The server dialog, where the shell is loaded: it answers once the server answered, or ends the
+// program.
 void runDialog() {
     if (core::upcall::defined("MYDSN")) core::upcall::callByName("MYDSN", {});
 }
@@ -230,7 +244,7 @@ bool mysqlIni(bool loadOnly) {
     script::runInstallationScript("MYSQLPREINSTALL", {});
     restoreMysqlMem();
     core::nPort.setValue(Value(port()));
-    buildDateFunction();
+    settleSqlDate();
     if (loadOnly) return true;
     // The client library is linked into the program: there is no library file to check.
     const Text progress = "Servidor " + address();
@@ -240,12 +254,14 @@ bool mysqlIni(bool loadOnly) {
             trimSettings();
             return true;
         }
+    } else {
+        runDialog();
     }
-    runDialog();
     if (!mysqlConect(Value())) {
         runDialog();
         mysqlServer(address());
-        if (!mysqlConect(Value())) return false;
+        if (!mysqlConect(Value()))
+            endProgram(textOf(core::cVxSys.value()).trimmed() + " Será Cerrado"_t, title);
     }
     if (!host::fileExists(checkFile)) host::replaceFile(checkFile, "MySQL Levantado\r\n");
     trimSettings();

@@ -13,6 +13,13 @@ xb::Text userOdbcFile();
 bool restoreMysqlMem();
 bool saveMysqlMem();
 
+// The date literal function (oVx:bSqlDate) built again from oVx:cSqlDate, upper-cased.
+void settleSqlDate();
+
+// Ends the program after telling why in an error box, through the runtime's own QUIT (the exit
+// procedures run on the way out); the exit status is 1 unless a script set another.
+[[noreturn]] void endProgram(const xb::Text& text, const xb::Text& title);
+
 // Copies a text to the clipboard when the kit is loaded.
 void copyToClipboard(const xb::Text& text);
 

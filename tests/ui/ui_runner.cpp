@@ -25,11 +25,16 @@
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
 // TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area;
 // TEXTWIDTH(hFont, cText) the width of a text in a font.
+// QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
+// it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
+// The data layer and the shell are bound as the program binds them.
 #include "../support/script_cases.h"
+#include "data/bind.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
+#include "platform/kit/list_controls.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/message_box.h"
@@ -37,9 +42,10 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
+#include "platform/sql/bind.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/heap.h"
-#include "shell/error_report_dialog.h"
+#include "shell/start_up.h"
 #include "ui/control.h"
 #include "ui/ui.h"
 #include "ui/window.h"
@@ -59,14 +65,31 @@ std::deque<Answer> answers;
 xb::Array lastBox;
 
 std::deque<xb::Value> menuBlocks;
+xb::Array opened;
 
 xb::Array rectArray(const kit::Rect& r) {
     return xb::Array{xb::Value(r.top), xb::Value(r.left), xb::Value(r.bottom), xb::Value(r.right)};
 }
 
 void bindTesting(xb::Runtime& rt) {
+    sql::bindSql(rt);
+    data::bindData(rt);
     ui::bindUi(rt);
-    shell::bindErrorReportDialog(rt);
+    shell::bindShell(rt);
+    rt.function("QUITS", [](xb::Value block) -> xb::Value {
+        std::vector<xb::Value> none;
+        try {
+            if (block.isBlock()) block.block()(xb::Args(none));
+        } catch (const xb::Quit& quit) {
+            return xb::Value(static_cast<long long>(quit.exitCode()));
+        }
+        return xb::Value();
+    });
+    kit::setAddressOpener([](const xb::Text& address) {
+        opened.append(xb::Value(address));
+        return true;
+    });
+    rt.function("OPENED", [] { return xb::Value(opened); });
     rt.function("KEY", [](long long vk, long long modifiers) {
         kit::testing::pressKey(int(vk), unsigned(modifiers));
         kit::processPending();

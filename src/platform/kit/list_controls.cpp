@@ -167,8 +167,17 @@ int checkState(Handle h) {
     return static_cast<QAbstractButton*>(r->widget.data())->isChecked() ? 1 : 0;
 }
 
+namespace {
+std::function<bool(const xb::Text&)> addressOpener;
+} // namespace
+
+void setAddressOpener(std::function<bool(const xb::Text& address)> opener) {
+    addressOpener = std::move(opener);
+}
+
 bool openAddress(const xb::Text& address) {
     if (address.empty()) return false;
+    if (addressOpener) return addressOpener(address);
     QString a = toQt(address);
     QUrl url = a.contains('@') && !a.contains(':') ? QUrl("mailto:" + a) : QUrl::fromUserInput(a);
     return url.isValid() && QDesktopServices::openUrl(url);

@@ -5,6 +5,7 @@
 
 #include "platform/kit/kit.h"
 
+#include <functional>
 #include <vector>
 
 namespace kit {
@@ -35,5 +36,7 @@ int checkState(Handle h);
 // Opens an address (a web address, a mail address, a file) with the desktop's own program.
 // False when nothing could open it.
 bool openAddress(const xb::Text& address);
+// A test's opener takes every address instead (answering whether it was opened): nothing is launched.
+void setAddressOpener(std::function<bool(const xb::Text& address)> opener);
 
 } // namespace kit
