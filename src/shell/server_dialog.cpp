@@ -177,19 +177,20 @@ bool myDsn() {
 
     const Text title = message("Conexión con MySql-Server"_t, 301);
     FontEnd fontEnd;
-    Value dialog = pixelDialog(title, 470, 392, fontEnd.font);
-    const long long left = 14, right = 220, wide = 230;
-    label(dialog, 14, left, 200, message("Nombre del Servidor o Dirección IP"_t, 302));
+    Value dialog = pixelDialog(title, 520, 392, fontEnd.font);
+    const long long left = 14, right = 270, wide = 230, labels = 250;
+    label(dialog, 14, left, labels, message("Nombre del Servidor o Dirección IP"_t, 302));
     Value address = field(dialog, 14, right, wide, ip, Text(), false);
     if (auto* w = dynamic_cast<ui::TWindow*>(address.object()))
         w->cToolTip = Value("Dirección del Servidor o Ip Local 127.0.0.1"_t);
-    label(dialog, 44, left, 200, "Login"_t);
+    label(dialog, 44, left, labels, "Login"_t);
     field(dialog, 44, right, wide, login, Text(), false);
-    label(dialog, 74, left, 200, message("Puerto"_t, 303));
-    field(dialog, 74, right, 70, port, "9999", false);
-    label(dialog, 104, left, 200, message("Clave"_t, 304));
+    label(dialog, 74, left, labels, message("Puerto"_t, 303));
+    // Ports run to 65535: five digits, where four would show a higher port as asterisks.
+    field(dialog, 74, right, 70, port, "99999", false);
+    label(dialog, 104, left, labels, message("Clave"_t, 304));
     field(dialog, 104, right, wide, password, Text(), true);
-    label(dialog, 134, left, 200, message("Formato de Fecha"_t, 305));
+    label(dialog, 134, left, labels, message("Formato de Fecha"_t, 305));
     field(dialog, 134, right, 120, pattern, Text(), false);
     checkBox(dialog, 168, left, message("Revisar Base de Datos"_t, 306), check);
     checkBox(dialog, 168, right, message("Crear DSN"_t, 307), register_);
@@ -215,7 +216,7 @@ bool myDsn() {
         true);
     button(dialog, 204, left + 132, 120, "&Cerrar "_t,
            action([=](ui::TDialog* d) { end(d, cancelled); }, "{|| oDlg:End() }"), false, true);
-    const long long full = 470 - 2 * left - 8;
+    const long long full = 520 - 2 * left - 8;
     button(dialog, 244, left, full, " &Importar Credenciales desde Versión Anterior "_t,
            action(
                [=](ui::TDialog* d) {
