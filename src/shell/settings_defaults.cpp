@@ -339,6 +339,8 @@ void assignRemainingDefaults() {
         {"nCrlFrame", Value(16777215)},
         {"nGris", Value(rgb(239, 239, 239))},
         {"nGris2", Value(rgb(236, 245, 255))},
+        {"lMsgOff", Value(false)}, // messages shown, not handed to the script MSGOFF
+        {"cMsgFile", Value(Text())},
         {"hDllRtf", Value(0)},
         {"cWebCamDriver", Value("Microsoft WDM Image Capture (Win32)")},
         {"aClrOptions", Value(Array{})},

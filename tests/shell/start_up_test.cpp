@@ -73,6 +73,7 @@ TEST_F(StartUp, DefaultsWithNoFilesOfTheInstallation) {
     EXPECT_EQ(text("oVx:cTitleAlert"), " Precaución ");
     EXPECT_EQ(text("oVx:cRdd + oVx:cTypeBD"), "DBFCDX");
     EXPECT_EQ(eval("oVx:nGris").integer(), 15724527);
+    EXPECT_TRUE(truth("oVx:lMsgOff == .F. .AND. oVx:cMsgFile == ''"));
     EXPECT_EQ(eval("oVx:GET_nClrPane").integer(), 243 + 250 * 256 + 200 * 65536);
     EXPECT_EQ(eval("oVx:nMenuItemSelText").integer(), 8388608);
     EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lMySqlError .AND. !oVx:lSayCheckTab"));
