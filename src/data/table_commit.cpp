@@ -17,6 +17,7 @@
 #include "platform/xbase/number_text.h"
 #include "script/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -296,17 +297,37 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     const bool batching = !update && batch > 0 && !standardSqlEngine(engine());
     const bool follower = batching && number(nCountIns()) > 0;
     Statement st = buildStatement(update, condition, follower);
+    // A full batch is emptied only once the server took it: a failed send leaves the rows
+    // collected before this one, and this row in the buffers, for a retry.
+    Text collectedBefore;
+    bool sendsBatch = false;
+    struct BatchKeeper {
+        TTable& table;
+        const bool& sending;
+        const Text& before;
+        bool taken = false;
+        ~BatchKeeper() {
+            if (!sending) return;
+            if (taken) {
+                table.nCountIns = Value(0);
+                table.cInsert = Text();
+            } else {
+                table.nCountIns = Value(std::max(0LL, number(table.nCountIns()) - 1));
+                table.cInsert = before;
+            }
+        }
+    } keeper{*this, sendsBatch, collectedBefore};
     Text statement = st.text;
     if (batching && !statement.empty()) {
         if (!follower) statement = replaceOutsideQuotes(statement, " VALUES ", "\r\n VALUES \r\n");
         // A further row starts with its own line break: CRLF "," CRLF "(" ... between rows.
+        collectedBefore = cInsert();
         cInsert = cInsert().empty() ? statement : cInsert() + "\r\n," + statement;
         nCountIns = Value(number(nCountIns()) + 1);
         if (number(nCountIns()) < batch) return true;
         statement = cInsert();
         core::cSql.setValue(Value(statement));
-        nCountIns = Value(0);
-        cInsert = Text();
+        sendsBatch = true;
     }
     statement = replaceOutsideQuotes(statement, "WHERE WHERE", "WHERE");
     if (findOutsideQuotes(statement, "WHERE") != Text::npos) statement = dialectRewrite(statement, engine());
@@ -401,6 +422,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         return false;
     }
     lAppend = false;
+    keeper.taken = true;
     if (!batching) {
         Array bufs = buffers();
         for (std::size_t idx : st.written) {
