@@ -258,16 +258,41 @@ bool TintRef::Write() {
     std::set<Text> sent;
     Array statements = aSql().isArray() ? aSql().array() : Array{};
     bool ok = true;
+    // The tables reached through a link whose key the record was read without: their rows cannot
+    // be told apart, nor those of the tables below them.
+    std::set<Text> unsure;
+    const auto own = all.find(record);
+    auto oldKnown = [&](const Text& field) {
+        if (own == all.end()) return false;
+        auto v = own->second.find(field);
+        return v != own->second.end() && v->second.hasOld;
+    };
+    for (const TableLink& link : links_) {
+        if (!link.update || link.source != record || link.destination == record) continue;
+        for (std::size_t i = 0; i < link.pairs(); ++i)
+            if (!oldKnown(link.sourceKey[i])) unsure.insert(link.destination);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const TableLink& link : links_)
+            if (link.update && unsure.count(link.source) && link.destination != record)
+                grew = unsure.insert(link.destination).second || grew;
+    }
     for (const TableLink& link : links_) {
         if (!link.update || link.destination == record) continue;
         auto from = all.find(link.source);
         if (from == all.end()) continue;
         // The rows that referred to the whole old key: every key field whose old value is known.
+        // The record's own links need all of it, or the update would reach other keys' rows; a
+        // link further down may match on the part of its key that the record carries.
         Text condition;
-        bool anyOld = false;
+        bool anyOld = false, incomplete = false;
         for (std::size_t i = 0; i < link.pairs(); ++i) {
             auto v = from->second.find(link.sourceKey[i]);
-            if (v == from->second.end() || !v->second.hasOld) continue;
+            if (v == from->second.end() || !v->second.hasOld) {
+                incomplete = true;
+                continue;
+            }
             condition += (condition.empty() ? "" : " AND ") + link.destinationKey[i] +
                          core::comparison("=", v->second.old);
             if (!core::isEmpty(v->second.old)) anyOld = true;
@@ -286,6 +311,10 @@ bool TintRef::Write() {
         for (std::size_t i = 0; i < link.extraPairs(); ++i)
             set(link.sourceExtra[i], link.destinationExtra[i]);
         if (sets.empty()) continue;
+        if ((incomplete && link.source == record) || unsure.count(link.source)) {
+            ok = false; // refused: the record was read without all of the key that leads here
+            continue;
+        }
         const Text statement = "UPDATE " + link.destination + " SET " + sets + " WHERE " + condition;
         if (!sent.insert(statement).second) continue;
         statements.append(Value(statement));

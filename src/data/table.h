@@ -112,6 +112,7 @@ public:
         xb::Text text;
         std::vector<std::size_t> written;                 // buffers (1-based) that gave a value
         std::vector<std::pair<xb::Text, xb::Text>> memos; // ADS and DBF: {column, text} for SAVEMEMO
+        std::vector<std::size_t> memoBuffers;             // ADS and DBF: the buffers of those texts
     };
     Statement buildStatement(bool update, const xb::Text& condition, bool batchFollower);
     xb::Text literalOf(std::size_t buffer);

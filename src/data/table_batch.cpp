@@ -45,7 +45,7 @@ Value TTable::ReplaceSpeed(Value field, Value value, Value showMessage) {
     return Value(Replace(field, value, Value(), Value(), Value()));
 }
 
-// Sends the collected rows; false when the server refused them.
+// Sends the collected rows; false when the server refused them, which stay collected for a retry.
 static bool sendBatch(TTable& t, const Text& title) {
     Text statement = t.cInsert();
     if (statement.trimmed().empty()) return true;
@@ -57,9 +57,9 @@ static bool sendBatch(TTable& t, const Text& title) {
         reportBatch(statement + "\r\n" + serverText, "Registro no Grabado [" + textOf(tableScript.value()) +
                                                          "]DSN=" + t.dataSourceName() + " " + t.cTable());
         writeTempFile("insert_error.sql", statement + "\r\n" + serverText);
-    } else if (isTrue(lSaveSqlFile.value())) {
-        writeTempFile("commit_speed_" + t.cTable() + ".sql", statement);
+        return false;
     }
+    if (isTrue(lSaveSqlFile.value())) writeTempFile("commit_speed_" + t.cTable() + ".sql", statement);
     t.cInsert = Text();
     t.nCountIns = Value(0);
     return ok;
@@ -97,6 +97,8 @@ bool TTable::CommitSpeed(bool flush) {
         cInsert =
             (lInsertReplace() ? "REPLACE INTO " : "INSERT INTO ") + cTable() + " (" + names + ") VALUES ";
     }
+    const Text before = cInsert();
+    const Value countBefore = nCountIns();
     Text row = number(nCountIns()) > 0 ? Text(",") : Text();
     row += "(";
     Array speed = aFieldSpeed().isArray() ? aFieldSpeed().array() : Array{};
@@ -109,7 +111,14 @@ bool TTable::CommitSpeed(bool flush) {
     cInsert = cInsert() + row;
     cInsertSetting.setValue(Value(cInsert()));
     nCountIns = Value(number(nCountIns()) + 1);
-    if (number(nCountIns()) >= number(nInsert())) return sendBatch(*this, "Class Table:Insert()");
+    if (number(nCountIns()) >= number(nInsert()) && !sendBatch(*this, "Class Table:Insert()")) {
+        // Refused: the rows before this one stay collected and this one stays in the buffers, so
+        // that the same call can be made again.
+        cInsert = before;
+        nCountIns = countBefore;
+        cInsertSetting.setValue(Value(before));
+        return false;
+    }
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/xbase/number_text.h"
 #include "script/runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -161,6 +162,7 @@ TTable::Statement TTable::buildStatement(bool update, const Text& condition, boo
         Text literal;
         if (memosApart && upperTrim(buf.at1(bufType)) == "M") {
             st.memos.emplace_back(name, textOf(v));
+            st.memoBuffers.push_back(idx);
             if (update) continue;
             literal = "''";
         } else {
@@ -296,90 +298,117 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     const bool batching = !update && batch > 0 && !standardSqlEngine(engine());
     const bool follower = batching && number(nCountIns()) > 0;
     Statement st = buildStatement(update, condition, follower);
+    // A full batch is emptied only once the server took it: a failed send leaves the rows
+    // collected before this one, and this row in the buffers, for a retry.
+    Text collectedBefore;
+    bool sendsBatch = false;
+    struct BatchKeeper {
+        TTable& table;
+        const bool& sending;
+        const Text& before;
+        bool taken = false;
+        ~BatchKeeper() {
+            if (!sending) return;
+            if (taken) {
+                table.nCountIns = Value(0);
+                table.cInsert = Text();
+            } else {
+                table.nCountIns = Value(std::max(0LL, number(table.nCountIns()) - 1));
+                table.cInsert = before;
+            }
+        }
+    } keeper{*this, sendsBatch, collectedBefore};
     Text statement = st.text;
     if (batching && !statement.empty()) {
         if (!follower) statement = replaceOutsideQuotes(statement, " VALUES ", "\r\n VALUES \r\n");
         // A further row starts with its own line break: CRLF "," CRLF "(" ... between rows.
+        collectedBefore = cInsert();
         cInsert = cInsert().empty() ? statement : cInsert() + "\r\n," + statement;
         nCountIns = Value(number(nCountIns()) + 1);
         if (number(nCountIns()) < batch) return true;
         statement = cInsert();
         core::cSql.setValue(Value(statement));
-        nCountIns = Value(0);
-        cInsert = Text();
+        sendsBatch = true;
     }
     statement = replaceOutsideQuotes(statement, "WHERE WHERE", "WHERE");
     if (findOutsideQuotes(statement, "WHERE") != Text::npos) statement = dialectRewrite(statement, engine());
     if (!update) cInsertSetting.setValue(Value(statement));
     if (!native() && !oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
-    if (st.written.empty()) {
+    // On ADS and DBF an update that changes memos alone has no statement: SAVEMEMO writes them.
+    const bool memosOnly = update && st.written.empty() && !st.memos.empty();
+    if (st.written.empty() && !memosOnly) {
         core::upcall::showError("No fue construida la Sentencia SQL\r\n" + statement, "Commit");
         return false;
     }
-    statement = statement.trimmed();
-    if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
-    cSqlCommit.setValue(Value(statement));
-    core::cSql.setValue(Value(statement));
-    cMsgOdbcSetting.setValue(Value(Text()));
-
     const Text dsn = dataSourceName();
     bool sent = false;
-    if (native()) {
-        core::cVxXbaseLine.setValue(Value(from));
-        Value allowed = hook("TTABLE_FISCAL", {Value(this)});
-        if (allowed.isLogical() && !allowed.logical()) {
-            core::upcall::showError(statement, "Fiscalmente no se puede Ejecutar Setencia SQL");
-            return false;
+    Text driverText;
+    if (!memosOnly) {
+        statement = statement.trimmed();
+        if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
+        cSqlCommit.setValue(Value(statement));
+        core::cSql.setValue(Value(statement));
+        cMsgOdbcSetting.setValue(Value(Text()));
+
+        if (native()) {
+            core::cVxXbaseLine.setValue(Value(from));
+            Value allowed = hook("TTABLE_FISCAL", {Value(this)});
+            if (allowed.isLogical() && !allowed.logical()) {
+                core::upcall::showError(statement, "Fiscalmente no se puede Ejecutar Setencia SQL");
+                return false;
+            }
+            Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
+            if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+            sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
+            if (lLock()) UnLockTable();
+            if (!sent) {
+                Value serverText = cErrorSetting.value();
+                double seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                lTracer.setValue(Value(false));
+                hook("SQLMSGERR", {Value(statement), Value(this), Value(dsn), Value(seconds), Value(),
+                                   Value(from), Value(), oOdbc(), serverText, Value(lRemote())});
+            }
+        } else {
+            Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
+            if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+            sent = oOdbc().isObject() &&
+                   isTrue(send(oOdbc(), "Execute",
+                               {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
+                                                        "]DSN=" + dsn + " " + cTable())}));
         }
-        Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
-        if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
-        sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
-        if (lLock()) UnLockTable();
-        if (!sent) {
-            Value serverText = cErrorSetting.value();
+        if (isTrue(core::lTracerSql.value())) {
+            Value tracer = lTracer.value();
+            lTracer.setValue(Value(false));
             double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            lTracer.setValue(Value(false));
-            hook("SQLMSGERR", {Value(statement), Value(this), Value(dsn), Value(seconds), Value(),
-                               Value(from), Value(), oOdbc(), serverText, Value(lRemote())});
+            hook("VXTRAZASQL", {Value(statement), Value(cTable()), Value(dsn), Value(seconds), Value(),
+                                Value(core::callStackText()), Value(from)});
+            lTracer.setValue(tracer);
         }
-    } else {
-        Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
-        if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
-        sent = oOdbc().isObject() &&
-               isTrue(send(oOdbc(), "Execute",
-                           {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
-                                                    "]DSN=" + dsn + " " + cTable())}));
+        driverText = textOf(cMsgOdbcSetting.value());
+        if (!driverText.empty()) {
+            if (core::upcall::defined("MSGERRSQL"))
+                core::upcall::callByName("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
+            core::upcall::showInformation(driverText + "\r\noVx:cMsgOdbc", "Commit");
+        }
+        if (Object* cursor = oCursor().object(); cursor && cursor->klass() &&
+                                                 !cursor->klass()->isKindOf("MYSQLTABLE") &&
+                                                 !cursor->klass()->isKindOf("TDBODBCDIRECT"))
+            send(oCursor(), "Refresh");
     }
-    if (isTrue(core::lTracerSql.value())) {
-        Value tracer = lTracer.value();
-        lTracer.setValue(Value(false));
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        hook("VXTRAZASQL", {Value(statement), Value(cTable()), Value(dsn), Value(seconds), Value(),
-                            Value(core::callStackText()), Value(from)});
-        lTracer.setValue(tracer);
-    }
-    Text driverText = textOf(cMsgOdbcSetting.value());
-    if (!driverText.empty()) {
-        if (core::upcall::defined("MSGERRSQL"))
-            core::upcall::callByName("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
-        core::upcall::showInformation(driverText + "\r\noVx:cMsgOdbc", "Commit");
-    }
-    if (Object* cursor = oCursor().object(); cursor && cursor->klass() &&
-                                             !cursor->klass()->isKindOf("MYSQLTABLE") &&
-                                             !cursor->klass()->isKindOf("TDBODBCDIRECT"))
-        send(oCursor(), "Refresh");
-    if (!st.memos.empty() && sent) {
+    if (!st.memos.empty() && (sent || memosOnly)) {
         Array memos;
         for (const auto& [name, text] : st.memos)
             memos.append(Value(Array{Value(name), Value(text)}));
         Object* c = oOdbc().object();
         Value path = c ? c->get(runtime().symbol("cPath")) : Value();
-        runtime().call("SAVEMEMO",
-                       Args(std::vector<Value>{Value(memos), Value(cTable()), path, Value(condition),
-                                               GetValKey(Value()), Value(cPrimary())}
-                                .data(),
-                            6));
+        Value saved = runtime().call(
+            "SAVEMEMO", Args(std::vector<Value>{Value(memos), Value(cTable()), path, Value(condition),
+                                                GetValKey(Value()), Value(cPrimary())}
+                                 .data(),
+                             6));
+        if (memosOnly) sent = isTrue(saved);
     }
     if (reload && sent) Reload();
     bool ok = sent;
@@ -401,9 +430,12 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         return false;
     }
     lAppend = false;
+    keeper.taken = true;
     if (!batching) {
         Array bufs = buffers();
-        for (std::size_t idx : st.written) {
+        std::vector<std::size_t> done = st.written;
+        done.insert(done.end(), st.memoBuffers.begin(), st.memoBuffers.end());
+        for (std::size_t idx : done) {
             bufs[idx - 1].array()[bufValue - 1] = Value();
             if (idx <= fileCall_.size()) fileCall_[idx - 1] = false;
         }

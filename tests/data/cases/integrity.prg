@@ -104,6 +104,16 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(COUNT("items", "br='03'"), 1, "and its line")
    o:End()
 
+   // A record read without part of a link's key: carrying the branch over on BR alone would move
+   // the items of 01/7 as well, so the statement is refused and nothing moves
+   o := OPENTABLE("SELECT br, name FROM orders WHERE br='01' AND num=2")
+   oInt := INTREF(o)
+   o:Replace("BR", "05")
+   oInt:Run(o)
+   CHECKEQ({oInt:Write(), oInt:aSql}, {.F., {}}, "an incomplete own key is refused")
+   CHECKEQ({COUNT("items", "br='01'"), COUNT("invoices", "obr='01'"), COUNT("items", "br='05'")}, {3, 1, 0}, "and no child moved")
+   o:End()
+
    // A key that was empty refers to nothing: nothing is sent
    o := OPENTABLE("SELECT * FROM orders WHERE 1=0")
    o:AppendBlank()

@@ -1,8 +1,15 @@
 // Memo texts of a commit on an ADS or DBF data source, written straight into the table's file: the
 // record found by the commit's condition or by its key, each text trimmed with one blank after
-// it, in the file's code page; the work area that was selected stays selected.
+// it, in the file's code page; the work area that was selected stays selected. A table on such a
+// data source whose update changes its memos alone has no statement to send: the memos still go.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL nH, i
+   LOCAL nH, i, oCon, o
+
+   WriteDsnFile(cFolder, .T.)
+   oVx:cTypeBD := "MYSQL"
+   MYSQLINI(.T.)
+   MYSQLSTART()
+   oCon := MYOPENDATABASE("empdb", .F.)
 
    DBCREATE("MEMOS", {{"ID", "N", 5, 0}, {"CODE", "C", 6, 0}, {"NOTE", "M", 10, 0}, {"OTHER", "M", 10, 0}}, "DBFCDX")
    DBUSEAREA(.T., "DBFCDX", "MEMOS", "MEMOS", .F.)
@@ -42,4 +49,31 @@ FUNCTION Main(cRoad, cFolder, cScript)
    DBUSEAREA(.T., "DBFCDX", "MEMOS", "M3", .T.)
    CHECKEQ(M3->OTHER, "año ", "and read back")
    DBCLOSEAREA()
+
+   // A table of the server on a DBF data source: its memo goes to the file of the same name
+   DBCREATE("NOTES", {{"ID", "N", 5, 0}, {"NOTE", "M", 10, 0}}, "DBFCDX")
+   DBUSEAREA(.T., "DBFCDX", "NOTES", "NOTES", .F.)
+   FOR i := 1 TO 3
+      DBAPPEND()
+      FIELDPUT(1, i)
+   NEXT
+   DBCLOSEAREA()
+   oCon:ExecSQL("DROP TABLE IF EXISTS NOTES")
+   oCon:ExecSQL("CREATE TABLE NOTES (ID INT PRIMARY KEY, NOTE TEXT)")
+   oCon:ExecSQL("INSERT INTO NOTES VALUES (3, 'x')")
+   o := TTABLE():New(, "SELECT ID, NOTE FROM NOTES WHERE ID = 3", oCon, , 0, "ID")
+   o:cType := "DBF"
+   o:Replace("NOTE", "with the key")
+   CHECK(o:Commit(" WHERE ID=3"), "an update with a memo")
+   CHECKEQ(oVx:cSqlCommit, "UPDATE NOTES SET ID=3 WHERE ID=3", "leaves the memo out of the statement")
+   o:Replace("NOTE", "  alone ")
+   CHECK(o:Commit(" WHERE ID=3"), "an update of the memo alone")
+   CHECK(!o:Commit(" WHERE ID=3"), "and then nothing is left to write")
+   o:End()
+   DBUSEAREA(.T., "DBFCDX", "NOTES", "N2", .T.)
+   DBGOTO(3)
+   CHECKEQ({N2->ID, N2->NOTE}, {3, "alone "}, "the memo reached the file")
+   DBCLOSEAREA()
 RETURN NIL
+
+#include "common.ch"
