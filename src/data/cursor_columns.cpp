@@ -1,5 +1,7 @@
 #include "data/cursor_columns.h"
 
+#include <cctype>
+
 namespace data {
 
 using namespace xb;
@@ -85,16 +87,34 @@ std::vector<sql::Column> nativeCursorColumns(const std::vector<sql::Column>& des
     return out;
 }
 
-Value emptyValue(const sql::Column& c) {
-    switch (c.letter) {
+Value emptyOfColumn(const Text& type, long long length, long long decimals) {
+    char t = type.empty() ? 'C' : static_cast<char>(std::toupper(static_cast<unsigned char>(type[0])));
+    switch (t) {
     case 'C':
-        return Value(Text(static_cast<std::size_t>(std::max(c.length, 0)), ' '));
+        return Value(Text(static_cast<std::size_t>(length > 0 ? length : 0), ' '));
+    case 'M':
+        return Value(Text());
     case 'N':
-        return c.decimals > 0 ? Value::number(0.0, c.length, c.decimals) : Value::integer(0, c.length);
+    case 'F':
+    case 'I':
+        return decimals > 0 ? Value::number(0.0, static_cast<int>(length), static_cast<int>(decimals))
+                            : Value::integer(0, static_cast<int>(length > 0 ? length : 10));
     case 'D':
         return Value(Date{});
     case 'L':
         return Value(false);
+    default:
+        return Value();
+    }
+}
+
+Value emptyValue(const sql::Column& c) {
+    switch (c.letter) {
+    case 'C':
+    case 'N':
+    case 'D':
+    case 'L':
+        return emptyOfColumn(Text(std::string(1, c.letter)), c.length, c.decimals);
     default:
         return Value(Text());
     }

@@ -25,7 +25,10 @@ std::vector<sql::Column> odbcCursorColumns(const std::vector<sql::Column>& descr
 std::vector<sql::Column> nativeCursorColumns(const std::vector<sql::Column>& described,
                                              const xb::Array& logicalColumns);
 
-// The empty value of a column's type: blanks of its length, 0, the empty date, false, "".
+// The empty value of a column of that type letter (C, M, N, F, I, D, L), length and decimals:
+// blanks of its length, "", 0 of its width and decimals, the empty date, false; NIL for others.
+xb::Value emptyOfColumn(const xb::Text& type, long long length, long long decimals);
+// The same for a fetched column, whose other types read as "".
 xb::Value emptyValue(const sql::Column& column);
 // The value of fetched bytes; NULL gives the empty value.
 xb::Value cellValue(const sql::Column& column, std::optional<std::string_view> bytes);

@@ -51,27 +51,6 @@ Text nameOfColumn(const Array& column) {
 
 } // namespace
 
-Value emptyOfColumn(const Text& type, long long length, long long decimals) {
-    char t = type.empty() ? 'C' : upperChar(type[0]);
-    switch (t) {
-    case 'C':
-        return Value(Text(static_cast<std::size_t>(length > 0 ? length : 0), ' '));
-    case 'M':
-        return Value(Text());
-    case 'N':
-    case 'F':
-    case 'I':
-        return decimals > 0 ? Value::number(0.0, static_cast<int>(length), static_cast<int>(decimals))
-                            : Value::integer(0, static_cast<int>(length > 0 ? length : 10));
-    case 'D':
-        return Value(Date{});
-    case 'L':
-        return Value(false);
-    default:
-        return Value();
-    }
-}
-
 bool standardSqlEngine(const Text& engine) {
     return engine.startsWith("ADS") || engine.startsWith("DBF");
 }

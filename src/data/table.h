@@ -6,6 +6,7 @@
 // table.
 #pragma once
 
+#include "data/cursor_columns.h"
 #include "platform/xbase/runtime.h"
 
 #include <vector>
@@ -148,9 +149,6 @@ private:
 
 // Whether a text is exactly one LOAD_FILE call on a quoted, escaped path.
 bool isLoadFileCall(const xb::Text& text);
-
-// The empty value of a column of that type letter, length and decimals.
-xb::Value emptyOfColumn(const xb::Text& type, long long length, long long decimals);
 
 // The connection's engine text ("MYSQL", "MSSQL", "ADS", "DBF"), upper case.
 bool standardSqlEngine(const xb::Text& engine); // ADS and DBF

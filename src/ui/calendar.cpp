@@ -626,16 +626,6 @@ Value TCal::KeyDown(long long key, long long flags) {
     return TControl::KeyDown(key, flags);
 }
 
-Value TCal::GotFocus(Value lost) {
-    invalidate(handle());
-    return TControl::GotFocus(lost);
-}
-
-Value TCal::LostFocus(Value gaining) {
-    invalidate(handle());
-    return TControl::LostFocus(gaining);
-}
-
 // --- drawing ---
 
 Value TCal::EraseBkGnd(Value dc) {

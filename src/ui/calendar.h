@@ -31,6 +31,7 @@ enum CellInfo : int {
 
 class TCal : public TControl {
 public:
+    TCal() { drawsOwnFocus_ = true; }
     Field<Value> nYear, aRowCol, aCellInfo, bArrows, cMonth, hFont, hFontBold, aBoldDays, aHiLight, aHoliDays;
     Field<Value> lModCell, llMonday, lReDraw, nCell, nCol, nDayIni, nLastDay, nLastDayPrevMonth, nMonday,
         nMonth, nRow;
@@ -59,8 +60,6 @@ public:
     Value LButtonDown(long long row, long long col, long long flags) override;
     Value LButtonUp(long long row, long long col, long long flags) override;
     Value MouseMove(long long row, long long col, long long flags) override;
-    Value GotFocus(Value lost) override;
-    Value LostFocus(Value gaining) override;
 
     void MarkDay(Value entry, bool holiday);
     void SetMonth(long long month);

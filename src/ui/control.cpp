@@ -207,6 +207,7 @@ Value TControl::Change() {
 
 Value TControl::GotFocus(Value lost) {
     xb::Ref<xb::Object> hold(this);
+    if (drawsOwnFocus_) invalidate(handle());
     GetTime();
     lFocused = Value(true);
     if (TWindow* p = parent()) {
@@ -251,6 +252,7 @@ Value TControl::KillFocus(Value gainingValue) {
 }
 
 Value TControl::LostFocus(Value gaining) {
+    if (drawsOwnFocus_) invalidate(handle());
     if (TWindow* p = parent(); p && p->aControls.value().isArray()) {
         xb::Array siblings = p->aControls.value().array();
         for (std::size_t i = 0; i < siblings.size(); ++i)

@@ -92,9 +92,10 @@ public:
 
 protected:
     Text kitClass_ = "STATIC";
-    bool movedByKey_ = false;  // this key press has moved the focus already
-    std::int64_t brush_ = 0;   // the pane brush that Colors makes once
-    bool pendingLost_ = false; // a deferred validation is posted
+    bool movedByKey_ = false;    // this key press has moved the focus already
+    std::int64_t brush_ = 0;     // the pane brush that Colors makes once
+    bool pendingLost_ = false;   // a deferred validation is posted
+    bool drawsOwnFocus_ = false; // painted anew when it gets or loses the focus
 };
 
 // The class's id counter nInitID: read, or set with one argument.

@@ -267,16 +267,6 @@ Value TIconGroup::LButtonDown(long long row, long long col, long long flags) {
     return TControl::LButtonDown(row, col, flags);
 }
 
-Value TIconGroup::GotFocus(Value lost) {
-    invalidate(handle());
-    return TControl::GotFocus(lost);
-}
-
-Value TIconGroup::LostFocus(Value gaining) {
-    invalidate(handle());
-    return TControl::LostFocus(gaining);
-}
-
 Value TIconGroup::EraseBkGnd(Value dc) {
     const Dc d = number(dc);
     if (!d) return Value();

@@ -14,6 +14,7 @@ namespace ui {
 
 class TIconGroup : public TControl {
 public:
+    TIconGroup() { drawsOwnFocus_ = true; }
     // One row for each icon: {cIcon, cCaption, bAction}.
     Field<Value> aItems;
     Field<long long> nOption = 0; // the chosen icon, from 1; 0 while there is none
@@ -43,8 +44,6 @@ public:
     Value GetDlgCode(long long key) override;
     Value KeyDown(long long key, long long flags) override;
     Value LButtonDown(long long row, long long col, long long flags) override;
-    Value GotFocus(Value lost) override;
-    Value LostFocus(Value gaining) override;
     Value EraseBkGnd(Value dc) override;
     Value Paint() override;
     Value Destroy() override;
