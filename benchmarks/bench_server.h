@@ -3,7 +3,10 @@
 // store-and-fetch that our loading is measured against.
 #pragma once
 
+#include "core/settings.h"
+#include "data/settings.h"
 #include "platform/sql/mysql_connection.h"
+#include "platform/xbase/runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include <initializer_list>
 #include <mysql.h>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -100,6 +104,19 @@ inline void clientStoreAndFetch(benchmark::State& state, const char* statement, 
     }
     mysql_close(m);
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// A native installation's server settings pointed at the private server, and its one connection
+// opened (MYSQLSTART), in a runtime with the data layer bound.
+inline void startNative(xb::Runtime& rt) {
+    const Server& s = server();
+    data::cIp.setValue(xb::Value(xb::Text(s.host)));
+    data::cLogin.setValue(xb::Value(xb::Text(s.user)));
+    data::cPass.setValue(xb::Value(xb::Text(s.password)));
+    core::nPort.setValue(xb::Value(static_cast<long long>(s.port)));
+    core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
+    std::vector<xb::Value> start{xb::Value(false)};
+    rt.call("MYSQLSTART", xb::Args(start));
 }
 
 } // namespace bench

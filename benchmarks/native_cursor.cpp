@@ -29,18 +29,11 @@ void clientStoreAndFetchForCursor(benchmark::State& state) {
 
 void myTableRows(benchmark::State& state) {
     if (!ready()) return bench::skipWithoutServer(state);
-    const bench::Server& s = bench::server();
     bench::Installation installation("mytable");
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);
     data::bindData(rt);
-    data::cIp.setValue(xb::Value(xb::Text("127.0.0.1")));
-    data::cLogin.setValue(xb::Value(xb::Text(s.user)));
-    data::cPass.setValue(xb::Value(xb::Text(s.password)));
-    core::nPort.setValue(xb::Value(static_cast<long long>(s.port)));
-    core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
-    std::vector<xb::Value> start{xb::Value(false)};
-    rt.call("MYSQLSTART", xb::Args(start));
+    bench::startNative(rt);
     std::vector<xb::Value> args{xb::Value(xb::Text(selectAll)), xb::Value(true),
                                 xb::Value(xb::Text("brivant"))};
     double held = 0;

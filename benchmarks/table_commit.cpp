@@ -53,20 +53,13 @@ void clientSingleInserts(benchmark::State& state) {
 
 void tableSingleCommits(benchmark::State& state) {
     if (!ready()) return bench::skipWithoutServer(state);
-    const bench::Server& s = bench::server();
     MYSQL* m = bench::clientConnection();
     bench::Installation installation("table_commit");
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);
     data::bindData(rt);
-    data::cIp.setValue(xb::Value(xb::Text("127.0.0.1")));
-    data::cLogin.setValue(xb::Value(xb::Text(s.user)));
-    data::cPass.setValue(xb::Value(xb::Text(s.password)));
-    core::nPort.setValue(xb::Value(static_cast<long long>(s.port)));
-    core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
     data::lSaveSqlFile.setValue(xb::Value(true));
-    std::vector<xb::Value> start{xb::Value(false)};
-    rt.call("MYSQLSTART", xb::Args(start));
+    bench::startNative(rt);
     std::vector<xb::Value> open{xb::Value(xb::Text("brivant")), xb::Value(false)};
     xb::Value database = rt.call("MYOPENDATABASE", xb::Args(open));
     using xb::Value;
