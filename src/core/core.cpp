@@ -32,6 +32,7 @@ void bindCore(xb::Runtime& runtime) {
     bindRowChecksum(runtime);
     bindDocumentSeal(runtime);
     bindServiceSwitches(runtime);
+    bindAccessMaps(runtime);
 }
 
 } // namespace core

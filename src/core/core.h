@@ -35,6 +35,7 @@ void bindScrambler(xb::Runtime& runtime);       // ENCRIPT
 void bindRowChecksum(xb::Runtime& runtime);     // VXCHEKSUM
 void bindDocumentSeal(xb::Runtime& runtime);    // REGFISCAL
 void bindServiceSwitches(xb::Runtime& runtime); // ISVXCOMM, ISPLIGIN
+void bindAccessMaps(xb::Runtime& runtime);      // ISTABINC and the other access rights
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();
