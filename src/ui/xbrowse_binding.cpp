@@ -1,8 +1,9 @@
 // The script face of TXBrowse and TXBrwColumn: every member and method, and the messages the
 // grid does not define.
+#include "ui/xbrowse.h"
+
 #include "platform/xbase/binding.h"
 #include "ui/values.h"
-#include "ui/xbrowse.h"
 
 namespace ui {
 
