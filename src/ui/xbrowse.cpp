@@ -353,13 +353,22 @@ Value TXBrowse::SetRDD(Args) {
                 });
             },
             "{|n| ( cAlias )->( DbSkipper( n ) ) }");
+    // Bof and Eof hold on the first and last rows too, as the grid's ends.
+    auto atEnd = [](dbf::WorkArea& a, int direction) {
+        if (a.recordCount() == 0 || (direction > 0 ? a.eof() : a.bof())) return Value(true);
+        const std::uint32_t here = a.recno();
+        a.skip(direction);
+        const bool end = direction > 0 ? a.eof() : a.bof();
+        a.goTo(here);
+        return Value(end);
+    };
     if (!bBof.value().isBlock())
         bBof = gridBlock(
-            this, [on](Args) { return on([](dbf::WorkArea& a) { return Value(a.bof()); }); },
+            this, [on, atEnd](Args) { return on([atEnd](dbf::WorkArea& a) { return atEnd(a, -1); }); },
             "{|| ( cAlias )->( Bof() ) }");
     if (!bEof.value().isBlock())
         bEof = gridBlock(
-            this, [on](Args) { return on([](dbf::WorkArea& a) { return Value(a.eof()); }); },
+            this, [on, atEnd](Args) { return on([atEnd](dbf::WorkArea& a) { return atEnd(a, 1); }); },
             "{|| ( cAlias )->( Eof() ) }");
     if (!bBookMark.value().isBlock())
         bBookMark = gridBlock(
