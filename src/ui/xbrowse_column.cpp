@@ -153,7 +153,8 @@ void TXBrwColumn::Adjust() {
     nFootStyle = Value(DefStyle(nFootStrAlign.value(), Value(false)));
     if (number(nWidth.value()) <= 0) {
         const long long w = std::max({HeaderWidth(), DataWidth(), FooterWidth(), 20LL});
-        nWidth = Value(w + 8);
+        const bool sortMark = aBitmaps.value().isArray() && !aBitmaps.value().array().empty();
+        nWidth = Value(w + 8 + (sortMark ? 14 : 0)); // room for the sort arrow
     }
 }
 
