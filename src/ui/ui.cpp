@@ -30,6 +30,7 @@
 #include "ui/scroll_window.h"
 #include "ui/window.h"
 #include "ui/window_menus.h"
+#include "ui/xbrowse.h"
 
 namespace ui {
 
@@ -73,6 +74,7 @@ void bindUi(xb::Runtime& rt) {
     bindRichEdit(rt);
     bindLongMessageBox(rt);
     bindFormButtonBar(rt);
+    bindXBrowse(rt);
 }
 
 } // namespace ui

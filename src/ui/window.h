@@ -92,8 +92,8 @@ public:
     virtual Value KillFocus(Value gaining);
     virtual Value SysCommand(long long command, long long lParam);
     virtual Value GetDlgCode(long long key);
-    void GoNextCtrl(Value from);
-    void GoPrevCtrl(Value from);
+    virtual void GoNextCtrl(Value from);
+    virtual void GoPrevCtrl(Value from);
     // The tab stop after (or before) a control, leaving a folder's page at its ends.
     kit::Handle stopBeside(kit::Handle current, bool previous);
     void moveToStop(kit::Handle current, bool previous);

@@ -1,6 +1,7 @@
 // Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), RCLICK(hWnd, nX, nY) with the right button,
+// DRAG(hWnd, nX1, nY1, nX2, nY2) with the left button held,
 // WHEEL(hWnd, nX, nY, nNotches: negative towards the user), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside
 // a modal dialog). FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight,
@@ -40,6 +41,7 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/system.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
 #include "platform/sql/bind.h"
@@ -106,6 +108,9 @@ void bindTesting(xb::Runtime& rt) {
         kit::testing::click(h, int(x), int(y), twice);
         kit::processPending();
     });
+    rt.function("DRAG", [](long long h, long long x1, long long y1, long long x2, long long y2) {
+        kit::testing::drag(h, int(x1), int(y1), int(x2), int(y2));
+    });
     rt.function("RCLICK", [](long long h, long long x, long long y) {
         kit::testing::rightClick(h, int(x), int(y));
         kit::processPending();
@@ -115,6 +120,7 @@ void bindTesting(xb::Runtime& rt) {
         kit::processPending();
     });
     rt.function("PUMP", [] { kit::processPending(); });
+    rt.function("BEEPS", [] { return static_cast<long long>(kit::beepCount()); });
     rt.function("LATERKEY", [](long long vk, long long modifiers) {
         kit::testing::pressKeyLater(int(vk), unsigned(modifiers));
     });

@@ -107,7 +107,14 @@ void setClipboardText(const xb::Text& text) {
     QGuiApplication::clipboard()->setText(detail::toQt(text));
 }
 
+int beeps = 0;
+
+int beepCount() {
+    return beeps;
+}
+
 void beep() {
+    ++beeps;
     QApplication::beep();
 }
 

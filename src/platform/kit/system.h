@@ -18,5 +18,7 @@ constexpr int kBaseUnitY = 16;
 xb::Text clipboardText();
 void setClipboardText(const xb::Text& text);
 void beep();
+// How many times beep has sounded since the start (what a test reads to see that one did).
+int beepCount();
 
 } // namespace kit

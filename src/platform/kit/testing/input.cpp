@@ -101,6 +101,16 @@ void click(Handle h, int x, int y, bool twice) {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
 }
 
+void drag(Handle h, int x1, int y1, int x2, int y2) {
+    QWidget* w = target(h);
+    if (!w) return;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x2, y2), w->mapToGlobal(QPointF(x2, y2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
+}
+
 void wheel(Handle h, int x, int y, int notches) {
     QWidget* w = target(h);
     if (!w) return;

@@ -20,6 +20,8 @@ void typeText(const xb::Text& text, Handle h = 0);
 void composeText(const xb::Text& text, Handle h = 0);
 // A click (or double click) of the left button at a point of the window's client area.
 void click(Handle h, int x, int y, bool twice = false);
+// Presses the left button at one point, moves to another and releases it there.
+void drag(Handle h, int x1, int y1, int x2, int y2);
 void rightClick(Handle h, int x, int y);
 // Runs the action after the milliseconds given, inside whatever loop is running then.
 void runLater(int milliseconds, std::function<void()> action);

@@ -1,0 +1,309 @@
+// TXBrowse: the data grid of every grid-shaped screen. It draws itself on its own window, with the
+// window's two scroll bars, and reaches its rows only through the navigation blocks, which read and
+// move the current row of whatever it shows (a DBF work area, an array, or a table object fed by
+// its owner). Its members are its only state: scripts change them freely and the grid reads them
+// again at every step. The visible cells are evaluated into a snapshot outside the paint event,
+// with the row pointer put back afterwards, and the paint event draws only that snapshot.
+#pragma once
+
+#include "ui/control.h"
+
+#include <vector>
+
+namespace ui {
+
+class TXBrwColumn;
+
+// A window object, or nullptr.
+inline TWindow* asWindow(const Value& v) {
+    return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
+}
+// Evaluates a block (NIL when it is none), calls a function and sends a message, with the
+// arguments given in place.
+inline Value evalWith(const Value& block, std::vector<Value> args) {
+    return block.isBlock() ? block.block()(Args(args)) : Value();
+}
+inline Value callWith(std::string_view function, std::vector<Value> args) {
+    return xb::runtime().call(function, Args(args));
+}
+inline Value sendWith(const Value& receiver, std::string_view message, std::vector<Value> args) {
+    return xb::runtime().send(receiver, message, Args(args));
+}
+
+// What the paint event draws: the cells of the visible rows as they were evaluated.
+struct GridSnapshot {
+    struct Cell {
+        Text text;
+        long long bitmap = 0;
+        kit::Colour fore = 0, back = 0xFFFFFF;
+    };
+    std::vector<long long> columns; // positions in aCols (from 1) of the columns drawn, in order
+    std::vector<std::vector<Cell>> rows;
+    std::vector<bool> selected; // rows of a multi-selection
+    struct Pair {
+        kit::Colour fore = 0, back = 0xFFFFFF;
+    };
+    std::vector<Pair> header, footer, sel, selFocus; // by column drawn; sel for the current row
+    Pair multi;                                      // the rows of a multi-selection
+    long long currentLine = 0;                       // from 1; 0 when there are no rows
+};
+
+class TXBrowse : public TControl {
+public:
+    TXBrowse() { drawsOwnFocus_ = true; }
+
+    Field<Value> oCapCol, oSeek, oDbf, oToolTip, oTmr, oLbx, oScript;
+    Field<Value> Col1, Col2, Col3, Col4, Col5, Col6, Col7, Col8;
+    Field<Value> aCols, aDisplay, aSelected, aArrayData, aData, aFilter, aFilterIni, aLine;
+    Field<Value> bGoTop, bGoBottom, bSkip, bBof, bEof, bKeyNo, bKeyCount, bBookMark, bSeek, bSelect, bPastEof;
+    Field<Value> bClrHeader, bClrFooter, bClrStd, bClrSel, bClrSelFocus, bPreSave, bPostSave;
+    Field<Value> cAlias, cSeek;
+    Field<Value> nRowSel, nColSel, nFreeze, nColOffset, nHeaderLines, nFooterLines, nDataLines, nDataType;
+    Field<Value> nHeaderHeight, nFooterHeight, nRowHeight, nRecSelColor, nRowDividerStyle, nColDividerStyle;
+    Field<Value> nMarqueeStyle, nLen, nDataRows, nCaptured, nArrayAt, nLastEditCol;
+    Field<Value> nEditCol, nEditAt, nEditSel, nColSubTotal, nVScrollPos;
+    Field<Value> hBtnShadowPen, hWhitePen, hColPen, hRowPen, hBmpRecSel, hBrushRecSel, hBmpBtnList,
+        hBmpSortAsc, hBmpSortDes;
+    Field<Value> lCreated, lRecordSelector, lHScroll, lVScroll, lAllowRowSizing, lColDividerComplete,
+        lFastEdit, lEditMode, lRefreshOnlyData, lSetFilter, lDownAuto, lMsgError, lAllowColSwapping,
+        lAllowColHiding, lHeader, lFooter;
+
+    // --- creation and columns (xbrowse.cpp) ---
+    Value New(Args args) override;
+    Value Destroy() override;
+    Value SetRDD(Args args);
+    Value SetArray(Value rows, Value sort);
+    Value AddCol();
+    Value InsCol(Value position);
+    Value DelCol(Value position);
+    void SwapCols(Value from, Value to, Value refresh);
+    void MoveCol(Value from, Value to, Value refresh);
+    Value CreateFromCode();
+    Value CreateFromResource(Value id);
+    Value Initiate(long long dialog) override;
+    void Adjust();
+    void createIn(kit::Handle parentHandle) override;
+
+    // --- navigation (xbrowse.cpp) ---
+    long long Skip(long long rows);
+    bool Bof();
+    bool Eof();
+    long long KeyNo();
+    long long KeyCount();
+    void GoUp();
+    void GoDown();
+    void PageUp(Value lines);
+    void PageDown(Value lines);
+    void GoTop();
+    void GoBottom();
+    void GoLeft();
+    void GoRight();
+    void GoLeftMost();
+    void GoRightMost();
+    void SelectCol(long long displayPos);
+    void GotoCol(Value column);
+    void Select(long long how);
+    void SelectAll();
+    void SelectNone();
+    Text SaveState();
+    bool RestoreState(Value state);
+
+    // --- scroll bars ---
+    void VUpdatePos();
+    void VUpdateAll();
+    void VSetPos(long long pos);
+    long long VThumbPos(long long pos);
+    long long VGetPos();
+    void VSetRange();
+    long long VGetMax();
+    void VGoDown();
+    void VGoUp();
+    long long VGetThumbPos();
+    void VGoBottom();
+    void VGoTop();
+    Value VScroll(long long wParam, long long lParam) override;
+    Value HScroll(long long wParam, long long lParam) override;
+
+    // --- geometry (xbrowse.cpp) ---
+    Value GetDisplayCols();
+    Value GetVisibleCols();
+    long long GetActualCols();
+    long long GetDisplayColsWidth();
+    long long ColAtPos(long long displayPos);
+    long long ColPos(long long displayPos);
+    Value SelectedCol();
+    Value ColCreatedAtOrder(long long order);
+    bool IsDisplayPosVisible(long long displayPos);
+    bool IsColVisible(long long displayPos);
+    long long LastDisplayPos();
+    long long LastColVisible();
+    long long NextDisplayCol(long long displayPos);
+    long long PrevDisplayCol(long long displayPos);
+    long long BrwWidth();
+    long long BrwHeight();
+    long long HeaderHeight();
+    long long FooterHeight();
+    long long RowCount();
+    long long FirstRow();
+    long long LastRow();
+    long long FooterRow();
+    long long DataHeight();
+    long long nGetColSel(Value column);
+    long long recordSelectorWidth();
+
+    // --- painting (xbrowse_paint.cpp) ---
+    void Refresh(Value erase) override;
+    void RefreshCurrent();
+    void DrawLine(Value selected, Value line);
+    void Display();
+    Value Paint() override;
+    Value EraseBkGnd(Value dc) override;
+    void RefreshFooters();
+    Value ReSize(Value type, Value width, Value height) override;
+    // Evaluates the visible rows into the snapshot and puts the row pointer back.
+    void takeSnapshot();
+
+    // --- keys and mouse (xbrowse_keys.cpp) ---
+    Value GetDlgCode(long long key) override;
+    Value GotFocus(Value lost) override;
+    Value LostFocus(Value gaining) override;
+    Value KeyDown(long long key, long long flags) override;
+    Value KeyChar(long long key, long long flags) override;
+    bool Seek(Value text);
+    Value LButtonDown(long long row, long long col, long long flags) override;
+    Value LButtonUp(long long row, long long col, long long flags) override;
+    Value MouseMove(long long row, long long col, long long flags) override;
+    Value LDblClick(long long row, long long col, long long flags);
+    Value RButtonDown(long long row, long long col, long long flags);
+    Value MouseWheel(long long keys, long long delta, long long x, long long y) override;
+    Value HandleEvent(long long message, long long wParam, long long lParam) override;
+    bool HorzLine(long long row);
+    long long MouseAtHeader(long long row);
+    long long MouseAtFooter(long long row);
+    long long MouseColPos(long long col);
+    long long MouseRowPos(long long row);
+    void SetColumns(Value row, Value col);
+    Value EraseData();
+    Value Timer(long long id, long long lParam) override;
+    Value NcMouseMove(long long hitTest, long long x, long long y) override;
+
+    // --- editing (xbrowse_edit.cpp) ---
+    void CancelEdit();
+    // After an edit; the result of bPreSave or bPostSave when one ran.
+    Value goNext(Value handle);
+    void GoNextCtrl(Value handle) override { goNext(handle); }
+    void GoPrevCtrl(Value handle) override;
+    void CheckToolTip();
+    Value EVALCHANGE(Value block, Value a, Value b);
+
+    // --- members and scripts (xbrowse_functions.cpp) ---
+    void Add(Value name, Value value);
+    Value Get(Value name);
+    void Set(Value name, Value value);
+    bool IsDef(Value name);
+    Value otherMessage(xb::Symbol* message, Args args);
+    Value Print(Args args);
+
+    // The column at a position of aCols (from 1), or nullptr.
+    TXBrwColumn* column(long long position) const;
+    // The column shown at a display position (from 1), or nullptr.
+    TXBrwColumn* displayed(long long displayPos) const;
+    long long columnCount() const;
+    long long displayCount() const;
+    // Rebuilds aDisplay from the columns that are not hidden.
+    void rebuildDisplay();
+    // The selected line moves with the rows, kept within the screen.
+    void afterMove(long long moved);
+    void changed();
+    void endPendingWork();
+    Value evalBlock(const Field<Value>& block, std::initializer_list<Value> args);
+    long long nDataLinesOf() const;
+    GridSnapshot snapshot;
+
+private:
+    void addSortBlocks();
+    void addArrayBlocks();
+    long long dragFrom_ = 0;  // the display column whose header the mouse took
+    long long resizeCol_ = 0; // the display column whose edge is dragged
+    long long dragX_ = 0;     // where the drag began
+    long long mouseRow_ = -1, mouseCol_ = -1;
+    bool tipShown_ = false;
+};
+
+class TXBrwColumn : public xb::Object {
+public:
+    Field<Value> oBrw, oDataFont, oHeaderFont, oFooterFont, oDragWnd, oBtnList, oBtnElip, oEditGet, oEditLbx,
+        oFontGet, oFrm;
+    Field<Value> aBitmaps, aEditListTxt, aEditListBound;
+    Field<Value> bStrData, bBmpData, bEditValue, bEditValid, bEditBlock, bEditWhen, bInitGet, bPostGet,
+        bWhenGetValue, bKeyAction, bOnPostEdit;
+    Field<Value> bLClickHeader, bRClickHeader, bLDClickHeader, bLClickFooter, bRClickFooter, bLDClickData,
+        bRClickData;
+    Field<Value> bClrHeader, bClrFooter, bClrStd, bClrSel, bClrSelFocus, bClrEdit;
+    Field<Value> cHeader, cFooter, cEditPicture, cSayPicture, cOrder, cToolTip, cValid, cWhen, cAction,
+        cField, cType, cFunction, nLen, cTotal;
+    Field<Value> nWidth, nWidthL, nDisplayCol, nCreationOrder, nResizeCol, nColArray, nPos, nKey;
+    Field<Value> nDataStrAlign, nHeadStrAlign, nFootStrAlign, nDataBmpAlign, nHeadBmpAlign, nFootBmpAlign;
+    Field<Value> nDataStyle, nHeadStyle, nFootStyle, nHeadBmpNo, nFootBmpNo, hEditType;
+    Field<Value> lAllowSizing, lEditBorder, lHide, lOnPostEdit, lValid, lWidth, lBmpGet, lColor, lEraseBox,
+        lAutoList, lCustom, lAvg, lTotal, lSelectAll, lButton, Cargo;
+
+    // --- xbrowse_column.cpp ---
+    Value New(Value browse, Value numeric);
+    void End();
+    Value nEditType(Args args);
+    void AddResource(Value name);
+    void AddBmpFile(Value file);
+    void AddBmpHandle(Value handle);
+    long long DefStyle(Value align, Value singleLine);
+    void Show();
+    void Hide();
+    void SetKey(Value key);
+    bool IsEdit();
+    bool IsVisible();
+    void Adjust();
+    long long HeaderHeight();
+    long long HeaderWidth();
+    long long FooterHeight();
+    long long FooterWidth();
+    long long DataHeight();
+    long long DataWidth();
+    void PaintHeader();
+    void PaintData(Value row, Value col, Value height, Value selected);
+    void EraseData();
+    void Box();
+    void PaintFooter();
+    void RefreshFooter();
+    Value HandleEvent(long long message, long long wParam, long long lParam);
+    void HeaderLButtonDown(Value row, Value col, Value flags);
+    void HeaderLButtonUp(Value row, Value col, Value flags);
+    void FooterLButtonDown(Value row, Value col, Value flags);
+    void FooterLButtonUp(Value row, Value col, Value flags);
+    void MouseMove(Value row, Value col, Value flags);
+    void ResizeBeg();
+    void ResizeEnd();
+    void CreateButtons();
+    // The text shown in a cell of the current row, and its bitmap number.
+    Text cellText();
+    long long cellBitmap();
+    long long width() const;
+
+    // --- xbrowse_edit.cpp ---
+    Value Edit(Value key);
+    void KillGet();
+    Value ShowBtnList(Value key);
+    Value RunBtnAction(Value key);
+    Value PostEdit(Value value, Value button);
+    Value VarPut(Value value, Value refresh, Value row);
+    TXBrowse* grid() const;
+    bool inPostEdit = false;
+    Value editType() const { return hEditType.value(); }
+};
+
+// EDITGETKEYDOWN(oCol, nKey): the keys of a cell's editor.
+Value editGetKeyDown(TXBrwColumn& column, long long key);
+
+void bindXBrowse(xb::Runtime& runtime);
+void bindXBrowseFunctions(xb::Runtime& runtime);
+
+} // namespace ui

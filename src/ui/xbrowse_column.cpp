@@ -1,0 +1,265 @@
+// TXBrwColumn: one column of the data grid, its sizes, its looks and its cell's text.
+#include "core/conversions.h"
+#include "platform/kit/fonts.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/block.h"
+#include "ui/values.h"
+#include "ui/xbrowse.h"
+
+#include <algorithm>
+
+namespace ui {
+
+using namespace kit;
+
+namespace {
+
+kit::GdiObject fontHandle(const Value& font) {
+    if (!font.isObject()) return 0;
+    Value h = font.object()->get(xb::runtime().symbol("hFont"));
+    return h.isNumber() ? h.integer() : 0;
+}
+
+long long lineCount(const Text& text) {
+    long long lines = 1;
+    for (char ch : text.view())
+        if (ch == '\n') ++lines;
+    return lines;
+}
+
+} // namespace
+
+TXBrowse* TXBrwColumn::grid() const {
+    return oBrw.value().isObject() ? dynamic_cast<TXBrowse*>(oBrw.value().object()) : nullptr;
+}
+
+Value TXBrwColumn::New(Value browse, Value numeric) {
+    oBrw = browse;
+    TXBrowse* g = grid();
+    const long long order = g ? g->columnCount() + 1 : 1;
+    nCreationOrder = Value(order);
+    nPos = Value(order);
+    nColArray = Value(order);
+    aBitmaps = Value(xb::Array{});
+    cHeader = Value(Text());
+    cFooter = Value(Text());
+    cOrder = Value(Text());
+    for (Field<Value>* zero : {&nLen, &nDisplayCol, &nKey, &hEditType})
+        *zero = Value(0LL);
+    for (Field<Value>* no : {&lColor, &lEraseBox, &lAutoList, &lCustom, &lAvg, &lTotal, &lButton, &lHide,
+                             &lBmpGet, &lEditBorder})
+        *no = Value(false);
+    lAllowSizing = Value(true);
+    lSelectAll = Value(true);
+    const long long align = numeric.isNumber() ? 1 : 0;
+    nDataStrAlign = nHeadStrAlign = nFootStrAlign = Value(align);
+    return self(this);
+}
+
+void TXBrwColumn::End() {
+    KillGet();
+}
+
+Value TXBrwColumn::nEditType(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) {
+        hEditType = a[0];
+        if (a[0].integer() >= 2) CreateButtons();
+    }
+    return hEditType.value();
+}
+
+// The list and action buttons are drawn at the cell's right edge when it is current.
+void TXBrwColumn::CreateButtons() {
+    const long long type = number(hEditType.value());
+    lButton = Value(type >= 3);
+}
+
+void TXBrwColumn::AddResource(Value name) {
+    xb::Array all = aBitmaps.value().isArray() ? aBitmaps.value().array() : xb::Array{};
+    all.append(name);
+    aBitmaps = Value(all);
+}
+
+void TXBrwColumn::AddBmpFile(Value file) {
+    AddResource(file);
+}
+
+void TXBrwColumn::AddBmpHandle(Value handle) {
+    AddResource(handle);
+}
+
+// The text-drawing flags: the alignment (0 left, 1 right, 2 centre), centred vertically, and one
+// line when asked.
+long long TXBrwColumn::DefStyle(Value align, Value singleLine) {
+    long long flags = 0;
+    switch (number(align)) {
+    case 1:
+        flags = 2;
+        break;
+    case 2:
+        flags = 1;
+        break;
+    default:
+        flags = 0;
+    }
+    if (truth(singleLine)) flags |= 32 | 4;
+    return flags;
+}
+
+void TXBrwColumn::Show() {
+    lHide = Value(false);
+    if (TXBrowse* g = grid()) {
+        g->rebuildDisplay();
+        g->Refresh(Value(false));
+    }
+}
+
+void TXBrwColumn::Hide() {
+    TXBrowse* g = grid();
+    if (g && g->displayCount() <= 1 && !truth(lHide.value())) return; // one column always shows
+    lHide = Value(true);
+    if (g) {
+        g->rebuildDisplay();
+        g->Refresh(Value(false));
+    }
+}
+
+void TXBrwColumn::SetKey(Value key) {
+    nKey = Value(number(key));
+}
+
+bool TXBrwColumn::IsEdit() {
+    if (number(hEditType.value()) == 0) return false;
+    if (bEditWhen.value().isBlock()) return truth(evalWith(bEditWhen.value(), {self(this)}), true);
+    return true;
+}
+
+bool TXBrwColumn::IsVisible() {
+    return !truth(lHide.value());
+}
+
+void TXBrwColumn::Adjust() {
+    TXBrowse* g = grid();
+    if (!g) return;
+    for (Field<Value>* font : {&oDataFont, &oHeaderFont, &oFooterFont})
+        if (!font->value().isObject()) *font = g->oFont.value();
+    for (auto [mine, grids] : {std::pair{&bClrHeader, &g->bClrHeader}, std::pair{&bClrFooter, &g->bClrFooter},
+                               std::pair{&bClrStd, &g->bClrStd}, std::pair{&bClrSel, &g->bClrSel},
+                               std::pair{&bClrSelFocus, &g->bClrSelFocus}})
+        if (mine->value().isNil()) *mine = grids->value();
+    if (bClrEdit.value().isNil()) bClrEdit = bClrStd.value();
+    nDataStyle = Value(DefStyle(nDataStrAlign.value(), Value(g->nDataLinesOf() == 1)));
+    nHeadStyle = Value(DefStyle(nHeadStrAlign.value(), Value(false)));
+    nFootStyle = Value(DefStyle(nFootStrAlign.value(), Value(false)));
+    if (number(nWidth.value()) <= 0) {
+        const long long w = std::max({HeaderWidth(), DataWidth(), FooterWidth(), 20LL});
+        const bool sortMark = aBitmaps.value().isArray() && !aBitmaps.value().array().empty();
+        nWidth = Value(w + 8 + (sortMark ? 14 : 0)); // room for the sort arrow
+    }
+}
+
+long long TXBrwColumn::width() const {
+    return std::max(0LL, number(nWidth.value()));
+}
+
+long long TXBrwColumn::HeaderHeight() {
+    return fontCharHeight(fontHandle(oHeaderFont.value())) * lineCount(core::asText(cHeader.value()));
+}
+
+long long TXBrwColumn::FooterHeight() {
+    return fontCharHeight(fontHandle(oFooterFont.value())) * lineCount(core::asText(cFooter.value()));
+}
+
+long long TXBrwColumn::DataHeight() {
+    return fontCharHeight(fontHandle(oDataFont.value()));
+}
+
+long long TXBrwColumn::HeaderWidth() {
+    return textWidth(fontHandle(oHeaderFont.value()), core::asText(cHeader.value()));
+}
+
+long long TXBrwColumn::FooterWidth() {
+    return textWidth(fontHandle(oFooterFont.value()), core::asText(cFooter.value()));
+}
+
+// The width of the current row's text, or of the edit picture when there is one.
+long long TXBrwColumn::DataWidth() {
+    Text sample = cEditPicture.value().isText() && !cEditPicture.value().text().empty()
+                      ? cEditPicture.value().text()
+                      : cellText();
+    return textWidth(fontHandle(oDataFont.value()), sample);
+}
+
+Text TXBrwColumn::cellText() {
+    Value v;
+    if (bStrData.value().isBlock())
+        v = evalWith(bStrData.value(), {self(this)});
+    else if (bEditValue.value().isBlock())
+        v = evalWith(bEditValue.value(), {self(this)});
+    if (v.isLogical()) return Text(v.logical() ? "Si" : "No ");
+    return core::asText(v);
+}
+
+long long TXBrwColumn::cellBitmap() {
+    return bBmpData.value().isBlock() ? number(evalWith(bBmpData.value(), {self(this)})) : 0;
+}
+
+// The painting of a column is the grid's, from its snapshot; these redraw the grid's parts.
+void TXBrwColumn::PaintHeader() {
+    if (TXBrowse* g = grid()) invalidate(g->handle());
+}
+
+void TXBrwColumn::PaintData(Value, Value, Value, Value) {
+    if (TXBrowse* g = grid()) g->RefreshCurrent();
+}
+
+void TXBrwColumn::PaintFooter() {
+    if (TXBrowse* g = grid()) invalidate(g->handle());
+}
+
+void TXBrwColumn::RefreshFooter() {
+    if (TXBrowse* g = grid()) g->RefreshFooters();
+}
+
+void TXBrwColumn::EraseData() {
+    if (TXBrowse* g = grid()) g->EraseData();
+}
+
+void TXBrwColumn::Box() {
+    if (TXBrowse* g = grid()) invalidate(g->handle());
+}
+
+Value TXBrwColumn::HandleEvent(long long, long long, long long) {
+    return Value();
+}
+
+void TXBrwColumn::HeaderLButtonDown(Value row, Value col, Value flags) {
+    if (TXBrowse* g = grid()) g->LButtonDown(number(row), number(col), number(flags));
+}
+
+void TXBrwColumn::HeaderLButtonUp(Value row, Value col, Value flags) {
+    if (TXBrowse* g = grid()) g->LButtonUp(number(row), number(col), number(flags));
+}
+
+void TXBrwColumn::FooterLButtonDown(Value row, Value col, Value flags) {
+    if (bLClickFooter.value().isBlock()) evalWith(bLClickFooter.value(), {row, col, flags, self(this)});
+}
+
+void TXBrwColumn::FooterLButtonUp(Value, Value, Value) {}
+
+void TXBrwColumn::MouseMove(Value row, Value col, Value flags) {
+    if (TXBrowse* g = grid()) g->MouseMove(number(row), number(col), number(flags));
+}
+
+void TXBrwColumn::ResizeBeg() {
+    if (TXBrowse* g = grid()) g->nCaptured = Value(3LL);
+}
+
+void TXBrwColumn::ResizeEnd() {
+    if (TXBrowse* g = grid()) {
+        g->nCaptured = Value(0LL);
+        g->Refresh(Value(false));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,463 @@
+// The grid's cell edits: a real entry field, bitmap-button field, memo field or list box over the
+// cell, its keys (EDITGETKEYDOWN), the write-back of the edited value and the move that follows
+// (fast edit with its row-save hooks).
+#include "core/conversions.h"
+#include "core/upcalls.h"
+#include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/setting.h"
+#include "ui/get.h"
+#include "ui/list_box.h"
+#include "ui/multi_get.h"
+#include "ui/values.h"
+#include "ui/xbrowse.h"
+
+namespace ui {
+
+using namespace kit;
+using xb::operator""_t;
+
+namespace {
+
+xb::Setting<Value> oGetFocus{"oGetFocus"};   // the cell's editor while it is open
+xb::Setting<Value> oColEdited{"oCol"};       // the column being edited
+xb::Setting<Value> oFocusNext{"oFocus"};     // a control that takes the focus after the edit
+xb::Setting<Value> cBrwPagGet{"cBrwPagGet"}; // the key a paged lookup chose last
+xb::Setting<Value> getTextColour{"GET_nClrText"};
+xb::Setting<Value> grey2{"nGris2"};
+
+void stop(const char* text) {
+    core::upcall::messageBox("MSGSTOP", Text(text), Text("Class TXBrwColumn"));
+}
+
+Value newObject(const char* cls) {
+    return xb::runtime().call(cls, Args());
+}
+
+// A get/set block over a value of its own.
+Value holder(std::shared_ptr<Value> held) {
+    return Value(xb::Block::native(
+        [held](Args a) {
+            if (a.count() > 0) *held = a[0];
+            return *held;
+        },
+        "{|u| If( PCount() == 0, uValue, uValue := u ) }"));
+}
+
+Text typeLetter(const Value& v) {
+    if (v.isText()) return "C";
+    if (v.isNumber()) return "N";
+    if (v.isLogical()) return "L";
+    if (v.isDate()) return "D";
+    if (v.isArray()) return "A";
+    if (v.isBlock()) return "B";
+    if (v.isObject()) return "O";
+    return "U";
+}
+
+} // namespace
+
+// --- TXBrwColumn ---
+
+Value TXBrwColumn::Edit(Value key) {
+    xb::Ref<xb::Object> hold(this);
+    TXBrowse* g = grid();
+    if (!g) return Value(false);
+    Value me = self(this);
+    if (!bOnPostEdit.value().isBlock()) {
+        stop("oCol:bOnPostEdit not defined");
+        return Value(false);
+    }
+    if (bInitGet.value().isBlock()) evalWith(bInitGet.value(), {me});
+    const long long type = number(hEditType.value());
+    if (type == 2) return ShowBtnList(key);
+    if (type == 3) return RunBtnAction(key);
+
+    Value value;
+    if (bEditValue.value().isBlock())
+        value = evalWith(bEditValue.value(), {me});
+    else if (bStrData.value().isBlock())
+        value = evalWith(bStrData.value(), {me});
+    if (truth(lEraseBox.value())) EraseData();
+    if (bWhenGetValue.value().isBlock()) {
+        Value other = evalWith(bWhenGetValue.value(), {value, me});
+        if (!other.isNil()) value = other;
+    }
+    // Where the editor stands: over the cell, narrower when a button shares the cell.
+    long long pos = 0;
+    for (long long i = 1; i <= g->displayCount(); ++i)
+        if (g->displayed(i) == this) pos = i;
+    if (pos == 0) return Value(false);
+    if (number(g->nColSel.value(), 1) != pos) g->SelectCol(pos);
+    const long long rowHeight = std::max(1LL, number(g->nRowHeight.value(), 20));
+    const long long top = g->FirstRow() + (number(g->nRowSel.value(), 1) - 1) * rowHeight;
+    const long long left = std::max(0LL, g->ColPos(pos));
+    const long long cellWidth = width() - (type >= 3 && type <= 5 ? 13 : 0);
+    const Text picture = cEditPicture.value().isText() ? cEditPicture.value().text() : Text();
+    auto held = std::make_shared<Value>(value);
+    Value setGet = holder(held);
+    Value editor;
+    if (picture.empty() && g->nDataLinesOf() > 1) {
+        *held = Value(core::asText(value));
+        editor = newObject("TMULTIGET");
+        sendWith(editor, "New",
+                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight),
+                  oDataFont.value(), Value(), Value(), Value(), Value(), Value(true)});
+    } else {
+        if (cType.value().isText() && !cType.value().text().empty())
+            *held = core::convertTo(*held, cType.value().text()[0]);
+        if (held->isText() && number(nLen.value()) > 0) {
+            Text t = held->text();
+            const std::size_t n = std::size_t(number(nLen.value()));
+            t = t.size() >= n ? Text(t.view().substr(0, n)) : t + Text(n - t.size(), ' ');
+            *held = Value(t);
+        }
+        if (!truth(lBmpGet.value())) {
+            Text field = cField.value().isText() ? cField.value().text().trimmed() : Text();
+            if (!field.empty())
+                callWith("MEMOWRIT", {Value("TEMP\\field_edit_"_t + field + ".TXT"),
+                                      Value(core::asText(*held) + " Type=" + typeLetter(*held))});
+        }
+        std::vector<Value> args(25);
+        args[0] = Value(top);
+        args[1] = Value(left);
+        args[2] = setGet;
+        args[3] = self(g);
+        args[4] = Value(cellWidth);
+        args[5] = Value(rowHeight);
+        args[6] = picture.empty() ? Value() : Value(picture);
+        args[10] = oDataFont.value();
+        args[13] = Value(true);
+        if (truth(lBmpGet.value())) {
+            editor = newObject("TBMPGET");
+            Value col = me;
+            Value action = bEditBlock.value().isBlock()
+                               ? bEditBlock.value()
+                               : Value(xb::Block::native(
+                                     [](Args) {
+                                         core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
+                                         return Value();
+                                     },
+                                     "{|| MsgInfo( \"Falta Acción\" ) }"));
+            xb::runtime().send(editor, "New", Args(args));
+            sendWith(editor, "SetBitmap", {Value(Text("BITMAPS\\xfindxcol.bmp")), Value(), action, Value()});
+        } else {
+            editor = newObject("TGET");
+            xb::runtime().send(editor, "New", Args(args));
+        }
+    }
+    auto* field = asWindow(editor);
+    if (!field || !isWindow(field->handle())) return Value(false);
+    oEditGet = editor;
+    g->lEditMode = Value(true);
+    oGetFocus.setValue(editor);
+    oColEdited.setValue(me);
+    // Its keys go to EDITGETKEYDOWN; losing the focus posts the value.
+    field->bKeyDown = Value(
+        xb::Block::native([this](Args a) { return editGetKeyDown(*this, a.count() > 0 ? number(a[0]) : 0); },
+                          "{|nKey| EditGetKeyDown( oCol, nKey ) }", {me}));
+    Value previous = field->bLostFocus.value();
+    field->bLostFocus = Value(xb::Block::native(
+        [this, previous](Args a) {
+            if (previous.isBlock()) previous.block()(a);
+            if (oEditGet.value().isObject() && !inPostEdit) PostEdit(Value(), Value(false));
+            return Value();
+        },
+        "{|| oCol:PostEdit() }", {me, previous}));
+    field->SetFocus();
+    if (auto* get = dynamic_cast<TGet*>(field); get && truth(lSelectAll.value(), true)) get->SelectAll();
+    if (key.isNumber() && key.integer() > 0)
+        postMessage(field->handle(), wm::Char, std::uint64_t(key.integer()), 0);
+    if (bPostGet.value().isBlock()) evalWith(bPostGet.value(), {me, editor});
+    return Value(true);
+}
+
+// Ends the editor without posting its value (the kit deletes its window later).
+void TXBrwColumn::KillGet() {
+    for (Field<Value>* f : {&oEditGet, &oEditLbx}) {
+        Value editor = f->value();
+        *f = Value();
+        if (auto* w = asWindow(editor)) {
+            w->bLostFocus = Value();
+            w->bKeyDown = Value();
+            if (isWindow(w->handle())) destroyWindow(w->handle());
+        }
+    }
+    if (TXBrowse* g = grid()) g->lEditMode = Value(false);
+}
+
+Value TXBrwColumn::ShowBtnList(Value) {
+    xb::Ref<xb::Object> hold(this);
+    TXBrowse* g = grid();
+    if (!g) return Value(false);
+    if (!aEditListTxt.value().isArray()) {
+        stop("oCol:aEditListTxt not defined");
+        return Value(false);
+    }
+    if (!bOnPostEdit.value().isBlock()) {
+        stop("oCol:bOnPostEdit not defined");
+        return Value(false);
+    }
+    long long pos = 0;
+    for (long long i = 1; i <= g->displayCount(); ++i)
+        if (g->displayed(i) == this) pos = i;
+    const xb::Array items = aEditListTxt.value().array();
+    const long long rowHeight = std::max(1LL, number(g->nRowHeight.value(), 20));
+    const long long cellTop = g->FirstRow() + (number(g->nRowSel.value(), 1) - 1) * rowHeight;
+    const long long height = std::min<long long>(static_cast<long long>(items.size()) * 16 + 6, 8 * 16 + 6);
+    long long top = cellTop + rowHeight;
+    if (top + height > g->BrwHeight() && cellTop - height >= 0) top = cellTop - height; // upwards
+    auto chosen = std::make_shared<Value>(items.empty() ? Value() : items[0]);
+    Value list = newObject("TLISTBOX");
+    sendWith(list, "New",
+             {Value(top), Value(std::max(0LL, g->ColPos(pos))), Value(std::max(width(), 80LL)), Value(height),
+              holder(chosen), aEditListTxt.value(), self(g)});
+    auto* box = dynamic_cast<TListBox*>(asWindow(list));
+    if (!box || !isWindow(box->handle())) return Value(false);
+    box->SetColor(getTextColour.value().isNumber() ? getTextColour.value() : Value(0LL),
+                  grey2.value().isNumber() ? grey2.value() : Value(0xE0E0E0LL), Value());
+    oEditLbx = list;
+    g->lEditMode = Value(true);
+    Value me = self(this);
+    auto choose = [this, box]() {
+        const long long at = box->GetPos();
+        Value value;
+        if (aEditListBound.value().isArray() && at >= 1 &&
+            at <= static_cast<long long>(aEditListBound.value().array().size()))
+            value = aEditListBound.value().array()[std::size_t(at - 1)];
+        else if (at >= 1 && at <= static_cast<long long>(aEditListTxt.value().array().size()))
+            value = aEditListTxt.value().array()[std::size_t(at - 1)];
+        PostEdit(value, Value(true));
+    };
+    box->bKeyDown = Value(xb::Block::native(
+        [this, choose](Args a) {
+            const long long key = a.count() > 0 ? number(a[0]) : 0;
+            if (key == vk::Return || key == vk::Tab) {
+                choose();
+                return Value(0LL);
+            }
+            if (key == vk::Escape) {
+                KillGet();
+                if (TXBrowse* grid_ = grid()) grid_->SetFocus();
+                return Value(0LL);
+            }
+            return Value();
+        },
+        "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
+    box->bLDblClick = Value(xb::Block::native(
+        [choose](Args) {
+            choose();
+            return Value(0LL);
+        },
+        "{|| Choose( oCol ) }", {me, list}));
+    box->bLButtonUp = box->bLDblClick.value();
+    box->SetFocus();
+    return Value(true);
+}
+
+Value TXBrwColumn::RunBtnAction(Value key) {
+    xb::Ref<xb::Object> hold(this);
+    TXBrowse* g = grid();
+    if (!bEditBlock.value().isBlock()) {
+        stop("oCol:bEditBlock not defined");
+        return Value(false);
+    }
+    cBrwPagGet.setValue(Value(Text())); // a lookup starts: no key of an earlier one stays
+    Value result =
+        evalWith(bEditBlock.value(), {Value(g ? number(g->nRowSel.value(), 1) : 1),
+                                      Value(g ? number(g->nColSel.value(), 1) : 1), self(this), key});
+    PostEdit(result, Value(true));
+    return Value(true);
+}
+
+Value TXBrwColumn::PostEdit(Value value, Value button) {
+    if (inPostEdit) return Value();
+    xb::Ref<xb::Object> hold(this);
+    inPostEdit = true;
+    struct Leave {
+        bool& flag;
+        ~Leave() { flag = false; }
+    } leave{inPostEdit};
+    TXBrowse* g = grid();
+    if (!g) return Value();
+    Value keep = self(g);
+    const long long type = number(hEditType.value());
+    auto* editor = asWindow(oEditGet.value());
+    const long long lastKey = editor ? number(editor->nLastKey.value()) : number(g->nLastKey.value());
+    const bool typed = type == 1 || ((type == 4 || type == 5) && !truth(button));
+    if (typed && editor) {
+        if (auto* get = dynamic_cast<TGet*>(editor)) {
+            get->Assign();
+            value = get->bSetGet.value().isBlock() ? get->bSetGet.value().block()(Args()) : Value();
+        } else if (auto* memo = dynamic_cast<TMultiGet*>(editor)) {
+            memo->writeBack();
+            value = memo->bSetGet.value().isBlock() ? memo->bSetGet.value().block()(Args()) : Value();
+        }
+        if (lastKey == 0) { // nothing was typed: the edit is cancelled
+            KillGet();
+            g->SetFocus();
+            g->RefreshCurrent();
+            return Value();
+        }
+        if (bEditValid.value().isBlock() &&
+            !truth(evalWith(bEditValid.value(), {oEditGet.value(), self(this)}), true)) {
+            if (auto* get = dynamic_cast<TGet*>(editor)) {
+                get->SetFocus();
+                get->SelectAll();
+            } else {
+                editor->SetFocus();
+            }
+            return Value(false);
+        }
+    }
+    Value editorValue = oEditGet.value();
+    if (bOnPostEdit.value().isBlock()) evalWith(bOnPostEdit.value(), {self(this), value, Value(lastKey)});
+    KillGet();
+    g->nLastEditCol = g->nColSel.value();
+    g->SetFocus();
+    g->RefreshCurrent();
+    if (truth(g->lDownAuto.value()) && (type == 1 || type == 2 || type == 5))
+        postMessage(g->handle(), wm::KeyDown, vk::Down, 0);
+    if (Value next = oFocusNext.value(); next.isObject()) {
+        oFocusNext.setValue(Value());
+        if (auto* w = asWindow(next)) w->SetFocus();
+    } else if (lastKey == vk::Return) {
+        g->goNext(Value());
+    }
+    return Value(true);
+}
+
+// Writes a value into the column's own element of an array row (the current one by default).
+Value TXBrwColumn::VarPut(Value value, Value refresh, Value row) {
+    TXBrowse* g = grid();
+    if (!g || !g->aArrayData.value().isArray()) return Value(false);
+    xb::Array rows = g->aArrayData.value().array();
+    const long long at = number(row, number(g->nArrayAt.value(), 1));
+    if (at < 1 || at > static_cast<long long>(rows.size()) || !rows[std::size_t(at - 1)].isArray())
+        return Value(false);
+    xb::Array cells = rows[std::size_t(at - 1)].array();
+    const long long element = number(nColArray.value());
+    if (element < 1 || element > static_cast<long long>(cells.size())) return Value(false);
+    cells.items()[std::size_t(element - 1)] = value;
+    if (truth(refresh)) {
+        g->Refresh(Value(false));
+        g->SetFocus();
+    }
+    return Value(true);
+}
+
+Value editGetKeyDown(TXBrwColumn& c, long long key) {
+    xb::Ref<xb::Object> hold(&c);
+    TXBrowse* g = c.grid();
+    auto* editor = asWindow(c.oEditGet.value());
+    if (!editor) {
+        // A paged lookup left its chosen key: it goes into the cell.
+        Value chosen = cBrwPagGet.value();
+        if (chosen.isText() && !chosen.text().trimmed().empty()) {
+            cBrwPagGet.setValue(Value(Text()));
+            c.VarPut(chosen, Value(false), Value());
+            c.PostEdit(chosen, Value(true));
+            return Value(0LL);
+        }
+        return Value();
+    }
+    const bool memo = dynamic_cast<TMultiGet*>(editor) != nullptr;
+    if (key == vk::Escape) {
+        c.KillGet();
+        if (g) {
+            g->SetFocus();
+            g->RefreshCurrent();
+        }
+        return Value(0LL);
+    }
+    if (key == vk::Return) {
+        if (memo && keyHeld(vk::Control)) return Value();
+        editor->nLastKey = Value(key);
+        c.PostEdit(Value(), Value(false));
+        return Value(0LL);
+    }
+    if (key == vk::F6) {
+        cBrwPagGet.setValue(Value(Text())); // a lookup starts
+        if (c.bEditBlock.value().isBlock())
+            evalWith(c.bEditBlock.value(),
+                     {Value(g ? number(g->nRowSel.value(), 1) : 1),
+                      Value(g ? number(g->nColSel.value(), 1) : 1), self(&c), Value(key)});
+        return Value(0LL);
+    }
+    if (number(c.nKey.value()) != 0 && key == number(c.nKey.value())) {
+        cBrwPagGet.setValue(Value(Text()));
+        if (c.bKeyAction.value().isBlock()) evalWith(c.bKeyAction.value(), {self(&c), Value(key)});
+        if (asWindow(c.oEditGet.value())) c.PostEdit(Value(), Value(false));
+        return Value(0LL);
+    }
+    return Value();
+}
+
+// --- TXBrowse ---
+
+// Ends every open cell edit: an Enter is posted to each editor.
+void TXBrowse::CancelEdit() {
+    for (long long i = 1; i <= columnCount(); ++i)
+        if (TXBrwColumn* c = column(i))
+            if (auto* editor = asWindow(c->oEditGet.value()); editor && isWindow(editor->handle()))
+                postMessage(editor->handle(), wm::KeyDown, vk::Return, 0);
+}
+
+// After an edit that ended with Enter: fast edit moves to the next editable column, and past the
+// last one saves the row through the hooks and goes down.
+Value TXBrowse::goNext(Value window) {
+    xb::Ref<xb::Object> hold(this);
+    if (window.isNumber() && window.integer() != 0) {
+        TWindow* from = windowOf(window.integer());
+        if (number(nLastKey.value()) == vk::Tab || (from && number(from->nLastKey.value()) == vk::Tab))
+            postMessage(window.integer(), wm::KeyDown, vk::Return, 0);
+        return Value();
+    }
+    Value answer;
+    if (truth(lFastEdit.value())) {
+        const long long at = number(nColSel.value(), 1), count = displayCount();
+        TXBrwColumn* c = displayed(at);
+        if (c && number(c->hEditType.value()) > 1) nLastEditCol = Value(at);
+        if (at == count && bPreSave.value().isBlock()) {
+            answer = evaluate(bPreSave.value(), {self(this)});
+            SetFocus();
+            return answer;
+        }
+        nLastEditCol = Value(0LL);
+        const long long next = at + 1;
+        if (next <= count && displayed(next)->IsEdit()) SelectCol(next);
+        if (next > count && bPostSave.value().isBlock()) {
+            answer = evaluate(bPostSave.value(), {self(this)});
+            if (!truth(answer)) {
+                SetFocus();
+                return answer;
+            }
+            lDownAuto = Value(true);
+        }
+        if (truth(lDownAuto.value())) {
+            lDownAuto = Value(false);
+            GoDown();
+            long long first = 1;
+            while (first < count && !displayed(first)->IsEdit())
+                ++first;
+            SelectCol(first);
+        }
+    }
+    SetFocus();
+    return answer;
+}
+
+void TXBrowse::GoPrevCtrl(Value window) {
+    if (window.isNumber() && window.integer() != 0) return;
+    GoLeft();
+    SetFocus();
+}
+
+Value TXBrowse::EVALCHANGE(Value block, Value a, Value b) {
+    if (!block.isBlock()) return Value();
+    return evalWith(block, {a, b});
+}
+
+} // namespace ui

@@ -1,0 +1,378 @@
+// The grid's open members and the script "XBROWSE" that answers the messages it does not define,
+// its printing, and the module's functions: GENFIELDBLOCK, GENARRAYBLOCK, SORTARRAY, SEEKONARRAY,
+// GENMENUBLOCK, FINFO1 to FINFO3, FONTHEIGHT, EXTRACTLINE and EDITGETKEYDOWN.
+#include "core/call_stack.h"
+#include "core/conversions.h"
+#include "core/open_members.h"
+#include "core/upcalls.h"
+#include "platform/dbf/work_areas.h"
+#include "platform/kit/fonts.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/block.h"
+#include "script/script.h"
+#include "ui/values.h"
+#include "ui/xbrowse.h"
+
+#include <algorithm>
+
+namespace ui {
+
+using namespace kit;
+using xb::operator""_t;
+
+namespace {
+
+TXBrwColumn* columnArg(const Value& v) {
+    return v.isObject() ? dynamic_cast<TXBrwColumn*>(v.object()) : nullptr;
+}
+
+TXBrowse* gridArg(const Value& v) {
+    return v.isObject() ? dynamic_cast<TXBrowse*>(v.object()) : nullptr;
+}
+
+Value callFunction(std::string_view name, std::vector<Value> args) {
+    return xb::runtime().call(name, Args(args));
+}
+
+// Orders two cells of a sort: numbers, dates and logicals by value, anything else as text.
+bool before(const Value& a, const Value& b) {
+    if (a.isNumber() && b.isNumber()) return a.number() < b.number();
+    if (a.isDate() && b.isDate()) return a.date().julian < b.date().julian;
+    if (a.isLogical() && b.isLogical()) return !a.logical() && b.logical();
+    return core::asText(a).view() < core::asText(b).view();
+}
+
+Text upperText(const Text& t) {
+    return t.upper();
+}
+
+// The text of one line of a multi-line cell, from 1.
+Text nthLine(const Text& text, long long n) {
+    long long at = 1, line = 1;
+    std::string_view v = text.view();
+    std::size_t from = 0;
+    while (line < n) {
+        const std::size_t cr = v.find("\r\n", from);
+        if (cr == std::string_view::npos) return Text();
+        from = cr + 2;
+        ++line;
+    }
+    (void)at;
+    const std::size_t end = v.find("\r\n", from);
+    return Text(v.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+}
+
+} // namespace
+
+// --- members and the script ---
+
+void TXBrowse::Add(Value name, Value value) {
+    if (xb::Symbol* member = core::memberName(name)) setOrAdd(member, value.deref());
+}
+
+Value TXBrowse::Get(Value name) {
+    xb::Symbol* member = core::memberName(name);
+    return member && has(member) ? get(member) : Value();
+}
+
+void TXBrowse::Set(Value name, Value value) {
+    Add(name, value);
+}
+
+bool TXBrowse::IsDef(Value name) {
+    xb::Symbol* member = core::memberName(name);
+    return member && (has(member) || (klass() && klass()->find(member)));
+}
+
+Value TXBrowse::otherMessage(xb::Symbol* message, Args args) {
+    xb::Ref<xb::Object> hold(this);
+    const Text name = message->name.trimmed().upper();
+    if (name.size() > 1 && name[0] == '_') {
+        setOrAdd(xb::runtime().symbol(name.view().substr(1)), args.count() ? args[0] : Value());
+        return Value();
+    }
+    auto* compiled = dynamic_cast<script::TScript*>(oScript.value().object());
+    if (!compiled) {
+        oScript = callWith("LOADSCRIPT", {Value(Text("XBROWSE"))});
+        compiled = dynamic_cast<script::TScript*>(oScript.value().object());
+    }
+    if (!compiled || !compiled->IsFunction(name)) {
+        core::upcall::showError("FUNCTION " + name + "\r\n" + core::callStackText(), "Función no existe "_t);
+        return Value();
+    }
+    xb::Ref<script::TScript> running(compiled);
+    running->lNoError = !truth(lMsgError.value());
+    std::vector<Value> list{Value(name), self(this)};
+    for (std::size_t i = 0; i < args.count() && i < 11; ++i)
+        list.push_back(args.raw(i));
+    Value result = script::TScript::Run(*running, Args(list));
+    if (truth(lMsgError.value()) && !running->cError().empty())
+        core::upcall::showError(running->cError(), "Programa"_t + "XBROWSE" + "\r\nFunction: " + name);
+    return result;
+}
+
+// Prints the visible columns through a print job and a band report, when those are there.
+Value TXBrowse::Print(Args a) {
+    xb::Ref<xb::Object> hold(this);
+    const bool preview = truth(a[0], true), modal = truth(a[1], false);
+    Text title = a[2].isText() ? a[2].text() : (cCaption.value().isText() ? cCaption.value().text() : Text());
+    if (title.trimmed().empty()) title = "No Title";
+    if (!core::upcall::defined("PRINTBEGIN") || !core::upcall::defined("TREPORT") ||
+        !core::upcall::defined("TRCOLUMN"))
+        return Value(false);
+    Value printer = core::upcall::callByName(
+        "PRINTBEGIN", {Value(title), Value(), Value(preview), Value(), Value(), Value(modal)});
+    if (!printer.isObject() || number(printer.object()->get(xb::runtime().symbol("hDC"))) == 0)
+        return Value(false);
+    const Value mark = evalBlock(bBookMark, {});
+    Value centred(xb::Block::native([title](Args) { return Value("*** "_t + title + " ***"); },
+                                    "{|| \"*** \" + cTitle + \" ***\" }"));
+    Value blank(xb::Block::native([](Args) { return Value(Text()); }, "{|| \"\" }"));
+    Value stamp(xb::Block::native(
+        [](Args) {
+            Text date = core::asText(xb::runtime().call("DATE", Args()));
+            Text time = core::asText(xb::runtime().call("TIME", Args()));
+            return Value(date + "-" + Text(time.view().substr(0, 5)));
+        },
+        "{|| DToC( Date() ) + \"-\" + Left( Time(), 5 ) }"));
+    Value report = core::upcall::callByName("TREPORT", {});
+    Value pageBlock;
+    pageBlock = Value(xb::Block::native(
+        [report](Args) {
+            Value page = report.isObject() ? report.object()->get(xb::runtime().symbol("nPage")) : Value();
+            return Value("#: "_t + core::asText(callFunction("STR", {page, Value(3LL)})));
+        },
+        "{|| \"#: \" + Str( oReport:nPage, 3 ) }", {report}));
+    sendWith(report, "New",
+             {Value(xb::Array{centred, blank}), Value(xb::Array{stamp, blank}), Value(xb::Array{pageBlock}),
+              Value(xb::Array{Value(2LL)}), Value(xb::Array{Value(3LL)}), Value(xb::Array{Value(2LL)}),
+              Value(), Value(), Value(), Value(), Value(), printer});
+    for (long long i = 1; i <= displayCount(); ++i) {
+        TXBrwColumn* c = displayed(i);
+        Value col = self(c);
+        const long long lines = nDataLinesOf();
+        xb::Array data;
+        for (long long n = 1; n <= lines; ++n)
+            data.append(lines == 1 ? callFunction("FINFO2", {col}) : callFunction("FINFO3", {col, Value(n)}));
+        core::upcall::callByName("TRCOLUMN",
+                                 {Value(xb::Array{callFunction("FINFO1", {col})}), Value(data), Value(),
+                                  Value(), Value(), Value(number(c->nDataStrAlign.value()) + 1), Value(),
+                                  Value(), Value(), Value(), Value(), report});
+    }
+    if (number(nDataType.value()) == 1) evalBlock(bGoTop, {});
+    TXBrowse* g = this;
+    Value whileBlock(
+        xb::Block::native([g](Args) { return Value(!g->Eof()); }, "{|| !oBrw:Eof() }", {self(this)}));
+    Value skipBlock(xb::Block::native([g](Args) { return Value(g->Skip(1) == 1); }, "{|| oBrw:Skip( 1 ) }",
+                                      {self(this)}));
+    sendWith(report, "Activate", {whileBlock, skipBlock});
+    evalBlock(bBookMark, {mark});
+    Refresh(Value(false));
+    return Value(true);
+}
+
+// --- the module's functions ---
+
+void bindXBrowseFunctions(xb::Runtime& rt) {
+    // GENFIELDBLOCK(cAlias, aStruct, n, lText): the display block of field n of a work area.
+    rt.function("GENFIELDBLOCK", [](Value alias, Value structure, long long n, bool asText) -> Value {
+        const Value held = alias;
+        int width = 0, decimals = 0;
+        if (structure.isArray() && n >= 1 && n <= static_cast<long long>(structure.array().size()) &&
+            structure.array()[std::size_t(n - 1)].isArray()) {
+            xb::Array f = structure.array()[std::size_t(n - 1)].array();
+            if (f.size() >= 4) {
+                width = int(number(f[2]));
+                decimals = int(number(f[3]));
+            }
+        }
+        return Value(xb::Block::native(
+            [held, n, asText, width, decimals](Args) -> Value {
+                auto& areas = dbf::workAreas(xb::runtime());
+                const int number_ = held.isNumber() ? int(held.integer()) : areas.areaOf(held);
+                dbf::WorkArea* a = number_ > 0 ? areas.area(number_) : nullptr;
+                if (!a || !a->table || n < 1 || n > static_cast<long long>(a->table->fields().size()))
+                    return Value();
+                const Value v = a->get(int(n - 1));
+                if (!asText) return v;
+                const dbf::FieldInfo& f = a->table->fields()[std::size_t(n - 1)];
+                if (v.isNumber())
+                    return callFunction("STR",
+                                        {v, Value(static_cast<long long>(width ? width : f.length)),
+                                         Value(static_cast<long long>(width ? decimals : f.decimals))});
+                if (v.isLogical()) return Value(Text(v.logical() ? ".T." : ".F."));
+                if (v.isDate()) return callFunction("DTOC", {v});
+                return v;
+            },
+            "{|| ( cAlias )->( FieldGet( n ) ) }"));
+    });
+    // GENARRAYBLOCK(bRow or oBrw, n, lText, oCol): the block of element n of the current row.
+    rt.function("GENARRAYBLOCK", [](Value source, long long n, bool asText, Value col) -> Value {
+        TXBrowse* g = gridArg(source);
+        Value keep = source;
+        return Value(xb::Block::native(
+            [g, keep, n, asText, col](Args) -> Value {
+                Value row;
+                if (g) {
+                    xb::Array rows =
+                        g->aArrayData.value().isArray() ? g->aArrayData.value().array() : xb::Array{};
+                    const long long at = number(g->nArrayAt.value(), 1);
+                    if (at >= 1 && at <= static_cast<long long>(rows.size())) row = rows[std::size_t(at - 1)];
+                } else if (keep.isBlock()) {
+                    row = keep.block()(Args());
+                }
+                if (!row.isArray() || n < 1 || n > static_cast<long long>(row.array().size())) return Value();
+                Value v = row.array()[std::size_t(n - 1)];
+                if (!asText) return v;
+                TXBrwColumn* c = columnArg(col);
+                if (c && c->cEditPicture.value().isText() && !c->cEditPicture.value().text().empty())
+                    return callFunction("FVX", {v, c->cEditPicture.value()});
+                if (v.isLogical()) return Value(Text(v.logical() ? "Si" : "No "));
+                return Value(core::asText(v));
+            },
+            "{|| oBrw:aArrayData[ oBrw:nArrayAt ][ n ] }", {source, col}));
+    });
+    // SORTARRAY(oCol, aData): sorts the rows by the column, ascending and descending in turn.
+    rt.function("SORTARRAY", [](Value col, Value data) -> Value {
+        TXBrwColumn* c = columnArg(col);
+        TXBrowse* g = c ? c->grid() : nullptr;
+        if (!c || !data.isArray()) return Value(false);
+        const bool descending = c->cOrder.value().isText() && c->cOrder.value().text() == "A";
+        if (g)
+            for (long long i = 1; i <= g->columnCount(); ++i)
+                if (TXBrwColumn* other = g->column(i); other && other != c) {
+                    other->cOrder = Value(Text());
+                    other->nHeadBmpNo = Value(0LL);
+                }
+        c->cOrder = Value(Text(descending ? "D" : "A"));
+        c->nHeadBmpNo = Value(descending ? 2LL : 1LL);
+        xb::Array rows = data.array();
+        // The current row and the selected rows are the same rows after the sort.
+        Value current;
+        std::vector<Value> chosen;
+        if (g) {
+            const long long at = number(g->nArrayAt.value(), 1);
+            if (at >= 1 && at <= static_cast<long long>(rows.size())) current = rows[std::size_t(at - 1)];
+            if (g->aSelected.value().isArray())
+                for (const Value& mark : g->aSelected.value().array().items())
+                    if (mark.isNumber() && mark.integer() >= 1 &&
+                        mark.integer() <= static_cast<long long>(rows.size()))
+                        chosen.push_back(rows[std::size_t(mark.integer() - 1)]);
+        }
+        const std::size_t element = std::size_t(std::max(1LL, number(c->nColArray.value())));
+        auto cell = [element](const Value& row) {
+            return row.isArray() && element <= row.array().size() ? row.array()[element - 1] : row;
+        };
+        std::stable_sort(rows.items().begin(), rows.items().end(), [&](const Value& a, const Value& b) {
+            return descending ? before(cell(b), cell(a)) : before(cell(a), cell(b));
+        });
+        if (g) {
+            auto where = [&rows](const Value& row) -> long long {
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].isArray() && row.isArray()
+                            ? rows[i].array().items().data() == row.array().items().data()
+                            : false)
+                        return static_cast<long long>(i + 1);
+                return 0;
+            };
+            if (long long at = where(current)) g->nArrayAt = Value(at);
+            xb::Array marks;
+            for (const Value& row : chosen)
+                if (long long at = where(row)) marks.append(Value(at));
+            if (!chosen.empty()) g->aSelected = Value(marks);
+            g->Refresh(Value(false));
+        }
+        return Value(true);
+    });
+    // SEEKONARRAY(oBrw, aData, cText): the first row whose text in the sorted column begins with
+    // the text, whatever the case.
+    rt.function("SEEKONARRAY", [](Value grid, Value data, Text text) -> Value {
+        TXBrowse* g = gridArg(grid);
+        if (!g || !data.isArray()) return Value(false);
+        TXBrwColumn* sorted = nullptr;
+        for (long long i = 1; i <= g->columnCount() && !sorted; ++i)
+            if (TXBrwColumn* c = g->column(i);
+                c && c->cOrder.value().isText() && !c->cOrder.value().text().empty())
+                sorted = c;
+        if (!sorted) return Value(false);
+        const std::size_t element = std::size_t(std::max(1LL, number(sorted->nColArray.value())));
+        const Text wanted = upperText(text);
+        xb::Array rows = data.array();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Value v = rows[i].isArray() && element <= rows[i].array().size() ? rows[i].array()[element - 1]
+                                                                             : rows[i];
+            const Text shown = upperText(core::asText(v));
+            if (shown.view().substr(0, wanted.size()) == wanted.view()) {
+                g->nArrayAt = Value(static_cast<long long>(i + 1));
+                return Value(true);
+            }
+        }
+        return Value(false);
+    });
+    // GENMENUBLOCK(aCols, n): the column menu's block that shows or hides column n.
+    rt.function("GENMENUBLOCK", [](Value cols, long long n) -> Value {
+        return Value(xb::Block::native(
+            [cols, n](Args) -> Value {
+                if (!cols.isArray() || n < 1 || n > static_cast<long long>(cols.array().size()))
+                    return Value();
+                TXBrwColumn* c = columnArg(cols.array()[std::size_t(n - 1)]);
+                if (!c) return Value();
+                truth(c->lHide.value()) ? c->Show() : c->Hide();
+                return Value();
+            },
+            "{|| If( aCols[ n ]:lHide, aCols[ n ]:Show(), aCols[ n ]:Hide() ) }", {cols}));
+    });
+    rt.function("FINFO1", [](Value col) -> Value {
+        return Value(xb::Block::native(
+            [col](Args) -> Value {
+                TXBrwColumn* c = columnArg(col);
+                return c ? c->cHeader.value() : Value();
+            },
+            "{|| oCol:cHeader }", {col}));
+    });
+    rt.function("FINFO2", [](Value col) -> Value {
+        return Value(xb::Block::native(
+            [col](Args) -> Value {
+                TXBrwColumn* c = columnArg(col);
+                return c ? Value(c->cellText()) : Value();
+            },
+            "{|| Eval( oCol:bStrData ) }", {col}));
+    });
+    rt.function("FINFO3", [](Value col, long long n) -> Value {
+        return Value(xb::Block::native(
+            [col, n](Args) -> Value {
+                TXBrwColumn* c = columnArg(col);
+                return c ? Value(nthLine(c->cellText(), n)) : Value();
+            },
+            "{|| ExtractLine( Eval( oCol:bStrData ), n ) }", {col}));
+    });
+    rt.function("FONTHEIGHT", [](Value grid, Value font) -> long long {
+        Value f = font.isObject() ? font : (gridArg(grid) ? gridArg(grid)->oFont.value() : Value());
+        Value h = f.isObject() ? f.object()->get(xb::runtime().symbol("hFont")) : Value();
+        if (h.isNumber()) return fontCharHeight(h.integer());
+        if (TXBrowse* g = gridArg(grid)) return fontCharHeight(windowFont(g->handle()));
+        return 0;
+    });
+    // EXTRACTLINE(cText, @nFrom): the line from nFrom up to the next CR LF; nFrom moves past it.
+    rt.function("EXTRACTLINE", [](Text text, xb::ByRef from) -> Text {
+        const long long start = std::max(1LL, number(from.get(), 1));
+        std::string_view v = text.view();
+        if (std::size_t(start - 1) >= v.size()) {
+            from.set(Value(static_cast<long long>(v.size()) + 1));
+            return Text();
+        }
+        const std::size_t end = v.find("\r\n", std::size_t(start - 1));
+        if (end == std::string_view::npos) {
+            from.set(Value(static_cast<long long>(v.size()) + 1));
+            return Text(v.substr(std::size_t(start - 1)));
+        }
+        from.set(Value(static_cast<long long>(end) + 3));
+        return Text(v.substr(std::size_t(start - 1), end - std::size_t(start - 1)));
+    });
+    rt.function("EDITGETKEYDOWN", [](Value col, long long key) -> Value {
+        TXBrwColumn* c = columnArg(col);
+        return c ? editGetKeyDown(*c, key) : Value();
+    });
+}
+
+} // namespace ui
