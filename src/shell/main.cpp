@@ -3,6 +3,7 @@
 // the exit code: non-zero when start-up ended on an error, else the one the scripts set.
 #include "core/core.h"
 #include "data/bind.h"
+#include "forms/forms.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     sql::bindSql(runtime);
     data::bindData(runtime);
     ui::bindUi(runtime);
+    forms::bindForms(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace kit {
@@ -724,6 +725,17 @@ void updateWindow(Handle h) {
     if (!find(h)) return;
     deliver(h, wm::Paint, 0, 0);
     if ((r = find(h)) && r->widget) r->widget->update();
+}
+
+void showWaitCursor() {
+    static bool shown = false;
+    if (shown || !QApplication::instance()) return;
+    shown = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, [] {
+        QApplication::restoreOverrideCursor();
+        shown = false;
+    });
 }
 
 void setCursorShape(Handle h, int cursor) {

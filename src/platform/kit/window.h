@@ -82,6 +82,8 @@ void invalidate(Handle h);
 void updateWindow(Handle h); // paints now when invalid
 
 void setCursorShape(Handle h, int cursor); // the Windows cursor ids (32512 arrow, 32514 wait ...)
+// The wait cursor over every window until the work at hand ends and a loop runs again.
+void showWaitCursor();
 void setToolTipText(Handle h, const xb::Text& text);
 // The icon of a top-level window from a picture file (a Linux path; "" leaves the style's own).
 void setWindowIcon(Handle h, const xb::Text& path);

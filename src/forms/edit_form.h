@@ -1,0 +1,166 @@
+// VXEDIT: the record edit form. One window that shows and edits one row of one table through a
+// TTABLE, laid out from a layout file and completed by the script that created it. Every column of
+// the bound table is a member of the form holding the value being edited, with a twin (name + "_")
+// holding the value as loaded. Those members, and the controls a script adds, belong to this form
+// alone: another form of the same class does not answer them. A message the class does not define
+// runs the function of that name in the form's script.
+//
+// The class is large; its methods live in files named for what they do (edit_form.cpp: creation,
+// members, hooks and scripts; the others: table binding and loading, saving, buttons and keys,
+// layout and design, linked tables and messages, the window and closing). edit_form_binding.cpp
+// registers them all, in the class's declaration order.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+#include <unordered_map>
+
+namespace forms {
+
+class VxEdit : public xb::Object {
+public:
+    VxEdit();
+
+    // Behaviour switches.
+    xb::Field<xb::Value> lAutomatic, lSalir, lChange, lMultiple, lAutoInclude, lCancel, lDlg, lDesign;
+    xb::Field<xb::Value> lDialog = xb::Value(false);
+    xb::Field<xb::Value> lEdit;
+    xb::Field<xb::Value> lFirst = xb::Value(false);
+    xb::Field<xb::Value> lSaveHead, lMdi, lActivated, lFound, lMsgError, lErrorSave, lIsDef, lEscClose;
+    xb::Field<xb::Value> lMsgBar = xb::Value(false);
+    xb::Field<xb::Value> lWnd = xb::Value(true), lPaste = xb::Value(true), lSetDef = xb::Value(true);
+    xb::Field<xb::Value> lSavedDsn = xb::Value(false), lBrwCopy = xb::Value(false), lClose = xb::Value(false);
+    xb::Field<xb::Value> lSqlBegin = xb::Value(true), lCreaRegIntRef = xb::Value(true);
+    xb::Field<xb::Value> lAutoClose = xb::Value(false), lIntRef = xb::Value(true), lMdiBar = xb::Value(false);
+    xb::Field<xb::Value> lPrint = xb::Value(true), lFileEdt = xb::Value(false);
+    xb::Field<xb::Value> lVScroll = xb::Value(false), lHScroll = xb::Value(false);
+    xb::Field<xb::Value> aScrollSize = xb::Value(xb::Array{});
+
+    // Rights (read by the buttons' conditions) and position.
+    xb::Field<xb::Value> lInc = xb::Value(true), lCon = xb::Value(true), lMod = xb::Value(true),
+                         lEli = xb::Value(true);
+    xb::Field<xb::Value> lLock = xb::Value(false), lEof = xb::Value(false), lBof = xb::Value(false);
+
+    // Lists.
+    xb::Field<xb::Value> aDataKey = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aVars, aIncremental;
+    xb::Field<xb::Value> aSetKey = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aSayGroup;
+    xb::Field<xb::Value> aBtnActive, aRecord, aCopyEdit, aScrollGets, aButtons, aFind, aControls, aLevel;
+    xb::Field<xb::Value> aFieldsTable;
+    xb::Field<xb::Value> aBrwFocus = xb::Value(xb::Array{}), aTablesH = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aValid, aWhen, aItems, aOpcButtons, aEditButtons, aVxEdit, aTableLink, aMemo;
+    xb::Field<xb::Value> aRepeatget, aDataTable;
+    xb::Field<xb::Value> aMsgItem = xb::Value(xb::Array{});
+
+    // Texts.
+    xb::Field<xb::Value> cName = xb::Value(xb::Text());
+    xb::Field<xb::Value> cFile, cTitle, cVarPublic, cFileEdit, cScript, cTable, cCancel, cPreSave, cSave;
+    xb::Field<xb::Value> cView, cLoad;
+    xb::Field<xb::Value> cAfterLoad = xb::Value(xb::Text("AFTERLOAD"));
+    xb::Field<xb::Value> cWhere = xb::Value(xb::Text()), cListWhere = xb::Value(xb::Text());
+    xb::Field<xb::Value> cDataKey, cPrint, cDelete, cList, cFind, cListTitle, cSqlIni, cSingular, cFileChm;
+    xb::Field<xb::Value> cTopic, cFileBmp, cFindNoEnter;
+    xb::Field<xb::Value> cScope = xb::Value(xb::Text()), cScopeF = xb::Value(xb::Text()),
+                         cIdFrm = xb::Value(xb::Text()), cFieldFile = xb::Value(xb::Text()),
+                         cFileRtf = xb::Value(xb::Text());
+    xb::Field<xb::Value> cFileRtfOld;
+    xb::Field<xb::Value> cNombre = xb::Value(xb::Text());
+    xb::Field<xb::Value> cOrderBy, cPrimary, cDesde, cHasta, cActual;
+    xb::Field<xb::Value> cFieldAud = xb::Value(xb::Text()), cMsgBar = xb::Value(xb::Text()),
+                         cVarName = xb::Value(xb::Text());
+    xb::Field<xb::Value> cOnClose = xb::Value(xb::Text("ONCLOSE"));
+    xb::Field<xb::Value> cTextGroup = xb::Value(xb::Text()), cKeyAudita = xb::Value(xb::Text()),
+                         cFieldRef = xb::Value(xb::Text());
+    xb::Field<xb::Value> cBtnList = xb::Value(xb::Text("xbrowse.bmp"));
+    xb::Field<xb::Value> cScrFind = xb::Value(xb::Text("DOCFIND"));
+    xb::Field<xb::Value> cScopeFind, cSqlFin;
+
+    // Numbers.
+    xb::Field<xb::Value> nMode, nMaxButtons;
+    xb::Field<xb::Value> nPos = xb::Value(0);
+    xb::Field<xb::Value> nOpction; // declared and never used: the edit state is nOption
+    xb::Field<xb::Value> nOrder = xb::Value(1);
+    xb::Field<xb::Value> nClrPane;
+    xb::Field<xb::Value> nFileMain = xb::Value(0), nBtnWidth = xb::Value(40), nBtnHeight = xb::Value(40),
+                         nBarHeight = xb::Value(45), nClrPane1 = xb::Value(0), nClrPane2 = xb::Value(0);
+
+    // Objects.
+    xb::Field<xb::Value> oDlg, oWnd, oScript, oScroll, oWhere, oBrw, oTable, oToolMsg, oBody, oTmr, oCtrDoc;
+    xb::Field<xb::Value> oIntRef, oEditMemo, oEditScr, oFocus, oControl, oBrush, oFrmLnk, oDb, oVxLbx;
+    xb::Field<xb::Value> oSayRecord, oAdjustWnd, oBar;
+
+    // Counters.
+    xb::Field<xb::Value> nNumLbx, nNumEdit;
+    xb::Field<xb::Value> nRecno = xb::Value(0), nRecnoOld = xb::Value(0), nRecCount = xb::Value(0);
+
+    // Hooks as blocks.
+    xb::Field<xb::Value> bEnd, bValid, bSet, bInit, bKeyF10, bPostRun, bResized, bLostFocus, bGotFocus;
+
+    // The progress window, a form without a table.
+    xb::Field<xb::Value> nRadio = xb::Value(1);
+    xb::Field<xb::Value> cText = xb::Value(xb::Text());
+    xb::Field<xb::Value> nRecord = xb::Value(0);
+    xb::Field<xb::Value> lStop = xb::Value(false);
+    xb::Field<xb::Value> oMeter;
+    xb::Field<xb::Value> nData = xb::Value(0);
+    xb::Field<xb::Value> lStop_ = xb::Value(false), lReset = xb::Value(false);
+    xb::Field<xb::Value> oBtnStop;
+
+    // Free slots for scripts.
+    xb::Field<xb::Value> uValue1, uValue2, uValue3, uValue4, uValue5;
+
+    // ---- Creation, members, hooks and scripts (edit_form.cpp) ----
+    xb::Value New(xb::Value title, xb::Value layoutFile, xb::Value publicName, xb::Value createWindow,
+                  xb::Value dialog, xb::Value parent, xb::Value unused7, xb::Value unused8);
+    xb::Value Add(xb::Value name, xb::Value value);
+    xb::Value Get(xb::Value name);
+    xb::Value Set(xb::Value name, xb::Value value, xb::Value refresh);
+    xb::Value VarPut(xb::Value name, xb::Value value, xb::Value set);
+    xb::Value PutVar(xb::Value name, xb::Value value, xb::Value control);
+    xb::Value GetValue(xb::Value fields);
+    bool IsDef(xb::Value name);
+    xb::Value GetPos(xb::Value name);
+    void Release();
+    xb::Value RunScr(xb::Value hook);
+    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
+    void SetDefault();
+    xb::Value SetDefValue();
+    void Prepare();
+    xb::Value SetScript(xb::Value name);
+
+    // A message the class does not define: "_X" assigns the form's own member X; any other runs
+    // the script's function of that name.
+    xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+
+    // The form's own members (table columns, controls, what scripts assign): read, assign, ask.
+    xb::Value* ownSlot(xb::Symbol* name);
+    void setOwn(xb::Symbol* name, const xb::Value& value);
+    // Any member by name: declared or the form's own; NIL when it has none.
+    xb::Value member(xb::Symbol* name);
+    bool hasMember(xb::Symbol* name);
+    void setMember(xb::Symbol* name, const xb::Value& value);
+
+    // The form published again under its public name, as every got-focus and script dispatch does.
+    void publish();
+
+    // The edit state: nOption exists once assigned, as the form's own member.
+    long long option();
+    void setOption(long long value);
+
+    void traverse(xb::Visitor& visitor) const override;
+    void clear() override;
+
+private:
+    std::unordered_map<xb::Symbol*, xb::Value> own_;
+};
+
+// The forms that exist, in creation order: {number, public name as given, form}.
+xb::Array& formList();
+// The form of that number, or null.
+VxEdit* formNumbered(long long number);
+
+void bindEditForm(xb::Runtime& runtime);
+void bindFormList(xb::Runtime& runtime); // GETAVXEDIT and the other functions of the form list
+
+} // namespace forms

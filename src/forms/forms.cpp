@@ -1,0 +1,12 @@
+#include "forms/forms.h"
+
+#include "forms/edit_form.h"
+
+namespace forms {
+
+void bindForms(xb::Runtime& rt) {
+    bindEditForm(rt);
+    bindFormList(rt);
+}
+
+} // namespace forms

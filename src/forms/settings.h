@@ -1,0 +1,20 @@
+// The members of oVx that the edit forms read and write. They share many names with the form's
+// own members, so they stand in a namespace of their own: vx::nNumLbx is oVx:nNumLbx.
+#pragma once
+
+#include "platform/xbase/setting.h"
+
+namespace forms::vx {
+
+inline xb::Setting<xb::Value> oForm{"oForm"};           // the form that published itself last
+inline xb::Setting<xb::Value> nNumLbx{"nNumLbx"};       // the list browser that opens the next form
+inline xb::Setting<xb::Value> lLbxDialog{"lLbxDialog"}; // the form opened last is a dialog
+inline xb::Setting<xb::Value> aLevel{"aLevel"};         // the user's levels
+inline xb::Setting<xb::Value> oFocus{"oFocus"};         // a control waiting to take the focus
+inline xb::Setting<xb::Value> aId{"aId"};               // the ids of the controls being made
+inline xb::Setting<xb::Value> lBotar{"lBotar"};         // errors leave the action that raised them
+inline xb::Setting<xb::Value> cPathEdt{"cPathEdt"};     // the folder of the layout files
+inline xb::Setting<xb::Value> lErrorSave{"lErrorSave"}; // a form's default for reporting a failed save
+inline xb::Setting<xb::Value> cHelpRtf{"cHelpRtf"};     // the help text file
+
+} // namespace forms::vx
