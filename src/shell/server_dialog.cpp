@@ -195,7 +195,7 @@ bool myDsn() {
     label(dialog, 104, left, labels, message("Clave"_t, 304));
     field(dialog, 104, right, wide, password, Text(), true);
     label(dialog, 134, left, labels, message("Formato de Fecha"_t, 305));
-    field(dialog, 134, right, 120, pattern, Text(), false);
+    field(dialog, 134, right, wide, pattern, Text(), false);
     checkBox(dialog, 168, left, message("Revisar Base de Datos"_t, 306), check);
     checkBox(dialog, 168, right, message("Crear DSN"_t, 307), register_);
 
