@@ -156,6 +156,18 @@ bool reloadWhere(TTable& t, const Text& condition) {
     return t.lFound();
 }
 
+// A lookup field (a TBmpGet) whose value was not found opens its lookup: the focus comes back to
+// the field, whose button the user needs next, F6 (the button's key) is posted to it, and the key
+// that left it is forgotten. True, so that its validation lets it go.
+bool openLookup(const Value& field) {
+    Object* get = field.object();
+    if (!get || !get->klass() || !get->klass()->isKindOf("TBMPGET")) return false;
+    get->set(runtime().symbol("oJump"), field);
+    send(field, "PostMsg", {Value(256LL), Value(117LL), Value(0LL)}); // WM_KEYDOWN, VK_F6
+    get->set(runtime().symbol("nLastKey"), Value(0LL));
+    return true;
+}
+
 Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value browse) {
     Object* get = getOrValue.object();
     if (get) {
@@ -168,6 +180,7 @@ Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value brow
     }
     const bool found = reloadWhere(t, keyExpression(field).trimmed() + core::comparison("=", value));
     if (browse.isObject()) send(browse, "Refresh");
+    if (!found && get && openLookup(getOrValue)) return Value(true);
     return Value(found);
 }
 

@@ -11,6 +11,7 @@
 #include "data/server_setup.h"
 #include "data/settings.h"
 #include "platform/host/path.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/list_controls.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/cell.h"
@@ -20,6 +21,8 @@
 #include "ui/dialog.h"
 #include "ui/message_boxes.h"
 #include "ui/window.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -32,6 +35,7 @@ inline Setting<Value> cMySqlAdmin{"cMySqlAdmin"};       // the server's administ
 inline Setting<Value> cMySqlDownload{"cMySqlDownload"}; // the page of the server's installer
 
 constexpr long long kGrey = 0xC0C0C0;
+constexpr std::string_view kPicture = "bitmaps\\caja.bmp"; // the installation's picture of the dialog
 enum Outcome : long long { cancelled = 0, accepted = 1, imported = 2 };
 
 Text message(const Text& text, int number) {
@@ -191,7 +195,7 @@ bool myDsn() {
     label(dialog, 104, left, labels, message("Clave"_t, 304));
     field(dialog, 104, right, wide, password, Text(), true);
     label(dialog, 134, left, labels, message("Formato de Fecha"_t, 305));
-    field(dialog, 134, right, 120, pattern, Text(), false);
+    field(dialog, 134, right, wide, pattern, Text(), false);
     checkBox(dialog, 168, left, message("Revisar Base de Datos"_t, 306), check);
     checkBox(dialog, 168, right, message("Crear DSN"_t, 307), register_);
 
@@ -216,7 +220,18 @@ bool myDsn() {
         true);
     button(dialog, 204, left + 132, 120, "&Cerrar "_t,
            action([=](ui::TDialog* d) { end(d, cancelled); }, "{|| oDlg:End() }"), false, true);
-    const long long full = 520 - 2 * left - 8;
+    // The installation's picture stands at the right of the lower buttons, scaled to fit.
+    const long long box = 96;
+    long long full = 520 - 2 * left - 8;
+    if (const kit::Point size = kit::pictureSize(Text(kPicture)); size.x > 0 && size.y > 0) {
+        full -= box + 12;
+        const long long scale = std::max(size.x, size.y);
+        const long long width = std::min<long long>(size.x, size.x * box / scale);
+        const long long height = std::min<long long>(size.y, size.y * box / scale);
+        ui::newObject("TBITMAP",
+                      {Value(244 + (box - height) / 2), Value(left + full + 12 + (box - width) / 2),
+                       Value(width), Value(height), Value(Text(kPicture)), dialog, Value(true)});
+    }
     button(dialog, 244, left, full, " &Importar Credenciales desde Versión Anterior "_t,
            action(
                [=](ui::TDialog* d) {

@@ -10,7 +10,8 @@
 // BOXANSWER(nButton, [nMilliseconds]) queued its answer, given after the box has stood that long
 // with the loops running (an answer of 0 lets the box really show); LASTBOX() is {cText, cTitle,
 // nType} of the last box. ISWINDOW(hWnd) and ISVISIBLE(hWnd) ask the kit; LISTITEMS(hWnd) is
-// {aItems, nSelected} of a list box. The error report dialog of the shell is bound too.
+// {aItems, nSelected} of a list box; CHILDREN(hWnd) is {hWnd, cText} of each direct child, in
+// creation order. The error report dialog of the shell is bound too.
 // VISIBLE(hWnd) is whether a window shows (as ISVISIBLE), ENABLED(hWnd) whether it takes input
 // (a disabled parent disables it too), CHECKED(hWnd) a button's check, and
 // TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar. LATER(bBlock, nMs) runs a
@@ -21,6 +22,7 @@
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
 // the open menu, and ONMENU(bBlock) runs the block with the menu window when the next pop-up shows
 // (for pop-ups that wait, such as TMenu:Activate). PIXEL(hWnd, nX, nY) reads what a window shows.
+// SHOWN(hWnd, nX, nY) reads the same on the screen, the window's children included.
 // HEAPLEVEL() frees what only cycles hold and answers how many script containers (arrays, objects,
 // blocks) are alive: the memory level that open-and-close cycles must leave as they found it.
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
@@ -167,6 +169,13 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("FOCUSED", [] { return static_cast<long long>(kit::focusedWindow()); });
     rt.function("WINDOWTEXT", [](long long h) { return kit::windowText(h); });
+    rt.function("CHILDREN", [](long long h) {
+        xb::Array children;
+        for (kit::Handle c : kit::childrenOf(h))
+            children.append(
+                xb::Value(xb::Array{xb::Value(static_cast<long long>(c)), xb::Value(kit::windowText(c))}));
+        return xb::Value(children);
+    });
     rt.function("EDITFIELD", [](xb::Value parent, long long top, long long left, long long width,
                                 long long height, xb::Text text) {
         xb::Value field = xb::runtime().call("TCONTROL", xb::Args());
@@ -219,6 +228,9 @@ void bindTesting(xb::Runtime& rt) {
         long long colour = kit::getPixel(dc, int(x), int(y));
         kit::releaseDC(h, dc);
         return colour;
+    });
+    rt.function("SHOWN", [](long long h, long long x, long long y) {
+        return static_cast<long long>(kit::testing::shownPixel(h, int(x), int(y)));
     });
     rt.function("MEMDC", [](long long width, long long height) {
         kit::Dc dc = kit::createMemoryDC(int(width), int(height));

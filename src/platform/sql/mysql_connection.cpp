@@ -74,9 +74,8 @@ bool MysqlConnection::connect(const xb::Text& host, const xb::Text& user, const 
     // No CLIENT_MULTI_STATEMENTS: a text is one statement.
     if (!mysql_real_connect(m, h.c_str(), u.empty() ? nullptr : u.c_str(), p.c_str(),
                             d.empty() ? nullptr : d.c_str(), port, nullptr, 0)) {
-        fail();
-        mysql_close(m);
-        impl_->handle = nullptr;
+        fail(); // a connection lost in the handshake is closed there already
+        close();
         return false;
     }
     // Literals are written with backslash escapes, whatever mode the server starts in.

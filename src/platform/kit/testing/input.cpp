@@ -127,4 +127,14 @@ void rightClick(Handle h, int x, int y) {
     if (QWidget* w = target(h)) QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(x, y));
 }
 
+Colour shownPixel(Handle h, int x, int y) {
+    QApplication::processEvents();
+    detail::Record* r = detail::find(h);
+    if (!r || !r->widget) return 0xFFFFFFFFu;
+    const QImage shown = r->widget->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QPoint at(int(x * ratio), int(y * ratio));
+    return shown.valid(at) ? detail::fromQColor(shown.pixelColor(at)) : 0xFFFFFFFFu;
+}
+
 } // namespace kit::testing
