@@ -71,6 +71,9 @@ public:
     // Connection options by number (SQL_AUTOCOMMIT 102, SQL_LOGIN_TIMEOUT 103 ...), as integers.
     int setOption(int option, long long value);
     std::optional<long long> option(int option);
+    // Whether the driver finds the connection gone (SQL_ATTR_CONNECTION_DEAD): a connection that
+    // the server dropped still looks open until it is asked. A driver that cannot tell says no.
+    bool dead();
     // How this engine's literals escape quotes: backslashes for MySQL and MariaDB, doubling elsewhere.
     Escaping escaping();
     xb::Text literal(const xb::Value& value) { return literalOf(value, escaping()); }
