@@ -108,6 +108,9 @@ public:
     bool valid() const { return stmt_ != nullptr; }
 
     int execDirect(std::string_view statement);
+    // SQLPrepare, then SQLExecute of the statement prepared last.
+    int prepare(std::string_view statement);
+    int execute();
     // A scrollable cursor of one row: static (keyset when asked), read-only or locking, its long
     // values cut at maxLength, named for positioned statements. The code of the first refusal.
     int scrollable(bool keyset, bool readOnly, long long maxLength, const xb::Text& cursorName);
