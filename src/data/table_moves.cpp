@@ -181,6 +181,11 @@ bool dbSeek2(TTable& t, Value value, Value, Value index) {
     Value condition = send(Value(&t), "GenSeek", {value, index});
     Text text = textOf(condition).trimmed();
     if (text.empty()) return false;
+    // An ODBC connection answers for its own index key.
+    if (dynamic_cast<TOdbc*>(t.oOdbc().object()))
+        return isTrue(
+            send(t.oOdbc(), "DbSeek",
+                 {Value(t.cTable()), value, Value(), index.isNumber() ? index : Value(1), Value(text)}));
     Value keys = send(t.oOdbc(), "IndexKey", {Value(t.cTable()), index.isNumber() ? index : Value(1)});
     Text key = replaceAll(textOf(keys).trimmed(), " + ", ",");
     if (key.empty()) return false;
