@@ -140,6 +140,18 @@ bool closeOdbc(Text dsn) {
     return true;
 }
 
+bool dropConnection(const Object* connection) {
+    Array& list = registry();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value held = list[i].array()[1];
+        if (held.object() != connection) continue;
+        list.items().erase(list.items().begin() + static_cast<std::ptrdiff_t>(i));
+        endConnection(held);
+        return true;
+    }
+    return false;
+}
+
 void closeAllDsn() {
     releaseDictionaryLists(false);
     for (const Value& pair : registry()) {

@@ -13,6 +13,10 @@ inline xb::Value openDataSource(const xb::Text& dsn) {
     return openOdbc(dsn, {}, {}, {}, {}, {}, {}, {}, {});
 }
 bool closeOdbc(xb::Text dsn);
+// A connection that its server dropped is ended and leaves the registry, so that the next
+// OPENODBC of its data source connects again; the dictionary's lists stay. False when the
+// registry does not hold it.
+bool dropConnection(const xb::Object* connection);
 void closeAllDsn();
 
 } // namespace data

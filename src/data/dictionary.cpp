@@ -14,6 +14,8 @@
 #include "data/connection_rows.h"
 #include "data/settings.h"
 #include "data/values.h"
+#include "platform/host/path.h"
+#include "platform/xbase/macro.h"
 #include "script/runner.h"
 
 #include <string>
@@ -87,6 +89,15 @@ void addBuiltInRows(Array& list) {
         list.append(Value(tableEntry(r.number, r.name, dicc, "", "", r.description, r.singular, true)));
 }
 
+// The server set-up of a native installation: its MYSQL.HRB module, when the installation has
+// one, loaded for the functions it brings, then MySqlConect() evaluated (a module never replaces
+// the system's own function of that name).
+void runServerSetUp() {
+    if (host::fileExists("MYSQL.HRB") && core::upcall::defined("VXXHRBLOAD"))
+        core::upcall::callByName("VXXHRBLOAD", {Value("MYSQL.HRB"_t)});
+    macroBlock("MySqlConect()")();
+}
+
 // The dictionary's connection; on a native installation a refused one gets the server set-up
 // once before it is tried again.
 Value dictionaryConnection() {
@@ -98,7 +109,7 @@ Value dictionaryConnection() {
         return ok.isLogical() && !ok.logical();
     };
     if (refused(connection) && nativeInstallation()) {
-        if (core::upcall::defined("MYSQLCONECT")) core::upcall::callByName("MYSQLCONECT", {});
+        runServerSetUp();
         connection = openDataSource(dicc);
     }
     if (refused(connection)) {

@@ -1,6 +1,7 @@
 // The older table open of the scripts: OPENTABLA gives an ODBC cursor on a dictionary table (the
-// updatable TDbOdbc, or with lQuery the result cursor TDbOdbcDirect) after the table's alias,
-// field renames and exclusion filter; CLOSETABLA ends it; ABRIR, the DBF open, has no SQL form.
+// updatable TDbOdbc on the table itself, or with lQuery the result cursor TDbOdbcDirect) after the
+// table's alias, field renames and exclusion filter; CLOSETABLA ends it; ABRIR, the DBF open, has
+// no SQL form.
 #include "core/call_stack.h"
 #include "core/messages.h"
 #include "core/upcalls.h"
@@ -9,6 +10,8 @@
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/settings.h"
+#include "data/tdbodbc.h"
+#include "data/todbc.h"
 #include "data/values.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
@@ -20,9 +23,31 @@ using namespace xb;
 
 namespace {
 
+// The table's own cursor, which can write: the database table (its alias) with the exclusion
+// filter as the cursor's filter, the filter's system names turned into database names.
+Value tableCursor(const Text& name, const Text& sql, const Value& connection) {
+    const std::size_t from = findOutsideQuotes(sql, " FROM ");
+    Text table = from == Text::npos ? name : sql.substr(from + 6).trimmed();
+    Text filter;
+    if (const std::size_t where = findOutsideQuotes(table, " WHERE "); where != Text::npos) {
+        filter = table.substr(where + 7).trimmed();
+        table = table.substr(0, where).trimmed();
+    }
+    // The catalog calls that find the key take the name as the database spells it.
+    auto* odbc = dynamic_cast<TOdbc*>(connection.object());
+    for (const Value& listed : odbc->GetTables("%", true))
+        if (listed.isText() && listed.text().trimmed().upper() == table.upper())
+            table = listed.text().trimmed();
+    Ref<TDbOdbc> cursor = make<TDbOdbc>();
+    cursor->cFilter = filter;
+    cursor->New(table, connection, 0, name, Value(), false);
+    return Value(cursor);
+}
+
 Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
     const Text name = tableArg.trimmed().upper();
-    Text sql = sqlArg.isText() && !sqlArg.text().trimmed().empty() ? sqlArg.text() : "SELECT * FROM " + name;
+    const bool ownStatement = sqlArg.isText() && !sqlArg.text().trimmed().empty();
+    Text sql = ownStatement ? sqlArg.text() : "SELECT * FROM " + name;
     std::optional<Array> row = tableRow(name);
     if (!row && host::fileExists(("STRUCT\\" + name + ".TXT").view())) {
         core::upcall::messageBox("MSGINFO", "Importante Tabla " + name, "OPENTABLA");
@@ -52,6 +77,10 @@ Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
                                      f.array().at1(3).isText() ? f.array().at1(3).text() : Text(" NOT "));
     Value connection = openDataSource(resolveDataSource(textOf(row->at1(tabDsn))));
     if (!connection.isObject()) return Value(false);
+    // Without a statement of the caller's the cursor is the table's own; a statement's cursor
+    // reads its rows and does not write them.
+    if (!query && !ownStatement && dynamic_cast<TOdbc*>(connection.object()))
+        return tableCursor(name, sql, connection);
     Value cursor = runtime().call(query ? "TDBODBCDIRECT" : "TDBODBC", Args());
     std::vector<Value> args{Value(sql), connection};
     runtime().send(cursor, "New", Args(args));

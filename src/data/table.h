@@ -147,6 +147,20 @@ private:
     friend struct TableAccess;
 };
 
+// Whether a save's transaction (SQLEJECUTAR's BEGIN) is open on that connection.
+bool transactionOpenOn(const xb::Object* connection);
+
+// ChkDsn: the table's ODBC connection, taken again when it is missing, being ended, unable to
+// give a statement handle or dropped by its server. What went with a dropped connection decides
+// whether the commit that asks can go on.
+enum class ConnectionCheck {
+    Usable,      // the connection the table had, or a new one in place of one that was missing
+    Reconnected, // a new connection in place of one the server dropped
+    LostWork,    // as Reconnected, but the dropped one held the table's lock or an open transaction
+    Unusable     // no connection could be had
+};
+ConnectionCheck checkTableConnection(TTable& table);
+
 // Whether a text is exactly one LOAD_FILE call on a quoted, escaped path.
 bool isLoadFileCall(const xb::Text& text);
 

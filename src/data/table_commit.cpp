@@ -65,6 +65,31 @@ bool hasRowFor(const Value& list, const Text& table, bool prefix) {
     return false;
 }
 
+// Whether this commit sends a statement: all but a batch row that the batch only collects.
+bool sendsNow(TTable& t) {
+    const long long batch = TTable::number(t.nInsert());
+    if (t.lUpdate() || batch <= 0 || standardSqlEngine(t.engine())) return true;
+    return TTable::number(t.nCountIns()) + 1 >= batch;
+}
+
+// The connection check before anything is written: a connection that its server dropped is
+// replaced, unless the table's lock or an open transaction went with it, which no new connection
+// brings back; then, as when no connection can be had, the commit fails and keeps its buffers.
+bool connectionHolds(TTable& t) {
+    const ConnectionCheck check = checkTableConnection(t);
+    if (check == ConnectionCheck::Usable || check == ConnectionCheck::Reconnected) return true;
+    const Text dsn = t.dataSourceName();
+    const Text text = check == ConnectionCheck::LostWork
+                          ? "La conexión con "_t + dsn + " se perdió, y con ella el bloqueo de "_t +
+                                t.cTable() + " o la transacción abierta: el registro no se grabó"_t
+                          : "Sin conexión con "_t + dsn + "\r\n" + textOf(cMsgOdbcSetting.value());
+    cMsgOdbcSetting.setValue(Value(text));
+    cErrorSetting.setValue(Value(text));
+    core::upcall::showError(text, "Class Ttable:Commit()");
+    writeTempFile("SQLERR_" + t.cTable() + ".SQL", text);
+    return false;
+}
+
 } // namespace
 
 bool isLoadFileCall(const Text& text) {
@@ -256,6 +281,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         Value handle = cursor->get(runtime().symbol("hStmt"));
         if (!handle.isNil() && !(handle.isNumber() && handle.number() == 0)) send(oCursor(), "End");
     }
+    if (!native() && sendsNow(*this) && !connectionHolds(*this)) return false;
     const bool update = lUpdate();
     if (!update) lAppend = true;
     Text condition = update ? cWhere() : Text();
@@ -333,7 +359,6 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     statement = replaceOutsideQuotes(statement, "WHERE WHERE", "WHERE");
     if (findOutsideQuotes(statement, "WHERE") != Text::npos) statement = dialectRewrite(statement, engine());
     if (!update) cInsertSetting.setValue(Value(statement));
-    if (!native() && !oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
     // On ADS and DBF an update that changes memos alone has no statement: SAVEMEMO writes them.
     const bool memosOnly = update && st.written.empty() && !st.memos.empty();
     if (st.written.empty() && !memosOnly) {

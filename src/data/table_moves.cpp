@@ -7,8 +7,10 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/connection_registry.h"
 #include "data/query_text.h"
 #include "data/table.h"
+#include "data/todbc.h"
 #include "data/values.h"
 
 namespace data {
@@ -192,6 +194,11 @@ bool dbSeek2(TTable& t, Value value, Value, Value index) {
     Value condition = send(Value(&t), "GenSeek", {value, index});
     Text text = textOf(condition).trimmed();
     if (text.empty()) return false;
+    // An ODBC connection answers for its own index key.
+    if (dynamic_cast<TOdbc*>(t.oOdbc().object()))
+        return isTrue(
+            send(t.oOdbc(), "DbSeek",
+                 {Value(t.cTable()), value, Value(), index.isNumber() ? index : Value(1), Value(text)}));
     Value keys = send(t.oOdbc(), "IndexKey", {Value(t.cTable()), index.isNumber() ? index : Value(1)});
     Text key = replaceAll(textOf(keys).trimmed(), " + ", ",");
     if (key.empty()) return false;
@@ -268,19 +275,7 @@ bool copiaReg(TTable& t, Value from) {
 }
 
 bool chkDsn(TTable& t) {
-    if (t.native()) return true;
-    Object* c = t.oOdbc().object();
-    bool usable = c != nullptr;
-    if (usable) {
-        Value aborted = c->get(runtime().symbol("lAbort"));
-        if (aborted.isLogical() && aborted.logical()) usable = false;
-    }
-    if (usable) {
-        Value handle = send(t.oOdbc(), "AllocStatement");
-        usable = handle.isNumber() && handle.integer() != 0;
-        if (usable) send(t.oOdbc(), "DropStatement", {handle});
-    }
-    if (!usable) t.oOdbc = tableConnection(t.cTable());
+    checkTableConnection(t);
     return true;
 }
 
@@ -298,7 +293,44 @@ Value noBrowser(const Text& method) {
     return Value();
 }
 
+bool liveConnection(const Value& connection) {
+    Object* c = connection.object();
+    if (!c) return false;
+    Value success = c->get(runtime().symbol("lSuccess"));
+    return !success.isLogical() || success.logical();
+}
+
 } // namespace
+
+ConnectionCheck checkTableConnection(TTable& t) {
+    if (t.native()) return ConnectionCheck::Usable;
+    const Value held = t.oOdbc();
+    Object* c = held.object();
+    bool usable = c != nullptr, dropped = false;
+    if (usable && isTrue(c->get(runtime().symbol("lAbort")))) usable = false;
+    // A connection the server dropped still gives statement handles: only its driver can tell.
+    if (auto* odbc = dynamic_cast<TOdbc*>(c);
+        usable && odbc && odbc->lSuccess() && odbc->connection && odbc->connection->dead()) {
+        usable = false;
+        dropped = true;
+    }
+    if (usable) {
+        Value handle = send(held, "AllocStatement");
+        usable = handle.isNumber() && handle.integer() != 0;
+        if (usable) send(held, "DropStatement", {handle});
+    }
+    if (usable) return ConnectionCheck::Usable;
+    // The server ended the table's lock and any transaction along with the connection.
+    const bool lostWork = dropped && (t.lLock() || transactionOpenOn(c));
+    if (dropped) {
+        t.lLock = false;
+        dropConnection(c);
+    }
+    t.oOdbc = tableConnection(t.cTable());
+    if (!liveConnection(t.oOdbc())) return ConnectionCheck::Unusable;
+    if (!dropped) return ConnectionCheck::Usable;
+    return lostWork ? ConnectionCheck::LostWork : ConnectionCheck::Reconnected;
+}
 
 void bindTableMoves(ClassBuilder<TTable>& b) {
     b.method(

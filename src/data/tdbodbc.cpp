@@ -1,5 +1,6 @@
 #include "data/tdbodbc.h"
 
+#include "core/password_masking.h"
 #include "core/upcalls.h"
 #include "data/cursor_columns.h"
 #include "data/todbc.h"
@@ -93,7 +94,7 @@ Value TDbOdbc::New(Text source, Value connectionValue, long long workArea, Text 
         for (const Text& key : c->keyColumns(cFileName()))
             AddPrimaryKey(key);
     cSelect = GenSelect();
-    if (!open() && core::upcall::defined("NETERR")) core::upcall::callByName("NETERR", {Value(true)});
+    if (!Prepare() && core::upcall::defined("NETERR")) core::upcall::callByName("NETERR", {Value(true)});
     return Value(this);
 }
 
@@ -152,10 +153,12 @@ Text TDbOdbc::quotedName(const Text& name) const {
     return name.find(' ') == Text::npos ? name : "[" + name + "]";
 }
 
-// Executes the SELECT on a scrollable statement of its own and moves to the first row.
-bool TDbOdbc::open() {
+// Prepares the cursor's SELECT on a scrollable statement of its own, runs it and moves to the
+// first row; a pending change is written first.
+bool TDbOdbc::Prepare() {
     TOdbc* c = connection();
     if (!c) return false;
+    writePending();
     if (hStmt()) c->DropStatement(Value(hStmt()));
     hStmt = c->AllocStatement();
     sql::OdbcStatement* s = statement();
@@ -170,10 +173,20 @@ bool TDbOdbc::open() {
         lError = true;
         return false;
     }
-    if (!c->Execute(cSelect(), "TDbOdbc:New()", Value(hStmt()))) {
+    c->cQuery = cSelect();
+    int rc = s->prepare(cSelect().view());
+    if (rc == sql::OdbcSuccess || rc == sql::OdbcSuccessWithInfo) rc = s->execute();
+    if (rc != sql::OdbcSuccess && rc != sql::OdbcNoData) {
+        c->recordError("TDbOdbc:Prepare()", rc, s);
+        host::replaceFile("error.sql", core::statementForLog(cSelect()).view());
         lError = true;
         columns_.clear();
         emptyRow();
+        aFields = Array{};
+        nFields = 0;
+        nRecCount = 0;
+        nRecno = 0;
+        lBof = lEof = true;
         return false;
     }
     lError = false;
@@ -317,7 +330,7 @@ long long TDbOdbc::RecCount() {
 bool TDbOdbc::Refresh() {
     const long long at = nRecno();
     cSelect = GenSelect();
-    if (!open()) return false;
+    if (!Prepare()) return false;
     const long long count = RecCount();
     if (count == 0) return true;
     GoToId(std::min(std::max(at, 1LL), count));
@@ -937,6 +950,7 @@ void bindDbOdbc(Runtime& rt) {
             "OrdListClear", +[](TDbOdbc& self) { return self.SetOrder(Text()); })
         .method(
             "Pack", +[](TDbOdbc&) { return Value(); })
+        .method("Prepare", &TDbOdbc::Prepare)
         .method("PrimaryKeys", &TDbOdbc::PrimaryKeys)
         .method("RecNo", &TDbOdbc::RecNo)
         .method("Refresh", &TDbOdbc::Refresh)

@@ -44,6 +44,8 @@ public:
     long long RecCount();
     long long RecNo() const { return nRecno(); }
     bool Refresh();
+    // Prepares and runs the cursor's SELECT (cSelect) again, at its first row; its success.
+    bool Prepare();
 
     // Columns by position (from 1) or name.
     long long FCount() const { return nFields(); }
@@ -93,7 +95,6 @@ public:
 private:
     TOdbc* connection() const;
     sql::OdbcStatement* statement() const;
-    bool open();
     bool fetchRow(int orientation, long long offset);
     void readRow();
     void emptyRow();

@@ -25,7 +25,8 @@ Setting<Value> lLockTable{
     "lLockTable"}; // VXSQLBEGIN was given a table: it begins on that table's data source
 
 struct Transaction {
-    Text dsn; // the data source whose connection began the open transaction
+    Text dsn;         // the data source whose connection began the open transaction
+    Value connection; // that connection: one that was dropped and replaced took the transaction along
 };
 
 Transaction& transaction() {
@@ -72,17 +73,26 @@ bool sqlEjecutar(Text statement, Value dsnArg) {
         if (ok) {
             nSqlBegin.setValue(Value(true));
             open.dsn = dsn;
+            open.connection = openDataSource(dsn);
         }
         return ok;
     }
     case Kind::End: {
         if (!begun) return true;
         const Text where = open.dsn.empty() ? dsn : open.dsn;
-        const bool ok = sendOn(where, statement);
+        // The server ended the transaction with the connection that began it: nothing of it was
+        // kept, so a rollback has happened and a commit cannot.
+        const bool lost =
+            open.connection.isObject() && openDataSource(where).object() != open.connection.object();
+        const bool ok = lost ? !statement.trimmed().upper().startsWith("COMMIT") : sendOn(where, statement);
+        if (lost && !ok)
+            cMsgOdbc.setValue(Value("La conexión con "_t + where +
+                                    " se perdió durante la transacción: nada de ella se grabó"_t));
         // Whether or not the server took it, the transaction is over: a failed COMMIT leaves
         // nothing that a second one could end.
         nSqlBegin.setValue(Value(false));
         open.dsn = Text();
+        open.connection = Value();
         return ok;
     }
     case Kind::Lock:
@@ -144,11 +154,7 @@ Text namedLock(TTable& t) {
 // end an open transaction on the server, so under one the table's lock is its named lock alone,
 // which still holds off every workstation that asks for it.
 bool inTransaction(TTable& t) {
-    if (!isTrue(nSqlBegin.value()) || !isMySqlEngine(t)) return false;
-    const Text dsn = transaction().dsn;
-    if (dsn.empty() || !t.oOdbc().isObject()) return false;
-    Value began = openDataSource(dsn);
-    return began.isObject() && began.object() == t.oOdbc().object();
+    return isMySqlEngine(t) && t.oOdbc().isObject() && transactionOpenOn(t.oOdbc().object());
 }
 
 Value queryValue(TTable& t, const Text& statement) {
@@ -157,6 +163,11 @@ Value queryValue(TTable& t, const Text& statement) {
 }
 
 } // namespace
+
+bool transactionOpenOn(const Object* connection) {
+    const Transaction& open = transaction();
+    return isTrue(nSqlBegin.value()) && connection && open.connection.object() == connection;
+}
 
 bool TTable::LockTable() {
     if (!isTrue(lLockSetting.value())) return false;

@@ -71,6 +71,9 @@ public:
     // Connection options by number (SQL_AUTOCOMMIT 102, SQL_LOGIN_TIMEOUT 103 ...), as integers.
     int setOption(int option, long long value);
     std::optional<long long> option(int option);
+    // Whether the driver finds the connection gone (SQL_ATTR_CONNECTION_DEAD): a connection that
+    // the server dropped still looks open until it is asked. A driver that cannot tell says no.
+    bool dead();
     // How this engine's literals escape quotes: backslashes for MySQL and MariaDB, doubling elsewhere.
     Escaping escaping();
     xb::Text literal(const xb::Value& value) { return literalOf(value, escaping()); }
@@ -105,6 +108,9 @@ public:
     bool valid() const { return stmt_ != nullptr; }
 
     int execDirect(std::string_view statement);
+    // SQLPrepare, then SQLExecute of the statement prepared last.
+    int prepare(std::string_view statement);
+    int execute();
     // A scrollable cursor of one row: static (keyset when asked), read-only or locking, its long
     // values cut at maxLength, named for positioned statements. The code of the first refusal.
     int scrollable(bool keyset, bool readOnly, long long maxLength, const xb::Text& cursorName);

@@ -133,6 +133,14 @@ std::optional<long long> OdbcConnection::option(int option) {
     return static_cast<long long>(value);
 }
 
+bool OdbcConnection::dead() {
+    if (!dbc_ || !connected_) return true;
+    SQLUINTEGER state = SQL_CD_FALSE;
+    const SQLRETURN rc = SQLGetConnectAttr(static_cast<SQLHDBC>(dbc_), SQL_ATTR_CONNECTION_DEAD, &state,
+                                           sizeof state, nullptr);
+    return SQL_SUCCEEDED(rc) && state == SQL_CD_TRUE;
+}
+
 Escaping OdbcConnection::escaping() {
     if (!escaping_) {
         const xb::Text name = infoText(SQL_DBMS_NAME).value_or(xb::Text()).upper();

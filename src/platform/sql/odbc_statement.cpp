@@ -106,6 +106,21 @@ int OdbcStatement::execDirect(std::string_view statement) {
                                 static_cast<SQLINTEGER>(text.size())));
 }
 
+int OdbcStatement::prepare(std::string_view statement) {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    columns_.reset();
+    SQLFreeStmt(static_cast<SQLHSTMT>(stmt_), SQL_CLOSE);
+    std::string text(statement);
+    return record(SQLPrepare(static_cast<SQLHSTMT>(stmt_), reinterpret_cast<SQLCHAR*>(text.data()),
+                             static_cast<SQLINTEGER>(text.size())));
+}
+
+int OdbcStatement::execute() {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    columns_.reset();
+    return record(SQLExecute(static_cast<SQLHSTMT>(stmt_)));
+}
+
 int OdbcStatement::scrollable(bool keyset, bool readOnly, long long maxLength, const xb::Text& cursorName) {
     if (!stmt_) return error_.code = SQL_ERROR;
     auto* stmt = static_cast<SQLHSTMT>(stmt_);

@@ -99,6 +99,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oCur:GoToId(5)
    CHECK(oCur:Delete() .AND. oDb:QueryData("SELECT COUNT(*) FROM items") == 4 .AND. oCur:RecCount() == 4, "Delete")
    CHECK(oCur:DbSeek(2) .AND. !oCur:DbSeek(5), "the server's answer on the first index")
+
+   // Prepare runs the cursor's SELECT again, a pending change written first
+   oCur:GoToId(2)
+   oCur:name := "before"
+   oDb:ExecSQL("INSERT INTO items (id, code, name) VALUES (6, 'F', 'phi')")
+   CHECK(oCur:Prepare(), "prepared and run again")
+   CHECKEQ({oCur:RecCount(), oCur:RecNo(), oCur:id, oDb:QueryData("SELECT name FROM items WHERE id = 2")}, ;
+           {5, 1, 1, "before"}, "the new row counted, at the first row, the change written")
+   oCur:cSelect := "SELECT * FROM nowhere"
+   CHECK(!oCur:Prepare() .AND. oCur:lError .AND. oOdbc:LastError() == "TDbOdbc:Prepare()", "a statement the server refuses")
+   CHECK(oCur:Eof() .AND. oCur:RecCount() == 0 .AND. "nowhere" $ MemoRead("error.sql"), "leaves no row, and its text")
+   oCur:cSelect := oCur:GenSelect()
+   CHECK(oCur:Prepare() .AND. !oCur:lError .AND. oCur:RecCount() == 5, "and works again")
+   oDb:ExecSQL("DELETE FROM items WHERE id = 6")
    oCur:End()
 
    // A listed set of columns, a statement, a read-only cursor

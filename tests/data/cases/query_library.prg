@@ -149,6 +149,37 @@ FUNCTION Main(cRoad, cFolder, cScript)
       o := OPENTABLA("goods", , "SELECT id FROM goods ORDER BY id", .T.)
       CHECKEQ({o:ClassName(), Len(o:aFill())}, {"TDBODBCDIRECT", 3}, "a result cursor")
       CHECK(CLOSETABLA(o), "closed")
+      // The table's own cursor writes; a statement's does not
+      o := OPENTABLA("goods")
+      CHECKEQ({o:ClassName(), o:cFileName, o:aFldPrimary, o:RecCount()}, {"TDBODBC", "goods", {"ID"}, 3}, ;
+              "an updatable cursor on the table")
+      o:GoToId(2)
+      o:name := "it's"
+      CHECK(o:Update(), "which writes")
+      CHECKEQ(AllTrim(SQLGET("goods", "name", "id=2")), "it's", "the row")
+      CLOSETABLA(o)
+      o := OPENTABLA("goods", , "SELECT * FROM goods")
+      o:name := "x"
+      CHECK(!o:Update() .AND. COUNT("goods", "name='x'") == 0, "a statement of the caller's is read")
+      CLOSETABLA(o)
+      // The alias and the exclusion filter (the renames come first, as for OPENTABLE)
+      oKit:Execute("CREATE TABLE empdb.goods2 (id INT PRIMARY KEY, name CHAR(10))")
+      oKit:Execute("INSERT INTO empdb.goods2 VALUES (1, 'keep'), (2, 'skip'), (3, 'keep')")
+      PUTDSN("GOODS", "goods2", "<", "LABEL=name")
+      SETEXCLUYE("goods", "name='skip'")
+      o := OPENTABLA("goods")
+      CHECKEQ({o:cFileName, o:cFilter, o:aFldPrimary, o:RecCount()}, {"goods2", "NOT name='skip'", {"ID"}, 2}, ;
+              "filtered on the alias")
+      o:GoToId(2)
+      o:name := "kept"
+      CHECK(o:Update() .AND. o:RecCount() == 2, "writes and keeps its filter")
+      CHECKEQ(OPENODBC("EMPDB"):QueryData("SELECT GROUP_CONCAT(name ORDER BY id) FROM goods2"), "keep,skip,kept", ;
+              "the row it had")
+      CLOSETABLA(o)
+      o := OPENTABLA("goods", , , , .F.)
+      CHECKEQ(o:RecCount(), 3, "unfiltered when asked")
+      CLOSETABLA(o)
+      SETEXCLUYE("goods", "")
    ENDIF
    CHECK(!CLOSETABLA(NIL), "nothing to close")
    CHECKEQ(OPENTABLA("nowhere"), .F., "a table outside the dictionary")

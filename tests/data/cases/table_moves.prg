@@ -74,13 +74,12 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(o:SeekTable("ID", oGet, 1) .AND. o:ID == 1, "after Enter it seeks the field's value")
    o:End()
 
-   // The server seek leaves the rows as they are (the native database object names the index)
-   IF cRoad == "native"
-      o := TTABLE():New(, "SELECT * FROM items WHERE id < 3", oCon, , 0, "ID")
-      CHECKEQ(o:GenSeek(4), "id = 4", "the condition on the index's first column")
-      CHECKEQ({o:DbSeek2(4), o:DbSeek2(99), o:RecCount()}, {.T., .F., 2}, "finds on the server alone")
-      o:End()
-   ENDIF
+   // The server seek leaves the rows as they are
+   o := TTABLE():New(, "SELECT * FROM items WHERE id < 3", oCon, , 0, "ID")
+   CHECKEQ(Lower(o:GenSeek(4)), "id = 4", "the condition on the index's first column")
+   CHECKEQ({o:DbSeek2(4), o:DbSeek2(99), o:RecCount(), o:ID}, {.T., .F., 2, 1}, "finds on the server alone")
+   CHECK(!o:DbSeek2("9' OR '1'='1"), "a sought text stays a literal")
+   o:End()
 
    // The copy of a row
    o := TTABLE():New(, "SELECT * FROM items ORDER BY id", oCon, , 0, "ID")
