@@ -2,8 +2,9 @@
 // record found by the commit's condition or by its key, each text trimmed with one blank after
 // it, in the file's code page; the work area that was selected stays selected. A table on such a
 // data source whose update changes its memos alone has no statement to send: the memos still go.
+// A key of another type than the file's index or column is sought and matched as they hold it.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL nH, i, oCon, o
+   LOCAL nH, i, oCon, o, j, cIndex, aCases, aCase, cText, aGot
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -49,6 +50,50 @@ FUNCTION Main(cRoad, cFolder, cScript)
    DBUSEAREA(.T., "DBFCDX", "MEMOS", "M3", .T.)
    CHECKEQ(M3->OTHER, "año ", "and read back")
    DBCLOSEAREA()
+
+   // The key comes from the server's side and may be of another type than the file's index or
+   // column: it is sought as the index holds it, and a record the seek lands on is written only
+   // when the condition holds on it. Either way the area is closed again.
+   FOR j := 1 TO 2
+      cIndex := {"CODE", "ID"}[j]
+      DBCREATE("MIX" + cIndex, {{"ID", "N", 5, 0}, {"CODE", "C", 6, 0}, {"NOTE", "M", 10, 0}}, "DBFCDX")
+      DBUSEAREA(.T., "DBFCDX", "MIX" + cIndex, "MIX", .F.)
+      FOR i := 1 TO 3
+         DBAPPEND()
+         FIELDPUT(1, i)
+         FIELDPUT(2, {"7", "1", "3"}[i])
+      NEXT
+      ORDCREATE(, cIndex, cIndex, &("{|| " + cIndex + " }"))
+      DBCLOSEAREA()
+   NEXT
+   DBUSEAREA(.T., "DBFCDX", "KEEP", "KEEP", .T.)
+   // {file, key, key column, condition, result, the record that got the text}
+   aCases := { ;
+      {"MIXCODE", 2, "ID", "", .T., 2}, ;             // a number in a text index
+      {"MIXCODE", 1, "ID", "", .T., 1}, ;             // lands on CODE "1", which is record 2
+      {"MIXCODE", 3, "CODE", "", .T., 3}, ;           // a number for a text column
+      {"MIXID", "3", "ID", "", .T., 3}, ;             // a text in a numeric index
+      {"MIXID", " 2 ", "", "WHERE CODE='1'", .T., 2}, ;
+      {"MIXID", "x9", "ID", "", .F., 0}, ;            // no number: no record
+      {"MIXID", Date(), "ID", "", .F., 0}}
+   FOR i := 1 TO Len(aCases)
+      aCase := aCases[i]
+      cText := "case " + LTrim(Str(i))
+      CHECKEQ(SAVEMEMO({{"NOTE", cText}}, aCase[1], "", aCase[4], aCase[2], aCase[3]), aCase[5], cText)
+      CHECKEQ({Alias(), Select("SAVEMEMO_" + aCase[1])}, {"KEEP", 0}, cText + ": the area is closed")
+      DBUSEAREA(.T., "DBFCDX", aCase[1], "CHK", .T.)
+      aGot := {}
+      DBEVAL({|| IIf(CHK->NOTE == cText + " ", AAdd(aGot, CHK->ID), NIL)})
+      DBCLOSEAREA()
+      DBSELECTAREA("KEEP")
+      CHECKEQ(aGot, IIf(aCase[6] == 0, {}, {aCase[6]}), cText + ": the record written")
+   NEXT
+   // An error that unwinds the writing still closes the area
+   BEGIN SEQUENCE WITH {|e| Break(e)}
+      SAVEMEMO({{"NOTE", "x"}}, "MIXID", "", "WHERE NOPE=1", NIL, "ID")
+   END SEQUENCE
+   CHECKEQ({Alias(), Select("SAVEMEMO_MIXID")}, {"KEEP", 0}, "closed after an error")
+   CHECK(SAVEMEMO({{"NOTE", "again"}}, "MIXID", "", "WHERE ID=1", NIL, "ID"), "and the file opens again")
 
    // A table of the server on a DBF data source: its memo goes to the file of the same name
    DBCREATE("NOTES", {{"ID", "N", 5, 0}, {"NOTE", "M", 10, 0}}, "DBFCDX")
