@@ -4,7 +4,7 @@
 // data source whose update changes its memos alone has no statement to send: the memos still go.
 // A key of another type than the file's index or column is sought and matched as they hold it.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL nH, i, oCon, o, j, cIndex, aCases, aCase, cText, aGot
+   LOCAL nH, i, oCon, o, j, cIndex, aCases, aCase, cText, aGot, aFiles
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -111,13 +111,51 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:Replace("NOTE", "with the key")
    CHECK(o:Commit(" WHERE ID=3"), "an update with a memo")
    CHECKEQ(oVx:cSqlCommit, "UPDATE NOTES SET ID=3 WHERE ID=3", "leaves the memo out of the statement")
-   o:Replace("NOTE", "  alone ")
-   CHECK(o:Commit(" WHERE ID=3"), "an update of the memo alone")
+   // A memo-only update sends nothing; its statement file and oVx:cSqlCommit hold the update the
+   // written memo amounts to, and a failed one logs why with the buffers kept for a retry
+   o:lFileLog := .T.
+   MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   o:Replace("NOTE", "  it's alone ")
+   CHECK(!o:Commit(" WHERE ID=9"), "an update of the memo alone, of a record the file lacks")
+   CHECKEQ(MemoRead("TEMP\SQLERR_NOTES.SQL"), "UPDATE NOTES SET NOTE='it''s alone' WHERE ID=9" + Chr(13) + Chr(10) + ;
+      "SAVEMEMO: memos no grabados en NOTES.DBF", "logs what it tried and why it failed")
+   CHECKEQ(oVx:cError, "SAVEMEMO: memos no grabados en NOTES.DBF", "and says so in oVx:cError")
+   AEval(Directory("TEMP\commit_NOTES*.SQL"), {|a| FErase("TEMP\" + a[1])})
+   CHECK(o:Commit(" WHERE ID=3"), "then of a record it has")
+   aFiles := Directory("TEMP\commit_NOTES*.SQL")
+   CHECKEQ(Len(aFiles), 1, "one statement file")
+   CHECKEQ(MemoRead("TEMP\" + aFiles[1][1]), "UPDATE NOTES SET NOTE='it''s alone' WHERE ID=3", "holding what was done")
+   CHECKEQ(oVx:cSqlCommit, "UPDATE NOTES SET NOTE='it''s alone' WHERE ID=3", "as oVx:cSqlCommit does")
    CHECK(!o:Commit(" WHERE ID=3"), "and then nothing is left to write")
    o:End()
    DBUSEAREA(.T., "DBFCDX", "NOTES", "N2", .T.)
    DBGOTO(3)
-   CHECKEQ({N2->ID, N2->NOTE}, {3, "alone "}, "the memo reached the file")
+   CHECKEQ({N2->ID, N2->NOTE}, {3, "it's alone "}, "the memo reached the file")
+   DBCLOSEAREA()
+
+   // A memo that names a password is masked in the statement file, not in the record
+   DBCREATE("ACCESOS", {{"ID", "N", 5, 0}, {"CLAVE", "M", 10, 0}}, "DBFCDX")
+   DBUSEAREA(.T., "DBFCDX", "ACCESOS", "ACCESOS", .F.)
+   DBAPPEND()
+   FIELDPUT(1, 1)
+   DBCLOSEAREA()
+   oCon:ExecSQL("DROP TABLE IF EXISTS ACCESOS")
+   oCon:ExecSQL("CREATE TABLE ACCESOS (ID INT PRIMARY KEY, CLAVE TEXT)")
+   oCon:ExecSQL("INSERT INTO ACCESOS VALUES (1, '')")
+   o := TTABLE():New(, "SELECT ID, CLAVE FROM ACCESOS WHERE ID = 1", oCon, , 0, "ID")
+   o:cType := "DBF"
+   o:lFileLog := .T.
+   o:Replace("CLAVE", "first")
+   CHECK(o:Commit(" WHERE ID=1"), "a first update with the loaded key")
+   AEval(Directory("TEMP\commit_ACCESOS*.SQL"), {|a| FErase("TEMP\" + a[1])})
+   o:Replace("CLAVE", "s3cr3t")
+   CHECK(o:Commit(" WHERE ID=1"), "a memo-only update of a password")
+   o:End()
+   aFiles := Directory("TEMP\commit_ACCESOS*.SQL")
+   CHECKEQ(Len(aFiles), 1, "its statement file")
+   CHECKEQ(MemoRead("TEMP\" + aFiles[1][1]), "UPDATE ACCESOS SET CLAVE='********' WHERE ID=1", "masks it")
+   DBUSEAREA(.T., "DBFCDX", "ACCESOS", "K2", .T.)
+   CHECKEQ(K2->CLAVE, "s3cr3t ", "which the file holds")
    DBCLOSEAREA()
 RETURN NIL
 
