@@ -121,15 +121,24 @@ Value emptyValue(const sql::Column& c) {
 }
 
 Value cellValue(const sql::Column& c, std::optional<std::string_view> bytes) {
-    if (!bytes) return emptyValue(c);
-    if (c.letter == 'L') return Value(!bytes->empty() && (*bytes)[0] != '0' && (*bytes)[0] != '\0');
-    if (c.letter == 'C' && hasLineBreak(*bytes)) {
-        std::string_view s = *bytes;
+    return bytes ? cellValueOfBytes(c, *bytes) : emptyValue(c);
+}
+
+Value cellValueOfBytes(const sql::Column& c, std::string_view s) {
+    if (c.letter == 'L') return Value(!s.empty() && s[0] != '0' && s[0] != '\0');
+    if (c.letter == 'C' && hasLineBreak(s))
         while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n'))
             s.remove_suffix(1);
-        return sql::valueOf(c, s);
-    }
-    return sql::valueOf(c, bytes);
+    return sql::valueOfBytes(c, s);
+}
+
+Array rowOfCells(const std::vector<sql::Column>& columns, const char* const* cells, const unsigned* lengths) {
+    std::vector<Value> values;
+    values.reserve(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        values.push_back(cells[c] ? cellValueOfBytes(columns[c], std::string_view(cells[c], lengths[c]))
+                                  : emptyValue(columns[c]));
+    return Array(std::move(values));
 }
 
 Array structureOf(const std::vector<sql::Column>& columns) {

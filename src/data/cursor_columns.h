@@ -32,6 +32,12 @@ xb::Value emptyOfColumn(const xb::Text& type, long long length, long long decima
 xb::Value emptyValue(const sql::Column& column);
 // The value of fetched bytes; NULL gives the empty value.
 xb::Value cellValue(const sql::Column& column, std::optional<std::string_view> bytes);
+// The same for bytes that are not NULL.
+xb::Value cellValueOfBytes(const sql::Column& column, std::string_view bytes);
+// A stored row as the client library holds it (cells nullptr for NULL, and their lengths), each
+// cell converted as cellValue does.
+xb::Array rowOfCells(const std::vector<sql::Column>& columns, const char* const* cells,
+                     const unsigned* lengths);
 
 // {NAME, letter, length, decimals} per column.
 xb::Array structureOf(const std::vector<sql::Column>& columns);

@@ -129,20 +129,12 @@ void MySqlTable::take(bool inArray) {
     aScanFields = names;
 
     // One pass over the stored rows, each value converted by its column.
-    const std::size_t rowCount = result->rowCount(), width = columns_.size();
+    const std::size_t rowCount = result->rowCount();
     Array rows;
     rows.items().reserve(rowCount);
     std::vector<Value>& out = rows.items();
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        const char* const* cells = result->cells(r);
-        const unsigned* lengths = result->lengths(r);
-        Array row(width);
-        std::vector<Value>& values = row.items();
-        for (std::size_t c = 0; c < width; ++c)
-            values[c] = cells[c] ? cellValue(columns_[c], std::string_view(cells[c], lengths[c]))
-                                 : emptyValue(columns_[c]);
-        out.emplace_back(std::move(row));
-    }
+    for (std::size_t r = 0; r < rowCount; ++r)
+        out.emplace_back(rowOfCells(columns_, result->cells(r), result->lengths(r)));
     aDataFill = rows;
     lFound = rowCount > 0;
     if (inArray) {

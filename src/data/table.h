@@ -117,6 +117,8 @@ public:
     };
     Statement buildStatement(bool update, const xb::Text& condition, bool batchFollower);
     xb::Text literalOf(std::size_t buffer);
+    // ADS and DBF: the update that writing a statement's memos into the table's file amounts to.
+    xb::Text memoUpdate(const Statement& statement, const xb::Text& condition);
     xb::Text keyCondition(); // " WHERE " + one condition per key column; "" when one is missing
 
     // Messages the class does not define.

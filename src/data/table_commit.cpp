@@ -220,6 +220,13 @@ TTable::Statement TTable::buildStatement(bool update, const Text& condition, boo
     return st;
 }
 
+Text TTable::memoUpdate(const Statement& st, const Text& condition) {
+    Text sets;
+    for (std::size_t k = 0; k < st.memoBuffers.size() && k < st.memos.size(); ++k)
+        sets += (sets.empty() ? "" : ", ") + st.memos[k].first + "=" + literalOf(st.memoBuffers[k]);
+    return "UPDATE " + cTable() + " SET " + sets + " " + condition.trimmed();
+}
+
 bool TTable::AppendBlank() {
     lAppend = true;
     lUpdate = false;
@@ -422,6 +429,13 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
                                                  !cursor->klass()->isKindOf("TDBODBCDIRECT"))
             send(oCursor(), "Refresh");
     }
+    if (memosOnly) {
+        // Nothing goes to the server: the statement files, oVx:cSqlCommit and oVx:cSql get the
+        // update that the memos written into the table's file amount to.
+        statement = memoUpdate(st, condition);
+        cSqlCommit.setValue(Value(statement));
+        core::cSql.setValue(Value(statement));
+    }
     if (!st.memos.empty() && (sent || memosOnly)) {
         Array memos;
         for (const auto& [name, text] : st.memos)
@@ -445,11 +459,12 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     if (lFileLog()) writeTempFile("commit_" + cTable() + secondsText() + ".SQL", statement);
     if (!ok) {
         Text serverText;
-        if (native()) {
+        if (memosOnly)
+            serverText = "SAVEMEMO: memos no grabados en " + cTable().trimmed() + ".DBF";
+        else if (native())
             serverText = textOf(cErrorSetting.value());
-        } else {
+        else
             serverText = driverText;
-        }
         cErrorSetting.setValue(Value(serverText));
         writeTempFile("SQLERR_" + cTable() + ".SQL", statement + "\r\n" + serverText);
         return false;

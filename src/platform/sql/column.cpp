@@ -22,13 +22,40 @@ int digitsAfterPoint(std::string_view s) {
     return static_cast<int>(n);
 }
 
+// A decimal text of at most 15 digits ("-1234.56") read exactly as from_chars reads it: both
+// the digits as a whole number and the power of ten are exact doubles, and one division of exact
+// doubles is correctly rounded, as from_chars is. nullopt for any other text.
+std::optional<double> shortDecimal(std::string_view s) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) s.remove_prefix(1);
+    std::int64_t digits = 0;
+    int count = 0, after = -1;
+    for (const char ch : s) {
+        if (ch == '.' && after < 0) {
+            after = 0;
+            continue;
+        }
+        if (ch < '0' || ch > '9' || ++count > 15) return std::nullopt;
+        digits = digits * 10 + (ch - '0');
+        if (after >= 0) ++after;
+    }
+    if (count == 0) return std::nullopt;
+    const double d = static_cast<double>(digits) / powers[after < 0 ? 0 : after];
+    return negative ? -d : d;
+}
+
 xb::Value numberOf(const Column& c, std::string_view s) {
-    const int decimals = c.decimals > 0 && c.decimals < 31 ? c.decimals : digitsAfterPoint(s);
-    if (decimals == 0 && s.find_first_of(".eE") == std::string_view::npos) {
+    const bool declared = c.decimals > 0 && c.decimals < 31;
+    if (!declared) {
+        // Digits alone, as an integer column's values are: the only texts read as a whole number.
         long long whole = 0;
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), whole);
         if (error == std::errc() && end == s.data() + s.size()) return xb::Value::integer(whole, c.length);
     }
+    const int decimals = declared ? c.decimals : digitsAfterPoint(s);
+    if (const auto exact = shortDecimal(s)) return xb::Value::number(*exact, c.length, decimals);
     double d = 0;
     std::from_chars(s.data(), s.data() + s.size(), d);
     return xb::Value::number(d, c.length, decimals);
@@ -54,8 +81,10 @@ xb::Value dateOf(std::string_view s) {
 } // namespace
 
 xb::Value valueOf(const Column& c, std::optional<std::string_view> bytes) {
-    if (!bytes) return xb::Value();
-    const std::string_view s = *bytes;
+    return bytes ? valueOfBytes(c, *bytes) : xb::Value();
+}
+
+xb::Value valueOfBytes(const Column& c, std::string_view s) {
     switch (c.letter) {
     case 'C': {
         if (!c.fixedWidth || c.length <= 0 || s.size() >= static_cast<std::size_t>(c.length))

@@ -30,6 +30,8 @@ struct Column {
 // The value of fetched bytes (nullopt is SQL NULL, which becomes NIL). Numbers carry the column's
 // width and decimals; "0000-00-00" is the empty date.
 xb::Value valueOf(const Column& column, std::optional<std::string_view> bytes);
+// The same for bytes that are not NULL.
+xb::Value valueOfBytes(const Column& column, std::string_view bytes);
 
 // The {name, letter, length, decimals} rows scripts read a structure as.
 xb::Array xbaseStructure(const std::vector<Column>& columns);
