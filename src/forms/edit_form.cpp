@@ -10,6 +10,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/script.h"
+#include "script/script_class.h"
 #include "script/upcalls.h"
 
 namespace forms {
@@ -165,11 +166,7 @@ void VxEdit::clear() {
 }
 
 void VxEdit::publish() {
-    Text name = textOf(cVarPublic()).trimmed();
-    if (name.empty()) return;
-    Symbol* s = runtime().symbol(name.view());
-    runtime().declarePublic(s);
-    runtime().assign(s, Value(this));
+    script::publishObject(textOf(cVarPublic()), this);
 }
 
 // ---- creation ----

@@ -37,12 +37,16 @@ Value recompiled(const Text& name) {
 
 } // namespace
 
-void TVxClass::publish() {
-    Text name = textOf(cVarName()).trimmed();
-    if (name.empty()) return;
-    Symbol* s = runtime().symbol(name.view());
+void publishObject(const Text& name, Object* object) {
+    Text trimmed = name.trimmed();
+    if (trimmed.empty()) return;
+    Symbol* s = runtime().symbol(trimmed.view());
     runtime().declarePublic(s);
-    runtime().assign(s, Value(this));
+    runtime().assign(s, Value(object));
+}
+
+void TVxClass::publish() {
+    publishObject(textOf(cVarName()), this);
 }
 
 Value TVxClass::New(Value script, Value variable) {

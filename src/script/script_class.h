@@ -7,6 +7,10 @@
 
 namespace script {
 
+// Publishes an object under a public variable of that name (trimmed); an empty name publishes
+// nothing. Objects bound to a script publish themselves so again on every dispatch.
+void publishObject(const xb::Text& name, xb::Object* object);
+
 class TVxClass : public xb::Object {
 public:
     xb::Field<xb::Value> cScript;
