@@ -134,7 +134,9 @@ Text cTable32(Text sql) {
 
 } // namespace
 
-Text comparison(const Text& op, const Value& value, char type) {
+namespace {
+
+Text comparisonOf(const Text& op, const Value& value, char type, bool undoSubstitutes) {
     Text engine = engineType();
     char letter = type ? type : value.typeLetter();
     // A number or logical stands bare only when it really is one; anything else is quoted.
@@ -149,9 +151,19 @@ Text comparison(const Text& op, const Value& value, char type) {
         return out;
     }
     Text text = value.isText() ? value.text().trimmed() : asText(value).trimmed();
-    Text escaped = sqlEscape(Value(sqlUnescape(text, engine)), engine);
+    Text escaped = sqlEscape(Value(undoSubstitutes ? sqlUnescape(text, engine) : text), engine);
     if (op.find("LIKE[") != Text::npos) return likeForm(op, escaped);
     return op + "'" + escaped + "'";
+}
+
+} // namespace
+
+Text comparison(const Text& op, const Value& value, char type) {
+    return comparisonOf(op, value, type, true);
+}
+
+Text exactComparison(const Text& op, const Value& value, char type) {
+    return comparisonOf(op, value, type, false);
 }
 
 void bindSqlConditions(Runtime& rt) {

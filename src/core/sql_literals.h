@@ -26,5 +26,9 @@ namespace core {
 // GETWHERE(cOperator, xValue, cType): the operator and a literal for the value, escaped once.
 // type 0: the value's own.
 xb::Text comparison(const xb::Text& op, const xb::Value& value, char type = 0);
+// The same comparison for a value exactly as it stands: no stored substitutes are undone, so that
+// a condition on a row that the data layer read or wrote finds the value its INSERT wrote (a text
+// holding the characters 29 or 28 stays that text).
+xb::Text exactComparison(const xb::Text& op, const xb::Value& value, char type = 0);
 
 } // namespace core

@@ -294,7 +294,7 @@ bool TintRef::Write() {
                 continue;
             }
             condition += (condition.empty() ? "" : " AND ") + link.destinationKey[i] +
-                         core::comparison("=", v->second.old);
+                         core::exactComparison("=", v->second.old);
             if (!core::isEmpty(v->second.old)) anyOld = true;
         }
         if (condition.empty() || !anyOld) continue; // a new key refers to nothing yet
@@ -304,7 +304,7 @@ bool TintRef::Write() {
             if (v == from->second.end() || !v->second.hasOld || !v->second.hasCurrent) return;
             const Values& x = v->second;
             if (!sameType(x.old, x.current) || equalValues(x.old, x.current)) return;
-            sets += (sets.empty() ? "" : ",") + d + core::comparison("=", x.current);
+            sets += (sets.empty() ? "" : ",") + d + core::exactComparison("=", x.current);
         };
         for (std::size_t i = 0; i < link.pairs(); ++i)
             set(link.sourceKey[i], link.destinationKey[i]);
@@ -341,7 +341,7 @@ bool TintRef::IsTableRel() {
             auto v = from->second.find(link.sourceKey[i]);
             if (v == from->second.end() || !v->second.hasOld) continue;
             condition += (condition.empty() ? "" : " AND ") + link.destinationKey[i] +
-                         core::comparison("=", v->second.old);
+                         core::exactComparison("=", v->second.old);
             if (!core::isEmpty(v->second.old)) anyOld = true;
         }
         if (condition.empty() || !anyOld) continue;
@@ -389,7 +389,7 @@ bool TintRef::Delete() {
         if (v == own->second.end() || !v->second.hasOld)
             return true; // no key, nothing narrower to cascade on
         condition += (condition.empty() ? " WHERE " : " AND ") + cTabla().trimmed() + "." + f +
-                     core::comparison("=", v->second.old);
+                     core::exactComparison("=", v->second.old);
     }
     if (condition.empty()) return true;
     std::vector<Value> args{Value(cTabla().trimmed()), Value(true), Value(condition)};

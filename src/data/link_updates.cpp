@@ -75,8 +75,8 @@ bool replaceJoin(Text tableArg, Value now, Value before) {
         Text condition, targets;
         std::vector<std::pair<Text, Value>> changes;
         for (const auto& [source, target] : link.keys)
-            condition +=
-                (condition.empty() ? "" : " AND ") + target + core::comparison("=", fieldOf(before, source));
+            condition += (condition.empty() ? "" : " AND ") + target +
+                         core::exactComparison("=", fieldOf(before, source));
         auto consider = [&](const std::pair<Text, Text>& pair) {
             Value value = fieldOf(now, pair.first);
             if (exactEqual(value, fieldOf(before, pair.first))) return;

@@ -306,7 +306,7 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
     }
     Text sets;
     for (std::size_t i = 0; i < items.size() && i < names.size(); ++i)
-        sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::comparison("=", items[i]);
+        sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::exactComparison("=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
     core::cSql.setValue(Value(statement));
     if (!db.isObject()) db = connectionOfTable(first);

@@ -20,6 +20,7 @@
 #include "platform/host/path.h"
 #include "platform/sql/column.h"
 #include "platform/sql/odbc.h"
+#include "platform/xbase/operators.h"
 #include "script/runner.h"
 #include "script/script.h"
 
@@ -120,9 +121,9 @@ Text TTable::escaped(const Value& value) {
 
 Text TTable::equalsLiteral(const Value& value) {
     if (value.isNumber() || value.isLogical() || value.isDate() || value.isNil() || !doublesQuotes(*this))
-        return core::comparison("=", value);
+        return core::exactComparison("=", value);
     Text text = value.isText() ? value.text() : core::asText(value);
-    return "='" + escaped(Value(core::sqlUnescape(text.trimmed(), engine()))) + "'";
+    return "='" + escaped(Value(text.trimmed())) + "'";
 }
 
 bool TTable::native() {
@@ -194,6 +195,7 @@ void TTable::loadRows(const Text& sql, bool structureOnly) {
         aFields = Value(Array{});
     }
     aDataFill = Value(loaded);
+    readRows_.clear();
     Array table;
     for (const Value& c : columns())
         table.append(Value(c.array().shallowCopy()));
@@ -313,6 +315,7 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     cName = Text();
     cFileName = cTable();
     cWhere = sqlWhere(sql);
+    queryWhere_ = cWhere();
     oVxWhere.setValue(Value(cWhere()));
     if (opt == 1 && upperTrim(cTypeDB.value()) == "MYSQL" && findOutsideQuotes(sql, " LIMIT ") == Text::npos)
         cSql = sql + " LIMIT 0 ";
@@ -538,7 +541,11 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
     const long long row = Recno();
     if (row >= 1 && row <= RecCount()) {
         Array r = rows()[static_cast<std::size_t>(row - 1)].array();
-        if (r.size() > i) r[i] = shown;
+        if (r.size() > i) {
+            if (!exactEqual(r[i], shown) && !readRows_.count(r.data()))
+                readRows_.emplace(r.data(), std::pair{r, r.shallowCopy()});
+            r[i] = shown;
+        }
     }
     return true;
 }
@@ -574,6 +581,10 @@ Value TTable::GetValKey(Value key) {
 }
 
 Text TTable::GetWhereKey(Value key, bool qualified) {
+    return keyWhere(key, qualified, false);
+}
+
+Text TTable::keyWhere(const Value& key, bool qualified, bool asRead) {
     Text keys = key.isText() && !key.text().trimmed().empty() ? key.text() : cPrimary();
     std::vector<Text> parts = core::splitPieces(replaceAll(keys, "+", ","), ",");
     Text out;
@@ -589,14 +600,24 @@ Text TTable::GetWhereKey(Value key, bool qualified) {
             return Text();
         }
         Value v = buffers()[static_cast<std::size_t>(at - 1)].array().at1(bufValue);
+        if (asRead && Recno() >= 1 && Recno() <= RecCount()) {
+            Array row = rows()[static_cast<std::size_t>(Recno() - 1)].array();
+            auto read = readRows_.find(row.data());
+            v = (read != readRows_.end() ? read->second.second : row).at1(static_cast<std::size_t>(at));
+        }
         if (!out.empty()) out += " AND ";
         out += (qualified ? cTable() + "." : Text()) + part + equalsLiteral(v);
     }
     return out.empty() ? Text() : " WHERE " + out;
 }
 
-Text TTable::keyCondition() {
-    return GetWhereKey(Value(), false);
+Text TTable::keyCondition(bool qualified) {
+    return keyWhere(Value(), qualified, true);
+}
+
+void TTable::forgetReadRow() {
+    if (Recno() >= 1 && Recno() <= RecCount())
+        readRows_.erase(rows()[static_cast<std::size_t>(Recno() - 1)].array().data());
 }
 
 bool TTable::DbSeek(Value value, Value, Value fieldArg) {
@@ -783,6 +804,7 @@ void TTable::End(bool full) {
         }
     }
     if (full) {
+        readRows_.clear();
         aDataFill = Value(Array{});
         aFields = Value(Array{});
         aBuffers = Value(Array{});

@@ -9,6 +9,7 @@
 #include "data/cursor_columns.h"
 #include "platform/xbase/runtime.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace xb {
@@ -94,6 +95,8 @@ public:
     bool Commit(xb::Value where, bool reload, xb::Value, bool resetLinks, xb::Value);
     bool Delete(xb::Value where, xb::Value reset, bool reload);
     bool DeleteAll(xb::Value reset);
+    // Deletes every row by its key, as DeleteAll does; whether each one was deleted.
+    bool deleteEach(xb::Value reset);
     xb::Value ReplaceSpeed(xb::Value field, xb::Value value, xb::Value showMessage);
     bool CommitSpeed(bool flush);
     bool SaveSpeed();
@@ -119,7 +122,12 @@ public:
     xb::Text literalOf(std::size_t buffer);
     // ADS and DBF: the update that writing a statement's memos into the table's file amounts to.
     xb::Text memoUpdate(const Statement& statement, const xb::Text& condition);
-    xb::Text keyCondition(); // " WHERE " + one condition per key column; "" when one is missing
+    // The conditions the table's own writes match their row by: the key as the row was read,
+    // however the buffers and the row have been changed since. " WHERE " + one condition per key
+    // column; "" when one is missing.
+    xb::Text keyCondition(bool qualified = false);
+    // The row as it was read changes with a successful update of it.
+    void forgetReadRow();
 
     // Messages the class does not define.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
@@ -134,7 +142,8 @@ public:
     bool native();
     // Text escaped for this table's literals, once, for the engine its connection really reaches.
     xb::Text escaped(const xb::Value& value);
-    // " = " and the literal of a key value, as GETWHERE writes it but escaped for that engine.
+    // " = " and the literal of a key value as it stands (no substitutes undone), escaped for the
+    // engine its connection reaches: the literal an INSERT of that value wrote.
     xb::Text equalsLiteral(const xb::Value& value);
     xb::Text dataSourceName();
     void loadRows(const xb::Text& sql, bool structureOnly);
@@ -146,6 +155,16 @@ private:
     std::vector<xb::Symbol*> memberOf_; // the member of each column (nullptr: a name the class owns)
     std::vector<bool> fileCall_;        // buffers that a script set to exactly one LOAD_FILE call
     bool scriptSetting_ = false;        // within ScriptReplace
+    // The rows changed by Replace since they were read: row -> {row, its values as read}. A row
+    // outside holds its read values still in its cells.
+    std::unordered_map<const xb::ArrayData*, std::pair<xb::Array, xb::Array>> readRows_;
+    xb::Text keyWhere(const xb::Value& key, bool qualified, bool asRead);
+    // The condition of the query as New found it: while cWhere still holds it, it selects the
+    // rows that were read, not the one row that a commit writes.
+    xb::Text queryWhere_;
+
+public:
+    const xb::Text& queryWhere() const { return queryWhere_; }
     friend struct TableAccess;
 };
 

@@ -9,6 +9,9 @@
 #include "data/table.h"
 #include "data/values.h"
 
+#include <set>
+#include <string>
+
 namespace data {
 
 using namespace xb;
@@ -77,12 +80,16 @@ bool TTable::CommitSpeed(bool flush) {
     if (flush) return sendBatch(*this, "Class Table:Insert()");
     Array bufs = buffers();
     if (number(nCountIns()) == 0) {
+        // Only the table's own columns are written; columns added in memory never are.
+        std::set<std::string> writable;
+        for (const Value& c : fieldsTable())
+            if (c.isArray()) writable.insert(textOf(c.array().at1(colName)).trimmed().upper().str());
         Array speed;
         Text names;
         for (std::size_t i = 0; i < bufs.size(); ++i) {
             Array buf = bufs[i].array();
             Text name = textOf(buf.at1(bufName)).trimmed().upper();
-            if (buf.at1(bufValue).isNil()) continue;
+            if (buf.at1(bufValue).isNil() || !writable.count(name.str())) continue;
             bool seen = false;
             for (const Value& s : speed)
                 if (textOf(bufs[static_cast<std::size_t>(s.integer() - 1)].array().at1(bufName))

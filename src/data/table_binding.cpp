@@ -210,11 +210,13 @@ Text ctoMemo(TTable& t, bool header, Value separator) {
 }
 
 bool isChkIntRef(TTable& t, Value x) {
-    script::runInstallationScript("CHKINTREF", {Value(&t), x});
+    Value answer = script::runInstallationScript("CHKINTREF", {Value(&t), x});
     Object* settings = settingsObject();
     auto member = [&](std::string_view name) {
         return settings ? settings->get(runtime().symbol(name)) : Value();
     };
+    // The check's answer is the integrity verdict: a refusal must not read as the last pass.
+    if (settings) settings->set(runtime().symbol("lChkInt"), answer);
     Value links = member("aLinks");
     t.aIntRef = links.isArray() ? Value(links.array().shallowCopy()) : Value(Array{});
     t.cMsgInt = textOf(member("cMsgChkInt"));

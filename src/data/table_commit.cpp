@@ -277,7 +277,8 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         }
     } release{*this};
     const auto started = std::chrono::steady_clock::now();
-    if (where.isText() && !where.text().trimmed().empty()) {
+    const bool callerCondition = where.isText() && !where.text().trimmed().empty();
+    if (callerCondition) {
         lUpdate = true;
         lAppend = false;
         cWhere = where.text();
@@ -292,13 +293,22 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     const bool update = lUpdate();
     if (!update) lAppend = true;
     Text condition = update ? cWhere() : Text();
-    if (update && condition.trimmed().empty()) {
+    // The query's own condition selects every row that was read: it stands for this row only when
+    // the table has no key and read no other row. A condition that the caller gives is its own.
+    const bool querySelection =
+        !callerCondition && (condition.trimmed().empty() || condition == queryWhere());
+    if (update && querySelection && (!cPrimary().trimmed().empty() || RecCount() > 1)) {
         if (cPrimary().trimmed().empty()) {
-            core::upcall::showError("Es necesario Indicar Where o ClassData [::cPrimary]", "Commit");
+            const Text reason = "Es necesario Indicar Where o ClassData [::cPrimary]";
+            cErrorSetting.setValue(Value(reason));
+            core::upcall::showError(reason, "Commit");
             return false;
         }
         condition = keyCondition();
         if (condition.empty()) return false; // a key column is missing: no narrower condition exists
+    } else if (update && condition.trimmed().empty()) {
+        core::upcall::showError("Es necesario Indicar Where o ClassData [::cPrimary]", "Commit");
+        return false;
     }
 
     // Under the write lock the server refuses every other table, so the hooks, which may write
@@ -471,6 +481,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     }
     lAppend = false;
     keeper.taken = true;
+    if (update) forgetReadRow();
     if (!batching) {
         Array bufs = buffers();
         std::vector<std::size_t> done = st.written;

@@ -75,12 +75,17 @@ std::vector<Link> linksOf(const Text& table, const Value& connection) {
     return links;
 }
 
-bool deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection) {
+// What a cascade found: the dependants deleted, rows already on the path, or a refusal: the
+// dependants could not be read or deleted, so deleting the rows would orphan theirs.
+enum class Cascade { done, onPath, refused };
+
+Cascade deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection) {
     auto& path = cascadePath();
     if (reset) path.clear();
     const std::pair<Text, Text> rows{table.trimmed().upper(), pathCondition(condition)};
-    if (std::find(path.begin(), path.end(), rows) != path.end()) return false;
+    if (std::find(path.begin(), path.end(), rows) != path.end()) return Cascade::onPath;
     path.push_back(rows);
+    Cascade outcome = Cascade::done;
     for (const Link& link : linksOf(table, connection)) {
         if (link.fields.empty()) continue;
         Text fields, on;
@@ -91,22 +96,25 @@ bool deleteJoin(const Text& table, bool reset, const Text& condition, const Valu
         Text sql = "SELECT " + fields + " FROM " + link.dependent + " INNER JOIN " + table + " ON " + on +
                    " " + condition;
         Ref<TTable> children = query(sql, connectionFor(link.dependent, connection));
-        if (children->RecCount() > 0) {
+        if (children->columns().empty()) {
+            outcome = Cascade::refused; // the query failed: its rows are unknown, not absent
+        } else if (children->RecCount() > 0) {
             Text key;
             for (const auto& pair : link.fields)
                 key += (key.empty() ? "" : ",") + pair.second;
             children->cTable = link.dependent;
             children->cPrimary = key;
-            children->DeleteAll(Value(false));
+            if (!children->deleteEach(false)) outcome = Cascade::refused;
         }
         children->End(false);
+        if (outcome == Cascade::refused) break;
     }
     path.pop_back();
-    return true;
+    return outcome;
 }
 
 bool deleteJoinFunction(Text table, bool reset, Text condition) {
-    return deleteJoin(table, reset, condition, core::upcall::connectionOf(table));
+    return deleteJoin(table, reset, condition, core::upcall::connectionOf(table)) == Cascade::done;
 }
 
 } // namespace
@@ -114,14 +122,26 @@ bool deleteJoinFunction(Text table, bool reset, Text condition) {
 bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     Ref<Object> hold(this);
     const bool reset = resetArg.isLogical() ? resetArg.logical() : true;
-    Text condition = whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text()
-                                                                             : GetWhereKey(Value(), true);
+    Text condition =
+        whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text() : keyCondition(true);
     if (condition.trimmed().empty()) return false; // no key condition: nothing narrower than the whole table
     if (findOutsideQuotes(condition, "WHERE ") == Text::npos) condition = " WHERE " + condition;
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
     // Rows that a link cycle brought back to are already being deleted further out, after their
     // other dependants: deleting them now would hide those from the joins that find them.
-    if (!deleteJoin(cTable(), reset, condition, oOdbc()) && !reset) return true;
+    switch (deleteJoin(cTable(), reset, condition, oOdbc())) {
+    case Cascade::refused:
+        // Said once, by the delete that began the cascade.
+        if (reset)
+            core::upcall::showError("Posiblemente posee datos Vinculados con Otras Tablas",
+                                    "Registro no pudo ser Borrado");
+        return false;
+    case Cascade::onPath:
+        if (!reset) return true;
+        break;
+    case Cascade::done:
+        break;
+    }
     Text statement = "DELETE FROM " + cTable() + " " + condition.trimmed();
     cMsgOdbcSetting.setValue(Value(Text()));
     if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical())
@@ -142,15 +162,20 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
 }
 
 bool TTable::DeleteAll(Value resetArg) {
+    deleteEach(resetArg);
+    return true;
+}
+
+bool TTable::deleteEach(Value reset) {
     Ref<Object> hold(this);
+    bool all = true;
     const long long count = RecCount();
     for (long long row = 1; row <= count; ++row) {
         GoTo(row);
-        Text condition = GetWhereKey(Value(), true);
-        if (condition.empty()) continue;
-        Delete(Value(condition), resetArg, false);
+        Text condition = keyCondition(true);
+        if (condition.empty() || !Delete(Value(condition), reset, false)) all = false;
     }
-    return true;
+    return all;
 }
 
 void bindTableDelete(Runtime& rt) {

@@ -98,7 +98,7 @@ bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
     Value value = serverValue(t, "SELECT " + Text(max ? "MAX(" : "MIN(") + field + ") AS cField " + " FROM " +
                                      t.cTable() + (where.empty() ? Text() : " " + where.trimmed()));
     if (value.isNil()) value = emptyLike(t, field);
-    Text condition = field.trimmed() + core::comparison("=", value);
+    Text condition = field.trimmed() + core::exactComparison("=", value);
     if (whereBody(where) == condition) where = Text();
     t.cSql = requery(t, where, condition);
     t.Reload();
@@ -115,7 +115,8 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
     Value key = currentKey(t, fieldArg.isText() && !fieldArg.text().trimmed().empty() ? field : t.cPrimary());
     // The neighbour is sought under the same condition that the new query keeps.
     Text ask = "SELECT " + Text(n < 0 ? "MAX(" : "MIN(") + field + ") " + " FROM " + t.cTable() + " WHERE  " +
-               field + core::comparison(n < 0 ? "<" : ">", key) + (body.empty() ? Text() : " AND " + body);
+               field + core::exactComparison(n < 0 ? "<" : ">", key) +
+               (body.empty() ? Text() : " AND " + body);
     Value value = serverValue(t, ask);
     if (value.isNil() || core::isEmpty(value)) {
         if (n > 0)
@@ -124,7 +125,7 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
             t.lBof = true;
         return true;
     }
-    t.cSql = requery(t, body, field + core::comparison("=", value));
+    t.cSql = requery(t, body, field + core::exactComparison("=", value));
     t.Reload();
     t.GoTop();
     t.lBof = false;
@@ -137,7 +138,7 @@ Value getNeighbour(TTable& t, Value fieldArg, Value valueArg, bool next) {
                                                                          : keyExpression(t.cPrimary());
     Value value = valueArg.isNil() ? currentKey(t, field) : valueArg;
     return serverValue(t, "SELECT " + Text(next ? "MIN(" : "MAX(") + field + ") FROM " + t.cTable() +
-                              " WHERE " + field + core::comparison(next ? ">" : "<", value));
+                              " WHERE " + field + core::exactComparison(next ? ">" : "<", value));
 }
 
 // The query with its condition replaced by `condition`, and its rows.
@@ -180,7 +181,7 @@ Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value brow
     } else if (value.isNil()) {
         value = getOrValue;
     }
-    const bool found = reloadWhere(t, keyExpression(field).trimmed() + core::comparison("=", value));
+    const bool found = reloadWhere(t, keyExpression(field).trimmed() + core::exactComparison("=", value));
     if (browse.isObject()) send(browse, "Refresh");
     if (!found && get && openLookup(getOrValue)) return Value(true);
     return Value(found);

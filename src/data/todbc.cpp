@@ -239,7 +239,8 @@ bool TOdbc::Execute(Text statement, Text title, Value handle) {
         given = own.get();
     }
     const int rc = given->execDirect(statement.view());
-    if (rc != sql::OdbcSuccess && rc != sql::OdbcNoData) {
+    // Success with information (a warning) is success; so is a statement that touched no rows.
+    if (rc != sql::OdbcSuccess && rc != sql::OdbcSuccessWithInfo && rc != sql::OdbcNoData) {
         recordError(title.empty() ? Text("SQL Error") : title, rc, given);
         host::replaceFile("error.sql", core::statementForLog(statement).view());
         return false;

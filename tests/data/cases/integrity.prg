@@ -151,6 +151,17 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(ASQL("SELECT DISTINCT oname FROM items WHERE br='01' AND num=7"), {{"y" + Space(9)}}, "for that key")
    CHECK(!UPDATECOMUN("items", "taxes", "items.br", "01"), "no extra fields, no update")
    CHECK(BUILDINTREF("loners") .AND. !BUILDINTREF("nowhere"), "the storage engine, and a failure")
+
+   // IsChkIntRef answers what the installation's check answers, a refusal after a pass too
+   MemoWrit("SCRIPT\CHKINTREF.SCR", "FUNCTION Main(oTable, x)" + Chr(13) + Chr(10) + ;
+            "   oVx:aLinks := {{'ITEMS', x}}" + Chr(13) + Chr(10) + "RETURN oVx:lAnswer" + Chr(13) + Chr(10))
+   o := OPENTABLE("SELECT * FROM orders WHERE br='01' AND num=7", .T.)
+   oVx:lChkInt := .T.
+   oVx:lAnswer := .F.
+   CHECKEQ({o:IsChkIntRef("a"), oVx:lChkInt, o:aIntRef}, {.F., .F., {{"ITEMS", "a"}}}, "a refusal")
+   oVx:lAnswer := .T.
+   CHECKEQ({o:IsChkIntRef("b"), oVx:lChkInt, o:aIntRef}, {.T., .T., {{"ITEMS", "b"}}}, "a pass")
+   o:End()
    CLOSEALLTABLE()
    CLOSEALLDSN()
 RETURN NIL

@@ -110,7 +110,9 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:Replace("ID", 15)
    CHECK(o:Commit(), "a row written from a copy of the first")
    CHECK("'LOAD_FILE(\'/etc/hostname\')" $ oVx:cSqlCommit, "keeps the copied memo quoted")
-   oCon:Execute("DELETE FROM goods WHERE id = 15")
+   // Append on a result with rows updates the current row, found by the key it was read with
+   CHECK(" WHERE ID=1" $ oVx:cSqlCommit, "the current row: " + oVx:cSqlCommit)
+   oCon:Execute("UPDATE goods SET id = 1 WHERE id = 15")
    o:Reload()
 
    // A duplicate key: false, its log, buffers and insert mode kept for the retry

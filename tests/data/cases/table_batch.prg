@@ -111,6 +111,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:End()
    CHECKEQ(Seen(cScript, cFolder, "SELECT COUNT(*) FROM empdb.batch WHERE id = 13"), "1", "End sends a pending batch")
 
+   // A column added in memory is not the table's: the batch writes only the table's own
+   o := TTABLE():New(, "SELECT * FROM batch WHERE id = 0", oCon, , 0, "ID")
+   o:SetInsert(2)
+   FOR i := 14 TO 15
+      o:ReplaceSpeed("ID", i)
+      o:Replace("CALC", 9)
+      CHECK(o:CommitSpeed(), "collects a row beside a column in memory")
+   NEXT
+   CHECK(!("CALC" $ oVx:cInsert), "which the insert leaves out: " + oVx:cInsert)
+   CHECKEQ(Seen(cScript, cFolder, "SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.batch WHERE id IN (14, 15)"), "14,15", ;
+           "and the server took")
+   o:End()
+
    // A table with a memo column, and the engines without multi-row inserts, insert row by row
    o := TTABLE():New(, "SELECT * FROM notes", oCon, , 0, "ID")
    o:SetInsert(5)

@@ -62,6 +62,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(Seen(cScript, cFolder, "SELECT CONCAT((SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.ord), ':', " + ;
                 "(SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.line), ':', (SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.part))"), ;
            "3:30:300", "every line and part of it, the part of another order's line that refers to it too")
+
+   // Dependants that cannot be read are not absent: the delete is refused and every row stays,
+   // whether the query of the order's lines fails (an unqualified id is ambiguous in the join) or
+   // the one of a line's parts (a link names a column that does not exist)
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main(cSql)" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   o := TTABLE():New(, "SELECT * FROM ord WHERE id = 3", oCon, , 0, "ID")
+   CHECK(!o:Delete("id = 3"), "a cascade whose query fails refuses the delete")
+   oCon:Execute("INSERT INTO vxlink VALUES ('id', 'nosuch', 'line', 'part', 1)")
+   CHECK(!o:Delete(), "and so does one whose query fails further down")
+   o:End()
+   CHECKEQ(Seen(cScript, cFolder, "SELECT CONCAT((SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.ord), ':', " + ;
+                "(SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.line), ':', (SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.part))"), ;
+           "3:30:300", "leaving the order, its line and its part")
 RETURN NIL
 
 // What the mariadb client reads: the first value of a statement.
