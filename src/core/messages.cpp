@@ -52,6 +52,29 @@ struct MessageState {
     }
 };
 
+struct MsgOffRun {
+    bool running = false;
+};
+
+Text logFileName() {
+    return "TEMP\\MensajeErr" + numberText(secondsSinceMidnight(), 2) + ".txt";
+}
+
+} // namespace
+
+std::optional<Value> handToMsgOff(const Text& message, const Text& caption) {
+    bool& running = runtimeState<MsgOffRun>().running;
+    if (running) return std::nullopt;
+    running = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running};
+    return upcall::runScript("MSGOFF", {Value(message), Value(caption)});
+}
+
+namespace {
+
 Value mensajeErr(Value text, Value title, Value condition) {
     MessageState state;
     const bool conditionPassed = !condition.isNil();
@@ -61,11 +84,14 @@ Value mensajeErr(Value text, Value title, Value condition) {
 
     Value result = conditionValue(condition);
     if (isEmpty(Value(message)) || (conditionPassed && isTrue(result))) return Value(true);
-    if (isTrue(lMsgOff.value())) return upcall::runScript("MSGOFF", {Value(message), Value(caption)});
+    const bool off = isTrue(lMsgOff.value());
+    if (off)
+        if (std::optional<Value> answer = handToMsgOff(message, caption)) return *answer;
 
     Text stack = callStackText();
-    writeWholeFile(("TEMP\\MensajeErr" + numberText(secondsSinceMidnight(), 2) + ".txt").view(),
+    writeWholeFile(logFileName().view(),
                    (message + "\r\n" + stack + "\r\n" + valueText(cVxXbaseLine.value())).view());
+    if (off) return result; // raised while MSGOFF itself runs: its log file only
     lRunTimer.setValue(Value(false));
     Value showStack = lMsgErrGetProce.value();
     upcall::messageBox("MSGINFO", showStack.isNil() || isTrue(showStack) ? message + "\r\n" + stack : message,

@@ -34,7 +34,9 @@ namespace core {
 
 // A statement as it may be written to a log or shown: when it names a password (a column whose
 // name speaks of one, IDENTIFIED BY, PASSWORD(), or a literal that is such a name, as a settings
-// row's DAT_NAME), the body of every quoted literal is masked.
-xb::Text statementForLog(const xb::Text& statement);
+// row's DAT_NAME), the body of every quoted literal is masked. An INSERT without a column list
+// is masked unless the data layer can tell, quietly, that its table holds no password column;
+// `connection` is the one the statement goes to, when the caller knows it.
+xb::Text statementForLog(const xb::Text& statement, const xb::Value& connection = xb::Value());
 
 } // namespace core

@@ -2,8 +2,8 @@
 // and boxes: the words outside quoted literals are looked at, and when one of them speaks of a
 // password, or a literal is the name of one, every literal of the statement is masked. A statement
 // that names no password is left exactly as it was sent, so that it can still be inspected and run
-// again. An INSERT without a column list names no column: its literals are masked when the server
-// says its table holds a password column.
+// again. An INSERT without a column list names no column: its literals are masked unless the
+// server says, when asked quietly, that its table holds no password column.
 #include "core/password_masking.h"
 #include "core/upcalls.h"
 
@@ -119,11 +119,13 @@ Text tableOfBareInsert(std::string_view s) {
 
 } // namespace
 
-Text statementForLog(const Text& statement) {
+Text statementForLog(const Text& statement, const Value& connection) {
     const std::string_view s = statement.view();
     if (!namesSecret(s)) {
         const Text table = tableOfBareInsert(s);
-        if (table.empty() || !upcall::tableHasPassword(table)) return statement;
+        if (table.empty()) return statement;
+        // What cannot be told is masked: a password never slips through an unanswered question.
+        if (upcall::tableHasPassword(table, connection) == std::optional<bool>(false)) return statement;
     }
     std::string out;
     for (std::size_t i = 0; i < s.size();) {

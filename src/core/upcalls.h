@@ -9,6 +9,7 @@
 #include "platform/xbase/runtime.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,13 +45,14 @@ inline xb::Value connectionOf(const xb::Text& table) {
     return callByName("GETODBC", {xb::Value(table)});
 }
 
-// TABLEHASPASSWORD(table): whether the server says a table holds a column that speaks of a
-// password; false when the data layer is absent or cannot tell.
-inline bool tableHasPassword(const xb::Text& table) {
+// TABLEHASPASSWORD(table, connection): whether the server says a table holds a column that
+// speaks of a password; nullopt when the data layer is absent or cannot tell.
+inline std::optional<bool> tableHasPassword(const xb::Text& table, const xb::Value& connection) {
     xb::Symbol* s = xb::runtime().findSymbol("TABLEHASPASSWORD");
-    if (!s || !s->function) return false;
-    xb::Value v = callByName("TABLEHASPASSWORD", {xb::Value(table)});
-    return v.isLogical() && v.logical();
+    if (!s || !s->function) return std::nullopt;
+    xb::Value v = callByName("TABLEHASPASSWORD", {xb::Value(table), connection});
+    if (!v.isLogical()) return std::nullopt;
+    return v.logical();
 }
 
 // GETPROCE(): the call stack as text.

@@ -129,6 +129,11 @@ Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, 
     return connection;
 }
 
+Value openedConnection(const Text& dsn) {
+    const std::size_t at = cachedAt(resolvedName(dsn));
+    return at ? registry()[at - 1].array()[1] : Value();
+}
+
 bool closeOdbc(Text dsn) {
     const Text name = dsn.trimmed().upper();
     closeDatabase(name, true);

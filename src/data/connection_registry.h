@@ -12,6 +12,8 @@ xb::Value openOdbc(xb::Text dsn, xb::Text user, xb::Text password, xb::Text type
 inline xb::Value openDataSource(const xb::Text& dsn) {
     return openOdbc(dsn, {}, {}, {}, {}, {}, {}, {}, {});
 }
+// The connection the registry holds for a data source already, never opening one; NIL when none.
+xb::Value openedConnection(const xb::Text& dsn);
 bool closeOdbc(xb::Text dsn);
 // A connection that its server dropped is ended and leaves the registry, so that the next
 // OPENODBC of its data source connects again; the dictionary's lists stay. False when the

@@ -254,6 +254,7 @@ bool loadTables(bool reload) {
         d.tables.clear();
         d.links.clear();
         aCamposOpc.setValue(Value(Array{}));
+        forgetZeroFields();
         aFields2.setValue(Value());
     }
     if (!d.tables.empty()) return true;
@@ -322,6 +323,12 @@ bool loadTables(bool reload) {
 
 std::optional<Array> tableRow(const Text& name) {
     Array& list = tableList();
+    if (auto at = positionOf(list, name, tabName)) return list[*at].array();
+    return std::nullopt;
+}
+
+std::optional<Array> loadedTableRow(const Text& name) {
+    const Array& list = dictionary().tables;
     if (auto at = positionOf(list, name, tabName)) return list[*at].array();
     return std::nullopt;
 }

@@ -30,6 +30,8 @@ xb::Array viewList();
 bool loadTables(bool reload);
 // The row of a table (name in any case) in the table list; nullopt when it has none.
 std::optional<xb::Array> tableRow(const xb::Text& name);
+// The same in the list as it is now, never loading it (and so never asking a server or a script).
+std::optional<xb::Array> loadedTableRow(const xb::Text& name);
 // The row of an active view named "VIEW_" + name.
 std::optional<xb::Array> viewRow(const xb::Text& name);
 // A data-source symbol ("<", ".", "-" anywhere in the text, in that order) as its name.
@@ -57,6 +59,9 @@ struct NamedRows {
     xb::Value get(const xb::Array& row, std::string_view column) const;
 };
 std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text& statement);
+
+// Empties the zero-padded field list, which LOADCAMPOSOPC fills again from the dictionary.
+void forgetZeroFields();
 
 void bindDictionary(xb::Runtime& runtime);
 void bindFieldOptions(xb::Runtime& runtime);

@@ -30,6 +30,14 @@ Array& zeroFields() {
     return runtimeState<ZeroFields>().fields;
 }
 
+} // namespace
+
+void forgetZeroFields() {
+    zeroFields().clear();
+}
+
+namespace {
+
 Array optionRows() {
     Value v = aCamposOpc.value();
     return v.isArray() ? v.array() : Array{};

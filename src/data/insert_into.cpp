@@ -8,6 +8,7 @@
 #include "data/server_setup.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/table.h"
 #include "data/values.h"
 #include "platform/xbase/convert.h"
 #include "platform/xbase/macro.h"
@@ -137,14 +138,14 @@ bool TInsertInto::sendCollected() {
     const Text statement = textOf(cInsert());
     if (statement.trimmed().empty()) return true;
     const Text table = tableName();
-    if (lFileLog()) writeTempFile("commit_" + table + secondsText() + ".sql", statement);
+    if (lFileLog()) writeTempFile("commit_" + table + secondsText() + ".sql", statement, oOdbc());
     cMsgOdbcSetting.setValue(Value(Text()));
     const bool sent = Execute(statement, "Execute");
     const Text driverText = textOf(cMsgOdbcSetting.value()).trimmed();
     if (!sent || !driverText.empty()) {
-        writeTempFile("ERROR.SQL", statement);
+        writeTempFile("ERROR.SQL", statement, oOdbc());
         // What is copied and shown is what a log may hold: a password stays masked.
-        const Text masked = core::statementForLog(statement);
+        const Text masked = core::statementForLog(statement, oOdbc());
         copyToClipboard(masked);
         Object* c = oOdbc().object();
         Text dsn = c ? textOf(c->get(runtime().symbol("cDsn"))).trimmed() : Text();
@@ -177,7 +178,7 @@ bool TInsertInto::Commit() {
         names += (names.empty() ? "" : ",") + upperName(column.array().at1(insName));
         // The literal of GETWHERE's comparison, but for the text as it is: an insert writes the
         // characters 28 and 29 themselves, never the quote and backslash they stand for in a condition.
-        values += (values.empty() ? "" : ",") + core::sqlLiteral(v);
+        values += (values.empty() ? "" : ",") + literalOn(oOdbc(), v);
     }
     if (names.empty()) return false; // a row with no value to write
     const Text head = "INSERT INTO " + tableName() + " (" + names + ")\r\n VALUES \r\n";

@@ -1,11 +1,11 @@
 #include "data/ms_database.h"
 
 #include "core/messages.h"
-#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "script/runner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -134,20 +134,16 @@ void TMSDataBase::failed(const Text& statement, const Value& origin) {
     sql::TMSConnect* c = connect();
     const Text serverText = c ? c->GetError() : Text("Sin conexion");
     cError.setValue(Value(serverText));
-    if (!core::upcall::defined("EJECUTAR")) {
-        std::fprintf(stderr, "SQLMSGERR: %s\n%s\n", serverText.toUtf8().c_str(),
-                     core::statementForLog(statement).toUtf8().c_str());
-        return;
-    }
-    core::upcall::runScript("SQLMSGERR", {Value(statement), Value(), Value(cName()), Value(), Value(), origin,
-                                          Value(), Value(this), Value(serverText)});
+    // An installation without the script keeps the server's text in cError and answers false.
+    script::runInstallationScript("SQLMSGERR", {Value(statement), Value(), Value(cName()), Value(), Value(),
+                                                origin, Value(), Value(this), Value(serverText)});
 }
 
 bool TMSDataBase::ExecSQL(Value statement, bool showError) {
     if (!statement.isText()) return false;
     const Text text = statement.text();
     const Value origin = core::cVxXbaseLine.value();
-    writeTempFile("EXECUTE_" + secondsText() + ".SQL", text);
+    writeTempFile("EXECUTE_" + secondsText() + ".SQL", text, Value(this));
     sql::TMSConnect* c = connect();
     cQuery = statement;
     const bool ok = c && Select() && c->connection.execute(text.view());

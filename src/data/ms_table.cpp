@@ -7,6 +7,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "platform/xbase/number_text.h"
+#include "script/runner.h"
 
 #include <array>
 #include <charconv>
@@ -88,8 +89,7 @@ Value TMSTable::New(Value databaseValue, Text table, Text where, Text having, Te
         cQuery = selectText();
         return Value(this);
     }
-    if (!listed && core::upcall::defined("EJECUTAR"))
-        core::upcall::runScript("VXTABLANODICCDAT", {Value(cName())});
+    if (!listed) script::runInstallationScript("VXTABLANODICCDAT", {Value(cName())});
     lExist = listed || db->ExistTable(cName());
     if (lExist()) {
         cQuery = selectText();
@@ -103,11 +103,9 @@ Value TMSTable::New(Value databaseValue, Text table, Text where, Text having, Te
     core::upcall::showError(core::translate("No existe la tabla: "_t, 1036) + cName() + " Db:" + db->cName() +
                                 "\r\n" + origin + "\r\n" + stack,
                             "TMSTable");
-    if (core::upcall::defined("EJECUTAR"))
-        core::upcall::runScript("VXREGSOPORTEAUTO",
-                                {Value(Text("TAB")), Value(cName()),
-                                 Value("Tabla " + cName() + " no Existe en BD " + db->cName()),
-                                 Value(origin)});
+    script::runInstallationScript(
+        "VXREGSOPORTEAUTO", {Value(Text("TAB")), Value(cName()),
+                             Value("Tabla " + cName() + " no Existe en BD " + db->cName()), Value(origin)});
     return Value(this);
 }
 

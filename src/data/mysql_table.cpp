@@ -3,13 +3,16 @@
 #include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "data/dictionary.h"
 #include "data/ms_table.h"
 #include "data/native_server.h"
+#include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/values.h"
 #include "platform/host/path.h"
+#include "script/runner.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,9 +101,8 @@ bool MySqlTable::open() {
     sql::TMSConnect* c = db->connect();
     cError.setValue(Value(c ? c->GetError() : Text()));
     mysqlStart(true);
-    if (core::upcall::defined("EJECUTAR"))
-        core::upcall::runScript("SQLMSGERR", {Value(cSql()), Value(cTable()), Value(db->cName()),
-                                              Value(secondsText()), core::upcall::callStack(), origin});
+    script::runInstallationScript("SQLMSGERR", {Value(cSql()), Value(cTable()), Value(db->cName()),
+                                                Value(secondsText()), core::upcall::callStack(), origin});
     query->Free();
     oTable = Value();
     columns_.clear();
@@ -410,13 +412,12 @@ Value tableDatabase(const Text& table) {
     return openDatabase(textOf(cDsnData.value()), false, Value(), false);
 }
 
-Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value database) {
-    if (!nativeInstallation()) return core::upcall::callByName("OPENTABLE", {Value(statement), Value(true)});
+Value nativeCursor(Text statement, bool inArray, Text dsn, Text table, bool checkTable, Value database) {
     if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0 &&
         core::upcall::defined("EJECUTAR"))
         core::upcall::runScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
     loadLogicalColumns();
-    const Text table = statementTable(statement);
+    if (table.trimmed().empty()) table = statementTable(statement);
     if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))
         host::replaceFile(
             ("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
@@ -424,6 +425,23 @@ Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value dat
     Ref<MySqlTable> cursor = make<MySqlTable>();
     cursor->New(statement, inArray, dsn, table, checkTable, database);
     return Value(cursor);
+}
+
+Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value database) {
+    if (!nativeInstallation()) return core::upcall::callByName("OPENTABLE", {Value(statement), Value(true)});
+    Text table = statementTable(statement);
+    // The dictionary's row turns the system's name into the database table (its alias and field
+    // renames) and names the data source; the table's exclusion filter applies as OPENTABLE's does.
+    const Text name = table.upper();
+    if (std::optional<Array> row = name.empty() ? std::nullopt : tableRow(name)) {
+        statement = withAlias(statement, name, *row);
+        if (Value alias = row->at1(tabAlias); alias.isText() && !alias.text().trimmed().empty())
+            table = alias.text().trimmed();
+        if (dsn.trimmed().empty()) dsn = resolveDataSource(textOf(row->at1(tabDsn)));
+    }
+    if (isTrue(lExcluye.value(), true)) statement = withExclusion(statement, name);
+    lExcluye.setValue(Value(true));
+    return nativeCursor(statement, inArray, dsn, table, checkTable, database);
 }
 
 void bindMySqlTable(Runtime& rt) {

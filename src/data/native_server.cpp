@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "data/dictionary.h"
 #include "data/mysql_table.h"
 #include "data/settings.h"
 #include "platform/host/file.h"
@@ -181,13 +182,16 @@ Value openDatabase(Text name, bool byTable, Value server, bool select) {
     }
     lViewArrayMdi.setValue(Value(false));
     if (byTable) {
-        Value dsn =
-            core::upcall::defined("GETDSN") ? core::upcall::callByName("GETDSN", {Value(name)}) : Value();
-        if (!dsn.isText()) {
+        // The table's dictionary row names its data source: asked without GETDSN's own box and
+        // script, so that a table outside the dictionary is reported once, here.
+        std::optional<Array> row = tableRow(name);
+        if (!row) row = viewRow(name.trimmed().upper());
+        if (!row) {
             core::upcall::showError("Tabla no Existe " + name, "MyOpenDataBase");
             return Value();
         }
-        name = dsn.text().trimmed().empty() ? textOf(cDsnData.value()) : dsn.text();
+        const Text dsn = resolveDataSource(textOf(row->at1(tabDsn)));
+        name = dsn.empty() ? textOf(cDsnData.value()) : dsn;
     }
     name = name.trimmed().upper();
     Array& list = state().databases;

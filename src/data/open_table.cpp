@@ -95,6 +95,24 @@ Text buildExclusion(const Text& sql, const Text& condition, const Text& op) {
     return limitLast(out);
 }
 
+Text withAlias(Text sql, const Text& name, const Array& row) {
+    const Value alias = row.at1(tabAlias);
+    if (!alias.isText() || alias.text().trimmed().empty()) return sql;
+    sql = replaceOutsideQuotes(sql, (" " + name + " ").view(), (" " + alias.text().trimmed() + " ").view());
+    if (!sql.endsWith(alias.text().trimmed().view()) && sql.upper().endsWith((" " + name).view()))
+        sql = sql.substr(0, sql.size() - name.size()) + alias.text().trimmed();
+    if (row.at1(tabRenames).isArray()) sql = applyRenames(sql, row.at1(tabRenames).array());
+    return sql;
+}
+
+Text withExclusion(Text sql, const Text& name) {
+    for (const Value& f : filters())
+        if (f.isArray() && upperTrim(f.array().at1(1)) == name)
+            sql = buildExclusion(sql, textOf(f.array().at1(2)),
+                                 f.array().at1(3).isText() ? f.array().at1(3).text() : Text(" NOT "));
+    return sql;
+}
+
 Text applyRenames(const Text& sql, const Array& renames) {
     std::size_t from = findOutsideQuotes(sql, " FROM ");
     if (from == Text::npos) from = sql.size();
@@ -174,14 +192,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
                     (*row)[tabDsn - 1] = Value(dsn);
                     cDsnData.setValue(Value(dsn));
                 }
-                if (Value alias = row->at1(tabAlias); alias.isText() && !alias.text().trimmed().empty()) {
-                    sql = replaceOutsideQuotes(sql, (" " + name + " ").view(),
-                                               (" " + alias.text().trimmed() + " ").view());
-                    if (!sql.endsWith(alias.text().trimmed().view()) &&
-                        sql.upper().endsWith((" " + name).view()))
-                        sql = sql.substr(0, sql.size() - name.size()) + alias.text().trimmed();
-                    if (row->at1(tabRenames).isArray()) sql = applyRenames(sql, row->at1(tabRenames).array());
-                }
+                sql = withAlias(sql, name, *row);
             }
             if (!found && dictionaryError) {
                 core::upcall::showError(
@@ -203,11 +214,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     if (Text alert = textOf(cSqlAlert.value()); !alert.empty() && sql.find(alert.view()) != Text::npos)
         core::upcall::showError(sql + "\r\n" + alert + "\r\n" + elapsedStack(), "SQLALERT");
     sql = dialectRewrite(sql, type);
-    if (fill && exclude)
-        for (const Value& f : filters())
-            if (f.isArray() && upperTrim(f.array().at1(1)) == name)
-                sql = buildExclusion(sql, textOf(f.array().at1(2)),
-                                     f.array().at1(3).isText() ? f.array().at1(3).text() : Text(" NOT "));
+    if (fill && exclude) sql = withExclusion(sql, name);
 
     send(connection, "Use");
     auto make_table = [&] {

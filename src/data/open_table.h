@@ -12,6 +12,11 @@ xb::Value openTable(xb::Value sql, xb::Value fill, xb::Value db, xb::Value dicti
                     xb::Value dictionaryError, xb::Value, xb::Value lower);
 // BUILDEXCLUYE: the statement with a table's exclusion filter.
 xb::Text buildExclusion(const xb::Text& sql, const xb::Text& condition, const xb::Text& op);
+// A statement on a table (its upper-case name) turned to the database table of its dictionary
+// row: the alias in place of the name, and the field renames.
+xb::Text withAlias(xb::Text sql, const xb::Text& name, const xb::Array& row);
+// The statement with the exclusion filters registered for the table (upper-case name).
+xb::Text withExclusion(xb::Text sql, const xb::Text& name);
 // SETFIELDAS: pairs {database name, system name} applied to a statement.
 xb::Text applyRenames(const xb::Text& sql, const xb::Array& renames);
 

@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/dictionary.h"
+#include "data/table.h"
 #include "data/values.h"
 #include "platform/host/environment.h"
 #include "platform/xbase/calendar_names.h"
@@ -100,8 +101,8 @@ bool sameValue(const Value& a, const Value& b) {
 
 // The literal of a value text with its leading blanks, which the literal builder trims and which
 // are part of the setting; the trailing ones come back from DAT_LEN when it is read.
-Text storedLiteral(const Text& text) {
-    const Text literal = core::sqlLiteral(Value(text));
+Text storedLiteral(const Value& db, const Text& text) {
+    const Text literal = literalOn(db, Value(text));
     const Text lead = text.substr(0, text.size() - text.trimmedLeft().size());
     if (lead.empty() || literal.size() < 2 || literal[0] != '\'') return literal;
     return "'" + lead + literal.substr(1);
@@ -144,9 +145,14 @@ Value TDataSet::connection() {
     return connectionOfTable(_cTable());
 }
 
+// " = " and a literal escaped for the engine that the settings table's connection reaches.
+Text TDataSet::equals(const Value& value) {
+    const Value db = connection();
+    return equalsLiteralOn(db, engineOf(db), value);
+}
+
 Text TDataSet::groupCondition() {
-    return "DAT_GROUP" + core::comparison("=", Value(_cGroup())) + "   AND DAT_MODE " +
-           core::comparison("=", Value(_cMode()));
+    return "DAT_GROUP" + equals(Value(_cGroup())) + "   AND DAT_MODE " + equals(Value(_cMode()));
 }
 
 Text TDataSet::resolveMode(const Text& mode, const Text& pc) {
@@ -204,14 +210,14 @@ bool TDataSet::IsDef(Text name) {
 }
 
 bool TDataSet::Load() {
-    Text condition = " WHERE DAT_GROUP" + core::comparison("=", Value(_cGroup())) + " AND DAT_MODE " +
-                     core::comparison("=", Value(_cMode()));
+    Text condition =
+        " WHERE DAT_GROUP" + equals(Value(_cGroup())) + " AND DAT_MODE " + equals(Value(_cMode()));
     if (!_cScope().empty()) {
         Text names;
         for (const Text& n : core::splitPieces(_cScope(), ","))
             if (!n.trimmed().empty())
-                names += (names.empty() ? "" : " OR ") + Text("DAT_NAME") +
-                         core::comparison("=", Value(n.trimmed().upper()));
+                names +=
+                    (names.empty() ? "" : " OR ") + Text("DAT_NAME") + equals(Value(n.trimmed().upper()));
         if (!names.empty()) condition += " AND (" + names + ")";
     }
     const Text sql =
@@ -289,10 +295,10 @@ bool TDataSet::Save() {
             const Text statement =
                 "INSERT INTO " + _cTable() +
                 " (DAT_NAME,DAT_GROUP,DAT_VALUE,DAT_TYPE,DAT_MODE,DAT_LEN,DAT_FECHA,DAT_HORA) VALUES (" +
-                core::sqlLiteral(Value(name)) + "," + core::sqlLiteral(Value(_cGroup())) + "," +
-                storedLiteral(s.text) + "," + core::sqlLiteral(Value(s.type)) + "," +
-                core::sqlLiteral(Value(_cMode())) + "," + Text(std::to_string(s.length)) + "," +
-                core::sqlLiteral(day) + "," + core::sqlLiteral(time) + ")";
+                literalOn(db, Value(name)) + "," + literalOn(db, Value(_cGroup())) + "," +
+                storedLiteral(db, s.text) + "," + literalOn(db, Value(s.type)) + "," +
+                literalOn(db, Value(_cMode())) + "," + Text(std::to_string(s.length)) + "," +
+                literalOn(db, day) + "," + literalOn(db, time) + ")";
             if (!executeOn(db, statement)) {
                 ok = false;
                 continue;
@@ -300,11 +306,10 @@ bool TDataSet::Save() {
             namesFromTable().append(Value(name)); // stored now: a later Save updates it
         } else {
             if (sameValue(entry.at1(heldValue), current)) continue;
-            const Text statement = "UPDATE " + _cTable() + " SET DAT_VALUE=" + storedLiteral(s.text) + "," +
-                                   "     DAT_TYPE " + core::comparison("=", Value(s.type)) + "," +
+            const Text statement = "UPDATE " + _cTable() + " SET DAT_VALUE=" + storedLiteral(db, s.text) +
+                                   "," + "     DAT_TYPE " + equals(Value(s.type)) + "," +
                                    "     DAT_LEN  =" + Text(std::to_string(s.length)) + " WHERE " +
-                                   " DAT_NAME " + core::comparison("=", Value(name)) + "   AND " +
-                                   groupCondition();
+                                   " DAT_NAME " + equals(Value(name)) + "   AND " + groupCondition();
             if (!executeOn(db, statement)) {
                 ok = false;
                 continue;
@@ -319,8 +324,8 @@ bool TDataSet::Save() {
 
 bool TDataSet::Del(Text name) {
     const Text key = name.trimmed().upper();
-    const Text statement = "DELETE FROM " + _cTable() + " WHERE DAT_NAME " +
-                           core::comparison("=", Value(key)) + "   AND " + groupCondition();
+    const Text statement =
+        "DELETE FROM " + _cTable() + " WHERE DAT_NAME " + equals(Value(key)) + "   AND " + groupCondition();
     const bool done = executeOn(connection(), statement);
     if (!done) {
         core::upcall::showError(statement, core::translate("No se Puede Borrar "_t, 1000) + key);
@@ -345,8 +350,7 @@ bool TDataSet::Delete() {
 }
 
 bool TDataSet::DelGroup() {
-    const Text statement =
-        "DELETE FROM " + _cTable() + " WHERE DAT_GROUP" + core::comparison("=", Value(_cGroup()));
+    const Text statement = "DELETE FROM " + _cTable() + " WHERE DAT_GROUP" + equals(Value(_cGroup()));
     const bool done = executeOn(connection(), statement);
     if (done) {
         // Nothing of the group is stored any more: a later Save inserts what is still held.
@@ -361,8 +365,8 @@ bool TDataSet::DelGroup() {
 
 bool TDataSet::MoveMode(Text mode) {
     const Text moved = resolveMode(mode, textOf(cPcName.value()));
-    const Text statement = "UPDATE " + _cTable() + " SET DAT_MODE " + core::comparison("=", Value(moved)) +
-                           "  WHERE " + groupCondition();
+    const Text statement =
+        "UPDATE " + _cTable() + " SET DAT_MODE " + equals(Value(moved)) + "  WHERE " + groupCondition();
     const bool done = executeOn(connection(), statement);
     if (!done) {
         core::upcall::showError(statement,

@@ -48,6 +48,7 @@ private:
     xb::Array namesFromTable();
     std::size_t heldAt(const xb::Text& name); // 1-based; 0 when not held
     xb::Value connection();
+    xb::Text equals(const xb::Value& value); // " = " and its literal, for the connection's engine
     xb::Text groupCondition();
 };
 

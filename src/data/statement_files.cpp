@@ -10,9 +10,9 @@ namespace data {
 // A statement file is a record of the last statement of its kind, written on every commit: it is
 // overwritten in place, without the flush to disk and the new file that a data file's safe
 // replacement costs.
-bool writeTempFile(const xb::Text& name, const xb::Text& text) {
+bool writeTempFile(const xb::Text& name, const xb::Text& text, const xb::Value& connection) {
     if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
-    const xb::Text path = "TEMP\\" + name, logged = core::statementForLog(text);
+    const xb::Text path = "TEMP\\" + name, logged = core::statementForLog(text, connection);
     // One written before is overwritten and then cut to the new length: emptying it first would
     // make the file system write it out when it is closed.
     host::IoResult result;

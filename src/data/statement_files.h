@@ -8,12 +8,14 @@ namespace data {
 
 // Writes the text to TEMP\ + name, making the folder when it is missing, with the literals of a
 // statement that names a password masked; whether it was written.
-bool writeTempFile(const xb::Text& name, const xb::Text& text);
+// `connection` is the one the statement goes to, when the caller knows it.
+bool writeTempFile(const xb::Text& name, const xb::Text& text, const xb::Value& connection = xb::Value());
 
 // The seconds since midnight as SECONDS() shows them, for the names of statement files.
 xb::Text secondsText();
 
-// TABLEHASPASSWORD(table), which the statement logs ask about an INSERT without a column list.
+// TABLEHASPASSWORD(table, connection), which the statement logs ask about an INSERT without a
+// column list: .T. or .F., NIL when it cannot tell quietly.
 void bindPasswordColumns(xb::Runtime& runtime);
 
 } // namespace data

@@ -12,6 +12,7 @@
 #include "core/timers.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/mysql_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
@@ -107,23 +108,45 @@ Text TTable::engine() {
 
 // An ODBC driver of an engine other than MySQL or MariaDB reads a backslash as an ordinary
 // character, so quotes are doubled there whatever oVx:cTypeBD says. MSSQL keeps its substitutes.
-static bool doublesQuotes(TTable& t) {
-    if (t.native() || core::isMsSql(t.engine())) return false;
-    auto* odbc = dynamic_cast<TOdbc*>(t.oOdbc().object());
+static bool doublesQuotes(const Value& connection, const Text& engine) {
+    Object* c = connection.object();
+    if ((c && c->klass() && c->klass()->isKindOf("TMSDATABASE")) || core::isMsSql(engine)) return false;
+    auto* odbc = dynamic_cast<TOdbc*>(c);
     return odbc && odbc->connection && odbc->connection->escaping() == sql::Escaping::DoubledQuote;
 }
 
-Text TTable::escaped(const Value& value) {
-    if (value.isText() && doublesQuotes(*this))
+Text engineOf(const Value& connection) {
+    Object* c = connection.object();
+    Text e = c ? textOf(c->get(runtime().symbol("cType"))).trimmed().upper() : Text();
+    if (e.empty()) e = core::engineType();
+    return e.empty() ? Text("MYSQL") : e;
+}
+
+Text escapedOn(const Value& connection, const Text& engine, const Value& value) {
+    if (value.isText() && doublesQuotes(connection, engine))
         return sql::escapeText(value.text().view(), sql::Escaping::DoubledQuote);
-    return core::sqlEscape(value, engine());
+    return core::sqlEscape(value, engine);
+}
+
+Text equalsLiteralOn(const Value& connection, const Text& engine, const Value& value) {
+    if (value.isNumber() || value.isLogical() || value.isDate() || value.isNil() ||
+        !doublesQuotes(connection, engine))
+        return core::exactComparison("=", value);
+    Text text = value.isText() ? value.text() : core::asText(value);
+    return "='" + escapedOn(connection, engine, Value(text.trimmed())) + "'";
+}
+
+Text literalOn(const Value& connection, const Value& value) {
+    if (!value.isText()) return core::sqlLiteral(value);
+    return "'" + escapedOn(connection, engineOf(connection), value).trimmed() + "'";
+}
+
+Text TTable::escaped(const Value& value) {
+    return escapedOn(oOdbc(), engine(), value);
 }
 
 Text TTable::equalsLiteral(const Value& value) {
-    if (value.isNumber() || value.isLogical() || value.isDate() || value.isNil() || !doublesQuotes(*this))
-        return core::exactComparison("=", value);
-    Text text = value.isText() ? value.text() : core::asText(value);
-    return "='" + escaped(Value(text.trimmed())) + "'";
+    return equalsLiteralOn(oOdbc(), engine(), value);
 }
 
 bool TTable::native() {
@@ -170,11 +193,7 @@ void TTable::loadRows(const Text& sql, bool structureOnly) {
     if (!given) {
         if (native()) {
             core::TimersPaused paused;
-            cursor = runtime().call(
-                "MYTABLE",
-                Args(std::vector<Value>{Value(sql), Value(true), Value(dataSourceName()), Value(), connection}
-                         .data(),
-                     5));
+            cursor = nativeCursor(sql, true, dataSourceName(), Text(), true, connection);
         } else if (connection.isObject()) {
             if (Object* o = connection.object()) o->set(runtime().symbol("lDateAsStr"), Value(true));
             cursor = send(connection, "Query", {Value(sql)});

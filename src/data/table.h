@@ -182,6 +182,14 @@ enum class ConnectionCheck {
 };
 ConnectionCheck checkTableConnection(TTable& table);
 
+// The one rule for the literals of a connection, which TTABLE's escaped and equalsLiteral follow:
+// text escaped once, for the engine that the connection really reaches.
+xb::Text engineOf(const xb::Value& connection); // its cType, else oVx:cTypeBD, else MYSQL
+xb::Text escapedOn(const xb::Value& connection, const xb::Text& engine, const xb::Value& value);
+xb::Text equalsLiteralOn(const xb::Value& connection, const xb::Text& engine, const xb::Value& value);
+// A whole literal as CTOSQL writes it, its text escaped for the connection's engine.
+xb::Text literalOn(const xb::Value& connection, const xb::Value& value);
+
 // Whether a text is exactly one LOAD_FILE call on a quoted, escaped path.
 bool isLoadFileCall(const xb::Text& text);
 

@@ -195,8 +195,15 @@ void TOdbc::store(const Text& title, const Text& where, const Text& driverText, 
     while (entries.size() > mostErrors)
         entries.items().erase(entries.items().begin());
     if (lShowError()) {
-        const Text report = title + ":\r\n[# " + Text(std::to_string(number)) + "] " + driverText +
-                            "\r\n\r\n" + core::statementForLog(where);
+        // The position comes before the statement: each is masked as what it is.
+        const Text query = cQuery();
+        const bool endsWithQuery = !query.empty() && where.endsWith(query.view());
+        const Text shown = endsWithQuery
+                               ? core::statementForLog(where.substr(0, where.size() - query.size())) +
+                                     core::statementForLog(query, Value(this))
+                               : core::statementForLog(where, Value(this));
+        const Text report =
+            title + ":\r\n[# " + Text(std::to_string(number)) + "] " + driverText + "\r\n\r\n" + shown;
         cMsgOdbc.setValue(Value(report));
         writeTempFile("ODBC.ERR", report);
     }
@@ -242,7 +249,7 @@ bool TOdbc::Execute(Text statement, Text title, Value handle) {
     // Success with information (a warning) is success; so is a statement that touched no rows.
     if (rc != sql::OdbcSuccess && rc != sql::OdbcSuccessWithInfo && rc != sql::OdbcNoData) {
         recordError(title.empty() ? Text("SQL Error") : title, rc, given);
-        host::replaceFile("error.sql", core::statementForLog(statement).view());
+        host::replaceFile("error.sql", core::statementForLog(statement, Value(this)).view());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // stack in a file under TEMP, hands the message to the installation's script "MSGOFF" instead
 // of showing it while oVx:lMsgOff is set, and keeps the timers paused while its box stands.
 #include "core/call_stack.h"
+#include "core/messages.h"
 #include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/timers.h"
@@ -59,7 +60,7 @@ Value msgMemo(Value textValue, Value titleValue, Value widthValue, Value heightV
                          (core::statementForLog(text) + "\r\n" + core::callStackText() + "\r\n" +
                           core::valueText(cVxXbaseLine.value()))
                              .view());
-    if (truth(lMsgOff.value())) return core::upcall::runScript("MSGOFF", {Value(text), Value(title)});
+    if (truth(lMsgOff.value())) return core::handToMsgOff(text, title).value_or(Value(true));
 
     core::TimersPaused paused;
     std::vector<Value> a(19);

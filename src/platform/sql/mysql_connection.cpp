@@ -143,6 +143,13 @@ std::optional<MysqlResult> MysqlConnection::query(std::string_view statement) {
     return MysqlResult::adopt(res);
 }
 
+std::optional<MysqlResult> MysqlConnection::queryAside(std::string_view statement) {
+    const ServerError kept = error_;
+    std::optional<MysqlResult> result = query(statement);
+    error_ = kept;
+    return result;
+}
+
 bool MysqlConnection::selectDatabase(const xb::Text& name) {
     if (!impl_->handle) return failWith(CR_SERVER_GONE_ERROR, "MySQL server has gone away");
     if (mysql_select_db(impl_->handle, name.str().c_str()) != 0) return fail();

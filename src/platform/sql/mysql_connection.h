@@ -40,6 +40,8 @@ public:
     // Runs one statement and keeps its rows in memory; nullopt on failure. A statement without
     // rows (INSERT ...) gives a result with no columns.
     std::optional<MysqlResult> query(std::string_view statement);
+    // The same for a question asked on the side: the last error stays the one it was.
+    std::optional<MysqlResult> queryAside(std::string_view statement);
 
     bool selectDatabase(const xb::Text& name);
     xb::Text currentDatabase() const { return database_; }

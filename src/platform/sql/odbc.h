@@ -122,6 +122,9 @@ public:
     int tables(const xb::Text& mask, const xb::Text& types, const xb::Text& catalog = {});
     int statistics(const xb::Text& table);
     int primaryKeys(const xb::Text& table);
+    // SQLColumns: the columns of a table (their names in the fourth column); a "catalog.table" name
+    // is looked up in that catalog.
+    int columnsOf(const xb::Text& table);
 
     // The columns of the current result, described once after each execution.
     const std::vector<Column>& columns();

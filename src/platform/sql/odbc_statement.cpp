@@ -186,6 +186,20 @@ int OdbcStatement::primaryKeys(const xb::Text& table) {
                                  static_cast<SQLSMALLINT>(name.size())));
 }
 
+int OdbcStatement::columnsOf(const xb::Text& table) {
+    if (!stmt_) return error_.code = SQL_ERROR;
+    columns_.reset();
+    std::string name = table.str(), catalog;
+    if (const auto dot = name.find('.'); dot != std::string::npos) {
+        catalog = name.substr(0, dot);
+        name = name.substr(dot + 1);
+    }
+    return record(SQLColumns(
+        static_cast<SQLHSTMT>(stmt_), catalog.empty() ? nullptr : reinterpret_cast<SQLCHAR*>(catalog.data()),
+        static_cast<SQLSMALLINT>(catalog.size()), nullptr, 0, reinterpret_cast<SQLCHAR*>(name.data()),
+        static_cast<SQLSMALLINT>(name.size()), nullptr, 0));
+}
+
 const std::vector<Column>& OdbcStatement::columns() {
     if (columns_) return *columns_;
     columns_.emplace();

@@ -49,6 +49,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ({a[3], a[9], a[11]}, {"CFGDB", "tmpy", {{"DB", "SYS"}, {"COL2", "TWO"}}}, "with its alias and renames")
    CHECK(!PUTDSN("NOWHERE", "", "X"), "an unknown table is not found")
 
+   // MYTABLE on a table whose dictionary row has an alias, renames and an exclusion filter
+   ADDTABLE("9998", "ALIASED", "EMPDB")
+   PUTDSN("ALIASED", "realtab", "CFGDB", "CODE=R_CODE")
+   oKit:Execute("CREATE TABLE cfgdb.realtab (R_CODE CHAR(4), R_QTY INT)")
+   oKit:Execute("INSERT INTO cfgdb.realtab VALUES ('A', 1), ('B', 2), ('C', 3)")
+   SETEXCLUYE("aliased", "R_QTY=2")
+   a := MYTABLE("SELECT CODE FROM aliased ORDER BY R_QTY", .T.)
+   CHECKEQ(AllTrim(a:aDataFill[1][1]) + AllTrim(a:aDataFill[Len(a:aDataFill)][1]) + Str(Len(a:aDataFill), 1), "AC2", ;
+           "MYTABLE reads the alias on its data source, with renames and the exclusion filter")
+   oVx:lExcluye := .F.
+   a := MYTABLE("SELECT CODE FROM aliased ORDER BY R_QTY", .T.)
+   CHECKEQ(Len(a:aDataFill), 3, "and without the filter when it is off")
+   SETEXCLUYE("aliased", "")
+
    // Field options, zero-padded codes, pictures
    CHECKEQ(GETOPTIONS("goods", "g_act"), {"1 Activo", "2 Inactivo"}, "the options of a field")
    CHECKEQ(oVx:aClrOptions, {255, 0}, "with their colours")
@@ -58,6 +72,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(oVx:nClrOptions, 255, "and its colour")
    CHECKEQ(SAYOPTIONS("GOODS", "G_ACT", "9"), " 9", "an unknown code shows itself")
    CHECKEQ({FIELDZERO("goods", "g_code"), FIELDZERO("goods", "g_name")}, {.T., .F.}, "zero-padded codes")
+   oKit:Execute("UPDATE cfgdb.VXCAMPOS SET CAM_ZERO=1-CAM_ZERO WHERE CAM_NAME IN ('G_CODE', 'G_NAME')")
+   LOADTABLAS(.T.)
+   CHECKEQ({FIELDZERO("goods", "g_code"), FIELDZERO("goods", "g_name")}, {.F., .T.}, "a reload reads them again")
+   oKit:Execute("UPDATE cfgdb.VXCAMPOS SET CAM_ZERO=1-CAM_ZERO WHERE CAM_NAME IN ('G_CODE', 'G_NAME')")
+   LOADTABLAS(.T.)
    oVx:aPicture := {{"VXGRU", "GRU_CODIGO", "999-999-999"}}
    CHECKEQ({VXGETPICTURE("vxgru", "gru_codigo"), VXGETPICTURE("vxgru", "x")}, {"999-999-999", NIL}, "registered pictures")
    CHECKEQ({VXDELPICTURE(), VXDELPICTURE("000-001   ")}, {"000-001   ", "000-001   "}, "a trailing separator goes")

@@ -1,0 +1,90 @@
+// How the native connection fails in an installation that supplies none of the scripts it may
+// call (SQLMSGERR, VXTABLANODICCDAT, VXREGSOPORTEAUTO, MSGOFF): a failing statement answers false
+// and keeps the server's text, a table outside the dictionary opens no database, and messages
+// meant for MSGOFF never recurse.
+FUNCTION Main(cRoad, cFolder, cScript)
+   LOCAL oDb, o, aLogs, bOld, oErr, cErr := "", aCase, aCases, i
+
+   WriteDsnFile(cFolder, .T.)
+   oVx:cTypeBD := "MYSQL"
+   MYSQLINI(.T.)
+   CHECK(MYSQLSTART(), "the native server connection")
+   oDb := MYOPENDATABASE("empdb", .F.)
+   oDb:ExecSQL("DROP TABLE IF EXISTS known")
+   oDb:ExecSQL("CREATE TABLE known (K INT, NAME CHAR(10))")
+
+   // A failing statement: false with the server's text, no script error
+   oVx:cError := ""
+   CHECK(!oDb:ExecSQL("SELEC bad"), "a statement the server refuses is false")
+   CHECK("SELEC" $ oVx:cError, "and leaves the server's text: " + oVx:cError)
+   CHECK(!oDb:Execute("SELEC bad", "title"), "through Execute too")
+   CHECKEQ(MYEXECUTE("", "SELEC bad", oDb), .F., "MYEXECUTE answers false")
+   o := MYTABLE("SELECT * FROM nosuch", .T., "empdb")
+   CHECKEQ({ValType(o), Len(o:aFields), Len(o:aDataFill)}, {"O", 0, 0}, "a missing table gives a cursor without columns")
+   o := TMSTable():New(oDb, "nosuch")
+   CHECK(!o:lExist, "the table class reports a missing table")
+   CHECK(oDb:ExecSQL("INSERT INTO known (K) VALUES (1)"), "and the database object still works")
+
+   // A table outside the dictionary
+   ClearLogs()
+   CHECKEQ(MYOPENDATABASE("NOSUCHTABLE"), NIL, "a table outside the dictionary gives no database")
+   aLogs := Directory("TEMP\MensajeErr*.txt")
+   CHECK(Len(aLogs) == 1 .AND. "Tabla no Existe NOSUCHTABLE" $ MemoRead("TEMP\" + aLogs[1][1]), ;
+         "and says so, once")
+   CHECKEQ(MYEXECUTE("NOSUCHTABLE", "INSERT INTO known (K) VALUES (2)"), .F., "so a statement by that table runs nowhere")
+   CHECKEQ(oDb:QueryData("SELECT COUNT(*) FROM known"), 1, "and never on the company database")
+   CHECK(ValType(MYOPENDATABASE("VXTABLAS")) == "O", "a dictionary table opens its data source's database")
+
+   // Messages for MSGOFF without the script
+   ClearLogs()
+   oVx:lMsgOff := .T.
+   bOld := ErrorBlock({|e| Break(e)})
+   BEGIN SEQUENCE
+      MYOPENDATABASE("NOSUCHTABLE")
+   RECOVER USING oErr
+      cErr := oErr:description
+   END SEQUENCE
+   ErrorBlock(bOld)
+   oVx:lMsgOff := .F.
+   CHECKEQ(cErr, "Programa MSGOFF no Existe", "a message handed to a missing MSGOFF gets the runner's error")
+   CHECK(Len(Directory("TEMP\MensajeErr*.txt")) < 5, "and does not recurse")
+
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\MSGOFF.SCR", "FUNCTION Main(cText, cTitle)" + Chr(13) + Chr(10) + ;
+            "   oVx:cMsgOffSeen := oVx:cMsgOffSeen + cTitle + ':' + cText + ';'" + Chr(13) + Chr(10) + ;
+            "RETURN .T." + Chr(13) + Chr(10))
+   oVx:cMsgOffSeen := ""
+   oVx:lMsgOff := .T.
+   MYOPENDATABASE("NOSUCHTABLE")
+   oVx:lMsgOff := .F.
+   CHECKEQ(oVx:cMsgOffSeen, "MyOpenDataBase:Tabla no Existe NOSUCHTABLE;", "the script gets each message once")
+
+   // The statement file of an INSERT without a column list: no dictionary script is asked, the
+   // literals are masked unless the server tells that the table holds no password column
+   MemoWrit("SCRIPT\VXTABLANODICCDAT.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + ;
+            "   oVx:nAsked := oVx:nAsked + 1" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:nAsked := 0
+   oDb:ExecSQL("DROP TABLE IF EXISTS secrets")
+   oDb:ExecSQL("CREATE TABLE secrets (K INT, PASS CHAR(10))")
+   aCases := {{"INSERT INTO known VALUES (5, 'shown')", .T., .T.}, ;
+                      {"INSERT INTO secrets VALUES (1, 'n0tsh0wn')", .T., .F.}, ;
+                      {"INSERT INTO nowhere VALUES (1, 'n0tsh0wn')", .F., .F.}}
+   FOR i := 1 TO Len(aCases)
+      aCase := aCases[i]
+      AEval(Directory("TEMP\EXECUTE_*.SQL"), {|a| FErase("TEMP\" + a[1])})
+      CHECKEQ(oDb:ExecSQL(aCase[1]), aCase[2], aCase[1])
+      aLogs := Directory("TEMP\EXECUTE_*.SQL")
+      CHECKEQ(Len(aLogs) == 1 .AND. "'" + SubStr(aCase[1], At("'", aCase[1]) + 1, 5) $ MemoRead("TEMP\" + aLogs[1][1]), aCase[3], ;
+              aCase[1] + " leaves its literal in its statement file")
+   NEXT
+   CHECK("nowhere" $ oVx:cError, "the failure keeps the server's own text: " + oVx:cError)
+   CHECKEQ(oVx:nAsked, 0, "no dictionary script ran")
+   oDb:ExecSQL("DROP TABLE secrets")
+   oDb:ExecSQL("DROP TABLE known")
+RETURN NIL
+
+FUNCTION ClearLogs()
+   AEval(Directory("TEMP\MensajeErr*.txt"), {|a| FErase("TEMP\" + a[1])})
+RETURN NIL
+
+#include "common.ch"
