@@ -12,6 +12,7 @@
 #include "core/timers.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/engine_literals.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
@@ -107,9 +108,7 @@ Text TTable::engine() {
 // An ODBC driver of an engine other than MySQL or MariaDB reads a backslash as an ordinary
 // character, so quotes are doubled there whatever oVx:cTypeBD says. MSSQL keeps its substitutes.
 static bool doublesQuotes(TTable& t) {
-    if (t.native() || core::isMsSql(t.engine())) return false;
-    auto* odbc = dynamic_cast<TOdbc*>(t.oOdbc().object());
-    return odbc && odbc->connection && odbc->connection->escaping() == sql::Escaping::DoubledQuote;
+    return !t.native() && data::doublesQuotes(t.oOdbc(), t.engine());
 }
 
 Text TTable::escaped(const Value& value) {
