@@ -25,6 +25,7 @@
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace data {
 
@@ -123,7 +124,8 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
 
 namespace {
 
-long long countRows(Text table, Text where, Value db, bool view) {
+// The rows a count found; none when the count could not be read, which is no empty table.
+std::optional<long long> countRows(Text table, Text where, Value db, bool view) {
     lExcluye.setValue(Value(false));
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
@@ -132,9 +134,15 @@ long long countRows(Text table, Text where, Value db, bool view) {
         core::upcall::showInformation(sql + "\r\nFUNCTION COUNT()\r\n" + core::callStackText(), "COUNT");
     if (!db.isObject()) db = connectionOfTable(table);
     mysqlCheckConnection();
-    if (!db.isObject()) return 0;
+    if (!db.isObject()) return std::nullopt;
     Value v = send(db, "QueryData", {Value(sql)});
+    if (v.isNil()) return std::nullopt; // COUNT(*) always gives a row: none means it failed
     return v.isNumber() ? v.integer() : core::readNumber(core::asText(v).trimmed()).integer();
+}
+
+Value countFunction(Text table, Text where, Value db, bool view) {
+    const std::optional<long long> n = countRows(table, where, db, view);
+    return n ? Value(*n) : Value();
 }
 
 Value sqlGetMax(Text table, Text field, Text where, long long back, bool descending, Value db) {
@@ -319,7 +327,8 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         done = execute(db, statement);
     } else {
         // A long update runs inside the kit's progress box, which drains window messages.
-        const Text title = "Espere, Registros "_t + Text(std::to_string(countRows(first, "", db, false)));
+        const Text title =
+            "Espere, Registros "_t + Text(std::to_string(countRows(first, "", db, false).value_or(0)));
         Value run(Block::native(
             [&](Args) {
                 done = execute(db, statement);
@@ -515,7 +524,7 @@ void bindQueryFunctions(Runtime& rt) {
     rt.function("ISSQLGET", [](Text table, Text field, Value value, Value action, Text whereAdd, Value db) {
         Text where =
             field + core::comparison("=", value) + (whereAdd.trimmed().empty() ? Text() : " AND " + whereAdd);
-        const bool found = countRows(table, where, db, false) > 0;
+        const bool found = countRows(table, where, db, false).value_or(0) > 0;
         if (action.isBlock())
             action.block()(Value(found));
         else if (action.isText() && !action.text().trimmed().empty())
@@ -523,9 +532,9 @@ void bindQueryFunctions(Runtime& rt) {
         return found;
     });
     rt.function("SQLSEEK", [](Text table, Text where, Value, Value db) {
-        return countRows(table, where, db, false) > 0;
+        return countRows(table, where, db, false).value_or(0) > 0;
     });
-    rt.function("COUNT", &countRows, defaults(""_t, Value(), false));
+    rt.function("COUNT", &countFunction, defaults(""_t, Value(), false));
     rt.function("SQLGETMAX", &sqlGetMax, defaults(""_t, 0, true, Value()));
     rt.function("SQLGETMIN", [](Text table, Text field, Text where, long long back, Value, Value db) {
         return sqlGetMax(table, field, where, back, false, db);

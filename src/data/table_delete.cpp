@@ -75,7 +75,10 @@ std::vector<Link> linksOf(const Text& table, const Value& connection) {
     return links;
 }
 
-bool deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection) {
+// False when the rows are already on the path. `failed` is set when a dependent row could not be
+// deleted: the rows it depends on must then stay.
+bool deleteJoin(const Text& table, bool reset, const Text& condition, const Value& connection,
+                bool* failed = nullptr) {
     auto& path = cascadePath();
     if (reset) path.clear();
     const std::pair<Text, Text> rows{table.trimmed().upper(), pathCondition(condition)};
@@ -97,7 +100,7 @@ bool deleteJoin(const Text& table, bool reset, const Text& condition, const Valu
                 key += (key.empty() ? "" : ",") + pair.second;
             children->cTable = link.dependent;
             children->cPrimary = key;
-            children->DeleteAll(Value(false));
+            if (!children->DeleteAll(Value(false)) && failed) *failed = true;
         }
         children->End(false);
     }
@@ -121,7 +124,9 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
     // Rows that a link cycle brought back to are already being deleted further out, after their
     // other dependants: deleting them now would hide those from the joins that find them.
-    if (!deleteJoin(cTable(), reset, condition, oOdbc()) && !reset) return true;
+    bool dependantsFailed = false;
+    if (!deleteJoin(cTable(), reset, condition, oOdbc(), &dependantsFailed) && !reset) return true;
+    if (dependantsFailed) return false; // deleting it now would orphan the rows that stayed
     Text statement = "DELETE FROM " + cTable() + " " + condition.trimmed();
     cMsgOdbcSetting.setValue(Value(Text()));
     if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical())
@@ -141,16 +146,17 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     return true;
 }
 
+// True only when every row was deleted.
 bool TTable::DeleteAll(Value resetArg) {
     Ref<Object> hold(this);
     const long long count = RecCount();
+    bool all = true;
     for (long long row = 1; row <= count; ++row) {
         GoTo(row);
         Text condition = GetWhereKey(Value(), true);
-        if (condition.empty()) continue;
-        Delete(Value(condition), resetArg, false);
+        if (condition.empty() || !Delete(Value(condition), resetArg, false)) all = false;
     }
-    return true;
+    return all;
 }
 
 void bindTableDelete(Runtime& rt) {
