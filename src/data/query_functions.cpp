@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
 #include "data/dictionary.h"
+#include "data/engine_literals.h"
 #include "data/integrity.h"
 #include "data/open_table.h"
 #include "data/query_text.h"
@@ -155,8 +156,9 @@ Value sqlGetMax(Text table, Text field, Text where, long long back, bool descend
     Value value = sqlGet(table, field, condition, false, db);
     cSqlMax.setValue(core::cSql.value());
     if (back > 0 && !value.isNil() && !(value.isText() && value.text().trimmed().empty())) {
+        const Value reached = db.isObject() ? db : connectionOfTable(table);
         const Text sql = "SELECT " + field + " FROM " + table + " WHERE " + field + "<" +
-                         core::sqlLiteral(value) + " ORDER BY " + field + " DESC LIMIT " +
+                         literalOn(reached, value) + " ORDER BY " + field + " DESC LIMIT " +
                          Text(std::to_string(back));
         Value opened = openTable(Value(sql), Value(true), db.isObject() ? db : Value(), Value(), Value(false),
                                  Value(), Value(), Value());
@@ -312,12 +314,12 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         tableList += (tableList.empty() ? "" : ",") + textOf(t).trimmed();
         if (first.empty()) first = textOf(t).trimmed();
     }
+    if (!db.isObject()) db = connectionOfTable(first);
     Text sets;
     for (std::size_t i = 0; i < items.size() && i < names.size(); ++i)
-        sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::comparison("=", items[i]);
+        sets += (i ? "," : "") + textOf(names[i]).trimmed() + comparisonOn(db, "=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
     core::cSql.setValue(Value(statement));
-    if (!db.isObject()) db = connectionOfTable(first);
     bool done = false;
     if (!isTrue(lUpdateMsgRun.value())) {
         if (isTrue(lSaveSqlFile.value()))
