@@ -106,10 +106,10 @@ public:
     bool UnLockTable();
     bool lockTableOnly();
     bool unlockTableOnly();
-    // Every server lock of the table's session lifted (true when there were any) and taken again:
+    // Every server lock of the table's server connection lifted (true when there were any) and taken again:
     // under LOCK TABLES the server refuses every table but the locked ones.
-    bool suspendSessionLocks();
-    bool resumeSessionLocks();
+    bool suspendServerLocks();
+    bool resumeServerLocks();
 
     // The statement a commit sends for the pending buffers (insert or update), and the literal
     // of one buffer; both for the table's engine (cType).

@@ -237,7 +237,7 @@ bool TTable::Append() {
 
 bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     Ref<Object> hold(this);
-    // The write lock ends with the commit, on every way out, and the session's other locks that
+    // The write lock ends with the commit, on every way out, and the connection's other locks that
     // the hooks ran without are taken again.
     struct LockRelease {
         TTable& table;
@@ -246,7 +246,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
             if (table.lLock())
                 table.UnLockTable();
             else if (lifted)
-                table.resumeSessionLocks();
+                table.resumeServerLocks();
         }
     } locks{*this};
     const auto started = std::chrono::steady_clock::now();
@@ -274,9 +274,9 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     }
 
     // Under a table lock the server refuses every other table, so the hooks, which may write
-    // theirs, run with the session's table locks lifted until the statement is sent; the named
+    // theirs, run with the connection's table locks lifted until the statement is sent; the named
     // locks keep other workstations out meanwhile.
-    locks.lifted = suspendSessionLocks();
+    locks.lifted = suspendServerLocks();
 
     const Text table = cTable().trimmed().upper();
     if (lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
@@ -359,7 +359,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
             cMsgOdbcSetting.setValue(Value(Text()));
             if (!locks.lifted || !lLock()) return true;
             locks.lifted = false;
-            return resumeSessionLocks();
+            return resumeServerLocks();
         };
 
         if (native()) {
@@ -375,7 +375,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
             sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
             driverText = textOf(cMsgOdbcSetting.value());
             if (lLock()) UnLockTable();
-            if (!locks.lifted) locks.lifted = suspendSessionLocks();
+            if (!locks.lifted) locks.lifted = suspendServerLocks();
             if (!sent) {
                 Value serverText = cErrorSetting.value();
                 double seconds =
@@ -394,7 +394,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
                                                         "]DSN=" + dsn + " " + cTable())}));
             driverText = textOf(cMsgOdbcSetting.value());
             if (lLock()) UnLockTable();
-            if (!locks.lifted) locks.lifted = suspendSessionLocks();
+            if (!locks.lifted) locks.lifted = suspendServerLocks();
         }
         if (isTrue(core::lTracerSql.value())) {
             Value tracer = lTracer.value();

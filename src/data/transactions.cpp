@@ -153,9 +153,9 @@ Text namedLock(TTable& t) {
     return "LOWER(CONCAT('brivant.', " + qualified + "))";
 }
 
-// The server session a table's statements go to: natively every database shares the one client
-// connection, through ODBC each connection is a session of its own.
-const void* sessionOf(TTable& t) {
+// The server connection a table's statements go to: natively every database shares the one
+// client connection, through ODBC each connection is one of its own.
+const void* serverConnectionOf(TTable& t) {
     Object* c = t.oOdbc().object();
     if (auto* db = dynamic_cast<TMSDataBase*>(c); db && db->connect()) return db->connect();
     return c;
@@ -166,8 +166,8 @@ Text databaseOf(TTable& t) {
     return db ? db->cName().trimmed() : Text();
 }
 
-// The server locks a session holds, table by table object. One LOCK TABLES names every lock of
-// the session and drops any that it does not name; UNLOCK TABLES drops them all. So each change
+// The server locks a connection holds, table by table object. One LOCK TABLES names every lock of
+// the connection and drops any that it does not name; UNLOCK TABLES drops them all. So each change
 // sends the whole list again, and a commit can lift them all while its hooks write other tables.
 struct HeldLock {
     const TTable* owner;
@@ -175,15 +175,15 @@ struct HeldLock {
     Text table;
 };
 
-struct SessionLocks {
-    std::map<const void*, std::vector<HeldLock>> sessions;
+struct ServerLocks {
+    std::map<const void*, std::vector<HeldLock>> connections;
 };
 
 std::vector<HeldLock>& locksOf(TTable& t) {
-    return runtimeState<SessionLocks>().sessions[sessionOf(t)];
+    return runtimeState<ServerLocks>().connections[serverConnectionOf(t)];
 }
 
-// LOCK TABLES with every lock of the session, sent through `t`: a table of another database
+// LOCK TABLES with every lock of the connection, sent through `t`: a table of another database
 // than t's is named with its database.
 bool lockAll(TTable& t, const std::vector<HeldLock>& held) {
     if (held.empty()) return t.Execute("UNLOCK TABLES ", "UnLockTable");
@@ -248,7 +248,7 @@ bool TTable::lockTableOnly() {
         if (h.owner == this) return true;
     held.push_back(HeldLock{this, databaseOf(*this), cTable().trimmed()});
     if (lockAll(*this, held)) return true;
-    // A refused LOCK TABLES has already dropped the session's other locks: take those again.
+    // A refused LOCK TABLES has already dropped the connection's other locks: take those again.
     held.pop_back();
     if (!held.empty()) lockAll(*this, held);
     return false;
@@ -265,13 +265,13 @@ bool TTable::unlockTableOnly() {
     return lockAll(*this, held);
 }
 
-bool TTable::suspendSessionLocks() {
+bool TTable::suspendServerLocks() {
     if (!oOdbc().isObject() || locksOf(*this).empty()) return false;
     Execute("UNLOCK TABLES ", "UnLockTable");
     return true;
 }
 
-bool TTable::resumeSessionLocks() {
+bool TTable::resumeServerLocks() {
     const std::vector<HeldLock>& held = locksOf(*this);
     return held.empty() || lockAll(*this, held);
 }
