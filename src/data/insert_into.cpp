@@ -5,6 +5,7 @@
 #include "core/password_masking.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
+#include "data/engine_literals.h"
 #include "data/server_setup.h"
 #include "data/settings.h"
 #include "data/statement_files.h"

@@ -12,6 +12,7 @@
 #include "core/value_text.h"
 #include "data/connection_registry.h"
 #include "data/dictionary.h"
+#include "data/engine_literals.h"
 #include "data/open_table.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -70,7 +71,8 @@ const std::vector<TableLink>& ownLinksOf(const Text& table) {
     const Text name = upperTrim(table);
     if (auto found = cache.find(name); found != cache.end()) return found->second;
     std::vector<TableLink> links;
-    const Text sql = "SELECT * FROM VXLINK WHERE LNK_TABLES" + core::comparison("=", Value(name)) +
+    const Text sql = "SELECT * FROM VXLINK WHERE LNK_TABLES" +
+                     comparisonOn(linkConnection(), "=", Value(name)) +
                      " AND (LNK_UPDATE=1 OR LNK_DELETE=1) ORDER BY LNK_TABLED";
     if (auto read = namedRowsOf(linkConnection(), sql))
         for (const Value& r : read->rows) {
@@ -285,6 +287,7 @@ bool TintRef::Write() {
         // The rows that referred to the whole old key: every key field whose old value is known.
         // The record's own links need all of it, or the update would reach other keys' rows; a
         // link further down may match on the part of its key that the record carries.
+        const Value destination = connectionOfTable(link.destination);
         Text condition;
         bool anyOld = false, incomplete = false;
         for (std::size_t i = 0; i < link.pairs(); ++i) {
@@ -294,7 +297,7 @@ bool TintRef::Write() {
                 continue;
             }
             condition += (condition.empty() ? "" : " AND ") + link.destinationKey[i] +
-                         core::exactComparison("=", v->second.old);
+                         exactComparisonOn(destination, "=", v->second.old);
             if (!core::isEmpty(v->second.old)) anyOld = true;
         }
         if (condition.empty() || !anyOld) continue; // a new key refers to nothing yet
@@ -304,7 +307,7 @@ bool TintRef::Write() {
             if (v == from->second.end() || !v->second.hasOld || !v->second.hasCurrent) return;
             const Values& x = v->second;
             if (!sameType(x.old, x.current) || equalValues(x.old, x.current)) return;
-            sets += (sets.empty() ? "" : ",") + d + core::exactComparison("=", x.current);
+            sets += (sets.empty() ? "" : ",") + d + exactComparisonOn(destination, "=", x.current);
         };
         for (std::size_t i = 0; i < link.pairs(); ++i)
             set(link.sourceKey[i], link.destinationKey[i]);
@@ -318,7 +321,7 @@ bool TintRef::Write() {
         const Text statement = "UPDATE " + link.destination + " SET " + sets + " WHERE " + condition;
         if (!sent.insert(statement).second) continue;
         statements.append(Value(statement));
-        if (!executeOn(connectionOfTable(link.destination), statement)) ok = false;
+        if (!executeOn(destination, statement)) ok = false;
     }
     aSql = Value(statements);
     lWrite = true;
@@ -335,19 +338,19 @@ bool TintRef::IsTableRel() {
         if (link.destination == record || counted.count(link.destination)) continue;
         auto from = all.find(link.source);
         if (from == all.end()) continue;
+        const Value destination = connectionOfTable(link.destination);
         Text condition;
         bool anyOld = false;
         for (std::size_t i = 0; i < link.pairs(); ++i) {
             auto v = from->second.find(link.sourceKey[i]);
             if (v == from->second.end() || !v->second.hasOld) continue;
             condition += (condition.empty() ? "" : " AND ") + link.destinationKey[i] +
-                         core::exactComparison("=", v->second.old);
+                         exactComparisonOn(destination, "=", v->second.old);
             if (!core::isEmpty(v->second.old)) anyOld = true;
         }
         if (condition.empty() || !anyOld) continue;
         const Text where = " WHERE " + condition;
-        auto read = namedRowsOf(connectionOfTable(link.destination),
-                                "SELECT COUNT(*) AS CUANTOS FROM " + link.destination + where);
+        auto read = namedRowsOf(destination, "SELECT COUNT(*) AS CUANTOS FROM " + link.destination + where);
         // A count that could not be made is taken as referring rows: nothing is deleted on a guess.
         const long long count = read && !read->rows.empty() ? countOf(read->rows[0].array().at1(1)) : -1;
         if (count == 0) continue;
@@ -383,13 +386,14 @@ bool TintRef::Delete() {
     for (const TableLink& link : links_)
         if (link.source == record && link.allowDelete)
             fields.insert(link.sourceKey.begin(), link.sourceKey.begin() + static_cast<long>(link.pairs()));
+    const Value connection = connectionOfTable(cTabla());
     Text condition;
     for (const Text& f : fields) {
         auto v = own->second.find(f);
         if (v == own->second.end() || !v->second.hasOld)
             return true; // no key, nothing narrower to cascade on
         condition += (condition.empty() ? " WHERE " : " AND ") + cTabla().trimmed() + "." + f +
-                     core::exactComparison("=", v->second.old);
+                     exactComparisonOn(connection, "=", v->second.old);
     }
     if (condition.empty()) return true;
     std::vector<Value> args{Value(cTabla().trimmed()), Value(true), Value(condition)};
@@ -441,7 +445,8 @@ Array pairLists(Text source, Text destination) {
     if (auto found = cache.find(s + "." + d); found != cache.end()) return found->second;
     Array lists;
     const Text sql = "SELECT LNK_FIELDS,LNK_FIELDD,LNK_SETS,LNK_SETD FROM VXLINK WHERE LNK_TABLES" +
-                     core::comparison("=", Value(s)) + " AND LNK_TABLED" + core::comparison("=", Value(d));
+                     comparisonOn(linkConnection(), "=", Value(s)) + " AND LNK_TABLED" +
+                     comparisonOn(linkConnection(), "=", Value(d));
     if (auto read = namedRowsOf(linkConnection(), sql); read && !read->rows.empty()) {
         const Array row = read->rows[0].array();
         std::vector<Text> sets = fieldList(read->get(row, "LNK_SETS")),
@@ -469,7 +474,7 @@ bool updateCommon(Text source, Text destination, Text keyExpression, Value value
             (condition.empty() ? "" : " AND ") + s + "." + textOf(from[i]) + "=" + d + "." + textOf(to[i]);
     const Text key = replaceAll(keyExpression.trimmed(), "+", ",");
     const Text statement = "UPDATE " + d + "," + s + " SET " + assignments + " WHERE " + condition +
-                           " AND CONCAT(" + key + ")" + core::comparison("=", value);
+                           " AND CONCAT(" + key + ")" + comparisonOn(connectionOfTable(d), "=", value);
     return executeOn(connectionOfTable(d), statement);
 }
 
@@ -501,9 +506,10 @@ Array fieldsReferring(Text table) {
     auto& cache = state().referrers;
     if (auto found = cache.find(name); found != cache.end()) return found->second;
     Array rows;
-    if (auto read = namedRowsOf(linkConnection(),
-                                "SELECT LNK_TABLES,LNK_FIELDD FROM VXLINK WHERE LNK_TABLED" +
-                                    core::comparison("=", Value(name)) + " AND LNK_UPDATE=1 AND LNK_RUN=1"))
+    if (auto read =
+            namedRowsOf(linkConnection(), "SELECT LNK_TABLES,LNK_FIELDD FROM VXLINK WHERE LNK_TABLED" +
+                                              comparisonOn(linkConnection(), "=", Value(name)) +
+                                              " AND LNK_UPDATE=1 AND LNK_RUN=1"))
         for (const Value& r : read->rows)
             rows.append(Value(Array{Value(upperTrim(r.array().at1(1))), Value(upperTrim(r.array().at1(2)))}));
     cache.emplace(name, rows);

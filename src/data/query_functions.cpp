@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
 #include "data/dictionary.h"
+#include "data/engine_literals.h"
 #include "data/integrity.h"
 #include "data/open_table.h"
 #include "data/query_text.h"
@@ -25,6 +26,7 @@
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace data {
 
@@ -123,7 +125,8 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
 
 namespace {
 
-long long countRows(Text table, Text where, Value db, bool view) {
+// The rows a count found; none when the count could not be read, which is no empty table.
+std::optional<long long> countRows(Text table, Text where, Value db, bool view) {
     lExcluye.setValue(Value(false));
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
@@ -132,9 +135,15 @@ long long countRows(Text table, Text where, Value db, bool view) {
         core::upcall::showInformation(sql + "\r\nFUNCTION COUNT()\r\n" + core::callStackText(), "COUNT");
     if (!db.isObject()) db = connectionOfTable(table);
     mysqlCheckConnection();
-    if (!db.isObject()) return 0;
+    if (!db.isObject()) return std::nullopt;
     Value v = send(db, "QueryData", {Value(sql)});
+    if (v.isNil()) return std::nullopt; // COUNT(*) always gives a row: none means it failed
     return v.isNumber() ? v.integer() : core::readNumber(core::asText(v).trimmed()).integer();
+}
+
+Value countFunction(Text table, Text where, Value db, bool view) {
+    const std::optional<long long> n = countRows(table, where, db, view);
+    return n ? Value(*n) : Value();
 }
 
 Value sqlGetMax(Text table, Text field, Text where, long long back, bool descending, Value db) {
@@ -147,8 +156,9 @@ Value sqlGetMax(Text table, Text field, Text where, long long back, bool descend
     Value value = sqlGet(table, field, condition, false, db);
     cSqlMax.setValue(core::cSql.value());
     if (back > 0 && !value.isNil() && !(value.isText() && value.text().trimmed().empty())) {
+        const Value reached = db.isObject() ? db : connectionOfTable(table);
         const Text sql = "SELECT " + field + " FROM " + table + " WHERE " + field + "<" +
-                         core::sqlLiteral(value) + " ORDER BY " + field + " DESC LIMIT " +
+                         literalOn(reached, value) + " ORDER BY " + field + " DESC LIMIT " +
                          Text(std::to_string(back));
         Value opened = openTable(Value(sql), Value(true), db.isObject() ? db : Value(), Value(), Value(false),
                                  Value(), Value(), Value());
@@ -304,12 +314,12 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         tableList += (tableList.empty() ? "" : ",") + textOf(t).trimmed();
         if (first.empty()) first = textOf(t).trimmed();
     }
+    if (!db.isObject()) db = connectionOfTable(first);
     Text sets;
     for (std::size_t i = 0; i < items.size() && i < names.size(); ++i)
-        sets += (i ? "," : "") + textOf(names[i]).trimmed() + core::exactComparison("=", items[i]);
+        sets += (i ? "," : "") + textOf(names[i]).trimmed() + exactComparisonOn(db, "=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
     core::cSql.setValue(Value(statement));
-    if (!db.isObject()) db = connectionOfTable(first);
     bool done = false;
     if (!isTrue(lUpdateMsgRun.value())) {
         if (isTrue(lSaveSqlFile.value()))
@@ -319,7 +329,8 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         done = execute(db, statement);
     } else {
         // A long update runs inside the kit's progress box, which drains window messages.
-        const Text title = "Espere, Registros "_t + Text(std::to_string(countRows(first, "", db, false)));
+        const Text title =
+            "Espere, Registros "_t + Text(std::to_string(countRows(first, "", db, false).value_or(0)));
         Value run(Block::native(
             [&](Args) {
                 done = execute(db, statement);
@@ -515,7 +526,7 @@ void bindQueryFunctions(Runtime& rt) {
     rt.function("ISSQLGET", [](Text table, Text field, Value value, Value action, Text whereAdd, Value db) {
         Text where =
             field + core::comparison("=", value) + (whereAdd.trimmed().empty() ? Text() : " AND " + whereAdd);
-        const bool found = countRows(table, where, db, false) > 0;
+        const bool found = countRows(table, where, db, false).value_or(0) > 0;
         if (action.isBlock())
             action.block()(Value(found));
         else if (action.isText() && !action.text().trimmed().empty())
@@ -523,9 +534,9 @@ void bindQueryFunctions(Runtime& rt) {
         return found;
     });
     rt.function("SQLSEEK", [](Text table, Text where, Value, Value db) {
-        return countRows(table, where, db, false) > 0;
+        return countRows(table, where, db, false).value_or(0) > 0;
     });
-    rt.function("COUNT", &countRows, defaults(""_t, Value(), false));
+    rt.function("COUNT", &countFunction, defaults(""_t, Value(), false));
     rt.function("SQLGETMAX", &sqlGetMax, defaults(""_t, 0, true, Value()));
     rt.function("SQLGETMIN", [](Text table, Text field, Text where, long long back, Value, Value db) {
         return sqlGetMax(table, field, where, back, false, db);

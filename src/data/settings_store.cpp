@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/dictionary.h"
+#include "data/engine_literals.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/host/environment.h"
@@ -148,7 +149,7 @@ Value TDataSet::connection() {
 // " = " and a literal escaped for the engine that the settings table's connection reaches.
 Text TDataSet::equals(const Value& value) {
     const Value db = connection();
-    return equalsLiteralOn(db, engineOf(db), value);
+    return exactComparisonOn(db, "=", value);
 }
 
 Text TDataSet::groupCondition() {

@@ -12,6 +12,7 @@
 #include "core/timers.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/engine_literals.h"
 #include "data/mysql_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
@@ -106,47 +107,12 @@ Text TTable::engine() {
     return e.empty() ? Text("MYSQL") : e;
 }
 
-// An ODBC driver of an engine other than MySQL or MariaDB reads a backslash as an ordinary
-// character, so quotes are doubled there whatever oVx:cTypeBD says. MSSQL keeps its substitutes.
-static bool doublesQuotes(const Value& connection, const Text& engine) {
-    Object* c = connection.object();
-    if ((c && c->klass() && c->klass()->isKindOf("TMSDATABASE")) || core::isMsSql(engine)) return false;
-    auto* odbc = dynamic_cast<TOdbc*>(c);
-    return odbc && odbc->connection && odbc->connection->escaping() == sql::Escaping::DoubledQuote;
-}
-
-Text engineOf(const Value& connection) {
-    Object* c = connection.object();
-    Text e = c ? textOf(c->get(runtime().symbol("cType"))).trimmed().upper() : Text();
-    if (e.empty()) e = core::engineType();
-    return e.empty() ? Text("MYSQL") : e;
-}
-
-Text escapedOn(const Value& connection, const Text& engine, const Value& value) {
-    if (value.isText() && doublesQuotes(connection, engine))
-        return sql::escapeText(value.text().view(), sql::Escaping::DoubledQuote);
-    return core::sqlEscape(value, engine);
-}
-
-Text equalsLiteralOn(const Value& connection, const Text& engine, const Value& value) {
-    if (value.isNumber() || value.isLogical() || value.isDate() || value.isNil() ||
-        !doublesQuotes(connection, engine))
-        return core::exactComparison("=", value);
-    Text text = value.isText() ? value.text() : core::asText(value);
-    return "='" + escapedOn(connection, engine, Value(text.trimmed())) + "'";
-}
-
-Text literalOn(const Value& connection, const Value& value) {
-    if (!value.isText()) return core::sqlLiteral(value);
-    return "'" + escapedOn(connection, engineOf(connection), value).trimmed() + "'";
-}
-
 Text TTable::escaped(const Value& value) {
-    return escapedOn(oOdbc(), engine(), value);
+    return escapedOn(oOdbc(), value, engine());
 }
 
 Text TTable::equalsLiteral(const Value& value) {
-    return equalsLiteralOn(oOdbc(), engine(), value);
+    return exactComparisonOn(oOdbc(), "=", value, engine());
 }
 
 bool TTable::native() {

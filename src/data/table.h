@@ -109,6 +109,10 @@ public:
     bool UnLockTable();
     bool lockTableOnly();
     bool unlockTableOnly();
+    // Every server lock of the table's server connection lifted (true when there were any) and taken again:
+    // under LOCK TABLES the server refuses every table but the locked ones.
+    bool suspendServerLocks();
+    bool resumeServerLocks();
 
     // The statement a commit sends for the pending buffers (insert or update), and the literal
     // of one buffer; both for the table's engine (cType).
@@ -181,14 +185,6 @@ enum class ConnectionCheck {
     Unusable     // no connection could be had
 };
 ConnectionCheck checkTableConnection(TTable& table);
-
-// The one rule for the literals of a connection, which TTABLE's escaped and equalsLiteral follow:
-// text escaped once, for the engine that the connection really reaches.
-xb::Text engineOf(const xb::Value& connection); // its cType, else oVx:cTypeBD, else MYSQL
-xb::Text escapedOn(const xb::Value& connection, const xb::Text& engine, const xb::Value& value);
-xb::Text equalsLiteralOn(const xb::Value& connection, const xb::Text& engine, const xb::Value& value);
-// A whole literal as CTOSQL writes it, its text escaped for the connection's engine.
-xb::Text literalOn(const xb::Value& connection, const xb::Value& value);
 
 // Whether a text is exactly one LOAD_FILE call on a quoted, escaped path.
 bool isLoadFileCall(const xb::Text& text);

@@ -6,6 +6,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/engine_literals.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
@@ -139,7 +140,7 @@ Text getWhere(TTable& t) {
     for (const Value& b : t.buffers()) {
         Array buf = b.array();
         if (!out.empty()) out += " AND ";
-        out += textOf(buf.at1(bufName)) + core::comparison("=", buf.at1(bufValue));
+        out += textOf(buf.at1(bufName)) + comparisonOn(t.oOdbc(), "=", buf.at1(bufValue), t.engine());
     }
     return out;
 }

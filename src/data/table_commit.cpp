@@ -269,13 +269,18 @@ bool TTable::Append() {
 
 bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     Ref<Object> hold(this);
-    // The write lock ends with the commit, on every way out.
+    // The write lock ends with the commit, on every way out, and the connection's other locks that
+    // the hooks ran without are taken again.
     struct LockRelease {
         TTable& table;
+        bool lifted = false;
         ~LockRelease() {
-            if (table.lLock()) table.UnLockTable();
+            if (table.lLock())
+                table.UnLockTable();
+            else if (lifted)
+                table.resumeServerLocks();
         }
-    } release{*this};
+    } locks{*this};
     const auto started = std::chrono::steady_clock::now();
     const bool callerCondition = where.isText() && !where.text().trimmed().empty();
     if (callerCondition) {
@@ -311,9 +316,10 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         return false;
     }
 
-    // Under the write lock the server refuses every other table, so the hooks, which may write
-    // theirs, run with the table lock lifted; the named lock keeps other workstations out meanwhile.
-    if (lLock()) unlockTableOnly();
+    // Under a table lock the server refuses every other table, so the hooks, which may write
+    // theirs, run with the connection's table locks lifted until the statement is sent; the named
+    // locks keep other workstations out meanwhile.
+    locks.lifted = suspendServerLocks();
 
     const Text table = cTable().trimmed().upper();
     if (lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
@@ -328,7 +334,6 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     if (table.find("AUD") == Text::npos && isTrue(lAuditarSetting.value()))
         hook("VXAUDELIMODTAB", {Value(this)});
     if (!update && hasRowFor(aInsertDef.value(), table, true)) hook("TTABLEINSERT", {Value(this)});
-    if (lLock() && !lockTableOnly()) return false;
 
     if (update) {
         if (condition.trimmed().empty()) {
@@ -390,7 +395,14 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
         cSqlCommit.setValue(Value(statement));
         core::cSql.setValue(Value(statement));
-        cMsgOdbcSetting.setValue(Value(Text()));
+        // The table's lock is taken again for the statement alone; what a hook's statement left
+        // in oVx:cMsgOdbc is no error of the commit's.
+        auto beforeSending = [&] {
+            cMsgOdbcSetting.setValue(Value(Text()));
+            if (!locks.lifted || !lLock()) return true;
+            locks.lifted = false;
+            return resumeServerLocks();
+        };
 
         if (native()) {
             core::cVxXbaseLine.setValue(Value(from));
@@ -401,8 +413,11 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
             }
             Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
             if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+            if (!beforeSending()) return false;
             sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
+            driverText = textOf(cMsgOdbcSetting.value());
             if (lLock()) UnLockTable();
+            if (!locks.lifted) locks.lifted = suspendServerLocks();
             if (!sent) {
                 Value serverText = cErrorSetting.value();
                 double seconds =
@@ -414,10 +429,14 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         } else {
             Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
             if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+            if (!beforeSending()) return false;
             sent = oOdbc().isObject() &&
                    isTrue(send(oOdbc(), "Execute",
                                {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
                                                         "]DSN=" + dsn + " " + cTable())}));
+            driverText = textOf(cMsgOdbcSetting.value());
+            if (lLock()) UnLockTable();
+            if (!locks.lifted) locks.lifted = suspendServerLocks();
         }
         if (isTrue(core::lTracerSql.value())) {
             Value tracer = lTracer.value();
@@ -428,7 +447,6 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
                                 Value(core::callStackText()), Value(from)});
             lTracer.setValue(tracer);
         }
-        driverText = textOf(cMsgOdbcSetting.value());
         if (!driverText.empty()) {
             if (core::upcall::defined("MSGERRSQL"))
                 core::upcall::callByName("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});

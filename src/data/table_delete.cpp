@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
+#include "data/engine_literals.h"
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
@@ -57,9 +58,10 @@ struct Link {
 };
 
 std::vector<Link> linksOf(const Text& table, const Value& connection) {
+    const Value linkTable = connectionFor("VXLINK", connection);
     Text sql = "SELECT LNK_FIELDS,LNK_FIELDD,LNK_TABLES,LNK_TABLED FROM VXLINK WHERE LNK_TABLES " +
-               core::comparison("=", Value(table)) + " AND LNK_DELETE=1 ORDER BY LNK_TABLED";
-    Ref<TTable> rows = query(sql, connectionFor("VXLINK", connection));
+               comparisonOn(linkTable, "=", Value(table)) + " AND LNK_DELETE=1 ORDER BY LNK_TABLED";
+    Ref<TTable> rows = query(sql, linkTable);
     std::vector<Link> links;
     for (const Value& r : rows->rows()) {
         Array row = r.array();
@@ -161,9 +163,9 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
     return true;
 }
 
+// True only when every row was deleted.
 bool TTable::DeleteAll(Value resetArg) {
-    deleteEach(resetArg);
-    return true;
+    return deleteEach(resetArg);
 }
 
 bool TTable::deleteEach(Value reset) {

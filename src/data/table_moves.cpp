@@ -8,6 +8,7 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/connection_registry.h"
+#include "data/engine_literals.h"
 #include "data/query_text.h"
 #include "data/table.h"
 #include "data/todbc.h"
@@ -76,6 +77,12 @@ Value emptyLike(TTable& t, const Text& field) {
                          TTable::number(col.at1(colDecimals)));
 }
 
+// The operator and the literal of a value, for the engine that the table's connection reaches.
+Text comparisonFor(TTable& t, const Text& op, const Value& value) {
+    if (!t.oOdbc().isObject()) t.oOdbc = tableConnection(t.cTable());
+    return exactComparisonOn(t.oOdbc(), op, value, t.engine());
+}
+
 Value serverValue(TTable& t, const Text& statement) {
     if (!t.oOdbc().isObject()) t.oOdbc = tableConnection(t.cTable());
     if (!t.oOdbc().isObject()) return Value();
@@ -98,7 +105,7 @@ bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
     Value value = serverValue(t, "SELECT " + Text(max ? "MAX(" : "MIN(") + field + ") AS cField " + " FROM " +
                                      t.cTable() + (where.empty() ? Text() : " " + where.trimmed()));
     if (value.isNil()) value = emptyLike(t, field);
-    Text condition = field.trimmed() + core::exactComparison("=", value);
+    Text condition = field.trimmed() + comparisonFor(t, "=", value);
     if (whereBody(where) == condition) where = Text();
     t.cSql = requery(t, where, condition);
     t.Reload();
@@ -115,8 +122,7 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
     Value key = currentKey(t, fieldArg.isText() && !fieldArg.text().trimmed().empty() ? field : t.cPrimary());
     // The neighbour is sought under the same condition that the new query keeps.
     Text ask = "SELECT " + Text(n < 0 ? "MAX(" : "MIN(") + field + ") " + " FROM " + t.cTable() + " WHERE  " +
-               field + core::exactComparison(n < 0 ? "<" : ">", key) +
-               (body.empty() ? Text() : " AND " + body);
+               field + comparisonFor(t, n < 0 ? "<" : ">", key) + (body.empty() ? Text() : " AND " + body);
     Value value = serverValue(t, ask);
     if (value.isNil() || core::isEmpty(value)) {
         if (n > 0)
@@ -125,7 +131,7 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
             t.lBof = true;
         return true;
     }
-    t.cSql = requery(t, body, field + core::exactComparison("=", value));
+    t.cSql = requery(t, body, field + comparisonFor(t, "=", value));
     t.Reload();
     t.GoTop();
     t.lBof = false;
@@ -138,7 +144,7 @@ Value getNeighbour(TTable& t, Value fieldArg, Value valueArg, bool next) {
                                                                          : keyExpression(t.cPrimary());
     Value value = valueArg.isNil() ? currentKey(t, field) : valueArg;
     return serverValue(t, "SELECT " + Text(next ? "MIN(" : "MAX(") + field + ") FROM " + t.cTable() +
-                              " WHERE " + field + core::exactComparison(next ? ">" : "<", value));
+                              " WHERE " + field + comparisonFor(t, next ? ">" : "<", value));
 }
 
 // The query with its condition replaced by `condition`, and its rows.
@@ -181,7 +187,7 @@ Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value brow
     } else if (value.isNil()) {
         value = getOrValue;
     }
-    const bool found = reloadWhere(t, keyExpression(field).trimmed() + core::exactComparison("=", value));
+    const bool found = reloadWhere(t, keyExpression(field).trimmed() + comparisonFor(t, "=", value));
     if (browse.isObject()) send(browse, "Refresh");
     if (!found && get && openLookup(getOrValue)) return Value(true);
     return Value(found);

@@ -155,8 +155,9 @@ Value countOf(const Value& connection, const Text& table) {
     return n;
 }
 
+// Only a count of none is an empty table: one that cannot be read says nothing.
 bool emptyCount(const Value& n) {
-    return n.isNil() || (n.isNumber() && n.number() == 0);
+    return n.isNumber() && n.number() == 0;
 }
 
 // SQLZAP(cTable): empties a table of the dictionary, on the table's own data source.
@@ -166,7 +167,13 @@ bool zapTable(Text tableArg) {
     Value connection = openDataSource(dataSourceOf(table, false, false));
     if (!connection.isObject()) return false;
     send(connection, "Use");
-    if (emptyCount(countOf(connection, table))) return true;
+    const Value before = countOf(connection, table);
+    if (before.isNil()) {
+        core::upcall::showError(textOf(cMsgOdbc.value()) + "\r\nSELECT COUNT(*) FROM " + table,
+                                "ERROR:NO SQLZAP");
+        return false;
+    }
+    if (emptyCount(before)) return true;
     const Text statement = "DELETE FROM " + table + " WHERE 1=1";
     executeOn(connection, statement);
     if (emptyCount(countOf(connection, table))) return true;

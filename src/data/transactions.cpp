@@ -8,11 +8,17 @@
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
+#include "data/engine_literals.h"
+#include "data/ms_database.h"
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
 #include "data/values.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace data {
 
@@ -146,8 +152,66 @@ bool isMySqlEngine(TTable& t) {
     return t.engine().startsWith("MYSQL") || t.engine().startsWith("MARIADB");
 }
 
+// The named lock of a table, which every workstation asks for before the table's own lock: the
+// table in its database (two companies' tables of one name are different tables), as the
+// server builds it, with the name escaped for the connection.
 Text namedLock(TTable& t) {
-    return "'brivant." + t.cTable().trimmed().lower() + "'";
+    const Text table = t.cTable().trimmed();
+    const Text name = escapedOn(t.oOdbc(), Value(table), t.engine());
+    const Text qualified =
+        table.find('.') != Text::npos ? "'" + name + "'" : "IFNULL(DATABASE(), ''), '.', '" + name + "'";
+    return "LOWER(CONCAT('brivant.', " + qualified + "))";
+}
+
+// The server connection a table's statements go to: natively every database shares the one
+// client connection, through ODBC each connection is one of its own.
+const void* serverConnectionOf(TTable& t) {
+    Object* c = t.oOdbc().object();
+    if (auto* db = dynamic_cast<TMSDataBase*>(c); db && db->connect()) return db->connect();
+    return c;
+}
+
+Text databaseOf(TTable& t) {
+    auto* db = dynamic_cast<TMSDataBase*>(t.oOdbc().object());
+    return db ? db->cName().trimmed() : Text();
+}
+
+// The server locks a connection holds, table by table object. One LOCK TABLES names every lock of
+// the connection and drops any that it does not name; UNLOCK TABLES drops them all. So each change
+// sends the whole list again, and a commit can lift them all while its hooks write other tables.
+struct HeldLock {
+    const TTable* owner;
+    Text database; // natively, the database of the table; "" through ODBC
+    Text table;
+};
+
+struct ServerLocks {
+    std::map<const void*, std::vector<HeldLock>> connections;
+};
+
+std::vector<HeldLock>& locksOf(TTable& t) {
+    return runtimeState<ServerLocks>().connections[serverConnectionOf(t)];
+}
+
+// LOCK TABLES with every lock of the connection, sent through `t`: a table of another database
+// than t's is named with its database.
+bool lockAll(TTable& t, const std::vector<HeldLock>& held) {
+    if (held.empty()) return t.Execute("UNLOCK TABLES ", "UnLockTable");
+    const Text here = databaseOf(t).upper();
+    std::vector<Text> names;
+    for (const HeldLock& h : held) {
+        Text name = !h.database.empty() && h.database.upper() != here && h.table.find('.') == Text::npos
+                        ? h.database + "." + h.table
+                        : h.table;
+        bool named = false;
+        for (const Text& n : names)
+            named = named || n.upper() == name.upper();
+        if (!named) names.push_back(name);
+    }
+    Text list;
+    for (const Text& n : names)
+        list += (list.empty() ? "" : ", ") + n + " WRITE";
+    return t.Execute("LOCK TABLES " + list + " ", "LockTable");
 }
 
 // Whether a save's transaction is open on the table's connection. LOCK TABLES and UNLOCK TABLES
@@ -190,12 +254,37 @@ bool TTable::LockTable() {
 
 bool TTable::lockTableOnly() {
     if (inTransaction(*this)) return true;
-    return Execute("LOCK TABLES " + cTable() + " WRITE ", "LockTable");
+    std::vector<HeldLock>& held = locksOf(*this);
+    for (const HeldLock& h : held)
+        if (h.owner == this) return true;
+    held.push_back(HeldLock{this, databaseOf(*this), cTable().trimmed()});
+    if (lockAll(*this, held)) return true;
+    // A refused LOCK TABLES has already dropped the connection's other locks: take those again.
+    held.pop_back();
+    if (!held.empty()) lockAll(*this, held);
+    return false;
 }
 
 bool TTable::unlockTableOnly() {
+    std::vector<HeldLock>& held = locksOf(*this);
+    const auto mine =
+        std::find_if(held.begin(), held.end(), [&](const HeldLock& h) { return h.owner == this; });
+    const bool had = mine != held.end();
+    if (had) held.erase(mine);
     if (inTransaction(*this)) return true;
-    return Execute("UNLOCK TABLES ", "UnLockTable");
+    if (!had) return held.empty() ? Execute("UNLOCK TABLES ", "UnLockTable") : true;
+    return lockAll(*this, held);
+}
+
+bool TTable::suspendServerLocks() {
+    if (!oOdbc().isObject() || locksOf(*this).empty()) return false;
+    Execute("UNLOCK TABLES ", "UnLockTable");
+    return true;
+}
+
+bool TTable::resumeServerLocks() {
+    const std::vector<HeldLock>& held = locksOf(*this);
+    return held.empty() || lockAll(*this, held);
 }
 
 bool TTable::UnLockTable() {

@@ -1,8 +1,9 @@
 // The server killed under a running installation, on both roads: the table object's commit,
-// insert, lock, batch and statements fail with a message, and none reports success.
+// insert, lock, batch, deletes and statements, and the query functions, fail with a message, and
+// none reports success; a count that cannot be read is no count.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oKit, oNative, oOdbc, aTables := {}, o, cIni, n
+   LOCAL oKit, oNative, oOdbc, aTables := {}, o, oDb, cIni, n
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -10,6 +11,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oKit:CreateDB("empdb")
    oKit:Execute("CREATE TABLE IF NOT EXISTS empdb.t (id INT PRIMARY KEY, n INT)")
    oKit:Execute("INSERT INTO empdb.t VALUES (1, 1), (2, 2)")
+   oKit:CreateDB("cfgdb")
+   oKit:Execute("DROP TABLE IF EXISTS cfgdb.VXTABLAS")
+   oKit:Execute("CREATE TABLE cfgdb.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2), " + ;
+                "TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA TINYINT)")
+   oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0001', 'T', '<', '01', 'ID', 'T', 'T', 0)")
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
    MYSQLINI(.T.)
@@ -24,13 +30,21 @@ FUNCTION Main(cRoad, cFolder, cScript)
    AAdd(aTables, TTABLE():New(, "SELECT * FROM t ORDER BY id", oNative, , 0, "ID"))
    AAdd(aTables, TTABLE():New(, "SELECT * FROM t ORDER BY id", oOdbc, , 0, "ID"))
    CHECK(aTables[1]:RecCount() == 2 .AND. aTables[2]:RecCount() == 2, "tables load before the kill")
+   oVx:cDsnDicc := "CFGDB"
+   CHECKEQ({COUNT("t"), COUNT("t", "", oOdbc)}, {2, 2}, "the dictionary's table is counted on both roads")
 
    // Failed native statements run the installation's error script: a quiet one, found on disk.
    oVx:cDsnConfig := ""
    MakeDir("SCRIPT")
    MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
    MemoWrit("SCRIPT\VXTABLANODICCDAT.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   MemoWrit("SCRIPT\VXREGSOPORTEAUTO.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
    CHECKEQ(HB_RUN(cScript + " kill " + cFolder), 0, "the server is killed")
+
+   // Through the dictionary, on the native connection the installation had open
+   CHECK(COUNT("t") == NIL, "a count that cannot be read is none")
+   CHECK(!SQLZAP("t"), "emptying a table fails")
+   CHECK(!TABLEDELETE("t", "id=1"), "so does a delete through the dictionary")
 
    FOR n := 1 TO Len(aTables)
       o := aTables[n]
@@ -55,6 +69,15 @@ FUNCTION Main(cRoad, cFolder, cScript)
       o:AppendBlank()
       o:Replace("ID", 8)
       CHECK(!o:CommitSpeed(), cRoad + "a full batch fails")
+      o:SetInsert(0)
+      o:GoTo(1)
+      CHECK(!o:Delete(, .F.), cRoad + "a delete inside a cascade fails")
+      CHECK(!o:DeleteAll(), cRoad + "so does deleting every row")
+      oDb := o:oOdbc
+      CHECK(COUNT("t", "", oDb) == NIL .AND. !SQLSEEK("t", "id=1", , oDb), cRoad + "a count that cannot be read is none")
+      CHECK(SQLGET("t", "n", "id=1", , oDb) == NIL .AND. SQLGETMAX("t", "n", "", 0, .T., oDb) == NIL, cRoad + "no single value")
+      CHECK(!SQLUPDATE("t", "n", 9, "id=1", , oDb) .AND. !SQLDELETE("t", "id=1", , oDb), cRoad + "an update and a delete fail")
+      CHECK(Empty(ASQL("SELECT * FROM t", oDb)) .AND. oVx:lErrorSql, cRoad + "no rows, and the error said")
    NEXT
    oVx:cTypeBD := ""
    oVx:lNativo := .F.

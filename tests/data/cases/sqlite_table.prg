@@ -42,6 +42,23 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:Replace("QTY", 2)
    CHECK(o:Commit(), "updates that row")
    CHECKEQ(oCon:QueryData("SELECT name || qty FROM goods WHERE id = 4"), "O'Neil \ '2", "stored as it was typed")
+   // Every condition and value the table and the query functions build takes this engine's form:
+   // the moves, GetWhere, SQLUPDATE and SQLGETMAX's look back
+   o:Reload()
+   o:GoTo(4)
+   CHECKEQ(oCon:QueryData("SELECT COUNT(*) FROM goods WHERE " + o:GetWhere()), 1, "GetWhere finds the row")
+   CHECK(o:SeekTable("NAME", "O'Neil \ '") .AND. o:RecCount() == 1 .AND. o:ID == 4, "SeekTable finds it")
+   CHECKEQ(o:GetNext("NAME", "O'Neil \ '"), "changed", "GetNext from it")
+   CHECK(SQLUPDATE("goods", "NAME", "z'q \ '", "id = 4", , oCon), "SQLUPDATE writes a quote and a backslash")
+   CHECKEQ(oCon:QueryData("SELECT name FROM goods WHERE id = 4"), "z'q \ '", "as they were given")
+   CHECKEQ(AllTrim(SQLGETMAX("goods", "NAME", "", 1, .T., oCon)), "third", "the value below the largest")
+   o:cSql := "SELECT * FROM goods ORDER BY id"
+   o:Reload()
+   o:GoTo(3)
+   CHECK(o:GotoSkip(1, "NAME") .AND. o:ID == 4, "GotoSkip moves onto it")
+   CHECK(o:GotoSkip(-1, "NAME") .AND. o:ID == 3, "and back from it")
+   CHECK(o:GotoMax("NAME") .AND. o:ID == 4, "GotoMax reaches it")
+   o:cSql := "SELECT * FROM goods ORDER BY id"
    oCon:Execute("DELETE FROM goods WHERE id = 4")
    o:Reload()
    CHECKEQ({o:RecCount(), AllTrim(o:aDataFill[2][2]), o:aDataFill[2][3], AllTrim(o:aDataFill[3][2]), o:aDataFill[3][3]}, ;

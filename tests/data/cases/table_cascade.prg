@@ -12,7 +12,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oKit:Connect("127.0.0.1", "brivant", cPass, "", Val(cPort))
    oKit:CreateDB("cfgdb")
    oKit:CreateDB("empdb")
-   AEval({"ord", "line", "part", "vxlink"}, {|c| oKit:Execute("DROP TABLE IF EXISTS empdb." + c)})
+   AEval({"keep", "ord", "line", "part", "vxlink"}, {|c| oKit:Execute("DROP TABLE IF EXISTS empdb." + c)})
    oKit:Execute("CREATE TABLE empdb.ord (id INT PRIMARY KEY)")
    oKit:Execute("CREATE TABLE empdb.line (id INT PRIMARY KEY, ord_id INT)")
    oKit:Execute("CREATE TABLE empdb.part (id INT PRIMARY KEY, line_id INT, ord_ref INT)")
@@ -63,6 +63,17 @@ FUNCTION Main(cRoad, cFolder, cScript)
                 "(SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.line), ':', (SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.part))"), ;
            "3:30:300", "every line and part of it, the part of another order's line that refers to it too")
 
+   // A dependent row that cannot be deleted keeps the row it depends on, and the delete says so
+   oCon:Execute("INSERT INTO ord VALUES (5)")
+   oCon:Execute("INSERT INTO line VALUES (50, 5)")
+   oKit:Execute("CREATE TABLE empdb.keep (id INT PRIMARY KEY, line_id INT, FOREIGN KEY (line_id) REFERENCES empdb.line (id)) ENGINE=InnoDB")
+   oKit:Execute("INSERT INTO empdb.keep VALUES (1, 50)")
+   o := TTABLE():New(, "SELECT * FROM ord WHERE id = 5", oCon, , 0, "ID")
+   CHECK(!o:Delete(), "a line that another table's key holds makes the delete fail")
+   o:End()
+   CHECKEQ(Seen(cScript, cFolder, "SELECT CONCAT((SELECT COUNT(*) FROM empdb.ord WHERE id = 5), (SELECT COUNT(*) FROM empdb.line WHERE id = 50))"), ;
+           "11", "and its order stays with it")
+
    // Dependants that cannot be read are not absent: the delete is refused and every row stays,
    // whether the query of the order's lines fails (an unqualified id is ambiguous in the join) or
    // the one of a line's parts (a link names a column that does not exist)
@@ -75,7 +86,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:End()
    CHECKEQ(Seen(cScript, cFolder, "SELECT CONCAT((SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.ord), ':', " + ;
                 "(SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.line), ':', (SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.part))"), ;
-           "3:30:300", "leaving the order, its line and its part")
+           "3,5:30,50:300", "leaving the order, its line and its part (order 5 and its line stay from above)")
 RETURN NIL
 
 // What the mariadb client reads: the first value of a statement.

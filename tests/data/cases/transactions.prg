@@ -5,7 +5,7 @@
 // files without the password.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oKit, oCon, o, aFiles, lClean, i
+   LOCAL oKit, oCon, oCfg, o, o2, aFiles, lClean, i
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -18,6 +18,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oKit:Execute("CREATE TABLE empdb.acct (id INT PRIMARY KEY, n INT) ENGINE=InnoDB")
    oKit:Execute("CREATE TABLE empdb.aud (id INT) ENGINE=InnoDB")
    oKit:Execute("CREATE TABLE empdb.users (id INT PRIMARY KEY, pass CHAR(20)) ENGINE=InnoDB")
+   oKit:Execute("DROP TABLE IF EXISTS empdb.`it's`")
+   oKit:Execute("CREATE TABLE empdb.`it's` (id INT) ENGINE=InnoDB")
+   oKit:Execute("DROP TABLE IF EXISTS cfgdb.acct")
+   oKit:Execute("CREATE TABLE cfgdb.acct (id INT PRIMARY KEY, n INT) ENGINE=InnoDB")
    WriteDsnFile(cFolder, .F.)
    IF cRoad == "native"
       oVx:cTypeBD := "MYSQL"
@@ -30,7 +34,8 @@ FUNCTION Main(cRoad, cFolder, cScript)
    ENDIF
    oVx:cPass := cPass
    oCon := OPENODBC("<")
-   IF !CHECK(ValType(oCon) == "O" .AND. oCon:lSuccess, "connects")
+   oCfg := OPENODBC(".")
+   IF !CHECK(ValType(oCon) == "O" .AND. oCon:lSuccess .AND. ValType(oCfg) == "O" .AND. oCfg:lSuccess, "connects")
       RETURN NIL
    ENDIF
 
@@ -131,6 +136,63 @@ FUNCTION Main(cRoad, cFolder, cScript)
 
    oVx:cDsnConfig := "" // no script table to look the error scripts up in
    MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+
+   // Every hook of a commit under the lock writes its own table: the fiscal check, the rewrite
+   // and the trace. A hook's failed statement does not make the good commit report an error.
+   MemoWrit("SCRIPT\TTABLE_FISCAL.SCR", "FUNCTION Main(oTable)" + Chr(13) + Chr(10) + ;
+            "RETURN OPENODBC('<'):Execute('INSERT INTO aud VALUES (41)')" + Chr(13) + Chr(10))
+   MemoWrit("SCRIPT\TTABLE_COMMIT.SCR", "FUNCTION Main(cSql)" + Chr(13) + Chr(10) + ;
+            "   OPENODBC('<'):Execute('INSERT INTO aud VALUES (42)')" + Chr(13) + Chr(10) + ;
+            "   OPENODBC('<'):Execute('INSERT INTO nowhere_at_all VALUES (1)')" + Chr(13) + Chr(10) + ;
+            "RETURN cSql" + Chr(13) + Chr(10))
+   MemoWrit("SCRIPT\VXTRAZASQL.SCR", "FUNCTION Main(cSql)" + Chr(13) + Chr(10) + ;
+            "   IF 'acct' $ cSql" + Chr(13) + Chr(10) + ;
+            "      OPENODBC('<'):Execute('INSERT INTO aud VALUES (43)')" + Chr(13) + Chr(10) + ;
+            "   ENDIF" + Chr(13) + Chr(10) + ;
+            "RETURN NIL" + Chr(13) + Chr(10))
+   oKit:Execute("DELETE FROM empdb.aud")
+   FErase("ERROR.SQL")
+   o := TTABLE():New(, "SELECT * FROM acct ORDER BY id", oCon, , 0, "ID")
+   CHECK(o:LockTable(), "locks before the hooked commit")
+   o:AppendBlank()
+   o:Replace("ID", 40)
+   o:Replace("N", 1)
+   oVx:lTracerSql := .T.
+   CHECK(o:Commit(), "a commit whose hooks write another table succeeds")
+   oVx:lTracerSql := .F.
+   CHECKEQ(Seen(cScript, cFolder, "SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.aud"), IIf(cRoad == "native", "41,42,43", "42,43"), ;
+           "every hook wrote its row")
+   CHECK(!("INTO acct" $ MemoRead("ERROR.SQL")), "and the commit reported no error of its own")
+   CHECK(!o:lLock .AND. Peer(cRoad, cFolder, cScript, "free"), "the lock ended with the commit")
+   o:End()
+   AEval({"TTABLE_FISCAL", "TTABLE_COMMIT", "VXTRAZASQL"}, {|c| FErase("SCRIPT\" + c + ".SCR")})
+
+   // Two tables locked on one connection: the second lock keeps the first, and the commit of one
+   // leaves the other's
+   o := TTABLE():New(, "SELECT * FROM acct ORDER BY id", oCon, , 0, "ID")
+   o2 := TTABLE():New(, "SELECT * FROM aud", oCon, , 0, "ID")
+   CHECK(o:LockTable() .AND. o2:LockTable(), "two tables locked")
+   CHECK(Peer(cRoad, cFolder, cScript, "held"), "the first is still held off another process")
+   o2:AppendBlank()
+   o2:Replace("ID", 50)
+   CHECK(o2:Commit() .AND. !o2:lLock, "the second commits and releases its own lock")
+   CHECK(o:lLock .AND. Peer(cRoad, cFolder, cScript, "held"), "while the first keeps its")
+   CHECK(oCon:Execute("INSERT INTO acct VALUES (51, 1)"), "which this process still writes under")
+   o:UnLockTable()
+   CHECK(Peer(cRoad, cFolder, cScript, "free"), "until it is released")
+   o:End()
+   o2:End()
+   // The named lock is the table's in its own database, and its name is escaped
+   o := TTABLE():New(, "SELECT * FROM acct", oCfg, , 0, "ID")
+   CHECK(o:LockTable(), "locks a table of the same name in another database")
+   CHECK(Peer(cRoad, cFolder, cScript, "free"), "which leaves the company's table free")
+   o:UnLockTable()
+   o:End()
+   o := TTABLE():New(, "SELECT * FROM acct", oCon, , 0, "ID")
+   o:cTable := "`it's`"
+   CHECK(o:LockTable() .AND. o:lLock, "locks a table whose name holds a quote")
+   CHECK(!o:UnLockTable() .AND. !o:lLock, "and releases it")
+   o:End()
 
    // No statement file holds a password
    o := TTABLE():New(, "SELECT * FROM users", oCon, , 0, "ID")
