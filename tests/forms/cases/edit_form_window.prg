@@ -103,6 +103,8 @@ FUNCTION DialogOpen(oD)
    CHECK(ValType(oD) == "O" .AND. oD:lActivated, "the dialog form is open")
    CHECK(ISVISIBLE(oD:oDlg:hWnd), "... and shows")
    SCREENSHOT(oD:oDlg:hWnd, "edit_form_dialog.png")
+   oD:oDlg:SetFocus()
+   PUMP()
    KEY(27)
 RETURN NIL
 
