@@ -64,6 +64,8 @@ FUNCTION Exercise(oFrame)
 
    // Closing the first form made: its row alone leaves the list; End runs once.
    nRows := Len(GETAVXEDIT())
+   oA:oWnd:SetFocus()
+   PUMP()
    oFieldA:SetFocus()
    PUMP()
    KEY(115, 2)
