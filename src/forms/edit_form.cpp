@@ -9,6 +9,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
+#include "script/runner.h"
 #include "script/script.h"
 #include "script/script_class.h"
 #include "script/upcalls.h"
@@ -22,13 +23,12 @@ using data::send;
 
 namespace {
 
-// What the module keeps for the process: the form list, every form object, the counter, the
-// made-as-window flag of the last New and the parent of dialogs.
+// What the module keeps for the process: the form list, every form object, the counter and the
+// parent of dialogs. Whether a form is made as a window is the form's own (madeAsWindow).
 struct Module {
     Array forms;
     Array objects;
     long long counter = 0;
-    bool madeAsWindow = true;
     Value dialogParent;
     bool classBuilt = false;
     Value errorSave, helpRtf; // read from oVx once, when the class is first built
@@ -72,13 +72,22 @@ Text functionName(const Value& v) {
     return name.trimmed();
 }
 
+} // namespace
+
 bool understands(const Value& object, std::string_view message) {
     Object* o = object.object();
     Class* c = o ? o->klass() : nullptr;
-    return c && c->find(runtime().symbol(message)) != nullptr;
+    const Class::Entry* e = c ? c->find(runtime().symbol(message)) : nullptr;
+    return e && e->kind == Class::Kind::Method;
 }
 
-} // namespace
+Array& formObjects() {
+    return module().objects;
+}
+
+Value dialogParent() {
+    return module().dialogParent;
+}
 
 Array& formList() {
     return module().forms;
@@ -190,7 +199,7 @@ Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createW
     if (!publicName.isText()) publicName = Value(Text("oVxEdit"));
     vx::lBotar = Value(true);
     if (vx::aLevel.get().isNil()) vx::aLevel = Value(Array{});
-    m.madeAsWindow = !asDialog;
+    madeAsWindow = !asDialog;
     if (core::upcall::defined("GETFROMVAR")) title = call("GETFROMVAR", {title});
     ++m.counter;
     m.dialogParent = parent;
@@ -396,7 +405,7 @@ void VxEdit::SetDefault() {
 }
 
 Value VxEdit::SetDefValue() {
-    return core::upcall::runScript("FRMSETDEFAULT", {Value(this)});
+    return script::runInstallationScript("FRMSETDEFAULT", {Value(this)});
 }
 
 void VxEdit::Prepare() {
@@ -406,7 +415,7 @@ void VxEdit::Prepare() {
 
 // RunScr(hook): a text names a function of the form's script, run with the form; a block is
 // evaluated with the form. oTable and oVxEdit are private variables while it runs. An empty hook
-// and any answer that is no logical count as .T.
+// and any answer that is no logical count as .T.; a function that fails is shown and counts as .F.
 Value VxEdit::RunScr(Value hook) {
     Ref<Object> hold(this);
     hook = hook.deref();
@@ -432,7 +441,15 @@ Value VxEdit::RunScr(Value hook) {
             return Value(false);
         }
         script::upcall::setNamedValue("SCRRUNFUNCTION", Value(name));
+        Ref<script::TScript> running(s);
+        running->cError = Text();
         result = call("SCRRUN", {Value(s->cProgram()), Value(this)});
+        // A hook that fails is shown, and refuses what it was asked to allow.
+        if (!running->cError().empty()) {
+            core::upcall::showError(running->cError(), message("Programa", 1023) + running->cProgram() +
+                                                           "\r\nFunction: " + name);
+            return Value(false);
+        }
     } else if (hook.isBlock()) {
         std::vector<Value> form{Value(this)};
         result = hook.block()(Args(form));

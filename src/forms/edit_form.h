@@ -129,6 +129,33 @@ public:
     void Prepare();
     xb::Value SetScript(xb::Value name);
 
+    // ---- Table binding and loading (edit_form_table.cpp) ----
+    bool SetTable(xb::Value table, xb::Value createWindow, xb::Value connection);
+    void CreateVars(xb::Value, xb::Value, xb::Value state, xb::Value, xb::Value createWindow, xb::Value keep);
+    xb::Value Load(xb::Value state, xb::Value skip);
+    void UpdateFromTable(xb::Value browse);
+
+    // ---- The window, activation, focus and closing (edit_form_window.cpp) ----
+    xb::Value CreateWindow(xb::Value, xb::Value top, xb::Value left, xb::Value height, xb::Value width);
+    void Activate(xb::Value init, xb::Value valid, xb::Value errorSystem);
+    bool OnClose();
+    bool Close();
+    void End();
+    void GotFocus(xb::Value noWindow);
+    void LostFocus();
+    bool ValidWnd(xb::Value valid);
+    bool ValidDlg();
+    bool OnInit();
+    void LinkEdit(xb::Value form);
+    void KillEdit(xb::Value form);
+    void CloseAllEdit();
+    // RESTOREEDIT: the form published, its script current, the help topic set and F10 bound to it.
+    void restore();
+    // Whether End has run: the form's window is closed for good.
+    bool ended() const { return ended_; }
+    // Made as a window (MDI child) rather than as a dialog: each form's own, set by New.
+    bool madeAsWindow = true;
+
     // A message the class does not define: "_X" assigns the form's own member X; any other runs
     // the script's function of that name.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
@@ -153,12 +180,27 @@ public:
 
 private:
     std::unordered_map<xb::Symbol*, xb::Value> own_;
+    bool ended_ = false;
+    void focusAfterLoad();
+    xb::Value firstControl(std::initializer_list<const char*> classes);
+    bool endDialog();
+    void endWindow(bool force);
+    xb::Value defaultValid();
+    xb::Value windowValid(xb::Value valid);
+    xb::Value windowInit(xb::Value init);
+    void dialogOnInit(xb::Value init);
 };
 
 // The forms that exist, in creation order: {number, public name as given, form}.
 xb::Array& formList();
 // The form of that number, or null.
 VxEdit* formNumbered(long long number);
+// Every form object made, in creation order, until CLEARVXEDIT sweeps the closed ones.
+xb::Array& formObjects();
+// The parent that New was given for dialogs.
+xb::Value dialogParent();
+// Whether the object answers that message (a method its class defines).
+bool understands(const xb::Value& object, std::string_view message);
 
 void bindEditForm(xb::Runtime& runtime);
 void bindFormList(xb::Runtime& runtime); // GETAVXEDIT and the other functions of the form list

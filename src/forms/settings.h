@@ -6,15 +6,26 @@
 
 namespace forms::vx {
 
-inline xb::Setting<xb::Value> oForm{"oForm"};           // the form that published itself last
-inline xb::Setting<xb::Value> nNumLbx{"nNumLbx"};       // the list browser that opens the next form
-inline xb::Setting<xb::Value> lLbxDialog{"lLbxDialog"}; // the form opened last is a dialog
-inline xb::Setting<xb::Value> aLevel{"aLevel"};         // the user's levels
-inline xb::Setting<xb::Value> oFocus{"oFocus"};         // a control waiting to take the focus
-inline xb::Setting<xb::Value> aId{"aId"};               // the ids of the controls being made
-inline xb::Setting<xb::Value> lBotar{"lBotar"};         // errors leave the action that raised them
-inline xb::Setting<xb::Value> cPathEdt{"cPathEdt"};     // the folder of the layout files
-inline xb::Setting<xb::Value> lErrorSave{"lErrorSave"}; // a form's default for reporting a failed save
-inline xb::Setting<xb::Value> cHelpRtf{"cHelpRtf"};     // the help text file
+inline xb::Setting<xb::Value> oForm{"oForm"};               // the form that published itself last
+inline xb::Setting<xb::Value> nNumLbx{"nNumLbx"};           // the list browser that opens the next form
+inline xb::Setting<xb::Value> lLbxDialog{"lLbxDialog"};     // the form opened last is a dialog
+inline xb::Setting<xb::Value> aLevel{"aLevel"};             // the user's levels
+inline xb::Setting<xb::Value> oFocus{"oFocus"};             // a control waiting to take the focus
+inline xb::Setting<xb::Value> aId{"aId"};                   // the ids of the controls being made
+inline xb::Setting<xb::Value> lBotar{"lBotar"};             // errors leave the action that raised them
+inline xb::Setting<xb::Value> cPathEdt{"cPathEdt"};         // the folder of the layout files
+inline xb::Setting<xb::Value> lErrorSave{"lErrorSave"};     // a form's default for reporting a failed save
+inline xb::Setting<xb::Value> cHelpRtf{"cHelpRtf"};         // the help text file
+inline xb::Setting<xb::Value> cInc{"cInc"};                 // the caption's prefix in include
+inline xb::Setting<xb::Value> cMod{"cMod"};                 // ... in modify
+inline xb::Setting<xb::Value> cBus{"cBus"};                 // ... in find
+inline xb::Setting<xb::Value> cHelpTopic{"cHelpTopic"};     // the help topic of the form in front
+inline xb::Setting<xb::Value> cFileChm{"cFileChm"};         // ... and its help file
+inline xb::Setting<xb::Value> lKeyOn{"lKeyOn"};             // keys are served (false while a dialog opens)
+inline xb::Setting<xb::Value> oIco{"oIco"};                 // the program's icon
+inline xb::Setting<xb::Value> cFileSource{"cFileSource"};   // where missing layout files are copied from
+inline xb::Setting<xb::Value> aFonts{"aFonts"};             // the fonts of the layout being applied
+inline xb::Setting<xb::Value> aPutControls{"aPutControls"}; // the rows of the layout being applied
+inline xb::Setting<xb::Value> lServerDown{"lServerDown"};   // the update service may be asked for files
 
 } // namespace forms::vx

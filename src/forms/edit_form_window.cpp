@@ -1,0 +1,711 @@
+// VXEDIT's window: building it from the layout file (CreateWindow), activating it with its hooks
+// (Activate), focus (GotFocus, LostFocus, RESTOREEDIT), validation (ValidWnd, ValidDlg) and closing
+// (OnClose, Close, End), and the forms linked to this one (LinkEdit, KillEdit, CloseAllEdit).
+//
+// A form lives in an MDI child holding a child dialog (the default), a bare MDI child, or a dialog.
+// Three rules hold whatever the road: a close that is refused leaves the edit state as it was (the
+// ONCLOSE hook runs in state 0, and an include must not come back as a modify); whether a form is
+// made as a window is each form's own; End runs once, and only when the window really closes.
+#include "core/upcalls.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "forms/settings.h"
+#include "platform/kit/messages.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/block.h"
+#include "script/runner.h"
+#include "script/script.h"
+#include "script/upcalls.h"
+
+#include <algorithm>
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+
+namespace {
+
+Value callIfDefined(std::string_view function, std::vector<Value> args) {
+    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
+}
+
+void sendIfUnderstood(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    if (receiver.isObject() && understands(receiver, message)) send(receiver, message, std::move(args));
+}
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+Value evaluate(const Value& block, std::vector<Value> args = {}) {
+    return block.isBlock() ? block.block()(Args(args)) : Value();
+}
+
+Value block(NativeBlock::Body body, const char* text) {
+    return Value(Block::native(std::move(body), text));
+}
+
+void setMemberOf(const Value& object, std::string_view name, const Value& value) {
+    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+}
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+bool windowAlive(const Value& w) {
+    return number(memberOf(w, "hWnd")) > 0;
+}
+
+// The fields of a layout line split on "|"; a trailing empty field is dropped.
+Array fieldsOf(const Text& line) {
+    Array out;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i)
+        if (i == line.size() || line[i] == '|') {
+            out.append(Value(line.substr(from, i - from)));
+            from = i + 1;
+        }
+    if (!out.empty() && textOf(out[out.size() - 1]).empty()) out.resize(out.size() - 1);
+    return out;
+}
+
+// The rows of a layout text: FONT and FILERTF lines keep their text; a control or window line has
+// eleven fields at least, the second to the tenth as numbers.
+Array layoutRows(const Text& text, Text& helpFile) {
+    Array rows;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n') continue;
+        Text line = replaceAll(text.substr(from, i - from), "\r", "");
+        from = i + 1;
+        if (line.trimmed().empty()) continue;
+        Array fields = fieldsOf(line);
+        Text head = textOf(fields.at1(1)).trimmed().upper();
+        if (head == "FILERTF") {
+            helpFile = textOf(fields.at1(2)).trimmed();
+        } else if (head != "FONT") {
+            while (fields.size() < 11)
+                fields.append(Value(Text("0")));
+            for (std::size_t f = 1; f < 10; ++f)
+                fields[f] = call("VAL", {fields[f]});
+        }
+        rows.append(Value(fields));
+    }
+    return rows;
+}
+
+Text fileBase(const Text& file) {
+    Text base = file;
+    if (std::size_t cut = base.view().find_last_of("\\/:"); cut != std::string_view::npos)
+        base = base.substr(cut + 1);
+    if (std::size_t dot = base.rfind("."); dot != Text::npos) base = base.substr(0, dot);
+    return base;
+}
+
+Text folderOf(const Text& file) {
+    std::size_t cut = file.view().find_last_of("\\/");
+    return cut == std::string_view::npos ? Text() : file.substr(0, cut + 1);
+}
+
+bool fileThere(const Text& file) {
+    return !file.trimmed().empty() && isTrue(call("FILE", {Value(file.trimmed())}));
+}
+
+// The key handler a form gives its dialog and controls: the form's RunKey once the form has one,
+// or the script's RUNKEY function, which the form's messages reach.
+void runKeyOf(VxEdit& form, long long key) {
+    Value self(&form);
+    script::TScript* s = dynamic_cast<script::TScript*>(form.oScript().object());
+    if (understands(self, "RunKey") || (s && s->IsFunction("RUNKEY"))) send(self, "RunKey", {Value(key)});
+}
+
+} // namespace
+
+// ---- CreateWindow ----
+
+Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, Value widthArg) {
+    Ref<Object> hold(this);
+    if (oDlg().isObject() || !isTrue(lWnd(), true)) return oDlg();
+    long long top = number(topArg, 5), left = number(leftArg, 5), height = number(heightArg, 400),
+              width = number(widthArg, 600);
+    vx::aFonts = Value(Array{});
+    vx::aPutControls = Value(Array{});
+
+    // A missing layout is copied from the installation's source folder, else fetched.
+    const Text file = textOf(cFile()).trimmed();
+    const Text source = textOf(vx::cFileSource.get()).trimmed();
+    if (!file.empty() && !fileThere(file) && !source.empty() && fileThere(source + file)) {
+        call("COPYFILE", {Value(source + file), Value(file)});
+        script::runInstallationScript("VXSCRIMPORT", {Value(file)});
+    }
+    vx::cHelpRtf = Value(Text());
+    const bool packed = script::packedStoreOn();
+    if (!packed && !file.empty() && !fileThere(file) && isTrue(lFileEdt())) {
+        script::runInstallationScript("VXDIRAPLDOWN", {Value(fileBase(file)), Value(folderOf(file)),
+                                                       Value(false), vx::lServerDown.get()});
+        if (!fileThere(file))
+            script::runInstallationScript(
+                "VXREGSOPORTEAUTO",
+                {Value(Text("EDT")), Value(file), Value("Archivo " + fileBase(file) + " no Existe")});
+    }
+    Value pane = nClrPane(), ink;
+    if (!file.empty() && (fileThere(file) || packed)) {
+        Value text = packed ? callIfDefined("GETFILESTD", {Value(file)}) : call("MEMOREAD", {Value(file)});
+        Text help;
+        Array rows = layoutRows(textOf(text), help);
+        if (!help.empty()) cFileRtf = Value(help);
+        vx::aPutControls = Value(rows);
+        if (!rows.empty() && rows[0].isArray() &&
+            textOf(rows[0].array().at1(1)).trimmed().upper() != "FONT") {
+            Array first = rows[0].array();
+            top = std::max<long long>(number(first.at1(3)), 1);
+            left = std::max<long long>(number(first.at1(4)), 1);
+            width = number(first.at1(5), width);
+            height = number(first.at1(6), height);
+            pane = first.at1(7);
+            ink = first.at1(8);
+        }
+        vx::cHelpRtf = cFileRtf();
+    }
+    if (ink.isNil() || number(ink) == 0) ink = Value(0);
+    if (pane.isNil() || number(pane) == 0) pane = Value();
+
+    const Text title = textOf(cTitle());
+    if (madeAsWindow) {
+        const bool withDialog = isTrue(lDlg(), true);
+        Value frame = callIfDefined("VXWNDMAIN", {});
+        oWnd = send(call("TMDICHILD"), "New",
+                    {Value(top), Value(left), Value(top + height), Value(left + width),
+                     Value("Cargando... " + title), frame, vx::oIco.get(), ink, pane,
+                     Value(withDialog && isTrue(lVScroll())), Value(withDialog && isTrue(lHScroll())),
+                     Value(true), Value(!withDialog)});
+        sendIfUnderstood(oWnd(), "SetText", {Value(title)});
+        oTmr = core::upcall::startKitTimer(500, Block::native([](Args) { return Value(); }, "{|| NIL }"),
+                                           oWnd());
+        if (vx::oIco.get().isObject()) sendIfUnderstood(oWnd(), "SetIcon", {vx::oIco.get()});
+        if (withDialog) {
+            oDlg = send(call("TDIALOG"), "New",
+                        {Value(0), Value(0), Value(height), Value(width), Value(Text()), Value(), Value(),
+                         Value(false), Value(static_cast<long long>(kit::ws::Child)), ink, pane, oBrush(),
+                         oWnd(), Value(true)});
+        } else {
+            oDlg = oWnd();
+        }
+    } else {
+        top = std::min<long long>(130, top);
+        Value parent = dialogParent();
+        if (oVxLbx().isObject() && memberOf(oVxLbx(), "oBar").isObject()) parent = memberOf(oVxLbx(), "oBar");
+        const long long style = 0x80 | kit::ws::Popup | kit::ws::Caption | kit::ws::SysMenu |
+                                kit::ws::HScroll | (isTrue(lVScroll()) ? kit::ws::VScroll : 0);
+        oDlg = send(call("TDIALOG"), "New",
+                    {Value(top), Value(left), Value(top + height), Value(left + width), Value(title), Value(),
+                     Value(), Value(false), Value(style), ink, pane, oBrush(), parent, Value(true)});
+    }
+
+    setMemberOf(oDlg(), "Cargo", Value(Array{Value(top), Value(left), Value(width), Value(height)}));
+    Ref<VxEdit> self(this);
+    setMemberOf(oDlg(), "bKeyDown",
+                block(
+                    [self](Args a) {
+                        if (a.count() && a[0].isNumber()) runKeyOf(*self, a[0].integer());
+                        return Value();
+                    },
+                    "{|nKey| oForm:RunKey(nKey) }"));
+    callIfDefined("SETWNDDEFAULT", {isTrue(lDlg(), true) ? oDlg() : oWnd()});
+    return oDlg();
+}
+
+// ---- Activate ----
+
+void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
+    Ref<VxEdit> self(this);
+    lMdi = Value(madeAsWindow);
+    if (isTrue(errorSystem)) callIfDefined("ERRORSYS", {});
+    if (auto* s = dynamic_cast<script::TScript*>(oScript().object())) cScript = Value(s->cProgram());
+    if (!isTrue(lWnd(), true)) return;
+    if (!oDlg().isObject()) CreateWindow(Value(), Value(), Value(), Value(), Value());
+    if (!oDlg().isObject()) return;
+    const Value publicName = cVarPublic();
+
+    vx::cHelpTopic = cTopic();
+    vx::cFileChm = cFileChm();
+    if (aCopyEdit().isNil()) aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
+    if (cSingular().isNil()) cSingular = cTitle();
+    Value cargo = memberOf(oDlg(), "Cargo");
+    Array place = cargo.isArray() ? cargo.array() : Array{};
+    const long long top = std::max<long long>(number(place.at1(1)), 0),
+                    left = std::max<long long>(number(place.at1(2)), 0);
+    const long long width = number(place.at1(3), 600), height = number(place.at1(4), 400);
+
+    if (!init.isBlock()) {
+        const bool first = nMode().isNumber() && nMode().integer() == 1 && isTrue(lFirst());
+        init = first ? block([self](Args) { return self->Load(Value(1), Value()); }, "{|| oForm:Load(1) }")
+                     : block([](Args) { return Value(true); }, "{|| .T. }");
+    }
+    if (!valid.isBlock()) valid = defaultValid();
+
+    vx::aId = Value(Array{});
+    callIfDefined("AUTOID", {oDlg()});
+    lSalir = Value(false);
+    setMember(runtime().symbol("lValid"), Value(false));
+    Value controls = memberOf(oDlg(), "aControls");
+    aControls = Value(controls.isArray() ? controls.array().shallowCopy() : Array{});
+    for (const Value& c : aControls().array()) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (k && k->isKindOf("TCOMBOBOX")) callIfDefined("COMBOINI", {c});
+        if (c.isObject() && memberOf(c, "bKeyDown").isNil())
+            setMemberOf(c, "bKeyDown",
+                        block(
+                            [self](Args a) -> Value {
+                                if (!a.count() || !a[0].isNumber()) return Value();
+                                for (const Value& entry : self->aSetKey().array())
+                                    if (entry.isArray() && number(entry.array().at1(1)) == a[0].integer())
+                                        return evaluate(entry.array().at1(2), {a[0]});
+                                return Value();
+                            },
+                            "{|nKey| oForm:SetKey(nKey) }"));
+    }
+
+    if (madeAsWindow && isTrue(lDlg(), true)) {
+        sendIfUnderstood(oWnd(), "SetText", {cTitle()});
+        Value dialogValid = block(
+            [self](Args) {
+                bool ok = self->ValidDlg();
+                if (ok) {
+                    vx::aId = Value(Array{});
+                    sendIfUnderstood(self->oWnd(), "End");
+                }
+                return Value(ok);
+            },
+            "{|| oForm:ValidDlg() }");
+        Value dialogInit = block(
+            [self, init](Args) {
+                self->dialogOnInit(init);
+                return Value(true);
+            },
+            "{|| oForm:OnInit() }");
+        send(oDlg(), "Activate",
+             {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
+        setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+        setMemberOf(oWnd(), "bResized",
+                    block(
+                        [self](Args) {
+                            Value w = self->oWnd();
+                            long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
+                            sendIfUnderstood(self->oDlg(), "SetSize",
+                                             {Value(number(send(w, "nWidth")) - 7),
+                                              Value(number(send(w, "nHeight")) - bar)});
+                            return evaluate(self->bResized(), {Value(self.get())});
+                        },
+                        "{|| oForm:AdjustWnd() }"));
+        setMemberOf(oWnd(), "bInit", windowInit(Value()));
+        setMemberOf(oWnd(), "bValid", windowValid(valid));
+        send(oWnd(), "Activate");
+    } else if (madeAsWindow) {
+        sendIfUnderstood(oWnd(), "SetSize", {Value(width - top), Value(height)});
+        setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+        oDlg = oWnd();
+        callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
+        callIfDefined("PUTBAR", {Value(this)});
+        callIfDefined("AJUSTBUTTONS", {Value(this)});
+        setMemberOf(oWnd(), "bInit",
+                    block(
+                        [self, init](Args) {
+                            self->lActivated = Value(true);
+                            callIfDefined("SETMSGBAR_ON", {Value(self.get())});
+                            callIfDefined("CHANGEMENU",
+                                          {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self.get())});
+                            evaluate(init, {Value(self.get())});
+                            evaluate(self->bInit(), {Value(self.get())});
+                            return Value(true);
+                        },
+                        "{|| oForm:OnInit() }"));
+        setMemberOf(oWnd(), "bValid", windowValid(valid));
+        send(oWnd(), "Activate");
+    } else {
+        setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+        oWnd = oDlg();
+        long long dialogTop = std::max<long long>(top, 130), dialogLeft = left;
+        if (oVxLbx().isObject()) {
+            Value bar = memberOf(oVxLbx(), "oBar");
+            Value buttons = memberOf(bar, "aControls");
+            if (buttons.isArray() && !buttons.array().empty()) {
+                Value first = buttons.array()[0];
+                dialogTop = number(send(first, "nTop")) + 5;
+                dialogLeft = number(send(first, "nLeft")) - 8;
+            }
+        }
+        setMemberOf(oDlg(), "bLostFocus",
+                    block(
+                        [self](Args) {
+                            self->LostFocus();
+                            return Value();
+                        },
+                        "{|| oForm:LostFocus() }"));
+        setMemberOf(oDlg(), "bGotFocus",
+                    block(
+                        [self](Args) {
+                            self->GotFocus(Value(true));
+                            self->restore();
+                            return Value();
+                        },
+                        "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
+        if (!isTrue(lMdiBar())) {
+            Value dialogValid = block(
+                [self, valid](Args) {
+                    const long long keep = self->option();
+                    bool ok = isTrue(evaluate(valid, {Value(self.get())}), true);
+                    if (!ok) {
+                        self->setOption(keep);
+                        return Value(false);
+                    }
+                    sendIfUnderstood(Value(self.get()), "DestroyMsg");
+                    callIfDefined("SAVEDLG",
+                                  {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
+                                   self->cTable(), self->lDesign(), Value(self.get())});
+                    return Value(true);
+                },
+                "{|| oForm:ValidDlg() }");
+            Value dialogInit = block(
+                [self, init, dialogTop, dialogLeft, width, height](Args) {
+                    Value form(self.get());
+                    callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
+                    self->lActivated = Value(true);
+                    callIfDefined("PUTBAR", {form});
+                    sendIfUnderstood(self->oDlg(), "Move",
+                                     {Value(dialogTop), Value(dialogLeft), Value(width), Value(height)});
+                    callIfDefined("SETMSGBAR_ON", {form});
+                    callIfDefined("PUTCONTROLS",
+                                  {self->oDlg(), Value(true), Value(), Value(), self->lDesign(), form});
+                    callIfDefined("AJUSTBUTTONS", {form});
+                    script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
+                    evaluate(init, {form});
+                    return Value(true);
+                },
+                "{|| oForm:OnInit() }");
+            send(oDlg(), "Activate",
+                 {Value(), Value(), Value(), Value(false), dialogValid, Value(true), dialogInit});
+            // The modal dialog has closed: the form ends with it.
+            if (!windowAlive(oDlg())) End();
+        } else {
+            oDlg = oBar();
+        }
+    }
+
+    // Published again, under the name it had when it opened.
+    if (!ended_) {
+        Value keep = cVarPublic();
+        cVarPublic = publicName;
+        publish();
+        cVarPublic = keep;
+    }
+    if (madeAsWindow && oWnd().isObject()) {
+        setMemberOf(oWnd(), "bGotFocus",
+                    block(
+                        [self](Args) {
+                            self->GotFocus(Value(true));
+                            self->restore();
+                            return Value();
+                        },
+                        "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
+        setMemberOf(oWnd(), "bLostFocus",
+                    block(
+                        [self](Args) {
+                            self->LostFocus();
+                            return Value();
+                        },
+                        "{|| oForm:LostFocus() }"));
+    }
+    vx::cHelpTopic = cTopic();
+    vx::cFileChm = cFileChm();
+    vx::lKeyOn = Value(true);
+    Value grids = script::runInstallationScript("FRMGETBRW", {Value(this)});
+    aBrwFocus = grids.isArray() ? grids : Value(Array{});
+
+    if (isTrue(lAutoClose()) && !ended_) {
+        setOption(0);
+        sendIfUnderstood(Value(this), "Cancel", {Value(false)});
+        Close();
+    }
+}
+
+// The valid that Activate takes when it is given none: the close hook, then whether cancelling
+// the edit is possible.
+Value VxEdit::defaultValid() {
+    Ref<VxEdit> self(this);
+    return block(
+        [self](Args) {
+            self->OnClose();
+            if (!understands(Value(self.get()), "Cancel")) return Value(true);
+            return send(Value(self.get()), "Cancel", {Value(true), Value(true)});
+        },
+        "{|| oForm:OnClose(), oForm:Cancel(.T., .T.) }");
+}
+
+// The inner dialog's on-init: the bar, the layout, the hooks.
+void VxEdit::dialogOnInit(Value init) {
+    Ref<VxEdit> self(this);
+    Value form(this);
+    sendIfUnderstood(oDlg(), "Move", {Value(0), Value(0)});
+    lActivated = Value(true);
+    callIfDefined("PUTBAR", {form});
+    callIfDefined("SETMSGBAR_ON", {form});
+    callIfDefined("PUTCONTROLS", {oDlg(), Value(true), Value(), Value(), lDesign(), form});
+    callIfDefined("AJUSTBUTTONS", {form});
+    evaluate(init, {form});
+    evaluate(bInit(), {form});
+    bInit = block([](Args) { return Value(true); }, "{|| .T. }");
+    if (aScrollSize().isArray() && !aScrollSize().array().empty())
+        callIfDefined("TSCRWND", {oDlg(), aScrollSize()});
+    if (!nMode().isNumber() || nMode().integer() == 0) callIfDefined("SETFOCUSGET", {oDlg()});
+}
+
+// The MDI child's on-init.
+Value VxEdit::windowInit(Value) {
+    Ref<VxEdit> self(this);
+    return block(
+        [self](Args) {
+            Value form(self.get());
+            callIfDefined("CHANGEMENU", {self->oWnd(), self->oDlg(), self->cFileEdit(), form});
+            self->OnInit();
+            self->lActivated = Value(true);
+            self->publish();
+            callIfDefined("SETMSGBAR_ON", {form});
+            if (isTrue(self->lMdiBar())) sendIfUnderstood(form, "SetBotBar");
+            if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object())
+                sendIfUnderstood(self->oWnd(), "SetSize",
+                                 {send(self->oDlg(), "nWidth"), send(self->oDlg(), "nHeight")});
+            script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
+            return Value(true);
+        },
+        "{|| oForm:OnInit() }");
+}
+
+// The MDI child's valid: when the form lets it close, the layout is written (in design mode), the
+// linked forms close, the dialog ends and then the form.
+Value VxEdit::windowValid(Value valid) {
+    Ref<VxEdit> self(this);
+    return block(
+        [self, valid](Args) {
+            if (self->ended_) return Value(true);
+            const bool withDialog = self->oDlg().object() != self->oWnd().object();
+            if (withDialog) {
+                if (!self->ValidWnd(valid)) return Value(false);
+            } else {
+                const long long keep = self->option();
+                if (!isTrue(evaluate(valid, {Value(self.get())}), true)) {
+                    self->setOption(keep);
+                    return Value(false);
+                }
+                sendIfUnderstood(Value(self.get()), "DestroyMsg");
+            }
+            callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), self->lDesign(), Value(),
+                                      Value(), Value(self.get())});
+            self->CloseAllEdit();
+            if (withDialog) self->endDialog();
+            self->End();
+            return Value(true);
+        },
+        "{|| oForm:ValidWnd() }");
+}
+
+// The inner dialog ended without asking it again, and its controls forgotten.
+bool VxEdit::endDialog() {
+    Value dlg = oDlg();
+    if (!dlg.isObject() || dlg.object() == oWnd().object()) return false;
+    if (windowAlive(dlg)) {
+        setMemberOf(dlg, "bValid", Value());
+        sendIfUnderstood(dlg, "End");
+    }
+    setMemberOf(dlg, "aControls", Value(Array{}));
+    return true;
+}
+
+// ---- closing ----
+
+bool VxEdit::OnClose() {
+    Text hook = textOf(cOnClose()).trimmed();
+    if (hook.empty()) return true;
+    auto* s = dynamic_cast<script::TScript*>(oScript().object());
+    if (!s || !s->IsFunction(hook.upper())) return false;
+    // The hook runs in state 0; what the user was doing stays as it was if the close is refused.
+    const long long keep = option();
+    Value answer = RunScript(cOnClose(), Value(), Value());
+    setOption(keep);
+    return isTrue(answer, true);
+}
+
+bool VxEdit::ValidWnd(Value valid) {
+    const long long keep = option();
+    OnClose();
+    sendIfUnderstood(Value(this), "DestroyMsg");
+    bool ok = true;
+    if (valid.isBlock()) ok = isTrue(evaluate(valid, {Value(this)}), true);
+    if (ok && bValid().isBlock()) ok = isTrue(evaluate(bValid(), {Value(this)}), true);
+    if (!ok) setOption(keep);
+    return ok;
+}
+
+bool VxEdit::ValidDlg() {
+    sendIfUnderstood(Value(this), "DestroyMsg");
+    if (number(memberOf(oDlg(), "nLastKey")) == 27 || oTable().isObject()) return false;
+    if (!bValid().isBlock()) return true;
+    Value answer = evaluate(bValid(), {Value(this)});
+    return !answer.isLogical() || answer.logical();
+}
+
+bool VxEdit::OnInit() {
+    if (aButtons().isArray() && !aButtons().array().empty() && nMode().isNumber() && nMode().integer() == 1)
+        sendIfUnderstood(Value(this), "CheckBtn");
+    return true;
+}
+
+bool VxEdit::Close() {
+    Ref<VxEdit> self(this);
+    if (ended_) return true;
+    OnClose();
+    lClose = Value(true);
+    Value dlg = oDlg();
+    if (windowAlive(dlg) && dlg.object() != oWnd().object()) {
+        Value controls = memberOf(dlg, "aControls");
+        for (const Value& c : controls.isArray() ? controls.array() : Array{})
+            sendIfUnderstood(c, "DestroyToolTip");
+        if (!isTrue(lDesign())) callIfDefined("KILLCONTROL", {dlg});
+    }
+    if (windowAlive(oWnd())) {
+        // The window's valid ends the form when it lets the window close.
+        Value answer = send(oWnd(), "End");
+        if (answer.isLogical() && !answer.logical()) return false;
+    }
+    if (!ended_) End();
+    return true;
+}
+
+void VxEdit::End() {
+    Ref<VxEdit> self(this);
+    if (ended_) return;
+    ended_ = true;
+    if (isTrue(lSqlBegin(), true) && isTrue(lLock()) && oTable().isObject()) {
+        sendIfUnderstood(oTable(), "UnLockTable");
+        lLock = Value(false);
+    }
+    oControl = Value();
+    oFocus = Value();
+    cIdFrm = Value();
+    for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
+        sendIfUnderstood((*object)(), "End");
+        *object = Value();
+    }
+    for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
+        Value table = link.isArray() && !link.array().empty() ? link.array()[0] : link;
+        sendIfUnderstood(table, "End");
+    }
+    lSalir = Value(true);
+    sendIfUnderstood(Value(this), "DestroyMsg");
+    runtime().declarePublic(runtime().symbol("oBody"));
+    runtime().assign(runtime().symbol("oBody"), Value());
+
+    Array& list = formList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value& row = list[i];
+        if (row.isArray() && row.array().size() >= 3 && number(row.array()[0]) == number(nNumEdit())) {
+            list.items().erase(list.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    }
+    sendIfUnderstood(oTmr(), "End");
+    evaluate(bEnd(), {Value(this)});
+    sendIfUnderstood(oEditScr(), "End");
+    if (madeAsWindow && aVars().isArray())
+        for (Value& v : aVars().array().items())
+            if (v.isObject()) v = Value();
+    vx::cHelpRtf = cFileRtfOld();
+}
+
+// ---- focus ----
+
+void VxEdit::GotFocus(Value noWindow) {
+    Ref<VxEdit> self(this);
+    Value lastKey = memberOf(oDlg(), "nLastKey");
+    Prepare();
+    vx::cHelpRtf = cFileRtf();
+    if (!isTrue(noWindow)) sendIfUnderstood(oWnd(), "SetFocus");
+    if (oControl().isObject() && windowAlive(oControl())) {
+        Value controlKey = memberOf(oControl(), "nLastKey");
+        sendIfUnderstood(oControl(), "SetFocus");
+        setMemberOf(oControl(), "nLastKey", controlKey);
+        sendIfUnderstood(oControl(), "ForWhen");
+    }
+    setMemberOf(oDlg(), "nLastKey", lastKey);
+    evaluate(bGotFocus(), {Value(this)});
+    for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
+        script::runInstallationScript("BRWGOTFOCUS", {grid});
+}
+
+void VxEdit::LostFocus() {
+    Value control = script::upcall::namedValue("oControl");
+    if (control.isObject()) oControl = control;
+    call("SETKEY", {Value(121), Value()});
+    evaluate(bLostFocus(), {Value(this)});
+    for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
+        script::runInstallationScript("BRWLOSTFOCUS", {grid});
+}
+
+void VxEdit::restore() {
+    Ref<VxEdit> self(this);
+    publish();
+    if (oBody().isObject()) {
+        runtime().declarePublic(runtime().symbol("oBody"));
+        runtime().assign(runtime().symbol("oBody"), oBody());
+    }
+    if (auto* s = dynamic_cast<script::TScript*>(oScript().object()))
+        call("GETSCRIPT", {Value(s->cProgram())});
+    vx::cHelpTopic = cTopic();
+    vx::cFileChm = cFileChm();
+    call("SETKEY", {Value(121), block(
+                                    [self](Args) {
+                                        runKeyOf(*self, 121);
+                                        return Value();
+                                    },
+                                    "{|| oForm:RunKey(121) }")});
+}
+
+// ---- linked forms ----
+
+void VxEdit::LinkEdit(Value form) {
+    if (!aVxEdit().isArray()) aVxEdit = Value(Array{});
+    aVxEdit().array().append(form);
+}
+
+void VxEdit::KillEdit(Value form) {
+    auto* gone = dynamic_cast<VxEdit*>(form.object());
+    if (!aVxEdit().isArray()) return;
+    Array kept;
+    for (const Value& v : aVxEdit().array()) {
+        auto* f = dynamic_cast<VxEdit*>(v.object());
+        if (!f) continue;
+        if (gone && number(f->nNumEdit()) == number(gone->nNumEdit())) continue;
+        kept.append(v);
+    }
+    aVxEdit = Value(kept);
+}
+
+void VxEdit::CloseAllEdit() {
+    if (!aVxEdit().isArray()) return;
+    Array linked = aVxEdit().array().shallowCopy();
+    aVxEdit = Value(Array{});
+    for (const Value& v : linked) {
+        auto* f = dynamic_cast<VxEdit*>(v.object());
+        if (!f || number(f->nNumEdit()) <= 0 || f->ended()) continue;
+        Ref<VxEdit> held(f);
+        sendIfUnderstood(f->oWnd(), "Restore");
+        f->Close();
+    }
+}
+
+} // namespace forms
