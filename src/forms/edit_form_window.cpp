@@ -52,6 +52,26 @@ void setMemberOf(const Value& object, std::string_view name, const Value& value)
     if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
 }
 
+// A window's focus notices reach its form: got-focus publishes the form again (GotFocus and
+// RESTOREEDIT), lost-focus lets it go (LostFocus).
+void focusNotices(const Value& window, const Ref<VxEdit>& self) {
+    setMemberOf(window, "bGotFocus",
+                block(
+                    [self](Args) {
+                        self->GotFocus(Value(true));
+                        self->restore();
+                        return Value();
+                    },
+                    "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
+    setMemberOf(window, "bLostFocus",
+                block(
+                    [self](Args) {
+                        self->LostFocus();
+                        return Value();
+                    },
+                    "{|| oForm:LostFocus() }"));
+}
+
 Value memberOf(const Value& object, std::string_view name) {
     Object* o = object.object();
     return o ? o->get(runtime().symbol(name)) : Value();
@@ -340,21 +360,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                 dialogLeft = number(send(first, "nLeft")) - 8;
             }
         }
-        setMemberOf(oDlg(), "bLostFocus",
-                    block(
-                        [self](Args) {
-                            self->LostFocus();
-                            return Value();
-                        },
-                        "{|| oForm:LostFocus() }"));
-        setMemberOf(oDlg(), "bGotFocus",
-                    block(
-                        [self](Args) {
-                            self->GotFocus(Value(true));
-                            self->restore();
-                            return Value();
-                        },
-                        "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
+        focusNotices(oDlg(), self);
         if (!isTrue(lMdiBar())) {
             Value dialogValid = block(
                 [self, valid](Args) {
@@ -405,21 +411,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         cVarPublic = keep;
     }
     if (madeAsWindow && oWnd().isObject()) {
-        setMemberOf(oWnd(), "bGotFocus",
-                    block(
-                        [self](Args) {
-                            self->GotFocus(Value(true));
-                            self->restore();
-                            return Value();
-                        },
-                        "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
-        setMemberOf(oWnd(), "bLostFocus",
-                    block(
-                        [self](Args) {
-                            self->LostFocus();
-                            return Value();
-                        },
-                        "{|| oForm:LostFocus() }"));
+        focusNotices(oWnd(), self);
     }
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
