@@ -3,6 +3,7 @@
 // (fast edit with its row-save hooks).
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
@@ -44,6 +45,15 @@ Value holder(std::shared_ptr<Value> held) {
             return *held;
         },
         "{|u| If( PCount() == 0, uValue, uValue := u ) }"));
+}
+
+// The item of a list box under a point of its client area, -1 when none is.
+int itemAt(Handle list, long long row, long long col) {
+    for (int i = 0, n = listCount(list); i < n; ++i) {
+        const Rect r = listItemRect(list, i);
+        if (row >= r.top && row < r.bottom && col >= r.left && col < r.right) return i;
+    }
+    return -1;
 }
 
 Text typeLetter(const Value& v) {
@@ -246,13 +256,20 @@ Value TXBrwColumn::ShowBtnList(Value) {
             return Value();
         },
         "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
-    box->bLDblClick = Value(xb::Block::native(
-        [choose](Args) {
+    // A click, single or double, chooses the item under the mouse; one beside the items (on the
+    // list's scroll bar, or below the last item) chooses nothing.
+    Value onItem = Value(xb::Block::native(
+        [box, choose](Args a) {
+            const int at =
+                itemAt(box->handle(), a.count() > 0 ? number(a[0]) : -1, a.count() > 1 ? number(a[1]) : -1);
+            if (at < 0) return Value();
+            listSelect(box->handle(), at);
             choose();
             return Value(0LL);
         },
-        "{|| Choose( oCol ) }", {me, list}));
-    box->bLButtonUp = box->bLDblClick.value();
+        "{|nRow, nCol| ChooseAt( oCol, nRow, nCol ) }", {me, list}));
+    box->bLDblClick = onItem;
+    box->bLButtonUp = onItem;
     box->SetFocus();
     return Value(true);
 }

@@ -134,6 +134,12 @@ void bindTesting(xb::Runtime& rt) {
                          xb::Value(static_cast<long long>(r.bottom)),
                          xb::Value(static_cast<long long>(r.right))};
     });
+    rt.function("LISTITEMRECT", [](long long h, long long index) {
+        kit::Rect r = kit::listItemRect(h, int(index) - 1);
+        return xb::Array{xb::Value(static_cast<long long>(r.top)), xb::Value(static_cast<long long>(r.left)),
+                         xb::Value(static_cast<long long>(r.bottom)),
+                         xb::Value(static_cast<long long>(r.right))};
+    });
     rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
     rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
     rt.function("ENABLED", [](long long h) { return kit::isEnabled(h); });

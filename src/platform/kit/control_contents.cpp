@@ -89,6 +89,14 @@ xb::Text listItem(Handle h, int index) {
     return fromQt(l->item(index)->text());
 }
 
+Rect listItemRect(Handle h, int index) {
+    auto* l = widgetAs<QListWidget>(h);
+    if (!l || index < 0 || index >= l->count()) return {};
+    QRect r = l->visualItemRect(l->item(index));
+    r.moveTopLeft(l->viewport()->mapTo(l, r.topLeft()));
+    return Rect{r.top(), r.left(), r.bottom() + 1, r.right() + 1};
+}
+
 int listSelected(Handle h) {
     auto* l = widgetAs<QListWidget>(h);
     if (!l) return -1;

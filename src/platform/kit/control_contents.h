@@ -20,6 +20,8 @@ xb::Text listItem(Handle h, int index);
 int listSelected(Handle h);
 // Selects the item (none for -1) without notifying the parent.
 void listSelect(Handle h, int index);
+// The rectangle of an item in the list's client area (empty when there is no such item).
+Rect listItemRect(Handle h, int index);
 
 // Check boxes and radio buttons: 0 clear, 1 checked, 2 indeterminate.
 void setButtonCheck(Handle h, int state);

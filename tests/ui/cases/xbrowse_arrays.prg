@@ -26,7 +26,7 @@ FUNCTION HeaderX( oBrw, nPos )
    RETURN oBrw:ColPos( nPos ) + 10
 
 FUNCTION Exercise( oDlg, oBrw, aRows )
-   LOCAL nBeeps, aSaved := {}, nRowY, cState
+   LOCAL nBeeps, aSaved := {}, nRowY, cState, aCases, a, n, oList, aRect
    PUMP()
    oBrw:SetFocus()
    PUMP()
@@ -123,6 +123,41 @@ FUNCTION Exercise( oDlg, oBrw, aRows )
    CHECK( PIXEL( oBrw:hWnd, oBrw:ColPos( oBrw:nColSel ) + 2, nRowY ) != PIXEL( oBrw:hWnd, oBrw:ColPos( oBrw:nColSel ) + 2, nRowY + oBrw:nRowHeight ), ;
           "the current row is drawn apart" )
    SCREENSHOT( oDlg:hWnd, "xbrowse_arrays.png" )
+
+   // A list edit: a single click on an item chooses it, as a double click, Enter and Tab do; a
+   // click below the items chooses nothing and the list stays; Esc chooses nothing.
+   // {how, item, the value then in the row}
+   oBrw:aCols[ 3 ]:nEditType( 2 )
+   oBrw:aCols[ 3 ]:aEditListTxt := { "Si", "No" }
+   oBrw:aCols[ 3 ]:aEditListBound := { .T., .F. }
+   aCases := { { "click", 2, .F. }, { "click", 1, .T. }, { "below", 2, .T. }, { "double", 2, .F. }, ;
+               { "enter", 1, .T. }, { "tab", 2, .F. }, { "escape", 1, .F. } }
+   FOR n := 1 TO Len( aCases )
+      a := aCases[ n ]
+      oBrw:GoRightMost()
+      KEY( 13 )
+      PUMP()
+      oList := oBrw:aCols[ 3 ]:oEditLbx
+      IF !CHECK( ValType( oList ) == "O" .AND. FOCUSED() == oList:hWnd, a[ 1 ] + ": Enter opens the list with the focus" )
+         LOOP
+      ENDIF
+      aRect := LISTITEMRECT( oList:hWnd, a[ 2 ] )
+      DO CASE
+      CASE a[ 1 ] == "below"
+         CLICK( oList:hWnd, aRect[ 2 ] + 10, aRect[ 3 ] + 3 )
+         PUMP()
+         CHECK( ValType( oBrw:aCols[ 3 ]:oEditLbx ) == "O" .AND. FOCUSED() == oList:hWnd, "a click below the items leaves the list open" )
+         KEY( 27 )
+      CASE a[ 1 ] == "click" .OR. a[ 1 ] == "double"
+         CLICK( oList:hWnd, aRect[ 2 ] + 10, Int( ( aRect[ 1 ] + aRect[ 3 ] ) / 2 ), a[ 1 ] == "double" )
+      OTHERWISE
+         KEY( IIf( a[ 2 ] == 1, 36, 35 ) )
+         KEY( IIf( a[ 1 ] == "enter", 13, IIf( a[ 1 ] == "tab", 9, 27 ) ) )
+      ENDCASE
+      PUMP()
+      CHECKEQ( { aRows[ 4 ][ 3 ], ValType( oBrw:aCols[ 3 ]:oEditLbx ), ISWINDOW( oList:hWnd ), FOCUSED() == oBrw:hWnd, oBrw:nArrayAt }, ;
+               { a[ 3 ], "U", .F., .T., 4 }, "list case " + LTrim( Str( n ) ) + ": " + a[ 1 ] )
+   NEXT
 
    // The saved column layout.
    oBrw:aCols[ 1 ]:nWidth := 100
