@@ -9,6 +9,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/form_layout.h"
 #include "forms/settings.h"
 #include "platform/kit/messages.h"
 #include "platform/xbase/array.h"
@@ -81,44 +82,6 @@ bool windowAlive(const Value& w) {
     return number(memberOf(w, "hWnd")) > 0;
 }
 
-// The fields of a layout line split on "|"; a trailing empty field is dropped.
-Array fieldsOf(const Text& line) {
-    Array out;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= line.size(); ++i)
-        if (i == line.size() || line[i] == '|') {
-            out.append(Value(line.substr(from, i - from)));
-            from = i + 1;
-        }
-    if (!out.empty() && textOf(out[out.size() - 1]).empty()) out.resize(out.size() - 1);
-    return out;
-}
-
-// The rows of a layout text: FONT and FILERTF lines keep their text; a control or window line has
-// eleven fields at least, the second to the tenth as numbers.
-Array layoutRows(const Text& text, Text& helpFile) {
-    Array rows;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\n') continue;
-        Text line = replaceAll(text.substr(from, i - from), "\r", "");
-        from = i + 1;
-        if (line.trimmed().empty()) continue;
-        Array fields = fieldsOf(line);
-        Text head = textOf(fields.at1(1)).trimmed().upper();
-        if (head == "FILERTF") {
-            helpFile = textOf(fields.at1(2)).trimmed();
-        } else if (head != "FONT") {
-            while (fields.size() < 11)
-                fields.append(Value(Text("0")));
-            for (std::size_t f = 1; f < 10; ++f)
-                fields[f] = call("VAL", {fields[f]});
-        }
-        rows.append(Value(fields));
-    }
-    return rows;
-}
-
 Text fileBase(const Text& file) {
     Text base = file;
     if (std::size_t cut = base.view().find_last_of("\\/:"); cut != std::string_view::npos)
@@ -177,7 +140,7 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
     if (!file.empty() && (fileThere(file) || packed)) {
         Value text = packed ? callIfDefined("GETFILESTD", {Value(file)}) : call("MEMOREAD", {Value(file)});
         Text help;
-        Array rows = layoutRows(textOf(text), help);
+        Array rows = layoutRowsOf(textOf(text), help, true);
         if (!help.empty()) cFileRtf = Value(help);
         vx::aPutControls = Value(rows);
         if (!rows.empty() && rows[0].isArray() &&

@@ -1,12 +1,15 @@
 #include "forms/forms.h"
 
 #include "forms/edit_form.h"
+#include "forms/form_layout.h"
 
 namespace forms {
 
 void bindForms(xb::Runtime& rt) {
     bindEditForm(rt);
     bindFormList(rt);
+    bindFormLayout(rt);
+    bindFormDesign(rt);
 }
 
 } // namespace forms

@@ -27,5 +27,22 @@ inline xb::Setting<xb::Value> cFileSource{"cFileSource"};   // where missing lay
 inline xb::Setting<xb::Value> aFonts{"aFonts"};             // the fonts of the layout being applied
 inline xb::Setting<xb::Value> aPutControls{"aPutControls"}; // the rows of the layout being applied
 inline xb::Setting<xb::Value> lServerDown{"lServerDown"};   // the update service may be asked for files
+inline xb::Setting<xb::Value> nGris2{"nGris2"};             // the pane colour that layouts may follow
+inline xb::Setting<xb::Value> nComboHeight{"nComboHeight"}; // the least height of a laid-out combo box
+inline xb::Setting<xb::Value> lLabel{"lLabel"};             // labels take their layout's caption
+inline xb::Setting<xb::Value> cGet_Usuario{"cGet_Usuario"}; // the user the login accepted ("" before)
+inline xb::Setting<xb::Value> lVxXbase{"lVxXbase"};         // the script tools are offered
+inline xb::Setting<xb::Value> nLang{"nLang"};               // the language (3: Spanish)
+inline xb::Setting<xb::Value> cLanguage{"cLanguage"};       // its name
+inline xb::Setting<xb::Value> lTracer{"lTracer"};           // scripts are traced
+inline xb::Setting<xb::Value> lTracerSql{"lTracerSql"};     // statements are traced
+inline xb::Setting<xb::Value> cTrazaSql{"cTrazaSql"};       // ... into this file
+inline xb::Setting<xb::Value> cFileToScr{"cFileToScr"};     // the script trace file
+inline xb::Setting<xb::Value> nTopCopy{"nTopCopy"};         // attributes copied from a control in design
+inline xb::Setting<xb::Value> nLeftCopy{"nLeftCopy"};
+inline xb::Setting<xb::Value> nClrPaneCopy{"nClrPaneCopy"};
+inline xb::Setting<xb::Value> nClrTextCopy{"nClrTextCopy"};
+inline xb::Setting<xb::Value> nWidthCopy{"nWidthCopy"};
+inline xb::Setting<xb::Value> nHeightCopy{"nHeightCopy"};
 
 } // namespace forms::vx

@@ -1,0 +1,543 @@
+// Design mode: the design submenu of a form's system menu (CHANGEMENU), the switch of a window's
+// controls into and out of design mode (DLGDESING), a control's own design menu on right-click
+// (MENUOPCTION, through PUTMENU), the focus handlers of design mode (PUT00), the painting of a
+// window and its controls (PAINTDLG, PAINTOBJECT) and the folder-page steps (PUTITEM,
+// PUTMOVECONTROL). Every item that changes the layout marks the form (lDesign) and its dialog
+// (the design flag, Cargo[1]), so that SAVEDLG writes the layout when the form closes.
+//
+// The design menu is only for a user who has logged in: the login dialog itself, and any form
+// shown before it, gets none, since its script editor would open the installation to anyone.
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "forms/form_layout.h"
+#include "forms/settings.h"
+#include "platform/kit/pickers.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/convert.h"
+#include "script/runner.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace forms {
+
+using namespace xb;
+using namespace layout;
+using data::call;
+using data::isTrue;
+using data::send;
+
+namespace {
+
+Value block(std::function<Value(Args)> body, const char* text) {
+    return Value(Block::native([body = std::move(body)](Args a) { return body(a); }, text));
+}
+
+Value always(bool answer) {
+    return block([answer](Args) { return Value(answer); }, answer ? "{|| .T. }" : "{|| .F. }");
+}
+
+Value script(const char* name, std::vector<Value> args) {
+    return script::runInstallationScript(Text(name), std::move(args));
+}
+
+// SCRRUN of an installation script with the function to run in it.
+Value scriptFunction(const char* name, const char* function, Value argument) {
+    call("VP", {Value(Text("SCRRUNFUNCTION")), Value(Text(function))});
+    return call("SCRRUN", {Value(Text(name)), argument});
+}
+
+void markDesign(const Value& form, const Value& dialog) {
+    setMemberOf(form, "lDesign", Value(true));
+    Value cargo = memberOf(dialog, "Cargo");
+    if (!cargo.isArray() || cargo.array().empty()) {
+        cargo = Value(Array{Value(), Value(), Value()});
+        setMemberOf(dialog, "Cargo", cargo);
+    }
+    cargo.array()[0] = Value(true);
+}
+
+bool designFlag(const Value& dialog) {
+    Value cargo = memberOf(dialog, "Cargo");
+    return cargo.isArray() && isTrue(cargo.array().at1(1));
+}
+
+Text fileName(const Text& file) {
+    std::size_t cut = file.view().find_last_of("\\/:");
+    return cut == std::string_view::npos ? file : file.substr(cut + 1);
+}
+
+Text colourText(const Value& v) {
+    return Text(std::to_string(number(v)));
+}
+
+// The colour picker from a starting colour: the colour chosen, or NIL.
+Value pickColour(const Value& owner, const Value& start) {
+    kit::Colour colour = kit::Colour(number(start));
+    if (!kit::chooseColour(kit::Handle(number(memberOf(owner, "hWnd"))), colour)) return Value();
+    return Value(static_cast<long long>(colour));
+}
+
+void setPane(const Value& window, const Value& pane) {
+    sendIf(window, "SetColor", {memberOf(window, "nClrText"), pane});
+}
+
+// ---- menus ----
+
+// An item of the level being built, with its action, and a when block when given.
+void item(const Text& prompt, std::function<void()> action, Value when = Value()) {
+    call("MENUADDITEM", {Value(prompt), Value(), Value(), Value(true),
+                         block(
+                             [action](Args) {
+                                 action();
+                                 return Value();
+                             },
+                             "{|oItem| DESIGNITEM(oItem) }"),
+                         Value(), Value(), Value(), Value(), Value(), when});
+}
+
+void separator() {
+    call("MENUADDITEM", {});
+}
+
+void designMode(const Value& window, bool main, bool on, const Value& form);
+
+void paintDlg(const Value& window, const Value& colour, bool paneVx) {
+    setPane(window, colour);
+    setMemberOf(window, "lClrPaneVx", Value(paneVx));
+    for (const Value& control : controlsOf(window)) {
+        if (isFolder(control))
+            for (const Value& page : pagesOf(control))
+                paintDlg(page, colour, paneVx);
+        setPane(control, memberOf(window, "nClrPane"));
+    }
+    sendIf(window, "Refresh");
+}
+
+void paintObject(const Value& control) {
+    if (isFolder(control))
+        for (const Value& page : pagesOf(control)) {
+            sendIf(page, "SetColor", {memberOf(control, "nClrText"), memberOf(control, "nClrPane")});
+            sendIf(page, "Refresh");
+        }
+    sendIf(control, "Refresh");
+}
+
+// The dialog (or bar) whose controls a design step works on.
+Value designTarget(const Value& dialog, const Value& form) {
+    if (form.isObject() && isTrue(memberOf(form, "lMdiBar")) && memberOf(form, "oBar").isObject())
+        return memberOf(form, "oBar");
+    return dialog;
+}
+
+void put00(const Value& control, bool gotFocus) {
+    if (!isTrue(memberOf(control, "lDrag"))) return;
+    if (gotFocus) {
+        sendIf(control, "ShowDots");
+        return;
+    }
+    const long long top = number(sendIf(control, "nTop")), left = number(sendIf(control, "nLeft"));
+    if (top < 0 || left < 0)
+        sendIf(control, "Move",
+               {Value(std::max(top, 0LL)), Value(std::max(left, 0LL)), sendIf(control, "nWidth"),
+                sendIf(control, "nHeight"), Value(true)});
+    sendIf(control, "Refresh");
+}
+
+void menuOpction(const Value& control, long long row, long long col, const Value& window);
+
+void putMenu(const Value& control) {
+    Value held = control;
+    setMemberOf(control, "bRClicked",
+                block(
+                    [held](Args a) {
+                        if (!isTrue(memberOf(held, "lDrag"))) return Value();
+                        Value parent = memberOf(held, "oWnd");
+                        menuOpction(held, a.count() > 0 ? number(a[0]) : 0, a.count() > 1 ? number(a[1]) : 0,
+                                    parent);
+                        return Value();
+                    },
+                    "{|nRow, nCol| MENUOPCTION(oControl, nRow, nCol) }"));
+}
+
+void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
+    const Value dialog = designTarget(dialogArg, form);
+    markDesign(form, dialog);
+    for (const Value& control : controlsOf(dialog)) {
+        if (!control.isObject()) continue;
+        const Text cls = classOf(control);
+        // Normalised: the stored size is the window's own, the position kept.
+        sendIf(control, "Move",
+               {sendIf(control, "nTop"), sendIf(control, "nLeft"), sendIf(control, "nWidth"),
+                sendIf(control, "nHeight"), Value(true)});
+        setMemberOf(control, "lDrag", Value(on));
+        if (!on) sendIf(control, "HideDots");
+        setMemberOf(control, "bWhen", always(true));
+        if (cls == "TGET" || cls == "TMULTIGET" || cls == "TCHECKBOX" || cls == "TBMPGET")
+            setMemberOf(control, "bValid", always(true));
+        if (cls == "TCHECKBOX") setMemberOf(control, "bSetGet", always(true));
+        if (cls == "TBMPGET" || cls.find("BTN") != Text::npos || cls == "TSAYREF")
+            setMemberOf(control, "bAction", block([](Args) { return Value(); }, "{|| NIL }"));
+        if (cls.find("TSAY") != Text::npos) setMemberOf(control, "lWantClick", Value(false));
+        Value held = control;
+        setMemberOf(control, "bGotFocus",
+                    block(
+                        [held](Args) {
+                            put00(held, true);
+                            return Value();
+                        },
+                        "{|| PUT00(oControl, .T.) }"));
+        setMemberOf(control, "bLostFocus",
+                    block(
+                        [held](Args) {
+                            put00(held, false);
+                            return Value();
+                        },
+                        "{|| PUT00(oControl, .F.) }"));
+        putMenu(control);
+    }
+    if (!main) sendIf(dialog, "Refresh");
+}
+
+// Every folder page of the dialog, with the folder and the page's number.
+struct Page {
+    Value folder;
+    Value page;
+    long long number;
+    Text prompt;
+};
+
+std::vector<Page> pagesOfDialog(const Value& dialog) {
+    std::vector<Page> out;
+    for (const Value& control : controlsOf(dialog)) {
+        if (!isFolder(control)) continue;
+        Array pages = pagesOf(control);
+        Value prompts = memberOf(control, "aPrompts");
+        for (std::size_t n = 1; n <= pages.size(); ++n)
+            out.push_back(Page{control, pages[n - 1], static_cast<long long>(n),
+                               prompts.isArray() ? textOf(prompts.array().at1(n)) : Text()});
+    }
+    return out;
+}
+
+Text pageTitle(const Page& p) {
+    Text folder = textOf(call("MI", {Value(Text("Folder ")), Value()}));
+    if (folder.empty()) folder = "Folder ";
+    return Text(std::to_string(p.number)) + ". " + folder + ":" + p.prompt;
+}
+
+void closeForm(const Value& form) {
+    sendIf(form, "Close");
+}
+
+void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
+    // No design before the login has accepted a user.
+    if (textOf(vx::cGet_Usuario.get()).trimmed().empty()) return;
+    const Text file = textOf(fileArg).trimmed();
+    const Text scriptName = textOf(memberOf(form, "cScript")).trimmed();
+    vx::nTopCopy = Value();
+    vx::nLeftCopy = Value();
+    if (memberOf(dialog, "lClrPaneVx").isNil()) setMemberOf(dialog, "lClrPaneVx", Value(false));
+    if (form.isObject() && memberOf(form, "cTable").isNil()) setMemberOf(form, "cTable", Value(Text()));
+    if (vx::lVxXbase.get().isNil()) vx::lVxXbase = Value(true);
+    const Text formClass = classOf(form);
+    const bool editForm = formClass.find("VXEDIT") != Text::npos || formClass.find("TDOC") != Text::npos;
+    const bool windowForm = windowArg.isObject();
+    const Value window = windowForm ? windowArg : dialog;
+    if (script::packedStoreOn() && editForm) {
+        script("FRMSYSMENU", {window, form});
+        return;
+    }
+    const Text table = textOf(memberOf(form, "cTable")).trimmed();
+    const std::vector<Page> pages = pagesOfDialog(dialog);
+
+    call("MENUBEGIN", {Value(false), Value(true), window});
+    separator();
+    call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(file) + "]")});
+    call("MENUBEGIN", {});
+    if (windowForm)
+        item("&Ventana Principal  ", [pages, dialog, form] {
+            for (const Page& p : pages)
+                designMode(p.page, false, true, form);
+            designMode(dialog, true, true, form);
+        });
+    if (windowForm)
+        for (const Page& p : pages) {
+            item(pageTitle(p), [p, dialog, form] {
+                sendIf(p.folder, "SetOption", {Value(p.number)});
+                designMode(p.page, false, true, form);
+                markDesign(form, dialog);
+            });
+            item("&Inspector " + p.prompt, [p] { script("INSPECT", {p.page}); });
+        }
+    item("&Mover Todos los Controles de la Ventana Principal", [dialog, form] {
+        script("DLGCONTROLMOVE", {form, dialog});
+    });
+    item("&Colorear Ventana Principal  ", [dialog, form] {
+        Value colour = pickColour(dialog, memberOf(dialog, "nClrPane"));
+        if (colour.isNil()) return;
+        markDesign(form, dialog);
+        setPane(dialog, colour);
+        setMemberOf(dialog, "lClrPaneVx", Value(false));
+        if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
+                                     Value(Text("Seleccione"))})))
+            paintDlg(dialog, colour, false);
+        sendIf(dialog, "Refresh");
+    });
+    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), [dialog, form] {
+        markDesign(form, dialog);
+        setPane(dialog, vx::nGris2.get());
+        setMemberOf(dialog, "lClrPaneVx", Value(true));
+        if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
+                                     Value(Text("Seleccione"))}))) {
+            vx::aId = Value(Array{});
+            call("AUTOID", {dialog, Value(0), Value(Text()), Value(true)});
+            paintDlg(dialog, vx::nGris2.get(), true);
+        }
+        sendIf(dialog, "Refresh");
+    });
+    if (windowForm)
+        item("&Quitar Modo Diseño  ", [pages, dialog, window, form] {
+            for (const Page& p : pages)
+                designMode(p.page, false, false, form);
+            designMode(dialog, true, false, form);
+            sendIf(window, "Restore");
+            sendIf(window, "SetFocus");
+        });
+    item(
+        "&Restaurar Diseño ",
+        [dialog, file, form] {
+            if (!isTrue(call("MSGNOYES", {Value("Restaurar Diseño"_t), Value(Text("Seleccione"))}))) return;
+            setMemberOf(form, "lDesign", Value(false));
+            Value cargo = memberOf(dialog, "Cargo");
+            if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
+            clearLayoutCache();
+            call("LOADFILEEDT", {Value(file), form});
+            call("PUTCONTROLS", {dialog, Value(true), Value(), Value(), Value(), form});
+            designMode(dialog, true, false, form);
+            setMemberOf(form, "lDesign", Value(false));
+            if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
+        },
+        block([dialog](Args) { return Value(designFlag(dialog)); }, "{|| oDlg:Cargo[1] }"));
+    item("&Ajustar Area y Tamaño"_t, [window] { scriptFunction("ADJCONTROL", "CTRLSETSIZE", window); });
+    item("&Editar Plano de Controles", [file] { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
+    for (const Value& object : {form, dialog, window})
+        if (object.isObject())
+            item("&Inspector " + classOf(object), [object] { script("INSPECT", {object}); });
+    item("&Descarga " + fileName(file) + " desde Kalmora Server", [file] {
+        script("VXAPTGET", {Value(file)});
+        clearLayoutCache();
+    });
+    if (!scriptName.empty())
+        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server",
+             [scriptName] { script("VXAPTGET", {Value(scriptName + ".zxbx")}); });
+    if (!table.empty()) {
+        item("&Asignar Opciones en Campos de la Tabla " + table, [table] {
+            script("VXOPCXTABLAS", {Value(), Value(table)});
+        });
+    }
+    if (editForm) script("FRMSYSMENU", {window, form, Value(true)});
+    item("&Asignar Contenido de Ayuda ", [file, form] {
+        script("SETFTFEDT", {Value(fileName(file)), form});
+    });
+    if (!scriptName.empty()) {
+        const Text trace = isTrue(vx::lTracer.get()) ? "Inactivar" : "Activar";
+        item(trace + " Traza de Ejecución"_t, [] { script("VXXBASESETTRAZA", {}); });
+        const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
+        if (!traceFile.empty())
+            item("Visualizar Traza de Ejecución "_t + traceFile, [traceFile] {
+                script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
+                                   Value(), Value(true)});
+            });
+    }
+    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", [] {
+        if (textOf(vx::cTrazaSql.get()).trimmed().empty()) vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
+        vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
+    });
+    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), [] {
+        const Text f = textOf(vx::cTrazaSql.get()).trimmed();
+        script("VIEWRTF", {Value(f), Value("Visualizar Traza de SQL " + f), Value(), Value(true)});
+    });
+    if (number(vx::nLang.get(), 3) != 3)
+        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", [form, scriptName] {
+            closeForm(form);
+            clearLayoutCache();
+            script("VXTRANSLATOR", {Value(scriptName), Value(true)});
+        });
+    if (!scriptName.empty() && isTrue(call("FILE", {Value("VXXBASE\\" + scriptName + ".zxb")})))
+        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", [form, scriptName] {
+            closeForm(form);
+            script("VXZXBTOSCR", {Value("VXXBASE\\" + scriptName + ".zxb")});
+        });
+    if (!scriptName.empty())
+        item("Editar &Programa " + scriptName, [form, scriptName] {
+            closeForm(form);
+            call("VXXBASEEDIT", {Value(3), Value(scriptName)});
+        });
+    call("MENUEND", {});
+    call("MENUEND", {});
+}
+
+// ---- a control's design menu ----
+
+void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
+    const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
+    Value menu = call("MENUBEGIN", {Value(true)});
+    item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", [control] {
+        Value colour = pickColour(control, memberOf(control, "nClrPane"));
+        if (colour.isNil()) return;
+        setMemberOf(control, "lClrPaneVx", Value(false));
+        setPane(control, colour);
+        paintObject(control);
+    });
+    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), [control] {
+        setMemberOf(control, "lClrPaneVx", Value(true));
+        setPane(control, vx::nGris2.get());
+        paintObject(control);
+    });
+    item("&Color Fondo del Contenedor " + colourText(memberOf(window, "nClrPane")), [control, window] {
+        setMemberOf(control, "lClrPaneVx", Value(false));
+        setPane(control, memberOf(window, "nClrPane"));
+        paintObject(control);
+    });
+    item("&Font/Text Color [" + colourText(memberOf(control, "nClrText")) + "]", [control] {
+        Value font = memberOf(control, "oFont");
+        if (!font.isObject()) return;
+        Value chosen = sendIf(font, "Choose");
+        if (chosen.isObject() && chosen.object() != font.object()) sendIf(control, "SetFont", {chosen});
+        paintObject(control);
+    });
+    item("&Ajustar Area y Tamaño"_t, [control] { scriptFunction("ADJCONTROL", "CTRLSETSIZE", control); });
+    if (isTrue(memberOf(control, "lDrag")))
+        item("&Quitar Modo Diseño"_t, [control] {
+            setMemberOf(control, "lDrag", Value(false));
+            sendIf(control, "HideDots");
+        });
+    else
+        item("&Modo Diseño       "_t, [control] { setMemberOf(control, "lDrag", Value(true)); });
+    item("&Hide Control....", [control] { sendIf(control, "Hide"); });
+    item("&Show All........", [window] {
+        for (const Value& c : controlsOf(window))
+            sendIf(c, "Show");
+    });
+    if (isFolder(control)) {
+        item("&Diseño Interno "_t, [control] {
+            for (const Value& page : pagesOf(control))
+                designMode(page, false, true, Value());
+        });
+        item("&Quitar Diseño Interno "_t, [control] {
+            for (const Value& page : pagesOf(control))
+                designMode(page, false, false, Value());
+        });
+    }
+    call("MENUADDITEM", {Value(Text("&Copiar Atributos"))});
+    call("MENUBEGIN", {});
+    item("Posición de Línea"_t, [control] { vx::nTopCopy = sendIf(control, "nTop"); });
+    item("Po&sición de Columna"_t, [control] { vx::nLeftCopy = sendIf(control, "nLeft"); });
+    item("Color Fondo/Texto", [control] {
+        vx::nClrPaneCopy = memberOf(control, "nClrPane");
+        vx::nClrTextCopy = memberOf(control, "nClrText");
+    });
+    item("Color Desde el Dialogo", [window] { vx::nClrPaneCopy = memberOf(window, "nClrPane"); });
+    item("Ancho y Alto", [control] {
+        vx::nWidthCopy = sendIf(control, "nWidth");
+        vx::nHeightCopy = sendIf(control, "nHeight");
+    });
+    call("MENUEND", {});
+    auto copied = [](const Value& v) {
+        Value held = v;
+        return block([held](Args) { return Value(!held.isNil()); }, "{|| lCopied }");
+    };
+    call("MENUADDITEM", {Value(Text("&Pegar Atributos "))});
+    call("MENUBEGIN", {});
+    item(
+        "&Posición de Línea  "_t,
+        [control] {
+            sendIf(control, "Move",
+                   {vx::nTopCopy.get(), sendIf(control, "nLeft"), sendIf(control, "nWidth"),
+                    sendIf(control, "nHeight"), Value(true)});
+        },
+        copied(vx::nTopCopy.get()));
+    item(
+        "&Posición de Columna"_t,
+        [control] {
+            sendIf(control, "Move",
+                   {sendIf(control, "nTop"), vx::nLeftCopy.get(), sendIf(control, "nWidth"),
+                    sendIf(control, "nHeight"), Value(true)});
+        },
+        copied(vx::nLeftCopy.get()));
+    item(
+        "&Color Texto y Fondo",
+        [control] {
+            sendIf(control, "SetColor",
+                   {vx::nClrTextCopy.get().isNil() ? memberOf(control, "nClrText") : vx::nClrTextCopy.get(),
+                    vx::nClrPaneCopy.get()});
+            paintObject(control);
+        },
+        copied(vx::nClrPaneCopy.get()));
+    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), [control] {
+        setMemberOf(control, "lClrPaneVx", Value(true));
+        setPane(control, vx::nGris2.get());
+        paintObject(control);
+    });
+    item(
+        "&Ancho y Alto       ",
+        [control] {
+            sendIf(control, "Move",
+                   {sendIf(control, "nTop"), sendIf(control, "nLeft"), vx::nWidthCopy.get(),
+                    vx::nHeightCopy.get(), Value(true)});
+        },
+        copied(vx::nWidthCopy.get()));
+    call("MENUEND", {});
+    item("&Inspector " + classOf(control), [control] { script("INSPECT", {control}); });
+    call("MENUEND", {});
+    sendIf(menu, "Activate", {Value(row), Value(col), control});
+}
+
+} // namespace
+
+void bindFormDesign(Runtime& rt) {
+    rt.function("CHANGEMENU", [](Value window, Value dialog, Value file, Value form, Value) {
+        changeMenu(window, dialog, file, form);
+        return Value();
+    });
+    rt.function("DLGDESING", [](Value dialog, Value main, Value on, Value form) {
+        designMode(dialog, isTrue(main, true), isTrue(on, true), form);
+        return Value();
+    });
+    rt.function("MENUOPCTION", [](Value control, long long row, long long col, Value window) {
+        menuOpction(control, row, col, window);
+        return Value();
+    });
+    rt.function("PAINTDLG", [](Value dialog, Value colour, Value paneVx) {
+        paintDlg(dialog, colour, isTrue(paneVx));
+        return Value();
+    });
+    rt.function("PAINTOBJECT", [](Value control) {
+        paintObject(control);
+        return Value();
+    });
+    rt.function("PUTMENU", [](Value control) {
+        putMenu(control);
+        return Value();
+    });
+    rt.function("PUT00", [](Value control, Value gotFocus, Value) {
+        put00(control, isTrue(gotFocus));
+        return Value();
+    });
+    rt.function("PUTITEM", [](Value folder, long long page, Value main, Value on, Value form) {
+        Array pages = pagesOf(folder);
+        if (page < 1 || std::size_t(page) > pages.size()) return Value();
+        sendIf(folder, "SetOption", {Value(page)});
+        designMode(pages[std::size_t(page - 1)], isTrue(main), isTrue(on, true), form);
+        return Value();
+    });
+    rt.function("PUTMOVECONTROL", [](Value folder, long long page, Value form) {
+        Array pages = pagesOf(folder);
+        if (page < 1 || std::size_t(page) > pages.size()) return Value();
+        return script("DLGCONTROLMOVE", {form, pages[std::size_t(page - 1)]});
+    });
+}
+
+} // namespace forms

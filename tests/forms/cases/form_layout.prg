@@ -1,0 +1,174 @@
+// Form layout files: the reader keeps short lines short and empty fields empty, a FONT line is
+// data, AUTOID numbers each class in creation order (folder pages by hundreds), and a form with a
+// two-page folder, designed with the mouse and saved, opens where it was left and saves the same
+// file again, keeping its help-file line. Before a login the form gets no design menu.
+#define CRLF Chr(13) + Chr(10)
+
+FUNCTION Main()
+   LOCAL oFrame
+
+   MakeDir("SCRIPT")
+   MakeDir("EDT")
+   Reader()
+   Fonts()
+   WriteForm()
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Design(oFrame), oFrame:End()}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Reader()
+   LOCAL aRows, cFile := "EDT\LEER.EDT"
+
+   MemoWrit(cFile, "TDIALOG|1|10|20|300|200|||0|1|Título|.t.|" + CRLF + "TGET|5|8|16|99|23|" + Chr(10) + ;
+            "TSAY|10||40|" + CRLF + 'FONT|{"Liberation Sans",0,-12,.T.,700,.F.}|' + CRLF + "FILERTF|AYUDA.RTF|" + CRLF)
+   aRows := LOADFILEEDT(cFile)
+   CHECKEQ(Len(aRows), 5, "one row for each line")
+   CHECKEQ(aRows[1], {"TDIALOG", 1, 10, 20, 300, 200, NIL, NIL, 0, 1, "Título", ".t."}, "the window's line, its empty colours empty")
+   CHECKEQ(aRows[2], {"TGET", 5, 8, 16, 99, 23}, "a short line stays short, read with a lone LF")
+   CHECKEQ(aRows[3], {"TSAY", 10, NIL, 40}, "an empty field is empty, not a zero")
+   CHECKEQ(aRows[4], {"FONT", '{"Liberation Sans",0,-12,.T.,700,.F.}'}, "a FONT line keeps its text")
+   CHECKEQ(oVx:cHelpRtf, "AYUDA.RTF", "FILERTF names the help file")
+   CHECKEQ(oVx:aPutControls, aRows, "the rows are the layout being applied")
+   MemoWrit(cFile, "TGET|5|1|1|1|1|")
+   CHECKEQ(Len(LOADFILEEDT(cFile)), 5, "a second read comes from the cache")
+RETURN NIL
+
+FUNCTION Fonts()
+   LOCAL aCases, aCase, oFont, n
+
+   // {text, face or NIL, bold}
+   aCases := {{'{"Liberation Sans",0,-12,.T.,700,.F.}', "Liberation Sans", .T.}, ;
+              {'{ "Liberation Serif" , 0 , -16 , .F. , 0 , .T. }', "Liberation Serif", .F.}, ;
+              {'{|| oVx:lHacked := .T.}', NIL, NIL}, ;
+              {'MsgInfo("x")', NIL, NIL}, {"", NIL, NIL}}
+   FOR n := 1 TO Len(aCases)
+      aCase := aCases[n]
+      oFont := OFONT(aCase[1])
+      CHECKEQ(IIf(oFont == NIL, NIL, {oFont:cFaceName, oFont:lBold}), IIf(aCase[2] == NIL, NIL, {aCase[2], aCase[3]}), "OFONT " + aCase[1])
+   NEXT
+   CHECK(oVx:lHacked == NIL, "a FONT text is never run")
+   oFont := OFONT(aCases[1][1])
+   CHECKEQ(OFONT(CFONT(oFont)):cParam, oFont:cParam, "a font's text gives the same font back")
+RETURN NIL
+
+FUNCTION WriteForm()
+   WriteScript("FRMLAY", {"FUNCTION Main()", ;
+      "   LOCAL oForm, oFld, oFont", ;
+      "   oForm := VXEDIT():New('Diseño', 'EDT\FORMA.EDT', 'oFrmLay', .T.)", ;
+      "   TGet():New(10, 10, {|u| 'uno'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
+      "   TGet():New(40, 10, {|u| 'dos'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
+      "   oFont := TFont():New('Liberation Sans', 0, -14, .F., .T.)", ;
+      "   TSay():New(10, 150, 120, 20, 'A|B', oForm:oDlg):SetFont(oFont)", ;
+      "   oFld := TFolder():New(80, 10, 400, 200, {'Uno', 'Dos'}, oForm:oDlg)", ;
+      "   TSay():New(10, 10, 140, 20, 'Linea uno' + Chr(13) + Chr(10) + 'dos', oFld:aDialogs[1])", ;
+      "   TGet():New(40, 10, {|u| 'p1'}, oFld:aDialogs[1], 100, 24, , , , , , , , .T.)", ;
+      "   TSay():New(10, 10, 100, 20, 'Segunda', oFld:aDialogs[2])", ;
+      "   TGet():New(40, 10, {|u| 'p2'}, oFld:aDialogs[2], 100, 24, , , , , , , , .T.)", ;
+      "RETURN oForm"})
+RETURN NIL
+
+FUNCTION WriteScript(cName, aLines)
+   LOCAL cText := ""
+   AEval(aLines, {|c| cText += c + CRLF})
+RETURN MemoWrit("SCRIPT\" + cName + ".SCR", cText)
+
+// The design submenu's item of that prompt.
+FUNCTION DesignItem(oForm, cPrompt)
+   LOCAL oItem, oSub, n
+   IF oForm:oWnd:oSysMenu == NIL
+      RETURN NIL
+   ENDIF
+   oSub := ATail(oForm:oWnd:oSysMenu:aItems):bAction
+   FOR n := 1 TO Len(oSub:aItems)
+      oItem := oSub:aItems[n]
+      IF oItem:cPrompt == cPrompt
+         RETURN oItem
+      ENDIF
+   NEXT
+RETURN NIL
+
+FUNCTION Controls(oForm)
+   LOCAL oFld := oForm:oDlg:aControls[4]
+RETURN {oForm:oDlg:aControls[1], oForm:oDlg:aControls[2], oForm:oDlg:aControls[3], oFld, ;
+        oFld:aDialogs[1]:aControls[1], oFld:aDialogs[1]:aControls[2], oFld:aDialogs[2]:aControls[1], oFld:aDialogs[2]:aControls[2]}
+
+// The file less its first line (the window's).
+FUNCTION Controls_(cText)
+RETURN SubStr(cText, At(Chr(10), cText) + 1)
+
+FUNCTION OpenForm()
+   LOCAL oForm := EJECUTAR("FRMLAY")
+   oForm:Activate()
+   PUMP()
+RETURN oForm
+
+FUNCTION Design(oFrame)
+   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines
+
+   // Before the login accepts a user the form has no design menu, and closing it writes nothing.
+   oVx:cGet_Usuario := ""
+   oForm := OpenForm()
+   CHECK(DesignItem(oForm, "&Ventana Principal  ") == NIL, "no design menu before the login")
+   oForm:oWnd:End()
+   PUMP()
+   CHECK(!File("EDT\FORMA.EDT"), "nothing written")
+
+   oVx:cGet_Usuario := "ANA"
+   oForm := OpenForm()
+   aC := Controls(oForm)
+   aIds := {}
+   AEval(aC, {|o| AAdd(aIds, {o:ClassName(), o:nResult})})
+   CHECKEQ(aIds, {{"TGET", 5}, {"TGET", 10}, {"TSAY", 5}, {"TFOLDER", 5}, {"TSAY", 105}, {"TGET", 105}, {"TSAY", 205}, {"TGET", 205}}, ;
+           "AUTOID numbers each class by fives, a folder's page n from n * 100")
+   oItem := DesignItem(oForm, "&Ventana Principal  ")
+   CHECK(oItem != NIL, "after the login the design menu is there")
+   Eval(oItem:bAction, oItem)
+   CHECKEQ({aC[1]:lDrag, aC[8]:lDrag, oForm:lDesign, oForm:oDlg:Cargo[1]}, {.T., .T., .T., .T.}, "controls of the dialog and its pages are draggable")
+   SCREENSHOT(oForm:oWnd:hWnd, "form_layout_design.png")
+
+   // Drag the label of the dialog and the entry of the second page with the mouse.
+   nTop := aC[3]:nTop
+   nLeft := aC[3]:nLeft
+   DRAG(aC[3]:hWnd, 5, 5, 45, 21)
+   PUMP()
+   // The first control to show the sizing handles is snapped to the 8-pixel grid.
+   CHECKEQ({aC[3]:nTop, aC[3]:nLeft}, {nTop - nTop % 8 + 16, nLeft - nLeft % 8 + 40}, "the label moved by the grid steps dragged")
+   aC[4]:SetOption(2)
+   PUMP()
+   DRAG(aC[8]:hWnd, 3, 3, 3 + 24, 3 + 32)
+   PUMP()
+   CHECKEQ({aC[8]:nTop, aC[8]:nLeft}, {40 + 32, 10 + 24}, "the page's entry moved")
+   oForm:oWnd:End()
+   PUMP()
+   cFirst := MemoRead("EDT\FORMA.EDT")
+   aLines := _VECTOR(StrTran(cFirst, CRLF, Chr(10)), Chr(10))
+   CHECKEQ(Left(aLines[1], 15), "TMDICHILD|1|0|0", "line 1: the child window with its dialog at its origin")
+   CHECK(At("|A B|", cFirst) > 0, "a '|' in a caption is written as a blank")
+   CHECK(At("|Linea unod|", cFirst) > 0, "a caption of two lines keeps its first ten characters")
+   CHECK(At('FONT|{"Liberation Sans"', cFirst) > 0, "the label's font has its line")
+   CHECK(Right(aLines[2], 1) == "|", "every line ends with the separator")
+
+   // The help file's line, as the help editor adds it, is kept by the next save.
+   MemoWrit("EDT\FORMA.EDT", cFirst + "FILERTF|AYUDA.RTF|" + CRLF)
+   cFirst := MemoRead("EDT\FORMA.EDT")
+   oForm := OpenForm()
+   aC := Controls(oForm)
+   CHECKEQ({aC[3]:nTop, aC[3]:nLeft, aC[8]:nTop, aC[8]:nLeft}, {nTop - nTop % 8 + 16, nLeft - nLeft % 8 + 40, 40 + 32, 10 + 24}, "reopened where it was left")
+   CHECKEQ(aC[5]:GetText(), "Linea unod", "the label takes its caption from the layout")
+   CHECKEQ(oForm:cFileRtf, "AYUDA.RTF", "the form knows its help file")
+   oItem := DesignItem(oForm, "&Ventana Principal  ")
+   Eval(oItem:bAction, oItem)
+   oForm:oWnd:End()
+   PUMP()
+   cSecond := MemoRead("EDT\FORMA.EDT")
+   CHECKEQ(Controls_(cSecond), Controls_(cFirst), "saved again, the controls' lines are the same")
+
+   // Without a design item used, the save is refused with a message.
+   oForm := OpenForm()
+   oForm:lDesign := .T.
+   BOXANSWER(1, 0)
+   oForm:oWnd:End()
+   PUMP()
+   CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing written without a design item")
+RETURN NIL
