@@ -187,7 +187,7 @@ private:
     void endWindow(bool force);
     xb::Value defaultValid();
     xb::Value windowValid(xb::Value valid);
-    xb::Value windowInit(xb::Value init);
+    xb::Value windowInit(long long width, long long height); // the MDI child's on-init, at its laid-out size
     void dialogOnInit(xb::Value init);
 };
 

@@ -12,6 +12,7 @@
 #include "forms/form_layout.h"
 #include "forms/settings.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
@@ -278,15 +279,16 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         setMemberOf(oWnd(), "bResized",
                     block(
                         [self](Args) {
-                            Value w = self->oWnd();
+                            // The dialog fills the child's client area, less the message bar.
+                            kit::Rect client = kit::clientRect(number(send(self->oWnd(), "hWnd")));
                             long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
                             sendIfUnderstood(self->oDlg(), "SetSize",
-                                             {Value(number(send(w, "nWidth")) - 7),
-                                              Value(number(send(w, "nHeight")) - bar)});
+                                             {Value(static_cast<long long>(client.width())),
+                                              Value(client.height() - bar)});
                             return evaluate(self->bResized(), {Value(self.get())});
                         },
                         "{|| oForm:AdjustWnd() }"));
-        setMemberOf(oWnd(), "bInit", windowInit(Value()));
+        setMemberOf(oWnd(), "bInit", windowInit(width, height));
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
     } else if (madeAsWindow) {
@@ -421,10 +423,10 @@ void VxEdit::dialogOnInit(Value init) {
 }
 
 // The MDI child's on-init.
-Value VxEdit::windowInit(Value) {
+Value VxEdit::windowInit(long long width, long long height) {
     Ref<VxEdit> self(this);
     return block(
-        [self](Args) {
+        [self, width, height](Args) {
             Value form(self.get());
             callIfDefined("CHANGEMENU", {self->oWnd(), self->oDlg(), self->cFileEdit(), form});
             self->OnInit();
@@ -432,9 +434,11 @@ Value VxEdit::windowInit(Value) {
             self->publish();
             callIfDefined("SETMSGBAR_ON", {form});
             if (isTrue(self->lMdiBar())) sendIfUnderstood(form, "SetBotBar");
-            if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object())
-                sendIfUnderstood(self->oWnd(), "SetSize",
-                                 {send(self->oDlg(), "nWidth"), send(self->oDlg(), "nHeight")});
+            // The child takes the size the layout gave it, which is what a save writes back: the
+            // dialog inside follows the child's client area when it is resized, so a layout saved
+            // and opened again keeps its size.
+            if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object() && width > 0)
+                sendIfUnderstood(self->oWnd(), "SetSize", {Value(width), Value(height)});
             script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
             return Value(true);
         },

@@ -163,6 +163,7 @@ FUNCTION Design(oFrame)
    PUMP()
    cSecond := MemoRead("EDT\FORMA.EDT")
    CHECKEQ(Controls_(cSecond), Controls_(cFirst), "saved again, the controls' lines are the same")
+   CHECKEQ(cSecond, cFirst, "... and so is the window's: the two files are identical")
 
    // Without a design item used, the save is refused with a message.
    oForm := OpenForm()
