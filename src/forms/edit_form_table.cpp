@@ -175,6 +175,7 @@ bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
         oIntRef = call("INTREF", {table});
     }
     script::runInstallationScript("LOADLINKINSERT", {cTable()});
+    takeSnapshot();
     return true;
 }
 
@@ -344,6 +345,9 @@ Value VxEdit::Load(Value state, Value) {
     if (!textOf(cFieldFile()).trimmed().empty())
         nFileMain = option() == 1 ? Value(0)
                                   : member(runtime().symbol(textOf(cFieldFile()).trimmed().upper().view()));
+
+    if (option() == 1) clearLinkedNumbers();
+    takeSnapshot();
 
     focusAfterLoad();
     if (option() == 2) setOption(0);

@@ -7,6 +7,7 @@ namespace forms {
 void bindForms(xb::Runtime& rt) {
     bindEditForm(rt);
     bindFormList(rt);
+    bindMemoStore(rt);
 }
 
 } // namespace forms
