@@ -132,8 +132,77 @@ bool pointQueryAt(TTable& t, const Text& condition) {
     return true;
 }
 
+// The key value of the row in the buffers: one column's value, or the texts of several joined.
+Value keyValue(TTable& t) {
+    const std::vector<Text> keys = keyColumns(t);
+    Text joined;
+    for (const Text& k : keys) {
+        const long long at = t.FieldPos(Value(k));
+        if (at <= 0) continue;
+        Value v = t.buffers()[static_cast<std::size_t>(at - 1)].array().at1(data::bufValue);
+        if (keys.size() == 1) return v;
+        joined += core::asText(v);
+    }
+    return Value(joined);
+}
+
+// AUDITAR, which hands its values to the installation's script AUDITORIA.
+// A commit that failed: its call stack kept in a file, the server's reason shown.
+void reportFailedCommit(const Text& table) {
+    Text reason = textOf(cSqlErr.get());
+    if (reason.empty()) reason = textOf(call("MEMOREAD", {Value(Text("TEMP\\SQLMSGERROR.TXT"))}));
+    if (reason.empty()) reason = textOf(data::cMsgOdbc.get());
+    call("MEMOWRIT", {Value("TEMP\\" + table + "_GETPROCE.SQL"), core::upcall::callStack()});
+    core::upcall::showError(message("Registro no pudo almacenado", 1133) + "\r\n" +
+                                message(" Revise Referencias con Otras Tablas", 1135) + "\r\n" + reason,
+                            message("Registro no Grabado", 1134));
+}
+
 void audit(const char* code, const Value& table, const Value& key, VxEdit& form) {
-    callIfDefined("AUDITAR", {Value(Text(code)), Value(), table, key, Value(), Value(&form)});
+    std::vector<Value> args{Value(Text(code)), Value(), table, key, Value(), Value(&form)};
+    if (core::upcall::defined("AUDITAR"))
+        call("AUDITAR", std::move(args));
+    else
+        script::runInstallationScript("AUDITORIA", std::move(args));
+}
+
+// The value of a column in the current row as it stands in memory (not in its buffer).
+Value rowValue(TTable& t, const Text& name) {
+    const long long at = t.FieldPos(Value(name));
+    if (at <= 0 || t.Recno() < 1 || t.Recno() > t.RecCount()) return Value();
+    return t.rows()[static_cast<std::size_t>(t.Recno() - 1)].array().at1(static_cast<std::size_t>(at));
+}
+
+// The key values of the row next to the one whose key is `values` (after it, or before it), in
+// the order of the key's columns compared one by one; empty when there is none.
+Array neighbourKey(TTable& t, const std::vector<Text>& keys, const Array& values, bool after,
+                   const Value& db) {
+    Text where, order;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Text term;
+        for (std::size_t j = 0; j < i; ++j)
+            term += keys[j] + core::comparison("=", values.at1(j + 1)) + " AND ";
+        term += keys[i] + core::comparison(after ? ">" : "<", values.at1(i + 1));
+        where += (where.empty() ? Text() : Text(" OR ")) + "(" + term + ")";
+        order += (order.empty() ? Text() : Text(",")) + keys[i] + (after ? "" : " DESC");
+    }
+    Text list;
+    for (const Text& k : keys)
+        list += (list.empty() ? Text() : Text(",")) + k;
+    Text sql = "SELECT " + list + " FROM " + t.cTable().trimmed() + " WHERE " + where + " ORDER BY " + order;
+    if (!limitless()) sql += " LIMIT 1";
+    Value opened = call("OPENTABLE", {Value(sql), Value(true), db});
+    Array out;
+    if (TTable* n = tableOf(opened)) {
+        Ref<TTable> held(n);
+        if (n->RecCount() > 0) {
+            n->GoTop();
+            for (std::size_t i = 1; i <= keys.size(); ++i)
+                out.append(n->FieldGet(Value(static_cast<long long>(i))));
+        }
+        n->End(true);
+    }
+    return out;
 }
 
 // ---- the memo table ----
@@ -380,7 +449,7 @@ bool VxEdit::Save(Value stay) {
     if (Value limited = callIfDefined("BUILDLIMIT", {Value(condition)}); limited.isText())
         condition = limited.text();
     // The key the row is saved under: what the audit records, whatever is reloaded next.
-    const Value savedKey = t->GetValKey(Value(t->cPrimary()));
+    const Value savedKey = keyValue(*t);
 
     auto giveUp = [&](bool rollback) {
         if (transaction && rollback) call("VXSQLROLLBACK", {});
@@ -433,14 +502,8 @@ bool VxEdit::Save(Value stay) {
             aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
             if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
         }
-        Text reason = textOf(cSqlErr.get());
-        if (reason.empty()) reason = textOf(call("MEMOREAD", {Value(Text("TEMP\\SQLMSGERROR.TXT"))}));
-        if (reason.empty()) reason = textOf(data::cMsgOdbc.get());
-        call("MEMOWRIT", {Value("TEMP\\" + table + "_GETPROCE.SQL"), core::upcall::callStack()});
         giveUp(false);
-        core::upcall::showError(message("Registro no pudo almacenado", 1133) + "\r\n" +
-                                    message(" Revise Referencias con Otras Tablas", 1135) + "\r\n" + reason,
-                                message("Registro no Grabado", 1134));
+        reportFailedCommit(table);
         return false;
     }
 
@@ -652,23 +715,26 @@ bool VxEdit::DelRecord(Value whereArg, Value) {
     Ref<TTable> held(t);
     Value form(this);
     const Text table = textOf(cTable()).trimmed();
-    const Text primary = t->cPrimary().trimmed();
-    Value neighbour = send(oTable(), "GetNext");
-    if (blank(neighbour)) neighbour = send(oTable(), "GetPrev");
-    const Value key = t->GetValKey(Value(primary));
+    const std::vector<Text> keys = keyColumns(*t);
+    const Value key = keyValue(*t);
 
-    // The row is found by every column of its key.
+    // The row and its neighbour are found by every column of the key, each compared alone.
+    Array values;
     Text condition = textOf(whereArg).trimmed();
-    if (condition.empty()) {
-        for (const Text& column : keyColumns(*t))
+    for (const Text& column : keys) {
+        values.append(member(symbolOf(column)));
+        if (textOf(whereArg).trimmed().empty())
             condition += (condition.empty() ? " WHERE " : " AND ") + column +
                          core::comparison("=", member(symbolOf(column)));
     }
+    Array neighbour = neighbourKey(*t, keys, values, true, oDb());
+    if (neighbour.empty()) neighbour = neighbourKey(*t, keys, values, false, oDb());
+
     script::runInstallationScript("VXAUDELIMOD", {form});
     if (!t->Delete(Value(condition), Value(true), true)) return false;
     audit("DELI", cTable(), key, *this);
 
-    if (blank(neighbour)) {
+    if (neighbour.empty()) {
         if (!isTrue(call("ISTABINC", {Value(table)}), true)) {
             Text description = table;
             if (core::upcall::defined("GETTABLEDESCRI"))
@@ -686,8 +752,11 @@ bool VxEdit::DelRecord(Value whereArg, Value) {
         Load(Value(1), Value());
         return true;
     }
-    t->cSql = "SELECT * FROM " + table + " WHERE " + textOf(call("BUILDCONCAT", {Value(primary)})).trimmed() +
-              core::comparison("=", neighbour) + (limitless() ? Text() : Text(" LIMIT 1"));
+    Text where;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        where +=
+            (where.empty() ? " WHERE " : " AND ") + keys[i] + core::comparison("=", neighbour.at1(i + 1));
+    t->cSql = "SELECT * FROM " + table + withLimit(where);
     t->Reload();
     Load(Value(0), Value());
     return true;
@@ -823,14 +892,16 @@ bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
         const Text name = columnName(c.array());
         t->Replace(Value(name), member(symbolOf(name)), Value(), Value(), Value());
     }
+    // The row is found again by its key as written.
+    const Text where = t->GetWhereKey(Value(primary), false);
     if (!t->Commit(cWhere(), false, Value(true), true, Value())) {
         sendIfUnderstood(integrity, "End");
+        reportFailedCommit(table);
         return false;
     }
     lSaveHead = Value(true);
     if (data::findOutsideQuotes(t->cSql(), " WHERE ") != Text::npos &&
         Text(fields).upper() == primary.upper()) {
-        const Text where = t->GetWhereKey(Value(primary), false);
         if (!where.empty()) {
             cWhere = Value(where);
             pointQueryAt(*t, withLimit(where));
@@ -918,7 +989,7 @@ bool VxEdit::RepeatGet(Value fields, Value exclude) {
     for (const Value& name : aRepeatget().array()) {
         const Text n = textOf(name).trimmed().upper();
         if (!hasMember(symbolOf(n))) continue;
-        Value v = t->FieldGet(Value(n));
+        Value v = rowValue(*t, n);
         Set(Value(n), v, Value(false));
         VarPut(Value(n), v, Value(false));
     }
