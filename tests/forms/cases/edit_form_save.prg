@@ -260,12 +260,13 @@ FUNCTION OnScreen(oFrame)
    oF := EJECUTAR("FRMSAVE", "SELECT * FROM articulos WHERE art_codigo=0")
    oF:SetDefault()
    oF:SetMemo("ART_MEMO", "Notas")
+   oF:Activate()
+   PUMP()
    TSay():New(12, 10, 80, 20, "Nombre", oF:oDlg)
    oName := TGet():New(10, 100, {|u| IIf(u == NIL, oF:ART_NOMBRE, oF:ART_NOMBRE := u)}, oF:oDlg, 200, 24, , , , , , , , .T.)
    TSay():New(42, 10, 80, 20, "Cliente", oF:oDlg)
    oClient := TGet():New(40, 100, {|u| IIf(u == NIL, oF:ART_CLIENT, oF:ART_CLIENT := u)}, oF:oDlg, 100, 24, , , , , , , , .T.)
    oSave := TButton():New(80, 100, 90, 28, "&Grabar", oF:oDlg, {|| oVx:lSaved := oF:Save()})
-   oF:Activate()
    oF:Load(1)
    PUMP()
    nMemos := Rows("vxmemo")
@@ -316,7 +317,7 @@ FUNCTION OnScreen(oFrame)
    Refused("a duplicate key", oF, oName, oClient, {PadR("tecleado", 20), PadR("C002", 6)}, nRows, nMemos)
    CHECK(ValType(LASTBOX()) == "A" .AND. "Registro no Grabado" $ LASTBOX()[2], "... reported")
    cShot := "edit_form_save_refused.png"
-   SCREENSHOT(oF:oWnd:hWnd, cShot)
+   SCREENSHOT(oFrame:hWnd, cShot)
 
    // The same screen then saves under a free key.
    oF:ART_CODIGO := 50
