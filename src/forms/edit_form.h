@@ -135,6 +135,28 @@ public:
     xb::Value Load(xb::Value state, xb::Value skip);
     void UpdateFromTable(xb::Value browse);
 
+    // ---- Saving, cancelling and deleting (edit_form_save.cpp) ----
+    bool Save(xb::Value stay);
+    bool Cancel(xb::Value ask, xb::Value keep);
+    bool DelRecord(xb::Value where, xb::Value);
+    xb::Value Delete(xb::Value);
+    bool IsSaveHead(xb::Value force, xb::Value fields);
+    bool ValUnique(xb::Value key, xb::Value fields, xb::Value message, xb::Value andWhere, xb::Value exclude);
+    xb::Value Incremental(xb::Value field, xb::Value zero, xb::Value sql, xb::Value where,
+                          xb::Value connection);
+    xb::Value ChkIntRef();
+    bool SetMemo(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
+    bool EditMemo();
+    xb::Value ApEditMemo();
+    bool LockTable();
+    bool UnLockTable();
+    bool RepeatGet(xb::Value fields, xb::Value exclude);
+    // The column members as the user was shown them: taken by every load, compared by Cancel.
+    void takeSnapshot();
+    bool changedSinceSnapshot();
+    // A new row starts without the memo and file numbers of the row shown before it.
+    void clearLinkedNumbers();
+
     // ---- The window, activation, focus and closing (edit_form_window.cpp) ----
     xb::Value CreateWindow(xb::Value, xb::Value top, xb::Value left, xb::Value height, xb::Value width);
     void Activate(xb::Value init, xb::Value valid, xb::Value errorSystem);
@@ -181,6 +203,7 @@ public:
 private:
     std::unordered_map<xb::Symbol*, xb::Value> own_;
     bool ended_ = false;
+    xb::Array loaded_; // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
@@ -203,6 +226,7 @@ xb::Value dialogParent();
 bool understands(const xb::Value& object, std::string_view message);
 
 void bindEditForm(xb::Runtime& runtime);
-void bindFormList(xb::Runtime& runtime); // GETAVXEDIT and the other functions of the form list
+void bindFormList(xb::Runtime& runtime);  // GETAVXEDIT and the other functions of the form list
+void bindMemoStore(xb::Runtime& runtime); // VXMEMOSAVE, VXMEMOREAD, _VXMEMOEDIT
 
 } // namespace forms

@@ -145,6 +145,13 @@ bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
     if (textOf(cFileChm()).trimmed().empty() && core::upcall::defined("GETFILECHM"))
         cFileChm = call("GETFILECHM", {cTable()});
 
+    // The key is the table's, else the dictionary's, else the first column; the
+    // moves below go by it.
+    if (t->cPrimary().trimmed().empty())
+        if (auto row = data::tableRow(textOf(cTable())))
+            t->cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
+    if (t->cPrimary().trimmed().empty() && !columns.empty()) t->cPrimary = columnName(columns[0].array());
+
     // A maintenance form over a table without rows stands after its last row.
     if (isTrue(nMode().isNumber() && nMode().integer() == 1) && t->RecCount() == 0) {
         send(table, "GotoMax", {Value(), cScope()});
@@ -153,11 +160,6 @@ bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
         lBof = Value(false);
     }
 
-    // The key is the table's, else the dictionary's, else the first column.
-    if (t->cPrimary().trimmed().empty())
-        if (auto row = data::tableRow(textOf(cTable())))
-            t->cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
-    if (t->cPrimary().trimmed().empty() && !columns.empty()) t->cPrimary = columnName(columns[0].array());
     CreateVars(Value(), Value(), Value(), Value(), Value(isTrue(createWindow, true)), Value());
     if (option() != 0 && option() != 1) cDataKey = t->GetValKey(Value(t->cPrimary()));
 
@@ -175,6 +177,7 @@ bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
         oIntRef = call("INTREF", {table});
     }
     script::runInstallationScript("LOADLINKINSERT", {cTable()});
+    takeSnapshot();
     return true;
 }
 
@@ -344,6 +347,9 @@ Value VxEdit::Load(Value state, Value) {
     if (!textOf(cFieldFile()).trimmed().empty())
         nFileMain = option() == 1 ? Value(0)
                                   : member(runtime().symbol(textOf(cFieldFile()).trimmed().upper().view()));
+
+    if (option() == 1) clearLinkedNumbers();
+    takeSnapshot();
 
     focusAfterLoad();
     if (option() == 2) setOption(0);

@@ -10,6 +10,7 @@ void bindForms(xb::Runtime& rt) {
     bindFormList(rt);
     bindFormLayout(rt);
     bindFormDesign(rt);
+    bindMemoStore(rt);
 }
 
 } // namespace forms

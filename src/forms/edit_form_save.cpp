@@ -1,0 +1,1049 @@
+// VXEDIT's write side: Save (the members into the table, the checks, the transaction, the commit,
+// the audit, then the next row or the close), Cancel, DelRecord and Delete, the uniqueness check
+// (ValUnique), the early save of a head row (IsSaveHead), numbered codes (Incremental), values
+// carried into the next row (RepeatGet), the missing-link check (ChkIntRef), the long text kept in
+// the memo table (SetMemo, EditMemo, ApEditMemo, VXMEMOSAVE, VXMEMOREAD) and the table lock.
+//
+// A save that stops, for whatever reason, leaves the form as the user left it: the typed values
+// in the members and on screen, the state, and nothing written: no row, no memo, no lock. So the
+// memo is written only once the links are known to be there, and taken back when the commit
+// fails, whether or not the connection had a transaction to roll back.
+//
+// Cancel asks about changes measured against a snapshot of the column members taken when the row
+// was loaded: the members are the only state the user edits, whatever controls show them.
+#include "core/conversions.h"
+#include "core/settings.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "data/query_text.h"
+#include "data/settings.h"
+#include "data/table.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/operators.h"
+#include "script/runner.h"
+#include "script/script.h"
+
+#include <algorithm>
+#include <set>
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+using data::TTable;
+
+namespace {
+
+Setting<Value> cVxMemo{"cVxMemo"};       // the memo table
+Setting<Value> cIdMemo{"cIdMemo"};       // the installation's memo id
+Setting<Value> cSqlErr{"cSqlErr"};       // the server's reason for the last failed save
+Setting<Value> aFieldZero{"aFieldZero"}; // {table, field} of codes filled with zeros
+Setting<Value> oControlNow{"oControl"};  // the control that has the focus
+
+TTable* tableOf(const Value& v) {
+    return dynamic_cast<TTable*>(v.object());
+}
+
+Value callIfDefined(std::string_view function, std::vector<Value> args) {
+    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
+}
+
+void sendIfUnderstood(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    if (receiver.isObject() && understands(receiver, message)) send(receiver, message, std::move(args));
+}
+
+Text message(const Text& text, int number) {
+    if (!core::upcall::defined("MI")) return text;
+    Value v = call("MI", {Value(text), Value(number)});
+    return v.isText() ? v.text() : text;
+}
+
+Text columnName(const Array& column) {
+    return textOf(column.at1(data::colName)).trimmed().upper();
+}
+
+char columnType(const Array& column) {
+    Text type = textOf(column.at1(data::colType)).trimmed().upper();
+    return type.empty() ? 'C' : type[0];
+}
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+bool blank(const Value& v) {
+    return v.isNil() || core::isEmpty(v);
+}
+
+Symbol* symbolOf(const Text& name) {
+    return runtime().symbol(name.trimmed().upper().view());
+}
+
+// The names of a list given as a comma text ("+" too) or as an array, upper case.
+std::vector<Text> namesOf(const Value& list) {
+    std::vector<Text> out;
+    auto add = [&](const Text& one) {
+        if (!one.trimmed().empty()) out.push_back(one.trimmed().upper());
+    };
+    if (list.isArray()) {
+        for (const Value& v : list.array())
+            add(textOf(v));
+    } else {
+        for (const Text& piece : core::splitPieces(replaceAll(textOf(list), "+", ","), ","))
+            add(piece);
+    }
+    return out;
+}
+
+// The key columns of the table: its primary key, or the first column.
+std::vector<Text> keyColumns(TTable& t) {
+    std::vector<Text> keys = namesOf(Value(t.cPrimary()));
+    if (keys.empty() && !t.columns().empty()) keys.push_back(columnName(t.columns()[0].array()));
+    return keys;
+}
+
+// Engines whose conditions take no " LIMIT ".
+bool limitless() {
+    const Text engine = core::engineType();
+    return !engine.empty() && Text("DBF.ADS.ADT.MSSQL").find(engine.view()) != Text::npos;
+}
+
+Text withLimit(const Text& condition) {
+    if (limitless() || data::findOutsideQuotes(condition, " LIMIT ") != Text::npos) return condition;
+    return condition + " LIMIT 1";
+}
+
+// The query pointed at another condition: the text up to " WHERE " and the condition (which
+// begins with " WHERE "); false when the query has no condition to replace.
+bool pointQueryAt(TTable& t, const Text& condition) {
+    const Text sql = t.cSql();
+    const std::size_t at = data::findOutsideQuotes(sql, " WHERE ");
+    if (at == Text::npos) return false;
+    t.cSql = sql.substr(0, at) + " " + condition.trimmed();
+    t.Reload();
+    return true;
+}
+
+// The key value of the row in the buffers: one column's value, or the texts of several joined.
+Value keyValue(TTable& t) {
+    const std::vector<Text> keys = keyColumns(t);
+    Text joined;
+    for (const Text& k : keys) {
+        const long long at = t.FieldPos(Value(k));
+        if (at <= 0) continue;
+        Value v = t.buffers()[static_cast<std::size_t>(at - 1)].array().at1(data::bufValue);
+        if (keys.size() == 1) return v;
+        joined += core::asText(v);
+    }
+    return Value(joined);
+}
+
+// AUDITAR, which hands its values to the installation's script AUDITORIA.
+// A commit that failed: its call stack kept in a file, the server's reason shown.
+void reportFailedCommit(const Text& table) {
+    Text reason = textOf(cSqlErr.get());
+    if (reason.empty()) reason = textOf(call("MEMOREAD", {Value(Text("TEMP\\SQLMSGERROR.TXT"))}));
+    if (reason.empty()) reason = textOf(data::cMsgOdbc.get());
+    call("MEMOWRIT", {Value("TEMP\\" + table + "_GETPROCE.SQL"), core::upcall::callStack()});
+    core::upcall::showError(message("Registro no pudo almacenado", 1133) + "\r\n" +
+                                message(" Revise Referencias con Otras Tablas", 1135) + "\r\n" + reason,
+                            message("Registro no Grabado", 1134));
+}
+
+void audit(const char* code, const Value& table, const Value& key, VxEdit& form) {
+    std::vector<Value> args{Value(Text(code)), Value(), table, key, Value(), Value(&form)};
+    if (core::upcall::defined("AUDITAR"))
+        call("AUDITAR", std::move(args));
+    else
+        script::runInstallationScript("AUDITORIA", std::move(args));
+}
+
+// The value of a column in the current row as it stands in memory (not in its buffer).
+Value rowValue(TTable& t, const Text& name) {
+    const long long at = t.FieldPos(Value(name));
+    if (at <= 0 || t.Recno() < 1 || t.Recno() > t.RecCount()) return Value();
+    return t.rows()[static_cast<std::size_t>(t.Recno() - 1)].array().at1(static_cast<std::size_t>(at));
+}
+
+// The key values of the row next to the one whose key is `values` (after it, or before it), in
+// the order of the key's columns compared one by one; empty when there is none.
+Array neighbourKey(TTable& t, const std::vector<Text>& keys, const Array& values, bool after,
+                   const Value& db) {
+    Text where, order;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Text term;
+        for (std::size_t j = 0; j < i; ++j)
+            term += keys[j] + core::comparison("=", values.at1(j + 1)) + " AND ";
+        term += keys[i] + core::comparison(after ? ">" : "<", values.at1(i + 1));
+        where += (where.empty() ? Text() : Text(" OR ")) + "(" + term + ")";
+        order += (order.empty() ? Text() : Text(",")) + keys[i] + (after ? "" : " DESC");
+    }
+    Text list;
+    for (const Text& k : keys)
+        list += (list.empty() ? Text() : Text(",")) + k;
+    Text sql = "SELECT " + list + " FROM " + t.cTable().trimmed() + " WHERE " + where + " ORDER BY " + order;
+    if (!limitless()) sql += " LIMIT 1";
+    Value opened = call("OPENTABLE", {Value(sql), Value(true), db});
+    Array out;
+    if (TTable* n = tableOf(opened)) {
+        Ref<TTable> held(n);
+        if (n->RecCount() > 0) {
+            n->GoTop();
+            for (std::size_t i = 1; i <= keys.size(); ++i)
+                out.append(n->FieldGet(Value(static_cast<long long>(i))));
+        }
+        n->End(true);
+    }
+    return out;
+}
+
+// ---- the memo table ----
+
+// What a memo write did, so that it can be taken back.
+struct MemoWrite {
+    bool ok = false;
+    long long number = 0;
+    bool inserted = false;
+    Value oldText, oldDescription;
+};
+
+Value memoConnection(const Value& db, const Text& table) {
+    return db.isObject() ? db : core::upcall::connectionOf(table);
+}
+
+Text memoTable() {
+    Text name = textOf(cVxMemo.get()).trimmed();
+    return name.empty() ? Text("VXMEMO") : name;
+}
+
+Text memoCondition(long long n) {
+    return " WHERE MEM_NUMERO" + core::comparison("=", Value(n)) + " AND MEM_ID" +
+           core::comparison("=", Value(textOf(cIdMemo.get())));
+}
+
+Value openMemo(const Text& sql, const Value& db) {
+    return call("OPENTABLE", {Value(sql), Value(true), db});
+}
+
+// A new number is inserted; a given one updates its row (or inserts it when it is gone). The
+// description is written when one is given, so that a text stored alone keeps the one it had.
+MemoWrite writeMemo(long long given, const Text& text, const Text& description, const Value& dbArg) {
+    MemoWrite w;
+    const Text table = memoTable();
+    const Value db = memoConnection(dbArg, table);
+    long long n = given;
+    if (n == 0) {
+        Value next = call("SQLINCREMENTAL", {Value(table), Value(Text("MEM_NUMERO")), Value(Text()), db});
+        n = next.isNumber() ? next.integer() : std::max<long long>(1, number(core::readNumber(textOf(next))));
+    }
+    Value opened = openMemo("SELECT * FROM " + table + memoCondition(n), db);
+    TTable* t = tableOf(opened);
+    if (!t) return w;
+    Ref<TTable> held(t);
+    const bool found = t->RecCount() > 0;
+    if (found) {
+        w.oldText = t->FieldGet(Value(Text("MEM_MEMO")));
+        w.oldDescription = t->FieldGet(Value(Text("MEM_DESCRI")));
+    } else {
+        t->AppendBlank();
+    }
+    t->Replace(Value(Text("MEM_NUMERO")), Value(n), Value(), Value(), Value());
+    t->Replace(Value(Text("MEM_ID")), cIdMemo.get(), Value(), Value(), Value());
+    t->Replace(Value(Text("MEM_MEMO")), Value(text), Value(), Value(), Value());
+    if (!found || !description.trimmed().empty())
+        t->Replace(Value(Text("MEM_DESCRI")), Value(description), Value(), Value(), Value());
+    w.ok = t->Commit(found ? Value(memoCondition(n)) : Value(Text()), false, Value(), false, Value());
+    t->End(true);
+    w.number = n;
+    w.inserted = !found;
+    return w;
+}
+
+// A memo write taken back: an inserted row deleted, an updated one given its texts again.
+void undoMemo(const MemoWrite& w, const Value& dbArg) {
+    if (!w.ok) return;
+    const Text table = memoTable();
+    const Value db = memoConnection(dbArg, table);
+    Value opened = openMemo("SELECT * FROM " + table + memoCondition(w.number), db);
+    TTable* t = tableOf(opened);
+    if (!t) return;
+    Ref<TTable> held(t);
+    if (w.inserted) {
+        if (t->RecCount() > 0) t->Delete(Value(memoCondition(w.number)), Value(false), false);
+    } else if (t->RecCount() > 0) {
+        t->Replace(Value(Text("MEM_MEMO")), w.oldText, Value(), Value(), Value());
+        t->Replace(Value(Text("MEM_DESCRI")), w.oldDescription, Value(), Value(), Value());
+        t->Commit(Value(memoCondition(w.number)), false, Value(), false, Value());
+    }
+    t->End(true);
+}
+
+// VXMEMOSAVE(nNumber, cMemo, cDescri, oDb): the text stored under its number (a new one when
+// empty); the number, or 0 when it could not be stored.
+Value memoSave(Value numberArg, Value text, Value description, Value db) {
+    const long long given = number(numberArg.deref());
+    const Text memo = textOf(text.deref()), descr = textOf(description.deref());
+    if (given == 0 && memo.empty() && descr.empty()) return numberArg.deref();
+    MemoWrite w = writeMemo(given, memo, descr, db);
+    return Value(w.ok ? w.number : 0);
+}
+
+// VXMEMOREAD(nNumber, @cMemo, @cDescri, lMemo, oDb): the text of a number ("" without lMemo),
+// its description by reference.
+Value memoRead(Value numberArg, ByRef text, ByRef description, Value withMemo, Value dbArg) {
+    const Value n = numberArg.deref();
+    if (blank(n)) return Value(Text());
+    const bool memo = isTrue(withMemo.deref());
+    const Text table = memoTable();
+    const Value db = memoConnection(dbArg, table);
+    Value opened = openMemo(Text(memo ? "SELECT MEM_DESCRI,MEM_MEMO FROM " : "SELECT MEM_DESCRI FROM ") +
+                                table + " WHERE MEM_NUMERO" + core::comparison("=", n),
+                            db);
+    TTable* t = tableOf(opened);
+    if (!t) return Value(Text());
+    Ref<TTable> held(t);
+    Text result;
+    if (t->RecCount() > 0) {
+        description.set(Value(textOf(t->FieldGet(Value(Text("MEM_DESCRI")))).trimmed()));
+        if (memo) {
+            result = textOf(t->FieldGet(Value(Text("MEM_MEMO"))));
+            text.set(Value(result));
+        }
+    }
+    t->End(true);
+    return Value(result);
+}
+
+} // namespace
+
+void bindMemoStore(Runtime& rt) {
+    rt.function("VXMEMOSAVE", &memoSave);
+    rt.function("VXMEMOREAD", &memoRead);
+    rt.function("_VXMEMOEDIT", [](Value form, Value editor) {
+        return callIfDefined("VXMEMOEDIT", {form.deref(), editor.deref()});
+    });
+}
+
+// ---- the snapshot ----
+
+void VxEdit::takeSnapshot() {
+    Array snapshot;
+    const Value fields = aFieldsTable();
+    for (const Value& column : fields.isArray() ? fields.array() : Array{}) {
+        if (!column.isArray()) continue;
+        const Text name = columnName(column.array());
+        Value v = member(symbolOf(name));
+        snapshot.append(Value(Array{Value(name), v.isObject() ? Value() : v}));
+    }
+    loaded_ = snapshot;
+}
+
+bool VxEdit::changedSinceSnapshot() {
+    for (const Value& pair : loaded_) {
+        const Array p = pair.array();
+        Value now = member(symbolOf(textOf(p[0])));
+        if (now.isObject()) continue;
+        if (!exactEqual(now, p[1])) return true;
+    }
+    return false;
+}
+
+void VxEdit::clearLinkedNumbers() {
+    if (aMemo().isArray() && !aMemo().array().empty()) {
+        Symbol* memo = symbolOf(textOf(aMemo().array()[0]));
+        if (hasMember(memo) && member(memo).isNumber()) setMember(memo, Value(0));
+        if (aMemo().array().size() >= 7) aMemo().array()[6] = Value(0);
+    }
+    const Text file = textOf(cFieldFile()).trimmed();
+    if (!file.empty()) {
+        Symbol* s = symbolOf(file);
+        if (hasMember(s) && member(s).isNumber()) setMember(s, Value(0));
+        nFileMain = Value(0);
+    }
+}
+
+// ---- Save ----
+
+bool VxEdit::Save(Value stay) {
+    Ref<VxEdit> self(this);
+    kit::showWaitCursor();
+    const bool keepRow = isTrue(stay);
+    if (oBody().isObject() && understands(oBody(), "CheckExit") &&
+        !isTrue(send(oBody(), "CheckExit", {Value(true)}), true))
+        return false;
+    core::upcall::servePendingMessages();
+    if (cPreSave().isText() && !isTrue(RunScr(cPreSave()), true)) return false;
+    TTable* t = tableOf(oTable());
+    if (!t || ended()) return false;
+    Ref<TTable> held(t);
+    const long long state = option();
+    const bool include = state == 1;
+    const bool newRow = include && !isTrue(lSaveHead());
+    const Text table = textOf(cTable()).trimmed();
+    Value form(this);
+
+    // The new row's defaults fill the columns the user left empty, and no other.
+    std::set<Text> defaulted;
+    t->lAppend = false;
+    if (newRow) {
+        t->AppendBlank();
+        for (const Value& d : t->aDefault().isArray() ? t->aDefault().array() : Array{})
+            if (d.isArray()) defaulted.insert(textOf(d.array().at1(1)).trimmed().upper());
+        cWhere = Value(Text());
+    }
+    const Array columns = t->columns();
+    for (const Value& c : columns) {
+        const Array column = c.array();
+        const Text name = columnName(column);
+        Value value = member(symbolOf(name));
+        if (blank(value) && defaulted.count(name)) continue;
+        const long long width = number(column.at1(data::colLength));
+        if (value.isText() && columnType(column) == 'C' && width > 0 &&
+            static_cast<long long>(value.text().size()) > width)
+            value = Value(value.text().substr(0, static_cast<std::size_t>(width)));
+        t->Replace(Value(name), value, Value(), Value(), Value());
+    }
+    if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
+    if (!textOf(cKeyAudita()).trimmed().empty()) t->cKeyAudita = textOf(cKeyAudita());
+    if (state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
+    sendIfUnderstood(form, "DestroyMsg");
+    const Text fileField = textOf(cFieldFile()).trimmed();
+    if (!fileField.empty()) setMember(symbolOf(fileField), nFileMain());
+
+    const bool transaction = isTrue(lSqlBegin(), true);
+    if (transaction) call("VXSQLBEGIN", {Value(), Value(), Value(table)});
+    auto lastKey = [this](long long key) {
+        if (Object* dlg = oDlg().object()) dlg->setOrAdd(runtime().symbol("nLastKey"), Value(key));
+    };
+    lastKey(0);
+
+    // The list that opened the form, when it shows this table, hears of the save.
+    Value list;
+    Value listValue;
+    if (number(nNumLbx()) > 0 && core::upcall::defined("GETVXLBX")) {
+        Value lbx = call("GETVXLBX", {nNumLbx()});
+        if (lbx.isObject() && data::upperTrim(send(lbx, "cTable")) == Text(table).upper()) {
+            list = lbx;
+            std::vector<Text> order = namesOf(send(lbx, "cOrderBy"));
+            if (!order.empty()) listValue = member(symbolOf(order[0]));
+        }
+    }
+
+    // The condition of the row written, and the one that finds it again afterwards.
+    Text condition;
+    if (!newRow) {
+        condition = data::sqlWhere(" " + textOf(cWhere()));
+        cWhere = Value(condition);
+        if (!include) condition = withLimit(condition);
+    }
+    const Text found = t->GetWhereKey(Value(t->cPrimary()), false);
+    const Text again = found.empty() ? Text() : withLimit(found);
+    if (Value limited = callIfDefined("BUILDLIMIT", {Value(condition)}); limited.isText())
+        condition = limited.text();
+    // The key the row is saved under: what the audit records, whatever is reloaded next.
+    const Value savedKey = keyValue(*t);
+
+    auto giveUp = [&](bool rollback) {
+        if (transaction && rollback) call("VXSQLROLLBACK", {});
+        if (isTrue(lLock())) UnLockTable();
+        if (oFocus().isObject()) sendIfUnderstood(oFocus(), "SetFocus");
+        setOption(state);
+        return false;
+    };
+
+    // Missing links stop the save before anything is written.
+    Value missing = ChkIntRef();
+    if (missing.isArray() && !missing.array().empty() && isTrue(lIntRef(), true)) {
+        giveUp(transaction);
+        script::runInstallationScript("VXMSGINTREF", {missing, form});
+        return false;
+    }
+
+    // The memo, now that the row can be written.
+    MemoWrite memo;
+    if (aMemo().isArray() && aMemo().array().size() >= 9) {
+        Array m = aMemo().array();
+        const Text text = textOf(m[7]), description = textOf(m[8]);
+        if (!text.empty() || !description.empty()) {
+            memo = writeMemo(number(m[6]), text, description, oDb());
+            if (!memo.ok) {
+                giveUp(transaction);
+                core::upcall::showError(message("El texto amplio no pudo grabarse"_t, 1140) + "\r\n" +
+                                            textOf(data::cMsgOdbc.get()),
+                                        message("Registro no Grabado", 1134));
+                return false;
+            }
+            m[6] = Value(memo.number);
+            setMember(symbolOf(textOf(m[0])), Value(memo.number));
+            t->Replace(m[0], Value(memo.number), Value(), Value(), Value());
+            if (oEditMemo().isObject()) sendIfUnderstood(oEditMemo(), "Close");
+        }
+    }
+
+    if (transaction) LockTable();
+    if (!fileField.empty()) t->Replace(Value(fileField), nFileMain(), Value(), Value(), Value());
+
+    data::cSqlCommit = Value(Text());
+    data::cError = Value(Text());
+    cSqlErr = Value(Text());
+    const bool committed = t->Commit(Value(condition), true, Value(), true, Value());
+    if (!committed) {
+        if (transaction) call("VXSQLROLLBACK", {});
+        undoMemo(memo, oDb());
+        if (memo.ok && aMemo().isArray() && aMemo().array().size() >= 9) {
+            aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
+            if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
+        }
+        giveUp(false);
+        reportFailedCommit(table);
+        return false;
+    }
+
+    // Written.
+    if (transaction && isTrue(lLock())) UnLockTable();
+    audit(include ? "DINC" : "DMOD", cTable(), savedKey, *this);
+    lastKey(0);
+    if (aMemo().isArray() && aMemo().array().size() >= 9) {
+        aMemo().array()[6] = Value(0);
+        aMemo().array()[7] = Value(Text());
+        aMemo().array()[8] = Value(Text());
+    }
+    if (oIntRef().isObject() && !again.empty() && pointQueryAt(*t, again)) {
+        cWhere = Value(data::sqlWhere(t->cSql()));
+        send(oIntRef(), "Run", {oTable()});
+        sendIfUnderstood(oIntRef(), "End");
+        oIntRef = Value();
+    }
+    const bool maintenance = number(nMode()) == 1;
+    if (maintenance && !again.empty() && !pointQueryAt(*t, again))
+        core::upcall::showError(message("Requiere Clausula Where ", 1136) + t->cSql(), Text("Save"));
+    if (transaction) call("VXSQLCOMMIT", {});
+    Value postSave = member(runtime().symbol("cPostSave"));
+    if (postSave.isText() && !postSave.text().trimmed().empty()) RunScr(postSave);
+    if (ended()) return true;
+
+    auto refreshList = [&] {
+        if (list.isObject() && understands(list, "Refresh"))
+            send(list, "Refresh", {Value(include), listValue});
+    };
+
+    if (include && !keepRow) {
+        t->Reload();
+        CreateVars(Value(), Value(), Value(1), Value(), Value(false), aRepeatget());
+        clearLinkedNumbers();
+        for (const Value& row : aIncremental().isArray() ? aIncremental().array().shallowCopy() : Array{}) {
+            if (!row.isArray()) continue;
+            const Array r = row.array();
+            PutVar(r.at1(1), Incremental(r.at1(1), r.at1(2), r.at1(3), r.at1(4), Value()), Value());
+        }
+        lastKey(0);
+        sendIfUnderstood(oBody(), "NewJob");
+        lChange = Value(false);
+        aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
+        takeSnapshot();
+    }
+    refreshList();
+
+    if (keepRow) {
+        // The form stays on the row it saved, found by its key as written.
+        setOption(3);
+        if (t->RecCount() == 0 && !again.empty()) pointQueryAt(*t, again);
+        if (t->RecCount() == 0) {
+            Value whole = call("OPENTABLE", {Value(table), Value(true)});
+            if (tableOf(whole)) oTable = whole;
+        }
+        audit("DMOD", cTable(), savedKey, *this);
+        if (!found.empty()) cWhere = Value(found);
+        UpdateFromTable(Value(false));
+        for (const Value& c : columns) {
+            const Text name = columnName(c.array());
+            setOwn(runtime().symbol((name + "_").view()), member(symbolOf(name)));
+        }
+        lSaveHead = Value(false);
+        takeSnapshot();
+        return true;
+    }
+
+    if (!maintenance) {
+        if (state == 3 || (include && !isTrue(lAutoInclude(), true))) {
+            lCancel = Value(true);
+            Close();
+            return true;
+        }
+        for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{}) {
+            sendIfUnderstood(grid, "KillEdit");
+            sendIfUnderstood(grid, "GoTop");
+        }
+        core::upcall::servePendingMessages();
+    } else if (include) {
+        if (isTrue(lFirst())) {
+            send(oTable(), "GotoMax", {Value(), cScope()});
+            t->Reload();
+            lFirst = Value(false);
+            Load(Value(1), Value());
+        }
+    } else {
+        t->cSql = "SELECT * FROM " + table + " " + again.trimmed();
+        t->Reload();
+        setOption(0);
+        Load(Value(0), Value());
+    }
+
+    if (!maintenance && include) {
+        RunScr(cLoad());
+        if (ended()) return true;
+        for (const Value& c : columns) {
+            const Text name = columnName(c.array());
+            Value control = member(runtime().symbol("O" + name.str()));
+            Class* k = control.isObject() ? control.object()->klass() : nullptr;
+            if (k && !k->isKindOf("TRADMENU")) VarPut(Value(name), member(symbolOf(name)), Value(false));
+        }
+    }
+    lastKey(0);
+    if (oFocus().isObject()) {
+        sendIfUnderstood(oFocus(), "SetFocus");
+        sendIfUnderstood(oFocus(), "ForWhen");
+        callIfDefined("SETFOCUSGET", {oDlg()});
+    }
+    lSaveHead = Value(false);
+    return true;
+}
+
+// ---- Cancel ----
+
+bool VxEdit::Cancel(Value askArg, Value keepArg) {
+    Ref<VxEdit> self(this);
+    Value form(this);
+    sendIfUnderstood(form, "DestroyMsg");
+    kit::showWaitCursor();
+    sendIfUnderstood(form, "CancelFind");
+    const bool ask = askArg.isLogical() ? askArg.logical() : option() != 2;
+    const bool keep = isTrue(keepArg);
+    const bool maintenance = number(nMode()) == 1;
+    TTable* t = tableOf(oTable());
+    Ref<TTable> held(t);
+
+    if (t) {
+        Value count = call("COUNT", {cTable(), cScope()});
+        if (count.isNumber() && count.integer() == 0) {
+            bValid = Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
+            return true;
+        }
+    }
+    OnClose();
+
+    // Leaving: the form ends when it is a single-row one, else goes back to browse.
+    auto leave = [&] {
+        if (number(nMode()) == 1) {
+            setOption(0);
+        } else if (!ended()) {
+            Close();
+        }
+    };
+
+    if (isTrue(lCancel())) {
+        nRecnoOld = Value(0);
+        callIfDefined("KILLCONTROL", {oDlg()});
+        if (!keep) leave();
+        return true;
+    }
+
+    bool changed = isTrue(lChange()) || changedSinceSnapshot();
+    const Array copy = aCopyEdit().isArray() ? aCopyEdit().array() : Array{};
+    const Array vars = aVars().isArray() ? aVars().array() : Array{};
+    if (copy.size() != vars.size()) changed = true;
+    for (std::size_t i = 0; !changed && i < copy.size(); ++i) {
+        const Value &a = copy[i], &b = vars[i];
+        if (a.type() != b.type() || (!a.isObject() && !exactEqual(a, b))) changed = true;
+    }
+    lChange = Value(changed);
+    const Text title = textOf(cTitle());
+    auto confirmed = [&] {
+        return isTrue(call("MSGNOYES", {Value(message("Desea Cancelar ", 1137)), Value(title)}));
+    };
+
+    if (!changed && !keep) {
+        if (maintenance && option() == 1) {
+            const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
+            const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
+            if (!emptyKey && !confirmed()) return false;
+            if (!isTrue(RunScr(cCancel()), true)) return false;
+            nMode = Value(0);
+        }
+        lCancel = Value(true);
+        leave();
+        return true;
+    }
+    if (!changed) {
+        lCancel = Value(true);
+        return true;
+    }
+
+    if (ask && !confirmed()) return false;
+    if (!isTrue(RunScr(cCancel()), true)) return false;
+    if (!keep) {
+        lCancel = Value(true);
+        leave();
+    }
+    if (number(nMode()) != 1 && oVxLbx().isObject() &&
+        data::upperTrim(send(oVxLbx(), "cTable")) == textOf(cTable()).trimmed().upper()) {
+        Value listTable = send(oVxLbx(), "oTable");
+        if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0)
+            sendIfUnderstood(send(oVxLbx(), "oWnd"), "End");
+    }
+    if (maintenance && isTrue(lFirst()) && !keep) {
+        lCancel = Value(true);
+        Close();
+    }
+    return true;
+}
+
+// ---- deleting ----
+
+bool VxEdit::DelRecord(Value whereArg, Value) {
+    Ref<VxEdit> self(this);
+    TTable* t = tableOf(oTable());
+    if (!t) return false;
+    Ref<TTable> held(t);
+    Value form(this);
+    const Text table = textOf(cTable()).trimmed();
+    const std::vector<Text> keys = keyColumns(*t);
+    const Value key = keyValue(*t);
+
+    // The row and its neighbour are found by every column of the key, each compared alone.
+    Array values;
+    Text condition = textOf(whereArg).trimmed();
+    for (const Text& column : keys) {
+        values.append(member(symbolOf(column)));
+        if (textOf(whereArg).trimmed().empty())
+            condition += (condition.empty() ? " WHERE " : " AND ") + column +
+                         core::comparison("=", member(symbolOf(column)));
+    }
+    Array neighbour = neighbourKey(*t, keys, values, true, oDb());
+    if (neighbour.empty()) neighbour = neighbourKey(*t, keys, values, false, oDb());
+
+    script::runInstallationScript("VXAUDELIMOD", {form});
+    if (!t->Delete(Value(condition), Value(true), true)) return false;
+    audit("DELI", cTable(), key, *this);
+
+    if (neighbour.empty()) {
+        if (!isTrue(call("ISTABINC", {Value(table)}), true)) {
+            Text description = table;
+            if (core::upcall::defined("GETTABLEDESCRI"))
+                description = textOf(call("GETTABLEDESCRI", {Value(table)}));
+            core::upcall::showError("Tabla: " + description,
+                                    message(" No Tiene Permiso para Agregar Registros", 1138));
+            lCancel = Value(true);
+            Close();
+            return true;
+        }
+        lCancel = Value(false);
+        lChange = Value(true);
+        setMember(runtime().symbol("lFromValid"), Value(false));
+        lFirst = Value(true);
+        Load(Value(1), Value());
+        return true;
+    }
+    Text where;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        where +=
+            (where.empty() ? " WHERE " : " AND ") + keys[i] + core::comparison("=", neighbour.at1(i + 1));
+    t->cSql = "SELECT * FROM " + table + withLimit(where);
+    t->Reload();
+    Load(Value(0), Value());
+    return true;
+}
+
+Value VxEdit::Delete(Value) {
+    Ref<VxEdit> self(this);
+    return RunScr(cDelete());
+}
+
+// ---- checks ----
+
+bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value andArg, Value exclude) {
+    Ref<VxEdit> self(this);
+    const long long state = isTrue(lSaveHead()) ? 3 : option();
+    if (state == 0) return true;
+    TTable* t = tableOf(oTable());
+    if (!t) return true;
+    Ref<TTable> held(t);
+    const Text table = textOf(cTable()).trimmed();
+    Text fields = textOf(fieldsArg).trimmed();
+    if (fields.empty()) fields = t->cPrimary().trimmed();
+    Value key = keyArg.isNil() ? GetValue(Value(fields)) : keyArg;
+    Text text = messageArg.isText() ? messageArg.text()
+                                    : " Registro " + core::valueText(key).trimmed() + " ya existe \r\n" +
+                                          " Intente Nuevamente";
+    // Outside include, the row may keep its own key.
+    Value stored;
+    if (state != 1) {
+        Text loaded;
+        for (const Text& f : namesOf(Value(fields))) {
+            Value v = member(runtime().symbol((f + "_").view()));
+            loaded += v.isText() ? v.text() : core::valueText(v);
+        }
+        stored = Value(loaded);
+    }
+    sendIfUnderstood(Value(this), "DestroyMsg");
+    Text extra = textOf(andArg).trimmed();
+    if (!extra.empty() && !extra.upper().startsWith("AND"))
+        extra = " AND " + extra;
+    else if (!extra.empty())
+        extra = " " + extra;
+
+    const std::vector<Text> names = namesOf(Value(fields));
+    Text statement;
+    if (key.isArray()) {
+        Text where;
+        const Array values = key.array();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            where += (where.empty() ? Text() : Text(" AND ")) + names[i] +
+                     core::comparison("=", values.at1(i + 1));
+        statement = "SELECT " + replaceAll(fields, "+", ",") + " FROM " + table + "  WHERE " + where;
+    } else {
+        statement = "SELECT " + replaceAll(fields, "+", ",") + " FROM " + table + " WHERE " +
+                    textOf(call("CTOKENWHERE", {Value(fields), key, Value(table)})) + extra;
+    }
+    std::vector<Value> check{Value(statement), Value(Text())};
+    if (!isTrue(runtime().call("CHKSQL", Args(check)), true)) {
+        core::upcall::showError(statement, "Expresión Incorrecta ::VALUNIQUE()"_t);
+        return false;
+    }
+    data::lExcluye = Value(isTrue(exclude));
+    Value opened = call("OPENTABLE", {Value(statement), Value(true), oDb()});
+    TTable* found = tableOf(opened);
+    const bool any = found && found->RecCount() > 0;
+    Text foundKey;
+    if (any) {
+        Ref<TTable> f(found);
+        for (std::size_t i = 1; i <= names.size(); ++i) {
+            Value v = found->FieldGet(Value(static_cast<long long>(i)));
+            Value padded = member(symbolOf(names[i - 1]));
+            if (v.isText() && padded.isText() && v.text().size() < padded.text().size())
+                v = Value(v.text() + Text(std::string(padded.text().size() - v.text().size(), ' ')));
+            foundKey += v.isText() ? v.text() : core::valueText(v);
+        }
+    }
+    if (found) found->End(true);
+    if (!any) {
+        if (isTrue(lSaveHead())) IsSaveHead(Value(state == 1), Value(fields));
+        return true;
+    }
+    const bool duplicate =
+        state == 1 || !stored.isText() || foundKey.trimmed().upper() != stored.text().trimmed().upper();
+    if (!duplicate) return true;
+    Value control = oControlNow.get();
+    if (understands(control, "MsgErr"))
+        send(control, "MsgErr", {Value(text), Value("Registró inválido"_t)});
+    else
+        core::upcall::showError(text, "Registró inválido"_t);
+    return false;
+}
+
+// The head row written ahead of its lines. A commit that fails leaves the head unsaved (a later
+// save would otherwise update whatever row holds the key), and numbering stops once the key no
+// longer changes.
+bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
+    Ref<VxEdit> self(this);
+    const bool force = isTrue(forceArg);
+    if (force) lSaveHead = Value(false);
+    if (isTrue(lSaveHead()) && !force) return true;
+    TTable* t = tableOf(oTable());
+    if (!t) return false;
+    Ref<TTable> held(t);
+    const Text table = textOf(cTable()).trimmed();
+    const Text primary = t->cPrimary().trimmed();
+    Text fields = textOf(fieldsArg).trimmed();
+    if (fields.empty()) fields = primary;
+    t->lAppend = false;
+    Value integrity;
+    if (force) {
+        integrity = callIfDefined("INTREF", {oTable()});
+    } else {
+        t->AppendBlank();
+        cWhere = Value(Text());
+    }
+    if (option() == 1) {
+        Value previous;
+        for (int round = 0; round < 1000; ++round) {
+            Value key = GetValue(Value(primary));
+            if (round > 0 && exactEqual(key, previous)) break;
+            previous = key;
+            Value taken = call("SQLGET", {Value(table), Value(primary),
+                                          Value("CONCAT(" + primary + ")" + core::comparison("=", key))});
+            if (blank(taken) || aIncremental().array().empty()) break;
+            for (const Value& row : aIncremental().array().shallowCopy()) {
+                if (!row.isArray()) continue;
+                const Array r = row.array();
+                PutVar(r.at1(1), Incremental(r.at1(1), r.at1(2), r.at1(3), r.at1(4), Value()), Value());
+            }
+        }
+    }
+    for (const Value& c : t->columns()) {
+        const Text name = columnName(c.array());
+        t->Replace(Value(name), member(symbolOf(name)), Value(), Value(), Value());
+    }
+    // The row is found again by its key as written.
+    const Text where = t->GetWhereKey(Value(primary), false);
+    if (!t->Commit(cWhere(), false, Value(true), true, Value())) {
+        sendIfUnderstood(integrity, "End");
+        reportFailedCommit(table);
+        return false;
+    }
+    lSaveHead = Value(true);
+    if (data::findOutsideQuotes(t->cSql(), " WHERE ") != Text::npos &&
+        Text(fields).upper() == primary.upper()) {
+        if (!where.empty()) {
+            cWhere = Value(where);
+            pointQueryAt(*t, withLimit(where));
+        }
+        if (integrity.isObject()) {
+            send(integrity, "Run", {oTable()});
+            sendIfUnderstood(integrity, "End");
+        }
+    }
+    return true;
+}
+
+Value VxEdit::Incremental(Value fieldArg, Value zeroArg, Value sqlArg, Value whereArg, Value db) {
+    Ref<VxEdit> self(this);
+    TTable* t = tableOf(oTable());
+    const Text table = textOf(cTable()).trimmed();
+    Text field = textOf(fieldArg).trimmed().upper();
+    if (field.empty() && t) field = t->cPrimary().trimmed().upper();
+    const Text where = textOf(whereArg).trimmed();
+    Text sql = textOf(sqlArg);
+    if (sql.trimmed().empty())
+        sql = "SELECT " + field + " FROM " + table + " " +
+              (!where.empty() && where.upper().find("WHERE") == Text::npos ? Text(" WHERE ") : Text()) +
+              where + " ORDER BY " + field + " DESC LIMIT 1";
+    bool zero = false;
+    if (zeroArg.isLogical()) {
+        zero = zeroArg.logical();
+    } else if (aFieldZero.get().isArray()) {
+        for (const Value& row : aFieldZero.get().array())
+            if (row.isArray() && data::upperTrim(row.array().at1(1)) == Text(table).upper() &&
+                data::upperTrim(row.array().at1(2)) == field)
+                zero = true;
+    }
+    Value value = call("SQLINCREMENTAL", {Value(table), Value(field), Value(where),
+                                          db.isObject() ? db : oDb(), Value(), Value(zero)});
+    if (value.isText() && value.text().trimmed().empty()) {
+        long long width = static_cast<long long>(value.text().size());
+        if (width <= 0 && t)
+            if (long long at = t->FieldPos(Value(field)); at > 0)
+                width = number(t->columns()[static_cast<std::size_t>(at - 1)].array().at1(data::colLength));
+        Text one("1");
+        value = Value(width > 1 ? Text(std::string(static_cast<std::size_t>(width - 1), '0')) + one : one);
+    }
+    if (!aIncremental().isArray()) aIncremental = Value(Array{});
+    bool listed = false;
+    for (const Value& row : aIncremental().array())
+        if (row.isArray() && data::upperTrim(row.array().at1(1)) == field) listed = true;
+    if (!listed)
+        aIncremental().array().append(Value(Array{Value(field), Value(zero), Value(sql), Value(where)}));
+    return value;
+}
+
+Value VxEdit::ChkIntRef() {
+    Array missing;
+    const Text table = textOf(cTable()).trimmed();
+    if (table.empty()) return Value(missing);
+    Value links = call("GETFIELDINTREF", {Value(table)});
+    for (const Value& link : links.isArray() ? links.array() : Array{}) {
+        if (!link.isArray()) continue;
+        const Text field = textOf(link.array().at1(2)).trimmed();
+        if (field.empty() || field.find(',') != Text::npos) continue;
+        Symbol* s = symbolOf(field);
+        if (hasMember(s) && blank(member(s))) missing.append(link);
+    }
+    return Value(missing);
+}
+
+// ---- the values carried into the next row ----
+
+bool VxEdit::RepeatGet(Value fields, Value exclude) {
+    TTable* t = tableOf(oTable());
+    if (!t || t->RecCount() == 0) return true;
+    Ref<TTable> held(t);
+    if (!aRepeatget().isArray() || aRepeatget().array().empty()) {
+        std::vector<Text> names = namesOf(fields);
+        if (names.empty())
+            for (const Value& c : t->columns())
+                names.push_back(columnName(c.array()));
+        const std::vector<Text> skip = namesOf(exclude);
+        Array list;
+        for (const Text& n : names)
+            if (std::find(skip.begin(), skip.end(), n) == skip.end()) list.append(Value(n));
+        aRepeatget = Value(list);
+    }
+    for (const Value& name : aRepeatget().array()) {
+        const Text n = textOf(name).trimmed().upper();
+        if (!hasMember(symbolOf(n))) continue;
+        Value v = rowValue(*t, n);
+        Set(Value(n), v, Value(false));
+        VarPut(Value(n), v, Value(false));
+    }
+    return true;
+}
+
+// ---- the memo field ----
+
+bool VxEdit::SetMemo(Value field, Value titleArg, Value u3, Value u4, Value u5, Value u6) {
+    Ref<VxEdit> self(this);
+    const Text name = textOf(field).trimmed().upper();
+    if (name.empty() || !hasMember(symbolOf(name))) return false;
+    Value title = titleArg.isText() ? titleArg : Value("Descripción Amplia"_t);
+    if (core::upcall::defined("GETFROMVAR")) title = call("GETFROMVAR", {title});
+    aMemo = Value(
+        Array{Value(name), title, u3, u4, u5, u6, member(symbolOf(name)), Value(Text()), Value(Text())});
+    Value action(Block::native(
+        [self](Args) {
+            if (Value body = self->oBody(); body.isObject()) sendIfUnderstood(body, "CancelEdit");
+            return self->ApEditMemo();
+        },
+        "{|| oVxEdit:ApEditMemo() }"));
+    if (understands(Value(this), "EditButtons"))
+        send(Value(this), "EditButtons", {title, Value(Text("xMemo2.bmp")), action});
+    return true;
+}
+
+bool VxEdit::EditMemo() {
+    return SetMemo(Value(), Value(), Value(), Value(), Value(), Value());
+}
+
+Value VxEdit::ApEditMemo() {
+    Ref<VxEdit> self(this);
+    oEditMemo = call("_VXMEMOEDIT", {Value(this), oEditMemo()});
+    if (oEditMemo().isObject()) LinkEdit(oEditMemo());
+    return oEditMemo();
+}
+
+// ---- the table lock ----
+
+bool VxEdit::LockTable() {
+    TTable* t = tableOf(oTable());
+    if (!t) return false;
+    Ref<TTable> held(t);
+    lLock = Value(t->LockTable());
+    return isTrue(lLock());
+}
+
+bool VxEdit::UnLockTable() {
+    TTable* t = tableOf(oTable());
+    Ref<TTable> held(t);
+    if (t && t->lLock()) t->UnLockTable();
+    lLock = Value(false);
+    return true;
+}
+
+} // namespace forms
