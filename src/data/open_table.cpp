@@ -81,7 +81,8 @@ Text buildExclusion(const Text& sql, const Text& condition, const Text& op) {
     const Text filter = "(" + op + condition + ")";
     Text out;
     if (std::size_t where = findOutsideQuotes(sql, " WHERE "); where != Text::npos) {
-        if (sql.upper().find(condition.upper().view()) != Text::npos) return sql;
+        // A statement that already holds the condition keeps it; a value holding its text does not.
+        if (findOutsideQuotes(sql, condition.view()) != Text::npos) return sql;
         out = sql.substr(0, where) + " WHERE " + filter + " AND " + sql.substr(where + 7);
     } else {
         std::size_t before = Text::npos;

@@ -3,6 +3,7 @@
 // override, single values, next codes, updates and deletes that report their failures.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oCon, cErr, lSaveSql
+   LOCAL cType, aGot, nAt
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -69,6 +70,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
             BUILDEXCLUYE("SELECT * FROM t WHERE n=' ORDER BY '", "x=2", " "), BUILDEXCLUYE("SELECT * FROM t WHERE x=2", "x=2")}, ;
            {"SELECT * FROM t WHERE ( NOT x=2) AND a=1", "SELECT * FROM t WHERE  NOT x=2 LIMIT 3", ;
             "SELECT * FROM t WHERE ( x=2) AND n=' ORDER BY '", "SELECT * FROM t WHERE x=2"}, "filters as text")
+   CHECKEQ(BUILDEXCLUYE("SELECT * FROM t WHERE n='a x=2'", "x=2"), "SELECT * FROM t WHERE ( NOT x=2) AND n='a x=2'", ;
+           "a value holding the filter's text does not switch it off")
+   // A backslash ends nothing outside MySQL: the literal 'C:\' closes and the words after it count.
+   cType := oVx:cTypeBD
+   aGot := {}
+   FOR nAt := 1 TO 3
+      oVx:cTypeBD := {"ADS", "MSSQL", "MYSQL"}[nAt]
+      AAdd(aGot, {BUILDEXCLUYE("SELECT 'C:\' AS p FROM t ORDER BY p", "x=2"), GETSQLWHERE("SELECT * FROM t WHERE p='C:\' ORDER BY p")})
+   NEXT
+   oVx:cTypeBD := cType
+   CHECKEQ(aGot, {{"SELECT 'C:\' AS p FROM t WHERE ( NOT x=2)  ORDER BY p", " WHERE p='C:\'"}, ;
+                  {"SELECT 'C:\' AS p FROM t WHERE ( NOT x=2)  ORDER BY p", " WHERE p='C:\'"}, ;
+                  {"SELECT 'C:\' AS p FROM t ORDER BY p WHERE  NOT x=2", " WHERE p='C:\' ORDER BY p"}}, ;
+           "literals that end in a backslash, by engine")
    CHECKEQ(SETFIELDAS("SELECT name FROM t WHERE name='name'", {{"nombre", "name"}}), ;
            "SELECT nombre AS name FROM t WHERE nombre='name'", "renames leave literals alone")
    oCon := OPENODBC("EMPDB")
