@@ -64,7 +64,9 @@ void endConnection(const Value& connection) {
 // The dictionary's lists are read from the company data source: they go with its connection.
 void releaseDictionaryLists(bool fieldOptions) {
     if (core::upcall::defined("RELEASETABLES")) core::upcall::callByName("RELEASETABLES", {});
-    if (fieldOptions) Setting<Value>("aCamposOpc").setValue(Value(Array{}));
+    if (!fieldOptions) return;
+    Setting<Value>("aCamposOpc").setValue(Value(Array{}));
+    forgetZeroFields();
 }
 
 } // namespace

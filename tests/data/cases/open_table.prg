@@ -130,6 +130,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(ASQL("SELECT id, code FROM goods ORDER BY id"), {{1, "Z     "}}, "rows as arrays")
    CHECKEQ({ASQL("SELECT nope FROM goods"), oVx:lErrorSql}, {{}, .T.}, "a bad statement gives none")
    CHECKEQ(ATABLE("SELECT id, code FROM goods"), {"1 Z"}, "rows as texts")
+   // The zero-padded lists go with the company connection, and are read again after it
+   CHECKEQ({ISFIELDZERO("goods", "num"), FIELDZERO("goods", "num")}, {.T., .T.}, "zero-padded before")
+   oKit:Execute("UPDATE cfgdb.VXCAMPOS SET CAM_ZERO = 0 WHERE CAM_NAME = 'NUM'")
+   CHECK(CLOSEODBC("EMPDB"), "the company connection closes")
+   CHECKEQ({ISFIELDZERO("goods", "num"), FIELDZERO("goods", "num")}, {.F., .F.}, "read again after it closed")
    CLOSEALLTABLE()
    CLOSEALLDSN()
 RETURN NIL
