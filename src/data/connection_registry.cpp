@@ -108,10 +108,7 @@ Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, 
                 server = oMySqlCon.value();
             }
             sql::TMSConnect* c = sql::connectionOf(server);
-            if (c && !c->ExistDB(name)) {
-                c->CreateDB(name.lower());
-                lCreateDB.setValue(Value(true));
-            }
+            if (c && !c->ExistDB(name) && c->CreateDB(name.lower())) lCreateDB.setValue(Value(true));
             connection = openDatabase(name.lower(), false, server, false);
             if (connection.isNil()) return Value();
         } else {
