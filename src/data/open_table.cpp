@@ -255,11 +255,15 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     table->nSeconds =
         Value(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     if (isTrue(core::lTracerSql.value())) {
+        // The script tracer is off while the trace script runs.
+        const Value tracer = lTracer.value();
+        lTracer.setValue(Value(false));
         core::lTracerSql.setValue(Value(false));
         script::runInstallationScript("VXTRAZASQL",
                                       {Value(sql), Value(table), Value(dsn), table->nSeconds(), Value(),
                                        Value(elapsedStack()), core::cVxXbaseLine.value()});
         core::lTracerSql.setValue(Value(true));
+        lTracer.setValue(tracer);
     }
     lExcluye.setValue(Value(true));
     return Value(table);

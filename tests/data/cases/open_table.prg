@@ -117,7 +117,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(!SQLPUT("goods", "name", "put", "id=99"), "SQLPUT without rows")
    CHECK(SQLDELETE("goods", "id=3") .AND. COUNT("goods") == 2, "deletes")
    CHECK(!SQLDELETE("goods", "nope=1"), "a failing delete is false")
-   // A statement file written again is overwritten whole: nothing of a longer statement stays
+   // The trace gets the table, its data source and the seconds, with the script tracer off
+   MemoWrit("SCRIPT\VXTRAZASQL.SCR", "FUNCTION Main(cSql, xTable, cDsn, nSeconds)" + Chr(13) + Chr(10) + ;
+            "   AAdd(oVx:aTraced, {Left(cSql, 6), xTable, Lower(cDsn), ValType(nSeconds), oVx:lTracer})" + Chr(13) + Chr(10) + ;
+            "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:aTraced := {}
+   oVx:lTracer := .T.
+   oVx:lTracerSql := .T.
+   SQLUPDATE("goods", "name", "put", "id=1")
+   SQLDELETE("goods", "id=99")
+   oVx:lTracerSql := .F.
+   oVx:lTracer := .F.
+   FErase("SCRIPT\VXTRAZASQL.SCR")
+   CHECKEQ(oVx:aTraced, {{"UPDATE", "goods", "empdb", "N", .F.}, {"DELETE", "goods", "empdb", "N", .F.}}, "what the trace gets")
    lSaveSql := oVx:lSaveSqlFile
    oVx:lSaveSqlFile := .T.
    SQLDELETE("goods", "id=77 AND code='a longer condition'")
