@@ -1,5 +1,6 @@
 // TMSDataBase:CreateTableVx: a table from an xBase structure, with its index statements.
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/ms_database.h"
@@ -96,7 +97,7 @@ bool TMSDataBase::CreateTableVx(Text table, Array structure, Text indexFile, boo
         core::upcall::defined("EJECUTAR"))
         core::upcall::runScript("VXTRAZASQL", {Value(statement)});
     if (!ok) {
-        host::replaceFile("create.sql", statement.view());
+        host::replaceFile("create.sql", core::statementForLog(statement, Value(this)).view());
         core::upcall::showError(core::translate("Tabla "_t, 1034) + table + "\r\n" + statement,
                                 core::translate("No pudo ser Creada [DB = "_t, 1035) + cName() + "]");
         return false;
