@@ -64,7 +64,9 @@ void endConnection(const Value& connection) {
 // The dictionary's lists are read from the company data source: they go with its connection.
 void releaseDictionaryLists(bool fieldOptions) {
     if (core::upcall::defined("RELEASETABLES")) core::upcall::callByName("RELEASETABLES", {});
-    if (fieldOptions) Setting<Value>("aCamposOpc").setValue(Value(Array{}));
+    if (!fieldOptions) return;
+    Setting<Value>("aCamposOpc").setValue(Value(Array{}));
+    forgetZeroFields();
 }
 
 } // namespace
@@ -106,10 +108,7 @@ Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, 
                 server = oMySqlCon.value();
             }
             sql::TMSConnect* c = sql::connectionOf(server);
-            if (c && !c->ExistDB(name)) {
-                c->CreateDB(name.lower());
-                lCreateDB.setValue(Value(true));
-            }
+            if (c && !c->ExistDB(name) && c->CreateDB(name.lower())) lCreateDB.setValue(Value(true));
             connection = openDatabase(name.lower(), false, server, false);
             if (connection.isNil()) return Value();
         } else {

@@ -60,7 +60,8 @@ struct NamedRows {
 };
 std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text& statement);
 
-// Empties the zero-padded field list, which LOADCAMPOSOPC fills again from the dictionary.
+// Empties the zero-padded field lists (FIELDZERO's and ISFIELDZERO's oVx:aZero), which are read
+// again from the dictionary when next asked.
 void forgetZeroFields();
 
 void bindDictionary(xb::Runtime& runtime);

@@ -34,6 +34,7 @@ Array& zeroFields() {
 
 void forgetZeroFields() {
     zeroFields().clear();
+    Setting<Value>("aZero").setValue(Value()); // ISFIELDZERO's copy, read again on its next call
 }
 
 namespace {

@@ -1,11 +1,16 @@
 // TMSDataBase:CreateTableVx: a table from an xBase structure, with its index statements.
+#include "core/call_stack.h"
 #include "core/messages.h"
+#include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/ms_database.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "platform/host/path.h"
+#include "script/runner.h"
+
+#include <chrono>
 
 namespace data {
 
@@ -90,13 +95,24 @@ bool TMSDataBase::CreateTableVx(Text table, Array structure, Text indexFile, boo
     }
 
     writeTempFile("CREATE_" + table + ".SQL", statement);
+    const auto started = std::chrono::steady_clock::now();
     const bool ok = ExecSQL(Value(statement), false);
     core::cSql.setValue(Value(statement));
-    if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical() &&
-        core::upcall::defined("EJECUTAR"))
-        core::upcall::runScript("VXTRAZASQL", {Value(statement)});
+    if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical()) {
+        // The same trace as every other statement's, with the script tracer off while it runs.
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const Value tracer = lTracer.value();
+        lTracer.setValue(Value(false));
+        core::lTracerSql.setValue(Value(false));
+        script::runInstallationScript("VXTRAZASQL",
+                                      {Value(statement), Value(table), cDsn(), Value(seconds), Value(),
+                                       Value(core::callStackText()), core::cVxXbaseLine.value()});
+        core::lTracerSql.setValue(Value(true));
+        lTracer.setValue(tracer);
+    }
     if (!ok) {
-        host::replaceFile("create.sql", statement.view());
+        host::replaceFile("create.sql", core::statementForLog(statement, Value(this)).view());
         core::upcall::showError(core::translate("Tabla "_t, 1034) + table + "\r\n" + statement,
                                 core::translate("No pudo ser Creada [DB = "_t, 1035) + cName() + "]");
         return false;

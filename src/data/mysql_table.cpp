@@ -65,7 +65,7 @@ Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool c
         oDataBase = Value();
         mysqlStart(true);
     }
-    if (statement.upper().find("SELECT ") == Text::npos) statement = "SELECT * FROM " + statement;
+    if (findOutsideQuotes(statement, "SELECT ") == Text::npos) statement = "SELECT * FROM " + statement;
     cSql = statement;
     cTable = table.trimmed().empty() ? statementTable(statement) : table.trimmed();
     cFileName = cTable();
@@ -241,7 +241,7 @@ bool MySqlTable::Refresh() {
 // The text after " ORDER BY " replaced (or added), and the rows read again.
 bool MySqlTable::SetOrder(Text order) {
     Text statement = cSql();
-    const std::size_t at = statement.upper().find(" ORDER BY ");
+    const std::size_t at = findOutsideQuotes(statement, " ORDER BY ");
     if (at != Text::npos) statement = statement.substr(0, at);
     if (!order.trimmed().empty()) statement += " ORDER BY " + order.trimmed();
     cSql = statement;

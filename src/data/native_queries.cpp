@@ -76,7 +76,7 @@ struct StructCache {
 // The xBase structure of a statement; statements that select every column are cached by table.
 Value myStruct(Text statement, Value cache) {
     const Text table = statementTable(statement).upper();
-    const bool everyColumn = statement.find(" * ") != Text::npos;
+    const bool everyColumn = findOutsideQuotes(statement, " * ") != Text::npos;
     Array& entries = runtimeState<StructCache>().entries;
     if (everyColumn)
         for (const Value& e : entries)
@@ -84,9 +84,9 @@ Value myStruct(Text statement, Value cache) {
     TMSDataBase* db = databaseOf(tableDatabase(table));
     if (!db || !db->ExistTable(table)) return cache.deref().isArray() ? cache.deref() : Value(Array{});
     Array rows;
-    auto columns =
-        describe(*db, statement.upper().find(" LIMIT ") == Text::npos ? statement + " LIMIT 0" : statement,
-                 rows, true);
+    auto columns = describe(
+        *db, findOutsideQuotes(statement, " LIMIT ") == Text::npos ? statement + " LIMIT 0" : statement, rows,
+        true);
     if (!columns) {
         sql::TMSConnect* c = db->connect();
         core::upcall::messageBox("MSGSTOP", (c ? c->GetError() : Text()) + "\r\n" + statement, "NO ABRIO");

@@ -81,7 +81,8 @@ Text buildExclusion(const Text& sql, const Text& condition, const Text& op) {
     const Text filter = "(" + op + condition + ")";
     Text out;
     if (std::size_t where = findOutsideQuotes(sql, " WHERE "); where != Text::npos) {
-        if (sql.upper().find(condition.upper().view()) != Text::npos) return sql;
+        // A statement that already holds the condition keeps it; a value holding its text does not.
+        if (findOutsideQuotes(sql, condition.view()) != Text::npos) return sql;
         out = sql.substr(0, where) + " WHERE " + filter + " AND " + sql.substr(where + 7);
     } else {
         std::size_t before = Text::npos;
@@ -254,11 +255,15 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     table->nSeconds =
         Value(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     if (isTrue(core::lTracerSql.value())) {
+        // The script tracer is off while the trace script runs.
+        const Value tracer = lTracer.value();
+        lTracer.setValue(Value(false));
         core::lTracerSql.setValue(Value(false));
         script::runInstallationScript("VXTRAZASQL",
                                       {Value(sql), Value(table), Value(dsn), table->nSeconds(), Value(),
                                        Value(elapsedStack()), core::cVxXbaseLine.value()});
         core::lTracerSql.setValue(Value(true));
+        lTracer.setValue(tracer);
     }
     lExcluye.setValue(Value(true));
     return Value(table);

@@ -13,6 +13,7 @@
 #include "data/dictionary.h"
 #include "data/engine_literals.h"
 #include "data/integrity.h"
+#include "data/ms_database.h"
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
@@ -20,12 +21,14 @@
 #include "data/statement_files.h"
 #include "data/status_line.h"
 #include "data/table.h"
+#include "data/todbc.h"
 #include "data/values.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace data {
@@ -72,12 +75,26 @@ void mysqlCheckConnection() {
         core::upcall::callByName("MYSQLCHKCONN", {});
 }
 
-void trace(const Text& statement, const Value& table) {
+Text dataSourceOfConnection(const Value& connection) {
+    if (auto* odbc = dynamic_cast<TOdbc*>(connection.object())) return odbc->cDSN().trimmed();
+    if (auto* db = dynamic_cast<TMSDataBase*>(connection.object())) return textOf(db->cDsn()).trimmed();
+    return Text();
+}
+
+// The trace of a statement sent on `connection` for `table`, begun at `started`. The script
+// tracer is off while the trace script runs, and so is this trace, whose script may query too.
+void trace(const Text& statement, const Text& table, const Value& connection,
+           std::chrono::steady_clock::time_point started) {
     if (!isTrue(core::lTracerSql.value())) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const Value tracer = lTracer.value();
+    lTracer.setValue(Value(false));
     core::lTracerSql.setValue(Value(false));
-    script::runInstallationScript("VXTRAZASQL", {Value(statement), table, Value(), Value(0), Value(),
-                                                 Value(core::callStackText()), core::cVxXbaseLine.value()});
+    script::runInstallationScript(
+        "VXTRAZASQL", {Value(statement), Value(table), Value(dataSourceOfConnection(connection)),
+                       Value(seconds), Value(), Value(core::callStackText()), core::cVxXbaseLine.value()});
     core::lTracerSql.setValue(Value(true));
+    lTracer.setValue(tracer);
 }
 
 void errorFile(const Text& name, const Text& statement) {
@@ -320,6 +337,7 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
         sets += (i ? "," : "") + textOf(names[i]).trimmed() + exactComparisonOn(db, "=", items[i]);
     const Text statement = "UPDATE " + tableList + " SET " + sets + " " + whereClause(where);
     core::cSql.setValue(Value(statement));
+    const auto started = std::chrono::steady_clock::now();
     bool done = false;
     if (!isTrue(lUpdateMsgRun.value())) {
         if (isTrue(lSaveSqlFile.value()))
@@ -339,7 +357,7 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
             "{|| SQLUPDATE() }"));
         script::upcall::inProgressMessage("Actualizando Tabla "_t + first, title, run);
     }
-    trace(statement, Value());
+    trace(statement, first, db, started);
     if (view) core::upcall::showInformation(statement + "\r\n" + where, "SQLUPDATE");
     return done;
 }
@@ -364,8 +382,9 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
         }
         if (!integrityAllowsDelete(first, condition, db)) return false;
     }
+    const auto started = std::chrono::steady_clock::now();
     const bool done = execute(db, statement);
-    trace(statement, Value());
+    trace(statement, first, db, started);
     if (!done)
         core::upcall::showError("No es posible Eliminar Registro "_t + statement + "\r\n" +
                                     textOf(cMsgOdbc.value()),

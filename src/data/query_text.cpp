@@ -1,8 +1,10 @@
 // Statement text: the parts of a statement outside its literals. A literal is a run between single
-// quotes; inside it a doubled quote and a backslash + quote stand for a quote and do not end it.
+// quotes; inside it a doubled quote stands for a quote and does not end it. A backslash escapes
+// the next character only on MySQL and MariaDB: elsewhere 'C:\' is a whole literal.
 #include "data/query_text.h"
 
 #include "core/settings.h"
+#include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
@@ -13,8 +15,15 @@ using namespace xb;
 
 namespace {
 
+// Whether the installation's engine reads a backslash inside a literal as an escape.
+bool backslashEscapes() {
+    const Text engine = core::engineType();
+    return !(engine.startsWith("ADS") || engine.startsWith("DBF") || core::isMsSql(engine));
+}
+
 // Marks, for each byte, whether it lies inside a quoted literal (the quotes included).
 std::vector<bool> literalMask(std::string_view s) {
+    const bool backslash = backslashEscapes();
     std::vector<bool> inside(s.size(), false);
     bool open = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -25,7 +34,7 @@ std::vector<bool> literalMask(std::string_view s) {
             continue;
         }
         inside[i] = true;
-        if (c == '\\' && i + 1 < s.size()) {
+        if (backslash && c == '\\' && i + 1 < s.size()) {
             inside[++i] = true;
         } else if (c == '\'') {
             if (i + 1 < s.size() && s[i + 1] == '\'')

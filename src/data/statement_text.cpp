@@ -184,7 +184,9 @@ Text tokenWhere(Text key, Value value, Text table, bool sqlDate) {
         } else {
             const Text piece = i < elements.size() ? elements[i].trimmed() : Text();
             if (type == "D" && !sqlDate) {
-                condition = names[i] + "=CTOD(\"" + piece + "\")";
+                // A double quote in the value would end the date's text and let the rest into the
+                // statement: it is left out.
+                condition = names[i] + "=CTOD(\"" + replaceAll(piece, "\"", "") + "\")";
             } else if (type == "D") {
                 condition = names[i] + core::comparison("=", call("CTOD", {Value(piece)}));
             } else if (type == "N" || type == "I") {

@@ -49,9 +49,12 @@ Value TTable::ReplaceSpeed(Value field, Value value, Value showMessage) {
 }
 
 // Sends the collected rows; false when the server refused them, which stay collected for a retry.
-static bool sendBatch(TTable& t, const Text& title) {
+// A flush writes its statement file before sending; a full batch only once the server took it.
+static bool sendBatch(TTable& t, const Text& title, bool flush = false) {
     Text statement = t.cInsert();
     if (statement.trimmed().empty()) return true;
+    const bool saveFile = isTrue(lSaveSqlFile.value());
+    if (flush && saveFile) writeTempFile("commit_speed_" + t.cTable() + ".sql", statement);
     cMsgOdbcSetting.setValue(Value(Text()));
     bool ok = t.Execute(statement, title);
     if (!ok) {
@@ -62,7 +65,7 @@ static bool sendBatch(TTable& t, const Text& title) {
         writeTempFile("insert_error.sql", statement + "\r\n" + serverText);
         return false;
     }
-    if (isTrue(lSaveSqlFile.value())) writeTempFile("commit_speed_" + t.cTable() + ".sql", statement);
+    if (!flush && saveFile) writeTempFile("commit_speed_" + t.cTable() + ".sql", statement);
     t.cInsert = Text();
     t.nCountIns = Value(0);
     return ok;
@@ -77,7 +80,7 @@ bool TTable::CommitSpeed(bool flush) {
         return Commit(Value(), false, Value(), false, Value());
     }
     if (lMemo()) return Commit(Value(), false, Value(), false, Value());
-    if (flush) return sendBatch(*this, "Class Table:Insert()");
+    if (flush) return sendBatch(*this, "Class Table:Insert()", true);
     Array bufs = buffers();
     if (number(nCountIns()) == 0) {
         // Only the table's own columns are written; columns added in memory never are.

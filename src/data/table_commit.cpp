@@ -57,10 +57,7 @@ bool hasRowFor(const Value& list, const Text& table, bool prefix) {
     if (!list.isArray()) return false;
     for (const Value& row : list.array()) {
         Text name = upperTrim(row.isArray() ? row.array().at1(1) : row);
-        if (prefix ? (!name.empty() && name.startsWith(table.view())) ||
-                         (!table.empty() && table.startsWith(name.view()) && !name.empty())
-                   : name == table)
-            return true;
+        if (prefix ? !name.empty() && name.startsWith(table.view()) : name == table) return true;
     }
     return false;
 }

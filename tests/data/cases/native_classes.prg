@@ -30,6 +30,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(oCur:SeekBin("AB  ,,1", "CODE+NOPE+SIZE") .AND. oCur:Recno() == 1, "a column the table lacks is skipped")
    oCur:GotoId(2)
    CHECK(!oCur:SeekBin("ZZ  ,1", "CODE+SIZE") .AND. oCur:Recno() == 2, "a miss keeps the row")
+   // Keyword searches keep out of literals
+   oCur := MYTABLE("SELECT * FROM stock WHERE name <> ' ORDER BY ' ORDER BY size DESC", .T., "empdb", , oDb)
+   oCur:SetOrder("code, size")
+   CHECKEQ({oCur:cSql, oCur:RecCount()}, {"SELECT * FROM stock WHERE name <> ' ORDER BY ' ORDER BY code, size", 3}, "a new order")
    oDb:ExecSQL("DROP TABLE stock")
 RETURN NIL
 

@@ -90,6 +90,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
                                     {"DAY", "D", 8, 0}}), "creates a table")
    CHECK(File("TEMP\CREATE_made.SQL"), "its statement left in a file, the name in lower case")
    CHECK(!oDb:CreateTableVx("MADE", {{"X", "C", 1, 0}}), "an existing table is not made again")
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\VXTRAZASQL.SCR", "FUNCTION Main(cSql, cTable, cDsn, nSeconds)" + Chr(13) + Chr(10) + ;
+            "   oVx:aTraced := {Left(cSql, 12), cTable, Lower(cDsn), ValType(nSeconds), oVx:lTracer}" + Chr(13) + Chr(10) + ;
+            "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:lTracer := .T.
+   oVx:lTracerSql := .T.
+   oDb:CreateTableVx("traced", {{"X", "C", 1, 0}})
+   oVx:lTracerSql := .F.
+   oVx:lTracer := .F.
+   FErase("SCRIPT\VXTRAZASQL.SCR")
+   CHECKEQ(oVx:aTraced, {"CREATE TABLE", "traced", "empdb", "N", .F.}, "a made table is traced as any statement")
+   oDb:DropTable("traced")
+   CHECK(!oDb:CreateTableVx("keys", {{"USR_PASS", "C", 10, 0, "DEFAULT 'hunter2' BOGUS"}}), "a refused table")
+   CHECK(File("create.sql") .AND. !("hunter2" $ MemoRead("create.sql")), "leaves its statement without the password")
    CHECK(oDb:ExecSQL("INSERT INTO made (code, ok, amount, note, day) VALUES ('ab', 1, -3.25, 'n', '2024-02-29')"), "takes a row")
    CHECKEQ(oDb:QueryRow("SELECT code, ok, amount, id, note, day FROM made"), {"ab  ", 1, -3.25, 1, "n", SToD("20240229")}, "of each type")
    CHECK(oDb:DropTable("made") .AND. !oDb:File("made"), "drops it")

@@ -72,6 +72,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(oVx:cSql, "SELECT code, ok FROM parts ORDER BY code", "the statement kept")
    CHECKEQ(AQUERY("SELECT * FROM nothing", oDb), {}, "a failing statement gives no rows")
    ADDTABLE("0099", "PARTS", "EMPDB") // the my* functions find a table's database by the dictionary
+   CHECKEQ(Len(MYSTRUCT("SELECT code FROM parts WHERE code <> ' * ' AND code <> ' LIMIT '")), 1, "a structure of some columns")
    aStru := MYSTRUCT("SELECT * FROM parts")
    CHECKEQ(aStru, {{"ID", "N", 10, 0}, {"CODE", "C", 8, 0}, {"QTY", "N", 8, 2}, {"DAY", "D", 10, 0}, {"OK", "L", 1, 0}}, "a statement's structure")
    CHECK(MYEXECUTE("parts", "UPDATE parts SET qty = 9 WHERE code = 'b'", oDb), "a statement on the database")

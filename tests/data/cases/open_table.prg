@@ -3,6 +3,7 @@
 // override, single values, next codes, updates and deletes that report their failures.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oCon, cErr, lSaveSql
+   LOCAL cType, aGot, nAt
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -69,6 +70,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
             BUILDEXCLUYE("SELECT * FROM t WHERE n=' ORDER BY '", "x=2", " "), BUILDEXCLUYE("SELECT * FROM t WHERE x=2", "x=2")}, ;
            {"SELECT * FROM t WHERE ( NOT x=2) AND a=1", "SELECT * FROM t WHERE  NOT x=2 LIMIT 3", ;
             "SELECT * FROM t WHERE ( x=2) AND n=' ORDER BY '", "SELECT * FROM t WHERE x=2"}, "filters as text")
+   CHECKEQ(BUILDEXCLUYE("SELECT * FROM t WHERE n='a x=2'", "x=2"), "SELECT * FROM t WHERE ( NOT x=2) AND n='a x=2'", ;
+           "a value holding the filter's text does not switch it off")
+   // A backslash ends nothing outside MySQL: the literal 'C:\' closes and the words after it count.
+   cType := oVx:cTypeBD
+   aGot := {}
+   FOR nAt := 1 TO 3
+      oVx:cTypeBD := {"ADS", "MSSQL", "MYSQL"}[nAt]
+      AAdd(aGot, {BUILDEXCLUYE("SELECT 'C:\' AS p FROM t ORDER BY p", "x=2"), GETSQLWHERE("SELECT * FROM t WHERE p='C:\' ORDER BY p")})
+   NEXT
+   oVx:cTypeBD := cType
+   CHECKEQ(aGot, {{"SELECT 'C:\' AS p FROM t WHERE ( NOT x=2)  ORDER BY p", " WHERE p='C:\'"}, ;
+                  {"SELECT 'C:\' AS p FROM t WHERE ( NOT x=2)  ORDER BY p", " WHERE p='C:\'"}, ;
+                  {"SELECT 'C:\' AS p FROM t ORDER BY p WHERE  NOT x=2", " WHERE p='C:\' ORDER BY p"}}, ;
+           "literals that end in a backslash, by engine")
    CHECKEQ(SETFIELDAS("SELECT name FROM t WHERE name='name'", {{"nombre", "name"}}), ;
            "SELECT nombre AS name FROM t WHERE nombre='name'", "renames leave literals alone")
    oCon := OPENODBC("EMPDB")
@@ -102,7 +117,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(!SQLPUT("goods", "name", "put", "id=99"), "SQLPUT without rows")
    CHECK(SQLDELETE("goods", "id=3") .AND. COUNT("goods") == 2, "deletes")
    CHECK(!SQLDELETE("goods", "nope=1"), "a failing delete is false")
-   // A statement file written again is overwritten whole: nothing of a longer statement stays
+   // The trace gets the table, its data source and the seconds, with the script tracer off
+   MemoWrit("SCRIPT\VXTRAZASQL.SCR", "FUNCTION Main(cSql, xTable, cDsn, nSeconds)" + Chr(13) + Chr(10) + ;
+            "   AAdd(oVx:aTraced, {Left(cSql, 6), xTable, Lower(cDsn), ValType(nSeconds), oVx:lTracer})" + Chr(13) + Chr(10) + ;
+            "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:aTraced := {}
+   oVx:lTracer := .T.
+   oVx:lTracerSql := .T.
+   SQLUPDATE("goods", "name", "put", "id=1")
+   SQLDELETE("goods", "id=99")
+   oVx:lTracerSql := .F.
+   oVx:lTracer := .F.
+   FErase("SCRIPT\VXTRAZASQL.SCR")
+   CHECKEQ(oVx:aTraced, {{"UPDATE", "goods", "empdb", "N", .F.}, {"DELETE", "goods", "empdb", "N", .F.}}, "what the trace gets")
    lSaveSql := oVx:lSaveSqlFile
    oVx:lSaveSqlFile := .T.
    SQLDELETE("goods", "id=77 AND code='a longer condition'")
@@ -115,6 +142,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(ASQL("SELECT id, code FROM goods ORDER BY id"), {{1, "Z     "}}, "rows as arrays")
    CHECKEQ({ASQL("SELECT nope FROM goods"), oVx:lErrorSql}, {{}, .T.}, "a bad statement gives none")
    CHECKEQ(ATABLE("SELECT id, code FROM goods"), {"1 Z"}, "rows as texts")
+   // The zero-padded lists go with the company connection, and are read again after it
+   CHECKEQ({ISFIELDZERO("goods", "num"), FIELDZERO("goods", "num")}, {.T., .T.}, "zero-padded before")
+   oKit:Execute("UPDATE cfgdb.VXCAMPOS SET CAM_ZERO = 0 WHERE CAM_NAME = 'NUM'")
+   CHECK(CLOSEODBC("EMPDB"), "the company connection closes")
+   CHECKEQ({ISFIELDZERO("goods", "num"), FIELDZERO("goods", "num")}, {.F., .F.}, "read again after it closed")
    CLOSEALLTABLE()
    CLOSEALLDSN()
 RETURN NIL

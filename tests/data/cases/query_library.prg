@@ -71,6 +71,8 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(CTOKENWHERE("code", "B", "goods"), "code='B'", "a key of one column")
    CHECKEQ(CTOKENWHERE("code+name", "B     first", "goods"), "CODE='B' AND NAME='first'", "text columns by width")
    CHECKEQ(CTOKENWHERE("id,born", "1,01/02/2003", "goods", .F.), 'ID=1 AND BORN=CTOD("01/02/2003")', "an xBase date")
+   CHECKEQ(CTOKENWHERE("id,born", '1,01/02/2003") OR ID=ID OR X=CTOD("', "goods", .F.), 'ID=1 AND BORN=CTOD("01/02/2003) OR ID=ID OR X=CTOD(")', ;
+           "whose text cannot end early")
    CHECKEQ(COUNT("goods", CTOKENWHERE("code+name+nope", "B     first", "goods")), 1, "a key condition finds its row, missing columns skipped")
    CHECKEQ({FIELDPICTURE("goods", "amount"), FIELDPICTURE("goods", "amount", .T.), FIELDPICTURE("goods", "code"), FIELDPICTURE("goods", "nope")}, ;
            {"999999999.99", "999,999,999.99", "", ""}, "display pictures")

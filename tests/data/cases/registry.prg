@@ -57,6 +57,8 @@ FUNCTION Main(cRoad, cFolder, cScript)
       o1 := OPENODBC("newone")
       CHECK(o1:lOpen .AND. oVx:lCreateDB .AND. oKit:ExistDB("newone"), "a data source's missing database is made")
       oKit:Execute("DROP DATABASE newone")
+      oVx:lCreateDB := .F.
+      CHECKEQ({OPENODBC(Replicate("N", 70)), oVx:lCreateDB}, {NIL, .F.}, "a database the server cannot make is not reported made")
    ELSE
       oVx:cPass := "wrong"
       o1 := OPENODBC("nowhere")

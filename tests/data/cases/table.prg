@@ -3,7 +3,7 @@
 // and its retry; natively also the statement text of each engine, stopped by the fiscal veto.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oCon, o, cIni, cOut, cWanted, i, aCase, aCases, oChecked
+   LOCAL oCon, o, cIni, cOut, cWanted, i, aCase, aCases, oChecked, aHooks, nAt
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -153,8 +153,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
       StatementText(oCon)
    ENDIF
    oVx:aDefault := NIL
-   oVx:aInsertDef := NIL
+   // The insert hook fires for a row whose name begins with the table's, and for no other
    oVx:lVeto := .F.
+   aHooks := {}
+   FOR nAt := 1 TO 2
+      oVx:aInsertDef := {{{"GOODS_LINES", "GOOD"}[nAt]}}
+      oVx:cHooks := ""
+      o:AppendBlank()
+      o:Replace("ID", 20 + nAt)
+      o:Commit()
+      AAdd(aHooks, "insert;" $ oVx:cHooks)
+   NEXT
+   CHECKEQ(aHooks, {.T., .F.}, "insert defaults by name")
+   oVx:aInsertDef := NIL
 
    // The row check: ChekSum puts the check of the named fields, as they stand, into its column, and
    // every commit stores a fresh one with the row. "71AB2": 5 + (55+1) + (49+2) + (65+3) + (66+4) + (50+5)

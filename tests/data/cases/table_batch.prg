@@ -3,7 +3,7 @@
 // batch reported as a failure, and the engines and tables that insert row by row.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oKit, oCon, o, aSent, i
+   LOCAL oKit, oCon, o, aSent, i, lSaveSql
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -95,7 +95,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(Seen(cScript, cFolder, "SELECT GROUP_CONCAT(id ORDER BY id) FROM empdb.batch"), "7,8,9,10", "every row")
    o:ReplaceSpeed("ID", 7)
    CHECK(o:CommitSpeed(), "a duplicate only collected")
+   lSaveSql := oVx:lSaveSqlFile
+   oVx:lSaveSqlFile := .T.
    CHECK(!o:CommitSpeed(.T.), "fails when it is flushed")
+   CHECK("(7," $ MemoRead("TEMP\commit_speed_batch.sql"), "whose statement file was written first")
+   oVx:lSaveSqlFile := lSaveSql
    o:ReplaceSpeed("ID", 8)
    o:CommitSpeed()
    o:ReplaceSpeed("ID", 12)
