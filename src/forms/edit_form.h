@@ -189,6 +189,8 @@ private:
     xb::Value windowValid(xb::Value valid);
     xb::Value windowInit(xb::Value init);
     void dialogOnInit(xb::Value init);
+    void messageBarColours();
+    void scroller();
 };
 
 // The forms that exist, in creation order: {number, public name as given, form}.
