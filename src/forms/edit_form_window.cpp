@@ -436,6 +436,14 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
     }
     if (madeAsWindow && oWnd().isObject()) {
         focusNotices(oWnd(), self);
+        // The child became the active one as it showed, before its notices were bound: the form
+        // hears now what it would have heard then.
+        Value frame = memberOf(oWnd(), "oWnd");
+        if (!ended_ && understands(frame, "ChildActive") &&
+            send(frame, "ChildActive").object() == oWnd().object()) {
+            GotFocus(Value(true));
+            restore();
+        }
     }
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
