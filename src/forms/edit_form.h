@@ -212,6 +212,8 @@ private:
     xb::Value windowValid(xb::Value valid);
     xb::Value windowInit(long long width, long long height); // the MDI child's on-init, at its laid-out size
     void dialogOnInit(xb::Value init);
+    void messageBarColours();
+    void scroller();
 };
 
 // The forms that exist, in creation order: {number, public name as given, form}.

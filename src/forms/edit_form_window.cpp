@@ -100,6 +100,22 @@ bool fileThere(const Text& file) {
     return !file.trimmed().empty() && isTrue(call("FILE", {Value(file.trimmed())}));
 }
 
+// The brush of a form's picture: "BITMAPS\" + cFileBmp when that file is there, over the pane
+// colour; NIL otherwise.
+Value pictureBrush(const Value& picture, const Value& pane) {
+    const Text name = textOf(picture).trimmed();
+    if (name.empty()) return Value();
+    const Text file = "BITMAPS\\" + name;
+    if (!fileThere(file)) return Value();
+    return send(call("TBRUSH"), "New", {pane, Value(), Value(file)});
+}
+
+// A message bar at the foot of the window, with the form's message (cMsgBar).
+void messageBar(const Value& window, const Value& message) {
+    if (!windowAlive(window) || memberOf(window, "oMsgBar").isObject()) return;
+    send(call("TMSGBAR"), "New", {window, Value(textOf(message))});
+}
+
 // The key handler a form gives its dialog and controls: the form's RunKey once the form has one,
 // or the script's RUNKEY function, which the form's messages reach.
 void runKeyOf(VxEdit& form, long long key) {
@@ -173,11 +189,16 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
                                            oWnd());
         if (vx::oIco.get().isObject()) sendIfUnderstood(oWnd(), "SetIcon", {vx::oIco.get()});
         if (withDialog) {
+            oBrush = pictureBrush(cFileBmp(), pane);
             oDlg = send(call("TDIALOG"), "New",
                         {Value(0), Value(0), Value(height), Value(width), Value(Text()), Value(), Value(),
                          Value(false), Value(static_cast<long long>(kit::ws::Child)), ink, pane, oBrush(),
                          oWnd(), Value(true)});
+            // The child's scroll bars are the dialog's too: the scroller moves what the dialog holds.
+            for (const char* bar : {"oVScroll", "oHScroll"})
+                if (Value b = memberOf(oWnd(), bar); b.isObject()) setMemberOf(oDlg(), bar, b);
         } else {
+            messageBar(oWnd(), cMsgBar());
             oDlg = oWnd();
         }
     } else {
@@ -186,6 +207,7 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
         if (oVxLbx().isObject() && memberOf(oVxLbx(), "oBar").isObject()) parent = memberOf(oVxLbx(), "oBar");
         const long long style = 0x80 | kit::ws::Popup | kit::ws::Caption | kit::ws::SysMenu |
                                 kit::ws::HScroll | (isTrue(lVScroll()) ? kit::ws::VScroll : 0);
+        oBrush = pictureBrush(cFileBmp(), pane);
         oDlg = send(call("TDIALOG"), "New",
                     {Value(top), Value(left), Value(top + height), Value(left + width), Value(title), Value(),
                      Value(), Value(false), Value(style), ink, pane, oBrush(), parent, Value(true)});
@@ -346,10 +368,12 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                 [self, init, dialogTop, dialogLeft, width, height](Args) {
                     Value form(self.get());
                     callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
+                    if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
                     self->lActivated = Value(true);
                     callIfDefined("PUTBAR", {form});
                     sendIfUnderstood(self->oDlg(), "Move",
                                      {Value(dialogTop), Value(dialogLeft), Value(width), Value(height)});
+                    self->messageBarColours();
                     callIfDefined("SETMSGBAR_ON", {form});
                     callIfDefined("PUTCONTROLS",
                                   {self->oDlg(), Value(true), Value(), Value(), self->lDesign(), form});
@@ -377,6 +401,14 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
     }
     if (madeAsWindow && oWnd().isObject()) {
         focusNotices(oWnd(), self);
+        // The child became the active one as it showed, before its notices were bound: the form
+        // hears now what it would have heard then.
+        Value frame = memberOf(oWnd(), "oWnd");
+        if (!ended_ && understands(frame, "ChildActive") &&
+            send(frame, "ChildActive").object() == oWnd().object()) {
+            GotFocus(Value(true));
+            restore();
+        }
     }
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
@@ -410,16 +442,33 @@ void VxEdit::dialogOnInit(Value init) {
     Value form(this);
     sendIfUnderstood(oDlg(), "Move", {Value(0), Value(0)});
     lActivated = Value(true);
+    if (isTrue(lMsgBar())) messageBar(oDlg(), cMsgBar());
     callIfDefined("PUTBAR", {form});
+    messageBarColours();
     callIfDefined("SETMSGBAR_ON", {form});
     callIfDefined("PUTCONTROLS", {oDlg(), Value(true), Value(), Value(), lDesign(), form});
     callIfDefined("AJUSTBUTTONS", {form});
     evaluate(init, {form});
     evaluate(bInit(), {form});
     bInit = block([](Args) { return Value(true); }, "{|| .T. }");
-    if (aScrollSize().isArray() && !aScrollSize().array().empty())
-        callIfDefined("TSCRWND", {oDlg(), aScrollSize()});
+    scroller();
     if (!nMode().isNumber() || nMode().integer() == 0) callIfDefined("SETFOCUSGET", {oDlg()});
+}
+
+// The message bar takes the dialog's colours when the form has one or message items.
+void VxEdit::messageBarColours() {
+    Value bar = memberOf(oDlg(), "oMsgBar");
+    Value items = memberOf(Value(this), "aMsgItem");
+    const bool wanted = isTrue(lMsgBar()) || (items.isArray() && !items.array().empty());
+    if (wanted && bar.isObject())
+        sendIfUnderstood(bar, "SetColor", {memberOf(oDlg(), "nClrText"), memberOf(oDlg(), "nClrPane")});
+}
+
+// The window scroller over the dialog, when the form has a scroll range {nVMin, nVMax, nHMin, nHMax}.
+void VxEdit::scroller() {
+    if (!aScrollSize().isArray() || aScrollSize().array().empty() || !windowAlive(oDlg())) return;
+    const Array range = aScrollSize().array();
+    send(call("TSCRWND"), "New", {oDlg(), range.at1(1), range.at1(2), range.at1(3), range.at1(4)});
 }
 
 // The MDI child's on-init.

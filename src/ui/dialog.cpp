@@ -196,6 +196,7 @@ void TDialog::makeWindow(kit::Handle owner) {
     hWnd = h;
     Link();
     setBackground(h, Colour(number(nClrPane.value(), 0xFFFFFF)));
+    applyBrush();
     setWindowColours(h, Colour(number(nClrText.value())), Colour(number(nClrPane.value())));
     xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
     for (std::size_t i = 0; i < controls.size(); ++i)

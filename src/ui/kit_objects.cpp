@@ -3,6 +3,7 @@
 #include "ui/kit_objects.h"
 
 #include "platform/host/path.h"
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/system.h"
@@ -42,11 +43,23 @@ Value makeRect(long long top, long long left, long long bottom, long long right)
 
 // --- brushes and pens ---
 
-Value TBrush::New(Value colour, Value style) {
-    cStyle = style.isText() ? style.text().upper() : Text("SOLID");
+Value TBrush::New(Value colour, Value style, Value file) {
+    cStyle = style.isText() ? style.text().trimmed().upper() : Text("SOLID");
     nRGBColor = number(colour, 0xFFFFFF);
-    hBrush = (cStyle() == "NULL" || cStyle() == "HOLLOW") ? kit::createHollowBrush()
-                                                          : kit::createSolidBrush(kit::Colour(nRGBColor()));
+    cBmpFile = file.isText() ? file.text().trimmed() : Text();
+    hBrush = 0;
+    if (!cBmpFile().empty() && host::fileExists(cBmpFile().view())) {
+        if (kit::Bitmap picture = kit::loadPictureFile(Text(host::resolve(cBmpFile().view())))) {
+            hBrush = kit::createPatternBrush(picture);
+            kit::deleteBitmap(picture);
+            if (hBrush()) cStyle = Text("BITMAP");
+        }
+    }
+    if (!hBrush())
+        hBrush = (cStyle() == "NULL" || cStyle() == "HOLLOW")
+                     ? kit::createHollowBrush()
+                     : kit::createSolidBrush(kit::Colour(nRGBColor()));
+    if (cStyle() == "BITMAP" && !picture()) cStyle = Text("SOLID");
     nCount = 1;
     return self(this);
 }
@@ -239,6 +252,7 @@ void bindKitObjects(xb::Runtime& rt) {
         .member("nRGBColor", &TBrush::nRGBColor)
         .member("nCount", &TBrush::nCount)
         .member("cStyle", &TBrush::cStyle)
+        .member("cBmpFile", &TBrush::cBmpFile)
         .method("New", &TBrush::New)
         .method({"End", "Release"}, &TBrush::End);
     rt.defineClass<TPen>("TPEN")

@@ -22,14 +22,18 @@ public:
 };
 Value makeRect(long long top, long long left, long long bottom, long long right);
 
-// TBRUSH(): New(nColour, cStyle): a solid brush of the colour, or a hollow one for cStyle "NULL"
-// or "HOLLOW". Each New is one use; End gives the kit's brush back after the last use.
+// TBRUSH(): New(nColour, cStyle, cBmpFile): a solid brush of the colour, a hollow one for cStyle
+// "NULL" or "HOLLOW", or one that tiles the picture of cBmpFile (cStyle then reads "BITMAP"; a file
+// that is missing or no picture leaves the solid brush). Each New is one use; End gives the kit's
+// brush back after the last use.
 class TBrush : public xb::Object {
 public:
     Field<long long> hBrush = 0, nRGBColor = 0, nCount = 0;
-    Field<Text> cStyle;
-    Value New(Value colour, Value style);
+    Field<Text> cStyle, cBmpFile;
+    Value New(Value colour, Value style, Value file);
     void End();
+    // Whether the brush tiles a picture.
+    bool picture() const { return hBrush() != 0 && cStyle() == "BITMAP"; }
 };
 
 // TPEN(): New(nStyle, nWidth, nColour): style 0 solid, 1 dash, 2 dot, 5 none.

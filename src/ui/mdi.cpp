@@ -282,6 +282,34 @@ Value TMdiChild::GotFocus(Value lost) {
     return TWindow::GotFocus(lost);
 }
 
+Value TMdiChild::HandleEvent(long long message, long long w, long long l) {
+    const kit::Handle me = handle();
+    switch (unsigned(message)) {
+    case wm::MdiActivate:
+        if (kit::Handle(l) == me) {
+            xb::Ref<xb::Object> hold(this);
+            if (auto* frame = dynamic_cast<TMdiFrame*>(parent())) frame->oWndActive = self(this);
+            lFocused = Value(true);
+            evaluate(bGotFocus.value(), {});
+        } else if (kit::Handle(w) == me) {
+            lFocused = Value(false);
+            evaluate(bLostFocus.value(), {Value(l)});
+        }
+        return Value(0LL);
+    case wm::SetFocus:
+        // Inside a client the activation has told already; the focus only goes on to a control.
+        if (!isMdiChild(me)) break;
+        passFocusOn();
+        return Value(0LL);
+    case wm::KillFocus:
+        if (!isMdiChild(me)) break;
+        return Value();
+    default:
+        break;
+    }
+    return TWindow::HandleEvent(message, w, l);
+}
+
 long long TMdiChild::AddSysItem(const Text& prompt, Value action) {
     return addSystemItem(*this, aSysItems, prompt, action);
 }

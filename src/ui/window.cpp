@@ -144,6 +144,7 @@ Value TWindow::Create(Value cls, Value caption, Value style, Value top, Value le
     hWnd = h;
     Link();
     setBackground(h, Colour(number(nClrPane.value(), 0xFFFFFF)));
+    applyBrush();
     return Value(static_cast<long long>(h));
 }
 
@@ -436,6 +437,7 @@ void TWindow::SetColor(Value text, Value pane, Value brush) {
     if (isWindow(handle())) {
         setBackground(handle(), Colour(number(nClrPane.value())));
         setWindowColours(handle(), Colour(number(nClrText.value())), Colour(number(nClrPane.value())));
+        applyBrush();
         invalidate(handle());
     }
 }
@@ -496,6 +498,11 @@ Value TWindow::KeyChar(long long key, long long flags) {
 Value TWindow::GotFocus(Value) {
     lFocused = Value(true);
     evaluate(bGotFocus.value(), {});
+    passFocusOn();
+    return Value(0LL);
+}
+
+void TWindow::passFocusOn() {
     kit::Handle back = number(hCtlFocus.value(), 0);
     if (back && isWindow(back)) {
         setFocus(back);
@@ -507,7 +514,6 @@ Value TWindow::GotFocus(Value) {
         }
     }
     nTimerRun.setValue(Value(static_cast<long long>(callFunction("SECONDS", {}).number())));
-    return Value(0LL);
 }
 
 Value TWindow::LostFocus(Value gaining) {

@@ -164,6 +164,8 @@ public:
     Value GetCliRect();
     void SetCoors(Value rect);
     void SetBrush(Value brush);
+    // The window's brush (oBrush) erases it when it tiles a picture; otherwise the pane colour does.
+    void applyBrush();
     void SetIcon(Value icon);
     void ClientEdge();
     void ToolWindow();
@@ -202,6 +204,8 @@ public:
     Value LoadFile(Value name);
 
 protected:
+    // The focus that reached the window itself goes on to its last control, or its first one.
+    void passFocusOn();
     // The message's answer as the kit wants it: NIL leaves it to the default.
     Value evaluate(const Value& block, std::initializer_list<Value> args);
     bool closing_ = false;     // End has validated and asked the window to close

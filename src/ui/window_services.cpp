@@ -221,7 +221,14 @@ void TWindow::SetBrush(Value brush) {
     oBrush = brush;
     const Value colour = member(brush, "nRGBColor");
     if (colour.isNumber()) setBackground(handle(), Colour(colour.integer()));
+    applyBrush();
     invalidate(handle());
+}
+
+void TWindow::applyBrush() {
+    if (!isWindow(handle())) return;
+    auto* brush = oBrush.value().isObject() ? dynamic_cast<TBrush*>(oBrush.value().object()) : nullptr;
+    setBackgroundBrush(handle(), brush && brush->picture() ? brush->hBrush() : 0);
 }
 
 void TWindow::SetIcon(Value icon) {

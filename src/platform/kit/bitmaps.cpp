@@ -5,6 +5,7 @@
 // context at a time, as on Windows), so every drawing call of the context draws on the bitmap.
 #include "platform/kit/bitmaps.h"
 
+#include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
 
 #include <QImageReader>
@@ -156,6 +157,17 @@ Point bitmapSize(Bitmap bitmap) {
 Colour bitmapPixel(Bitmap bitmap, int x, int y) {
     QImage* p = pixels(bitmap);
     return p && p->valid(x, y) ? fromQColor(p->pixelColor(x, y)) : 0xFFFFFFFFu;
+}
+
+GdiObject createPatternBrush(Bitmap bitmap) {
+    QImage* image = bitmap ? pixels(bitmap) : nullptr;
+    if (!image || image->isNull()) return 0;
+    GdiObject h = nextHandle();
+    Gdi g;
+    g.kind = Gdi::Kind::Brush;
+    g.brush = QBrush(*image);
+    gdiTable().emplace(h, std::move(g));
+    return h;
 }
 
 Bitmap resizedBitmap(Bitmap bitmap, int width, int height, Colour fill) {

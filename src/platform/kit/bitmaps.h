@@ -18,6 +18,8 @@ bool deleteBitmap(Bitmap bitmap);
 bool isBitmap(Bitmap bitmap);
 Point bitmapSize(Bitmap bitmap); // 0, 0 for no bitmap
 Colour bitmapPixel(Bitmap bitmap, int x, int y);
+// A brush that tiles a copy of the bitmap (the bitmap may be deleted afterwards); 0 for no bitmap.
+GdiObject createPatternBrush(Bitmap bitmap);
 // A copy of the bitmap at another size; the part outside the old one is filled.
 Bitmap resizedBitmap(Bitmap bitmap, int width, int height, Colour fill);
 

@@ -15,10 +15,6 @@
 
 namespace kit {
 
-namespace detail {
-std::map<GdiObject, Gdi>& gdiTable();
-}
-
 using namespace detail;
 
 namespace {

@@ -348,6 +348,9 @@ void attach(Record& r) {
             if (index >= 0 && !w->property("brivantQuiet").toBool()) commandToParent(h, notify::TabSelChange);
         });
         break;
+    case Kind::MdiClient:
+        hookMdiClient(r);
+        break;
     case Kind::Calendar:
         QObject::connect(static_cast<QCalendarWidget*>(w), &QCalendarWidget::selectionChanged, filter,
                          [h] { commandToParent(h, notify::ListSelChange); });

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QPen>
+#include <map>
 
 namespace kit::detail {
 
@@ -19,6 +20,7 @@ struct Gdi {
     bool stock = false;
 };
 
+std::map<GdiObject, Gdi>& gdiTable(); // every pen, brush and font by its handle
 Gdi* gdi(GdiObject h);
 QFont qtFont(GdiObject font); // the application font when the handle is no font
 

@@ -5,11 +5,15 @@
 #include "platform/kit/qt_side.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace kit {
 
@@ -49,7 +53,61 @@ void addAction(QMenu* menu, Handle h, const SystemMenuItem& item) {
                      [h, id] { postMessage(h, wm::SysCommand, std::uint64_t(id), 0); });
 }
 
+// The child that is active for the client, and whether the client lost its active child to a
+// window outside it since (a dialog, a message box, another program).
+struct Activation {
+    Handle active = 0;
+    bool away = false;
+};
+
 } // namespace
+
+void detail::hookMdiClient(Record& client) {
+    auto* area = qobject_cast<QMdiArea*>(client.widget.data());
+    if (!area) return;
+    auto state = std::make_shared<Activation>();
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [state](QMdiSubWindow* sub) {
+        Record* now = sub ? findWidget(sub) : nullptr;
+        if (!now) {
+            // Another window took the activation; the child stays the client's active one.
+            state->away = state->active != 0;
+            return;
+        }
+        const Handle was = state->active, is = now->handle;
+        if (was == is && !state->away) return;
+        state->active = is;
+        state->away = false;
+        // A widget that the activation came with (a click in a field) keeps the focus, whatever
+        // the child's handler does with it: the click is the user's last word, as on Windows.
+        QPointer<QWidget> focused = QApplication::focusWidget();
+        if (focused && (focused == now->widget || !sub->isAncestorOf(focused))) focused = nullptr;
+        if (was != is && find(was)) deliver(was, wm::MdiActivate, std::uint64_t(was), std::int64_t(is));
+        if (find(is)) deliver(is, wm::MdiActivate, std::uint64_t(was), std::int64_t(is));
+        if (focused && focused->isVisible() && focused->isEnabled() && QApplication::focusWidget() != focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+QIcon detail::defaultChildIcon() {
+    // A plain window: a blue caption over a white page, framed in grey.
+    // Made once and kept to the end: a picture must not outlive the application object.
+    static const QIcon* icon = [] {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.fillRect(1, 2, 14, 12, QColor(255, 255, 255));
+        p.fillRect(1, 2, 14, 3, QColor(40, 90, 170));
+        p.setPen(QColor(90, 90, 90));
+        p.drawRect(1, 2, 13, 11);
+        p.end();
+        return new QIcon(picture);
+    }();
+    return *icon;
+}
+
+bool isMdiChild(Handle h) {
+    return subOf(h) != nullptr;
+}
 
 std::vector<Handle> mdiChildren(Handle client) {
     std::vector<Handle> out;

@@ -14,6 +14,10 @@ std::vector<Handle> mdiChildren(Handle client);
 // The child that is active now, or 0.
 Handle mdiActiveChild(Handle client);
 void mdiActivate(Handle child);
+// Whether the window is a child inside an MDI client. Such a child hears WM_MDIACTIVATE (wParam the
+// child that stopped being active, lParam the one that became it) whichever of its widgets has the
+// focus; its own WM_SETFOCUS and WM_KILLFOCUS only tell that the focus went to it or left it.
+bool isMdiChild(Handle h);
 // Tiles the children that are not iconised: side by side when vertical, one above the other
 // otherwise, filling the client.
 void mdiTile(Handle client, bool vertical);

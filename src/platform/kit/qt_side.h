@@ -7,6 +7,7 @@
 #include "platform/kit/window.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -55,6 +56,7 @@ struct Record {
     bool invalid = false;
     bool paintQueued = false;
     Colour background = 0xFFFFFF;
+    std::int64_t backgroundBrush = 0;
     std::int64_t font = 0;
     QEventLoop* modalLoop = nullptr;
     int modalResult = 0;
@@ -92,6 +94,13 @@ Handle handleOfFocusWidget(QWidget* w);
 void queuePaint(Record& record);
 // Ends the painters that draw on a window's image before the image is replaced or freed.
 void endPaintersOn(Handle h);
+// Tells an MDI client's children when they become the active child and when they stop being it
+// (WM_MDIACTIVATE: wParam the child left, lParam the child taken), whichever widget has the focus.
+void hookMdiClient(Record& client);
+// The icon an MDI child shows until it is given one of its own.
+QIcon defaultChildIcon();
+// Erases a self-drawn window's image with its background brush, or its colour.
+void eraseImage(QImage& image, const Record& record);
 // Sends a bar's steps to its owner (a window's own bar) or to the control's parent.
 void hookScrollBar(QScrollBar* bar, Handle owner, bool own);
 // Places a self-drawn window's own scroll bars along its right and bottom edges.

@@ -3,6 +3,7 @@
 #include "platform/kit/window.h"
 
 #include "platform/host/path.h"
+#include "platform/kit/gdi_objects.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
 #include "platform/kit/scroll_bars.h"
@@ -65,9 +66,11 @@ protected:
         Record* r = detail::find(handle_);
         if (!r) return;
         QPainter painter(this);
-        if (r->image.isNull())
-            painter.fillRect(rect(), toQColor(r->background));
-        else
+        if (r->image.isNull()) {
+            QImage blank(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            eraseImage(blank, *r);
+            painter.drawImage(0, 0, blank);
+        } else
             painter.drawImage(0, 0, r->image);
         if (r->invalid) queuePaint(*r);
     }
@@ -78,7 +81,7 @@ protected:
         if (r->image.size() != want) {
             endPaintersOn(handle_);
             QImage next(want, QImage::Format_RGB32);
-            next.fill(toQColor(r->background));
+            eraseImage(next, *r);
             if (!r->image.isNull()) {
                 QPainter p(&next);
                 p.drawImage(0, 0, r->image);
@@ -309,6 +312,7 @@ Handle createWindow(const WindowRequest& wanted) {
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(r.handle));
+        sub->setWindowIcon(defaultChildIcon());
         r.outer = sub;
     } else if (child) {
         w->setParent(parent->widget);
@@ -704,6 +708,28 @@ void setBackground(Handle h, Colour pane) {
     if (r->kind != Kind::Canvas && r->kind != Kind::Dialog) setWindowColours(h, kNone, pane);
 }
 
+void setBackgroundBrush(Handle h, std::int64_t brush) {
+    Record* r = find(h);
+    if (!r) return;
+    r->backgroundBrush = brush;
+    if (r->kind == Kind::Canvas || r->kind == Kind::Dialog) {
+        if (!r->image.isNull()) eraseImage(r->image, *r);
+        invalidate(h);
+    }
+}
+
+void detail::eraseImage(QImage& image, const Record& record) {
+    Gdi* g = record.backgroundBrush ? gdi(record.backgroundBrush) : nullptr;
+    // A context that draws on the image now keeps it; its window is erased with the colour.
+    if (!g || g->kind != Gdi::Kind::Brush || g->brush.style() == Qt::NoBrush || image.paintingActive()) {
+        image.fill(toQColor(record.background));
+        return;
+    }
+    QPainter p(&image);
+    p.fillRect(image.rect(), toQColor(record.background));
+    p.fillRect(image.rect(), g->brush);
+}
+
 void invalidate(Handle h) {
     Record* r = find(h);
     if (!r || (r->kind != Kind::Canvas && r->kind != Kind::Dialog)) {
@@ -720,7 +746,7 @@ void updateWindow(Handle h) {
     r->paintQueued = false;
     r->invalid = false;
     if (!deliver(h, wm::EraseBkgnd, 0, 0)) {
-        if ((r = find(h)) && !r->image.isNull()) r->image.fill(toQColor(r->background));
+        if ((r = find(h)) && !r->image.isNull()) eraseImage(r->image, *r);
     }
     if (!find(h)) return;
     deliver(h, wm::Paint, 0, 0);
@@ -812,7 +838,12 @@ void setWindowIcon(Handle h, const xb::Text& path) {
     Record* r = find(h);
     if (!r || !r->outer || path.empty()) return;
     QIcon icon(QString::fromStdString(host::resolve(path.view())));
-    if (!icon.isNull()) r->outer->window()->setWindowIcon(icon);
+    if (icon.isNull()) return;
+    // An MDI child's icon is its own; the frame keeps the one it has.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(r->outer.data()))
+        sub->setWindowIcon(icon);
+    else
+        r->outer->window()->setWindowIcon(icon);
 }
 
 void captureMouse(Handle h) {

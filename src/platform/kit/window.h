@@ -76,6 +76,9 @@ constexpr Colour kNone = 0xFFFFFFFFu;
 void setWindowColours(Handle h, Colour text, Colour pane);
 // A self-drawn window's background, used to erase it.
 void setBackground(Handle h, Colour pane);
+// A brush that erases the window in place of its background colour (a picture brush tiles its
+// picture from the top-left corner); 0 goes back to the colour. A brush deleted later counts as 0.
+void setBackgroundBrush(Handle h, std::int64_t brush);
 
 // Self-drawn windows: invalidate schedules WM_ERASEBKGND and WM_PAINT through the message queue.
 void invalidate(Handle h);
