@@ -87,18 +87,20 @@ FUNCTION Exercise(oFrame)
    oN:oNUM_CODIGO := TGet():New(100, 10, {|u| IIf(u == NIL, oN:NUM_CODIGO, oN:NUM_CODIGO := u)}, oN:oDlg, 60, 24, , , , , , , , .T.)
    bValid := {|| .T.}
    oGet:bValid := bValid
+   oN:OpcButtons("Extra", "extra.bmp", "oVx:nExtra := oVxEdit:NUM_CODIGO", NIL, 88)
+   oN:EditButtons("Nota", "nota.bmp", "oVx:nNote := 1")
    oN:Activate()
    PUMP()
 
    // The table as built, and the bar in browse on the first of twelve rows.
    AEval(oN:aButtons, {|a| AAdd(aNames, a[7])})
-   CHECKEQ(aNames, {"NEW", "VIEW", "OPEN", "DELETE", "FIND", "BROWSE", "PRINT", "TOP", "NEXT", "FORWARD", "BUTTON", ;
-      "CLOSE", "SAVE", "PASTE", "CANCEL"}, "the default rows, in bar order")
-   CHECKEQ({oN:aButtons[1][8], oN:aButtons[9][8], oN:aButtons[13][8], oN:aButtons[15][4]}, ;
+   CHECKEQ(aNames, {"NEW", "VIEW", "OPEN", "DELETE", "FIND", "BROWSE", "PRINT", "extra.bmp", "TOP", "NEXT", "FORWARD", "BUTTON", ;
+      "CLOSE", "SAVE", "PASTE", "nota.bmp", "CANCEL"}, "the default rows in bar order, the script's option button before the moves, its edit button before Cancel")
+   CHECKEQ({oN:aButtons[1][8], oN:aButtons[10][8], oN:aButtons[14][8], oN:aButtons[17][4]}, ;
       {73, 83, 0, "oVxEdit:Cancel(.t.) .AND. oVxEdit:Load(0)"}, "keys of the rows; Cancel reloads only after a cancel that went through")
    CHECK("Incluir" $ oN:aButtons[1][3] .AND. "[I]" $ oN:aButtons[1][3], "a tooltip names the key: " + oN:aButtons[1][3])
    CHECKEQ({oN:nRecno, oN:nRecCount, oN:lBof, oN:lEof}, {1, 12, .T., .F.}, "the counter on the first row")
-   CHECKEQ(BarShown(oN), {"NEW", "VIEW", "OPEN", "DELETE", "FIND", "BROWSE", "PRINT", "TOP-", "NEXT", "FORWARD-", "BUTTON", "CLOSE"}, ;
+   CHECKEQ(BarShown(oN), {"NEW", "VIEW", "OPEN", "DELETE", "FIND", "BROWSE", "PRINT", "extra.bmp", "TOP-", "NEXT", "FORWARD-", "BUTTON", "CLOSE"}, ;
       "browse shows the browse buttons; the moves back are disabled on the first row")
    CHECK(oN:oSayRecord:GetText() == " Registro " + Chr(13) + Chr(10) + " R:1/12" .AND. VISIBLE(oN:oSayRecord:hWnd), ;
       "the record label: " + oN:oSayRecord:GetText())
@@ -165,6 +167,8 @@ FUNCTION Exercise(oFrame)
    CHECK("Desarrollar List" $ LASTBOX()[1], "L runs the list entry: " + LASTBOX()[1])
    Press(80, oN)
    CHECKEQ(oVx:nPrints, 1, "P runs the print hook")
+   Press(88, oN)
+   CHECKEQ(oVx:nExtra, 12, "the option button's key runs its action with the form")
 
    // Search by example: B empties the fields; the name typed finds its row.
    Press(66, oN)
