@@ -171,6 +171,35 @@ public:
     void LinkEdit(xb::Value form);
     void KillEdit(xb::Value form);
     void CloseAllEdit();
+
+    // ---- The button bar, keys and the record counter (edit_form_buttons.cpp) ----
+    xb::Value DEFBTN();
+    xb::Value OpcButtons(xb::Value text, xb::Value bitmap, xb::Value action, xb::Value when, xb::Value key,
+                         xb::Value extra);
+    xb::Value EditButtons(xb::Value text, xb::Value bitmap, xb::Value action, xb::Value when, xb::Value key);
+    xb::Value BtnSetMnu(xb::Value name, xb::Value second, xb::Value third, xb::Value bitmap, xb::Value fifth);
+    xb::Value SetKey(xb::Value key, xb::Value action);
+    // PUTBAR: the bar of a maintenance form, built from the button table.
+    void putBar();
+    xb::Value RunBtn(xb::Value row, xb::Value action);
+    bool CheckBtn();
+    bool RunKey(xb::Value key);
+    void RECCOUNT(xb::Value count);
+    void SetColorBar(xb::Value text, xb::Value pane);
+    xb::Value SetBotBar(xb::Value width, xb::Value height);
+    xb::Value SETBTNBAR(xb::Value height, xb::Value width, xb::Value bar, xb::Value left);
+
+    // ---- Find, list, print and the field buttons (edit_form_find.cpp) ----
+    bool Find();
+    bool CancelFind();
+    xb::Value Paste();
+    xb::Value List(xb::Value where);
+    xb::Value RUNPRINT();
+    xb::Value ViewDef(xb::Value);
+    xb::Value MOVETO(xb::Value to);
+    bool SetBmp(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
+    bool SetAdjuntos(xb::Value field, xb::Value title, xb::Value table, xb::Value);
+    xb::Value ScrollField(xb::Value title);
     // RESTOREEDIT: the form published, its script current, the help topic set and F10 bound to it.
     void restore();
     // Whether End has run: the form's window is closed for good.
@@ -228,7 +257,9 @@ xb::Value dialogParent();
 bool understands(const xb::Value& object, std::string_view message);
 
 void bindEditForm(xb::Runtime& runtime);
-void bindFormList(xb::Runtime& runtime);  // GETAVXEDIT and the other functions of the form list
-void bindMemoStore(xb::Runtime& runtime); // VXMEMOSAVE, VXMEMOREAD, _VXMEMOEDIT
+void bindFormList(xb::Runtime& runtime);    // GETAVXEDIT and the other functions of the form list
+void bindMemoStore(xb::Runtime& runtime);   // VXMEMOSAVE, VXMEMOREAD, _VXMEMOEDIT
+void bindFormButtons(xb::Runtime& runtime); // PUTBAR, BUILDRUN, ACTIVATEKEY, RUN_KEY, AJUSTBUTTONS
+void bindFormFind(xb::Runtime& runtime);    // FRMFINDBLQ
 
 } // namespace forms

@@ -8,6 +8,8 @@ namespace forms {
 void bindForms(xb::Runtime& rt) {
     bindEditForm(rt);
     bindFormList(rt);
+    bindFormButtons(rt);
+    bindFormFind(rt);
     bindFormLayout(rt);
     bindFormDesign(rt);
     bindMemoStore(rt);

@@ -9,6 +9,8 @@ FUNCTION Main()
       "   LOCAL oForm := VXEDIT():New(cTitle, NIL, 'oFrmCli', NIL, lDialog)", ;
       "   oForm:SetTable('SELECT * FROM clientes WHERE cli_codigo=' + Chr(39) + IIf(lDialog == .T., 'C002', 'C001') + Chr(39))", ;
       "   oForm:bEnd := {|o| oVx:nEnds := oVx:nEnds + 1}", ;
+      "   oForm:nMode := 1", ;
+      "   oForm:OpcButtons('F10', 'f10.bmp', 'AAdd(oVx:aKeys, {121, oFrmCli:cTitle})', NIL, 121)", ;
       "RETURN oForm", ;
       "FUNCTION RUNKEY(nKey)", "   AAdd(oVx:aKeys, {nKey, oFrmCli:cTitle})", "RETURN .T.", ;
       "FUNCTION WHOAMI()", "RETURN oFrmCli:cTitle", ;
@@ -76,6 +78,7 @@ FUNCTION Exercise(oFrame)
    CHECK(AScan(GETAVXEDIT(), {|a| a[3] == oB}) > 0, "... and keeps the other")
    oA:Close()
    CHECKEQ(oVx:nEnds, 1, "closing it again does not end it again")
+   oB:Load(0)
    oB:oWnd:SetFocus()
    PUMP()
    KEY(121)

@@ -1,0 +1,313 @@
+// VXEDIT's search by example (Find, CancelFind, Paste and the block FRMFINDBLQ), the list and print
+// entries of its bar (List, RUNPRINT, ViewDef), MOVETO, and the field buttons that go on its bar in
+// include and modify (SetBmp, SetAdjuntos, ScrollField).
+//
+// In find state every column's control is emptied and its valid runs the installation's find
+// script; whatever the search did, CancelFind gives each control back its own valid, when and
+// items, and shows the row again when nothing was found.
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "forms/settings.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/operators.h"
+#include "platform/xbase/setting.h"
+#include "script/runner.h"
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+using data::TTable;
+
+namespace {
+
+// The slots of a row of aFind.
+enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems, fSpare };
+
+Setting<Value> cTableVxFile{"cTableVxFile"};
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+void setMemberOf(const Value& object, std::string_view name, const Value& value) {
+    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+}
+
+Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
+                                                                 : Value();
+}
+
+bool kindOf(const Value& object, const char* name) {
+    Class* k = object.isObject() ? object.object()->klass() : nullptr;
+    return k && k->isKindOf(name);
+}
+
+// The empty value of a value's type: blanks of its length, zero, an empty date, false.
+Value emptyLike(const Value& v) {
+    if (v.isText()) return Value(Text(v.text().size(), ' '));
+    if (v.isNumber()) return Value(0);
+    if (v.isDate()) return Value(Date());
+    if (v.isLogical()) return Value(false);
+    return Value();
+}
+
+Value always() {
+    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
+}
+
+TTable* tableOf(const Value& v) {
+    return dynamic_cast<TTable*>(v.object());
+}
+
+// The column names of the form's table, upper case, in order.
+std::vector<Text> columnsOf(VxEdit& form) {
+    std::vector<Text> names;
+    Value fields = form.aFieldsTable();
+    if (!fields.isArray() || fields.array().empty())
+        if (TTable* t = tableOf(form.oTable())) fields = Value(t->columns());
+    for (const Value& c : fields.isArray() ? fields.array() : Array{})
+        if (c.isArray()) names.push_back(textOf(c.array().at1(1)).trimmed().upper());
+    return names;
+}
+
+// FRMFINDBLQ(oForm, oControl, cField): the find script runs with (form, control, field) and answers.
+Value findBlock(const Value& form, const Value& control, const Value& field) {
+    return Value(Block::native(
+        [form, control, field](Args) {
+            auto* f = dynamic_cast<VxEdit*>(form.object());
+            Text script = f ? textOf(f->cFind()).trimmed() : Text();
+            if (script.empty()) script = "FRMFIND";
+            Value answer = call("EJECUTAR", {Value(script), form, control, field});
+            return Value(answer.isLogical() && answer.logical());
+        },
+        "{|| FRMFINDBLQ() }", {form, control, field}));
+}
+
+Text noted(const Value& v) {
+    return v.isText() ? v.text().trimmed() : Text();
+}
+
+// The line grid's cell edit given up before a field button opens its editor.
+void cancelGridEdit(VxEdit& form) {
+    Value grid = memberOf(form.oBody(), "oBrw");
+    sendIf(grid, "CancelEdit");
+}
+
+Value formAction(VxEdit& form, std::function<Value(VxEdit&)> body, const char* text) {
+    VxEdit* f = &form;
+    return Value(Block::native(
+        [f, body](Args) {
+            Ref<VxEdit> hold(f);
+            return body(*f);
+        },
+        text, {Value(f)}));
+}
+
+} // namespace
+
+// ---- find ----
+
+bool VxEdit::Find() {
+    Ref<VxEdit> self(this);
+    Value form(this);
+    Load(Value(4), Value());
+    aFind = Value(Array{});
+    setMember(runtime().symbol("lFind"), Value(false));
+    for (const Text& name : columnsOf(*this)) {
+        Value control = member(runtime().symbol(("O" + name).view()));
+        if (!control.isObject()) continue;
+        Value value =
+            understands(control, "VarGet") ? send(control, "VarGet") : member(runtime().symbol(name.view()));
+        Value items;
+        if (kindOf(control, "TCOMBOBOX")) {
+            Value list = memberOf(control, "aItems");
+            items = list.isArray() ? Value(list.array().shallowCopy()) : Value(Array{});
+            Array offered = items.array().shallowCopy();
+            offered.append(Value(Text()));
+            send(control, "SetItems", {Value(offered)});
+            send(control, "Select", {Value(static_cast<long long>(offered.size()))});
+        } else {
+            sendIf(control, "VarPut", {emptyLike(value)});
+            sendIf(control, "Refresh");
+        }
+        aFind().array().append(
+            Value(Array{Value(name), Value("O" + name), control, memberOf(control, "bValid"),
+                        memberOf(control, "bWhen"), value, items, Value(0)}));
+        setMemberOf(control, "bWhen", always());
+        setMemberOf(control, "bValid", findBlock(form, control, Value(name)));
+    }
+    return true;
+}
+
+bool VxEdit::CancelFind() {
+    Ref<VxEdit> self(this);
+    Array rows = aFind().isArray() ? aFind().array().shallowCopy() : Array{};
+    for (const Value& v : rows) {
+        if (!v.isArray()) continue;
+        Array row = v.array();
+        Value control = row.at1(fControl);
+        setMemberOf(control, "bValid", row.at1(fValid));
+        setMemberOf(control, "bWhen", row.at1(fWhen));
+        if (row.at1(fItems).isArray()) sendIf(control, "SetItems", {row.at1(fItems)});
+    }
+    // Nothing found: the row comes back into the members and onto the controls.
+    if (!rows.empty() && !isTrue(lFound())) {
+        Load(Value(0), Value());
+        for (const Value& v : rows)
+            if (v.isArray()) sendIf(v.array().at1(fControl), "Refresh");
+    }
+    aFind = Value(Array{});
+    setMember(runtime().symbol("lFind"), Value(false));
+    return true;
+}
+
+Value VxEdit::Paste() {
+    Ref<VxEdit> self(this);
+    TTable* t = tableOf(oTable());
+    if (!t) return Value(false);
+    const Text primary = t->cPrimary().trimmed().upper();
+    Value control = member(runtime().symbol(("O" + primary).view()));
+    Value answer = script::runInstallationScript("VXRESTFIND", {oTable(), Value(primary), control});
+    if (!isTrue(answer)) return Value(false);
+    Value block = findBlock(Value(this), control, Value(primary));
+    return block.block()(Args());
+}
+
+// ---- list, print and the other bar entries ----
+
+Value VxEdit::List(Value whereArg) {
+    Ref<VxEdit> self(this);
+    TTable* t = tableOf(oTable());
+    const Text primary = t ? t->cPrimary().trimmed() : Text();
+    const Value key = t ? t->GetValKey(Value(primary)) : Value();
+    if (cListWhere().isNil() || noted(cListWhere()).empty()) cListWhere = cScope();
+    Value where = whereArg.isNil() ? cListWhere() : whereArg;
+    Value list = cList();
+    if (list.isNil() || (list.isText() && list.text().trimmed().empty())) {
+        core::upcall::messageBox("MSGINFO", "Hay que Desarrollar List/Paginado", "List");
+        return Value(false);
+    }
+    if (list.isBlock()) {
+        std::vector<Value> args{oTable()};
+        return list.block()(Args(args));
+    }
+    const Text name = list.text().trimmed();
+    if (name.upper().endsWith(".BRW")) {
+        if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
+        Value chosen = call(
+            "VXBRWPAG", {Value(name), Value(), key, Value(primary), Value(true), where, cListTitle(), oDb()});
+        if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
+        const bool sameType = chosen.type() == key.type();
+        if (t && sameType && !chosen.isNil() && !exactEqual(chosen, key)) {
+            Ref<TTable> held(t);
+            t->cSql = "SELECT * FROM " + textOf(cTable()).trimmed() + " WHERE " +
+                      textOf(call("BUILDCONCAT", {Value(primary)})) + core::comparison("=", chosen) +
+                      " LIMIT 1";
+            t->Reload();
+            Load(Value(0), Value());
+            script::runInstallationScript("VXSAVEFIND", {cTable(), Value(primary), chosen});
+        }
+        return chosen;
+    }
+    Value answer = core::upcall::runScript(name.view(), {oTable(), Value(this)});
+    Load(Value(0), Value());
+    return answer;
+}
+
+Value VxEdit::RUNPRINT() {
+    if (cPrint().isNil() || (cPrint().isText() && cPrint().text().trimmed().empty())) {
+        core::upcall::messageBox("MSGINFO", "Hay que Desarrollar Print", "RUNPRINT");
+        return Value(false);
+    }
+    return RunScr(cPrint());
+}
+
+Value VxEdit::ViewDef(Value) {
+    return core::upcall::runScript("VIEWDEF", {Value(this)});
+}
+
+Value VxEdit::MOVETO(Value to) {
+    return core::upcall::runScript("FRMMOVE", {Value(this), to});
+}
+
+// ---- field buttons ----
+
+bool VxEdit::SetBmp(Value field, Value title, Value u3, Value u4, Value u5, Value u6) {
+    const Text name = textOf(field).trimmed().upper();
+    if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
+        core::upcall::showError("Campo " + name + " No Existe", Text("SetBmp"));
+        return false;
+    }
+    Value caption = title.isText() ? title : Value(Text("Asociar Imagen"));
+    Value action = formAction(
+        *this,
+        [name, caption, u3, u4, u5, u6](VxEdit& f) {
+            cancelGridEdit(f);
+            Symbol* s = runtime().symbol(name.view());
+            Value image = core::upcall::runScript(
+                "FILEBMP", {Value(&f), Value(name), f.member(s), caption, u3, u4, u5, u6});
+            if (image.isText()) f.setMember(s, image);
+            return image;
+        },
+        "{|| FILEBMP() }");
+    EditButtons(caption, Value(Text("bitmap.bmp")), action, Value(), Value());
+    return true;
+}
+
+bool VxEdit::SetAdjuntos(Value field, Value title, Value table, Value) {
+    const Text name = textOf(field).trimmed().upper();
+    if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
+        core::upcall::showError("Campo " + name + " No Existe", Text("SetAdjuntos"));
+        return false;
+    }
+    cFieldFile = Value(name);
+    nFileMain = member(runtime().symbol(name.view()));
+    Value caption = title.isText() ? title : Value(Text("Asociar Archivos Adjuntos"));
+    Value store = table.isNil() ? cTableVxFile.get() : table;
+    Value action = formAction(
+        *this,
+        [caption, store](VxEdit& f) {
+            const bool readOnly = f.option() == 0 || f.option() == 2;
+            Value number =
+                core::upcall::runScript("VXFILEEMPMAIN", {f.nFileMain(), caption, store, Value(readOnly),
+                                                          Value(), Value(), Value(), Value(&f)});
+            f.nFileMain = number;
+            return number;
+        },
+        "{|| VXFILEEMPMAIN() }");
+    EditButtons(caption, Value(Text("adjuntar.bmp")), action, Value(), Value());
+    return true;
+}
+
+Value VxEdit::ScrollField(Value title) {
+    Value action = formAction(
+        *this,
+        [](VxEdit& f) {
+            cancelGridEdit(f);
+            if (f.oEditScr().isObject() && understands(f.oEditScr(), "Restore")) {
+                send(f.oEditScr(), "Restore");
+                return f.oEditScr();
+            }
+            f.oEditScr = call("SCROLLFIELD", {Value(&f)});
+            if (f.oEditScr().isObject()) f.LinkEdit(f.oEditScr());
+            return f.oEditScr();
+        },
+        "{|| SCROLLFIELD() }");
+    return EditButtons(title, Value(Text("addrec.bmp")), action, Value(), Value());
+}
+
+void bindFormFind(Runtime& rt) {
+    rt.function("FRMFINDBLQ",
+                [](Value form, Value control, Value field) { return findBlock(form, control, field); });
+}
+
+} // namespace forms
