@@ -260,6 +260,15 @@ void bindEditForm(Runtime& rt) {
         .method("KillEdit", &VxEdit::KillEdit)
         .method("CloseAllEdit", &VxEdit::CloseAllEdit)
         .method("Close", &VxEdit::Close)
+        .method("FRMTITLE", &VxEdit::FRMTITLE)
+        .method("FRMCENTRAR", &VxEdit::FRMCENTRAR)
+        .method("FRMSETTOTAL", &VxEdit::FRMSETTOTAL)
+        .method("FRMSET", &VxEdit::FRMSET)
+        .method("FRMTEXT", &VxEdit::FRMTEXT)
+        .method("FRMSAY", &VxEdit::FRMSAY)
+        .method("FRMHIDE", &VxEdit::FRMHIDE)
+        .method("FRMSHOW", &VxEdit::FRMSHOW)
+        .method("FRMCLOSE", &VxEdit::FRMCLOSE)
         .method(
             "COMMAND", +[](VxEdit&) { return true; })
         .otherwise(+[](Object& self, Symbol* message, Args args) {

@@ -11,6 +11,7 @@ void bindForms(xb::Runtime& rt) {
     bindFormLayout(rt);
     bindFormDesign(rt);
     bindMemoStore(rt);
+    bindProgressWindow(rt);
 }
 
 } // namespace forms
