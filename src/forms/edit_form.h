@@ -207,6 +207,17 @@ public:
     // Made as a window (MDI child) rather than as a dialog: each form's own, set by New.
     bool madeAsWindow = true;
 
+    // ---- The progress window (progress_window.cpp) ----
+    xb::Value FRMTITLE(xb::Value title);
+    xb::Value FRMCENTRAR();
+    xb::Value FRMSETTOTAL(xb::Value total);
+    xb::Value FRMSET(xb::Value value, xb::Value showCount, xb::Value after, xb::Value text);
+    bool FRMTEXT(xb::Value text, xb::Value after);
+    bool FRMSAY(xb::Value text, xb::Value after);
+    void FRMHIDE();
+    void FRMSHOW();
+    void FRMCLOSE();
+
     // A message the class does not define: "_X" assigns the form's own member X; any other runs
     // the script's function of that name.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
@@ -257,9 +268,10 @@ xb::Value dialogParent();
 bool understands(const xb::Value& object, std::string_view message);
 
 void bindEditForm(xb::Runtime& runtime);
-void bindFormList(xb::Runtime& runtime);    // GETAVXEDIT and the other functions of the form list
-void bindMemoStore(xb::Runtime& runtime);   // VXMEMOSAVE, VXMEMOREAD, _VXMEMOEDIT
-void bindFormButtons(xb::Runtime& runtime); // PUTBAR, BUILDRUN, ACTIVATEKEY, RUN_KEY, AJUSTBUTTONS
-void bindFormFind(xb::Runtime& runtime);    // FRMFINDBLQ
+void bindFormList(xb::Runtime& runtime);       // GETAVXEDIT and the other functions of the form list
+void bindMemoStore(xb::Runtime& runtime);      // VXMEMOSAVE, VXMEMOREAD, _VXMEMOEDIT
+void bindFormButtons(xb::Runtime& runtime);    // PUTBAR, BUILDRUN, ACTIVATEKEY, RUN_KEY, AJUSTBUTTONS
+void bindFormFind(xb::Runtime& runtime);       // FRMFINDBLQ
+void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the other VXMSG functions
 
 } // namespace forms

@@ -282,6 +282,15 @@ void bindEditForm(Runtime& rt) {
         .method("EditButtons", &VxEdit::EditButtons)
         .method("SETBTNBAR", &VxEdit::SETBTNBAR)
         .method("Close", &VxEdit::Close)
+        .method("FRMTITLE", &VxEdit::FRMTITLE)
+        .method("FRMCENTRAR", &VxEdit::FRMCENTRAR)
+        .method("FRMSETTOTAL", &VxEdit::FRMSETTOTAL)
+        .method("FRMSET", &VxEdit::FRMSET)
+        .method("FRMTEXT", &VxEdit::FRMTEXT)
+        .method("FRMSAY", &VxEdit::FRMSAY)
+        .method("FRMHIDE", &VxEdit::FRMHIDE)
+        .method("FRMSHOW", &VxEdit::FRMSHOW)
+        .method("FRMCLOSE", &VxEdit::FRMCLOSE)
         .method(
             "COMMAND", +[](VxEdit&) { return true; })
         .otherwise(+[](Object& self, Symbol* message, Args args) {

@@ -2,6 +2,7 @@
 
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
+#include "forms/scripted_mdi.h"
 
 namespace forms {
 
@@ -13,6 +14,8 @@ void bindForms(xb::Runtime& rt) {
     bindFormLayout(rt);
     bindFormDesign(rt);
     bindMemoStore(rt);
+    bindProgressWindow(rt);
+    bindScriptedMdi(rt);
 }
 
 } // namespace forms

@@ -1,0 +1,718 @@
+// TMDI: the window counterpart of the record edit form for screens that are not bound to one
+// row. A script creates it (VXMDI), puts a button bar and grids on it, may bind a table, and
+// activates it. It is an MDI child of the main frame, or a top-level window with its own menu.
+// A message it does not define runs the function of that name in its script (or in a second,
+// linked one), and an assignment to a member it lacks adds the member.
+//
+// Two quirks that saved screens rely on are kept: nClrPane is the window's foreground and
+// nClrText its background, and a height and width restored by MDIRESTORE land in the bottom and
+// right slots the other way round (slot 4 for the bottom, slot 3 for the right).
+#include "forms/scripted_mdi.h"
+
+#include "core/open_members.h"
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "forms/form_layout.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/setting.h"
+#include "script/runner.h"
+#include "script/script.h"
+#include "script/script_class.h"
+#include "script/upcalls.h"
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+
+namespace {
+
+Setting<Value> openTableChk{"lOpenTableChk"};
+Setting<Value> grey{"nGris"};
+Setting<Value> pane1{"nClrPane1"};
+Setting<Value> pane2{"nClrPane2"};
+Setting<Value> icon{"oIco"};
+Setting<Value> ids{"aId"};
+Setting<Value> comboHeight{"nComboHeight"};
+
+Value callIf(std::string_view function, std::vector<Value> args) {
+    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
+}
+
+bool understood(const Value& receiver, std::string_view message) {
+    return receiver.isObject() && understands(receiver, message);
+}
+
+Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return understood(receiver, message) ? send(receiver, message, std::move(args)) : Value();
+}
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+void setMemberOf(const Value& object, std::string_view name, const Value& value) {
+    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+}
+
+Value block(NativeBlock::Body body, const char* text) {
+    return Value(Block::native(std::move(body), text));
+}
+
+Value evaluate(const Value& b, std::vector<Value> args = {}) {
+    return b.isBlock() ? b.block()(Args(args)) : Value();
+}
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+script::TScript* scriptOf(const Value& v) {
+    return dynamic_cast<script::TScript*>(v.object());
+}
+
+Text classOf(const Value& v) {
+    Class* k = v.isObject() ? v.object()->klass() : nullptr;
+    return k ? k->name().upper() : Text();
+}
+
+Value colour(const Value& v) {
+    return v.isNumber() ? v : Value();
+}
+
+// The compiled script of that name from the runner's cache, loaded when missing.
+script::TScript* loadedScript(const Text& name) {
+    if (name.trimmed().empty()) return nullptr;
+    script::TScript* s = scriptOf(callIf("GETSCRIPT", {Value(name.trimmed())}));
+    if (s && s->cProgram().trimmed().upper() == name.trimmed().upper()) return s;
+    return scriptOf(callIf("LOADSCRIPT", {Value(name.trimmed())}));
+}
+
+Text functionName(const Value& v) {
+    Text name = textOf(v).trimmed().upper();
+    if (name.size() >= 2 && name.view().substr(name.size() - 2) == "()")
+        name = name.substr(0, name.size() - 2);
+    return name.trimmed();
+}
+
+} // namespace
+
+TMdi::TMdi() {
+    aBrwFocus = Value(Array{});
+    aMsgItem = Value(Array{});
+    aParam = Value(Array{});
+    aSayGroup = Value(Array(250));
+    aFieldsTable = Value(Array{});
+    aTableLink = Value(Array{});
+    aSetKey = Value(Array{});
+    aScrollSize = Value(Array{});
+    for (Field<Value>* t :
+         {&nForms, &nClrPane, &cTitle, &cVarName, &cScript, &cOnClose, &cOrderBy, &cMsgBar, &cTextGroup,
+          &cFileEdit, &cClrText, &cClrText1, &cClrText2, &cClrText3, &cClrText4, &cClrText5})
+        *t = Value(Text());
+    cCancel = Value(Text("CANCEL"));
+    cPreSave = Value(Text("PRESAVE"));
+    cPostSave = Value(Text("POSTSAVE"));
+    cLoad = Value(Text("LOAD"));
+    auto yes = [] { return block([](Args) { return Value(true); }, "{|| .T. }"); };
+    bLostFocus = yes();
+    bGotFocus = yes();
+    bValid = yes();
+    lDesign = Value(false);
+    lBarDef = Value(false);
+    lBmpGetBtn = Value(false);
+    lMdiBar = Value(true);
+    lOpenTableChk = openTableChk.get();
+    nClrText = grey.get();
+    for (Field<Value>* n : {&nClrText1, &nClrText2, &nClrText3, &nClrText4, &nClrText5, &nClrPane3, &nOption})
+        *n = Value(0LL);
+    nClrPane1 = pane1.get();
+    nClrPane2 = pane2.get();
+    nClrPaneBar = grey.get();
+    lVScroll = Value(false);
+    lHScroll = Value(false);
+}
+
+Value* TMdi::ownSlot(Symbol* name) {
+    auto it = own_.find(name);
+    return it == own_.end() ? nullptr : &it->second;
+}
+
+bool TMdi::declared(Symbol* name) {
+    Class* c = klass();
+    const Class::Entry* e = c ? c->find(name) : nullptr;
+    return e && e->kind != Class::Kind::Method;
+}
+
+void TMdi::setMember(Symbol* name, const Value& value) {
+    if (!ownSlot(name) && declared(name))
+        set(name, value);
+    else
+        own_[name] = value;
+}
+
+Value TMdi::member(Symbol* name) {
+    if (Value* v = ownSlot(name)) return *v;
+    return declared(name) ? get(name) : Value();
+}
+
+void TMdi::traverse(Visitor& visitor) const {
+    Object::traverse(visitor);
+    for (const auto& [name, value] : own_)
+        visitor.visit(value);
+}
+
+void TMdi::clear() {
+    std::unordered_map<Symbol*, Value>().swap(own_);
+    Object::clear();
+}
+
+// ---- creation ----
+
+Value TMdi::New(Value title, Value varName, Value fileEdit, Value windows, Value menu) {
+    Ref<Object> hold(this);
+    const Value tableCheck = openTableChk.get();
+    openTableChk = Value(false);
+    aKeys = Value(Array{});
+    lIsDef = Value(false);
+    if (title.isText()) cTitle = title;
+    if (varName.isText()) cVarName = Value(varName.text().trimmed());
+    if (fileEdit.isText()) cFileEdit = fileEdit;
+    oMenu = menu;
+    lActivated = Value(false);
+    lMsgBar = Value(true);
+    setMember(runtime().symbol("lWindows"), Value(isTrue(windows)));
+    aSizeRestore = Value(Array{Value(), Value(), Value(), Value()});
+
+    Prepare();
+    script::TScript* running = SetScript(Value());
+    cOnClose = Value(Text("ONCLOSE"));
+    aParam = Value(running ? running->aParams().shallowCopy() : Array{});
+
+    if (isTrue(windows)) Windows(Value(), Value(), Value(), Value(), Value(), Value());
+    ids = Value(Array{});
+    Text file = textOf(cFileEdit()).trimmed();
+    if (!file.empty() && file.upper().find("FORMS\\") == Text::npos) cFileEdit = Value("FORMS\\" + file);
+    openTableChk = tableCheck;
+    return Value(this);
+}
+
+Value TMdi::Windows(Value top, Value left, Value bottom, Value right, Value maximize, Value menu) {
+    Ref<Object> hold(this);
+    if (menu.isObject()) oMenu = menu;
+    script::runInstallationScript("MDIRESTORE", {Value(this)});
+    long long t = number(top, 0), l = number(left, 0), b = number(bottom, 400), r = number(right, 600);
+    // Kept as saved screens expect: the restored height (slot 3) and width (slot 4) are taken in
+    // the order right, bottom.
+    Array restore = aSizeRestore().isArray() ? aSizeRestore().array() : Array{};
+    if (restore.size() >= 4) {
+        if (restore[3].isNumber()) b = restore[3].integer();
+        if (restore[2].isNumber()) r = restore[2].integer();
+    }
+    aSize = Value(Array{Value(t), Value(l), Value(b), Value(r)});
+    const bool vScroll = isTrue(lVScroll()), hScroll = isTrue(lHScroll());
+    // Kept too: nClrPane is the foreground, nClrText the background.
+    if (oMenu().isObject()) {
+        oWnd = send(call("TWINDOW"), "New",
+                    {Value(t),
+                     Value(l),
+                     Value(b),
+                     Value(r),
+                     cTitle(),
+                     Value(),
+                     oMenu(),
+                     Value(),
+                     icon.get(),
+                     Value(),
+                     Value(vScroll),
+                     Value(hScroll),
+                     colour(nClrPane()),
+                     colour(nClrText()),
+                     Value(),
+                     Value(Text("SINGLE")),
+                     Value(true),
+                     Value(true),
+                     Value(true),
+                     Value(isTrue(maximize)),
+                     Value(true)});
+    } else {
+        oWnd = send(call("TMDICHILD"), "New",
+                    {Value(t), Value(l), Value(b), Value(r), cTitle(), callIf("VXWNDMAIN", {}), icon.get(),
+                     colour(nClrPane()), colour(nClrText()), Value(vScroll), Value(hScroll), Value(true),
+                     Value(isTrue(maximize))});
+    }
+    if (icon.get().isObject()) sendIf(oWnd(), "SetIcon", {icon.get()});
+    callIf("SETWNDDEFAULT", {oWnd()});
+    sendIf(oWnd(), "Hide");
+    oDlg = oWnd();
+    return oWnd();
+}
+
+Value TMdi::CreateWindow(Value, Value top, Value left, Value bottom, Value right, Value maximize,
+                         Value menu) {
+    return Windows(top, left, bottom, right, maximize, menu);
+}
+
+void TMdi::SetMenu(Value menu) {
+    oMenu = menu;
+    if (oWnd().isObject()) sendIf(oWnd(), "SetMenu", {menu});
+}
+
+// ---- activation ----
+
+Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) {
+    Ref<TMdi> self(this);
+    Value form(this);
+    if (!oWnd().isObject()) Windows(Value(), Value(), Value(), Value(), Value(), Value());
+    SetScript(Value());
+    auto compiled = [](Value v) { return v.isText() ? callIf("BLOQUECOD", {v}) : v; };
+    init = compiled(init);
+    resized = compiled(resized);
+    valid = compiled(valid);
+    if (!init.isBlock()) init = block([](Args) { return Value(true); }, "{|| .T. }");
+    if (!resized.isBlock()) resized = block([](Args) { return Value(true); }, "{|| .T. }");
+    if (!valid.isBlock())
+        valid = block(
+            [self](Args) {
+                script::runInstallationScript("TMDIEND", {Value(self.get())});
+                if (!isTrue(evaluate(self->bValid(), {Value(self.get())}), true)) return Value(false);
+                return Value(self->ONCLOSE());
+            },
+            "{|| EJECUTAR('TMDIEND', oMdi), Eval(oMdi:bValid), oMdi:OnClose() }");
+    if (isTrue(errorSystem)) callIf("ERRORSYS", {});
+
+    // The bar takes its layout from the layout file.
+    const Text file = textOf(cFileEdit()).trimmed();
+    if (oBar().isObject() && !file.empty() && isTrue(call("FILE", {Value(file)}))) {
+        ids = Value(Array{});
+        callIf("AUTOID", {oBar()});
+        callIf("LOADFILEEDT", {Value(file)});
+        callIf("PUTCONTROLS", {oBar(), Value(true), Value(true), Value(), Value(), form});
+    }
+    if (isTrue(lMsgBar()) || (aMsgItem().isArray() && !aMsgItem().array().empty()) ||
+        !textOf(cMsgBar()).trimmed().empty()) {
+        Text text = textOf(cMsgBar()).trimmed().empty() ? textOf(cTitle()) : textOf(cMsgBar());
+        sendIf(oWnd(), "SetMsg", {Value(text)});
+    }
+    Value grids = script::runInstallationScript("FRMGETBRW", {form});
+    aBrwFocus = grids.isArray() ? grids : Value(Array{});
+    setMemberOf(oWnd(), "bGotFocus",
+                block(
+                    [self](Args) {
+                        self->GotFocus(Value(true));
+                        return Value();
+                    },
+                    "{|| oMdi:GotFocus(.T.) }"));
+    setMemberOf(oWnd(), "bLostFocus",
+                block(
+                    [self](Args) {
+                        self->LostFocus();
+                        return Value();
+                    },
+                    "{|| oMdi:LostFocus() }"));
+    callIf("SETMSGBAR_ON", {form});
+
+    setMemberOf(oWnd(), "bMoved",
+                block(
+                    [self](Args) {
+                        return script::runInstallationScript("BRWMOVED", {self->oWnd(), Value(self.get())});
+                    },
+                    "{|| EJECUTAR('BRWMOVED', oWnd, oMdi) }"));
+    setMemberOf(oWnd(), "bResized",
+                block([self, resized](Args) { return evaluate(resized, {Value(self.get())}); },
+                      "{|| Eval(bResized) }"));
+    setMemberOf(oWnd(), "bInit",
+                block(
+                    [self, init](Args) {
+                        Value me(self.get());
+                        script::runInstallationScript("MDISYSMENU", {self->oWnd(), me});
+                        evaluate(init, {me});
+                        script::runInstallationScript("MDIRESTORECONTROLS", {self->oWnd(), me});
+                        if (self->aScrollSize().isArray() && !self->aScrollSize().array().empty())
+                            callIf("TSCRWND", {self->oWnd(), self->aScrollSize()});
+                        sendIf(self->oWnd(), "Show");
+                        self->lActivated = Value(true);
+                        return Value(true);
+                    },
+                    "{|| oMdi:OnInit() }"));
+    setMemberOf(oWnd(), "bValid",
+                block(
+                    [self, valid](Args) {
+                        Value me(self.get());
+                        script::runInstallationScript("MDISAVECONTROLS", {self->oWnd(), me});
+                        bool ok = isTrue(evaluate(valid, {me}), true);
+                        if (ok) self->ended_ = true;
+                        return Value(ok);
+                    },
+                    "{|| EJECUTAR('MDISAVECONTROLS', oWnd, oMdi), Eval(bValid) }"));
+    send(oWnd(), "Activate");
+
+    // The bar's combo boxes take the configured height; bitmap fields get their buttons.
+    const long long height = number(comboHeight.get(), 140);
+    Value controls = memberOf(oBar(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array() : Array{})
+        if (classOf(c).find("COMBO") != Text::npos) setMemberOf(c, "nHeight", Value(height));
+    SetScript(Value());
+    if (isTrue(lBmpGetBtn()) && oBar().isObject()) BMPGETBTN(oBar(), Value(), Value());
+    if (oFontBrw().isNil() && oBrw().isObject()) oFontBrw = memberOf(oBrw(), "oFont");
+    return form;
+}
+
+void TMdi::GotFocus(Value noWindow) {
+    Prepare();
+    if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
+    for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
+        script::runInstallationScript("BRWGOTFOCUS", {grid, Value(this)});
+    evaluate(bGotFocus(), {Value(this)});
+}
+
+void TMdi::LostFocus() {
+    Value control = script::upcall::namedValue("oControl");
+    if (control.isObject()) oControl = control;
+    for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
+        script::runInstallationScript("BRWLOSTFOCUS", {grid, Value(this)});
+    evaluate(bLostFocus(), {Value(this)});
+}
+
+// ---- members and scripts ----
+
+bool TMdi::IsDef(Value name) {
+    Symbol* s = core::memberName(name);
+    return s && (ownSlot(s) || declared(s));
+}
+
+Value TMdi::Get(Value name) {
+    Symbol* s = core::memberName(name);
+    return s ? member(s) : Value();
+}
+
+Value TMdi::Set(Value name, Value value) {
+    if (Symbol* s = core::memberName(name)) setMember(s, value.deref());
+    return value.deref();
+}
+
+void TMdi::Prepare() {
+    script::publishObject(Text("OMDI"), this);
+    Text name = textOf(cVarName()).trimmed();
+    if (!name.empty()) script::publishObject(name.upper(), this);
+}
+
+script::TScript* TMdi::SetScript(Value name) {
+    script::TScript* s = nullptr;
+    if (name.isText() && !name.text().trimmed().empty()) {
+        s = loadedScript(name.text());
+        cScript = Value(name.text().trimmed().upper());
+    } else {
+        s = scriptOf(callIf("GETSCRIPT", {}));
+        if (textOf(cScript()).trimmed().empty()) cScript = script::upcall::namedValue("SCRPROGRAM");
+    }
+    if (s) oScript = Value(s);
+    return s;
+}
+
+void TMdi::SetFunction(Value name) {
+    const Text program = textOf(name).trimmed();
+    script::TScript* s = loadedScript(program);
+    if (!s || s->aFunctions().empty()) {
+        callIf("COMPILA", {Value(program), Value(true)});
+        s = loadedScript(program);
+    }
+    oFrom = Value(s);
+}
+
+bool TMdi::IsFunction(Value name) {
+    script::TScript* s = scriptOf(oScript());
+    return s && s->IsFunction(functionName(name));
+}
+
+void TMdi::MensajeErr(Value text, Value title) {
+    core::upcall::showError(textOf(text), textOf(title));
+}
+
+Value TMdi::runIn(script::TScript& s, const Text& name, Args args) {
+    Ref<script::TScript> running(&s);
+    running->cError = Text();
+    std::vector<Value> callArgs{Value(name)};
+    for (std::size_t i = 0; i < args.count() && i < 11; ++i)
+        callArgs.push_back(args.raw(i));
+    Value result = script::TScript::Run(*running, Args(callArgs));
+    if (!running->cError().empty())
+        core::upcall::showError(running->cError(), textOf(cScript()) + "FUNCTION " + name);
+    return result;
+}
+
+Value TMdi::RunScript(Value function, Args rest) {
+    Ref<Object> hold(this);
+    Prepare();
+    Text name = functionName(function);
+    script::TScript* s = scriptOf(oScript());
+    if (!s) s = loadedScript(textOf(cScript()));
+    if (!s) {
+        core::upcall::showError("Script" + textOf(cScript()), Text("No Está Compilado en Memoria "));
+        return Value();
+    }
+    oScript = Value(s);
+    if (!s->IsFunction(name)) {
+        core::upcall::showError("Función : " + name + " No Existe en  " + s->cProgram(), Text("RunScript"));
+        return Value(true);
+    }
+    return runIn(*s, name, rest);
+}
+
+bool TMdi::ONCLOSE() {
+    Text hook = textOf(cOnClose()).trimmed();
+    if (hook.empty()) return true;
+    script::TScript* s = scriptOf(oScript());
+    if (!s) s = loadedScript(textOf(cScript()));
+    if (!s) return false;
+    if (!s->IsFunction(functionName(cOnClose()))) return true;
+    std::vector<Value> none;
+    return isTrue(RunScript(cOnClose(), Args(none)), true);
+}
+
+void TMdi::SetDefault() {
+    cCancel = Value(Text("CANCEL"));
+    cPreSave = Value(Text("PRESAVE"));
+    cPostSave = Value(Text("POSTSAVE"));
+    cLoad = Value(Text("LOAD"));
+    if (oTable().isObject()) cOrderBy = send(oTable(), "cPrimary");
+}
+
+void TMdi::SetKey(Value key, Value action) {
+    if (!aSetKey().isArray()) aSetKey = Value(Array{});
+    aSetKey().array().append(Value(Array{key, action}));
+}
+
+void TMdi::SetScroll(Value vMin, Value vMax, Value hMin, Value hMax) {
+    aScrollSize = Value(Array{vMin, vMax, hMin, hMax});
+}
+
+Value TMdi::NewFilter(Value) {
+    return script::runInstallationScript("BRWNEWFILTER", {Value(this)});
+}
+
+Value TMdi::SETTABLE(Value table) {
+    Ref<Object> hold(this);
+    const bool opened = table.isText();
+    if (opened) table = call("OPENTABLE", {table, Value(false), oDb()});
+    auto* t = dynamic_cast<data::TTable*>(table.object());
+    if (!t) return Value();
+    Ref<data::TTable> held(t);
+    oDb = t->oOdbc();
+    Array columns = t->columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        Array column = columns[i].array();
+        Value value = t->FieldGet(Value(static_cast<long long>(i + 1)));
+        Text type = textOf(column.at1(data::colType)).trimmed().upper();
+        if (!type.empty() && type[0] == 'M' && value.isText()) value = Value(value.text().trimmed());
+        setMember(runtime().symbol(textOf(column.at1(data::colName)).trimmed().upper().view()), value);
+    }
+    aFieldsTable = Value(columns.deepCopy());
+    oTable = table;
+    if (opened) sendIf(table, "CursorRelease");
+    return table;
+}
+
+// The bar's buttons sized and placed one after another from nLeft; every control marked as a
+// bar button.
+Value TMdi::SETBTNBAR(Value height, Value width, Value bar, Value left) {
+    if (bar.isObject()) oBar = bar;
+    lBarDef = Value(true);
+    const long long h = number(height, 40), w = number(width, 40);
+    long long x = number(left, 15);
+    Value controls = memberOf(oBar(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
+        Text kind = classOf(c);
+        if (kind.find("BTN") != Text::npos || kind.find("XBUTT") != Text::npos) {
+            sendIf(c, "Move", {Value(number(memberOf(c, "nTop"))), Value(x), Value(w), Value(h)});
+            setMemberOf(c, "nId", Value(0LL));
+            x += w;
+        }
+        setMemberOf(c, "cClassBar", Value(Text("TXBUTTON")));
+    }
+    return oBar();
+}
+
+void TMdi::End() {
+    Ref<Object> hold(this);
+    if (oWnd().isObject() && number(memberOf(oWnd(), "hWnd")) > 0) sendIf(oWnd(), "End");
+}
+
+// A message the class does not define.
+Value TMdi::otherMessage(Symbol* message, Args args) {
+    Ref<Object> hold(this);
+    Text name = message->name.trimmed().upper();
+    if (name.size() > 1 && name[0] == '_') {
+        Value v = args.count() ? args[0] : Value();
+        setMember(runtime().symbol(name.view().substr(1)), v);
+        return v;
+    }
+    if (Value* v = ownSlot(message)) return *v;
+    if (isTrue(lIsDef())) return Value();
+    script::TScript* own = scriptOf(oScript());
+    if (!own) own = loadedScript(textOf(cScript()));
+    script::TScript* second = scriptOf(oFrom());
+    if (second && !(own && own->IsFunction(name))) {
+        if (!second->IsFunction(name)) {
+            core::upcall::showError("FUNCION " + name + " no existe en " + second->cProgram(), Text("TMDI"));
+            return Value();
+        }
+        Prepare();
+        return runIn(*second, name, args);
+    }
+    return RunScript(Value(name), args);
+}
+
+// BMPGETBTN(oWnd, u2, nWidth): a ">" button to the right of a bitmap entry field, or of each such
+// field of a window; answers the last button.
+Value bmpGetButton(Value target, Value, Value widthArg) {
+    const long long width = number(widthArg, 16);
+    Value last;
+    auto buttonFor = [&](const Value& field, long long extra) {
+        const long long top = number(memberOf(field, "nTop")), left = number(memberOf(field, "nLeft"));
+        const long long w = number(sendIf(field, "nWidth")), h = number(sendIf(field, "nHeight")) + extra;
+        Value action = memberOf(field, "bAction");
+        Value parent = memberOf(field, "oWnd");
+        last = send(call("TBUTTON"), "New",
+                    {Value(top), Value(left + w), Value(width), Value(h), Value(Text(">")), parent, action});
+        setMemberOf(last, "bWhen", memberOf(field, "bWhen"));
+        if (memberOf(field, "oFont").isObject()) sendIf(last, "SetFont", {memberOf(field, "oFont")});
+    };
+    if (classOf(target).find("BMPGET") != Text::npos) {
+        buttonFor(target, 0);
+    } else {
+        Value controls = memberOf(target, "aControls");
+        for (const Value& c : controls.isArray() ? controls.array() : Array{})
+            if (classOf(c).find("BMPGET") != Text::npos) buttonFor(c, 1);
+    }
+    sendIf(last, "ForWhen");
+    return last;
+}
+
+Value TMdi::BMPGETBTN(Value target, Value u2, Value width) {
+    return bmpGetButton(target, u2, width);
+}
+
+void bindScriptedMdi(Runtime& rt) {
+    auto c = rt.defineClass<TMdi>("TMDI");
+#define M(name) c.member(#name, &TMdi::name)
+    M(aKeys);
+    M(aSize);
+    M(aSizeRestore);
+    M(aBrwFocus);
+    M(aMsgItem);
+    M(aParam);
+    M(aSayGroup);
+    M(aFieldsTable);
+    M(aTableLink);
+    M(aSetKey);
+    M(nForms);
+    M(nClrPane);
+    M(nClrText);
+    M(cTitle);
+    M(cVarName);
+    M(cScript);
+    M(cOnClose);
+    M(cCancel);
+    M(cPreSave);
+    M(cPostSave);
+    M(cLoad);
+    M(cOrderBy);
+    M(cMsgBar);
+    M(oWnd);
+    M(oDlg);
+    M(oScript);
+    M(oControl);
+    M(oFrom);
+    M(oFocus);
+    M(oBrw);
+    M(oBar);
+    M(oMenu);
+    M(oBtnFilter);
+    M(oDb);
+    M(oTable);
+    M(oFontBtn);
+    M(oFontBrw);
+    M(aScrollSize);
+    M(oFrmLink);
+    M(bLostFocus);
+    M(bGotFocus);
+    M(bValid);
+    M(lMsgError);
+    M(lIsDef);
+    M(lActivated);
+    M(lMsgBar);
+    M(lDesign);
+    M(lBarDef);
+    M(lBmpGetBtn);
+    M(lMdiBar);
+    M(lOpenTableChk);
+    M(nClrText1);
+    M(nClrText2);
+    M(nClrText3);
+    M(nClrText4);
+    M(nClrText5);
+    M(cClrText);
+    M(cClrText1);
+    M(cClrText2);
+    M(cClrText3);
+    M(cClrText4);
+    M(cClrText5);
+    M(cTextGroup);
+    M(nClrPane1);
+    M(nClrPane2);
+    M(nClrPane3);
+    M(nOption);
+    M(nClrPaneBar);
+    M(lVScroll);
+    M(lHScroll);
+    M(cFileEdit);
+#undef M
+    c.method("New", &TMdi::New)
+        .method("Windows", &TMdi::Windows)
+        .method("CreateWindow", &TMdi::CreateWindow)
+        .method("SetMenu", &TMdi::SetMenu)
+        .method("NewFilter", &TMdi::NewFilter)
+        .method("IsDef", &TMdi::IsDef)
+        .method("SetScroll", &TMdi::SetScroll)
+        .method("Activate", &TMdi::Activate)
+        .method("GotFocus", &TMdi::GotFocus)
+        .method("LostFocus", &TMdi::LostFocus)
+        .method("MensajeErr", &TMdi::MensajeErr)
+        .method("IsFunction", &TMdi::IsFunction)
+        .method("Get", &TMdi::Get)
+        .method("Set", &TMdi::Set)
+        .method("Add", &TMdi::Set)
+        .method(
+            "RunScript",
+            +[](TMdi& self, Value function, Args rest) { return self.RunScript(function, rest); })
+        .method(
+            "SetScript",
+            +[](TMdi& self, Value name) { return self.SetScript(name) ? self.cScript() : Value(); })
+        .method("SETBTNBAR", &TMdi::SETBTNBAR)
+        .method("SETTABLE", &TMdi::SETTABLE)
+        .method("SetKey", &TMdi::SetKey)
+        .method("SetDefault", &TMdi::SetDefault)
+        .method("Prepare", &TMdi::Prepare)
+        .method("End", &TMdi::End)
+        .method("ONCLOSE", &TMdi::ONCLOSE)
+        .method("SetFunction", &TMdi::SetFunction)
+        .method("Close", &TMdi::End)
+        .otherwise(+[](Object& self, Symbol* message, Args args) {
+            return static_cast<TMdi&>(self).otherMessage(message, args);
+        });
+    rt.function("VXMDI", [](Value title, Value varName, Value fileEdit, Value windows, Value menu) {
+        Value form = call("TMDI");
+        return send(form, "New", {title, varName, fileEdit, windows, menu});
+    });
+    rt.function("BMPGETBTN", &bmpGetButton);
+}
+
+} // namespace forms
