@@ -315,7 +315,13 @@ void TWindow::Center(Value over) {
     Rect me = windowRect(handle());
     Rect area = workArea();
     TWindow* w = over.isObject() ? dynamic_cast<TWindow*>(over.object()) : nullptr;
-    if (w && isWindow(w->handle())) {
+    if (!w && isChild()) {
+        // A child window (an MDI child above all) has its parent's client area for a screen.
+        Handle parent = parentOf(handle());
+        Rect client = clientRect(parent);
+        Point p = clientToScreen(parent, {client.left, client.top});
+        area = Rect{p.y, p.x, p.y + client.height(), p.x + client.width()};
+    } else if (w && isWindow(w->handle())) {
         area = windowRect(w->handle());
         if (kit::isWindow(w->handle()) && (windowStyle(w->handle()) & ws::Child)) {
             Point p = clientToScreen(parentOf(w->handle()), {area.left, area.top});
