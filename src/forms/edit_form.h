@@ -200,6 +200,34 @@ public:
     bool SetBmp(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
     bool SetAdjuntos(xb::Value field, xb::Value title, xb::Value table, xb::Value);
     xb::Value ScrollField(xb::Value title);
+    // ---- Linked tables, conditions and levels (edit_form_links.cpp) ----
+    xb::Value ViewTable(xb::Value table, xb::Value fields, xb::Value whereField, xb::Value localField,
+                        xb::Value memberName, xb::Value variable);
+    void BuildLink();
+    xb::Value LinkTable(xb::Value tableTo, xb::Value sql);
+    xb::Value GetWhere(xb::Value fields, xb::Value);
+    xb::Value GetWhereMax(xb::Value fields, xb::Value where, xb::Value max);
+    xb::Value Level(xb::Value key);
+    bool SetLevel(xb::Value key, xb::Value value);
+
+    // ---- Messages and window services (edit_form_messages.cpp) ----
+    xb::Value ShowMsg(xb::Value text, xb::Value control, xb::Value pane, xb::Value ink, xb::Value top,
+                      xb::Value left);
+    xb::Value MensajeErr(xb::Value text, xb::Value control, xb::Value pane, xb::Value ink, xb::Value top,
+                         xb::Value left);
+    void DestroyMsg();
+    void SetMsgItem(xb::Value text, xb::Value width, xb::Value action);
+    void SetMsgItemText(xb::Value item, xb::Value text);
+    void SetMsg(xb::Value text);
+    void SETMSGBAR_ON();
+    bool SetIcon(xb::Value file);
+    xb::Value SetTimer(xb::Value action, xb::Value interval);
+    void SETCOLORSAY(xb::Value ink, xb::Value pane);
+    void SetScroll(xb::Value vMin, xb::Value vMax, xb::Value hMin, xb::Value hMax);
+    void AdjustWnd(xb::Value control);
+    xb::Value NewFilter(xb::Value, xb::Value);
+    xb::Value Inspect();
+
     // RESTOREEDIT: the form published, its script current, the help topic set and F10 bound to it.
     void restore();
     // Whether End has run: the form's window is closed for good.
@@ -273,5 +301,6 @@ void bindMemoStore(xb::Runtime& runtime);      // VXMEMOSAVE, VXMEMOREAD, _VXMEM
 void bindFormButtons(xb::Runtime& runtime);    // PUTBAR, BUILDRUN, ACTIVATEKEY, RUN_KEY, AJUSTBUTTONS
 void bindFormFind(xb::Runtime& runtime);       // FRMFINDBLQ
 void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the other VXMSG functions
+void bindFormMessages(xb::Runtime& runtime);   // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
 
 } // namespace forms

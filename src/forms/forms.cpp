@@ -11,6 +11,7 @@ void bindForms(xb::Runtime& rt) {
     bindFormList(rt);
     bindFormButtons(rt);
     bindFormFind(rt);
+    bindFormMessages(rt);
     bindFormLayout(rt);
     bindFormDesign(rt);
     bindMemoStore(rt);

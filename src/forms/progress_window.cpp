@@ -289,19 +289,6 @@ Value vxMsgSetText(Value text, Value after) {
 
 // ---- the window's methods ----
 
-Value VxEdit::FRMTITLE(Value title) {
-    if (title.isText()) {
-        cTitle = title;
-        sendIf(oWnd(), "SetText", {title});
-    }
-    return cTitle();
-}
-
-Value VxEdit::FRMCENTRAR() {
-    sendIf(oWnd(), "Center");
-    return Value(this);
-}
-
 // A window without meter is made again with the total; the meter waits hidden at its total.
 Value VxEdit::FRMSETTOTAL(Value total) {
     Ref<VxEdit> hold(this);
