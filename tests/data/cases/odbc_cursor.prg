@@ -2,7 +2,7 @@
 // driver (rows checked natively) and through SQLite's, whose literals double their quotes.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n
+   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n, aBoxes
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -140,6 +140,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(oDb:QueryAdata("SELECT * FROM made"), {}, "it exists")
    CHECK(!oOdbc:CreateTableVx("made", {{"ID", "N", 5, 0}}) .AND. File("made_create.sql"), "a refusal leaves its log")
    oDb:ExecSQL("DROP TABLE made")
+
+   // DelTable: a DROP that the server refuses is false and shows why, titled "No Ejecutada"
+   oDb:ExecSQL("DROP TABLE IF EXISTS child")
+   oDb:ExecSQL("DROP TABLE IF EXISTS parent")
+   oDb:ExecSQL("CREATE TABLE parent (id INT PRIMARY KEY) ENGINE=InnoDB")
+   oDb:ExecSQL("CREATE TABLE child (pid INT, FOREIGN KEY (pid) REFERENCES parent (id)) ENGINE=InnoDB")
+   SHOWNBOXES()
+   CHECK(!oOdbc:DelTable("parent") .AND. oOdbc:File("parent"), "a refused DROP is false")
+   aBoxes := SHOWNBOXES()
+   CHECK(Len(aBoxes) == 1 .AND. aBoxes[1][2] == "No Ejecutada" .AND. "DROP TABLE parent" $ aBoxes[1][1] .AND. ;
+         "foreign key" $ Lower(aBoxes[1][1]), "and shows the statement and the server's text")
+   CHECK(oOdbc:DelTable("child") .AND. !oOdbc:File("child") .AND. oOdbc:DelTable("parent") .AND. !oOdbc:DelTable("parent") .AND. ;
+         Len(SHOWNBOXES()) == 0, "a DROP that runs, or of a missing table, shows nothing")
    oOdbc:End()
 
    oLite := TOdbc():New("litedb")
