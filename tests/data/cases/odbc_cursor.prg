@@ -135,6 +135,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oCur:End()
 
    // A table made from a structure, and the same cursor on SQLite
+   oDb:ExecSQL("DROP TABLE IF EXISTS made") // another case may leave one of that name
    CHECK(oOdbc:CreateTableVx("made", {{"ID", "N", 5, 0}, {"NAME", "C", 10, 0}, {"DAY", "D", 8, 0}, {"OK", "L", 1, 0}, {"NOTE", "M", 10, 0}}), ;
          "CREATE TABLE from a structure")
    CHECKEQ(oDb:QueryAdata("SELECT * FROM made"), {}, "it exists")
