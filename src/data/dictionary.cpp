@@ -12,6 +12,7 @@
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
 #include "data/connection_rows.h"
+#include "data/engine_literals.h"
 #include "data/settings.h"
 #include "data/values.h"
 #include "platform/host/path.h"
@@ -472,7 +473,22 @@ Value linkFields(Text from, Text to, long long which, bool split) {
     return Value();
 }
 
-// ISFIELD: whether the column exists in the database, through the installation's structure script.
+// The column names of a table as the database's catalogue lists them, when the installation has
+// no structure script (as the table check reads them).
+Array catalogueColumns(const Text& table, const Text& dsn) {
+    Array out;
+    const Value connection = openDataSource(dsn);
+    auto rows = rowsOf(connection, "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE "
+                                   "TABLE_SCHEMA=DATABASE() AND TABLE_NAME=" +
+                                       literalOn(connection, Value(table.trimmed().lower())));
+    if (!rows) return out;
+    for (const Value& r : *rows)
+        out.append(Value(Array{r.array().at1(1)}));
+    return out;
+}
+
+// ISFIELD: whether the column exists in the database, through the installation's structure script
+// or else the catalogue.
 bool isField(Text table, Text field, bool) {
     Text dsn = dataSourceOf(table, false, false);
     if (dsn.empty()) {
@@ -481,7 +497,7 @@ bool isField(Text table, Text field, bool) {
     }
     if (dsn.empty()) return false;
     Value structure = script::runInstallationScript("MYSQLSTRUCT", {Value(table)});
-    if (!structure.isArray()) return false;
+    if (!structure.isArray()) structure = Value(catalogueColumns(table, dsn));
     const Text wanted = field.trimmed().upper();
     for (const Value& column : structure.array())
         if (column.isArray() && upperTrim(column.array().at1(1)).startsWith(wanted.view())) return true;

@@ -1,5 +1,6 @@
 #include "data/mysql_table.h"
 
+#include "core/conversions.h"
 #include "core/password_masking.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
@@ -114,7 +115,13 @@ bool MySqlTable::open() {
 void MySqlTable::take(bool inArray) {
     auto* query = dynamic_cast<TMSTable*>(oTable().object());
     const sql::MysqlResult* result = query ? query->result() : nullptr;
-    if (!result) return;
+    // A statement that returns no rows at all (no result set) has no columns.
+    if (!result || result->columns().empty()) {
+        if (query)
+            core::upcall::messageBox("MSGINFO", "Error Desde MySqlTable\r\n" + core::statementForLog(cSql()),
+                                     "MySqlTable");
+        return;
+    }
     columns_ = query->columns();
     for (const sql::Column& c : columns_)
         if (c.name.empty()) {
@@ -260,10 +267,14 @@ bool MySqlTable::SeekBin(Value wanted, Text column) {
     }
     const auto c = static_cast<std::size_t>(at - 1);
     const Value& w = wanted.deref();
+    Value mismatch; // the row value of another type than the sought one
     auto search = [&](const Value& sought) -> long long {
         for (std::size_t r = 0; r < aDataFill().size(); ++r) {
             const Value v = aDataFill()[r].array()[c];
-            if (v.type() != sought.type() && !(v.isNumber() && sought.isNumber())) return -1;
+            if (v.type() != sought.type() && !(v.isNumber() && sought.isNumber())) {
+                mismatch = v;
+                return -1;
+            }
             if (v.isText()) {
                 const Text a = v.text().trimmedRight(), b = sought.text().trimmedRight();
                 if (a == b) return static_cast<long long>(r + 1);
@@ -279,7 +290,10 @@ bool MySqlTable::SeekBin(Value wanted, Text column) {
     };
     long long found = search(w);
     if (found < 0) {
-        core::upcall::messageBox("MSGALERT", "Error SEEKBIN", column);
+        core::upcall::messageBox("MSGALERT",
+                                 "Error SEEKBIN\r\n" + core::asText(mismatch) + "\r\n" + core::asText(w) +
+                                     "\r\n" + column + "\r\n" + textOf(core::upcall::callStack()),
+                                 column);
         GotoId(RecCount());
         return false;
     }

@@ -179,9 +179,13 @@ bool hasWords(const Text& text, std::string_view words) {
 // Whether the column already is the table's primary key.
 bool primaryOf(const Column& c, const DatabaseColumns& db, const Value& connection, const Text& table,
                bool native) {
+    // IsPrimary names indexes, not columns: the columns come from the primary key itself.
     return db.fromCatalogue ? holds(db.primary, c.name) : native && [&] {
-        Value p = send(connection, "IsPrimary", {Value(table), Value(c.name)});
-        return p.isLogical() && p.logical();
+        Value key = send(connection, "IndexKey", {Value(table), Value(1LL), Value(false)});
+        if (!key.isText()) return false;
+        for (const Text& part : core::splitPieces(key.text(), "+"))
+            if (part.trimmed().upper() == c.name) return true;
+        return false;
     }();
 }
 

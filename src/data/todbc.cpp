@@ -297,7 +297,13 @@ bool TOdbc::File(Text table) {
 }
 
 bool TOdbc::DelTable(Text table) {
-    return File(table) && Execute("DROP TABLE " + table.trimmed(), "No Ejecutada", Value());
+    if (!File(table)) return false;
+    const Text statement = "DROP TABLE " + table.trimmed();
+    if (Execute(statement, "No Ejecutada", Value())) return true;
+    Array entries = aErrors();
+    const Text driverText = entries.size() ? textOf(entries[entries.size() - 1].array()[2]) : Text();
+    core::upcall::messageBox("MSGALERT", statement + "\r\n" + driverText, "No Ejecutada");
+    return false;
 }
 
 bool TOdbc::TruncateTable(Text table) {

@@ -26,6 +26,23 @@ int main(int argc, char** argv) {
     int status = cases::runScriptCase(run, [](xb::Runtime& rt) {
         sql::bindSql(rt);
         data::bindData(rt);
+        // The kit's information and alert boxes, as where there is no display, and kept for
+        // SHOWNBOXES(), which answers {text, title} of each box since its last call.
+        static xb::Array shown;
+        auto box = [](xb::Value text, xb::Value title) {
+            const xb::Text t = text.isText() ? text.text() : xb::Text();
+            const xb::Text h = title.isText() ? title.text() : xb::Text();
+            std::fprintf(stderr, "%s: %s\n", h.toUtf8().c_str(), t.toUtf8().c_str());
+            shown.append(xb::Value(xb::Array{xb::Value(t), xb::Value(h)}));
+            return xb::Value();
+        };
+        rt.function("MSGINFO", box);
+        rt.function("MSGALERT", box);
+        rt.function("SHOWNBOXES", [] {
+            xb::Array out = shown;
+            shown = xb::Array{};
+            return out;
+        });
     });
     // The saved server settings hold a password: nobody but their owner may read them.
     const fs::path saved = scratch / "MYSQL.MEM";

@@ -104,6 +104,9 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(Structure(cScript, cFolder, cOut), "g_code char(6);g_name char(30);g_price decimal(10,2);g_day date;" + cMemoLog + "keepme int(11);g_new decimal(7,3);", ;
            "the database's own column stays")
    CHECK(File("TEMP\ALTERTABLE_GOODS.SQL") .AND. File("SQLTRAZA\EMPDB_GOODS.SQL"), "the statement files")
+   // ISFIELD, without a structure script, reads the catalogue of the table's own database
+   CHECKEQ({ISFIELD("goods", "g_new"), ISFIELD("GOODS", "KEEPME"), ISFIELD("goods", "g_none"), ISFIELD("setup", "g_code"), ;
+            ISFIELD("nowhere", "g_code")}, {.T., .T., .F., .F., .F.}, "ISFIELD from the catalogue")
    oVx:cMemoSql := ""
    CHECKTABLE("GOODS")
    CHECKEQ(oVx:cMemoSql, "", "and then nothing again")

@@ -3,7 +3,7 @@
 // and keeps the server's text, a table outside the dictionary opens no database, and messages
 // meant for MSGOFF never recurse.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL oDb, o, aLogs, bOld, oErr, cErr := "", aCase, aCases, i
+   LOCAL oDb, o, aLogs, aBoxes, bOld, oErr, cErr := "", aCase, aCases, i
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -79,6 +79,23 @@ FUNCTION Main(cRoad, cFolder, cScript)
    NEXT
    CHECK("nowhere" $ oVx:cError, "the failure keeps the server's own text: " + oVx:cError)
    CHECKEQ(oVx:nAsked, 0, "no dictionary script ran")
+
+   // MySqlTable's boxes: a statement that returns no result, and SEEKBIN of a value of another
+   // type than the column's
+   SHOWNBOXES()
+   o := MYTABLE("INSERT INTO known (K) SELECT 7 FROM known LIMIT 1", .T., "empdb")
+   aBoxes := SHOWNBOXES()
+   CHECK(Len(aBoxes) == 1 .AND. "Error Desde MySqlTable" $ aBoxes[1][1] .AND. ;
+         "INSERT INTO known (K) SELECT 7" $ aBoxes[1][1], "a statement without a result says so, with the statement")
+   CHECKEQ(Len(o:aFields), 0, "and its cursor has no columns")
+   o := MYTABLE("SELECT K, NAME FROM known ORDER BY K", .T., "empdb")
+   SHOWNBOXES()
+   CHECK(!o:SeekBin("x9", "K"), "SEEKBIN of a text in a numeric column is false")
+   aBoxes := SHOWNBOXES()
+   CHECK(Len(aBoxes) == 1 .AND. aBoxes[1][2] == "K" .AND. ;
+         Left(aBoxes[1][1], 23) == "Error SEEKBIN" + Chr(13) + Chr(10) + "1" + Chr(13) + Chr(10) + "x9" + Chr(13) + Chr(10) + "K" .AND. ;
+         "MAIN" $ Upper(aBoxes[1][1]), "its box shows the row value, the sought value, the column and the calls")
+   CHECKEQ(o:Recno(), o:RecCount(), "and it stands at the bottom")
    oDb:ExecSQL("DROP TABLE secrets")
    oDb:ExecSQL("DROP TABLE known")
 RETURN NIL

@@ -2,7 +2,7 @@
 // driver (rows checked natively) and through SQLite's, whose literals double their quotes.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n
+   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n, aBoxes
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -135,11 +135,25 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oCur:End()
 
    // A table made from a structure, and the same cursor on SQLite
+   oDb:ExecSQL("DROP TABLE IF EXISTS made") // another case may leave one of that name
    CHECK(oOdbc:CreateTableVx("made", {{"ID", "N", 5, 0}, {"NAME", "C", 10, 0}, {"DAY", "D", 8, 0}, {"OK", "L", 1, 0}, {"NOTE", "M", 10, 0}}), ;
          "CREATE TABLE from a structure")
    CHECKEQ(oDb:QueryAdata("SELECT * FROM made"), {}, "it exists")
    CHECK(!oOdbc:CreateTableVx("made", {{"ID", "N", 5, 0}}) .AND. File("made_create.sql"), "a refusal leaves its log")
    oDb:ExecSQL("DROP TABLE made")
+
+   // DelTable: a DROP that the server refuses is false and shows why, titled "No Ejecutada"
+   oDb:ExecSQL("DROP TABLE IF EXISTS child")
+   oDb:ExecSQL("DROP TABLE IF EXISTS parent")
+   oDb:ExecSQL("CREATE TABLE parent (id INT PRIMARY KEY) ENGINE=InnoDB")
+   oDb:ExecSQL("CREATE TABLE child (pid INT, FOREIGN KEY (pid) REFERENCES parent (id)) ENGINE=InnoDB")
+   SHOWNBOXES()
+   CHECK(!oOdbc:DelTable("parent") .AND. oOdbc:File("parent"), "a refused DROP is false")
+   aBoxes := SHOWNBOXES()
+   CHECK(Len(aBoxes) == 1 .AND. aBoxes[1][2] == "No Ejecutada" .AND. "DROP TABLE parent" $ aBoxes[1][1] .AND. ;
+         "foreign key" $ Lower(aBoxes[1][1]), "and shows the statement and the server's text")
+   CHECK(oOdbc:DelTable("child") .AND. !oOdbc:File("child") .AND. oOdbc:DelTable("parent") .AND. !oOdbc:DelTable("parent") .AND. ;
+         Len(SHOWNBOXES()) == 0, "a DROP that runs, or of a missing table, shows nothing")
    oOdbc:End()
 
    oLite := TOdbc():New("litedb")

@@ -15,9 +15,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oKit:Execute("CREATE TABLE cfgdb.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2), " + ;
                 "TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA TINYINT)")
    oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0030', 'MADE', '<', '01', 'ID', 'Hecha', '', 0), " + ;
-                "('0031', 'FOUND', '<', '01', 'ID', 'Hallada', '', 0), ('0032', 'PLAIN', '<', '01', '', 'Llana', '', 0)")
+                "('0031', 'FOUND', '<', '01', 'ID', 'Hallada', '', 0), ('0032', 'PLAIN', '<', '01', '', 'Llana', '', 0), " + ;
+                "('0033', 'KEYED', '<', '01', 'K', 'Clave', '', 0)")
    oKit:Execute("CREATE TABLE empdb.found (ID INT(10) NOT NULL AUTO_INCREMENT PRIMARY KEY, NAME CHAR(10))")
    oKit:Execute("CREATE TABLE empdb.plain (N INT, NAME CHAR(10))")
+   oKit:Execute("CREATE TABLE empdb.keyed (K CHAR(5) NOT NULL PRIMARY KEY, NAME CHAR(10))")
    WriteDsnFile(cFolder, .F.)
    IF cRoad == "native"
       oVx:cTypeBD := "MYSQL"
@@ -40,11 +42,16 @@ FUNCTION Main(cRoad, cFolder, cScript)
             "      RETURN {{'ID', 'N', 10, 0, 'AUTO_INCREMENT PRIMARY KEY'}, {'NAME', 'C', 10, 0, ''}}" + Chr(13) + Chr(10) + ;
             "   CASE cTable == 'FOUND'" + Chr(13) + Chr(10) + ;
             "      RETURN {{'ID', 'N', 10, 0, ''}, {'NAME', 'C', oVx:nFoundName, 0, ''}}" + Chr(13) + Chr(10) + ;
+            "   CASE cTable == 'KEYED'" + Chr(13) + Chr(10) + ;
+            "      RETURN {{'K', 'C', 10, 0, 'PRIMARY KEY'}, {'NAME', 'C', 10, 0, ''}}" + Chr(13) + Chr(10) + ;
             "   ENDCASE" + Chr(13) + Chr(10) + ;
             "RETURN {{'N', 'I', 10, 0, ''}, {'NAME', 'C', 10, 0, ''}}" + Chr(13) + Chr(10))
    MemoWrit("SCRIPT\MYSQLSTRUCT.SCR", "FUNCTION Main(cTable)" + Chr(13) + Chr(10) + ;
             "   IF cTable == 'PLAIN'" + Chr(13) + Chr(10) + ;
             "      RETURN {{'N', 'I', 0, 0}, {'NAME', 'C', 10, 0}}" + Chr(13) + Chr(10) + ;
+            "   ENDIF" + Chr(13) + Chr(10) + ;
+            "   IF cTable == 'KEYED'" + Chr(13) + Chr(10) + ;
+            "      RETURN {{'K', 'C', 5, 0}, {'NAME', 'C', 10, 0}}" + Chr(13) + Chr(10) + ;
             "   ENDIF" + Chr(13) + Chr(10) + ;
             "RETURN NIL" + Chr(13) + Chr(10))
    oVx:nFoundName := 10
@@ -76,6 +83,20 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oVx:cMemoSql := ""
    CHECKTABLE("PLAIN")
    CHECKEQ(oVx:cMemoSql, "", "an integer column is not realigned by its display width")
+
+   // A wider key column, with the database's structure from the installation's script: natively
+   // the key clause it already has is dropped and the column widens, still the key; through ODBC
+   // a change that names the key is left out while the table has one
+   oVx:cMemoSql := ""
+   CHECKTABLE("KEYED")
+   IF cRoad == "native"
+      CHECK(At("ALTER TABLE KEYED CHANGE K K CHAR(10)", oVx:cMemoSql) > 0 .AND. At("PRIMARY", oVx:cMemoSql) == 0, ;
+            "the key column widens: " + oVx:cMemoSql)
+      CHECKEQ(Client(cScript, cFolder, "SELECT CONCAT(CHARACTER_MAXIMUM_LENGTH, COLUMN_KEY) FROM information_schema.COLUMNS " + ;
+                     "WHERE TABLE_SCHEMA='empdb' AND TABLE_NAME='keyed' AND COLUMN_NAME='K'"), "10PRI", "and stays the key")
+   ELSE
+      CHECK(At("CHANGE K", oVx:cMemoSql) == 0, "a change naming the key is left out: " + oVx:cMemoSql)
+   ENDIF
    CLOSEALLDSN()
 RETURN NIL
 
