@@ -203,6 +203,7 @@ public:
     // ---- Linked tables, conditions and levels (edit_form_links.cpp) ----
     xb::Value ViewTable(xb::Value table, xb::Value fields, xb::Value whereField, xb::Value localField,
                         xb::Value memberName, xb::Value variable);
+    bool LbxRefresh();
     void BuildLink();
     xb::Value LinkTable(xb::Value tableTo, xb::Value sql);
     xb::Value GetWhere(xb::Value fields, xb::Value);
@@ -301,6 +302,7 @@ void bindMemoStore(xb::Runtime& runtime);      // VXMEMOSAVE, VXMEMOREAD, _VXMEM
 void bindFormButtons(xb::Runtime& runtime);    // PUTBAR, BUILDRUN, ACTIVATEKEY, RUN_KEY, AJUSTBUTTONS
 void bindFormFind(xb::Runtime& runtime);       // FRMFINDBLQ
 void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the other VXMSG functions
+void bindFormServices(xb::Runtime& runtime);   // AJUSTADLG, BUILDBAR, SAYGRUPO, PUTPOSTEDIT
 void bindFormMessages(xb::Runtime& runtime);   // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
 
 } // namespace forms

@@ -239,6 +239,7 @@ void bindEditForm(Runtime& rt) {
             "SetEdit", +[](VxEdit&) { return true; })
         .method("GetValue", &VxEdit::GetValue)
         .method("ViewTable", &VxEdit::ViewTable)
+        .method("LbxRefresh", &VxEdit::LbxRefresh)
         .method("BuildLink", &VxEdit::BuildLink)
         .method("Activate", &VxEdit::Activate)
         .method("Incremental", &VxEdit::Incremental)

@@ -12,6 +12,7 @@ void bindForms(xb::Runtime& rt) {
     bindFormButtons(rt);
     bindFormFind(rt);
     bindFormMessages(rt);
+    bindFormServices(rt);
     bindFormLayout(rt);
     bindFormDesign(rt);
     bindMemoStore(rt);

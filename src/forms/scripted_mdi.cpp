@@ -317,7 +317,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
                         return Value();
                     },
                     "{|| oMdi:LostFocus() }"));
-    callIf("SETMSGBAR_ON", {form});
+    SETMSGBAR_ON();
 
     setMemberOf(oWnd(), "bMoved",
                 block(
@@ -690,6 +690,9 @@ void bindScriptedMdi(Runtime& rt) {
         .method("Get", &TMdi::Get)
         .method("Set", &TMdi::Set)
         .method("Add", &TMdi::Set)
+        .method("SetMsgItem", &TMdi::SetMsgItem)
+        .method("SetMsgItemText", &TMdi::SetMsgItemText)
+        .method("SetMsg", &TMdi::SetMsg)
         .method(
             "RunScript",
             +[](TMdi& self, Value function, Args rest) { return self.RunScript(function, rest); })
@@ -700,6 +703,7 @@ void bindScriptedMdi(Runtime& rt) {
         .method("SETTABLE", &TMdi::SETTABLE)
         .method("SetKey", &TMdi::SetKey)
         .method("SetDefault", &TMdi::SetDefault)
+        .method("ViewTable", &TMdi::ViewTable)
         .method("Prepare", &TMdi::Prepare)
         .method("End", &TMdi::End)
         .method("ONCLOSE", &TMdi::ONCLOSE)

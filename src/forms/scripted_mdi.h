@@ -41,12 +41,18 @@ public:
     bool IsFunction(xb::Value name);
     xb::Value Get(xb::Value name);
     xb::Value Set(xb::Value name, xb::Value value);
+    void SetMsgItem(xb::Value text, xb::Value width, xb::Value action);
+    void SetMsgItemText(xb::Value item, xb::Value text);
+    void SetMsg(xb::Value text);
+    void SETMSGBAR_ON();
     xb::Value RunScript(xb::Value function, xb::Args rest);
     script::TScript* SetScript(xb::Value name);
     xb::Value SETBTNBAR(xb::Value height, xb::Value width, xb::Value bar, xb::Value left);
     xb::Value SETTABLE(xb::Value table);
     void SetKey(xb::Value key, xb::Value action);
     void SetDefault();
+    xb::Value ViewTable(xb::Value table, xb::Value fields, xb::Value whereField, xb::Value localField,
+                        xb::Value memberName, xb::Value variable);
     void Prepare();
     void End();
     bool ONCLOSE();

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "data/bind.h"
 #include "forms/forms.h"
+#include "lists/lists.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     data::bindData(runtime);
     ui::bindUi(runtime);
     forms::bindForms(runtime);
+    lists::bindLists(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

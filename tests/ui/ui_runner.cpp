@@ -30,10 +30,11 @@
 // TEXTWIDTH(hFont, cText) the width of a text in a font.
 // QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
 // it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
-// The data layer, the forms and the shell are bound as the program binds them.
+// The data layer, the forms, the lists and the shell are bound as the program binds them.
 #include "../support/script_cases.h"
 #include "data/bind.h"
 #include "forms/forms.h"
+#include "lists/lists.h"
 #include "platform/host/path.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
@@ -81,6 +82,7 @@ void bindTesting(xb::Runtime& rt) {
     data::bindData(rt);
     ui::bindUi(rt);
     forms::bindForms(rt);
+    lists::bindLists(rt);
     shell::bindShell(rt);
     rt.function("QUITS", [](xb::Value block) -> xb::Value {
         std::vector<xb::Value> none;

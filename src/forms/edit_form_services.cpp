@@ -1,0 +1,264 @@
+// The module functions a form's window and its editors use: AJUSTADLG (the dialog of a window
+// form placed below a control, and the window sized to it), BUILDBAR (an editor's accept and
+// cancel bar), SAYGRUPO (a raised label over a group box's caption), the form's own PUTPOSTEDIT
+// (a grid column bound to a form field), and VXEDIT's LbxRefresh (the list that opened the form
+// shown again at the form's row).
+#include "core/conversions.h"
+#include "core/upcalls.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/setting.h"
+#include "script/runner.h"
+#include "ui/window.h"
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+
+namespace {
+
+Setting<Value> nClrGroup{"nClrGroup"};
+Setting<Value> lRunBtn{"lRunBtn"};
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+void setMemberOf(const Value& object, std::string_view name, const Value& value) {
+    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+}
+
+Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
+                                                                 : Value();
+}
+
+long long numberOf(const Value& v, long long otherwise = 0) {
+    return v.isNumber() ? v.integer() : otherwise;
+}
+
+bool classIs(const Value& object, std::string_view name) {
+    return object.isObject() && object.object()->klass() && Text(object.object()->klass()->name()) == name;
+}
+
+Block nativeBlock(NativeBlock::Body body, const char* shown) {
+    return Block::native(std::move(body), Text(shown));
+}
+
+// AJUSTADLG(oWnd, oDlg, nTop, nLeft, nWidth, nHeight, oForm): the dialog keeps its size and goes
+// below the form's chosen control (or to the window's corner); the window takes the dialog's size.
+Value adjustDialog(Value window, Value dialog, Value, Value, Value, Value, Value form) {
+    auto* w = dynamic_cast<ui::TWindow*>(window.object());
+    auto* d = dynamic_cast<ui::TWindow*>(dialog.object());
+    if (!w || !d || !kit::isWindow(w->handle()) || !kit::isWindow(d->handle())) return Value(false);
+    auto* f = dynamic_cast<VxEdit*>(form.object());
+    const Value below = f ? f->oAdjustWnd() : Value();
+    long long top = 0, left = 0;
+    if (below.isObject()) {
+        Value at = call("ADJUSTWND", {below, Value(100), Value(100)});
+        if (at.isArray() && at.array().size() >= 2) {
+            kit::Point p = kit::screenToClient(
+                w->handle(), {int(numberOf(at.array().at1(2))), int(numberOf(at.array().at1(1)))});
+            top = p.y;
+            left = p.x;
+        }
+    }
+    const long long width = d->nWidth({}), height = d->nHeight({});
+    d->Move(top, left, Value(width), Value(height), Value(true));
+    if (below.isObject() && classIs(below, "TXBROWSE"))
+        script::runInstallationScript("FRMMOVE", {form, below});
+    w->CoorsUpdate();
+    w->Move(numberOf(memberOf(window, "nTop")), numberOf(memberOf(window, "nLeft")), Value(width),
+            Value(height), Value(true));
+    return Value(true);
+}
+
+// BUILDBAR(oEditor): the editor's bar, 40 by 40: accept (its values written back, then closed) and
+// cancel (closed); F2 accepts too.
+Value buildBar(Value editor) {
+    auto* f = dynamic_cast<VxEdit*>(editor.object());
+    if (!f) return Value();
+    Value window = f->oWnd().isObject() && !isTrue(f->lDialog()) ? f->oWnd() : f->oDlg();
+    if (!window.isObject()) return Value();
+    Ref<VxEdit> hold(f);
+    Value bar = send(call("TBAR"), "New", {window, Value(40), Value(40), Value(true)});
+    Value accept = Value(nativeBlock(
+        [hold](Args) {
+            if (hold->bSet().isBlock()) hold->bSet().block()(Args());
+            hold->Close();
+            return Value();
+        },
+        "{|| oEdit:bSet(), oEdit:Close() }"));
+    Value cancel = Value(nativeBlock(
+        [hold](Args) {
+            hold->Close();
+            return Value();
+        },
+        "{|| oEdit:Close() }"));
+    const long long white = 0xFFFFFF, from = 243 + 250 * 256 + 200 * 65536;
+    for (auto [bitmap, caption, action] : {std::tuple{"SAVEPRJ.BMP", "Aceptar y Regresar", accept},
+                                           std::tuple{"EXIT.BMP", "Cancelar y Cerrar", cancel}}) {
+        Value button = send(call("TBTNBMP"), "NewBar",
+                            {Value(Text(bitmap)), Value(Text(caption)), Value(Text(caption)), bar, action});
+        setMemberOf(button, "nClrPane", Value(white));
+        setMemberOf(button, "aGradColors", Value(Array{Value(from), Value(white)}));
+    }
+    f->SetKey(Value(113), accept);
+    f->oBar = bar;
+    return bar;
+}
+
+// SAYGRUPO(oGroup, oForm, nIndex): a raised label over the group box's caption, kept in the
+// form's list of group labels.
+Value sayGroup(Value group, Value form, Value index) {
+    auto* g = dynamic_cast<ui::TWindow*>(group.object());
+    if (!g || !kit::isWindow(g->handle())) return Value();
+    Value parent = memberOf(group, "oWnd");
+    Value text = sendIf(group, "GetText");
+    Value label = send(call("TSTSAY"), "New",
+                       {Value(numberOf(send(group, "nTop"))), Value(numberOf(send(group, "nLeft")) + 9),
+                        Value(g->nWidth({})), Value(19), text.isText() ? text : Value(Text()), parent,
+                        nClrGroup.value(), Value(), memberOf(group, "oFont")});
+    if (!form.isObject()) return label;
+    Value list = memberOf(form, "aSayGroup");
+    if (!list.isArray()) {
+        list = Value(Array{});
+        setMemberOf(form, "aSayGroup", list);
+    }
+    const long long n = numberOf(index, static_cast<long long>(list.array().size()) + 1);
+    if (n < 1) return label;
+    Array slots = list.array();
+    if (static_cast<long long>(slots.size()) < n) slots.resize(std::size_t(n));
+    slots[std::size_t(n - 1)] = label;
+    return label;
+}
+
+// The form's PUTPOSTEDIT(oBrw, oForm, nCol, cField): column nCol of a grid edits form field
+// cField: logicals show "Si"/"No ", numbers take the table's pictures, every column but the
+// first validates through the form's column script, and an edit reaches the cell and the form.
+Value putPostEdit(Value grid, Value form, Value columnNumber, Value fieldArg) {
+    auto* f = dynamic_cast<VxEdit*>(form.object());
+    Value columns = memberOf(grid, "aCols");
+    const long long n = numberOf(columnNumber);
+    if (!f || !columns.isArray() || n < 1 || n > static_cast<long long>(columns.array().size()))
+        return Value();
+    Value column = columns.array().at1(std::size_t(n));
+    const Text field = core::asText(fieldArg).trimmed().upper();
+    Ref<VxEdit> hold(f);
+    const Value current = f->Get(Value(field));
+    if (current.isLogical()) {
+        setMemberOf(
+            column, "bStrData",
+            Value(nativeBlock(
+                [hold, field](Args) { return Value(Text(isTrue(hold->Get(Value(field))) ? "Si" : "No ")); },
+                "{|| IIF(oForm:Get(cField), 'Si', 'No ') }")));
+    } else if (current.isNumber() && f->oTable().isObject()) {
+        Value picture = sendIf(f->oTable(), "GetPicture", {Value(field)});
+        if (picture.isText()) {
+            if (!memberOf(column, "cSayPicture").isText()) setMemberOf(column, "cSayPicture", picture);
+            if (!memberOf(column, "cEditPicture").isText()) setMemberOf(column, "cEditPicture", picture);
+        }
+    }
+    setMemberOf(column, "lValid", Value(n != 1));
+    const Value col = column;
+    setMemberOf(column, "bOnPostEdit",
+                Value(nativeBlock(
+                    [hold, field, col, n](Args a) {
+                        const Value value = a.size() > 1 ? a[1] : Value();
+                        hold->Set(Value(field), value, Value(true));
+                        const long long type = numberOf(memberOf(col, "nEditType"));
+                        if (type >= 2 && type <= 4)
+                            sendIf(Value(hold.get()), "RunScrCol",
+                                   {Value(Text("VAL")), Value(n), col, Value(field), value, Value(true)});
+                        sendIf(Value(hold.get()), "CheckCol", {col, Value(n)});
+                        return Value();
+                    },
+                    "{|oCol, uValue| oForm:Set(cField, uValue), oForm:CheckCol(oCol, nCol) }")));
+    setMemberOf(column, "bEditValid",
+                Value(nativeBlock(
+                    [hold, field, col, n](Args a) {
+                        Value get = a.size() > 0 ? a[0] : Value();
+                        Value value = sendIf(get, "VarGet");
+                        const long long key = numberOf(memberOf(get, "nLastKey"));
+                        const bool finished = key == 13 || key == 9;
+                        Value ok =
+                            sendIf(Value(hold.get()), "RunScrCol",
+                                   {Value(Text("VAL")), Value(n), col, Value(field), value, Value(finished)});
+                        if (!finished) return memberOf(col, "lValid");
+                        setMemberOf(col, "lValid", Value(isTrue(ok, true)));
+                        return Value(isTrue(ok, true));
+                    },
+                    "{|oGet| oForm:RunScrCol('VAL', nCol, oCol, cField, oGet:VarGet()) }")));
+    setMemberOf(column, "bEditBlock",
+                Value(nativeBlock(
+                    [hold, field, col, n](Args) {
+                        const Value was = lRunBtn.value();
+                        lRunBtn.setValue(Value(true));
+                        Value result = sendIf(Value(hold.get()), "RunScrCol",
+                                              {Value(Text("BTN")), Value(n), col, Value(field),
+                                               hold->Get(Value(field)), memberOf(col, "cAction")});
+                        lRunBtn.setValue(was);
+                        return result;
+                    },
+                    "{|| oForm:RunScrCol('BTN', nCol, oCol, cField) }")));
+    return column;
+}
+
+} // namespace
+
+// The list browser that opened the form, when it shows the form's table: its buttons come back
+// when it had no rows, and it is shown again at the form's row.
+bool VxEdit::LbxRefresh() {
+    Ref<VxEdit> self(this);
+    if (numberOf(nNumLbx()) <= 0 || !core::upcall::defined("GETVXLBX")) return false;
+    Value list = call("GETVXLBX", {nNumLbx()});
+    if (!list.isObject()) return false;
+    if (core::asText(sendIf(list, "cTable")).trimmed().upper() != core::asText(cTable()).trimmed().upper())
+        return false;
+    const Value rows = sendIf(list, "nRecCount");
+    if (rows.isNumber() && rows.integer() == 0) sendIf(list, "BtnEnable", {Value(true)});
+    Text order = core::asText(sendIf(list, "cOrderBy"));
+    std::vector<Text> names;
+    Text piece;
+    for (char c : (order + ",").view()) {
+        if (c == ',' || c == '+') {
+            if (!piece.trimmed().empty()) names.push_back(piece.trimmed().upper());
+            piece = Text();
+        } else {
+            piece += Text(std::string_view(&c, 1));
+        }
+    }
+    if (names.empty()) return true;
+    const bool include = numberOf(nMode()) == 0;
+    const Value first = Get(Value(names[0]));
+    sendIf(list, "Refresh", {Value(include), first});
+    if (first.isText() && names.size() > 1) {
+        Text all;
+        for (const Text& name : names)
+            all += core::asText(Get(Value(name)));
+        sendIf(list, "Refresh", {Value(include), Value(all)});
+    }
+    return true;
+}
+
+void bindFormServices(Runtime& rt) {
+    rt.function("AJUSTADLG", &adjustDialog);
+    rt.function("BUILDBAR", &buildBar);
+    rt.function("SAYGRUPO", &sayGroup);
+    // PUTPOSTEDIT is a name more than one editor defines: the one scripts see serves a form given
+    // as its second argument and leaves any other caller's column as it is.
+    rt.function("PUTPOSTEDIT", [](Value grid, Value form, Value column, Value field) {
+        if (!dynamic_cast<VxEdit*>(form.object())) return Value();
+        return putPostEdit(grid, form, column, field);
+    });
+}
+
+} // namespace forms

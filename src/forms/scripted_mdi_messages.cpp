@@ -1,0 +1,125 @@
+// TMDI's message bar items and its read-only linked tables, on the form's window: items are kept
+// until the window is activated, then made on the window's message bar; a click on one runs its
+// action. A linked table follows the member it is bound to as the edit form's do.
+#include "core/conversions.h"
+#include "core/upcalls.h"
+#include "data/values.h"
+#include "forms/edit_form.h"
+#include "forms/scripted_mdi.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/runtime.h"
+
+namespace forms {
+
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+
+namespace {
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
+                                                                 : Value();
+}
+
+Value itemAction(const Value& action) {
+    if (action.isBlock()) return action;
+    if (action.isText() && !action.text().trimmed().empty()) return call("BLOQUECOD", {Value(action.text())});
+    return Value();
+}
+
+bool emptyValue(const Value& v) {
+    if (v.isNil()) return true;
+    if (v.isText()) return v.text().trimmed().empty();
+    if (v.isNumber()) return v.number() == 0;
+    if (v.isDate()) return v.date().empty();
+    return false;
+}
+
+} // namespace
+
+void TMdi::SetMsgItem(Value text, Value width, Value action) {
+    if (!aMsgItem().isArray()) aMsgItem = Value(Array{});
+    aMsgItem.get().array().append(Value(Array{text, width, action, Value()}));
+    lMsgBar = Value(true);
+    if (isTrue(lActivated())) SETMSGBAR_ON();
+}
+
+void TMdi::SetMsgItemText(Value item, Value text) {
+    if (!aMsgItem().isArray() || !item.isNumber()) return;
+    const Array items = aMsgItem().array();
+    const long long n = item.integer();
+    if (n < 1 || n > static_cast<long long>(items.size()) || !items[n - 1].isArray()) return;
+    Array row = items[n - 1].array();
+    const Text shown = core::asText(text);
+    row[0] = Value(shown);
+    sendIf(row.at1(4), "SetText", {Value(shown)});
+    sendIf(row.at1(4), "Refresh");
+}
+
+void TMdi::SetMsg(Value text) {
+    if (!isTrue(lMsgBar())) return;
+    Value bar = memberOf(oWnd(), "oMsgBar");
+    if (bar.isObject())
+        sendIf(bar, "SetMsg", {Value(core::asText(text))});
+    else
+        sendIf(oWnd(), "SetMsg", {Value(core::asText(text))});
+}
+
+// The items not made yet, on the window's message bar (made when missing).
+void TMdi::SETMSGBAR_ON() {
+    Ref<TMdi> self(this);
+    if (isTrue(lVScroll()) || !aMsgItem().isArray() || aMsgItem().array().empty()) return;
+    Value h = memberOf(oWnd(), "hWnd");
+    if (!h.isNumber() || !kit::isWindow(static_cast<kit::Handle>(h.integer()))) return;
+    Value bar = memberOf(oWnd(), "oMsgBar");
+    if (!bar.isObject()) {
+        Text text =
+            core::asText(cMsgBar()).trimmed().empty() ? core::asText(cTitle()) : core::asText(cMsgBar());
+        bar = send(call("TMSGBAR"), "New", {oWnd(), Value(text)});
+    }
+    for (const Value& entry : aMsgItem().array()) {
+        if (!entry.isArray() || entry.array().at1(4).isObject()) continue;
+        Array row = entry.array();
+        if (row.size() < 4) row.resize(4);
+        const Text text = row.at1(1).isText() ? row.at1(1).text() : Text();
+        const long long width =
+            row.at1(2).isNumber() ? row.at1(2).integer() : static_cast<long long>(text.size());
+        row[3] = send(call("TMSGITEM"), "New",
+                      {bar, Value(text), Value(width), Value(), Value(), Value(), Value(true),
+                       itemAction(row.at1(3)), Value()});
+    }
+}
+
+Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localField, Value memberName,
+                      Value variable) {
+    Ref<TMdi> self(this);
+    const Text name = core::asText(table).trimmed();
+    const Text list =
+        fields.isText() && !fields.text().trimmed().empty() ? fields.text().trimmed() : Text("*");
+    const Text field = core::asText(whereField).trimmed();
+    const Text local = core::asText(localField).trimmed();
+    Text condition;
+    if (!local.empty()) {
+        Value value = member(runtime().symbol(local.upper().view()));
+        if (!emptyValue(value))
+            condition = " WHERE " + field +
+                        core::asText(core::upcall::callByName("GETWHERE", {Value(Text("=")), value}));
+    }
+    Value opened = core::upcall::openTable("SELECT " + list + " FROM " + name + " " + condition);
+    Text var = variable.isText() && !variable.text().trimmed().empty() ? variable.text() : "O" + name;
+    setMember(runtime().symbol(var.trimmed().upper().view()), opened);
+    if (!aTableLink().isArray()) aTableLink = Value(Array{});
+    aTableLink.get().array().append(
+        Value(Array{Value(name), Value(list), Value(field), Value(local), memberName, opened}));
+    return opened;
+}
+
+} // namespace forms
