@@ -74,13 +74,6 @@ Text functionName(const Value& v) {
 
 } // namespace
 
-bool understands(const Value& object, std::string_view message) {
-    Object* o = object.object();
-    Class* c = o ? o->klass() : nullptr;
-    const Class::Entry* e = c ? c->find(runtime().symbol(message)) : nullptr;
-    return e && e->kind == Class::Kind::Method;
-}
-
 Array& formObjects() {
     return module().objects;
 }

@@ -11,6 +11,7 @@
 // registers them all, in the class's declaration order.
 #pragma once
 
+#include "forms/objects.h"
 #include "platform/xbase/runtime.h"
 
 #include <unordered_map>
@@ -293,8 +294,6 @@ VxEdit* formNumbered(long long number);
 xb::Array& formObjects();
 // The parent that New was given for dialogs.
 xb::Value dialogParent();
-// Whether the object answers that message (a method its class defines).
-bool understands(const xb::Value& object, std::string_view message);
 
 void bindEditForm(xb::Runtime& runtime);
 void bindFormList(xb::Runtime& runtime);       // GETAVXEDIT and the other functions of the form list

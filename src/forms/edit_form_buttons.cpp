@@ -18,6 +18,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -46,28 +47,6 @@ Setting<Value> cPathBitmaps{"cPathBitmaps"};
 
 long long number(const Value& v, long long fallback = 0) {
     return v.isNumber() ? v.integer() : fallback;
-}
-
-Value callIfDefined(std::string_view function, std::vector<Value> args) {
-    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
-                                                                 : Value();
-}
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
-}
-
-bool alive(const Value& window) {
-    return number(memberOf(window, "hWnd")) > 0;
 }
 
 Text message(const Text& text, int number) {

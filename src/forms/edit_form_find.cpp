@@ -10,6 +10,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -31,20 +32,6 @@ namespace {
 enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems, fSpare };
 
 Setting<Value> cTableVxFile{"cTableVxFile"};
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
-                                                                 : Value();
-}
 
 bool kindOf(const Value& object, const char* name) {
     Class* k = object.isObject() ? object.object()->klass() : nullptr;

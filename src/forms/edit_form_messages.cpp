@@ -8,6 +8,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
@@ -60,30 +61,6 @@ public:
         return f;
     }
 };
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
-                                                                 : Value();
-}
-
-kit::Handle handleOf(const Value& window) {
-    Value h = memberOf(window, "hWnd");
-    return h.isNumber() ? static_cast<kit::Handle>(h.integer()) : 0;
-}
-
-bool alive(const Value& window) {
-    kit::Handle h = handleOf(window);
-    return h && kit::isWindow(h);
-}
 
 bool classIs(const Value& object, std::string_view name) {
     return object.isObject() && object.object()->klass() && Text(object.object()->klass()->name()) == name;

@@ -21,6 +21,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -50,14 +51,6 @@ Setting<Value> oControlNow{"oControl"};  // the control that has the focus
 
 TTable* tableOf(const Value& v) {
     return dynamic_cast<TTable*>(v.object());
-}
-
-Value callIfDefined(std::string_view function, std::vector<Value> args) {
-    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
-}
-
-void sendIfUnderstood(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    if (receiver.isObject() && understands(receiver, message)) send(receiver, message, std::move(args));
 }
 
 Text message(const Text& text, int number) {
@@ -414,7 +407,7 @@ bool VxEdit::Save(Value stay) {
     if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
     if (!textOf(cKeyAudita()).trimmed().empty()) t->cKeyAudita = textOf(cKeyAudita());
     if (state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
-    sendIfUnderstood(form, "DestroyMsg");
+    sendIf(form, "DestroyMsg");
     const Text fileField = textOf(cFieldFile()).trimmed();
     if (!fileField.empty()) setMember(symbolOf(fileField), nFileMain());
 
@@ -454,7 +447,7 @@ bool VxEdit::Save(Value stay) {
     auto giveUp = [&](bool rollback) {
         if (transaction && rollback) call("VXSQLROLLBACK", {});
         if (isTrue(lLock())) UnLockTable();
-        if (oFocus().isObject()) sendIfUnderstood(oFocus(), "SetFocus");
+        if (oFocus().isObject()) sendIf(oFocus(), "SetFocus");
         setOption(state);
         return false;
     };
@@ -484,7 +477,7 @@ bool VxEdit::Save(Value stay) {
             m[6] = Value(memo.number);
             setMember(symbolOf(textOf(m[0])), Value(memo.number));
             t->Replace(m[0], Value(memo.number), Value(), Value(), Value());
-            if (oEditMemo().isObject()) sendIfUnderstood(oEditMemo(), "Close");
+            if (oEditMemo().isObject()) sendIf(oEditMemo(), "Close");
         }
     }
 
@@ -519,7 +512,7 @@ bool VxEdit::Save(Value stay) {
     if (oIntRef().isObject() && !again.empty() && pointQueryAt(*t, again)) {
         cWhere = Value(data::sqlWhere(t->cSql()));
         send(oIntRef(), "Run", {oTable()});
-        sendIfUnderstood(oIntRef(), "End");
+        sendIf(oIntRef(), "End");
         oIntRef = Value();
     }
     const bool maintenance = number(nMode()) == 1;
@@ -545,7 +538,7 @@ bool VxEdit::Save(Value stay) {
             PutVar(r.at1(1), Incremental(r.at1(1), r.at1(2), r.at1(3), r.at1(4), Value()), Value());
         }
         lastKey(0);
-        sendIfUnderstood(oBody(), "NewJob");
+        sendIf(oBody(), "NewJob");
         lChange = Value(false);
         aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
         takeSnapshot();
@@ -579,8 +572,8 @@ bool VxEdit::Save(Value stay) {
             return true;
         }
         for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{}) {
-            sendIfUnderstood(grid, "KillEdit");
-            sendIfUnderstood(grid, "GoTop");
+            sendIf(grid, "KillEdit");
+            sendIf(grid, "GoTop");
         }
         core::upcall::servePendingMessages();
     } else if (include) {
@@ -609,8 +602,8 @@ bool VxEdit::Save(Value stay) {
     }
     lastKey(0);
     if (oFocus().isObject()) {
-        sendIfUnderstood(oFocus(), "SetFocus");
-        sendIfUnderstood(oFocus(), "ForWhen");
+        sendIf(oFocus(), "SetFocus");
+        sendIf(oFocus(), "ForWhen");
         callIfDefined("SETFOCUSGET", {oDlg()});
     }
     lSaveHead = Value(false);
@@ -622,9 +615,9 @@ bool VxEdit::Save(Value stay) {
 bool VxEdit::Cancel(Value askArg, Value keepArg) {
     Ref<VxEdit> self(this);
     Value form(this);
-    sendIfUnderstood(form, "DestroyMsg");
+    sendIf(form, "DestroyMsg");
     kit::showWaitCursor();
-    sendIfUnderstood(form, "CancelFind");
+    sendIf(form, "CancelFind");
     const bool ask = askArg.isLogical() ? askArg.logical() : option() != 2;
     const bool keep = isTrue(keepArg);
     const bool maintenance = number(nMode()) == 1;
@@ -696,8 +689,7 @@ bool VxEdit::Cancel(Value askArg, Value keepArg) {
     if (number(nMode()) != 1 && oVxLbx().isObject() &&
         data::upperTrim(send(oVxLbx(), "cTable")) == textOf(cTable()).trimmed().upper()) {
         Value listTable = send(oVxLbx(), "oTable");
-        if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0)
-            sendIfUnderstood(send(oVxLbx(), "oWnd"), "End");
+        if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0) sendIf(send(oVxLbx(), "oWnd"), "End");
     }
     if (maintenance && isTrue(lFirst()) && !keep) {
         lCancel = Value(true);
@@ -793,7 +785,7 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
         }
         stored = Value(loaded);
     }
-    sendIfUnderstood(Value(this), "DestroyMsg");
+    sendIf(Value(this), "DestroyMsg");
     Text extra = textOf(andArg).trimmed();
     if (!extra.empty() && !extra.upper().startsWith("AND"))
         extra = " AND " + extra;
@@ -895,7 +887,7 @@ bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
     // The row is found again by its key as written.
     const Text where = t->GetWhereKey(Value(primary), false);
     if (!t->Commit(cWhere(), false, Value(true), true, Value())) {
-        sendIfUnderstood(integrity, "End");
+        sendIf(integrity, "End");
         reportFailedCommit(table);
         return false;
     }
@@ -908,7 +900,7 @@ bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
         }
         if (integrity.isObject()) {
             send(integrity, "Run", {oTable()});
-            sendIfUnderstood(integrity, "End");
+            sendIf(integrity, "End");
         }
     }
     return true;
@@ -1008,7 +1000,7 @@ bool VxEdit::SetMemo(Value field, Value titleArg, Value u3, Value u4, Value u5, 
         Array{Value(name), title, u3, u4, u5, u6, member(symbolOf(name)), Value(Text()), Value(Text())});
     Value action(Block::native(
         [self](Args) {
-            if (Value body = self->oBody(); body.isObject()) sendIfUnderstood(body, "CancelEdit");
+            if (Value body = self->oBody(); body.isObject()) sendIf(body, "CancelEdit");
             return self->ApEditMemo();
         },
         "{|| oVxEdit:ApEditMemo() }"));

@@ -7,6 +7,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -26,20 +27,6 @@ namespace {
 
 Setting<Value> nClrGroup{"nClrGroup"};
 Setting<Value> lRunBtn{"lRunBtn"};
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
-                                                                 : Value();
-}
 
 long long numberOf(const Value& v, long long otherwise = 0) {
     return v.isNumber() ? v.integer() : otherwise;

@@ -10,6 +10,7 @@
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
+#include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
@@ -30,14 +31,6 @@ using data::send;
 
 namespace {
 
-Value callIfDefined(std::string_view function, std::vector<Value> args) {
-    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
-}
-
-void sendIfUnderstood(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    if (receiver.isObject() && understands(receiver, message)) send(receiver, message, std::move(args));
-}
-
 long long number(const Value& v, long long fallback = 0) {
     return v.isNumber() ? v.integer() : fallback;
 }
@@ -48,10 +41,6 @@ Value evaluate(const Value& block, std::vector<Value> args = {}) {
 
 Value block(NativeBlock::Body body, const char* text) {
     return Value(Block::native(std::move(body), text));
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
 }
 
 // A window's focus notices reach its form: got-focus publishes the form again (GotFocus and
@@ -72,11 +61,6 @@ void focusNotices(const Value& window, const Ref<VxEdit>& self) {
                         return Value();
                     },
                     "{|| oForm:LostFocus() }"));
-}
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
 }
 
 bool windowAlive(const Value& w) {
@@ -184,10 +168,10 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
                      Value("Cargando... " + title), frame, vx::oIco.get(), ink, pane,
                      Value(withDialog && isTrue(lVScroll())), Value(withDialog && isTrue(lHScroll())),
                      Value(true), Value(!withDialog)});
-        sendIfUnderstood(oWnd(), "SetText", {Value(title)});
+        sendIf(oWnd(), "SetText", {Value(title)});
         oTmr = core::upcall::startKitTimer(500, Block::native([](Args) { return Value(); }, "{|| NIL }"),
                                            oWnd());
-        if (vx::oIco.get().isObject()) sendIfUnderstood(oWnd(), "SetIcon", {vx::oIco.get()});
+        if (vx::oIco.get().isObject()) sendIf(oWnd(), "SetIcon", {vx::oIco.get()});
         if (withDialog) {
             oBrush = pictureBrush(cFileBmp(), pane);
             oDlg = send(call("TDIALOG"), "New",
@@ -278,13 +262,13 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
     }
 
     if (madeAsWindow && isTrue(lDlg(), true)) {
-        sendIfUnderstood(oWnd(), "SetText", {cTitle()});
+        sendIf(oWnd(), "SetText", {cTitle()});
         Value dialogValid = block(
             [self](Args) {
                 bool ok = self->ValidDlg();
                 if (ok) {
                     vx::aId = Value(Array{});
-                    sendIfUnderstood(self->oWnd(), "End");
+                    sendIf(self->oWnd(), "End");
                 }
                 return Value(ok);
             },
@@ -298,23 +282,23 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         send(oDlg(), "Activate",
              {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
         setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
-        setMemberOf(oWnd(), "bResized",
-                    block(
-                        [self](Args) {
-                            // The dialog fills the child's client area, less the message bar.
-                            kit::Rect client = kit::clientRect(number(send(self->oWnd(), "hWnd")));
-                            long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
-                            sendIfUnderstood(self->oDlg(), "SetSize",
-                                             {Value(static_cast<long long>(client.width())),
-                                              Value(client.height() - bar)});
-                            return evaluate(self->bResized(), {Value(self.get())});
-                        },
-                        "{|| oForm:AdjustWnd() }"));
+        setMemberOf(
+            oWnd(), "bResized",
+            block(
+                [self](Args) {
+                    // The dialog fills the child's client area, less the message bar.
+                    kit::Rect client = kit::clientRect(number(send(self->oWnd(), "hWnd")));
+                    long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
+                    sendIf(self->oDlg(), "SetSize",
+                           {Value(static_cast<long long>(client.width())), Value(client.height() - bar)});
+                    return evaluate(self->bResized(), {Value(self.get())});
+                },
+                "{|| oForm:AdjustWnd() }"));
         setMemberOf(oWnd(), "bInit", windowInit(width, height));
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
     } else if (madeAsWindow) {
-        sendIfUnderstood(oWnd(), "SetSize", {Value(width - top), Value(height)});
+        sendIf(oWnd(), "SetSize", {Value(width - top), Value(height)});
         setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
         oDlg = oWnd();
         callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
@@ -357,7 +341,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                         self->setOption(keep);
                         return Value(false);
                     }
-                    sendIfUnderstood(Value(self.get()), "DestroyMsg");
+                    sendIf(Value(self.get()), "DestroyMsg");
                     callIfDefined("SAVEDLG",
                                   {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
                                    self->cTable(), self->lDesign(), Value(self.get())});
@@ -371,8 +355,8 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                     if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
                     self->lActivated = Value(true);
                     callIfDefined("PUTBAR", {form});
-                    sendIfUnderstood(self->oDlg(), "Move",
-                                     {Value(dialogTop), Value(dialogLeft), Value(width), Value(height)});
+                    sendIf(self->oDlg(), "Move",
+                           {Value(dialogTop), Value(dialogLeft), Value(width), Value(height)});
                     self->messageBarColours();
                     callIfDefined("SETMSGBAR_ON", {form});
                     callIfDefined("PUTCONTROLS",
@@ -418,7 +402,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
 
     if (isTrue(lAutoClose()) && !ended_) {
         setOption(0);
-        sendIfUnderstood(Value(this), "Cancel", {Value(false)});
+        sendIf(Value(this), "Cancel", {Value(false)});
         Close();
     }
 }
@@ -440,7 +424,7 @@ Value VxEdit::defaultValid() {
 void VxEdit::dialogOnInit(Value init) {
     Ref<VxEdit> self(this);
     Value form(this);
-    sendIfUnderstood(oDlg(), "Move", {Value(0), Value(0)});
+    sendIf(oDlg(), "Move", {Value(0), Value(0)});
     lActivated = Value(true);
     if (isTrue(lMsgBar())) messageBar(oDlg(), cMsgBar());
     callIfDefined("PUTBAR", {form});
@@ -461,7 +445,7 @@ void VxEdit::messageBarColours() {
     Value items = memberOf(Value(this), "aMsgItem");
     const bool wanted = isTrue(lMsgBar()) || (items.isArray() && !items.array().empty());
     if (wanted && bar.isObject())
-        sendIfUnderstood(bar, "SetColor", {memberOf(oDlg(), "nClrText"), memberOf(oDlg(), "nClrPane")});
+        sendIf(bar, "SetColor", {memberOf(oDlg(), "nClrText"), memberOf(oDlg(), "nClrPane")});
 }
 
 // The window scroller over the dialog, when the form has a scroll range {nVMin, nVMax, nHMin, nHMax}.
@@ -482,12 +466,12 @@ Value VxEdit::windowInit(long long width, long long height) {
             self->lActivated = Value(true);
             self->publish();
             callIfDefined("SETMSGBAR_ON", {form});
-            if (isTrue(self->lMdiBar())) sendIfUnderstood(form, "SetBotBar");
+            if (isTrue(self->lMdiBar())) sendIf(form, "SetBotBar");
             // The child takes the size the layout gave it, which is what a save writes back: the
             // dialog inside follows the child's client area when it is resized, so a layout saved
             // and opened again keeps its size.
             if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object() && width > 0)
-                sendIfUnderstood(self->oWnd(), "SetSize", {Value(width), Value(height)});
+                sendIf(self->oWnd(), "SetSize", {Value(width), Value(height)});
             script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
             return Value(true);
         },
@@ -510,7 +494,7 @@ Value VxEdit::windowValid(Value valid) {
                     self->setOption(keep);
                     return Value(false);
                 }
-                sendIfUnderstood(Value(self.get()), "DestroyMsg");
+                sendIf(Value(self.get()), "DestroyMsg");
             }
             callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), self->lDesign(), Value(),
                                       Value(), Value(self.get())});
@@ -528,7 +512,7 @@ bool VxEdit::endDialog() {
     if (!dlg.isObject() || dlg.object() == oWnd().object()) return false;
     if (windowAlive(dlg)) {
         setMemberOf(dlg, "bValid", Value());
-        sendIfUnderstood(dlg, "End");
+        sendIf(dlg, "End");
     }
     setMemberOf(dlg, "aControls", Value(Array{}));
     return true;
@@ -551,7 +535,7 @@ bool VxEdit::OnClose() {
 bool VxEdit::ValidWnd(Value valid) {
     const long long keep = option();
     OnClose();
-    sendIfUnderstood(Value(this), "DestroyMsg");
+    sendIf(Value(this), "DestroyMsg");
     bool ok = true;
     if (valid.isBlock()) ok = isTrue(evaluate(valid, {Value(this)}), true);
     if (ok && bValid().isBlock()) ok = isTrue(evaluate(bValid(), {Value(this)}), true);
@@ -560,7 +544,7 @@ bool VxEdit::ValidWnd(Value valid) {
 }
 
 bool VxEdit::ValidDlg() {
-    sendIfUnderstood(Value(this), "DestroyMsg");
+    sendIf(Value(this), "DestroyMsg");
     if (number(memberOf(oDlg(), "nLastKey")) == 27 || oTable().isObject()) return false;
     if (!bValid().isBlock()) return true;
     Value answer = evaluate(bValid(), {Value(this)});
@@ -569,7 +553,7 @@ bool VxEdit::ValidDlg() {
 
 bool VxEdit::OnInit() {
     if (aButtons().isArray() && !aButtons().array().empty() && nMode().isNumber() && nMode().integer() == 1)
-        sendIfUnderstood(Value(this), "CheckBtn");
+        sendIf(Value(this), "CheckBtn");
     return true;
 }
 
@@ -582,7 +566,7 @@ bool VxEdit::Close() {
     if (windowAlive(dlg) && dlg.object() != oWnd().object()) {
         Value controls = memberOf(dlg, "aControls");
         for (const Value& c : controls.isArray() ? controls.array() : Array{})
-            sendIfUnderstood(c, "DestroyToolTip");
+            sendIf(c, "DestroyToolTip");
         if (!isTrue(lDesign())) callIfDefined("KILLCONTROL", {dlg});
     }
     if (windowAlive(oWnd())) {
@@ -599,22 +583,22 @@ void VxEdit::End() {
     if (ended_) return;
     ended_ = true;
     if (isTrue(lSqlBegin(), true) && isTrue(lLock()) && oTable().isObject()) {
-        sendIfUnderstood(oTable(), "UnLockTable");
+        sendIf(oTable(), "UnLockTable");
         lLock = Value(false);
     }
     oControl = Value();
     oFocus = Value();
     cIdFrm = Value();
     for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
-        sendIfUnderstood((*object)(), "End");
+        sendIf((*object)(), "End");
         *object = Value();
     }
     for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
         Value table = link.isArray() && !link.array().empty() ? link.array()[0] : link;
-        sendIfUnderstood(table, "End");
+        sendIf(table, "End");
     }
     lSalir = Value(true);
-    sendIfUnderstood(Value(this), "DestroyMsg");
+    sendIf(Value(this), "DestroyMsg");
     runtime().declarePublic(runtime().symbol("oBody"));
     runtime().assign(runtime().symbol("oBody"), Value());
 
@@ -626,9 +610,9 @@ void VxEdit::End() {
             break;
         }
     }
-    sendIfUnderstood(oTmr(), "End");
+    sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});
-    sendIfUnderstood(oEditScr(), "End");
+    sendIf(oEditScr(), "End");
     if (madeAsWindow && aVars().isArray())
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
@@ -642,12 +626,12 @@ void VxEdit::GotFocus(Value noWindow) {
     Value lastKey = memberOf(oDlg(), "nLastKey");
     Prepare();
     vx::cHelpRtf = cFileRtf();
-    if (!isTrue(noWindow)) sendIfUnderstood(oWnd(), "SetFocus");
+    if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
     if (oControl().isObject() && windowAlive(oControl())) {
         Value controlKey = memberOf(oControl(), "nLastKey");
-        sendIfUnderstood(oControl(), "SetFocus");
+        sendIf(oControl(), "SetFocus");
         setMemberOf(oControl(), "nLastKey", controlKey);
-        sendIfUnderstood(oControl(), "ForWhen");
+        sendIf(oControl(), "ForWhen");
     }
     setMemberOf(oDlg(), "nLastKey", lastKey);
     evaluate(bGotFocus(), {Value(this)});
@@ -711,7 +695,7 @@ void VxEdit::CloseAllEdit() {
         auto* f = dynamic_cast<VxEdit*>(v.object());
         if (!f || number(f->nNumEdit()) <= 0 || f->ended()) continue;
         Ref<VxEdit> held(f);
-        sendIfUnderstood(f->oWnd(), "Restore");
+        sendIf(f->oWnd(), "Restore");
         f->Close();
     }
 }

@@ -23,22 +23,8 @@ using data::send;
 
 namespace layout {
 
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
-}
-
 long long number(const Value& v, long long fallback) {
     return v.isNumber() ? v.integer() : fallback;
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args) {
-    if (!receiver.isObject() || !understands(receiver, message)) return Value();
-    return send(receiver, message, std::move(args));
 }
 
 Text classOf(const Value& object) {

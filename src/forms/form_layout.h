@@ -10,6 +10,7 @@
 // one back, so that a layout saved and opened again stands where it stood.
 #pragma once
 
+#include "forms/objects.h"
 #include "platform/xbase/runtime.h"
 
 namespace forms {
@@ -23,11 +24,10 @@ void clearLayoutCache();
 
 // Small readings of script objects shared by the layout and design code.
 namespace layout {
-xb::Value memberOf(const xb::Value& object, std::string_view name);
-void setMemberOf(const xb::Value& object, std::string_view name, const xb::Value& value);
+using forms::memberOf;
+using forms::sendIf;
+using forms::setMemberOf;
 long long number(const xb::Value& v, long long fallback = 0);
-// Sends the message when the object answers it; NIL otherwise.
-xb::Value sendIf(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
 // The object's class name in upper case ("" for no object).
 xb::Text classOf(const xb::Value& object);
 bool isFolder(const xb::Value& control);

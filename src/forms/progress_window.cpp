@@ -10,6 +10,7 @@
 #include "core/value_text.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "platform/kit/system.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -32,24 +33,6 @@ Setting<Value> icon{"oIco"};
 
 constexpr long long kPlainGrey = 12632256; // the grey of oVx before the colour settings are read
 constexpr long long kWidth = 400, kHeight = 130;
-
-bool understood(const Value& receiver, std::string_view message) {
-    return receiver.isObject() && understands(receiver, message);
-}
-
-void sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    if (understood(receiver, message)) send(receiver, message, std::move(args));
-}
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-bool alive(const Value& window) {
-    Value h = memberOf(window, "hWnd");
-    return h.isNumber() && h.integer() > 0;
-}
 
 // The open progress window, or null (a window closed by the user counts as none).
 VxEdit* openWindow() {

@@ -15,6 +15,7 @@
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
+#include "forms/objects.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
@@ -43,23 +44,6 @@ Setting<Value> comboHeight{"nComboHeight"};
 
 Value callIf(std::string_view function, std::vector<Value> args) {
     return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
-}
-
-bool understood(const Value& receiver, std::string_view message) {
-    return receiver.isObject() && understands(receiver, message);
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return understood(receiver, message) ? send(receiver, message, std::move(args)) : Value();
-}
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
 }
 
 Value block(NativeBlock::Body body, const char* text) {

@@ -5,6 +5,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/objects.h"
 #include "forms/scripted_mdi.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
@@ -18,16 +19,6 @@ using data::isTrue;
 using data::send;
 
 namespace {
-
-Value memberOf(const Value& object, std::string_view name) {
-    Object* o = object.object();
-    return o ? o->get(runtime().symbol(name)) : Value();
-}
-
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
-    return receiver.isObject() && understands(receiver, message) ? send(receiver, message, std::move(args))
-                                                                 : Value();
-}
 
 Value itemAction(const Value& action) {
     if (action.isBlock()) return action;

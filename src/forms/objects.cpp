@@ -1,0 +1,45 @@
+#include "forms/objects.h"
+
+#include "core/upcalls.h"
+#include "platform/kit/window.h"
+
+namespace forms {
+
+using namespace xb;
+
+bool understands(const Value& object, std::string_view message) {
+    Object* o = object.object();
+    Class* c = o ? o->klass() : nullptr;
+    const Class::Entry* e = c ? c->find(runtime().symbol(message)) : nullptr;
+    return e && e->kind == Class::Kind::Method;
+}
+
+Value memberOf(const Value& object, std::string_view name) {
+    Object* o = object.object();
+    return o ? o->get(runtime().symbol(name)) : Value();
+}
+
+void setMemberOf(const Value& object, std::string_view name, const Value& value) {
+    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+}
+
+Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args) {
+    if (!understands(receiver, message)) return Value();
+    return runtime().send(receiver, message, Args(args));
+}
+
+Value callIfDefined(std::string_view function, std::vector<Value> args) {
+    return core::upcall::defined(function) ? runtime().call(function, Args(args)) : Value();
+}
+
+kit::Handle handleOf(const Value& window) {
+    Value h = memberOf(window, "hWnd");
+    return h.isNumber() ? static_cast<kit::Handle>(h.integer()) : 0;
+}
+
+bool alive(const Value& window) {
+    kit::Handle h = handleOf(window);
+    return h > 0 && kit::isWindow(h);
+}
+
+} // namespace forms

@@ -1,0 +1,28 @@
+// The small calls the forms make on the script objects they hold: a member read or assigned by
+// name, a message sent only when the object answers it, a function called only when it is
+// defined, and whether a window still stands.
+#pragma once
+
+#include "platform/kit/kit.h"
+#include "platform/xbase/runtime.h"
+
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// Whether the object's class (or a parent) has a method of that name.
+bool understands(const xb::Value& object, std::string_view message);
+// A member by name; NIL when there is no object or no such member.
+xb::Value memberOf(const xb::Value& object, std::string_view name);
+// Assigns a member by name, adding it when the object lacks it.
+void setMemberOf(const xb::Value& object, std::string_view name, const xb::Value& value);
+// Sends the message when the object answers it; NIL otherwise.
+xb::Value sendIf(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
+// Calls the function when it is defined now (an installation's or a later folder's); NIL otherwise.
+xb::Value callIfDefined(std::string_view function, std::vector<xb::Value> args = {});
+// A window object's kit handle (0 when it has none), and whether that window still stands.
+kit::Handle handleOf(const xb::Value& window);
+bool alive(const xb::Value& window);
+
+} // namespace forms
