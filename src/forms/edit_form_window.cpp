@@ -621,6 +621,20 @@ void VxEdit::End() {
 
 // ---- focus ----
 
+namespace {
+
+// Whether the control's window lies inside the form's dialog or window.
+bool formHolds(VxEdit& form, const Value& control) {
+    std::vector<kit::Handle> mine;
+    for (const Value& w : {form.oDlg(), form.oWnd()})
+        if (windowAlive(w)) mine.push_back(kit::Handle(number(memberOf(w, "hWnd"))));
+    for (auto h = kit::Handle(number(memberOf(control, "hWnd"))); h; h = kit::parentOf(h))
+        if (std::find(mine.begin(), mine.end(), h) != mine.end()) return true;
+    return false;
+}
+
+} // namespace
+
 void VxEdit::GotFocus(Value noWindow) {
     Ref<VxEdit> self(this);
     Value lastKey = memberOf(oDlg(), "nLastKey");
@@ -640,8 +654,11 @@ void VxEdit::GotFocus(Value noWindow) {
 }
 
 void VxEdit::LostFocus() {
+    // The last control that got the focus, when it is one of this form's: a click into another
+    // form's field gives that field the focus before this form hears it lost it, and keeping the
+    // other form's field here would send the focus back and forth between the two for ever.
     Value control = script::upcall::namedValue("oControl");
-    if (control.isObject()) oControl = control;
+    if (control.isObject() && formHolds(*this, control)) oControl = control;
     call("SETKEY", {Value(121), Value()});
     evaluate(bLostFocus(), {Value(this)});
     for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})

@@ -78,6 +78,7 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override {
         switch (event->type()) {
         case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
         case QEvent::KeyRelease:
         case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
@@ -96,6 +97,11 @@ public:
         }
         if (typing) return false;
         if (!object->isWidgetType()) return false;
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            // The MDI keys belong to the frame, whichever widget inside has the focus.
+            if (mdiKeys(object, event)) return true;
+            if (event->type() == QEvent::ShortcutOverride) return false;
+        }
         if (object->property("brivantWindowBar").isValid()) return overOwnBar(object, event);
         Record* r = findWidget(object);
         if (!r) return false;

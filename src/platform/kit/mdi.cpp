@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -60,7 +61,44 @@ struct Activation {
     bool away = false;
 };
 
+// The kit's MDI client that steers the keys of a focus widget: the one the widget sits in, or else
+// the one that the widget's window holds.
+QMdiArea* clientForKeys(QWidget* focus) {
+    auto ours = [](QMdiArea* area) {
+        Record* r = area ? findWidget(area) : nullptr;
+        return r && r->kind == Kind::MdiClient && r->widget == area;
+    };
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && ours(sub->mdiArea())) return sub->mdiArea();
+    for (QMdiArea* area : focus->window()->findChildren<QMdiArea*>())
+        if (ours(area)) return area;
+    return nullptr;
+}
+
 } // namespace
+
+bool detail::mdiKeys(QObject* object, QEvent* event) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() != Qt::Key_F4 && k->key() != Qt::Key_F6) return false;
+    const Qt::KeyboardModifiers held = k->modifiers();
+    if (!(held & Qt::ControlModifier) || (held & Qt::AltModifier)) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus != object) return false;
+    QMdiArea* area = clientForKeys(focus);
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    Record* child = sub ? findWidget(sub) : nullptr;
+    if (!child || !sub->isEnabled()) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The press comes to us as a key, whatever shortcuts the children carry.
+        event->accept();
+        return true;
+    }
+    const std::int64_t command = k->key() == Qt::Key_F4            ? sc::Close
+                                 : (held & Qt::ShiftModifier) != 0 ? sc::PrevWindow
+                                                                   : sc::NextWindow;
+    sendSysCommand(child->handle, command);
+    return true;
+}
 
 void detail::hookMdiClient(Record& client) {
     auto* area = qobject_cast<QMdiArea*>(client.widget.data());
@@ -83,6 +121,10 @@ void detail::hookMdiClient(Record& client) {
         if (focused && (focused == now->widget || !sub->isAncestorOf(focused))) focused = nullptr;
         if (was != is && find(was)) deliver(was, wm::MdiActivate, std::uint64_t(was), std::int64_t(is));
         if (find(is)) deliver(is, wm::MdiActivate, std::uint64_t(was), std::int64_t(is));
+        // A handler that moved the activation on to another child has had the last word: giving
+        // the clicked widget the focus again would take the activation back, and the two children
+        // would pass it between them for ever.
+        if (state->active != is || state->away) return;
         if (focused && focused->isVisible() && focused->isEnabled() && QApplication::focusWidget() != focused)
             focused->setFocus(Qt::OtherFocusReason);
     });

@@ -3,6 +3,7 @@
 // owner on the menu window's image before it is shown. A bar lives in a frame that the kit puts
 // around a top-level window when it first gets a menu: the window's widget stays its client area.
 #include "platform/kit/bitmaps.h"
+#include "platform/kit/mdi.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
@@ -641,8 +642,16 @@ void watchMenuActivation() {
     });
 }
 
-void defaultSysCommand(Handle window, std::int64_t command) {
+} // namespace
+
+void detail::defaultSysCommand(Handle window, std::int64_t command) {
     switch (unsigned(command) & 0xFFF0) {
+    case sc::NextWindow:
+    case sc::PrevWindow:
+        // An MDI child hands the activation on to the next child of its client (or the previous).
+        if (Record* r = find(window); r && isMdiChild(window))
+            mdiNext(r->parent, (command & 0xFFF0) == sc::PrevWindow);
+        break;
     case sc::Close:
         sendMessage(window, wm::Close, 0, 0);
         break;
@@ -660,10 +669,12 @@ void defaultSysCommand(Handle window, std::int64_t command) {
     }
 }
 
-void sendSysCommand(Handle window, std::int64_t command) {
+void detail::sendSysCommand(Handle window, std::int64_t command) {
     auto answer = sendMessage(window, wm::SysCommand, std::uint64_t(command), 0);
     if (!answer && !exceptionPending() && find(window)) defaultSysCommand(window, command);
 }
+
+namespace {
 
 // Ends the menu: pop-ups closed, the bar's selection gone, WM_MENUSELECT "closed", and the
 // chosen item's command posted (or handed to the waiting trackPopupMenu).

@@ -75,7 +75,8 @@ constexpr int Hide = 0, Normal = 1, Minimized = 2, Maximize = 3, NoActivate = 4,
 // System commands (WM_SYSCOMMAND).
 namespace sc {
 constexpr unsigned Size = 0xF000, Move = 0xF010, Minimize = 0xF020, Maximize = 0xF030, NextWindow = 0xF040,
-                   Close = 0xF060, KeyMenu = 0xF100, Restore = 0xF120, ContextHelp = 0xF180;
+                   PrevWindow = 0xF050, Close = 0xF060, KeyMenu = 0xF100, Restore = 0xF120,
+                   ContextHelp = 0xF180;
 } // namespace sc
 
 // Virtual-key codes.

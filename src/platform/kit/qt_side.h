@@ -97,6 +97,15 @@ void endPaintersOn(Handle h);
 // Tells an MDI client's children when they become the active child and when they stop being it
 // (WM_MDIACTIVATE: wParam the child left, lParam the child taken), whichever widget has the focus.
 void hookMdiClient(Record& client);
+// The MDI keys, seen before the focused widget: Ctrl+F4 closes the active child of the client that
+// the focus is in (or that the focus widget's window holds), through WM_SYSCOMMAND SC_CLOSE; Ctrl+F6
+// activates the next child (SC_NEXTWINDOW), with Shift the previous one. Takes the key press and
+// the shortcut override that comes before it, so that no shortcut of Qt's claims the keys.
+bool mdiKeys(QObject* object, QEvent* event);
+// Sends WM_SYSCOMMAND; what the window leaves unanswered is done as by default (closing,
+// minimizing, the next MDI child ...).
+void sendSysCommand(Handle window, std::int64_t command);
+void defaultSysCommand(Handle window, std::int64_t command);
 // The icon an MDI child shows until it is given one of its own.
 QIcon defaultChildIcon();
 // Erases a self-drawn window's image with its background brush, or its colour.

@@ -36,8 +36,8 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oA:lActivated, oA:lMdi, ISVISIBLE(oA:oWnd:hWnd), ISVISIBLE(oA:oDlg:hWnd)}, {.T., .T., .T., .T.}, "the first form shows")
    CHECKEQ({WINDOWTEXT(oA:oWnd:hWnd), WINDOWTEXT(oB:oWnd:hWnd)}, {"Clientes A", "Clientes B"}, "each with its caption")
    CHECKEQ(Len(oFrame:aChildren()), 2, "two children in the frame")
-   oFieldA := EDITFIELD(oA:oDlg, 10, 10, 160, 24, "A")
-   oFieldB := EDITFIELD(oB:oDlg, 10, 10, 160, 24, "B")
+   oFieldA := EDITFIELD(oA:oDlg, 90, 10, 160, 24, "A")
+   oFieldB := EDITFIELD(oB:oDlg, 90, 10, 160, 24, "B")
    oFrame:Tile(.T.)
    PUMP()
    SCREENSHOT(oFrame:hWnd, "edit_form_mdi.png")
@@ -55,6 +55,15 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ(ATail(oVx:aKeys), {121, "Clientes B"}, "then the second, once it has the focus")
    CHECK(oFrmCli == oB, "... which publishes itself")
+
+   // A click into the other form's field takes the focus there and moves F10 and the hooks with it.
+   oVx:aHooks := {}
+   AEval({oA, oB}, {|o| o:bGotFocus := {|f| AAdd(oVx:aHooks, {"got", f:cTitle})}, ;
+      o:bLostFocus := {|f| AAdd(oVx:aHooks, {"lost", f:cTitle})}})
+   AEval({{oFieldA, "Clientes A", "Clientes B"}, {oFieldB, "Clientes B", "Clientes A"}}, {|a| ClickInto(a[1], a[2], a[3])})
+
+   // Ctrl+F6 in a field activates the next child, Ctrl+Shift+F6 the previous one.
+   AEval({{2, oA, "Clientes A"}, {3, oB, "Clientes B"}}, {|a| NextChild(oFrame, a[1], a[2], a[3])})
 
    // A refused close keeps the state and does not end the form.
    oB:Load(1)
@@ -102,6 +111,26 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oB:oWnd:hWnd, oVx:nEnds}, {0, nEnds + 2}, "Close ends the last form")
    CHECKEQ(AScan(GETAVXEDIT(), {|a| a[3] == oB}), 0, "... and its row")
    oFrame:End()
+RETURN NIL
+
+FUNCTION ClickInto(oField, cTo, cFrom)
+   oVx:aHooks := {}
+   CLICK(oField:hWnd, 30, 8)
+   PUMP()
+   CHECKEQ(FOCUSED(), oField:hWnd, "a click into " + cTo + "'s field keeps the focus there")
+   CHECKEQ(oVx:aHooks, {{"lost", cFrom}, {"got", cTo}}, "... " + cFrom + " hears it lost the focus, then " + cTo + " that it got it")
+   KEY(121)
+   PUMP()
+   CHECKEQ({ATail(oVx:aKeys), oFrmCli:cTitle}, {{121, cTo}, cTo}, "... and F10 and the public name go to " + cTo)
+RETURN NIL
+
+FUNCTION NextChild(oFrame, nModifiers, oTo, cTo)
+   KEY(117, nModifiers)
+   PUMP()
+   CHECK(oFrame:ChildActive() == oTo:oWnd, "Ctrl+" + IIf(nModifiers == 3, "Shift+", "") + "F6 activates " + cTo)
+   KEY(121)
+   PUMP()
+   CHECKEQ(ATail(oVx:aKeys), {121, cTo}, "... which F10 reaches")
 RETURN NIL
 
 FUNCTION DialogOpen(oD)
