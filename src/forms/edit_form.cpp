@@ -111,42 +111,6 @@ VxEdit::VxEdit() {
 
 // ---- the form's own members ----
 
-Value* VxEdit::ownSlot(Symbol* name) {
-    auto it = own_.find(name);
-    return it == own_.end() ? nullptr : &it->second;
-}
-
-void VxEdit::setOwn(Symbol* name, const Value& value) {
-    own_[name] = value;
-}
-
-Value VxEdit::member(Symbol* name) {
-    if (Value* v = ownSlot(name)) return *v;
-    Class* c = klass();
-    const Class::Entry* e = c ? c->find(name) : nullptr;
-    return e && e->kind != Class::Kind::Method ? get(name) : Value();
-}
-
-bool VxEdit::hasMember(Symbol* name) {
-    if (ownSlot(name)) return true;
-    Class* c = klass();
-    const Class::Entry* e = c ? c->find(name) : nullptr;
-    return e && e->kind != Class::Kind::Method;
-}
-
-void VxEdit::setMember(Symbol* name, const Value& value) {
-    if (ownSlot(name)) {
-        own_[name] = value;
-        return;
-    }
-    Class* c = klass();
-    const Class::Entry* e = c ? c->find(name) : nullptr;
-    if (e && e->kind != Class::Kind::Method)
-        set(name, value);
-    else
-        own_[name] = value;
-}
-
 long long VxEdit::option() {
     Value v = member(runtime().symbol("nOption"));
     return v.isNumber() ? v.integer() : 0;
@@ -154,17 +118,6 @@ long long VxEdit::option() {
 
 void VxEdit::setOption(long long value) {
     setMember(runtime().symbol("nOption"), Value(value));
-}
-
-void VxEdit::traverse(Visitor& visitor) const {
-    Object::traverse(visitor);
-    for (const auto& [name, value] : own_)
-        visitor.visit(value);
-}
-
-void VxEdit::clear() {
-    std::unordered_map<Symbol*, Value>().swap(own_);
-    Object::clear();
 }
 
 void VxEdit::publish() {

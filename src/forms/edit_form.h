@@ -12,13 +12,14 @@
 #pragma once
 
 #include "forms/objects.h"
+#include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
 #include <unordered_map>
 
 namespace forms {
 
-class VxEdit : public xb::Object {
+class VxEdit : public OwnMembers {
 public:
     VxEdit();
 
@@ -252,14 +253,6 @@ public:
     // the script's function of that name.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
 
-    // The form's own members (table columns, controls, what scripts assign): read, assign, ask.
-    xb::Value* ownSlot(xb::Symbol* name);
-    void setOwn(xb::Symbol* name, const xb::Value& value);
-    // Any member by name: declared or the form's own; NIL when it has none.
-    xb::Value member(xb::Symbol* name);
-    bool hasMember(xb::Symbol* name);
-    void setMember(xb::Symbol* name, const xb::Value& value);
-
     // The form published again under its public name, as every got-focus and script dispatch does.
     void publish();
 
@@ -267,11 +260,7 @@ public:
     long long option();
     void setOption(long long value);
 
-    void traverse(xb::Visitor& visitor) const override;
-    void clear() override;
-
 private:
-    std::unordered_map<xb::Symbol*, xb::Value> own_;
     bool ended_ = false;
     xb::Array loaded_; // the snapshot: {name, value} of each column member
     void focusAfterLoad();

@@ -42,7 +42,6 @@ namespace {
 // The slots of a button table row.
 enum Slot : std::size_t { sButton = 1, sBitmap, sToolTip, sAction, sWhen, sEnabled, sName, sKey, sCount = 8 };
 
-Setting<Value> nGris{"nGris"};
 Setting<Value> cPathBitmaps{"cPathBitmaps"};
 
 long long number(const Value& v, long long fallback = 0) {
@@ -385,7 +384,7 @@ void VxEdit::putBar() {
 
     RECCOUNT(Value(true));
     RECCOUNT(Value(false));
-    const Value pane = nGris.get().isNumber() ? nGris.get() : Value();
+    const Value pane = vx::nGris.get().isNumber() ? vx::nGris.get() : Value();
     if (pane.isNumber()) {
         sendIf(bar, "SetColor", {Value(0), pane});
         for (const Value& v : rows)
@@ -584,7 +583,7 @@ Value VxEdit::SETBTNBAR(Value heightArg, Value widthArg, Value barArg, Value lef
     cargo[0] = Value(true);
     setMemberOf(bar, "Cargo", Value(cargo));
     setMember(runtime().symbol("lBarDef"), Value(false));
-    if (nGris.get().isNumber()) sendIf(bar, "SetColor", {Value(0), nGris.get()});
+    if (vx::nGris.get().isNumber()) sendIf(bar, "SetColor", {Value(0), vx::nGris.get()});
     const long long width = number(widthArg, 40), height = number(heightArg, 40);
     long long x = number(leftArg, 15);
     Value controls = memberOf(bar, "aControls");

@@ -190,21 +190,12 @@ void VxEdit::DestroyMsg() {
 // ---- the message bar ----
 
 void VxEdit::SetMsgItem(Value text, Value width, Value action) {
-    if (!aMsgItem().isArray()) aMsgItem = Value(Array{});
-    aMsgItem.get().array().append(Value(Array{text, width, action, Value()}));
+    addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
 }
 
 void VxEdit::SetMsgItemText(Value item, Value text) {
-    if (!aMsgItem().isArray() || !item.isNumber()) return;
-    const Array items = aMsgItem().array();
-    const long long n = item.integer();
-    if (n < 1 || n > static_cast<long long>(items.size()) || !items[n - 1].isArray()) return;
-    Array row = items[n - 1].array();
-    const Text shown = core::asText(text);
-    row[0] = Value(shown);
-    sendIf(row.at1(4), "SetText", {Value(shown)});
-    sendIf(row.at1(4), "Refresh");
+    setMessageItemText(aMsgItem(), item, text);
 }
 
 void VxEdit::SetMsg(Value text) {

@@ -1,7 +1,9 @@
 #include "forms/objects.h"
 
+#include "core/conversions.h"
 #include "core/upcalls.h"
 #include "platform/kit/window.h"
+#include "platform/xbase/array.h"
 
 namespace forms {
 
@@ -40,6 +42,23 @@ kit::Handle handleOf(const Value& window) {
 bool alive(const Value& window) {
     kit::Handle h = handleOf(window);
     return h > 0 && kit::isWindow(h);
+}
+
+void addMessageItem(Field<Value>& items, const Value& text, const Value& width, const Value& action) {
+    if (!items.get().isArray()) items = Value(Array{});
+    items.get().array().append(Value(Array{text, width, action, Value()}));
+}
+
+void setMessageItemText(const Value& items, const Value& item, const Value& text) {
+    if (!items.isArray() || !item.isNumber()) return;
+    const Array list = items.array();
+    const long long n = item.integer();
+    if (n < 1 || n > static_cast<long long>(list.size()) || !list[n - 1].isArray()) return;
+    Array row = list[n - 1].array();
+    const Text shown = core::asText(text);
+    row[0] = Value(shown);
+    sendIf(row.at1(4), "SetText", {Value(shown)});
+    sendIf(row.at1(4), "Refresh");
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/kit/kit.h"
+#include "platform/xbase/field.h"
 #include "platform/xbase/runtime.h"
 
 #include <string_view>
@@ -24,5 +25,11 @@ xb::Value callIfDefined(std::string_view function, std::vector<xb::Value> args =
 // A window object's kit handle (0 when it has none), and whether that window still stands.
 kit::Handle handleOf(const xb::Value& window);
 bool alive(const xb::Value& window);
+
+// The message items of a form's message bar, rows {text, width, action, item control}: one added
+// (the list made when the member holds none), and one item's text shown again.
+void addMessageItem(xb::Field<xb::Value>& items, const xb::Value& text, const xb::Value& width,
+                    const xb::Value& action);
+void setMessageItemText(const xb::Value& items, const xb::Value& item, const xb::Value& text);
 
 } // namespace forms

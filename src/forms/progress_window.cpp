@@ -11,6 +11,7 @@
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/objects.h"
+#include "forms/settings.h"
 #include "platform/kit/system.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -28,8 +29,6 @@ using data::send;
 namespace {
 
 Setting<Value> msgRun{"oMsgRun"};
-Setting<Value> grey2{"nGris2"};
-Setting<Value> icon{"oIco"};
 
 constexpr long long kPlainGrey = 12632256; // the grey of oVx before the colour settings are read
 constexpr long long kWidth = 400, kHeight = 130;
@@ -79,7 +78,7 @@ void makeTopLevel(VxEdit& form, long long top, long long left) {
                          Value(),
                          Value(),
                          Value(),
-                         icon.get(),
+                         vx::oIco.get(),
                          Value(),
                          Value(false),
                          Value(false),
@@ -114,7 +113,7 @@ Value makeWindow(const Value& title, const Value& text, double total, bool stop,
     form->nData = Value(total);
     form->lStop_ = Value(stop);
     form->lReset = Value(reset);
-    form->nClrPane = grey2.get();
+    form->nClrPane = vx::nGris2.get();
     // The progress window is no screen of the caller's script: that script's close hook is not
     // its own.
     form->cOnClose = Value(Text());
@@ -129,7 +128,7 @@ Value makeWindow(const Value& title, const Value& text, double total, bool stop,
 
     Value say = send(call("TSAY"), "New",
                      {Value(16LL), Value(4LL), Value(350LL), Value(30LL), form->cText(), holder, Value(),
-                      Value(), grey2.get()});
+                      Value(), vx::nGris2.get()});
     form->setMember(runtime().symbol("oSay"), say);
     if (total > 0) {
         Value setGet = block(
@@ -173,7 +172,7 @@ Value msgRunView(Value title, Value text, Value total, Value stop, Value reset) 
     if (!title.isText()) title = Value(Text("Procesando"));
     if (text.isNil()) text = Value(Text(std::string(100, ' ')));
     const double count = numberOf(total);
-    if (grey2.get().isNumber() && grey2.get().integer() == kPlainGrey)
+    if (vx::nGris2.get().isNumber() && vx::nGris2.get().integer() == kPlainGrey)
         script::runInstallationScript("CONFIGSYSLOAD", {});
     if (VxEdit* open = openWindow()) {
         Ref<VxEdit> held(open);

@@ -16,6 +16,7 @@
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
 #include "forms/objects.h"
+#include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
@@ -35,12 +36,6 @@ using data::send;
 namespace {
 
 Setting<Value> openTableChk{"lOpenTableChk"};
-Setting<Value> grey{"nGris"};
-Setting<Value> pane1{"nClrPane1"};
-Setting<Value> pane2{"nClrPane2"};
-Setting<Value> icon{"oIco"};
-Setting<Value> ids{"aId"};
-Setting<Value> comboHeight{"nComboHeight"};
 
 Value callIf(std::string_view function, std::vector<Value> args) {
     return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
@@ -114,48 +109,14 @@ TMdi::TMdi() {
     lBmpGetBtn = Value(false);
     lMdiBar = Value(true);
     lOpenTableChk = openTableChk.get();
-    nClrText = grey.get();
+    nClrText = vx::nGris.get();
     for (Field<Value>* n : {&nClrText1, &nClrText2, &nClrText3, &nClrText4, &nClrText5, &nClrPane3, &nOption})
         *n = Value(0LL);
-    nClrPane1 = pane1.get();
-    nClrPane2 = pane2.get();
-    nClrPaneBar = grey.get();
+    nClrPane1 = vx::nClrPane1.get();
+    nClrPane2 = vx::nClrPane2.get();
+    nClrPaneBar = vx::nGris.get();
     lVScroll = Value(false);
     lHScroll = Value(false);
-}
-
-Value* TMdi::ownSlot(Symbol* name) {
-    auto it = own_.find(name);
-    return it == own_.end() ? nullptr : &it->second;
-}
-
-bool TMdi::declared(Symbol* name) {
-    Class* c = klass();
-    const Class::Entry* e = c ? c->find(name) : nullptr;
-    return e && e->kind != Class::Kind::Method;
-}
-
-void TMdi::setMember(Symbol* name, const Value& value) {
-    if (!ownSlot(name) && declared(name))
-        set(name, value);
-    else
-        own_[name] = value;
-}
-
-Value TMdi::member(Symbol* name) {
-    if (Value* v = ownSlot(name)) return *v;
-    return declared(name) ? get(name) : Value();
-}
-
-void TMdi::traverse(Visitor& visitor) const {
-    Object::traverse(visitor);
-    for (const auto& [name, value] : own_)
-        visitor.visit(value);
-}
-
-void TMdi::clear() {
-    std::unordered_map<Symbol*, Value>().swap(own_);
-    Object::clear();
 }
 
 // ---- creation ----
@@ -181,7 +142,7 @@ Value TMdi::New(Value title, Value varName, Value fileEdit, Value windows, Value
     aParam = Value(running ? running->aParams().shallowCopy() : Array{});
 
     if (isTrue(windows)) Windows(Value(), Value(), Value(), Value(), Value(), Value());
-    ids = Value(Array{});
+    vx::aId = Value(Array{});
     Text file = textOf(cFileEdit()).trimmed();
     if (!file.empty() && file.upper().find("FORMS\\") == Text::npos) cFileEdit = Value("FORMS\\" + file);
     openTableChk = tableCheck;
@@ -213,7 +174,7 @@ Value TMdi::Windows(Value top, Value left, Value bottom, Value right, Value maxi
                      Value(),
                      oMenu(),
                      Value(),
-                     icon.get(),
+                     vx::oIco.get(),
                      Value(),
                      Value(vScroll),
                      Value(hScroll),
@@ -228,11 +189,11 @@ Value TMdi::Windows(Value top, Value left, Value bottom, Value right, Value maxi
                      Value(true)});
     } else {
         oWnd = send(call("TMDICHILD"), "New",
-                    {Value(t), Value(l), Value(b), Value(r), cTitle(), callIf("VXWNDMAIN", {}), icon.get(),
-                     colour(nClrPane()), colour(nClrText()), Value(vScroll), Value(hScroll), Value(true),
-                     Value(isTrue(maximize))});
+                    {Value(t), Value(l), Value(b), Value(r), cTitle(), callIf("VXWNDMAIN", {}),
+                     vx::oIco.get(), colour(nClrPane()), colour(nClrText()), Value(vScroll), Value(hScroll),
+                     Value(true), Value(isTrue(maximize))});
     }
-    if (icon.get().isObject()) sendIf(oWnd(), "SetIcon", {icon.get()});
+    if (vx::oIco.get().isObject()) sendIf(oWnd(), "SetIcon", {vx::oIco.get()});
     callIf("SETWNDDEFAULT", {oWnd()});
     sendIf(oWnd(), "Hide");
     oDlg = oWnd();
@@ -275,7 +236,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
     // The bar takes its layout from the layout file.
     const Text file = textOf(cFileEdit()).trimmed();
     if (oBar().isObject() && !file.empty() && isTrue(call("FILE", {Value(file)}))) {
-        ids = Value(Array{});
+        vx::aId = Value(Array{});
         callIf("AUTOID", {oBar()});
         callIf("LOADFILEEDT", {Value(file)});
         callIf("PUTCONTROLS", {oBar(), Value(true), Value(true), Value(), Value(), form});
@@ -339,7 +300,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
     send(oWnd(), "Activate");
 
     // The bar's combo boxes take the configured height; bitmap fields get their buttons.
-    const long long height = number(comboHeight.get(), 140);
+    const long long height = number(vx::nComboHeight.get(), 140);
     Value controls = memberOf(oBar(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array() : Array{})
         if (classOf(c).find("COMBO") != Text::npos) setMemberOf(c, "nHeight", Value(height));

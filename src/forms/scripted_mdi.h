@@ -1,6 +1,7 @@
 // TMDI, the scripted MDI form, and VXMDI that makes one.
 #pragma once
 
+#include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
 #include <unordered_map>
@@ -11,7 +12,7 @@ class TScript;
 
 namespace forms {
 
-class TMdi : public xb::Object {
+class TMdi : public OwnMembers {
 public:
     TMdi();
 
@@ -60,16 +61,9 @@ public:
     xb::Value BMPGETBTN(xb::Value target, xb::Value u2, xb::Value width);
 
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
-    void traverse(xb::Visitor& visitor) const override;
-    void clear() override;
 
 private:
-    std::unordered_map<xb::Symbol*, xb::Value> own_;
     bool ended_ = false;
-    xb::Value* ownSlot(xb::Symbol* name);
-    bool declared(xb::Symbol* name);
-    void setMember(xb::Symbol* name, const xb::Value& value);
-    xb::Value member(xb::Symbol* name);
     xb::Value runIn(script::TScript& s, const xb::Text& name, xb::Args args);
 };
 

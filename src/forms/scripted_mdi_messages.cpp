@@ -37,22 +37,13 @@ bool emptyValue(const Value& v) {
 } // namespace
 
 void TMdi::SetMsgItem(Value text, Value width, Value action) {
-    if (!aMsgItem().isArray()) aMsgItem = Value(Array{});
-    aMsgItem.get().array().append(Value(Array{text, width, action, Value()}));
+    addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
     if (isTrue(lActivated())) SETMSGBAR_ON();
 }
 
 void TMdi::SetMsgItemText(Value item, Value text) {
-    if (!aMsgItem().isArray() || !item.isNumber()) return;
-    const Array items = aMsgItem().array();
-    const long long n = item.integer();
-    if (n < 1 || n > static_cast<long long>(items.size()) || !items[n - 1].isArray()) return;
-    Array row = items[n - 1].array();
-    const Text shown = core::asText(text);
-    row[0] = Value(shown);
-    sendIf(row.at1(4), "SetText", {Value(shown)});
-    sendIf(row.at1(4), "Refresh");
+    setMessageItemText(aMsgItem(), item, text);
 }
 
 void TMdi::SetMsg(Value text) {

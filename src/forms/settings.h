@@ -28,6 +28,9 @@ inline xb::Setting<xb::Value> aFonts{"aFonts"};             // the fonts of the 
 inline xb::Setting<xb::Value> aPutControls{"aPutControls"}; // the rows of the layout being applied
 inline xb::Setting<xb::Value> lServerDown{"lServerDown"};   // the update service may be asked for files
 inline xb::Setting<xb::Value> nGris2{"nGris2"};             // the pane colour that layouts may follow
+inline xb::Setting<xb::Value> nGris{"nGris"};               // the form colour
+inline xb::Setting<xb::Value> nClrPane1{"nClrPane1"};       // the two row colours of grids
+inline xb::Setting<xb::Value> nClrPane2{"nClrPane2"};
 inline xb::Setting<xb::Value> nComboHeight{"nComboHeight"}; // the least height of a laid-out combo box
 inline xb::Setting<xb::Value> lLabel{"lLabel"};             // labels take their layout's caption
 inline xb::Setting<xb::Value> cGet_Usuario{"cGet_Usuario"}; // the user the login accepted ("" before)

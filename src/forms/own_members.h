@@ -1,0 +1,32 @@
+// Objects whose members a script adds one object at a time: the edit form's table columns and
+// controls, a scripted MDI form's columns. A name the class declares is its member; any other a
+// script assigns belongs to this object alone, so another object of the class does not answer it.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+#include <unordered_map>
+
+namespace forms {
+
+class OwnMembers : public xb::Object {
+public:
+    // The object's own member of that name, or null.
+    xb::Value* ownSlot(xb::Symbol* name);
+    void setOwn(xb::Symbol* name, const xb::Value& value);
+    // Whether the class declares a member (not a method) of that name.
+    bool declared(xb::Symbol* name);
+    // Any member by name, declared or the object's own; NIL when it has none.
+    xb::Value member(xb::Symbol* name);
+    bool hasMember(xb::Symbol* name);
+    // Assigns a declared member, else the object's own (added when missing).
+    void setMember(xb::Symbol* name, const xb::Value& value);
+
+    void traverse(xb::Visitor& visitor) const override;
+    void clear() override;
+
+private:
+    std::unordered_map<xb::Symbol*, xb::Value> own_;
+};
+
+} // namespace forms
