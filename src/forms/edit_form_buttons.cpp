@@ -32,9 +32,6 @@
 namespace forms {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 using data::TTable;
 
 namespace {

@@ -26,9 +26,6 @@
 namespace forms {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 Text buildWhere(const Value& pairs); // edit_form_links.cpp
 
@@ -73,12 +70,6 @@ Value barWindow(VxEdit& form) {
 }
 
 // An action for a message item: a block as it is, a text compiled.
-Value itemAction(const Value& action) {
-    if (action.isBlock()) return action;
-    if (action.isText() && !action.text().trimmed().empty()) return call("BLOQUECOD", {Value(action.text())});
-    return Value();
-}
-
 Array controlsOf(const Value& dialog) {
     Value list = memberOf(dialog, "aControls");
     return list.isArray() ? list.array() : Array{};
@@ -213,18 +204,7 @@ void VxEdit::SETMSGBAR_ON() {
         bar = send(call("TMSGBAR"), "New", {window, Value(textOf(cMsgBar()))});
         if (!memberOf(window, "oMsgBar").isObject()) setMemberOf(window, "oMsgBar", bar);
     }
-    for (const Value& entry : aMsgItem().array()) {
-        if (!entry.isArray() || entry.array().at1(4).isObject()) continue;
-        Array row = entry.array();
-        if (row.size() < 4) row.resize(4);
-        const Text text = row.at1(1).isText() ? row.at1(1).text() : Text();
-        const long long width =
-            row.at1(2).isNumber() ? row.at1(2).integer() : static_cast<long long>(text.size());
-        Value item = send(call("TMSGITEM"), "New",
-                          {bar, Value(text), Value(width), Value(), Value(), Value(), Value(true),
-                           itemAction(row.at1(3)), Value()});
-        row[3] = item;
-    }
+    makeMessageItems(bar, aMsgItem());
 }
 
 // ---- the window ----

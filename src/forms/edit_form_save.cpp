@@ -36,9 +36,6 @@
 namespace forms {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 using data::TTable;
 
 namespace {

@@ -24,9 +24,6 @@ namespace forms {
 
 using namespace xb;
 using namespace layout;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
 

@@ -61,4 +61,25 @@ void setMessageItemText(const Value& items, const Value& item, const Value& text
     sendIf(row.at1(4), "Refresh");
 }
 
+void makeMessageItems(const Value& bar, const Value& items) {
+    if (!items.isArray()) return;
+    for (const Value& entry : items.array()) {
+        if (!entry.isArray() || entry.array().at1(4).isObject()) continue;
+        Array row = entry.array();
+        if (row.size() < 4) row.resize(4);
+        const Text text = row.at1(1).isText() ? row.at1(1).text() : Text();
+        const long long width =
+            row.at1(2).isNumber() ? row.at1(2).integer() : static_cast<long long>(text.size());
+        Value action = row.at1(3);
+        if (action.isText() && !action.text().trimmed().empty())
+            action = callIfDefined("BLOQUECOD", {Value(action.text())});
+        else if (!action.isBlock())
+            action = Value();
+        std::vector<Value> args{bar,     Value(text), Value(width), Value(), Value(),
+                                Value(), Value(true), action,       Value()};
+        std::vector<Value> none;
+        row[3] = runtime().send(runtime().call("TMSGITEM", Args(none)), "New", Args(args));
+    }
+}
+
 } // namespace forms

@@ -3,6 +3,7 @@
 // defined, and whether a window still stands.
 #pragma once
 
+#include "data/values.h"
 #include "platform/kit/kit.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/runtime.h"
@@ -11,6 +12,11 @@
 #include <vector>
 
 namespace forms {
+
+// The data layer's small readings and calls by name, as every form file uses them.
+using data::call;
+using data::isTrue;
+using data::send;
 
 // Whether the object's class (or a parent) has a method of that name.
 bool understands(const xb::Value& object, std::string_view message);
@@ -31,5 +37,7 @@ bool alive(const xb::Value& window);
 void addMessageItem(xb::Field<xb::Value>& items, const xb::Value& text, const xb::Value& width,
                     const xb::Value& action);
 void setMessageItemText(const xb::Value& items, const xb::Value& item, const xb::Value& text);
+// Makes on the bar the item control of every row that has none yet; a text action is compiled.
+void makeMessageItems(const xb::Value& bar, const xb::Value& items);
 
 } // namespace forms

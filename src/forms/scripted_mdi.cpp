@@ -29,9 +29,6 @@
 namespace forms {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
 

@@ -14,17 +14,8 @@
 namespace forms {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
-
-Value itemAction(const Value& action) {
-    if (action.isBlock()) return action;
-    if (action.isText() && !action.text().trimmed().empty()) return call("BLOQUECOD", {Value(action.text())});
-    return Value();
-}
 
 bool emptyValue(const Value& v) {
     if (v.isNil()) return true;
@@ -67,17 +58,7 @@ void TMdi::SETMSGBAR_ON() {
             core::asText(cMsgBar()).trimmed().empty() ? core::asText(cTitle()) : core::asText(cMsgBar());
         bar = send(call("TMSGBAR"), "New", {oWnd(), Value(text)});
     }
-    for (const Value& entry : aMsgItem().array()) {
-        if (!entry.isArray() || entry.array().at1(4).isObject()) continue;
-        Array row = entry.array();
-        if (row.size() < 4) row.resize(4);
-        const Text text = row.at1(1).isText() ? row.at1(1).text() : Text();
-        const long long width =
-            row.at1(2).isNumber() ? row.at1(2).integer() : static_cast<long long>(text.size());
-        row[3] = send(call("TMSGITEM"), "New",
-                      {bar, Value(text), Value(width), Value(), Value(), Value(), Value(true),
-                       itemAction(row.at1(3)), Value()});
-    }
+    makeMessageItems(bar, aMsgItem());
 }
 
 Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localField, Value memberName,
