@@ -31,7 +31,8 @@ bool dayAllowed(const Array& hours) {
     if (day.isArray()) {
         Value weekday = call("DOW", {call("DATE")});
         std::size_t n = weekday.isNumber() ? static_cast<std::size_t>(weekday.integer()) : 0;
-        if (n >= 1 && n <= day.array().size() && day.array()[n - 1].isLogical()) return day.array()[n - 1].logical();
+        if (n >= 1 && n <= day.array().size() && day.array()[n - 1].isLogical())
+            return day.array()[n - 1].logical();
     }
     return true;
 }

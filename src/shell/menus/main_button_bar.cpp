@@ -49,17 +49,19 @@ Text userBarMap() {
 
 bool mapHasRows(const Text& map) {
     if (map.empty()) return false;
-    Value found = core::upcall::sqlGet("VXMAPBARCPO", "MBC_CODBAR", "MBC_CODMAP" + core::comparison("=", Value(map)));
+    Value found =
+        core::upcall::sqlGet("VXMAPBARCPO", "MBC_CODBAR", "MBC_CODMAP" + core::comparison("=", Value(map)));
     return !core::asText(found).trimmed().empty();
 }
 
 Text barStatement() {
     const Text table = textSetting("cBotBar", "VXBOTBAR").trimmed();
-    const Text filter = truthOf(call("ISFIELD", {Value(table), Value("BOT_ACTIVO")})) ? " BOT_ACTIVO=1 " : " 1=1 ";
+    const Text filter =
+        truthOf(call("ISFIELD", {Value(table), Value("BOT_ACTIVO")})) ? " BOT_ACTIVO=1 " : " 1=1 ";
     const Text map = userBarMap();
     if (!mapHasRows(map)) return "SELECT * FROM " + table + " WHERE " + filter + " ORDER BY BOT_CODIGO";
-    return " SELECT * FROM " + table + " INNER JOIN VXMAPBARCPO ON MBC_CODBAR=BOT_CODIGO " + " WHERE " + filter +
-           " AND MBC_CODMAP" + core::comparison("=", Value(map)) + " ORDER BY BOT_CODIGO";
+    return " SELECT * FROM " + table + " INNER JOIN VXMAPBARCPO ON MBC_CODBAR=BOT_CODIGO " + " WHERE " +
+           filter + " AND MBC_CODMAP" + core::comparison("=", Value(map)) + " ORDER BY BOT_CODIGO";
 }
 
 // The picture of a button: the file-name part of the stored name, in the installation's bitmaps.
@@ -88,7 +90,8 @@ void traceRow(const Value& rows) {
     if (!names.isArray()) return;
     Text text = "BTNBOTBAR:";
     for (const Value& field : names.array()) {
-        Text name = core::asText(field.isArray() && !field.array().empty() ? field.array()[0] : field).trimmed();
+        Text name =
+            core::asText(field.isArray() && !field.array().empty() ? field.array()[0] : field).trimmed();
         text += "\r\n" + name + ":" + core::asText(column(rows, name.view()));
     }
     traceLine(text);
@@ -139,19 +142,24 @@ void placeButtons(Value bar, Value moduleGiven, Value buttons, Value width, Valu
     if (height.isNumber()) sendTo(bar, "_nBtnHeight", {height});
     sendTo(bar, "_bRClicked", {Value(Block::native([](Args) { return Value(); }))});
     if (!flagSetting("lHorario", true) || !flagSetting("lBotBar", true)) {
-        Value exit(Block::native([](Args) { return call("SALIR", {Value(), Value(true)}); },
-                                 "{|| SALIR(, .T.)}"));
-        newButton({Value("BITMAPS\\xSALIR.BMP"), Value(), Value("Salir de " + textSetting("cVxSys")), bar, exit});
+        Value exit(Block::native(
+            [](Args) {
+                return call("SALIR", {Value(), Value(true)});
+            },
+            "{|| SALIR(, .T.)}"));
+        newButton(
+            {Value("BITMAPS\\xSALIR.BMP"), Value(), Value("Salir de " + textSetting("cVxSys")), bar, exit});
         return;
     }
     const Text module = moduleGiven.isText() ? moduleGiven.text().trimmed() : textSetting("cModulo", "01");
     if (!buttons.isArray()) return;
     auto col = [&buttons](std::size_t c) {
-        return c <= buttons.array().size() && buttons.array()[c - 1].isArray() ? buttons.array()[c - 1].array()
-                                                                               : Array{};
+        return c <= buttons.array().size() && buttons.array()[c - 1].isArray()
+                   ? buttons.array()[c - 1].array()
+                   : Array{};
     };
-    Array modules = col(barModule), files = col(barBitmap), captions = col(barCaption), actions = col(barAction),
-          tips = col(barToolTip), conditions = col(barCondition);
+    Array modules = col(barModule), files = col(barBitmap), captions = col(barCaption),
+          actions = col(barAction), tips = col(barToolTip), conditions = col(barCondition);
     for (std::size_t i = 1; i <= modules.size(); ++i) {
         const Text owner = core::asText(modules.at1(i)).trimmed();
         if (owner != module && owner != "00") continue;

@@ -56,10 +56,11 @@ struct Builder {
             call("MENUBEGIN", {Value(true)});
             return;
         }
-        call("C5MENUBEGIN", {Value(true), Value(false), Value(), Value(), Value(), setting("nMenuItemClrPane"),
-                             Value(), Value(), setting("oFontMenu"), setting("nMenuItemClrText"),
-                             setting("lMenu3D"), Value(), Value(), setting("nMenuItemSelPane"),
-                             setting("nMenuItemSelText"), Value(), setting("cMenuWav")});
+        call("C5MENUBEGIN",
+             {Value(true), Value(false), Value(), Value(), Value(), setting("nMenuItemClrPane"), Value(),
+              Value(), setting("oFontMenu"), setting("nMenuItemClrText"), setting("lMenu3D"), Value(),
+              Value(), setting("nMenuItemSelPane"), setting("nMenuItemSelText"), Value(),
+              setting("cMenuWav")});
     }
     Value item(const Text& prompt, const Text& note, bool active, const Value& action, const Text& bitmap,
                const Value& when) const {
@@ -135,9 +136,8 @@ void addWindowPopup(const Builder& b, const Value& window) {
         std::string name(method);
         std::vector<Value> held = args;
         held.push_back(window);
-        return Value(Block::native(
-            [window, name, args](Args) { return sendIfAny(window, name, args); },
-            Text("{|| oWnd:") + Text(name) + "()}", held));
+        return Value(Block::native([window, name, args](Args) { return sendIfAny(window, name, args); },
+                                   Text("{|| oWnd:") + Text(name) + "()}", held));
     };
     b.item("&Tile Vertical", "Vertical arranges the windows as nonoverlapping tiles", true,
            act("Tile", {Value(true)}), Text(), when(1));
@@ -159,7 +159,8 @@ void addWindowPopup(const Builder& b, const Value& window) {
 void addHelpPopup(const Builder& b, const Value& aboutGiven, const Value& nameGiven) {
     const Text about = (aboutGiven.isText() ? aboutGiven.text() : message("ACERCA DE ", 668)) +
                        (nameGiven.isText() ? nameGiven.text() : Text(" Brivant"));
-    b.item(textSetting("cMenu09", message("Ayuda", 146)), Text(), true, Value(), textSetting("cBmpHelp"), Value());
+    b.item(textSetting("cMenu09", message("Ayuda", 146)), Text(), true, Value(), textSetting("cBmpHelp"),
+           Value());
     b.beginPopup();
     bool above = false;
     Value entries = setting("aMenuHlp");
@@ -175,7 +176,8 @@ void addHelpPopup(const Builder& b, const Value& aboutGiven, const Value& nameGi
     if (above && (!web.empty() || !mail.empty())) b.separator();
     if (!web.empty()) b.item(web, Text(), true, scriptBlock("BRIVANTNET", {Value(web)}), Text(), Value());
     if (!mail.empty())
-        b.item(textSetting("cMsgEmail", mail), Text(), true, scriptBlock("MAILTO", {Value(mail)}), Text(), Value());
+        b.item(textSetting("cMsgEmail", mail), Text(), true, scriptBlock("MAILTO", {Value(mail)}), Text(),
+               Value());
     if (above || !web.empty() || !mail.empty()) b.separator();
     b.item(textSetting("cCercaDe", message("Acerca de...", 110)), Text(), true,
            scriptBlock("ACERCADE", {Value(about)}), Text(), Value());
@@ -247,9 +249,8 @@ void reconnectIfLost(const Value& window) {
 
 // The exit entry: the script VXFIN, whatever the hours.
 void addExitItem(const Builder& b) {
-    b.item(textSetting("cMenu10", message("S&alir", 132)),
-           message("Salir de ", 661) + textSetting("cVxSys"), true, scriptBlock("VXFIN"), textSetting("cBmpSalir"),
-           Value());
+    b.item(textSetting("cMenu10", message("S&alir", 132)), message("Salir de ", 661) + textSetting("cVxSys"),
+           true, scriptBlock("VXFIN"), textSetting("cBmpSalir"), Value());
 }
 
 Value buildOldMenu(Value windowGiven, Value moduleGiven) {
@@ -262,8 +263,8 @@ Value buildOldMenu(Value windowGiven, Value moduleGiven) {
     // The edit pop-up works on the focused control.
     b.item("&Editar", Text(), true, Value(), Text(), Value());
     b.beginPopup();
-    for (auto [prompt, method] : {std::pair{"&Deshacer", "UnDo"}, {"Cor&tar", "Cut"}, {"&Copiar", "Copy"},
-                                  {"&Pegar", "Paste"}}) {
+    for (auto [prompt, method] :
+         {std::pair{"&Deshacer", "UnDo"}, {"Cor&tar", "Cut"}, {"&Copiar", "Copy"}, {"&Pegar", "Paste"}}) {
         std::string name(method);
         b.item(prompt, Text(), true,
                Value(Block::native([name](Args) { return sendIfAny(setting("oControl"), name); })), Text(),
@@ -275,15 +276,17 @@ Value buildOldMenu(Value windowGiven, Value moduleGiven) {
         const char* member;
         const char* spanish;
         long long number;
-    } groups[] = {{"aMenuMac", "Macros ", 0},       {"aMenuApl", "Aplicaciones", 672},
-                  {"aMenuFil", "Ficheros ", 673},   {"aMenuTra", "Transacciones ", 674},
-                  {"aMenuInf", "Informes ", 675},   {"aMenuPro", "Procesos", 676},
+    } groups[] = {{"aMenuMac", "Macros ", 0},     {"aMenuApl", "Aplicaciones", 672},
+                  {"aMenuFil", "Ficheros ", 673}, {"aMenuTra", "Transacciones ", 674},
+                  {"aMenuInf", "Informes ", 675}, {"aMenuPro", "Procesos", 676},
                   {"aMenuOtr", "Otros", 677}};
     for (const auto& g : groups)
-        addGroupPopup(b, g.number ? message(g.spanish, g.number) : Text(g.spanish), setting(g.member), Text());
+        addGroupPopup(b, g.number ? message(g.spanish, g.number) : Text(g.spanish), setting(g.member),
+                      Text());
     addWindowPopup(b, window);
     b.item(message("&Cerrar", 678), Text(), true,
-           Value(Block::native([window](Args) { return sendIfAny(window, "End"); }, "{|| oWnd:End()}", {window})),
+           Value(Block::native([window](Args) { return sendIfAny(window, "End"); }, "{|| oWnd:End()}",
+                               {window})),
            Text(), Value());
     b.end();
     sendIfAny(window, "SetMenu", {menu});
@@ -311,8 +314,8 @@ Value buildMenu(Value windowGiven, Value moduleGiven) {
         b.beginBar(window);
     groupsFor(module);
     for (const Group& g : kGroups) {
-        const Text caption =
-            g.number ? textSetting(g.caption, message(g.spanish, g.number)) : textSetting(g.caption, g.spanish);
+        const Text caption = g.number ? textSetting(g.caption, message(g.spanish, g.number))
+                                      : textSetting(g.caption, g.spanish);
         addGroupPopup(b, caption, setting(g.member), textSetting(g.bitmap));
     }
     addWindowPopup(b, window);

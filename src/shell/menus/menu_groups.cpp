@@ -82,11 +82,11 @@ Text withAccelerator(const Text& caption, std::set<char>& used) {
 // The statement of a group: one row per module for the applications, else the module's entries
 // by position. The module and the group are values, escaped as literals.
 Text groupStatement(const Text& module, const Text& group) {
-    Text condition =
-        group == "A"
-            ? "WHERE MNU_VERTIC" + core::comparison("=", Value(group)) + " GROUP BY MNU_MODULO ORDER BY MNU_MODULO"
-            : "WHERE MNU_MODULO" + core::comparison("=", Value(module)) + " AND MNU_VERTIC" +
-                  core::comparison("=", Value(group)) + " GROUP BY MNU_CODIGO ORDER BY MNU_HORIZO";
+    Text condition = group == "A" ? "WHERE MNU_VERTIC" + core::comparison("=", Value(group)) +
+                                        " GROUP BY MNU_MODULO ORDER BY MNU_MODULO"
+                                  : "WHERE MNU_MODULO" + core::comparison("=", Value(module)) +
+                                        " AND MNU_VERTIC" + core::comparison("=", Value(group)) +
+                                        " GROUP BY MNU_CODIGO ORDER BY MNU_HORIZO";
     return "SELECT * FROM " + textSetting("cMenu", "VXMENU").trimmed() + " " + condition + " ";
 }
 
@@ -163,7 +163,8 @@ Array readMenuGroup(const Text& module, const Text& group) {
     Value alwaysTrue(Block::native([](Args) { return Value(true); }, "{||.T.}"));
     for (sendTo(rows, "GoTop"); !sendTo(rows, "Eof").logical(); sendTo(rows, "Skip")) {
         Text rowModule = core::asText(column(rows, "MNU_MODULO"));
-        Text key = rowModule + core::asText(column(rows, "MNU_VERTIC")) + core::asText(column(rows, "MNU_HORIZO"));
+        Text key =
+            rowModule + core::asText(column(rows, "MNU_VERTIC")) + core::asText(column(rows, "MNU_HORIZO"));
         Text condition = trimmedColumn(rows, "MNU_CONDIC");
         if (condition.empty()) condition = ".T.";
         Text action = trimmedColumn(rows, "MNU_ACCION");
@@ -200,12 +201,15 @@ Array readMenuGroup(const Text& module, const Text& group) {
 void loadMenuGroups(const Text& module) {
     assign("aMenuMac", Value(readMenuGroup("00", "M")));
     assign("aMenuApl", Value(readMenuGroup("00", "A")));
-    for (auto [name, group] : {std::pair{"aMenuFil", "F"}, {"aMenuTra", "T"}, {"aMenuCon", "C"}, {"aMenuInf", "I"},
-                               {"aMenuPro", "P"}, {"aMenuOtr", "O"}})
+    for (auto [name, group] : {std::pair{"aMenuFil", "F"},
+                               {"aMenuTra", "T"},
+                               {"aMenuCon", "C"},
+                               {"aMenuInf", "I"},
+                               {"aMenuPro", "P"},
+                               {"aMenuOtr", "O"}})
         assign(name, Value(readMenuGroup(module, group)));
     loadedMenuModule() = module;
 }
-
 
 namespace menus {
 
