@@ -106,7 +106,7 @@ Array loadButtons() {
     Value rows = core::upcall::openTable(barStatement());
     if (!rows.isObject()) return columns;
     const bool traced = tracing();
-    for (sendTo(rows, "GoTop"); !truthOf(sendTo(rows, "Eof")); sendTo(rows, "Skip")) {
+    for (sendTo(rows, "GoTop"); !pastLastRow(rows); sendTo(rows, "Skip")) {
         const Text file = pictureFile(trimmedColumn(rows, "BOT_BMP"));
         const Text condition = trimmedColumn(rows, "BOT_CONDIC");
         add(barModule, Value(trimmedColumn(rows, "BOT_APLICA")));

@@ -47,6 +47,10 @@ void traceLine(const Text& text) {
 Text message(const char* spanish, long long number) {
     return core::translate(Text::fromUtf8(spanish), number);
 }
+bool pastLastRow(const Value& table) {
+    Value eof = sendTo(table, "Eof");
+    return !eof.isLogical() || eof.logical();
+}
 Value column(const Value& table, std::string_view name) {
     return sendTo(table, "FieldGet", {Value(Text(name))});
 }
@@ -161,7 +165,7 @@ Array readMenuGroup(const Text& module, const Text& group) {
     std::set<char> used;
     Array helpFiles;
     Value alwaysTrue(Block::native([](Args) { return Value(true); }, "{||.T.}"));
-    for (sendTo(rows, "GoTop"); !sendTo(rows, "Eof").logical(); sendTo(rows, "Skip")) {
+    for (sendTo(rows, "GoTop"); !pastLastRow(rows); sendTo(rows, "Skip")) {
         Text rowModule = core::asText(column(rows, "MNU_MODULO"));
         Text key =
             rowModule + core::asText(column(rows, "MNU_VERTIC")) + core::asText(column(rows, "MNU_HORIZO"));

@@ -21,6 +21,8 @@ bool tracing();
 void traceLine(const xb::Text& text);
 // The message in the installation's language.
 xb::Text message(const char* spanish, long long number);
+// Whether a table object stands past its last row (an answer that is no logical ends the walk).
+bool pastLastRow(const xb::Value& table);
 // A row's column of a table object, as text (trimmed when asked).
 xb::Value column(const xb::Value& table, std::string_view name);
 
