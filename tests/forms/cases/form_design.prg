@@ -197,7 +197,7 @@ FUNCTION BarForm()
    TBtnBmp():NewBar("nada.bmp", "Uno", "Uno", oForm:oBar, {|| NIL})
    oForm:SETBTNBAR()
    TGet():New(8, 120, {|u| "barra"}, oForm:oBar, 100, 24, , , , , , , , .T.)
-   TSay():New(10, 240, 80, 20, "En barra", oForm:oBar)
+   TSay():New(10, 320, 80, 20, "En barra", oForm:oBar)
    // As Activate numbers a bar that stands when the form opens: after the dialog's controls.
    oVx:aId := {}
    AUTOID(oForm:oDlg)
