@@ -215,7 +215,7 @@ bool VxEdit::SetIcon(Value file) {
     Text name = textOf(file).trimmed();
     if (name.find('.') == Text::npos) name += ".ICO";
     Value path = call("VXBMP", {Value(name)});
-    Value icon = send(call("TICON"), "New", {Value(), Value(), Value(textOf(path)), window});
+    Value icon = send(call("TICON"), "New", {Value(textOf(path))});
     sendIf(window, "SetIcon", {icon});
     return true;
 }
@@ -323,6 +323,11 @@ Value setFocusGet(Value dialog, Value classesArg, Value refreshArg, Value focus)
 void killGridCells(const Value& grid) {
     Value columns = memberOf(grid, "aCols");
     for (const Value& col : columns.isArray() ? columns.array() : Array{}) {
+        // The column's own way ends the editor and tells the grid it is no longer editing.
+        if (understands(col, "KillGet")) {
+            sendIf(col, "KillGet");
+            continue;
+        }
         Value editor = memberOf(col, "oEditGet");
         if (!editor.isObject()) editor = memberOf(col, "oEdit");
         if (!editor.isObject()) continue;

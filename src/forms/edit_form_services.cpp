@@ -221,7 +221,7 @@ bool VxEdit::LbxRefresh() {
         }
     }
     if (names.empty()) return true;
-    const bool include = numberOf(nMode()) == 0;
+    const bool include = option() == 1;
     const Value first = Get(Value(names[0]));
     sendIf(list, "Refresh", {Value(include), first});
     if (first.isText() && names.size() > 1) {

@@ -238,6 +238,10 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
 
     vx::aId = Value(Array{});
     callIfDefined("AUTOID", {oDlg()});
+    // A bar the script built for itself holds controls too: they are numbered after the dialog's,
+    // the counters going on, so that the layout tells the two apart.
+    if (isTrue(lMdiBar()) && alive(oBar()) && oBar().object() != oDlg().object())
+        callIfDefined("AUTOID", {oBar()});
     lSalir = Value(false);
     setMember(runtime().symbol("lValid"), Value(false));
     Value controls = memberOf(oDlg(), "aControls");

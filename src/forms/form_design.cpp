@@ -7,11 +7,14 @@
 //
 // The design menu is only for a user who has logged in: the login dialog itself, and any form
 // shown before it, gets none, since its script editor would open the installation to anyone.
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
 #include "forms/settings.h"
 #include "platform/kit/pickers.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/convert.h"
@@ -40,9 +43,14 @@ Value script(const char* name, std::vector<Value> args) {
 }
 
 // SCRRUN of an installation script with the function to run in it.
-Value scriptFunction(const char* name, const char* function, Value argument) {
+Value scriptFunction(const char* name, const char* function, std::vector<Value> args) {
     call("VP", {Value(Text("SCRRUNFUNCTION")), Value(Text(function))});
-    return call("SCRRUN", {Value(Text(name)), argument});
+    args.insert(args.begin(), Value(Text(name)));
+    return call("SCRRUN", std::move(args));
+}
+
+Value scriptFunction(const char* name, const char* function, Value argument) {
+    return scriptFunction(name, function, std::vector<Value>{std::move(argument)});
 }
 
 void markDesign(const Value& form, const Value& dialog) {
@@ -119,6 +127,116 @@ void paintObject(const Value& control) {
             sendIf(page, "Refresh");
         }
     sendIf(control, "Refresh");
+}
+
+// ---- the control list ----
+
+bool isGrid(const Value& control) {
+    Object* o = control.object();
+    return o && o->klass() && (o->klass()->isKindOf("TXBROWSE") || o->klass()->isKindOf("TSBROWSE"));
+}
+
+// A control's text as the list shows it: on one line.
+Text shownCaption(const Value& control) {
+    Text text = textOf(sendIf(control, "GetText"));
+    return replaceAll(replaceAll(text, "\r", " "), "\n", "");
+}
+
+// SELCONTROL(oDlg, oForm, lMoveAll): the controls of a window listed by class, text and id; the
+// one chosen (double click or " Seleccionar ") goes to the installation's size adjuster while
+// the list stands aside, and the list comes back for the next. The form's data grids stay
+// disabled while the list is open, so that none of them takes the keys meant for the list.
+void selControl(const Value& dialog, const Value& form, bool moveAll) {
+    if (moveAll) {
+        script("DLGCONTROLMOVE", {form, dialog});
+        return;
+    }
+    const Array controls = controlsOf(dialog);
+    Array rows;
+    std::vector<Value> listed;
+    for (const Value& control : controls) {
+        if (!control.isObject()) continue;
+        rows.append(Value(Array{Value(classOf(control)), Value(shownCaption(control)),
+                                Value(number(memberOf(control, "nResult")))}));
+        listed.push_back(control);
+    }
+    if (rows.empty()) rows.append(Value(Array{Value(Text()), Value(Text()), Value(0)}));
+    std::vector<Value> disabled;
+    std::function<void(const Value&)> disableGrids = [&](const Value& window) {
+        for (const Value& control : controlsOf(window)) {
+            if (isGrid(control) && kit::isEnabled(handleOf(control))) {
+                sendIf(control, "Disable");
+                disabled.push_back(control);
+            }
+            if (isFolder(control))
+                for (const Value& page : pagesOf(control))
+                    disableGrids(page);
+        }
+    };
+    const Value formDialog = memberOf(form, "oDlg");
+    disableGrids(formDialog.isObject() ? formDialog : dialog);
+
+    const long long gridWidth = 25 + 90 + 190 + 30 + 22, gridHeight = 260;
+    const long long width = gridWidth + 16, height = gridHeight + 60;
+    Value list = send(call("TDIALOG"), "New",
+                      {Value(0), Value(0), Value(height), Value(width), Value(Text("Controles ")), Value(),
+                       Value(), Value(), Value(), Value(), Value(), Value(), dialog, Value(true)});
+    Value grid = send(call("TXBROWSE"), "New", {list});
+    setMemberOf(grid, "nTop", Value(8));
+    setMemberOf(grid, "nLeft", Value(8));
+    setMemberOf(grid, "nBottom", Value(8 + gridHeight));
+    setMemberOf(grid, "nRight", Value(8 + gridWidth));
+    send(grid, "SetArray", {Value(rows), Value(false)});
+    setMemberOf(grid, "lRecordSelector", Value(true));
+    const Array columns = memberOf(grid, "aCols").array();
+    const struct {
+        const char* header;
+        long long width;
+        long long align;
+    } shape[] = {{"Control", 90, 0}, {"Data", 190, 0}, {"ID", 30, 1}};
+    for (std::size_t i = 0; i < 3 && i < columns.size(); ++i) {
+        setMemberOf(columns[i], "cHeader", Value(Text(shape[i].header)));
+        setMemberOf(columns[i], "nWidth", Value(shape[i].width));
+        setMemberOf(columns[i], "nDataStrAlign", Value(shape[i].align));
+        setMemberOf(columns[i], "nHeadStrAlign", Value(shape[i].align));
+    }
+    auto choose = [list, grid, listed, moveAll](Args) {
+        const long long at = number(memberOf(grid, "nArrayAt"));
+        if (at < 1 || std::size_t(at) > listed.size()) return Value();
+        const Value control = listed[std::size_t(at - 1)];
+        sendIf(list, "Hide");
+        scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
+        if (alive(list)) {
+            sendIf(list, "Show");
+            sendIf(grid, "SetFocus");
+        }
+        return Value();
+    };
+    setMemberOf(grid, "bLDblClick", block(choose, "{|| SELCONTROLPICK(oBrw) }"));
+    send(grid, "CreateFromCode");
+    const long long buttonTop = 8 + gridHeight + 12;
+    send(call("TBUTTON"), "New",
+         {Value(buttonTop), Value(width - 2 * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
+          list, block(choose, "{|| SELCONTROLPICK(oBrw) }"), Value(true)});
+    send(call("TBUTTON"), "New",
+         {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
+          block(
+              [list](Args) {
+                  sendIf(list, "End");
+                  return Value();
+              },
+              "{|| oDlg:End() }"),
+          Value(false), Value(true)});
+    send(list, "Activate",
+         {Value(), Value(), Value(), Value(true), Value(), Value(true),
+          block(
+              [grid](Args) {
+                  sendIf(grid, "SetFocus");
+                  return Value(true);
+              },
+              "{|| oBrw:SetFocus() }")});
+    for (const Value& control : disabled)
+        if (alive(control)) sendIf(control, "Enable");
 }
 
 // The dialog (or bar) whose controls a design step works on.
@@ -224,6 +342,21 @@ Text pageTitle(const Page& p) {
     return Text(std::to_string(p.number)) + ". " + folder + ":" + p.prompt;
 }
 
+// The list of a table's definable queries: a list browser, which a later part of the program
+// brings. Without it the user is told so rather than left with an item that does nothing.
+void tableQueries(const Text& table) {
+    if (!core::upcall::defined("VXLBX")) {
+        core::upcall::messageBox("MSGALERT",
+                                 "El navegador de listas no está disponible: no se pueden definir las "
+                                 "consultas de la tabla "_t +
+                                     table,
+                                 Text("Definir Consultas"));
+        return;
+    }
+    const Text where = "VIG_TABLA" + core::comparison("=", Value(table));
+    call("VXLBX", {Value(Text("VXVIEWGRU.LBX")), Value("Consultas de la tabla " + table), Value(where)});
+}
+
 void closeForm(const Value& form) {
     sendIf(form, "Close");
 }
@@ -253,18 +386,34 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
     separator();
     call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(file) + "]")});
     call("MENUBEGIN", {});
+    // A control list marks the form: what the size adjuster changes is written when it closes.
+    auto controlList = [dialog, form](const Value& window) {
+        markDesign(form, dialog);
+        selControl(window, form, false);
+    };
+    if (!windowForm)
+        for (const Page& p : pages)
+            item(pageTitle(p), [p, controlList] {
+                sendIf(p.folder, "SetOption", {Value(p.number)});
+                controlList(p.page);
+            });
     if (windowForm)
         item("&Ventana Principal  ", [pages, dialog, form] {
             for (const Page& p : pages)
                 designMode(p.page, false, true, form);
             designMode(dialog, true, true, form);
         });
+    item("&Controles de la Ventana Principal", [dialog, controlList] { controlList(dialog); });
     if (windowForm)
         for (const Page& p : pages) {
             item(pageTitle(p), [p, dialog, form] {
                 sendIf(p.folder, "SetOption", {Value(p.number)});
                 designMode(p.page, false, true, form);
                 markDesign(form, dialog);
+            });
+            item("Folder [Controles]" + p.prompt, [p, controlList] {
+                sendIf(p.folder, "SetOption", {Value(p.number)});
+                controlList(p.page);
             });
             item("&Inspector " + p.prompt, [p] { script("INSPECT", {p.page}); });
         }
@@ -333,6 +482,7 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
         item("&Asignar Opciones en Campos de la Tabla " + table, [table] {
             script("VXOPCXTABLAS", {Value(), Value(table)});
         });
+        item("&Definir Consultas para la tabla " + table, [table] { tableQueries(table); });
     }
     if (editForm) script("FRMSYSMENU", {window, form, Value(true)});
     item("&Asignar Contenido de Ayuda ", [file, form] {
@@ -341,13 +491,13 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
     if (!scriptName.empty()) {
         const Text trace = isTrue(vx::lTracer.get()) ? "Inactivar" : "Activar";
         item(trace + " Traza de Ejecución"_t, [] { script("VXXBASESETTRAZA", {}); });
-        const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
-        if (!traceFile.empty())
-            item("Visualizar Traza de Ejecución "_t + traceFile, [traceFile] {
-                script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
-                                   Value(), Value(true)});
-            });
     }
+    const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
+    if (!traceFile.empty())
+        item("Visualizar Traza de Ejecución "_t + traceFile, [traceFile] {
+            script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
+                               Value(), Value(true)});
+        });
     item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", [] {
         if (textOf(vx::cTrazaSql.get()).trimmed().empty()) vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
         vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
@@ -505,6 +655,10 @@ void bindFormDesign(Runtime& rt) {
     });
     rt.function("MENUOPCTION", [](Value control, long long row, long long col, Value window) {
         menuOpction(control, row, col, window);
+        return Value();
+    });
+    rt.function("SELCONTROL", [](Value dialog, Value form, Value moveAll) {
+        selControl(dialog, form, isTrue(moveAll));
         return Value();
     });
     rt.function("PAINTDLG", [](Value dialog, Value colour, Value paneVx) {

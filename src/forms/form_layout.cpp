@@ -281,6 +281,17 @@ void applyRow(const Value& control, const Array& row, const Value& form) {
         }
 }
 
+// The bar a form built for itself, when it stands apart from the window being laid out or
+// written: its controls follow the window's in the layout.
+Value ownBar(const Value& window, const Value& form) {
+    if (!form.isObject() || !isTrue(memberOf(form, "lMdiBar"))) return Value();
+    Value bar = memberOf(form, "oBar");
+    if (!bar.isObject() || bar.object() == window.object() || !alive(bar)) return Value();
+    const Value dialog = memberOf(form, "oDlg"), outer = memberOf(form, "oWnd");
+    if (window.object() != dialog.object() && window.object() != outer.object()) return Value();
+    return bar;
+}
+
 void putControls(Value window, Value withFonts, Value resize, Value, Value, Value form) {
     Value all = vx::aPutControls.get();
     Array rows = all.isArray() ? all.array() : Array{};
@@ -313,7 +324,11 @@ void putControls(Value window, Value withFonts, Value resize, Value, Value, Valu
             sendIf(owner, "SetSize", {first.at1(5), first.at1(6)});
     }
     if (!form.isObject()) return;
-    for (const Value& control : controlsOf(window)) {
+    Array controls = controlsOf(window).shallowCopy();
+    if (Value bar = ownBar(window, form); bar.isObject())
+        for (const Value& c : controlsOf(bar))
+            controls.append(c);
+    for (const Value& control : controls) {
         if (!control.isObject()) continue;
         const Text cls = classOf(control);
         const long long id = number(memberOf(control, "nResult"));
@@ -379,10 +394,17 @@ bool designUsed(const Value& window) {
 bool saveDlg(Value window, Value head, Value fileArg, Value ownerArg, Value tableArg, Value force,
              Value form) {
     if (!form.isObject() || !isTrue(memberOf(form, "lDesign"))) return true;
-    if (isTrue(memberOf(form, "lMdiBar"))) {
-        Value bar = memberOf(form, "oBar");
+    // A form with a bar of its own is designed on that bar (DLGDESING works there): the bar's
+    // controls are written after the window's, the bar marked as designed.
+    const Value bar = isTrue(head) ? ownBar(window, form) : Value();
+    if (bar.isObject()) {
         Value cargo = memberOf(bar, "Cargo");
-        if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(true);
+        if (!cargo.isArray() || cargo.array().empty()) {
+            cargo = Value(Array{Value(), Value(), Value()});
+            setMemberOf(bar, "Cargo", cargo);
+        }
+        cargo.array()[0] = Value(true);
+        sendIf(bar, "CoorsUpdate");
     }
     sendIf(window, "CoorsUpdate");
     const Text file = textOf(fileArg).trimmed();
@@ -401,12 +423,13 @@ bool saveDlg(Value window, Value head, Value fileArg, Value ownerArg, Value tabl
              numberText(memberOf(window, "nClrPane")), numberText(memberOf(window, "nClrText")),
              Text(std::to_string(windowFont)), "1", captionField(textOf(sendIf(chosen, "GetText"))),
              logicalText(memberOf(window, "lClrPaneVx"))}));
-        if (!designUsed(window) && !isTrue(force)) {
+        if (!designUsed(window) && !designUsed(bar) && !isTrue(force)) {
             core::upcall::showError("Cambios no fueron Realizados", "Debe Activar el Modo Diseño"_t);
             return true;
         }
     }
     controlLines(window, lines, form);
+    if (bar.isObject()) controlLines(bar, lines, form);
     if (!isTrue(head)) return true;
     Text text;
     for (const Text& line : lines)
