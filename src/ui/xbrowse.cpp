@@ -93,10 +93,12 @@ Value TXBrowse::New(Args a) {
 }
 
 Value TXBrowse::Destroy() {
+    endHeaderDrag();
     for (long long i = 1; i <= columnCount(); ++i)
-        if (TXBrwColumn* c = column(i)) c->KillGet();
+        if (TXBrwColumn* c = column(i)) c->End();
     if (isWindow(handle())) killTimer(handle(), 1);
     snapshot = GridSnapshot{};
+    releaseDrawingResources();
     return TControl::Destroy();
 }
 
@@ -122,6 +124,7 @@ Value TXBrowse::Initiate(long long dialog) {
     if (dialog) TControl::Initiate(dialog);
     if (!isWindow(handle()) || truth(lCreated.value())) return Value();
     lCreated = Value(true);
+    makeDrawingResources();
     setBackground(handle(), Colour(number(nClrPane.value(), 0xFFFFFF)));
     if (oFont.value().isObject()) {
         Value f = oFont.value().object()->get(xb::runtime().symbol("hFont"));
@@ -275,23 +278,9 @@ void TXBrowse::Adjust() {
         if (divider >= 5) ++h;
         nRowHeight = Value(h);
     }
-    // The divider pens' colours: 1 black, 2 grey, 3 the text colour, 4 to 6 silver.
-    auto penColour = [this](long long style) -> long long {
-        switch (style) {
-        case 1:
-            return 0;
-        case 2:
-            return 8421504;
-        case 3:
-            return number(nClrText.value());
-        default:
-            return 12632256;
-        }
-    };
-    hRowPen = Value(penColour(number(nRowDividerStyle.value())));
-    hColPen = Value(penColour(number(nColDividerStyle.value())));
     Value header_ = evalBlock(bClrHeader, {});
     if (header_.isArray() && header_.array().size() >= 2) nRecSelColor = header_.array()[1];
+    makeDrawingResources();
     rebuildDisplay();
 }
 
@@ -471,7 +460,7 @@ Value TXBrowse::SetArray(Value rows, Value sort) {
 
     // The columns are made again from the first row.
     for (long long i = 1; i <= columnCount(); ++i)
-        if (TXBrwColumn* c = column(i)) c->KillGet();
+        if (TXBrwColumn* c = column(i)) c->End();
     aCols = Value(xb::Array{});
     const Value first = rows.array()[0];
     if (!first.isArray()) {
@@ -507,10 +496,14 @@ Value TXBrowse::SetArray(Value rows, Value sort) {
 }
 
 void TXBrowse::addSortBlocks() {
+    makeDrawingResources();
     Value me = self(this);
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
-        c->aBitmaps = Value(xb::Array{Value(Text("SORTASC")), Value(Text("SORTDES"))});
+        c->releaseBitmaps();
+        c->AddBmpHandle(hBmpSortAsc.value());
+        c->AddBmpHandle(hBmpSortDes.value());
+        if (c->nHeadBmpAlign.value().isNil()) c->nHeadBmpAlign = Value(1LL); // the mark at the right
         Value col = self(c);
         c->bLClickHeader = Value(xb::Block::native(
             [c](Args) {

@@ -176,6 +176,22 @@ Value TXBrwColumn::Edit(Value key) {
             return Value();
         },
         "{|| oCol:PostEdit() }", {me, previous}));
+    // The editor shows the column's edit colours (bClrEdit), in place of the focus colours of
+    // other entry fields: it is the cell, being edited.
+    Value colours = bClrEdit.value().isBlock() ? evalWith(bClrEdit.value(), {me}) : bClrEdit.value();
+    if (colours.isArray() && colours.array().size() >= 2 && colours.array()[0].isNumber() &&
+        colours.array()[1].isNumber()) {
+        field->SetColor(colours.array()[0], colours.array()[1], Value());
+        if (auto* get = dynamic_cast<TGet*>(field)) {
+            get->nClrDef = colours.array()[1];
+            get->bGotFocus = Value(xb::Block::native(
+                [](Args a) {
+                    if (a.count() > 0) oGetFocus.setValue(a[0]);
+                    return Value();
+                },
+                "{|oGet| oVx:oGetFocus := oGet }"));
+        }
+    }
     field->SetFocus();
     if (auto* get = dynamic_cast<TGet*>(field); get && truth(lSelectAll.value(), true)) get->SelectAll();
     if (key.isNumber() && key.integer() > 0)

@@ -272,6 +272,7 @@ Value TXBrowse::LButtonUp(long long row, long long col, long long flags) {
         VSetRange();
         Refresh(Value(false));
     } else if (captured == 1) {
+        endHeaderDrag();
         const long long to = MouseColPos(col);
         TXBrwColumn* c = displayed(dragFrom_);
         if (to > 0 && to != dragFrom_ && std::llabs(col - dragX_) > kEdgeSlack) {
@@ -297,6 +298,15 @@ Value TXBrowse::MouseMove(long long row, long long col, long long flags) {
         if (TXBrwColumn* c = displayed(resizeCol_)) {
             c->nWidth = Value(std::max(10LL, col - ColPos(resizeCol_)));
             invalidate(handle());
+        }
+        return Value(0LL);
+    }
+    if (number(nCaptured.value()) == 1) {
+        // A header taken far enough is being dragged: its image follows the mouse.
+        if (dragFrom_ > 0 && truth(lAllowColSwapping.value(), true) &&
+            std::llabs(col - dragX_) > kEdgeSlack) {
+            beginHeaderDrag(col);
+            moveHeaderDrag(col);
         }
         return Value(0LL);
     }
