@@ -134,6 +134,8 @@ Value TXBrowse::Initiate(long long dialog) {
     if (number(nDataType.value()) == 0) SetRDD({});
     if (number(nDataType.value()) == 1) addArrayBlocks();
     Adjust();
+    for (long long i = 1; i <= columnCount(); ++i)
+        if (TXBrwColumn* c = column(i)) c->CreateButtons();
     KeyCount();
     Refresh(Value(true));
     return Value();
@@ -418,45 +420,56 @@ Value TXBrowse::SetArray(Value rows, Value sort) {
                                                : 0;
     };
     TXBrowse* g = this;
-    bGoTop = gridBlock(
-        this,
-        [g](Args) {
-            g->nArrayAt = Value(1LL);
-            return Value();
-        },
-        "{|| oBrw:nArrayAt := 1 }");
-    bGoBottom = gridBlock(
-        this,
-        [g, size](Args) {
-            g->nArrayAt = Value(std::max(1LL, size(g)));
-            return Value();
-        },
-        "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }");
-    bSkip = gridBlock(
-        this,
-        [g, size](Args a) {
-            const long long at = number(g->nArrayAt.value(), 1), wanted = a.count() > 0 ? number(a[0], 1) : 1;
-            const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, size(g)));
-            g->nArrayAt = Value(to);
-            return Value(to - at);
-        },
-        "{|n| ArraySkip( oBrw, n ) }");
-    bBof = gridBlock(
-        this, [g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); }, "{|| oBrw:nArrayAt == 1 }");
-    bEof = gridBlock(
-        this, [g, size](Args) { return Value(number(g->nArrayAt.value(), 1) >= size(g)); },
-        "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }");
-    bBookMark = gridBlock(
-        this,
-        [g](Args a) {
-            if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
-            return g->nArrayAt.value();
-        },
-        "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }");
-    bKeyNo = gridBlock(
-        this, [g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }");
-    bKeyCount = gridBlock(
-        this, [g, size](Args) { return Value(size(g)); }, "{|| Len( oBrw:aArrayData ) }");
+    // Blocks the owner gave stay; the missing ones work on the array row number.
+    if (!bGoTop.value().isBlock())
+        bGoTop = gridBlock(
+            this,
+            [g](Args) {
+                g->nArrayAt = Value(1LL);
+                return Value();
+            },
+            "{|| oBrw:nArrayAt := 1 }");
+    if (!bGoBottom.value().isBlock())
+        bGoBottom = gridBlock(
+            this,
+            [g, size](Args) {
+                g->nArrayAt = Value(std::max(1LL, size(g)));
+                return Value();
+            },
+            "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }");
+    if (!bSkip.value().isBlock())
+        bSkip = gridBlock(
+            this,
+            [g, size](Args a) {
+                const long long at = number(g->nArrayAt.value(), 1),
+                                wanted = a.count() > 0 ? number(a[0], 1) : 1;
+                const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, size(g)));
+                g->nArrayAt = Value(to);
+                return Value(to - at);
+            },
+            "{|n| ArraySkip( oBrw, n ) }");
+    if (!bBof.value().isBlock())
+        bBof = gridBlock(
+            this, [g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); },
+            "{|| oBrw:nArrayAt == 1 }");
+    if (!bEof.value().isBlock())
+        bEof = gridBlock(
+            this, [g, size](Args) { return Value(number(g->nArrayAt.value(), 1) >= size(g)); },
+            "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }");
+    if (!bBookMark.value().isBlock())
+        bBookMark = gridBlock(
+            this,
+            [g](Args a) {
+                if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
+                return g->nArrayAt.value();
+            },
+            "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }");
+    if (!bKeyNo.value().isBlock())
+        bKeyNo = gridBlock(
+            this, [g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }");
+    if (!bKeyCount.value().isBlock())
+        bKeyCount = gridBlock(
+            this, [g, size](Args) { return Value(size(g)); }, "{|| Len( oBrw:aArrayData ) }");
 
     // The columns are made again from the first row.
     for (long long i = 1; i <= columnCount(); ++i)

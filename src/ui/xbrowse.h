@@ -166,6 +166,8 @@ public:
     Value ReSize(Value type, Value width, Value height) override;
     // Evaluates the visible rows into the snapshot and puts the row pointer back.
     void takeSnapshot();
+    // The cell buttons stand at the current cell of their column, and hide elsewhere.
+    void placeButtons();
     // One header cell as the header band shows it, on any context (the drag image uses it too).
     void paintHeaderCell(kit::Dc dc, const kit::Rect& cell, std::size_t drawn);
 
@@ -307,7 +309,11 @@ public:
     void MouseMove(Value row, Value col, Value flags);
     void ResizeBeg();
     void ResizeEnd();
+    // The list button (edit types 2 and 4) or the action button (3 and 5): a real button on the
+    // grid, shown at the right edge of the column's current cell (xbrowse_buttons.cpp).
     void CreateButtons();
+    void placeButton();
+    void dropButtons();
     // The text shown in a cell of the current row, and its bitmap number.
     Text cellText();
     long long cellBitmap();

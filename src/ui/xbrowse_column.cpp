@@ -59,6 +59,7 @@ Value TXBrwColumn::New(Value browse, Value numeric) {
 
 void TXBrwColumn::End() {
     KillGet();
+    dropButtons();
     releaseBitmaps();
     if (auto* drag = asWindow(oDragWnd.value()); drag && isWindow(drag->handle()))
         destroyWindow(drag->handle());
@@ -68,15 +69,9 @@ void TXBrwColumn::End() {
 Value TXBrwColumn::nEditType(Args a) {
     if (a.count() > 0 && a[0].isNumber()) {
         hEditType = a[0];
-        if (a[0].integer() >= 2) CreateButtons();
+        CreateButtons(); // the list or action button, or none
     }
     return hEditType.value();
-}
-
-// The list and action buttons are drawn at the cell's right edge when it is current.
-void TXBrwColumn::CreateButtons() {
-    const long long type = number(hEditType.value());
-    lButton = Value(type >= 2);
 }
 
 // The text-drawing flags: the alignment (0 left, 1 right, 2 centre), centred vertically, and one

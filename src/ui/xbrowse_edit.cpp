@@ -107,14 +107,15 @@ Value TXBrwColumn::Edit(Value key) {
     const long long cellWidth = width() - (type >= 3 && type <= 5 ? 13 : 0);
     const Text picture = cEditPicture.value().isText() ? cEditPicture.value().text() : Text();
     auto held = std::make_shared<Value>(value);
+    const Value font = oFontGet.value().isObject() ? oFontGet.value() : oDataFont.value(); // the editor's
     Value setGet = holder(held);
     Value editor;
     if (picture.empty() && g->nDataLinesOf() > 1) {
         *held = Value(core::asText(value));
         editor = newObject("TMULTIGET");
         sendWith(editor, "New",
-                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight),
-                  oDataFont.value(), Value(), Value(), Value(), Value(), Value(true)});
+                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight), font, Value(),
+                  Value(), Value(), Value(), Value(true)});
     } else {
         if (cType.value().isText() && !cType.value().text().empty())
             *held = core::convertTo(*held, cType.value().text()[0]);
@@ -138,7 +139,7 @@ Value TXBrwColumn::Edit(Value key) {
         args[4] = Value(cellWidth);
         args[5] = Value(rowHeight);
         args[6] = picture.empty() ? Value() : Value(picture);
-        args[10] = oDataFont.value();
+        args[10] = font;
         args[13] = Value(true);
         if (truth(lBmpGet.value())) {
             editor = newObject("TBMPGET");

@@ -316,6 +316,7 @@ Value TXBrowse::MouseMove(long long row, long long col, long long flags) {
         mouseCol_ = col;
         if (tipShown_) {
             DestroyToolTip();
+            oToolTip = Value();
             tipShown_ = false;
         }
         setTimer(handle(), kTipTimer, 200);
@@ -347,13 +348,14 @@ void TXBrowse::CheckToolTip() {
         }
     }
     if (!tip.isText() && !tip.isBlock()) return;
-    ShowToolTip(Value(mouseRow_ + 20), Value(mouseCol_), tip);
+    oToolTip = ShowToolTip(Value(mouseRow_ + 20), Value(mouseCol_), tip);
     tipShown_ = true;
 }
 
 Value TXBrowse::NcMouseMove(long long hitTest, long long x, long long y) {
     if (tipShown_) {
         DestroyToolTip();
+        oToolTip = Value();
         tipShown_ = false;
     }
     return TControl::NcMouseMove(hitTest, x, y);

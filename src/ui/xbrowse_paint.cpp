@@ -64,6 +64,7 @@ void TXBrowse::takeSnapshot() {
         const long long back = -Skip(-wantedBack);
         if (back < wantedBack) nRowSel = Value(back + 1);
         const long long rows = RowCount();
+        nDataRows = Value(rows);
         xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
         long long filled = 0;
         for (long long line = 1; line <= rows; ++line) {
@@ -107,6 +108,7 @@ void TXBrowse::takeSnapshot() {
         shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
     }
     snapshot = std::move(shot);
+    placeButtons();
 }
 
 void TXBrowse::Refresh(Value full) {
@@ -285,7 +287,7 @@ Value TXBrowse::Paint() {
     }
 
     // The rows.
-    const GdiObject recSel = handleOf(hBmpRecSel), listMark = handleOf(hBmpBtnList);
+    const GdiObject recSel = handleOf(hBmpRecSel);
     for (std::size_t r = 0; r < snapshot.rows.size(); ++r) {
         const int top = headerHeight + int(r) * rowHeight, bottom = top + rowHeight;
         const bool current = long(r) + 1 == snapshot.currentLine;
@@ -309,6 +311,7 @@ Value TXBrowse::Paint() {
             if (snapshot.selected[r] && marquee == 6) colours = snapshot.multi;
             const Rect area{top, lefts[i], bottom, lefts[i] + widths[i]};
             fillRect(dc, area, colours.back);
+            // The cell's button, a window of its own, covers the right edge of the current cell.
             const bool button = current && currentCell && truth(c->lButton.value());
             const Rect room{area.top, area.left, area.bottom, button ? area.right - 13 : area.right};
             const Placed at = placeBitmap(cell.bitmap, room, number(c->nDataBmpAlign.value()));
@@ -319,21 +322,6 @@ Value TXBrowse::Paint() {
             drawText(dc, at.text, cell.text,
                      alignFlags(number(c->nDataStrAlign.value())) | (nDataLinesOf() == 1 ? 4u | 32u : 0u));
             if (was) selectObject(dc, was);
-            if (button) {
-                // The list or action button of the current cell.
-                const Rect box{top + 1, area.right - 13, bottom - 1, area.right - 1};
-                fillRect(dc, box, 0xC0C0C0);
-                raisedEdges(dc, box, white, shadow);
-                const long long type = number(c->hEditType.value());
-                if ((type == 2 || type == 4) && isBitmap(listMark)) {
-                    const Point size = bitmapSize(listMark);
-                    drawBitmap(dc, box.left + (box.right - box.left - size.x) / 2,
-                               box.top + (box.bottom - box.top - size.y) / 2, listMark, -1, -1, true);
-                } else {
-                    setTextColour(dc, 0);
-                    drawText(dc, box, Text("..."), 1 | 4 | 32);
-                }
-            }
             divider(colStyle, colPen, false, area.right - 1, top, bottom - 1);
         }
         divider(rowStyle, rowPen, true, bottom - 1, selector,

@@ -2,8 +2,8 @@
 // aBitmaps (read from files and resource names, a missing one keeping its number), drawn with the
 // top-left pixel's colour left out; the sort marks of a sorted grid's headers as real bitmaps that
 // turn with the order; a header's own bitmap; the record selector's mark; the divider pens (a
-// sunken row line is two lines); the header's drag image following the mouse; the cell editor in
-// the column's bClrEdit colours; and every pen, brush and bitmap released with the window.
+// sunken row line is two lines); the header's drag image following the mouse; the list and action
+// buttons of the current cell; the cell editor in the column's bClrEdit colours; and every pen, brush and bitmap released with the window.
 #define GREEN  40960
 #define RED    200
 #define GREY   8421504
@@ -128,6 +128,45 @@ FUNCTION Exercise( oDlg, oBrw, aRows, aHandles )
    PUMP()
    CHECKEQ( { ValType( oBrw:aCols[ 3 ]:oDragWnd ), ValType( oBrw:aCols[ 2 ]:oDragWnd ), ISWINDOW( h ), oBrw:aCols[ 2 ]:cHeader }, ;
             { "U", "U", .F., "Total" }, "released: the image goes and the columns swap" )
+
+   // The cell buttons: real buttons at the right edge of the current cell of their column.
+   oCol := oBrw:aCols[ 2 ]
+   oCol:nEditType( 3 )
+   oCol:bEditBlock := {|| 99 }
+   oCol:bOnPostEdit := {|o, v| o:VarPut( v ) }
+   oBrw:SelectCol( 2 )
+   PUMP()
+   h := oCol:oBtnElip
+   IF CHECK( ValType( h ) == "O" .AND. ISVISIBLE( h:hWnd ), "an action column shows its button on the current cell" )
+      CHECKEQ( { WINDOWTEXT( h:hWnd ), SCREENRECT( h:hWnd )[ 2 ] - nLeft, SCREENRECT( h:hWnd )[ 4 ] - nLeft }, ;
+               { "...", oBrw:ColPos( 2 ) + oCol:nWidth - 13, oBrw:ColPos( 2 ) + oCol:nWidth - 1 }, "at the cell's right edge" )
+      CLICK( h:hWnd, 5, 5 )
+      PUMP()
+      CHECKEQ( { aRows[ oBrw:nArrayAt ][ 3 ], FOCUSED() == oBrw:hWnd }, { 99, .T. }, "a click runs the action and posts its value" )
+      oBrw:SelectCol( 1 )
+      PUMP()
+      CHECK( !ISVISIBLE( h:hWnd ), "and it hides when another column is selected" )
+   ENDIF
+   oCol := oBrw:aCols[ 3 ]
+   oCol:nEditType( 2 )
+   oCol:aEditListTxt := { "Si", "No" }
+   oCol:aEditListBound := { .T., .F. }
+   oCol:bOnPostEdit := {|o, v| o:VarPut( v ) }
+   oBrw:SelectCol( 3 )
+   PUMP()
+   h := oCol:oBtnList
+   IF CHECK( ValType( h ) == "O" .AND. ISVISIBLE( h:hWnd ) .AND. WINDOWTEXT( h:hWnd ) == "", "a list column shows its arrow button" )
+      SCREENSHOT( oDlg:hWnd, "xbrowse_buttons.png" )
+      CLICK( h:hWnd, 5, 5 )
+      PUMP()
+      CHECK( ValType( oCol:oEditLbx ) == "O", "a click opens the list" )
+      KEY( 35 )
+      KEY( 13 )
+      PUMP()
+      CHECKEQ( aRows[ oBrw:nArrayAt ][ 2 ], .F., "and the item chosen goes into the row" )
+   ENDIF
+   oCol:nEditType( 0 )
+   CHECK( ValType( oCol:oBtnList ) == "U" .AND. !ISWINDOW( h:hWnd ), "no edit type, no button" )
 
    // The cell editor takes the column's edit colours.
    oBrw:aCols[ 1 ]:nEditType( 1 )
