@@ -257,22 +257,27 @@ void TXBrowse::Adjust() {
     }
     if (fontHeight <= 0 && isWindow(handle())) fontHeight = fontCharHeight(windowFont(handle()));
     if (fontHeight <= 0) fontHeight = 15;
-    long long header = 0, footer = 0, data = 0;
+    // The header and footer bands are as high as nHeaderLines and nFooterLines lines of the
+    // highest font, or as the highest header or footer when one holds more lines or a bitmap.
+    auto lineHeight = [fontHeight](const Value& font) {
+        Value f = font.isObject() ? font.object()->get(xb::runtime().symbol("hFont")) : Value();
+        const long long h = f.isNumber() ? fontCharHeight(f.integer()) : 0;
+        return h > 0 ? h : fontHeight;
+    };
+    const long long headerLines = std::max(1LL, number(nHeaderLines.value(), 1));
+    const long long footerLines = std::max(1LL, number(nFooterLines.value(), 1));
+    long long header = fontHeight * headerLines, footer = fontHeight * footerLines, data = 0;
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
         if (!c) continue;
         c->Adjust();
-        header = std::max(header, c->HeaderHeight());
-        footer = std::max(footer, c->FooterHeight());
+        header = std::max({header, c->HeaderHeight(), lineHeight(c->oHeaderFont.value()) * headerLines});
+        footer = std::max({footer, c->FooterHeight(), lineHeight(c->oFooterFont.value()) * footerLines});
         data = std::max(data, c->DataHeight());
     }
-    header = std::max(header, fontHeight);
-    footer = std::max(footer, fontHeight);
     data = std::max(data, fontHeight);
-    if (number(nHeaderHeight.value()) <= 0)
-        nHeaderHeight = Value(header * number(nHeaderLines.value(), 1) + 7);
-    if (number(nFooterHeight.value()) <= 0)
-        nFooterHeight = Value(footer * number(nFooterLines.value(), 1) + 7);
+    if (number(nHeaderHeight.value()) <= 0) nHeaderHeight = Value(header + 7);
+    if (number(nFooterHeight.value()) <= 0) nFooterHeight = Value(footer + 7);
     if (number(nRowHeight.value()) <= 0) {
         const long long divider = number(nRowDividerStyle.value());
         long long h = data * number(nDataLines.value(), 1) + 4;
