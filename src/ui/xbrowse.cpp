@@ -93,10 +93,12 @@ Value TXBrowse::New(Args a) {
 }
 
 Value TXBrowse::Destroy() {
+    endHeaderDrag();
     for (long long i = 1; i <= columnCount(); ++i)
-        if (TXBrwColumn* c = column(i)) c->KillGet();
+        if (TXBrwColumn* c = column(i)) c->End();
     if (isWindow(handle())) killTimer(handle(), 1);
     snapshot = GridSnapshot{};
+    releaseDrawingResources();
     return TControl::Destroy();
 }
 
@@ -122,6 +124,7 @@ Value TXBrowse::Initiate(long long dialog) {
     if (dialog) TControl::Initiate(dialog);
     if (!isWindow(handle()) || truth(lCreated.value())) return Value();
     lCreated = Value(true);
+    makeDrawingResources();
     setBackground(handle(), Colour(number(nClrPane.value(), 0xFFFFFF)));
     if (oFont.value().isObject()) {
         Value f = oFont.value().object()->get(xb::runtime().symbol("hFont"));
@@ -131,6 +134,8 @@ Value TXBrowse::Initiate(long long dialog) {
     if (number(nDataType.value()) == 0) SetRDD({});
     if (number(nDataType.value()) == 1) addArrayBlocks();
     Adjust();
+    for (long long i = 1; i <= columnCount(); ++i)
+        if (TXBrwColumn* c = column(i)) c->CreateButtons();
     KeyCount();
     Refresh(Value(true));
     return Value();
@@ -252,22 +257,27 @@ void TXBrowse::Adjust() {
     }
     if (fontHeight <= 0 && isWindow(handle())) fontHeight = fontCharHeight(windowFont(handle()));
     if (fontHeight <= 0) fontHeight = 15;
-    long long header = 0, footer = 0, data = 0;
+    // The header and footer bands are as high as nHeaderLines and nFooterLines lines of the
+    // highest font, or as the highest header or footer when one holds more lines or a bitmap.
+    auto lineHeight = [fontHeight](const Value& font) {
+        Value f = font.isObject() ? font.object()->get(xb::runtime().symbol("hFont")) : Value();
+        const long long h = f.isNumber() ? fontCharHeight(f.integer()) : 0;
+        return h > 0 ? h : fontHeight;
+    };
+    const long long headerLines = std::max(1LL, number(nHeaderLines.value(), 1));
+    const long long footerLines = std::max(1LL, number(nFooterLines.value(), 1));
+    long long header = fontHeight * headerLines, footer = fontHeight * footerLines, data = 0;
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
         if (!c) continue;
         c->Adjust();
-        header = std::max(header, c->HeaderHeight());
-        footer = std::max(footer, c->FooterHeight());
+        header = std::max({header, c->HeaderHeight(), lineHeight(c->oHeaderFont.value()) * headerLines});
+        footer = std::max({footer, c->FooterHeight(), lineHeight(c->oFooterFont.value()) * footerLines});
         data = std::max(data, c->DataHeight());
     }
-    header = std::max(header, fontHeight);
-    footer = std::max(footer, fontHeight);
     data = std::max(data, fontHeight);
-    if (number(nHeaderHeight.value()) <= 0)
-        nHeaderHeight = Value(header * number(nHeaderLines.value(), 1) + 7);
-    if (number(nFooterHeight.value()) <= 0)
-        nFooterHeight = Value(footer * number(nFooterLines.value(), 1) + 7);
+    if (number(nHeaderHeight.value()) <= 0) nHeaderHeight = Value(header + 7);
+    if (number(nFooterHeight.value()) <= 0) nFooterHeight = Value(footer + 7);
     if (number(nRowHeight.value()) <= 0) {
         const long long divider = number(nRowDividerStyle.value());
         long long h = data * number(nDataLines.value(), 1) + 4;
@@ -275,23 +285,9 @@ void TXBrowse::Adjust() {
         if (divider >= 5) ++h;
         nRowHeight = Value(h);
     }
-    // The divider pens' colours: 1 black, 2 grey, 3 the text colour, 4 to 6 silver.
-    auto penColour = [this](long long style) -> long long {
-        switch (style) {
-        case 1:
-            return 0;
-        case 2:
-            return 8421504;
-        case 3:
-            return number(nClrText.value());
-        default:
-            return 12632256;
-        }
-    };
-    hRowPen = Value(penColour(number(nRowDividerStyle.value())));
-    hColPen = Value(penColour(number(nColDividerStyle.value())));
     Value header_ = evalBlock(bClrHeader, {});
     if (header_.isArray() && header_.array().size() >= 2) nRecSelColor = header_.array()[1];
+    makeDrawingResources();
     rebuildDisplay();
 }
 
@@ -429,49 +425,60 @@ Value TXBrowse::SetArray(Value rows, Value sort) {
                                                : 0;
     };
     TXBrowse* g = this;
-    bGoTop = gridBlock(
-        this,
-        [g](Args) {
-            g->nArrayAt = Value(1LL);
-            return Value();
-        },
-        "{|| oBrw:nArrayAt := 1 }");
-    bGoBottom = gridBlock(
-        this,
-        [g, size](Args) {
-            g->nArrayAt = Value(std::max(1LL, size(g)));
-            return Value();
-        },
-        "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }");
-    bSkip = gridBlock(
-        this,
-        [g, size](Args a) {
-            const long long at = number(g->nArrayAt.value(), 1), wanted = a.count() > 0 ? number(a[0], 1) : 1;
-            const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, size(g)));
-            g->nArrayAt = Value(to);
-            return Value(to - at);
-        },
-        "{|n| ArraySkip( oBrw, n ) }");
-    bBof = gridBlock(
-        this, [g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); }, "{|| oBrw:nArrayAt == 1 }");
-    bEof = gridBlock(
-        this, [g, size](Args) { return Value(number(g->nArrayAt.value(), 1) >= size(g)); },
-        "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }");
-    bBookMark = gridBlock(
-        this,
-        [g](Args a) {
-            if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
-            return g->nArrayAt.value();
-        },
-        "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }");
-    bKeyNo = gridBlock(
-        this, [g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }");
-    bKeyCount = gridBlock(
-        this, [g, size](Args) { return Value(size(g)); }, "{|| Len( oBrw:aArrayData ) }");
+    // Blocks the owner gave stay; the missing ones work on the array row number.
+    if (!bGoTop.value().isBlock())
+        bGoTop = gridBlock(
+            this,
+            [g](Args) {
+                g->nArrayAt = Value(1LL);
+                return Value();
+            },
+            "{|| oBrw:nArrayAt := 1 }");
+    if (!bGoBottom.value().isBlock())
+        bGoBottom = gridBlock(
+            this,
+            [g, size](Args) {
+                g->nArrayAt = Value(std::max(1LL, size(g)));
+                return Value();
+            },
+            "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }");
+    if (!bSkip.value().isBlock())
+        bSkip = gridBlock(
+            this,
+            [g, size](Args a) {
+                const long long at = number(g->nArrayAt.value(), 1),
+                                wanted = a.count() > 0 ? number(a[0], 1) : 1;
+                const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, size(g)));
+                g->nArrayAt = Value(to);
+                return Value(to - at);
+            },
+            "{|n| ArraySkip( oBrw, n ) }");
+    if (!bBof.value().isBlock())
+        bBof = gridBlock(
+            this, [g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); },
+            "{|| oBrw:nArrayAt == 1 }");
+    if (!bEof.value().isBlock())
+        bEof = gridBlock(
+            this, [g, size](Args) { return Value(number(g->nArrayAt.value(), 1) >= size(g)); },
+            "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }");
+    if (!bBookMark.value().isBlock())
+        bBookMark = gridBlock(
+            this,
+            [g](Args a) {
+                if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
+                return g->nArrayAt.value();
+            },
+            "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }");
+    if (!bKeyNo.value().isBlock())
+        bKeyNo = gridBlock(
+            this, [g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }");
+    if (!bKeyCount.value().isBlock())
+        bKeyCount = gridBlock(
+            this, [g, size](Args) { return Value(size(g)); }, "{|| Len( oBrw:aArrayData ) }");
 
     // The columns are made again from the first row.
     for (long long i = 1; i <= columnCount(); ++i)
-        if (TXBrwColumn* c = column(i)) c->KillGet();
+        if (TXBrwColumn* c = column(i)) c->End();
     aCols = Value(xb::Array{});
     const Value first = rows.array()[0];
     if (!first.isArray()) {
@@ -507,10 +514,14 @@ Value TXBrowse::SetArray(Value rows, Value sort) {
 }
 
 void TXBrowse::addSortBlocks() {
+    makeDrawingResources();
     Value me = self(this);
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
-        c->aBitmaps = Value(xb::Array{Value(Text("SORTASC")), Value(Text("SORTDES"))});
+        c->releaseBitmaps();
+        c->AddBmpHandle(hBmpSortAsc.value());
+        c->AddBmpHandle(hBmpSortDes.value());
+        if (c->nHeadBmpAlign.value().isNil()) c->nHeadBmpAlign = Value(1LL); // the mark at the right
         Value col = self(c);
         c->bLClickHeader = Value(xb::Block::native(
             [c](Args) {

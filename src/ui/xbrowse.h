@@ -7,6 +7,8 @@
 #pragma once
 
 #include "ui/control.h"
+// after the control, whose headers bring the runtime first
+#include "platform/kit/device_context.h"
 
 #include <vector>
 
@@ -34,7 +36,7 @@ inline Value sendWith(const Value& receiver, std::string_view message, std::vect
 struct GridSnapshot {
     struct Cell {
         Text text;
-        long long bitmap = 0;
+        std::int64_t bitmap = 0; // the kit bitmap the cell shows beside its text, or 0
         kit::Colour fore = 0, back = 0xFFFFFF;
     };
     std::vector<long long> columns; // positions in aCols (from 1) of the columns drawn, in order
@@ -43,14 +45,16 @@ struct GridSnapshot {
     struct Pair {
         kit::Colour fore = 0, back = 0xFFFFFF;
     };
-    std::vector<Pair> header, footer, sel, selFocus; // by column drawn; sel for the current row
-    Pair multi;                                      // the rows of a multi-selection
-    long long currentLine = 0;                       // from 1; 0 when there are no rows
+    std::vector<Pair> header, footer, sel, selFocus;      // by column drawn; sel for the current row
+    std::vector<std::int64_t> headerBitmap, footerBitmap; // by column drawn, 0 for none
+    Pair multi;                                           // the rows of a multi-selection
+    long long currentLine = 0;                            // from 1; 0 when there are no rows
 };
 
 class TXBrowse : public TControl {
 public:
     TXBrowse() { drawsOwnFocus_ = true; }
+    ~TXBrowse() override;
 
     Field<Value> oCapCol, oSeek, oDbf, oToolTip, oTmr, oLbx, oScript;
     Field<Value> Col1, Col2, Col3, Col4, Col5, Col6, Col7, Col8;
@@ -162,6 +166,17 @@ public:
     Value ReSize(Value type, Value width, Value height) override;
     // Evaluates the visible rows into the snapshot and puts the row pointer back.
     void takeSnapshot();
+    // The cell buttons stand at the current cell of their column, and hide elsewhere.
+    void placeButtons();
+    // One header cell as the header band shows it, on any context (the drag image uses it too).
+    void paintHeaderCell(kit::Dc dc, const kit::Rect& cell, std::size_t drawn);
+
+    // --- drawing resources (xbrowse_bitmaps.cpp): the pens, the brush and the bitmaps that the
+    // grid draws with, made once and released by Destroy; the divider pens and the selector's
+    // brush are made again by Adjust ---
+    void makeDrawingResources();
+    void makeDividerPens();
+    void releaseDrawingResources();
 
     // --- keys and mouse (xbrowse_keys.cpp) ---
     Value GetDlgCode(long long key) override;
@@ -223,6 +238,10 @@ public:
 private:
     void addSortBlocks();
     void addArrayBlocks();
+    // The drag image of a header (oDragWnd of the column taken) follows the mouse.
+    void beginHeaderDrag(long long col);
+    void moveHeaderDrag(long long col);
+    void endHeaderDrag();
     long long dragFrom_ = 0;  // the display column whose header the mouse took
     long long resizeCol_ = 0; // the display column whose edge is dragged
     long long dragX_ = 0;     // where the drag began
@@ -232,6 +251,7 @@ private:
 
 class TXBrwColumn : public xb::Object {
 public:
+    ~TXBrwColumn() override;
     Field<Value> oBrw, oDataFont, oHeaderFont, oFooterFont, oDragWnd, oBtnList, oBtnElip, oEditGet, oEditLbx,
         oFontGet, oFrm;
     Field<Value> aBitmaps, aEditListTxt, aEditListBound;
@@ -252,9 +272,16 @@ public:
     Value New(Value browse, Value numeric);
     void End();
     Value nEditType(Args args);
-    void AddResource(Value name);
-    void AddBmpFile(Value file);
-    void AddBmpHandle(Value handle);
+    // The column's bitmaps (aBitmaps), numbered from 1 for bBmpData and the header's and
+    // footer's bitmap numbers: each entry is {hBitmap, nWidth, nHeight, lOwned}. A name or file
+    // that reads no picture still takes its number, and draws nothing.
+    bool AddResource(Value name);
+    bool AddBmpFile(Value file);
+    bool AddBmpHandle(Value handle);
+    // The bitmap of a number, 0 when there is none; the widest and highest of them.
+    std::int64_t bitmapAt(long long n) const;
+    kit::Point largestBitmap() const;
+    void releaseBitmaps();
     long long DefStyle(Value align, Value singleLine);
     void Show();
     void Hide();
@@ -282,7 +309,11 @@ public:
     void MouseMove(Value row, Value col, Value flags);
     void ResizeBeg();
     void ResizeEnd();
+    // The list button (edit types 2 and 4) or the action button (3 and 5): a real button on the
+    // grid, shown at the right edge of the column's current cell (xbrowse_buttons.cpp).
     void CreateButtons();
+    void placeButton();
+    void dropButtons();
     // The text shown in a cell of the current row, and its bitmap number.
     Text cellText();
     long long cellBitmap();
@@ -298,6 +329,17 @@ public:
     TXBrowse* grid() const;
     bool inPostEdit = false;
     Value editType() const { return hEditType.value(); }
+
+private:
+    bool addBitmap(std::int64_t bitmap, bool owned);
+};
+
+// The image of a column header that follows the mouse while the header is dragged.
+class TXBrwDragWnd : public TWindow {
+public:
+    ~TXBrwDragWnd() override;
+    std::int64_t picture = 0; // the header's image, owned
+    Value Paint() override;
 };
 
 // EDITGETKEYDOWN(oCol, nKey): the keys of a cell's editor.

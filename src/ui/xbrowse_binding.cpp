@@ -1,9 +1,7 @@
 // The script face of TXBrowse and TXBrwColumn: every member and method, and the messages the
 // grid does not define.
-#include "ui/xbrowse.h"
-
-#include "platform/xbase/binding.h"
 #include "ui/values.h"
+#include "ui/xbrowse.h"
 
 namespace ui {
 
@@ -363,6 +361,7 @@ void bindXBrowse(xb::Runtime& rt) {
     column.method("PostEdit", &TXBrwColumn::PostEdit);
     column.method("IsVisible", &TXBrwColumn::IsVisible);
     column.method("RefreshFooter", &TXBrwColumn::RefreshFooter);
+    rt.defineClass<TXBrwDragWnd>("TXBRWDRAG", "TWINDOW");
     bindXBrowseFunctions(rt);
 }
 

@@ -1,5 +1,6 @@
 // TXBrwColumn: one column of the data grid, its sizes, its looks and its cell's text.
 #include "core/conversions.h"
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/fonts.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
@@ -58,34 +59,19 @@ Value TXBrwColumn::New(Value browse, Value numeric) {
 
 void TXBrwColumn::End() {
     KillGet();
+    dropButtons();
+    releaseBitmaps();
+    if (auto* drag = asWindow(oDragWnd.value()); drag && isWindow(drag->handle()))
+        destroyWindow(drag->handle());
+    oDragWnd = Value();
 }
 
 Value TXBrwColumn::nEditType(Args a) {
     if (a.count() > 0 && a[0].isNumber()) {
         hEditType = a[0];
-        if (a[0].integer() >= 2) CreateButtons();
+        CreateButtons(); // the list or action button, or none
     }
     return hEditType.value();
-}
-
-// The list and action buttons are drawn at the cell's right edge when it is current.
-void TXBrwColumn::CreateButtons() {
-    const long long type = number(hEditType.value());
-    lButton = Value(type >= 3);
-}
-
-void TXBrwColumn::AddResource(Value name) {
-    xb::Array all = aBitmaps.value().isArray() ? aBitmaps.value().array() : xb::Array{};
-    all.append(name);
-    aBitmaps = Value(all);
-}
-
-void TXBrwColumn::AddBmpFile(Value file) {
-    AddResource(file);
-}
-
-void TXBrwColumn::AddBmpHandle(Value handle) {
-    AddResource(handle);
 }
 
 // The text-drawing flags: the alignment (0 left, 1 right, 2 centre), centred vertically, and one
@@ -152,9 +138,12 @@ void TXBrwColumn::Adjust() {
     nHeadStyle = Value(DefStyle(nHeadStrAlign.value(), Value(false)));
     nFootStyle = Value(DefStyle(nFootStrAlign.value(), Value(false)));
     if (number(nWidth.value()) <= 0) {
-        const long long w = std::max({HeaderWidth(), DataWidth(), FooterWidth(), 20LL});
-        const bool sortMark = aBitmaps.value().isArray() && !aBitmaps.value().array().empty();
-        nWidth = Value(w + 8 + (sortMark ? 14 : 0)); // room for the sort arrow
+        // Room for the text and, beside it, for the widest bitmap where bitmaps are drawn.
+        const long long room = largestBitmap().x > 0 ? largestBitmap().x + 4 : 0;
+        const long long header = HeaderWidth() + (number(nHeadBmpNo.value()) > 0 || room ? room : 0);
+        const long long data = DataWidth() + (bBmpData.value().isBlock() ? room : 0);
+        const long long footer = FooterWidth() + (number(nFootBmpNo.value()) > 0 ? room : 0);
+        nWidth = Value(std::max({header, data, footer, 20LL}) + 8);
     }
 }
 
@@ -162,16 +151,24 @@ long long TXBrwColumn::width() const {
     return std::max(0LL, number(nWidth.value()));
 }
 
+// The heights take the bitmaps that the header, the footer and the cells draw.
 long long TXBrwColumn::HeaderHeight() {
-    return fontCharHeight(fontHandle(oHeaderFont.value())) * lineCount(core::asText(cHeader.value()));
+    const long long text =
+        fontCharHeight(fontHandle(oHeaderFont.value())) * lineCount(core::asText(cHeader.value()));
+    return std::max<long long>(
+        text, number(nHeadBmpNo.value()) > 0 ? bitmapSize(bitmapAt(number(nHeadBmpNo.value()))).y : 0);
 }
 
 long long TXBrwColumn::FooterHeight() {
-    return fontCharHeight(fontHandle(oFooterFont.value())) * lineCount(core::asText(cFooter.value()));
+    const long long text =
+        fontCharHeight(fontHandle(oFooterFont.value())) * lineCount(core::asText(cFooter.value()));
+    return std::max<long long>(
+        text, number(nFootBmpNo.value()) > 0 ? bitmapSize(bitmapAt(number(nFootBmpNo.value()))).y : 0);
 }
 
 long long TXBrwColumn::DataHeight() {
-    return fontCharHeight(fontHandle(oDataFont.value()));
+    const long long text = fontCharHeight(fontHandle(oDataFont.value()));
+    return std::max<long long>(text, bBmpData.value().isBlock() ? largestBitmap().y : 0);
 }
 
 long long TXBrwColumn::HeaderWidth() {
@@ -202,6 +199,15 @@ Text TXBrwColumn::cellText() {
 
 long long TXBrwColumn::cellBitmap() {
     return bBmpData.value().isBlock() ? number(evalWith(bBmpData.value(), {self(this)})) : 0;
+}
+
+TXBrwColumn::~TXBrwColumn() {
+    // Bitmaps that the column read from files go with it, if End did not release them.
+    if (!aBitmaps.value().isArray()) return;
+    for (const Value& entry : aBitmaps.value().array().items())
+        if (entry.isArray() && entry.array().size() >= 4 && truth(entry.array()[3]) &&
+            entry.array()[0].isNumber())
+            deleteBitmap(entry.array()[0].integer());
 }
 
 // The painting of a column is the grid's, from its snapshot; these redraw the grid's parts.

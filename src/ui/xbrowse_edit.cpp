@@ -107,14 +107,15 @@ Value TXBrwColumn::Edit(Value key) {
     const long long cellWidth = width() - (type >= 3 && type <= 5 ? 13 : 0);
     const Text picture = cEditPicture.value().isText() ? cEditPicture.value().text() : Text();
     auto held = std::make_shared<Value>(value);
+    const Value font = oFontGet.value().isObject() ? oFontGet.value() : oDataFont.value(); // the editor's
     Value setGet = holder(held);
     Value editor;
     if (picture.empty() && g->nDataLinesOf() > 1) {
         *held = Value(core::asText(value));
         editor = newObject("TMULTIGET");
         sendWith(editor, "New",
-                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight),
-                  oDataFont.value(), Value(), Value(), Value(), Value(), Value(true)});
+                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight), font, Value(),
+                  Value(), Value(), Value(), Value(true)});
     } else {
         if (cType.value().isText() && !cType.value().text().empty())
             *held = core::convertTo(*held, cType.value().text()[0]);
@@ -138,7 +139,7 @@ Value TXBrwColumn::Edit(Value key) {
         args[4] = Value(cellWidth);
         args[5] = Value(rowHeight);
         args[6] = picture.empty() ? Value() : Value(picture);
-        args[10] = oDataFont.value();
+        args[10] = font;
         args[13] = Value(true);
         if (truth(lBmpGet.value())) {
             editor = newObject("TBMPGET");
@@ -176,6 +177,22 @@ Value TXBrwColumn::Edit(Value key) {
             return Value();
         },
         "{|| oCol:PostEdit() }", {me, previous}));
+    // The editor shows the column's edit colours (bClrEdit), in place of the focus colours of
+    // other entry fields: it is the cell, being edited.
+    Value colours = bClrEdit.value().isBlock() ? evalWith(bClrEdit.value(), {me}) : bClrEdit.value();
+    if (colours.isArray() && colours.array().size() >= 2 && colours.array()[0].isNumber() &&
+        colours.array()[1].isNumber()) {
+        field->SetColor(colours.array()[0], colours.array()[1], Value());
+        if (auto* get = dynamic_cast<TGet*>(field)) {
+            get->nClrDef = colours.array()[1];
+            get->bGotFocus = Value(xb::Block::native(
+                [](Args a) {
+                    if (a.count() > 0) oGetFocus.setValue(a[0]);
+                    return Value();
+                },
+                "{|oGet| oVx:oGetFocus := oGet }"));
+        }
+    }
     field->SetFocus();
     if (auto* get = dynamic_cast<TGet*>(field); get && truth(lSelectAll.value(), true)) get->SelectAll();
     if (key.isNumber() && key.integer() > 0)

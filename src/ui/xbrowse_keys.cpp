@@ -272,6 +272,7 @@ Value TXBrowse::LButtonUp(long long row, long long col, long long flags) {
         VSetRange();
         Refresh(Value(false));
     } else if (captured == 1) {
+        endHeaderDrag();
         const long long to = MouseColPos(col);
         TXBrwColumn* c = displayed(dragFrom_);
         if (to > 0 && to != dragFrom_ && std::llabs(col - dragX_) > kEdgeSlack) {
@@ -300,12 +301,22 @@ Value TXBrowse::MouseMove(long long row, long long col, long long flags) {
         }
         return Value(0LL);
     }
+    if (number(nCaptured.value()) == 1) {
+        // A header taken far enough is being dragged: its image follows the mouse.
+        if (dragFrom_ > 0 && truth(lAllowColSwapping.value(), true) &&
+            std::llabs(col - dragX_) > kEdgeSlack) {
+            beginHeaderDrag(col);
+            moveHeaderDrag(col);
+        }
+        return Value(0LL);
+    }
     if (number(nCaptured.value()) != 0) return Value(0LL);
     if (row != mouseRow_ || col != mouseCol_) {
         mouseRow_ = row;
         mouseCol_ = col;
         if (tipShown_) {
             DestroyToolTip();
+            oToolTip = Value();
             tipShown_ = false;
         }
         setTimer(handle(), kTipTimer, 200);
@@ -337,13 +348,14 @@ void TXBrowse::CheckToolTip() {
         }
     }
     if (!tip.isText() && !tip.isBlock()) return;
-    ShowToolTip(Value(mouseRow_ + 20), Value(mouseCol_), tip);
+    oToolTip = ShowToolTip(Value(mouseRow_ + 20), Value(mouseCol_), tip);
     tipShown_ = true;
 }
 
 Value TXBrowse::NcMouseMove(long long hitTest, long long x, long long y) {
     if (tipShown_) {
         DestroyToolTip();
+        oToolTip = Value();
         tipShown_ = false;
     }
     return TControl::NcMouseMove(hitTest, x, y);

@@ -1,6 +1,7 @@
 // TXBrowse's painting. The visible rows are evaluated into the snapshot first, outside the paint
 // event, and the row pointer is put back; the paint event then draws the snapshot alone, so that
 // no script runs while the kit paints.
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
 #include "platform/kit/window.h"
@@ -52,6 +53,8 @@ void TXBrowse::takeSnapshot() {
             c->bClrHeader.value().isNil() ? bClrHeader.value() : c->bClrHeader.value(), {0, 0xC0C0C0}));
         shot.footer.push_back(pairOf(
             c->bClrFooter.value().isNil() ? bClrFooter.value() : c->bClrFooter.value(), {0, 0xC0C0C0}));
+        shot.headerBitmap.push_back(c->bitmapAt(number(c->nHeadBmpNo.value())));
+        shot.footerBitmap.push_back(c->bitmapAt(number(c->nFootBmpNo.value())));
     }
     shot.multi = pairOf(bClrSelFocus.value(), {0xFFFFFF, 0x800000});
     const long long count = bKeyCount.value().isBlock() ? number(nLen.value()) : 1;
@@ -61,6 +64,7 @@ void TXBrowse::takeSnapshot() {
         const long long back = -Skip(-wantedBack);
         if (back < wantedBack) nRowSel = Value(back + 1);
         const long long rows = RowCount();
+        nDataRows = Value(rows);
         xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
         long long filled = 0;
         for (long long line = 1; line <= rows; ++line) {
@@ -70,7 +74,7 @@ void TXBrowse::takeSnapshot() {
                 TXBrwColumn* c = displayed(pos);
                 GridSnapshot::Cell cell;
                 cell.text = c->cellText();
-                cell.bitmap = c->cellBitmap();
+                cell.bitmap = c->bitmapAt(c->cellBitmap());
                 GridSnapshot::Pair std =
                     pairOf(c->bClrStd.value().isNil() ? bClrStd.value() : c->bClrStd.value(), plain);
                 cell.fore = std.fore;
@@ -104,6 +108,7 @@ void TXBrowse::takeSnapshot() {
         shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
     }
     snapshot = std::move(shot);
+    placeButtons();
 }
 
 void TXBrowse::Refresh(Value full) {
@@ -148,6 +153,79 @@ Value TXBrowse::EraseBkGnd(Value) {
     return Value(1LL); // Paint covers the whole client area
 }
 
+namespace {
+
+// A line with a pen, Windows' MoveTo and LineTo.
+void penLine(Dc dc, GdiObject pen, int x1, int y1, int x2, int y2) {
+    if (!pen) return;
+    GdiObject was = selectObject(dc, pen);
+    moveTo(dc, x1, y1);
+    lineTo(dc, x2, y2);
+    selectObject(dc, was);
+}
+
+GdiObject handleOf(const Field<Value>& f) {
+    return f.value().isNumber() ? f.value().integer() : 0;
+}
+
+// Where a bitmap stands in a cell by its alignment (0 left, 1 right, 2 centre), and the text's
+// room beside it.
+struct Placed {
+    int x = 0, y = 0;
+    Rect text;
+};
+Placed placeBitmap(std::int64_t bitmap, const Rect& cell, long long align) {
+    Placed p;
+    p.text = Rect{cell.top + 1, cell.left + 3, cell.bottom - 1, cell.right - 3};
+    if (!bitmap) return p;
+    const Point size = bitmapSize(bitmap);
+    p.y = cell.top + std::max(0, (cell.bottom - cell.top - size.y) / 2);
+    if (align == 1) {
+        p.x = cell.right - size.x - 3;
+        p.text.right = std::max(p.text.left, p.x - 2);
+    } else if (align == 2) {
+        p.x = cell.left + std::max(0, (cell.right - cell.left - size.x) / 2);
+    } else {
+        p.x = cell.left + 3;
+        p.text.left = std::min(p.text.right, p.x + size.x + 2);
+    }
+    return p;
+}
+
+unsigned textFlags(long long align, const Text& text) {
+    const bool several = text.view().find('\n') != std::string_view::npos;
+    return alignFlags(align) | (several ? 0u : 4u | 32u);
+}
+
+// The raised edges of a header or footer cell: white at the top and left, the shadow at the
+// right and bottom.
+void raisedEdges(Dc dc, const Rect& cell, GdiObject white, GdiObject shadow) {
+    penLine(dc, white, cell.left, cell.top, cell.right - 2, cell.top);
+    penLine(dc, white, cell.left, cell.top, cell.left, cell.bottom - 2);
+    penLine(dc, shadow, cell.right - 1, cell.top, cell.right - 1, cell.bottom - 1);
+    penLine(dc, shadow, cell.left, cell.bottom - 1, cell.right - 1, cell.bottom - 1);
+}
+
+} // namespace
+
+void TXBrowse::paintHeaderCell(Dc dc, const Rect& cell, std::size_t drawn) {
+    TXBrwColumn* c = displayed(snapshot.columns[drawn]);
+    if (!c) return;
+    GdiObject font = fontHandle(c->oHeaderFont.value());
+    GdiObject oldFont = font ? selectObject(dc, font) : 0;
+    fillRect(dc, cell, snapshot.header[drawn].back);
+    const std::int64_t bitmap = drawn < snapshot.headerBitmap.size() ? snapshot.headerBitmap[drawn] : 0;
+    const Placed at = placeBitmap(bitmap, cell, number(c->nHeadBmpAlign.value()));
+    if (bitmap) drawBitmap(dc, at.x, at.y, bitmap, -1, -1, true);
+    setBackMode(dc, 1);
+    setTextColour(dc, snapshot.header[drawn].fore);
+    const Text header = c->cHeader.value().isText() ? c->cHeader.value().text() : Text();
+    drawText(dc, Rect{at.text.top + 1, at.text.left, at.text.bottom - 1, at.text.right}, header,
+             textFlags(number(c->nHeadStrAlign.value()), header));
+    raisedEdges(dc, cell, handleOf(hWhitePen), handleOf(hBtnShadowPen));
+    if (oldFont) selectObject(dc, oldFont);
+}
+
 Value TXBrowse::Paint() {
     Dc dc = paintDc_;
     if (!dc) return Value();
@@ -164,68 +242,63 @@ Value TXBrowse::Paint() {
     const int footerTop = int(FooterRow());
     const bool focused = focusedWindow() == handle();
     const long long marquee = number(nMarqueeStyle.value(), 2);
-    const Colour selectorBack = Colour(number(nRecSelColor.value(), 0xC0C0C0));
-    const Colour rowPen = Colour(number(hRowPen.value(), 0xC0C0C0));
-    const Colour colPen = Colour(number(hColPen.value(), 0xC0C0C0));
+    const GdiObject rowPen = handleOf(hRowPen), colPen = handleOf(hColPen), white = handleOf(hWhitePen),
+                    shadow = handleOf(hBtnShadowPen), selectorBrush = handleOf(hBrushRecSel);
     const long long rowStyle = number(nRowDividerStyle.value()), colStyle = number(nColDividerStyle.value());
     const int dataBottom = headerHeight + int(snapshot.rows.size()) * rowHeight;
+    auto selectorFill = [&](const Rect& r) {
+        if (isGdiObject(selectorBrush))
+            fillRectWithBrush(dc, r, selectorBrush);
+        else
+            fillRect(dc, r, Colour(number(nRecSelColor.value(), 0xC0C0C0)));
+    };
+    // A divider: one line of its pen, or two (sunken 5: pen then white; raised 6: white then pen)
+    // ending at the cell's far edge.
+    auto divider = [&](long long style, GdiObject pen, bool across, int at, int from, int to) {
+        if (style <= 0) return;
+        auto one = [&](GdiObject p, int where) {
+            across ? penLine(dc, p, from, where, to, where) : penLine(dc, p, where, from, where, to);
+        };
+        if (style == 5) {
+            one(pen, at - 1);
+            one(white, at);
+        } else if (style == 6) {
+            one(white, at - 1);
+            one(pen, at);
+        } else {
+            one(pen, at);
+        }
+    };
 
     std::vector<int> lefts, widths;
     for (long long pos : snapshot.columns) {
         lefts.push_back(int(ColPos(pos)));
         widths.push_back(int(displayed(pos) ? displayed(pos)->width() : 0));
     }
-    auto line = [&](int x1, int y1, int x2, int y2, Colour c) {
-        fillRect(dc, Rect{std::min(y1, y2), std::min(x1, x2), std::max(y1, y2) + 1, std::max(x1, x2) + 1}, c);
-    };
 
     // The header band.
     if (headerHeight > 0) {
-        if (selector) fillRect(dc, Rect{0, 0, headerHeight, selector}, selectorBack);
-        for (std::size_t i = 0; i < snapshot.columns.size(); ++i) {
-            TXBrwColumn* c = displayed(snapshot.columns[i]);
-            const Rect cell{0, lefts[i], headerHeight, lefts[i] + widths[i]};
-            fillRect(dc, cell, snapshot.header[i].back);
-            setTextColour(dc, snapshot.header[i].fore);
-            const Rect text{cell.top + 2, cell.left + 3, cell.bottom - 2, cell.right - 3};
-            drawText(dc, text, c->cHeader.value().isText() ? c->cHeader.value().text() : Text(),
-                     alignFlags(number(c->nHeadStrAlign.value())) | 4 | 32);
-            const long long arrow = number(c->nHeadBmpNo.value());
-            if (arrow == 1 || arrow == 2) {
-                const int x = cell.right - 10, y = headerHeight / 2;
-                std::vector<Point> tri = arrow == 1
-                                             ? std::vector<Point>{{x - 4, y + 2}, {x + 4, y + 2}, {x, y - 3}}
-                                             : std::vector<Point>{{x - 4, y - 2}, {x + 4, y - 2}, {x, y + 3}};
-                GdiObject pen = createPen(0, 1, 0x808080), brush = createSolidBrush(0x808080);
-                GdiObject oldPen = selectObject(dc, pen), oldBrush = selectObject(dc, brush);
-                polygon(dc, tri);
-                selectObject(dc, oldPen);
-                selectObject(dc, oldBrush);
-                deleteObject(pen);
-                deleteObject(brush);
-            }
-            line(cell.right - 1, 0, cell.right - 1, headerHeight - 1, 0x808080);
+        if (selector) {
+            selectorFill(Rect{0, 0, headerHeight, selector});
+            raisedEdges(dc, Rect{0, 0, headerHeight, selector}, white, shadow);
         }
-        line(0, headerHeight - 1, client.right, headerHeight - 1, 0x808080);
+        for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
+            paintHeaderCell(dc, Rect{0, lefts[i], headerHeight, lefts[i] + widths[i]}, i);
     }
 
     // The rows.
+    const GdiObject recSel = handleOf(hBmpRecSel);
     for (std::size_t r = 0; r < snapshot.rows.size(); ++r) {
         const int top = headerHeight + int(r) * rowHeight, bottom = top + rowHeight;
         const bool current = long(r) + 1 == snapshot.currentLine;
         if (selector) {
-            fillRect(dc, Rect{top, 0, bottom, selector}, selectorBack);
-            if (current) {
-                const int x = selector / 2 - 2, y = (top + bottom) / 2;
-                GdiObject brush = createSolidBrush(0), pen = createPen(0, 1, 0);
-                GdiObject oldPen = selectObject(dc, pen), oldBrush = selectObject(dc, brush);
-                polygon(dc, {{x, y - 5}, {x + 5, y}, {x, y + 5}});
-                selectObject(dc, oldPen);
-                selectObject(dc, oldBrush);
-                deleteObject(pen);
-                deleteObject(brush);
+            const Rect box{top, 0, bottom, selector};
+            selectorFill(box);
+            raisedEdges(dc, box, white, shadow);
+            if (current && isBitmap(recSel)) {
+                const Point size = bitmapSize(recSel);
+                drawBitmap(dc, (selector - size.x) / 2, top + (rowHeight - size.y) / 2, recSel, -1, -1, true);
             }
-            line(selector - 1, top, selector - 1, bottom - 1, 0x808080);
         }
         for (std::size_t i = 0; i < snapshot.rows[r].size(); ++i) {
             const GridSnapshot::Cell& cell = snapshot.rows[r][i];
@@ -238,23 +311,21 @@ Value TXBrowse::Paint() {
             if (snapshot.selected[r] && marquee == 6) colours = snapshot.multi;
             const Rect area{top, lefts[i], bottom, lefts[i] + widths[i]};
             fillRect(dc, area, colours.back);
+            // The cell's button, a window of its own, covers the right edge of the current cell.
+            const bool button = current && currentCell && truth(c->lButton.value());
+            const Rect room{area.top, area.left, area.bottom, button ? area.right - 13 : area.right};
+            const Placed at = placeBitmap(cell.bitmap, room, number(c->nDataBmpAlign.value()));
+            if (cell.bitmap) drawBitmap(dc, at.x, at.y, cell.bitmap, -1, -1, true);
+            GdiObject dataFont = fontHandle(c->oDataFont.value());
+            GdiObject was = dataFont ? selectObject(dc, dataFont) : 0;
             setTextColour(dc, colours.fore);
-            const Rect text{top + 1, area.left + 3, bottom - 1, area.right - 3};
-            drawText(dc, text, cell.text,
+            drawText(dc, at.text, cell.text,
                      alignFlags(number(c->nDataStrAlign.value())) | (nDataLinesOf() == 1 ? 4u | 32u : 0u));
-            if (current && currentCell && truth(c->lButton.value())) {
-                const Rect button{top + 1, area.right - 13, bottom - 1, area.right - 1};
-                fillRect(dc, button, 0xC0C0C0);
-                drawText(dc, button,
-                         Text(number(c->hEditType.value()) == 3 || number(c->hEditType.value()) == 5 ? "..."
-                                                                                                     : "v"),
-                         1 | 4 | 32);
-            }
-            if (colStyle > 0) line(area.right - 1, top, area.right - 1, bottom - 1, colPen);
+            if (was) selectObject(dc, was);
+            divider(colStyle, colPen, false, area.right - 1, top, bottom - 1);
         }
-        if (rowStyle > 0)
-            line(selector, bottom - 1, lefts.empty() ? client.right : lefts.back() + widths.back(),
-                 bottom - 1, rowPen);
+        divider(rowStyle, rowPen, true, bottom - 1, selector,
+                lefts.empty() ? client.right : lefts.back() + widths.back() - 1);
         if (current && focused && marquee == 2) {
             for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
                 if (snapshot.columns[i] == number(nColSel.value(), 1))
@@ -262,24 +333,32 @@ Value TXBrowse::Paint() {
         }
     }
     // Column dividers down to the bottom when asked.
-    if (truth(lColDividerComplete.value()) && colStyle > 0)
+    if (truth(lColDividerComplete.value()))
         for (std::size_t i = 0; i < lefts.size(); ++i)
-            line(lefts[i] + widths[i] - 1, dataBottom, lefts[i] + widths[i] - 1, footerTop - 1, colPen);
+            divider(colStyle, colPen, false, lefts[i] + widths[i] - 1, dataBottom, footerTop - 1);
 
     // The footer band.
     if (FooterHeight() > 0) {
-        if (selector) fillRect(dc, Rect{footerTop, 0, client.bottom, selector}, selectorBack);
+        if (selector) {
+            selectorFill(Rect{footerTop, 0, client.bottom, selector});
+            raisedEdges(dc, Rect{footerTop, 0, client.bottom, selector}, white, shadow);
+        }
         for (std::size_t i = 0; i < snapshot.columns.size(); ++i) {
             TXBrwColumn* c = displayed(snapshot.columns[i]);
             const Rect cell{footerTop, lefts[i], client.bottom, lefts[i] + widths[i]};
             fillRect(dc, cell, snapshot.footer[i].back);
+            const std::int64_t bitmap = i < snapshot.footerBitmap.size() ? snapshot.footerBitmap[i] : 0;
+            const Placed at = placeBitmap(bitmap, cell, number(c->nFootBmpAlign.value()));
+            if (bitmap) drawBitmap(dc, at.x, at.y, bitmap, -1, -1, true);
+            GdiObject footFont = fontHandle(c->oFooterFont.value());
+            GdiObject was = footFont ? selectObject(dc, footFont) : 0;
             setTextColour(dc, snapshot.footer[i].fore);
-            drawText(dc, Rect{cell.top + 2, cell.left + 3, cell.bottom - 2, cell.right - 3},
-                     c->cFooter.value().isText() ? c->cFooter.value().text() : Text(),
-                     alignFlags(number(c->nFootStrAlign.value())) | 4 | 32);
-            line(cell.right - 1, footerTop, cell.right - 1, client.bottom - 1, 0x808080);
+            const Text footer = c->cFooter.value().isText() ? c->cFooter.value().text() : Text();
+            drawText(dc, Rect{at.text.top + 1, at.text.left, at.text.bottom - 1, at.text.right}, footer,
+                     textFlags(number(c->nFootStrAlign.value()), footer));
+            if (was) selectObject(dc, was);
+            raisedEdges(dc, cell, white, shadow);
         }
-        line(0, footerTop, client.right, footerTop, 0x808080);
     }
     if (oldFont) selectObject(dc, oldFont);
     return Value(0LL);

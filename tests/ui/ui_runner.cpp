@@ -1,7 +1,9 @@
 // Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), RCLICK(hWnd, nX, nY) with the right button,
-// DRAG(hWnd, nX1, nY1, nX2, nY2) with the left button held,
+// DRAG(hWnd, nX1, nY1, nX2, nY2) with the left button held, or in steps MOUSEDOWN(hWnd, nX, nY),
+// MOUSEHELD(hWnd, nX, nY) and MOUSEUP(hWnd, nX, nY); ISGDIOBJECT(h) and ISBITMAP(h) tell live pens,
+// brushes, fonts and bitmaps,
 // WHEEL(hWnd, nX, nY, nNotches: negative towards the user), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside
 // a modal dialog). FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight,
@@ -36,6 +38,7 @@
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "platform/host/path.h"
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
@@ -117,6 +120,21 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("DRAG", [](long long h, long long x1, long long y1, long long x2, long long y2) {
         kit::testing::drag(h, int(x1), int(y1), int(x2), int(y2));
     });
+    rt.function("MOUSEDOWN", [](long long h, long long x, long long y) {
+        kit::testing::pressButton(h, int(x), int(y));
+        kit::processPending();
+    });
+    rt.function("MOUSEHELD", [](long long h, long long x, long long y) {
+        kit::testing::moveHeld(h, int(x), int(y));
+        kit::processPending();
+    });
+    rt.function("MOUSEUP", [](long long h, long long x, long long y) {
+        kit::testing::releaseButton(h, int(x), int(y));
+        kit::processPending();
+    });
+    // Whether a handle is a live pen, brush or font, or a live bitmap.
+    rt.function("ISGDIOBJECT", [](long long h) { return kit::isGdiObject(h); });
+    rt.function("ISBITMAP", [](long long h) { return kit::isBitmap(h); });
     rt.function("RCLICK", [](long long h, long long x, long long y) {
         kit::testing::rightClick(h, int(x), int(y));
         kit::processPending();

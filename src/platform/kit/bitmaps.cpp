@@ -8,8 +8,10 @@
 #include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
 
+#include <QIcon>
 #include <QImageReader>
 #include <QPainter>
+#include <QPushButton>
 #include <map>
 
 namespace kit {
@@ -259,6 +261,22 @@ bool drawBitmap(Dc dest, int x, int y, Bitmap bitmap, int width, int height, boo
         return true;
     }
     return paint(dest, x, y, image, QPainter::CompositionMode_SourceOver);
+}
+
+bool setButtonBitmap(Handle button, Bitmap bitmap) {
+    Record* r = find(button);
+    auto* b = r && r->widget ? qobject_cast<QPushButton*>(r->widget.data()) : nullptr;
+    QImage* p = pixels(bitmap);
+    if (!b || !p) return false;
+    QImage shown = p->convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = p->pixel(0, 0);
+    for (int j = 0; j < shown.height(); ++j)
+        for (int i = 0; i < shown.width(); ++i)
+            if (p->pixel(i, j) == key) shown.setPixel(i, j, 0);
+    b->setIcon(QIcon(QPixmap::fromImage(shown)));
+    b->setIconSize(shown.size());
+    b->setText(QString());
+    return true;
 }
 
 void noteWindowDC(Dc dc, Handle window) {

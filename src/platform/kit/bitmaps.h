@@ -38,6 +38,10 @@ bool bitBlt(Dc dest, int x, int y, int width, int height, Dc source, int sx, int
 bool drawBitmap(Dc dest, int x, int y, Bitmap bitmap, int width = -1, int height = -1,
                 bool transparent = false);
 
+// A push button shows the bitmap alone, the colour of its top-left pixel left out; false when
+// either handle is not one.
+bool setButtonBitmap(Handle button, Bitmap bitmap);
+
 // Contexts that the kit makes on a window's image (menus, memory contexts) are known by their
 // window; drawing bitmaps on them is a direct copy.
 void noteWindowDC(Dc dc, Handle window);

@@ -242,6 +242,13 @@ void fillRect(Dc dc, const Rect& r, Colour colour) {
     if (Context* c = context(dc)) c->painter->fillRect(qRect(r), toQColor(colour));
 }
 
+void fillRectWithBrush(Dc dc, const Rect& r, GdiObject brush) {
+    Context* c = context(dc);
+    auto it = gdiTable().find(brush);
+    if (!c || it == gdiTable().end() || it->second.kind != Gdi::Kind::Brush) return;
+    c->painter->fillRect(qRect(r), it->second.brush);
+}
+
 void frameRect(Dc dc, const Rect& r, Colour colour) {
     Context* c = context(dc);
     if (!c) return;

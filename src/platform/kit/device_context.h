@@ -42,6 +42,8 @@ void moveTo(Dc dc, int x, int y);
 void lineTo(Dc dc, int x, int y);
 void rectangle(Dc dc, const Rect& r); // outlined with the pen, filled with the brush
 void fillRect(Dc dc, const Rect& r, Colour colour);
+// FillRect with a brush (nothing for a handle that is no brush).
+void fillRectWithBrush(Dc dc, const Rect& r, GdiObject brush);
 void frameRect(Dc dc, const Rect& r, Colour colour);
 void ellipse(Dc dc, const Rect& r);
 // A closed polygon through the points, outlined with the pen and filled with the brush.

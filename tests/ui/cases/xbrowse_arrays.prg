@@ -173,6 +173,18 @@ FUNCTION Exercise( oDlg, oBrw, aRows )
    CHECKEQ( { oBrw:nRowHeight, oBrw:aCols[ 1 ]:cHeader, oBrw:aCols[ 1 ]:nWidth, oBrw:aCols[ 3 ]:lHide, Len( oBrw:aDisplay ) }, ;
             { 22, "Cantidad", 90, .T., 2 }, "widths and hidden by creation order, the list by position" )
 
+   // The header band holds nHeaderLines lines, or as many as the longest header has.
+   // {nHeaderLines, lines of the first header, lines of the band}
+   aCases := { { 1, 1, 1 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 }, { 3, 2, 3 } }
+   FOR n := 1 TO Len( aCases )
+      a := aCases[ n ]
+      oBrw:nHeaderLines := a[ 1 ]
+      oBrw:aCols[ 1 ]:cHeader := IIf( a[ 2 ] == 2, "Cant." + Chr( 13 ) + Chr( 10 ) + "pedida", "Cantidad" )
+      oBrw:nHeaderHeight := 0
+      oBrw:Adjust()
+      CHECKEQ( oBrw:nHeaderHeight, a[ 3 ] * FONTHEIGHT( oBrw ) + 7, "header lines " + LTrim( Str( a[ 1 ] ) ) + ", text lines " + LTrim( Str( a[ 2 ] ) ) )
+   NEXT
+
    // Messages the grid lacks: "_X" adds a member; others go to the script XBROWSE.
    oBrw:_cExtra( "uno" )
    CHECKEQ( { oBrw:cExtra, oBrw:IsDef( "cExtra" ), oBrw:Get( "cExtra" ) }, { "uno", .T., "uno" }, "an added member" )

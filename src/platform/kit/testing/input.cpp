@@ -111,6 +111,22 @@ void drag(Handle h, int x1, int y1, int x2, int y2) {
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
 }
 
+void pressButton(Handle h, int x, int y) {
+    if (QWidget* w = target(h)) QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void moveHeld(Handle h, int x, int y) {
+    QWidget* w = target(h);
+    if (!w) return;
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void releaseButton(Handle h, int x, int y) {
+    if (QWidget* w = target(h)) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
 void wheel(Handle h, int x, int y, int notches) {
     QWidget* w = target(h);
     if (!w) return;

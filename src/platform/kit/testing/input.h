@@ -23,6 +23,11 @@ void click(Handle h, int x, int y, bool twice = false);
 // Presses the left button at one point, moves to another and releases it there.
 void drag(Handle h, int x1, int y1, int x2, int y2);
 void rightClick(Handle h, int x, int y);
+// The three steps of a drag, each alone: the left button pressed at a point, the mouse moved to
+// another with the button held, and the button released.
+void pressButton(Handle h, int x, int y);
+void moveHeld(Handle h, int x, int y);
+void releaseButton(Handle h, int x, int y);
 // Runs the action after the milliseconds given, inside whatever loop is running then.
 void runLater(int milliseconds, std::function<void()> action);
 // Rolls the mouse wheel over a point of the window: notches away from the user when positive,
