@@ -126,8 +126,9 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
                     this,
                     [this](Args) {
                         const long long r = current();
+                        const Value shown = aView().isArray() ? aView().array().at1(std::size_t(r)) : Value();
                         return Value(number(row(r).at1(sType)) != 0 && isTrue(lEdit(), true) &&
-                                     isTrue(aView().array().at1(std::size_t(r)).array().at1(4)) &&
+                                     shown.isArray() && isTrue(shown.array().at1(4)) &&
                                      isTrue(ValidCol(row(r).at1(sWhen), Value(), Value(false), Value(r),
                                                      row(r).at1(sField), Value()),
                                             true));
