@@ -197,6 +197,9 @@ public:
     xb::Value Paste();
     xb::Value List(xb::Value where);
     xb::Value RUNPRINT();
+    // The form's field grid (field_grid.cpp).
+    xb::Value ScrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
+                        xb::Value font, xb::Value style);
     xb::Value ViewDef(xb::Value);
     xb::Value MOVETO(xb::Value to);
     bool SetBmp(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
@@ -292,5 +295,6 @@ void bindFormFind(xb::Runtime& runtime);       // FRMFINDBLQ
 void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the other VXMSG functions
 void bindFormServices(xb::Runtime& runtime);   // AJUSTADLG, BUILDBAR, SAYGRUPO, PUTPOSTEDIT
 void bindFormMessages(xb::Runtime& runtime);   // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
+void bindFieldGrid(xb::Runtime& runtime);      // TXSCROLL and SCROLLGET
 
 } // namespace forms

@@ -292,6 +292,7 @@ void bindEditForm(Runtime& rt) {
         .method("ONINIT", &VxEdit::OnInit)
         .method("List", &VxEdit::List)
         .method("RUNPRINT", &VxEdit::RUNPRINT)
+        .method("ScrollGet", &VxEdit::ScrollGet)
         .method("ScrollField", &VxEdit::ScrollField)
         .method("LinkEdit", &VxEdit::LinkEdit)
         .method("KillEdit", &VxEdit::KillEdit)

@@ -273,19 +273,14 @@ bool VxEdit::SetAdjuntos(Value field, Value title, Value table, Value) {
 }
 
 Value VxEdit::ScrollField(Value title) {
+    // SCROLLFIELD brings an open editor to the front, or opens one linked to the form.
     Value action = formAction(
         *this,
-        [](VxEdit& f) {
+        [title](VxEdit& f) {
             cancelGridEdit(f);
-            if (f.oEditScr().isObject() && understands(f.oEditScr(), "Restore")) {
-                send(f.oEditScr(), "Restore");
-                return f.oEditScr();
-            }
-            f.oEditScr = call("SCROLLFIELD", {Value(&f)});
-            if (f.oEditScr().isObject()) f.LinkEdit(f.oEditScr());
-            return f.oEditScr();
+            return call("SCROLLFIELD", {Value(&f), title});
         },
-        "{|| SCROLLFIELD() }");
+        "{|| SCROLLFIELD( oForm, cTitle ) }");
     return EditButtons(title, Value(Text("addrec.bmp")), action, Value(), Value());
 }
 

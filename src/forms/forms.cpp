@@ -18,6 +18,7 @@ void bindForms(xb::Runtime& rt) {
     bindMemoStore(rt);
     bindProgressWindow(rt);
     bindScriptedMdi(rt);
+    bindFieldGrid(rt);
 }
 
 } // namespace forms

@@ -48,4 +48,13 @@ inline xb::Setting<xb::Value> nClrTextCopy{"nClrTextCopy"};
 inline xb::Setting<xb::Value> nWidthCopy{"nWidthCopy"};
 inline xb::Setting<xb::Value> nHeightCopy{"nHeightCopy"};
 
+inline xb::Setting<xb::Value> oScrollGet{"oScrollGet"};       // the field grid made last
+inline xb::Setting<xb::Value> oTxScroll{"oTxScroll"};         // the field grid evaluating a row's expression
+inline xb::Setting<xb::Value> nClrScrollOff{"nClrScrollOff"}; // the ink of a field grid's rows without access
+inline xb::Setting<xb::Value> bLbxRun{"bLbxRun"};             // where a list browser hands its choice
+inline xb::Setting<xb::Value> lLbxTable{"lLbxTable"};         // ... and whether it hands a table row
+inline xb::Setting<xb::Value> GET_nClrText{"GET_nClrText"};   // the entry fields' focus colours
+inline xb::Setting<xb::Value> GET_nClrPane{"GET_nClrPane"};
+inline xb::Setting<xb::Value> cMsgGetProce{"cMsgGetProce"}; // the call stack of the last error
+
 } // namespace forms::vx
