@@ -319,7 +319,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
     Value controls = memberOf(oBar(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array() : Array{})
         if (classOf(c).find("COMBO") != Text::npos)
-            setMemberOf(c, "nBottom", Value(number(memberOf(c, "nTop")) + height - 1));
+            setMemberOf(c, "nBottom", Value(number(sendIf(c, "nTop")) + height - 1));
     SetScript(Value());
     if (isTrue(lBmpGetBtn()) && oBar().isObject()) BMPGETBTN(oBar(), Value(), Value());
     if (oFontBrw().isNil() && oBrw().isObject()) oFontBrw = memberOf(oBrw(), "oFont");
@@ -567,7 +567,7 @@ Value bmpGetButton(Value target, Value, Value widthArg) {
     const long long width = number(widthArg, 16);
     Value last;
     auto buttonFor = [&](const Value& field, long long extra) {
-        const long long top = number(memberOf(field, "nTop")), left = number(memberOf(field, "nLeft"));
+        const long long top = number(sendIf(field, "nTop")), left = number(sendIf(field, "nLeft"));
         const long long w = number(sendIf(field, "nWidth")), h = number(sendIf(field, "nHeight")) + extra;
         Value action = memberOf(field, "bAction");
         Value parent = memberOf(field, "oWnd");
