@@ -299,7 +299,9 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
     } else if (madeAsWindow) {
-        sendIf(oWnd(), "SetSize", {Value(width - top), Value(height)});
+        // The child takes the layout's width and height, which is what a save writes back, so
+        // that a layout saved and opened again keeps its size.
+        sendIf(oWnd(), "SetSize", {Value(width), Value(height)});
         setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
         oDlg = oWnd();
         callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
@@ -338,6 +340,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                 [self, valid](Args) {
                     Closing closing(*self);
                     const long long keep = self->option();
+                    self->OnClose();
                     bool ok = isTrue(evaluate(valid, {Value(self.get())}), true);
                     if (!ok) {
                         self->setOption(keep);
@@ -510,6 +513,7 @@ Value VxEdit::windowValid(Value valid) {
                 if (!self->ValidWnd(valid)) return Value(false);
             } else {
                 const long long keep = self->option();
+                self->OnClose();
                 if (!isTrue(evaluate(valid, {Value(self.get())}), true)) {
                     self->setOption(keep);
                     return Value(false);
@@ -654,7 +658,11 @@ void VxEdit::End() {
     evaluate(bEnd(), {Value(this)});
     sendIf(oEditScr(), "End");
     // A grid cell still being edited gives up its edit: nothing is written into a closed form.
-    if (windowAlive(oDlg())) callIfDefined("KILLCONTROL", {oDlg()});
+    Value controls = memberOf(oDlg(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
+    }
     if (madeAsWindow && aVars().isArray())
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
