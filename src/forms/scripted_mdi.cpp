@@ -579,8 +579,9 @@ Value bmpGetButton(Value target, Value, Value widthArg) {
     if (classOf(target).find("BMPGET") != Text::npos) {
         buttonFor(target, 0);
     } else {
+        // A copy: each new button joins the window's own list.
         Value controls = memberOf(target, "aControls");
-        for (const Value& c : controls.isArray() ? controls.array() : Array{})
+        for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{})
             if (classOf(c).find("BMPGET") != Text::npos) buttonFor(c, 1);
     }
     sendIf(last, "ForWhen");
