@@ -129,7 +129,10 @@ void bindAccessMaps(Runtime& rt) {
     rt.function("ACCESSFIELD32", [](Value table, Value field, Value mode) {
         return fieldAccess(orDefault(table, "VXUSUARIOS"), orDefault(field, "OPE_NOMBRE"), mode);
     });
-    // ACCESSFIELD asks ACCESSFIELD32 by name, so an installation that defines its own is heard.
+    // ACCESSFIELD answers what the system's ACCESSFIELD32 answers for the same values, its
+    // defaults filled in, as a logical. The values are handed over themselves, never inside a call
+    // text, so a quote in a table or field name cannot change what runs. A script function of
+    // that name does not take the system's place: system functions hide scripts' ones.
     rt.function("ACCESSFIELD", [](Value table, Value field, Value mode) {
         Value answer = upcall::callByName(
             "ACCESSFIELD32",

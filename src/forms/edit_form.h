@@ -15,6 +15,7 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace forms {
@@ -263,9 +264,21 @@ public:
     long long option();
     void setOption(long long value);
 
+    // One close under way (Close, or the window's or dialog's valid): the ONCLOSE hook runs once
+    // in it, for whichever step asks first, and the other steps take that answer.
+    struct Closing {
+        explicit Closing(VxEdit& form);
+        ~Closing();
+        Closing(const Closing&) = delete;
+        Closing& operator=(const Closing&) = delete;
+        VxEdit& form;
+    };
+
 private:
     bool ended_ = false;
-    xb::Array loaded_; // the snapshot: {name, value} of each column member
+    int closing_ = 0;                 // nested Closing scopes
+    std::optional<bool> closeAnswer_; // the hook's answer in the close under way
+    xb::Array loaded_;                // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
@@ -275,6 +288,7 @@ private:
     xb::Value windowInit(long long width, long long height); // the MDI child's on-init, at its laid-out size
     void dialogOnInit(xb::Value init);
     void messageBarColours();
+    void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
 };
 

@@ -216,8 +216,9 @@ Value VxEdit::DEFBTN() {
         65);
     add("xFin.bmp", "Ultimo   ", 611, " [End]", "oVxEdit:oTable:GotoMax(NIL,oVxEdit:cScope),oVxEdit:Load(0)",
         "oVxEdit:nOption =0", "BUTTON", 35);
-    add("xSalir.BMP", "Cerrar   ", 612, " [Esc]", "oVxEdit:ONCLOSE(),oVxEdit:nOption:=0,oVxEdit:Close()",
-        "oVxEdit:nOption =0", "CLOSE", 27);
+    // Close runs the close hook itself, once for the whole close.
+    add("xSalir.BMP", "Cerrar   ", 612, " [Esc]", "oVxEdit:nOption:=0,oVxEdit:Close()", "oVxEdit:nOption =0",
+        "CLOSE", 27);
     add("xSave.BMP", "Grabar   ", 613, " [F10]", "oVxEdit:Save()",
         "oVxEdit:nOption!=0.and.oVxEdit:nOption!=4", "SAVE", 0);
     add("paste.BMP", "pegar Búsquedas"_t, 614, nullptr, "oVxEdit:Paste(),oVxEdit:Load(0)",

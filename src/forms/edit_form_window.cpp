@@ -299,7 +299,9 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
     } else if (madeAsWindow) {
-        sendIf(oWnd(), "SetSize", {Value(width - top), Value(height)});
+        // The child takes the layout's width and height, which is what a save writes back, so
+        // that a layout saved and opened again keeps its size.
+        sendIf(oWnd(), "SetSize", {Value(width), Value(height)});
         setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
         oDlg = oWnd();
         callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
@@ -336,7 +338,9 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         if (!isTrue(lMdiBar())) {
             Value dialogValid = block(
                 [self, valid](Args) {
+                    Closing closing(*self);
                     const long long keep = self->option();
+                    self->OnClose();
                     bool ok = isTrue(evaluate(valid, {Value(self.get())}), true);
                     if (!ok) {
                         self->setOption(keep);
@@ -414,6 +418,7 @@ Value VxEdit::defaultValid() {
     Ref<VxEdit> self(this);
     return block(
         [self](Args) {
+            Closing closing(*self);
             self->OnClose();
             if (!understands(Value(self.get()), "Cancel")) return Value(true);
             return send(Value(self.get()), "Cancel", {Value(true), Value(true)});
@@ -471,12 +476,28 @@ Value VxEdit::windowInit(long long width, long long height) {
             // The child takes the size the layout gave it, which is what a save writes back: the
             // dialog inside follows the child's client area when it is resized, so a layout saved
             // and opened again keeps its size.
-            if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object() && width > 0)
+            if (self->oDlg().isObject() && self->oDlg().object() != self->oWnd().object() && width > 0) {
                 sendIf(self->oWnd(), "SetSize", {Value(width), Value(height)});
+                self->placeBelowAdjustWnd(width, height);
+            }
             script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
             return Value(true);
         },
         "{|| oForm:OnInit() }");
+}
+
+// A form told to open under a control (AdjustWnd) puts its window just below it, kept on the
+// screen (ADJUSTWND answers the point on the screen; the child is placed in its frame's client).
+void VxEdit::placeBelowAdjustWnd(long long width, long long height) {
+    if (!windowAlive(oAdjustWnd()) || !windowAlive(oWnd())) return;
+    Value at = callIfDefined("ADJUSTWND", {oAdjustWnd(), Value(width), Value(height)});
+    if (!at.isArray() || at.array().size() < 2) return;
+    const auto child = kit::Handle(number(memberOf(oWnd(), "hWnd")));
+    kit::Point p = kit::screenToClient(kit::parentOf(child),
+                                       {int(number(at.array().at1(2))), int(number(at.array().at1(1)))});
+    sendIf(oWnd(), "Move",
+           {Value(static_cast<long long>(p.y)), Value(static_cast<long long>(p.x)), Value(width),
+            Value(height)});
 }
 
 // The MDI child's valid: when the form lets it close, the layout is written (in design mode), the
@@ -486,19 +507,27 @@ Value VxEdit::windowValid(Value valid) {
     return block(
         [self, valid](Args) {
             if (self->ended_) return Value(true);
+            Closing closing(*self);
             const bool withDialog = self->oDlg().object() != self->oWnd().object();
             if (withDialog) {
                 if (!self->ValidWnd(valid)) return Value(false);
             } else {
                 const long long keep = self->option();
+                self->OnClose();
                 if (!isTrue(evaluate(valid, {Value(self.get())}), true)) {
                     self->setOption(keep);
                     return Value(false);
                 }
                 sendIf(Value(self.get()), "DestroyMsg");
             }
-            callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), self->lDesign(), Value(),
-                                      Value(), Value(self.get())});
+            // The child's dialog is described with its window in design mode; a bare child is
+            // described as itself, and a design save needs no design flag on it.
+            if (withDialog)
+                callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), self->lDesign(),
+                                          Value(), Value(), Value(self.get())});
+            else
+                callIfDefined("SAVEDLG", {self->oWnd(), Value(true), self->cFileEdit(), Value(false), Value(),
+                                          self->lDesign(), Value(self.get())});
             self->CloseAllEdit();
             if (withDialog) self->endDialog();
             self->End();
@@ -521,16 +550,28 @@ bool VxEdit::endDialog() {
 
 // ---- closing ----
 
+VxEdit::Closing::Closing(VxEdit& f)
+    : form(f) {
+    if (form.closing_++ == 0) form.closeAnswer_.reset();
+}
+
+VxEdit::Closing::~Closing() {
+    if (--form.closing_ == 0) form.closeAnswer_.reset();
+}
+
 bool VxEdit::OnClose() {
     Text hook = textOf(cOnClose()).trimmed();
     if (hook.empty()) return true;
     auto* s = dynamic_cast<script::TScript*>(oScript().object());
     if (!s || !s->IsFunction(hook.upper())) return false;
+    if (closing_ > 0 && closeAnswer_) return *closeAnswer_;
     // The hook runs in state 0; what the user was doing stays as it was if the close is refused.
     const long long keep = option();
     Value answer = RunScript(cOnClose(), Value(), Value());
     setOption(keep);
-    return isTrue(answer, true);
+    const bool yes = isTrue(answer, true);
+    if (closing_ > 0) closeAnswer_ = yes;
+    return yes;
 }
 
 bool VxEdit::ValidWnd(Value valid) {
@@ -561,6 +602,7 @@ bool VxEdit::OnInit() {
 bool VxEdit::Close() {
     Ref<VxEdit> self(this);
     if (ended_) return true;
+    Closing closing(*this);
     OnClose();
     lClose = Value(true);
     Value dlg = oDlg();
@@ -594,9 +636,10 @@ void VxEdit::End() {
         sendIf((*object)(), "End");
         *object = Value();
     }
+    // A link row is {table name, fields, where field, local field, member, table object}.
     for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
-        Value table = link.isArray() && !link.array().empty() ? link.array()[0] : link;
-        sendIf(table, "End");
+        Value table = link.isArray() ? link.array().at1(6) : link;
+        if (table.isObject()) sendIf(table, "End");
     }
     lSalir = Value(true);
     sendIf(Value(this), "DestroyMsg");
@@ -614,6 +657,12 @@ void VxEdit::End() {
     sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});
     sendIf(oEditScr(), "End");
+    // A grid cell still being edited gives up its edit: nothing is written into a closed form.
+    Value controls = memberOf(oDlg(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
+    }
     if (madeAsWindow && aVars().isArray())
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();

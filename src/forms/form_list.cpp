@@ -23,11 +23,27 @@ bool windowOpen(VxEdit& form) {
     return h.isNumber() && h.integer() > 0;
 }
 
+// Whether a form is still in use: it has not ended, and the windows it made (its window, its
+// dialog, or the bar that stands for its dialog) are not all gone. A form made without a window
+// (lWnd .F.) is in use until it ends.
+bool inUse(VxEdit& form) {
+    if (form.ended()) return false;
+    bool made = false;
+    for (const Value& w : {form.oWnd(), form.oDlg()}) {
+        Object* o = w.object();
+        if (!o) continue;
+        made = true;
+        Value h = o->get(runtime().symbol("hWnd"));
+        if (h.isNumber() && h.integer() > 0) return true;
+    }
+    return !made;
+}
+
 Text publicNameOf(VxEdit& form) {
     return textOf(form.cVarPublic()).trimmed().upper();
 }
 
-// CLEARVXEDIT(): forgets the forms whose window has closed; a public name that no open form uses
+// CLEARVXEDIT(): forgets the forms that are no longer in use; a public name that no open form uses
 // any more is released, and the open forms are published again.
 void clearForms() {
     Array& objects = formObjects();
@@ -36,7 +52,7 @@ void clearForms() {
     for (const Value& v : objects) {
         VxEdit* f = formOf(v);
         if (!f) continue;
-        if (windowOpen(*f))
+        if (inUse(*f))
             kept.append(v);
         else
             gone.emplace_back(f);

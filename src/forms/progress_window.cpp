@@ -91,6 +91,17 @@ void makeTopLevel(VxEdit& form, long long top, long long left) {
     form.oWnd = window;
     form.oDlg = window;
     form.lDlg = Value(false);
+    // Closed with its close box, the window ends its form too: the form leaves the form list and
+    // oVx:oMsgRun, as a close by FRMCLOSE does.
+    Ref<VxEdit> self(&form);
+    setMemberOf(window, "bValid",
+                block(
+                    [self](Args) {
+                        if (msgRun.get().object() == self.get()) msgRun = Value();
+                        if (!self->ended()) self->End();
+                        return Value(true);
+                    },
+                    "{|| oFrm:End(), .T. }"));
     if (core::upcall::defined("SETWNDDEFAULT")) call("SETWNDDEFAULT", {window});
 }
 

@@ -26,6 +26,8 @@
 #include "script/script_class.h"
 #include "script/upcalls.h"
 
+#include <algorithm>
+
 namespace forms {
 
 using namespace xb;
@@ -63,12 +65,22 @@ Value colour(const Value& v) {
     return v.isNumber() ? v : Value();
 }
 
-// The compiled script of that name from the runner's cache, loaded when missing.
+// Makes the script the running one again (the runner's cache finds it by its program name).
+void makeCurrent(script::TScript* s) {
+    if (s) callIf("GETSCRIPT", {Value(s->cProgram().trimmed())});
+}
+
+// The compiled script of that name from the runner's cache, loaded when missing. Looking a script
+// up makes it the running one in the runner; the script that was running stays so, because the
+// caller's code goes on running and a form binds its own script from the running one.
 script::TScript* loadedScript(const Text& name) {
     if (name.trimmed().empty()) return nullptr;
+    Ref<script::TScript> running(scriptOf(callIf("GETSCRIPT", {})));
     script::TScript* s = scriptOf(callIf("GETSCRIPT", {Value(name.trimmed())}));
-    if (s && s->cProgram().trimmed().upper() == name.trimmed().upper()) return s;
-    return scriptOf(callIf("LOADSCRIPT", {Value(name.trimmed())}));
+    if (!s || s->cProgram().trimmed().upper() != name.trimmed().upper())
+        s = scriptOf(callIf("LOADSCRIPT", {Value(name.trimmed())}));
+    makeCurrent(running.get());
+    return s;
 }
 
 Text functionName(const Value& v) {
@@ -239,10 +251,8 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
         callIf("PUTCONTROLS", {oBar(), Value(true), Value(true), Value(), Value(), form});
     }
     if (isTrue(lMsgBar()) || (aMsgItem().isArray() && !aMsgItem().array().empty()) ||
-        !textOf(cMsgBar()).trimmed().empty()) {
-        Text text = textOf(cMsgBar()).trimmed().empty() ? textOf(cTitle()) : textOf(cMsgBar());
-        sendIf(oWnd(), "SetMsg", {Value(text)});
-    }
+        !textOf(cMsgBar()).trimmed().empty())
+        messageBar();
     Value grids = script::runInstallationScript("FRMGETBRW", {form});
     aBrwFocus = grids.isArray() ? grids : Value(Array{});
     setMemberOf(oWnd(), "bGotFocus",
@@ -277,8 +287,11 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
                         script::runInstallationScript("MDISYSMENU", {self->oWnd(), me});
                         evaluate(init, {me});
                         script::runInstallationScript("MDIRESTORECONTROLS", {self->oWnd(), me});
-                        if (self->aScrollSize().isArray() && !self->aScrollSize().array().empty())
-                            callIf("TSCRWND", {self->oWnd(), self->aScrollSize()});
+                        if (self->aScrollSize().isArray() && !self->aScrollSize().array().empty()) {
+                            const Array range = self->aScrollSize().array();
+                            send(call("TSCRWND"), "New",
+                                 {self->oWnd(), range.at1(1), range.at1(2), range.at1(3), range.at1(4)});
+                        }
                         sendIf(self->oWnd(), "Show");
                         self->lActivated = Value(true);
                         return Value(true);
@@ -294,13 +307,19 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
                         return Value(ok);
                     },
                     "{|| EJECUTAR('MDISAVECONTROLS', oWnd, oMdi), Eval(bValid) }"));
+    // The keys of SetKey reach every control of the window and of the bar that has no key
+    // handler of its own.
+    for (const Value& holder : {oWnd(), oBar()})
+        if (holder.isObject()) callIf("ACTIVATEKEY", {aSetKey(), holder});
     send(oWnd(), "Activate");
 
-    // The bar's combo boxes take the configured height; bitmap fields get their buttons.
+    // The bar's combo boxes take the configured height. A combo's height is that of its list:
+    // the window keeps its closed height and the list drops to this one.
     const long long height = number(vx::nComboHeight.get(), 140);
     Value controls = memberOf(oBar(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array() : Array{})
-        if (classOf(c).find("COMBO") != Text::npos) setMemberOf(c, "nHeight", Value(height));
+        if (classOf(c).find("COMBO") != Text::npos)
+            setMemberOf(c, "nBottom", Value(number(sendIf(c, "nTop")) + height - 1));
     SetScript(Value());
     if (isTrue(lBmpGetBtn()) && oBar().isObject()) BMPGETBTN(oBar(), Value(), Value());
     if (oFontBrw().isNil() && oBrw().isObject()) oFontBrw = memberOf(oBrw(), "oFont");
@@ -346,11 +365,16 @@ void TMdi::Prepare() {
     if (!name.empty()) script::publishObject(name.upper(), this);
 }
 
+// With a name, that script becomes the form's. Without, the form takes the running script when it
+// has none yet; a form that has its own keeps it and makes it the running one again, so that
+// another script that runs Activate, or one linked with SetFunction, never takes its place.
 script::TScript* TMdi::SetScript(Value name) {
     script::TScript* s = nullptr;
     if (name.isText() && !name.text().trimmed().empty()) {
         s = loadedScript(name.text());
         cScript = Value(name.text().trimmed().upper());
+    } else if ((s = scriptOf(oScript()))) {
+        makeCurrent(s);
     } else {
         s = scriptOf(callIf("GETSCRIPT", {}));
         if (textOf(cScript()).trimmed().empty()) cScript = script::upcall::namedValue("SCRPROGRAM");
@@ -427,8 +451,10 @@ void TMdi::SetDefault() {
     if (oTable().isObject()) cOrderBy = send(oTable(), "cPrimary");
 }
 
+// {key, action} for the controls' key handlers; a control given as the action lends its own.
 void TMdi::SetKey(Value key, Value action) {
     if (!aSetKey().isArray()) aSetKey = Value(Array{});
+    if (action.isObject()) action = memberOf(action, "bAction");
     aSetKey().array().append(Value(Array{key, action}));
 }
 
@@ -462,29 +488,52 @@ Value TMdi::SETTABLE(Value table) {
     return table;
 }
 
-// The bar's buttons sized and placed one after another from nLeft; every control marked as a
-// bar button.
+// SETBTNBAR(nHeight, nWidth, oBar, nLeft): a bar the script built itself. The bar gets the design
+// flag and the grey pane; its buttons are sized and placed one after another from nLeft and get id
+// 0, so that the layout file leaves them alone; every control is marked as a bar button; the bar's
+// other controls are numbered for the layout, and the bar is the parent of the controls that follow.
 Value TMdi::SETBTNBAR(Value height, Value width, Value bar, Value left) {
     if (bar.isObject()) oBar = bar;
+    if (!oBar().isObject()) return Value();
+    Array cargo(10);
+    cargo[0] = Value(true);
+    setMemberOf(oBar(), "Cargo", Value(cargo));
     lBarDef = Value(true);
+    if (vx::nGris.get().isNumber()) sendIf(oBar(), "SetColor", {Value(0), vx::nGris.get()});
     const long long h = number(height, 40), w = number(width, 40);
     long long x = number(left, 15);
     Value controls = memberOf(oBar(), "aControls");
-    for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
+    Array list = controls.isArray() ? controls.array().shallowCopy() : Array{};
+    Value buttons = memberOf(oBar(), "aButtons");
+    for (const Value& b : buttons.isArray() ? buttons.array() : Array{})
+        if (std::none_of(list.begin(), list.end(), [&](const Value& c) { return c.object() == b.object(); }))
+            list.append(b);
+    for (const Value& c : list) {
+        if (!c.isObject()) continue;
         Text kind = classOf(c);
         if (kind.find("BTN") != Text::npos || kind.find("XBUTT") != Text::npos) {
-            sendIf(c, "Move", {Value(number(memberOf(c, "nTop"))), Value(x), Value(w), Value(h)});
             setMemberOf(c, "nId", Value(0LL));
+            sendIf(c, "Move", {Value(5), Value(x + 1), Value(w), Value(h)});
             x += w;
         }
-        setMemberOf(c, "cClassBar", Value(Text("TXBUTTON")));
+        setMemberOf(c, "Cargo", Value(Text("TXBUTTON")));
     }
+    callIf("AUTOID", {oBar()});
+    callIf("SETWNDDEFAULT", {oBar()});
+    lMdiBar = Value(true);
     return oBar();
 }
 
 void TMdi::End() {
     Ref<Object> hold(this);
     if (oWnd().isObject() && number(memberOf(oWnd(), "hWnd")) > 0) sendIf(oWnd(), "End");
+}
+
+// HandleEvent(nMsg, nWParam, nLParam): the window's own handler answers the form's window events.
+Value TMdi::HandleEvent(Value message, Value wParam, Value lParam) {
+    Ref<Object> hold(this);
+    if (!oWnd().isObject() || number(memberOf(oWnd(), "hWnd")) <= 0) return Value();
+    return send(oWnd(), "HandleEvent", {message, wParam, lParam});
 }
 
 // A message the class does not define.
@@ -518,7 +567,7 @@ Value bmpGetButton(Value target, Value, Value widthArg) {
     const long long width = number(widthArg, 16);
     Value last;
     auto buttonFor = [&](const Value& field, long long extra) {
-        const long long top = number(memberOf(field, "nTop")), left = number(memberOf(field, "nLeft"));
+        const long long top = number(sendIf(field, "nTop")), left = number(sendIf(field, "nLeft"));
         const long long w = number(sendIf(field, "nWidth")), h = number(sendIf(field, "nHeight")) + extra;
         Value action = memberOf(field, "bAction");
         Value parent = memberOf(field, "oWnd");
@@ -530,8 +579,9 @@ Value bmpGetButton(Value target, Value, Value widthArg) {
     if (classOf(target).find("BMPGET") != Text::npos) {
         buttonFor(target, 0);
     } else {
+        // A copy: each new button joins the window's own list.
         Value controls = memberOf(target, "aControls");
-        for (const Value& c : controls.isArray() ? controls.array() : Array{})
+        for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{})
             if (classOf(c).find("BMPGET") != Text::npos) buttonFor(c, 1);
     }
     sendIf(last, "ForWhen");
@@ -640,7 +690,10 @@ void bindScriptedMdi(Runtime& rt) {
             +[](TMdi& self, Value function, Args rest) { return self.RunScript(function, rest); })
         .method(
             "SetScript",
-            +[](TMdi& self, Value name) { return self.SetScript(name) ? self.cScript() : Value(); })
+            +[](TMdi& self, Value name) {
+                script::TScript* s = self.SetScript(name);
+                return s ? Value(s) : Value();
+            })
         .method("SETBTNBAR", &TMdi::SETBTNBAR)
         .method("SETTABLE", &TMdi::SETTABLE)
         .method("SetKey", &TMdi::SetKey)
@@ -651,6 +704,7 @@ void bindScriptedMdi(Runtime& rt) {
         .method("ONCLOSE", &TMdi::ONCLOSE)
         .method("SetFunction", &TMdi::SetFunction)
         .method("Close", &TMdi::End)
+        .method("HandleEvent", &TMdi::HandleEvent)
         .otherwise(+[](Object& self, Symbol* message, Args args) {
             return static_cast<TMdi&>(self).otherMessage(message, args);
         });

@@ -59,6 +59,9 @@ public:
     bool ONCLOSE();
     void SetFunction(xb::Value name);
     xb::Value BMPGETBTN(xb::Value target, xb::Value u2, xb::Value width);
+    xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
+    // The window's message bar with cMsgBar (the title when empty), made when missing.
+    void messageBar();
 
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
 

@@ -37,28 +37,28 @@ void TMdi::SetMsgItemText(Value item, Value text) {
     setMessageItemText(aMsgItem(), item, text);
 }
 
+// The text goes to the form's own message bar; the frame's bar is not the form's.
 void TMdi::SetMsg(Value text) {
     if (!isTrue(lMsgBar())) return;
     Value bar = memberOf(oWnd(), "oMsgBar");
-    if (bar.isObject())
-        sendIf(bar, "SetMsg", {Value(core::asText(text))});
-    else
-        sendIf(oWnd(), "SetMsg", {Value(core::asText(text))});
+    if (bar.isObject()) sendIf(bar, "SetMsg", {Value(core::asText(text))});
+}
+
+void TMdi::messageBar() {
+    Value h = memberOf(oWnd(), "hWnd");
+    if (!h.isNumber() || !kit::isWindow(static_cast<kit::Handle>(h.integer()))) return;
+    if (memberOf(oWnd(), "oMsgBar").isObject()) return;
+    Text text = core::asText(cMsgBar()).trimmed().empty() ? core::asText(cTitle()) : core::asText(cMsgBar());
+    send(call("TMSGBAR"), "New", {oWnd(), Value(text)});
 }
 
 // The items not made yet, on the window's message bar (made when missing).
 void TMdi::SETMSGBAR_ON() {
     Ref<TMdi> self(this);
     if (isTrue(lVScroll()) || !aMsgItem().isArray() || aMsgItem().array().empty()) return;
-    Value h = memberOf(oWnd(), "hWnd");
-    if (!h.isNumber() || !kit::isWindow(static_cast<kit::Handle>(h.integer()))) return;
+    messageBar();
     Value bar = memberOf(oWnd(), "oMsgBar");
-    if (!bar.isObject()) {
-        Text text =
-            core::asText(cMsgBar()).trimmed().empty() ? core::asText(cTitle()) : core::asText(cMsgBar());
-        bar = send(call("TMSGBAR"), "New", {oWnd(), Value(text)});
-    }
-    makeMessageItems(bar, aMsgItem());
+    if (bar.isObject()) makeMessageItems(bar, aMsgItem());
 }
 
 Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localField, Value memberName,

@@ -47,7 +47,8 @@ Value TBar::New(Args a) {
     nRight = vertical() ? thick - 1 : room.right - 1;
     place(p ? self(p) : Value(), Text("TBAR"), ws::Child | ws::Visible | ws::ClipChildren);
     if (p) {
-        // The bar is no stop of the window's tab order, only its buttons' holder.
+        // The bar is no stop of the window's tab order, only its buttons' holder. A dialog that is
+        // not open yet makes it from its docking slot when it opens (createIn).
         if (p->aControls.value().isArray())
             std::erase_if(p->aControls.value().array().items(),
                           [this](const Value& v) { return v.isObject() && v.object() == this; });
@@ -62,6 +63,16 @@ Value TBar::New(Args a) {
         dockAgain(*p);
     }
     return self(this);
+}
+
+void TBar::createIn(kit::Handle parentHandle) {
+    TControl::createIn(parentHandle);
+    if (!isWindow(handle())) return;
+    const xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
+    for (const Value& c : controls)
+        if (auto* control = dynamic_cast<TControl*>(windowArg(c)); control && !isWindow(control->handle()))
+            control->createIn(handle());
+    AdjClient();
 }
 
 bool TBar::vertical() const {

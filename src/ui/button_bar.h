@@ -13,6 +13,9 @@ public:
     Field<Value> aButtons;
 
     Value New(Args args) override;
+    // A bar made on a dialog that was not open yet comes with the dialog's window, and its
+    // buttons and controls with it.
+    void createIn(kit::Handle parentHandle) override;
     // Where the next button goes, and adds it there.
     void placeButton(TControl& button, bool startsGroup);
     void AddButton(Value button);

@@ -204,6 +204,11 @@ void TDialog::makeWindow(kit::Handle owner) {
             c->createIn(h);
         else if (auto* bar = dynamic_cast<TScrollBar*>(windowArg(controls[i])))
             bar->createIn(h);
+    // The bars docked to the dialog before it opened are no controls of its list: they come from
+    // their slots, with their buttons.
+    for (Field<Value>* docked : {&oTop, &oBar, &oLeft, &oRight, &oBottom})
+        if (auto* c = dynamic_cast<TControl*>(windowArg(docked->value())); c && !isWindow(c->handle()))
+            c->createIn(h);
 }
 
 Value TDialog::Activate(Args a) {

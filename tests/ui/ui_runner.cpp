@@ -117,6 +117,10 @@ void bindTesting(xb::Runtime& rt) {
         kit::testing::click(h, int(x), int(y), twice);
         kit::processPending();
     });
+    rt.function("CLOSEBOX", [](long long h) {
+        kit::testing::closeBox(h);
+        kit::processPending();
+    });
     rt.function("DRAG", [](long long h, long long x1, long long y1, long long x2, long long y2) {
         kit::testing::drag(h, int(x1), int(y1), int(x2), int(y2));
     });

@@ -1,8 +1,8 @@
 // The progress window: one at most, kept in oVx:oMsgRun; top-level without a frame and an MDI
 // child inside one; its text, meter and stop button, the latter pressed with the mouse while a
-// long loop runs; closing clears oVx:oMsgRun.
+// long loop runs; closing, by its close box too, clears oVx:oMsgRun and the form's row.
 FUNCTION Main()
-   LOCAL oFrame, oRun, oFirst
+   LOCAL oFrame, oRun, oFirst, nRows
 
    oVx:nGris2 := 15794175
    // Without a frame: a top-level window of its own.
@@ -38,6 +38,14 @@ FUNCTION Main()
    oRun:FRMCLOSE()
    CHECKEQ({oVx:oMsgRun, oRun:oWnd:hWnd}, {NIL, 0}, "FRMCLOSE closes it and clears oVx:oMsgRun")
    CHECK(!oRun:FRMTEXT("nada"), "FRMTEXT answers false with no window open")
+
+   // Closed with its close box, the window ends its form: out of oVx:oMsgRun and the form list.
+   oRun := MSGRUNVIEW("Caja", "Se cierra")
+   nRows := Len(GETAVXEDIT())
+   CHECK(AScan(GETAVXEDIT(), {|a| a[3] == oRun}) > 0, "the progress form is listed while open")
+   CLOSEBOX(oRun:oWnd:hWnd)
+   PUMP()
+   CHECKEQ({oRun:oWnd:hWnd, oVx:oMsgRun, Len(GETAVXEDIT()), AScan(GETAVXEDIT(), {|a| a[3] == oRun})}, {0, NIL, nRows - 1, 0}, "the close box closes it, clears oVx:oMsgRun and its row")
 
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| InFrame(oFrame)}

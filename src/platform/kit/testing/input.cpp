@@ -86,6 +86,10 @@ void composeText(const xb::Text& text, Handle h) {
     QApplication::sendEvent(w, &commit);
 }
 
+void closeBox(Handle h) {
+    if (detail::Record* r = detail::find(h); r && r->widget) r->widget->window()->close();
+}
+
 void click(Handle h, int x, int y, bool twice) {
     QWidget* w = target(h);
     if (!w) return;

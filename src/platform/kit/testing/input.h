@@ -33,6 +33,9 @@ void runLater(int milliseconds, std::function<void()> action);
 // Rolls the mouse wheel over a point of the window: notches away from the user when positive,
 // towards the user when negative.
 void wheel(Handle h, int x, int y, int notches);
+// Closes the top-level window that holds `h` as its close box would: Qt's close request, which
+// the window's handler may refuse.
+void closeBox(Handle h);
 // The colour a window shows at a point of its client area, its children's drawing included, as
 // a screenshot would have it; 0xFFFFFFFF outside it.
 Colour shownPixel(Handle h, int x, int y);
