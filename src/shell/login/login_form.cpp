@@ -20,6 +20,7 @@
 #include "data/table.h"
 #include "platform/host/path.h"
 #include "platform/host/system_info.h"
+#include "platform/kit/scroll_bars.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
@@ -38,7 +39,8 @@ namespace {
 constexpr long long kFormTop = 80, kFormLeft = 80, kFormWidth = 800, kFormHeight = 440;
 constexpr long long kPictureTop = 26, kPictureWidth = 410, kBandHeight = 24;
 constexpr long long kNameLength = 20, kPasswordLength = 20, kAffiliateLength = 120;
-constexpr long long kTimeMax = 3000; // seconds after which a closing form checks the connection
+constexpr long long kTimeMax = 3000;      // seconds after which a closing form checks the connection
+constexpr long long kBandPane = 0x6E3A12; // the band's dark blue when start-up gave no label colour
 
 Text message(const Text& text, long long number) {
     return core::translate(text, number);
@@ -196,6 +198,12 @@ Users userTable() {
 }
 
 // ---- the form ----
+
+// The band's colour: start-up's colour of labels on a panel.
+Value bandPane() {
+    Value pane = member("nSayClrPanel");
+    return pane.isNumber() ? pane : Value(kBandPane);
+}
 
 Value font(const Text& face, long long height, bool bold) {
     return newObject("TFONT", {Value(face), Value(0LL), Value(height), Value(), Value(bold)});
@@ -369,7 +377,7 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
               label(dialog, 352, labels, 330, "VxXbase : " + textOf(member("cVxXbaseAct")), pane));
     Value band = newObject("TSAY", {Value(0LL), Value(0LL), Value(kFormWidth), Value(kBandHeight),
                                     Value(textOf(member("cTitular"))), dialog, Value(1LL), Value(16777215LL),
-                                    member("nSayClrPanel")});
+                                    bandPane()});
     sendTo(band, "SetFont", {look.bandFont});
     setMember(form, "oBanda", band);
     Value affiliateLabel = label(dialog, 72, labels, 85, "Afiliado:"_t, pane);
@@ -386,15 +394,17 @@ Value formInit(const Value& form) {
     return Value(Block::native(
         [form](Args) {
             Value dialog = memberOf(form, "oDlg");
+            // A form's dialog comes with a horizontal bar; the login's fits its window and needs none.
+            if (windowAlive(dialog))
+                kit::showScrollBar(kit::Handle(memberOf(dialog, "hWnd").integer()), kit::sb::Horz, false);
             sendTo(dialog, "Move",
                    {Value(kFormTop), Value(kFormLeft), Value(kFormWidth), Value(kFormHeight)});
             Value picture = memberOf(form, "oBmp");
             sendTo(picture, "Move",
                    {Value(kPictureTop), Value(0LL), Value(kPictureWidth), memberOf(picture, "nHeight")});
-            Value client = sendTo(dialog, "nWidth");
-            sendTo(
-                memberOf(form, "oBanda"), "Move",
-                {Value(0LL), Value(0LL), client.isNumber() ? client : Value(kFormWidth), Value(kBandHeight)});
+            Value band = memberOf(form, "oBanda");
+            sendTo(band, "SetColor", {Value(16777215LL), bandPane()});
+            sendTo(band, "Move", {Value(0LL), Value(0LL), Value(kFormWidth), Value(kBandHeight)});
             const bool affiliates = truthOf(member("lAfiliaSas"));
             if (!affiliates)
                 for (const char* name : {"oGetLoginSas", "oSayAfiliado"})
