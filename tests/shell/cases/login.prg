@@ -3,7 +3,7 @@
 // a start dialog, which the login hides and closes), writing OPE_IP, the workstation's tasks and
 // its company choice; the layout file moves the controls; one company disables its box and the
 // trace box chooses the trace file; the installation's own login; an empty user table logs in as
-// "00"; a cancel and a user table that cannot be read end the program.
+// "00"; a cancel (Salir or Esc) and a user table that cannot be read end the program.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -216,6 +216,14 @@ FUNCTION Refusals()
    CHECK(nStatus != NIL, "a cancel ends the program")
    CHECK("Brivant será Cerrado" $ LASTBOX()[1], "... saying so")
    CHECK(AScan(oVx:aLog, "pclog1") == 0 .AND. Empty(oVx:cGet_Usuario), "... with no sign-on and no user accepted")
+
+   MYSQLINI(.T.)
+   oVx:aLog := {}
+   LATER({|| KEY(27), Unstick(oFrmClave)}, 50)
+   BOXANSWER(1)
+   nStatus := QUITS({|| GETUSUARIO()})
+   CHECK(nStatus != NIL .AND. "Brivant será Cerrado" $ LASTBOX()[1] .AND. AScan(oVx:aLog, "pclog1") == 0, ;
+         "Esc closes the form as Salir does: the program ends")
 
    MYSQLINI(.T.)
    Server({"RENAME TABLE cfgdb.VXUSUARIOS TO cfgdb.VXUSUARIOS_X"})
