@@ -10,6 +10,7 @@
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
 #include "shell/error_report_dialog.h"
+#include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
 #include "shell/script_run.h"
 #include "shell/server_dialog.h"
@@ -164,6 +165,7 @@ void bindShell(Runtime& rt) {
     bindErrorReportDialog(rt);
     bindServerDialog(rt);
     bindTableMenus(rt);
+    login::bindLogin(rt);
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(
