@@ -15,7 +15,9 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace forms {
 
@@ -262,7 +264,8 @@ public:
 
 private:
     bool ended_ = false;
-    xb::Array loaded_; // the snapshot: {name, value} of each column member
+    bool scriptButtonsPlaced_ = false; // the script's option and edit buttons are in aButtons
+    xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
@@ -274,6 +277,16 @@ private:
     void messageBarColours();
     void scroller();
 };
+
+// A block over the form that the collector sees through: the form, and whatever else the body
+// keeps (`also`), are values the block lists, so a closed form and its window's blocks go together.
+xb::Value formBlock(VxEdit& form, std::function<xb::Value(VxEdit&, xb::Args)> body, const char* text,
+                    std::vector<xb::Value> also = {});
+
+// The key as the record counter and the moves order it: one column by its own type, several as
+// their texts joined; and the comparison of the key with the values given.
+xb::Text keyOrder(const std::vector<xb::Text>& names);
+xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
 
 // The forms that exist, in creation order: {number, public name as given, form}.
 xb::Array& formList();
