@@ -258,7 +258,8 @@ Value VxEdit::Load(Value state, Value) {
 
     if (t && t->RecCount() > 0) {
         t->Reload();
-        cWhere = Value(t->cWhere());
+        // The condition of the row shown now: the moves rewrite the query, not the table's own.
+        cWhere = Value(data::sqlWhere(t->cSql(), false));
         aDataTable = Value(t->rows().deepCopy());
     } else if (option() != 1) {
         caption(textOf(cTitle()));
