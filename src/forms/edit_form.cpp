@@ -195,9 +195,9 @@ Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createW
     bInit = yes();
     lMdi = Value(false);
     lEscClose = Value(true);
-    Ref<VxEdit> self(this);
-    Value f10(Block::native([self](Args) { return send(Value(self.get()), "RunKey", {Value(121)}); },
-                            "{|| oForm:RunKey(121) }"));
+    Value f10 = formBlock(
+        *this, [](VxEdit& f, Args) { return send(Value(&f), "RunKey", {Value(121)}); },
+        "{|| oForm:RunKey(121) }");
     aSetKey().array().append(Value(Array{Value(121), f10}));
     Text topic = textOf(cFileEdit());
     if (std::size_t cut = topic.view().find_last_of("\\/:"); cut != std::string_view::npos)
@@ -238,6 +238,20 @@ Value VxEdit::SetScript(Value name) {
     cScript = Value(program);
     if (script::TScript* s = cachedScript(program)) oScript = Value(s);
     return cScript();
+}
+
+// ---- blocks over the form ----
+
+Value formBlock(VxEdit& form, std::function<Value(VxEdit&, Args)> body, const char* text,
+                std::vector<Value> also) {
+    VxEdit* f = &form;
+    also.insert(also.begin(), Value(f));
+    return Value(Block::native(
+        [f, body = std::move(body)](Args a) {
+            Ref<VxEdit> hold(f);
+            return body(*f, a);
+        },
+        text, std::move(also)));
 }
 
 // ---- member access ----
@@ -420,6 +434,8 @@ Value VxEdit::RunScript(Value function, Value second, Value third) {
     if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
     std::vector<Value> callArgs{Value(name), Value(this), second, third};
     Value result = script::TScript::Run(*running, Args(callArgs));
+    // The pending connection was the function's alone: later statements choose their own.
+    if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
     if (!running->cError().empty())
         core::upcall::showError(running->cError(), textOf(cScript()) + "FUNCTION " + name);
     return result;
@@ -435,7 +451,11 @@ Value VxEdit::otherMessage(Symbol* messageName, Args args) {
         setMember(s, v);
         return v;
     }
-    if (Value* v = ownSlot(messageName)) return *v;
+    // A message named after one of the form's own members reads it, or with an argument assigns it.
+    if (ownSlot(messageName)) {
+        if (args.count() >= 1) setOwn(messageName, args[0]);
+        return *ownSlot(messageName);
+    }
     if (isTrue(lIsDef())) return Value();
     cName = Value(Text());
     nPos = Value(0);

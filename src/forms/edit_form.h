@@ -15,8 +15,10 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace forms {
 
@@ -276,9 +278,10 @@ public:
 
 private:
     bool ended_ = false;
-    int closing_ = 0;                 // nested Closing scopes
-    std::optional<bool> closeAnswer_; // the hook's answer in the close under way
-    xb::Array loaded_;                // the snapshot: {name, value} of each column member
+    int closing_ = 0;                  // nested Closing scopes
+    std::optional<bool> closeAnswer_;  // the hook's answer in the close under way
+    bool scriptButtonsPlaced_ = false; // the script's option and edit buttons are in aButtons
+    xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
@@ -291,6 +294,16 @@ private:
     void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
 };
+
+// A block over the form that the collector sees through: the form, and whatever else the body
+// keeps (`also`), are values the block lists, so a closed form and its window's blocks go together.
+xb::Value formBlock(VxEdit& form, std::function<xb::Value(VxEdit&, xb::Args)> body, const char* text,
+                    std::vector<xb::Value> also = {});
+
+// The key as the record counter and the moves order it: one column by its own type, several as
+// their texts joined; and the comparison of the key with the values given.
+xb::Text keyOrder(const std::vector<xb::Text>& names);
+xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
 
 // The forms that exist, in creation order: {number, public name as given, form}.
 xb::Array& formList();

@@ -55,17 +55,6 @@ Value always() {
     return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
 }
 
-// A block over the form that the collector can see through: the form is held by the block.
-Value formBlock(VxEdit& form, std::function<Value(VxEdit&, Args)> body, const char* text) {
-    VxEdit* f = &form;
-    return Value(Block::native(
-        [f, body](Args a) {
-            Ref<VxEdit> hold(f);
-            return body(*f, a);
-        },
-        text, {Value(f)}));
-}
-
 // A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
 Value compiled(const Value& code) {
     if (code.isBlock()) return code;
@@ -154,29 +143,30 @@ Text joined(const std::vector<Text>& names) {
     return out;
 }
 
-// The key as the navigation compares it: the column itself, or its columns joined as one text.
-Text keyExpression(const std::vector<Text>& names) {
-    return names.size() == 1 ? names[0] : "CONCAT(" + joined(names) + ")";
-}
-
-// The comparison of the key with those values: typed for one column, joined text for several.
-Text keyComparison(const std::vector<Text>& names, const Array& values, const char* op) {
-    if (names.size() == 1) return names[0] + core::comparison(op, values.at1(1));
-    Text literals;
-    for (std::size_t i = 1; i <= names.size(); ++i)
-        literals += Text(i > 1 ? "," : "") + core::sqlLiteral(values.at1(i));
-    return keyExpression(names) + op + "CONCAT(" + literals + ")";
-}
-
 Text numberText(const Value& v) {
     return Text(std::to_string(number(v)));
 }
 
 } // namespace
 
+// The key as the navigation compares it: the column itself, or its columns joined as one text.
+Text keyOrder(const std::vector<Text>& names) {
+    return names.size() == 1 ? names[0] : "CONCAT(" + joined(names) + ")";
+}
+
+// The comparison of the key with those values: typed for one column, joined text for several.
+Text keyCompare(const std::vector<Text>& names, const Array& values, const char* op) {
+    if (names.size() == 1) return names[0] + core::comparison(op, values.at1(1));
+    Text literals;
+    for (std::size_t i = 1; i <= names.size(); ++i)
+        literals += Text(i > 1 ? "," : "") + core::sqlLiteral(values.at1(i));
+    return keyOrder(names) + op + "CONCAT(" + literals + ")";
+}
+
 // ---- the button table ----
 
 Value VxEdit::DEFBTN() {
+    scriptButtonsPlaced_ = false;
     Array rows;
     const Text key = message("Tecla", 600);
     auto add = [&](const Text& bitmap, const Text& text, int number, const char* keyText, const char* action,
@@ -276,10 +266,13 @@ void VxEdit::putBar() {
     runtime().declarePublic(runtime().symbol("oVxEdit"));
     runtime().assign(runtime().symbol("oVxEdit"), form);
 
-    // The script's option buttons go before the navigation, its edit buttons before Cancel.
+    // The script's option buttons go before the navigation, its edit buttons before Cancel, once:
+    // a bar built again (its window died) finds them in the table already.
+    const bool placed = scriptButtonsPlaced_;
+    scriptButtonsPlaced_ = true;
     long long top = rowNamed(*this, "TOP");
     std::size_t at = top > 0 ? std::size_t(top - 1) : std::min<std::size_t>(7, rows.size());
-    for (const Value& opc : aOpcButtons().isArray() ? aOpcButtons().array() : Array{}) {
+    for (const Value& opc : aOpcButtons().isArray() && !placed ? aOpcButtons().array() : Array{}) {
         if (!opc.isArray()) continue;
         Array o = opc.array();
         Value when = textOf(o.at1(4)).trimmed().empty() ? Value(Text("oVxEdit:nOption=0")) : o.at1(4);
@@ -293,7 +286,7 @@ void VxEdit::putBar() {
                   Value(number(o.at1(5)))};
         rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++), Value(row));
     }
-    for (const Value& edit : aEditButtons().isArray() ? aEditButtons().array() : Array{}) {
+    for (const Value& edit : aEditButtons().isArray() && !placed ? aEditButtons().array() : Array{}) {
         if (!edit.isArray()) continue;
         Array e = edit.array();
         Value when = textOf(e.at1(4)).trimmed().empty()
@@ -451,6 +444,8 @@ bool VxEdit::CheckBtn() {
     for (const Value& b : shown)
         sendIf(b, "Show");
 
+    // The record label belongs to browse: while a row is edited it would show a stale position.
+    if (option() != 0) sendIf(oSayRecord(), "Hide");
     if (option() == 0) {
         lCancel = Value(true);
         if (oSayRecord().isObject() && sum > 10) {
@@ -526,8 +521,7 @@ void VxEdit::RECCOUNT(Value countArg) {
         auto edge = [&](bool last) -> Text {
             Text sql = "SELECT " + joined(order) + " FROM " + table +
                        (scope.empty() ? Text() : " WHERE " + scope) + " ORDER BY " +
-                       (order.size() == 1 ? order[0] : keyExpression(order)) + (last ? " DESC" : "") +
-                       " LIMIT 1";
+                       (order.size() == 1 ? order[0] : keyOrder(order)) + (last ? " DESC" : "") + " LIMIT 1";
             Value found = call("OPENTABLE", {Value(sql), Value(true), oDb()});
             TTable* e = tableOf(found);
             if (!e) return Text();
@@ -535,7 +529,7 @@ void VxEdit::RECCOUNT(Value countArg) {
             Text condition;
             if (e->RecCount() > 0) {
                 Array values = e->rows()[0].array();
-                condition = keyComparison(order, values, "=");
+                condition = keyCompare(order, values, "=");
             }
             e->End(true);
             return condition;
@@ -547,8 +541,9 @@ void VxEdit::RECCOUNT(Value countArg) {
     Array values;
     for (const Text& column : order)
         values.append(member(runtime().symbol(column.view())));
-    cActual = Value(keyComparison(order, values, "<="));
-    const Text where = textOf(cActual()) + (scope.empty() ? Text() : " AND " + scope);
+    cActual = Value(keyCompare(order, values, "<="));
+    // The scope is one condition, whatever ORs it holds.
+    const Text where = textOf(cActual()) + (scope.empty() ? Text() : " AND (" + scope + ")");
     nRecno = Value(number(count(where)));
     lBof = Value(number(nRecno()) == 1);
     lEof = Value(number(nRecno()) == number(nRecCount()));

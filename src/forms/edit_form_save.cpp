@@ -140,7 +140,10 @@ Value keyValue(TTable& t) {
 // A commit that failed: its call stack kept in a file, the server's reason shown.
 void reportFailedCommit(const Text& table) {
     Text reason = textOf(cSqlErr.get());
-    if (reason.empty()) reason = textOf(call("MEMOREAD", {Value(Text("TEMP\\SQLMSGERROR.TXT"))}));
+    if (reason.empty()) {
+        reason = textOf(call("MEMOREAD", {Value(Text("TEMP\\SQLMSGERROR.TXT"))}));
+        if (!reason.empty()) cSqlErr = Value(reason);
+    }
     if (reason.empty()) reason = textOf(data::cMsgOdbc.get());
     call("MEMOWRIT", {Value("TEMP\\" + table + "_GETPROCE.SQL"), core::upcall::callStack()});
     core::upcall::showError(message("Registro no pudo almacenado", 1133) + "\r\n" +
@@ -163,23 +166,17 @@ Value rowValue(TTable& t, const Text& name) {
     return t.rows()[static_cast<std::size_t>(t.Recno() - 1)].array().at1(static_cast<std::size_t>(at));
 }
 
-// The key values of the row next to the one whose key is `values` (after it, or before it), in
-// the order of the key's columns compared one by one; empty when there is none.
+// The key values of the row next to the one whose key is `values` (after it, or before it) within
+// the scope, in the order the moves and the counter walk the key; empty when there is none.
 Array neighbourKey(TTable& t, const std::vector<Text>& keys, const Array& values, bool after,
-                   const Value& db) {
-    Text where, order;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        Text term;
-        for (std::size_t j = 0; j < i; ++j)
-            term += keys[j] + core::comparison("=", values.at1(j + 1)) + " AND ";
-        term += keys[i] + core::comparison(after ? ">" : "<", values.at1(i + 1));
-        where += (where.empty() ? Text() : Text(" OR ")) + "(" + term + ")";
-        order += (order.empty() ? Text() : Text(",")) + keys[i] + (after ? "" : " DESC");
-    }
+                   const Text& scope, const Value& db) {
     Text list;
     for (const Text& k : keys)
         list += (list.empty() ? Text() : Text(",")) + k;
-    Text sql = "SELECT " + list + " FROM " + t.cTable().trimmed() + " WHERE " + where + " ORDER BY " + order;
+    Text sql = "SELECT " + list + " FROM " + t.cTable().trimmed() + " WHERE " +
+               keyCompare(keys, values, after ? ">" : "<") +
+               (scope.trimmed().empty() ? Text() : " AND (" + scope.trimmed() + ")") + " ORDER BY " +
+               keyOrder(keys) + (after ? "" : " DESC");
     if (!limitless()) sql += " LIMIT 1";
     Value opened = call("OPENTABLE", {Value(sql), Value(true), db});
     Array out;
@@ -403,7 +400,6 @@ bool VxEdit::Save(Value stay) {
     }
     if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
     if (!textOf(cKeyAudita()).trimmed().empty()) t->cKeyAudita = textOf(cKeyAudita());
-    if (state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
     sendIf(form, "DestroyMsg");
     const Text fileField = textOf(cFieldFile()).trimmed();
     if (!fileField.empty()) setMember(symbolOf(fileField), nFileMain());
@@ -478,7 +474,23 @@ bool VxEdit::Save(Value stay) {
         }
     }
 
-    if (transaction) LockTable();
+    // The row before its change is audited once the save can go on, inside its transaction, so
+    // that a save that stops leaves no audit of a change that did not happen.
+    if (state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
+
+    // A table that another workstation holds locked is not written behind its back.
+    if (transaction && !LockTable() && isTrue(data::lLockSetting.get())) {
+        if (transaction) call("VXSQLROLLBACK", {});
+        undoMemo(memo, oDb());
+        if (memo.ok && aMemo().isArray() && aMemo().array().size() >= 9) {
+            aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
+            if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
+        }
+        core::upcall::showError(message("Tabla bloqueada por otro usuario: ", 1139) + table,
+                                message("Registro no Grabado", 1134));
+        giveUp(false);
+        return false;
+    }
     if (!fileField.empty()) t->Replace(Value(fileField), nFileMain(), Value(), Value(), Value());
 
     data::cSqlCommit = Value(Text());
@@ -492,8 +504,8 @@ bool VxEdit::Save(Value stay) {
             aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
             if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
         }
-        giveUp(false);
         reportFailedCommit(table);
+        giveUp(false);
         return false;
     }
 
@@ -545,7 +557,11 @@ bool VxEdit::Save(Value stay) {
     if (keepRow) {
         // The form stays on the row it saved, found by its key as written.
         setOption(3);
-        if (t->RecCount() == 0 && !again.empty()) pointQueryAt(*t, again);
+        // The commit emptied the buffers it wrote: the row is read back from the server.
+        if (!again.empty() && !pointQueryAt(*t, again)) {
+            t->cSql = "SELECT * FROM " + table + " " + again.trimmed();
+            t->Reload();
+        }
         if (t->RecCount() == 0) {
             Value whole = call("OPENTABLE", {Value(table), Value(true)});
             if (tableOf(whole)) oTable = whole;
@@ -579,11 +595,25 @@ bool VxEdit::Save(Value stay) {
             t->Reload();
             lFirst = Value(false);
             Load(Value(1), Value());
+        } else {
+            // The counter counts the row just written.
+            RECCOUNT(Value(true));
+            RECCOUNT(Value(false));
+            CheckBtn();
         }
     } else {
         t->cSql = "SELECT * FROM " + table + " " + again.trimmed();
         t->Reload();
         setOption(0);
+        // An attached line grid only shows its lines again, with its buttons placed for browse.
+        if (Value body = oBody(); body.isObject()) {
+            Value types = memberOf(body, "aEditType");
+            if (types.isArray())
+                for (Value& type : types.array().items())
+                    type = Value(0);
+            setMemberOf(body, "nOption", Value(0));
+            callIfDefined("AJUSTBUTTONS", {form});
+        }
         Load(Value(0), Value());
     }
 
@@ -661,15 +691,21 @@ bool VxEdit::Cancel(Value askArg, Value keepArg) {
     };
 
     if (!changed && !keep) {
-        if (maintenance && option() == 1) {
+        // A maintenance form stays open: an include given up goes back to browse, unless the
+        // form has no row of its own yet to show.
+        const bool including = maintenance && option() == 1;
+        if (including) {
             const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
             const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
-            if (!emptyKey && !confirmed()) return false;
+            if (!emptyKey && !confirmed()) {
+                RunScr(cCancel());
+                return false;
+            }
             if (!isTrue(RunScr(cCancel()), true)) return false;
-            nMode = Value(0);
         }
         lCancel = Value(true);
         leave();
+        if (including && isTrue(lFirst())) Close();
         return true;
     }
     if (!changed) {
@@ -716,8 +752,9 @@ bool VxEdit::DelRecord(Value whereArg, Value) {
             condition += (condition.empty() ? " WHERE " : " AND ") + column +
                          core::comparison("=", member(symbolOf(column)));
     }
-    Array neighbour = neighbourKey(*t, keys, values, true, oDb());
-    if (neighbour.empty()) neighbour = neighbourKey(*t, keys, values, false, oDb());
+    const Text scope = textOf(cScope());
+    Array neighbour = neighbourKey(*t, keys, values, true, scope, oDb());
+    if (neighbour.empty()) neighbour = neighbourKey(*t, keys, values, false, scope, oDb());
 
     script::runInstallationScript("VXAUDELIMOD", {form});
     if (!t->Delete(Value(condition), Value(true), true)) return false;
@@ -768,9 +805,18 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
     const Text table = textOf(cTable()).trimmed();
     Text fields = textOf(fieldsArg).trimmed();
     if (fields.empty()) fields = t->cPrimary().trimmed();
-    Value key = keyArg.isNil() ? GetValue(Value(fields)) : keyArg;
+    const std::vector<Text> names = namesOf(Value(fields));
+    const Value shown = keyArg.isNil() ? GetValue(Value(fields)) : keyArg;
+    // A key of several columns is compared column by column, each by its own type.
+    Value key = shown;
+    if (keyArg.isNil() && names.size() > 1) {
+        Array values;
+        for (const Text& n : names)
+            values.append(member(symbolOf(n)));
+        key = Value(values);
+    }
     Text text = messageArg.isText() ? messageArg.text()
-                                    : " Registro " + core::valueText(key).trimmed() + " ya existe \r\n" +
+                                    : " Registro " + core::valueText(shown).trimmed() + " ya existe \r\n" +
                                           " Intente Nuevamente";
     // Outside include, the row may keep its own key.
     Value stored;
@@ -789,7 +835,6 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
     else if (!extra.empty())
         extra = " " + extra;
 
-    const std::vector<Text> names = namesOf(Value(fields));
     Text statement;
     if (key.isArray()) {
         Text where;
@@ -797,7 +842,8 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
         for (std::size_t i = 0; i < names.size(); ++i)
             where += (where.empty() ? Text() : Text(" AND ")) + names[i] +
                      core::comparison("=", values.at1(i + 1));
-        statement = "SELECT " + replaceAll(fields, "+", ",") + " FROM " + table + "  WHERE " + where;
+        statement = "SELECT " + replaceAll(fields, "+", ",") + " FROM " + table + "  WHERE " + where +
+                    (keyArg.isNil() ? extra : Text());
     } else {
         statement = "SELECT " + replaceAll(fields, "+", ",") + " FROM " + table + " WHERE " +
                     textOf(call("CTOKENWHERE", {Value(fields), key, Value(table)})) + extra;
@@ -823,10 +869,9 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
         }
     }
     if (found) found->End(true);
-    if (!any) {
-        if (isTrue(lSaveHead())) IsSaveHead(Value(state == 1), Value(fields));
-        return true;
-    }
+    // A free key on a head saved ahead of its lines: the head is written again under it while
+    // the form includes, so that its lines follow; a head that cannot be written refuses.
+    if (!any) return isTrue(lSaveHead()) ? IsSaveHead(Value(option() == 1), Value(fields)) : true;
     const bool duplicate =
         state == 1 || !stored.isText() || foundKey.trimmed().upper() != stored.text().trimmed().upper();
     if (!duplicate) return true;
@@ -889,12 +934,11 @@ bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
         return false;
     }
     lSaveHead = Value(true);
+    // The next save updates the row written here, found by its key, whatever the query is.
+    if (!where.empty()) cWhere = Value(where);
     if (data::findOutsideQuotes(t->cSql(), " WHERE ") != Text::npos &&
         Text(fields).upper() == primary.upper()) {
-        if (!where.empty()) {
-            cWhere = Value(where);
-            pointQueryAt(*t, withLimit(where));
-        }
+        if (!where.empty()) pointQueryAt(*t, withLimit(where));
         if (integrity.isObject()) {
             send(integrity, "Run", {oTable()});
             sendIf(integrity, "End");
@@ -995,12 +1039,13 @@ bool VxEdit::SetMemo(Value field, Value titleArg, Value u3, Value u4, Value u5, 
     if (core::upcall::defined("GETFROMVAR")) title = call("GETFROMVAR", {title});
     aMemo = Value(
         Array{Value(name), title, u3, u4, u5, u6, member(symbolOf(name)), Value(Text()), Value(Text())});
-    Value action(Block::native(
-        [self](Args) {
-            if (Value body = self->oBody(); body.isObject()) sendIf(body, "CancelEdit");
-            return self->ApEditMemo();
+    Value action = formBlock(
+        *this,
+        [](VxEdit& f, Args) {
+            if (Value body = f.oBody(); body.isObject()) sendIf(body, "CancelEdit");
+            return f.ApEditMemo();
         },
-        "{|| oVxEdit:ApEditMemo() }"));
+        "{|| oVxEdit:ApEditMemo() }");
     if (understands(Value(this), "EditButtons"))
         send(Value(this), "EditButtons", {title, Value(Text("xMemo2.bmp")), action});
     return true;

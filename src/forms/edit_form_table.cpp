@@ -246,6 +246,9 @@ Value VxEdit::Load(Value state, Value) {
     const long long previous = option();
     if (understands(Value(this), "DestroyMsg")) send(Value(this), "DestroyMsg");
     setOption(state.isNumber() ? state.integer() : 0);
+    // Browse let the form go without asking; an edit or a search must ask again before its
+    // typed values are dropped.
+    if (option() == 1 || option() == 3 || option() == 4) lCancel = Value(false);
     aDataTable = Value(Array{});
     TTable* t = tableOf(oTable());
     Ref<TTable> held(t);
@@ -255,7 +258,8 @@ Value VxEdit::Load(Value state, Value) {
 
     if (t && t->RecCount() > 0) {
         t->Reload();
-        cWhere = Value(t->cWhere());
+        // The condition of the row shown now: the moves rewrite the query, not the table's own.
+        cWhere = Value(data::sqlWhere(t->cSql(), false));
         aDataTable = Value(t->rows().deepCopy());
     } else if (option() != 1) {
         caption(textOf(cTitle()));

@@ -36,13 +36,15 @@ Value evaluate(const Value& block, std::vector<Value> args = {}) {
     return block.isBlock() ? block.block()(Args(args)) : Value();
 }
 
-Value block(NativeBlock::Body body, const char* text) {
-    return Value(Block::native(std::move(body), text));
+// A block; one over the form lists the form (and what else it keeps) for the collector, so that
+// the blocks a form hands its windows do not keep a closed form alive.
+Value block(NativeBlock::Body body, const char* text, std::vector<Value> held = {}) {
+    return Value(Block::native(std::move(body), text, std::move(held)));
 }
 
 // A window's focus notices reach its form: got-focus publishes the form again (GotFocus and
 // RESTOREEDIT), lost-focus lets it go (LostFocus).
-void focusNotices(const Value& window, const Ref<VxEdit>& self) {
+void focusNotices(const Value& window, VxEdit* self) {
     setMemberOf(window, "bGotFocus",
                 block(
                     [self](Args) {
@@ -50,15 +52,18 @@ void focusNotices(const Value& window, const Ref<VxEdit>& self) {
                         self->restore();
                         return Value();
                     },
-                    "{|| oForm:GotFocus(.T.), RESTOREEDIT() }"));
+                    "{|| oForm:GotFocus(.T.), RESTOREEDIT() }", {Value(self)}));
     setMemberOf(window, "bLostFocus",
                 block(
                     [self](Args) {
                         self->LostFocus();
                         return Value();
                     },
-                    "{|| oForm:LostFocus() }"));
+                    "{|| oForm:LostFocus() }", {Value(self)}));
 }
+
+// The form whose block F10 runs now (compared, never followed): the one that got the focus last.
+const VxEdit* f10Owner = nullptr;
 
 bool windowAlive(const Value& w) {
     return number(memberOf(w, "hWnd")) > 0;
@@ -195,14 +200,14 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
     }
 
     setMemberOf(oDlg(), "Cargo", Value(Array{Value(top), Value(left), Value(width), Value(height)}));
-    Ref<VxEdit> self(this);
+    VxEdit* self = this;
     setMemberOf(oDlg(), "bKeyDown",
                 block(
                     [self](Args a) {
                         if (a.count() && a[0].isNumber()) runKeyOf(*self, a[0].integer());
                         return Value();
                     },
-                    "{|nKey| oForm:RunKey(nKey) }"));
+                    "{|nKey| oForm:RunKey(nKey) }", {Value(self)}));
     callIfDefined("SETWNDDEFAULT", {isTrue(lDlg(), true) ? oDlg() : oWnd()});
     return oDlg();
 }
@@ -210,7 +215,8 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
 // ---- Activate ----
 
 void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
+    VxEdit* self = this;
     lMdi = Value(madeAsWindow);
     if (isTrue(errorSystem)) callIfDefined("ERRORSYS", {});
     if (auto* s = dynamic_cast<script::TScript*>(oScript().object())) cScript = Value(s->cProgram());
@@ -231,7 +237,8 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
 
     if (!init.isBlock()) {
         const bool first = nMode().isNumber() && nMode().integer() == 1 && isTrue(lFirst());
-        init = first ? block([self](Args) { return self->Load(Value(1), Value()); }, "{|| oForm:Load(1) }")
+        init = first ? block([self](Args) { return self->Load(Value(1), Value()); }, "{|| oForm:Load(1) }",
+                             {Value(self)})
                      : block([](Args) { return Value(true); }, "{|| .T. }");
     }
     if (!valid.isBlock()) valid = defaultValid();
@@ -259,7 +266,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                                         return evaluate(entry.array().at1(2), {a[0]});
                                 return Value();
                             },
-                            "{|nKey| oForm:SetKey(nKey) }"));
+                            "{|nKey| oForm:SetKey(nKey) }", {Value(self)}));
     }
 
     if (madeAsWindow && isTrue(lDlg(), true)) {
@@ -273,13 +280,13 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                 }
                 return Value(ok);
             },
-            "{|| oForm:ValidDlg() }");
+            "{|| oForm:ValidDlg() }", {Value(self)});
         Value dialogInit = block(
             [self, init](Args) {
                 self->dialogOnInit(init);
                 return Value(true);
             },
-            "{|| oForm:OnInit() }");
+            "{|| oForm:OnInit() }", {Value(self), init});
         send(oDlg(), "Activate",
              {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
         setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
@@ -292,9 +299,9 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                     long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
                     sendIf(self->oDlg(), "SetSize",
                            {Value(static_cast<long long>(client.width())), Value(client.height() - bar)});
-                    return evaluate(self->bResized(), {Value(self.get())});
+                    return evaluate(self->bResized(), {Value(self)});
                 },
-                "{|| oForm:AdjustWnd() }"));
+                "{|| oForm:AdjustWnd() }", {Value(self)}));
         setMemberOf(oWnd(), "bInit", windowInit(width, height));
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
@@ -307,18 +314,18 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
         callIfDefined("PUTBAR", {Value(this)});
         callIfDefined("AJUSTBUTTONS", {Value(this)});
-        setMemberOf(oWnd(), "bInit",
-                    block(
-                        [self, init](Args) {
-                            self->lActivated = Value(true);
-                            callIfDefined("SETMSGBAR_ON", {Value(self.get())});
-                            callIfDefined("CHANGEMENU",
-                                          {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self.get())});
-                            evaluate(init, {Value(self.get())});
-                            evaluate(self->bInit(), {Value(self.get())});
-                            return Value(true);
-                        },
-                        "{|| oForm:OnInit() }"));
+        setMemberOf(
+            oWnd(), "bInit",
+            block(
+                [self, init](Args) {
+                    self->lActivated = Value(true);
+                    callIfDefined("SETMSGBAR_ON", {Value(self)});
+                    callIfDefined("CHANGEMENU", {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self)});
+                    evaluate(init, {Value(self)});
+                    evaluate(self->bInit(), {Value(self)});
+                    return Value(true);
+                },
+                "{|| oForm:OnInit() }", {Value(self), init}));
         setMemberOf(oWnd(), "bValid", windowValid(valid));
         send(oWnd(), "Activate");
     } else {
@@ -341,21 +348,21 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                     Closing closing(*self);
                     const long long keep = self->option();
                     self->OnClose();
-                    bool ok = isTrue(evaluate(valid, {Value(self.get())}), true);
+                    bool ok = isTrue(evaluate(valid, {Value(self)}), true);
                     if (!ok) {
                         self->setOption(keep);
                         return Value(false);
                     }
-                    sendIf(Value(self.get()), "DestroyMsg");
+                    sendIf(Value(self), "DestroyMsg");
                     callIfDefined("SAVEDLG",
                                   {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
-                                   self->cTable(), self->lDesign(), Value(self.get())});
+                                   self->cTable(), self->lDesign(), Value(self)});
                     return Value(true);
                 },
-                "{|| oForm:ValidDlg() }");
+                "{|| oForm:ValidDlg() }", {Value(self), valid});
             Value dialogInit = block(
                 [self, init, dialogTop, dialogLeft, width, height](Args) {
-                    Value form(self.get());
+                    Value form(self);
                     callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
                     if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
                     self->lActivated = Value(true);
@@ -371,7 +378,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                     evaluate(init, {form});
                     return Value(true);
                 },
-                "{|| oForm:OnInit() }");
+                "{|| oForm:OnInit() }", {Value(self), init});
             send(oDlg(), "Activate",
                  {Value(), Value(), Value(), Value(false), dialogValid, Value(true), dialogInit});
             // The modal dialog has closed: the form ends with it.
@@ -415,20 +422,21 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
 // The valid that Activate takes when it is given none: the close hook, then whether cancelling
 // the edit is possible.
 Value VxEdit::defaultValid() {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
+    VxEdit* self = this;
     return block(
         [self](Args) {
             Closing closing(*self);
             self->OnClose();
-            if (!understands(Value(self.get()), "Cancel")) return Value(true);
-            return send(Value(self.get()), "Cancel", {Value(true), Value(true)});
+            if (!understands(Value(self), "Cancel")) return Value(true);
+            return send(Value(self), "Cancel", {Value(true), Value(true)});
         },
-        "{|| oForm:OnClose(), oForm:Cancel(.T., .T.) }");
+        "{|| oForm:OnClose(), oForm:Cancel(.T., .T.) }", {Value(self)});
 }
 
 // The inner dialog's on-init: the bar, the layout, the hooks.
 void VxEdit::dialogOnInit(Value init) {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
     Value form(this);
     sendIf(oDlg(), "Move", {Value(0), Value(0)});
     lActivated = Value(true);
@@ -463,10 +471,11 @@ void VxEdit::scroller() {
 
 // The MDI child's on-init.
 Value VxEdit::windowInit(long long width, long long height) {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
+    VxEdit* self = this;
     return block(
         [self, width, height](Args) {
-            Value form(self.get());
+            Value form(self);
             callIfDefined("CHANGEMENU", {self->oWnd(), self->oDlg(), self->cFileEdit(), form});
             self->OnInit();
             self->lActivated = Value(true);
@@ -483,7 +492,7 @@ Value VxEdit::windowInit(long long width, long long height) {
             script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
             return Value(true);
         },
-        "{|| oForm:OnInit() }");
+        "{|| oForm:OnInit() }", {Value(self)});
 }
 
 // A form told to open under a control (AdjustWnd) puts its window just below it, kept on the
@@ -503,7 +512,8 @@ void VxEdit::placeBelowAdjustWnd(long long width, long long height) {
 // The MDI child's valid: when the form lets it close, the layout is written (in design mode), the
 // linked forms close, the dialog ends and then the form.
 Value VxEdit::windowValid(Value valid) {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
+    VxEdit* self = this;
     return block(
         [self, valid](Args) {
             if (self->ended_) return Value(true);
@@ -514,26 +524,26 @@ Value VxEdit::windowValid(Value valid) {
             } else {
                 const long long keep = self->option();
                 self->OnClose();
-                if (!isTrue(evaluate(valid, {Value(self.get())}), true)) {
+                if (!isTrue(evaluate(valid, {Value(self)}), true)) {
                     self->setOption(keep);
                     return Value(false);
                 }
-                sendIf(Value(self.get()), "DestroyMsg");
+                sendIf(Value(self), "DestroyMsg");
             }
             // The child's dialog is described with its window in design mode; a bare child is
             // described as itself, and a design save needs no design flag on it.
             if (withDialog)
                 callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), self->lDesign(),
-                                          Value(), Value(), Value(self.get())});
+                                          Value(), Value(), Value(self)});
             else
                 callIfDefined("SAVEDLG", {self->oWnd(), Value(true), self->cFileEdit(), Value(false), Value(),
-                                          self->lDesign(), Value(self.get())});
+                                          self->lDesign(), Value(self)});
             self->CloseAllEdit();
             if (withDialog) self->endDialog();
             self->End();
             return Value(true);
         },
-        "{|| oForm:ValidWnd() }");
+        "{|| oForm:ValidWnd() }", {Value(self), valid});
 }
 
 // The inner dialog ended without asking it again, and its controls forgotten.
@@ -600,7 +610,7 @@ bool VxEdit::OnInit() {
 }
 
 bool VxEdit::Close() {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
     if (ended_) return true;
     Closing closing(*this);
     OnClose();
@@ -622,7 +632,7 @@ bool VxEdit::Close() {
 }
 
 void VxEdit::End() {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
     if (ended_) return;
     ended_ = true;
     if (isTrue(lSqlBegin(), true) && isTrue(lLock()) && oTable().isObject()) {
@@ -686,7 +696,7 @@ bool formHolds(VxEdit& form, const Value& control) {
 } // namespace
 
 void VxEdit::GotFocus(Value noWindow) {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
     Value lastKey = memberOf(oDlg(), "nLastKey");
     Prepare();
     vx::cHelpRtf = cFileRtf();
@@ -710,13 +720,15 @@ void VxEdit::LostFocus() {
     Value control = script::upcall::namedValue("oControl");
     if (control.isObject() && formHolds(*this, control)) oControl = control;
     call("SETKEY", {Value(121), Value()});
+    if (f10Owner == this) f10Owner = nullptr;
     evaluate(bLostFocus(), {Value(this)});
     for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
         script::runInstallationScript("BRWLOSTFOCUS", {grid});
 }
 
 void VxEdit::restore() {
-    Ref<VxEdit> self(this);
+    Ref<VxEdit> hold(this);
+    VxEdit* self = this;
     publish();
     if (oBody().isObject()) {
         runtime().declarePublic(runtime().symbol("oBody"));
@@ -726,12 +738,13 @@ void VxEdit::restore() {
         call("GETSCRIPT", {Value(s->cProgram())});
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
+    f10Owner = this;
     call("SETKEY", {Value(121), block(
                                     [self](Args) {
                                         runKeyOf(*self, 121);
                                         return Value();
                                     },
-                                    "{|| oForm:RunKey(121) }")});
+                                    "{|| oForm:RunKey(121) }", {Value(self)})});
 }
 
 // ---- linked forms ----

@@ -33,6 +33,7 @@ FUNCTION Main()
    HeadRow()
    Checks()
    CancelAsks()
+   StayAndHead()
 
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| OnScreen(oFrame)}
@@ -251,6 +252,51 @@ FUNCTION CancelAsks()
    CHECKEQ(oB:Cancel(.T.), .T., "Yes cancels")
    CHECKEQ({oB:nOption, oVx:nCancels}, {0, 1}, "... after the cancel hook")
    CHECKEQ(Got("articulos", "art_nombre", "art_codigo=6"), "art 6", "nothing was written")
+RETURN NIL
+
+// Saving and staying on a single-row form keeps the row; a head row saved on a query without a
+// condition is updated, not inserted again; a head whose key changes moves with it; a message
+// named after a column assigns it; a modify leaves the attached line grid read-only.
+FUNCTION StayAndHead()
+   LOCAL oS, oH, oG
+
+   oS := EJECUTAR("FRMSAVE", "SELECT * FROM articulos WHERE art_codigo=8", 0)
+   oS:Load(3)
+   oS:ART_NOMBRE := "ocho"
+   CHECKEQ(oS:Save(.T.), .T., "a single-row form saves and stays")
+   CHECKEQ({oS:nOption, oS:ART_CODIGO, oS:ART_NOMBRE, oS:ART_CLIENT}, {3, 8, PadR("ocho", 20), PadR("C001", 6)}, "... on the row it saved, read back")
+   oS:ART_NOMBRE := "ocho bis"
+   CHECKEQ(oS:Save(.T.), .T., "... and again")
+   CHECKEQ({Got("articulos", "art_nombre", "art_codigo=8"), Got("articulos", "art_client", "art_codigo=8"), Rows("articulos", "art_codigo=8")}, ;
+      {"ocho bis", "C001", 1}, "... which wrote that row whole, twice")
+   oS:ART_NOMBRE("por mensaje")
+   CHECKEQ(oS:ART_NOMBRE, "por mensaje", "a message named after a column, with a value, assigns it")
+
+   oH := EJECUTAR("FRMSAVE", "SELECT * FROM vacia", 0)
+   oH:Load(1)
+   oH:VAC_CODIGO := "H1"
+   oH:VAC_TEXTO := "cabeza"
+   CHECKEQ(oH:IsSaveHead(), .T., "a head row on a query without a condition")
+   oH:VAC_TEXTO := "cabeza 2"
+   CHECKEQ(oH:Save(), .T., "... then saved")
+   CHECKEQ({Rows("vacia"), Got("vacia", "vac_texto", "vac_codigo='H1'")}, {1, "cabeza 2"}, "... updates the one row")
+   oH:Load(1)
+   oH:VAC_CODIGO := "H2"
+   oH:VAC_TEXTO := "otra"
+   oH:IsSaveHead()
+   oH:VAC_CODIGO := "H3"
+   CHECKEQ(oH:ValUnique(), .T., "a free key for a saved head")
+   CHECKEQ({Rows("vacia", "vac_codigo='H2'"), Rows("vacia", "vac_codigo='H3'")}, {0, 1}, "... moves the head to it")
+
+   // A line grid the script attached: a modify saved in a maintenance form leaves it read-only.
+   oG := EJECUTAR("FRMSAVE", "SELECT * FROM articulos WHERE art_codigo=9")
+   oG:oBody := TPublic():New()
+   oG:oBody:aEditType := {1, 2}
+   oG:oBody:nOption := 3
+   oG:Load(3)
+   oG:ART_NOMBRE := "nueve"
+   CHECKEQ(oG:Save(), .T., "a modify with lines")
+   CHECKEQ({oG:oBody:aEditType, oG:oBody:nOption, oG:nOption}, {{0, 0}, 0, 0}, "... leaves the lines read-only, in browse")
 RETURN NIL
 
 // On screen: values typed into the form's fields, a save clicked, three refusals.
