@@ -1,12 +1,14 @@
 #!/bin/bash
-# Runs the program on a fresh copy of the demonstration installation and checks what each
-# command line prints and the exit status it ends with.
+# Runs the program on a fresh copy of the demonstration installation's files (laid out as the
+# program reads them) and checks what each command line prints and the exit status it ends with.
 set -u
 program=$1
-demo=$2
+layout=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+demo=$work/demo
+"$layout" "$program" - "$demo" || { echo "FAIL: the demo's files were not laid out" >&2; exit 1; }
 
 fail() {
     echo "FAIL: $*" >&2
@@ -31,7 +33,7 @@ expect_err() { grep -Eq -- "$1" <<<"$err" || fail "$2: no '$1' on standard error
 # A script from its source: the installation's title and version, loops, recursion, SQL text.
 run HOLA
 expect_status 0 "HOLA"
-expect_out '^Hola desde Demostracion version +6\.1$' "HOLA"
+expect_out '^Hola desde Distribuciones Ebro version +6\.1$' "HOLA"
 expect_out '^Suma +55 Factorial +120$' "HOLA"
 expect_out "^Condicion ='O\\\\'Brien'$" "HOLA"
 expect_out '^Datos +2$' "HOLA"

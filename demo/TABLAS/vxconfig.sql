@@ -1,0 +1,148 @@
+-- The configuration database of Distribuciones Ebro: the data dictionary, the company, the users
+-- and their access maps, the menus and the button bar. Loaded once, when the database is made;
+-- the users' names, positions and passwords are scrambled by the set-up as the program stores them.
+SET NAMES utf8mb4;
+
+CREATE TABLE VXTABLAS (
+    TAB_NUMERO CHAR(4) PRIMARY KEY, TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2),
+    TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(30), TAB_VISTA TINYINT(1) DEFAULT 0);
+-- "<" the company's data source, "." the configuration's.
+INSERT INTO VXTABLAS VALUES
+    ('0010', 'CLIENTES',    '<', '01', 'CLI_CODIGO', 'Clientes', 'Cliente', 0),
+    ('0011', 'PRODUCTOS',   '<', '01', 'PRO_CODIGO', 'Productos', 'Producto', 0),
+    ('0100', 'VXUSUARIOS',  '.', '00', 'OPE_NUMERO', 'Usuarios', 'Usuario', 0),
+    ('0101', 'VXMENU',      '.', '00', 'MNU_MODULO,MNU_VERTIC,MNU_HORIZO', 'Menús', 'Menú', 0),
+    ('0102', 'VXBOTBAR',    '.', '00', 'BOT_CODIGO', 'Barra de botones', 'Botón', 0),
+    ('0103', 'VXMAPBARCPO', '.', '00', 'MBC_CODMAP,MBC_CODBAR', 'Botones por mapa', 'Botón del mapa', 0),
+    ('0104', 'VXPCLOG',     '.', '00', 'PC_IP', 'Estaciones de trabajo', 'Estación', 0),
+    ('0105', 'VXEMPRESA',   '.', '00', 'EMP_CODIGO', 'Empresas', 'Empresa', 0),
+    ('0106', 'VXMAPATAB',   '.', '00', 'MTA_CODMAP,MTA_TABLA', 'Permisos por tabla', 'Permiso de tabla', 0),
+    ('0107', 'VXMAPAMNU',   '.', '00', 'MMN_CODMAP,MMN_CLAVE', 'Opciones de menú vedadas', 'Opción vedada', 0),
+    ('0108', 'VXMAPACAM',   '.', '00', 'MCA_CODMAP,MCA_TABLA,MCA_CAMPO', 'Permisos por campo', 'Permiso de campo', 0),
+    ('0109', 'VXDATACNF',   '.', '00', 'DAT_NAME,DAT_GROUP', 'Preferencias', 'Preferencia', 0),
+    ('0110', 'VXLINK',      '.', '00', 'LNK_TABLES,LNK_TABLED', 'Vínculos entre tablas', 'Vínculo', 0);
+
+CREATE TABLE VXCAMPOS (
+    CAM_TABLE CHAR(20), CAM_NAME CHAR(10), CAM_TYPE CHAR(1), CAM_LEN INT, CAM_DEC INT,
+    CAM_DESCRI CHAR(60), CAM_ZERO TINYINT(1) DEFAULT 0, PRIMARY KEY (CAM_TABLE, CAM_NAME));
+INSERT INTO VXCAMPOS VALUES
+    ('CLIENTES', 'CLI_CODIGO', 'C', 6, 0, 'Código', 1),
+    ('CLIENTES', 'CLI_NOMBRE', 'C', 40, 0, 'Nombre o razón social', 0),
+    ('CLIENTES', 'CLI_NIF', 'C', 12, 0, 'NIF', 0),
+    ('CLIENTES', 'CLI_DIRECC', 'C', 50, 0, 'Dirección', 0),
+    ('CLIENTES', 'CLI_CODPOS', 'C', 5, 0, 'Código postal', 0),
+    ('CLIENTES', 'CLI_CIUDAD', 'C', 30, 0, 'Población', 0),
+    ('CLIENTES', 'CLI_PROVIN', 'C', 20, 0, 'Provincia', 0),
+    ('CLIENTES', 'CLI_TELEFO', 'C', 15, 0, 'Teléfono', 0),
+    ('CLIENTES', 'CLI_EMAIL', 'C', 50, 0, 'Correo electrónico', 0),
+    ('CLIENTES', 'CLI_LIMITE', 'N', 12, 2, 'Límite de crédito;en euros', 0),
+    ('CLIENTES', 'CLI_ALTA', 'D', 8, 0, 'Fecha de alta', 0),
+    ('CLIENTES', 'CLI_ACTIVO', 'L', 1, 0, 'Activo', 0),
+    ('PRODUCTOS', 'PRO_CODIGO', 'C', 10, 0, 'Código', 0),
+    ('PRODUCTOS', 'PRO_NOMBRE', 'C', 50, 0, 'Descripción', 0),
+    ('PRODUCTOS', 'PRO_UNIDAD', 'C', 2, 0, 'Unidad de venta', 0),
+    ('PRODUCTOS', 'PRO_PRECIO', 'N', 10, 2, 'Precio sin IVA', 0),
+    ('PRODUCTOS', 'PRO_IVA', 'N', 5, 2, 'IVA %', 0),
+    ('PRODUCTOS', 'PRO_EXISTE', 'N', 10, 2, 'Existencias', 0),
+    ('PRODUCTOS', 'PRO_MINIMO', 'N', 10, 2, 'Existencias mínimas', 0),
+    ('VXUSUARIOS', 'OPE_ENCRIP', 'L', 1, 0, 'Datos cifrados', 0),
+    ('VXUSUARIOS', 'OPE_ACTIVO', 'L', 1, 0, 'Trabajando', 0);
+
+CREATE TABLE VXCAMPOSOP (
+    OPC_TABLE CHAR(20), OPC_CAMPO CHAR(10), OPC_TITULO CHAR(40), OPC_COLOR INT DEFAULT 0);
+INSERT INTO VXCAMPOSOP VALUES
+    ('PRODUCTOS', 'PRO_UNIDAD', 'UD Unidad', 0),
+    ('PRODUCTOS', 'PRO_UNIDAD', 'CJ Caja', 0),
+    ('PRODUCTOS', 'PRO_UNIDAD', 'KG Kilogramo', 0),
+    ('PRODUCTOS', 'PRO_UNIDAD', 'LT Litro', 0);
+
+CREATE TABLE VXVISTAS (
+    VIS_CODIGO CHAR(4) PRIMARY KEY, VIS_VISTA CHAR(20), VIS_NOMBRE CHAR(40), VIS_DSN CHAR(10),
+    VIS_DEFINE TEXT, VIS_ACTIVO TINYINT(1) DEFAULT 1);
+
+-- Links between tables: none yet; the table's presence also has the dictionary's logical fields
+-- (CAM_TYPE "L") read as logicals.
+CREATE TABLE VXLINK (
+    LNK_TABLES CHAR(20), LNK_FIELDS CHAR(60), LNK_TABLED CHAR(20), LNK_FIELDD CHAR(60), LNK_SETS CHAR(60),
+    LNK_SETD CHAR(60), LNK_UPDATE TINYINT(1), LNK_DELETE TINYINT(1), LNK_RUN TINYINT(1), LNK_WHERE CHAR(120),
+    LNK_REFERE CHAR(40));
+
+CREATE TABLE VXCONFIG (
+    CON_EMPRES CHAR(60), CON_NIF CHAR(12), CON_DIRECC CHAR(50), CON_CIUDAD CHAR(30), CON_TELEFO CHAR(15));
+INSERT INTO VXCONFIG VALUES
+    ('Distribuciones Ebro, S.L.', 'B26451873', 'Polígono Cantabria, calle Las Cañas 14', '26009 Logroño (La Rioja)', '941 208 417');
+
+CREATE TABLE VXEMPRESA (
+    EMP_CODIGO CHAR(4) PRIMARY KEY, EMP_NOMBRE CHAR(60), EMP_BD CHAR(20), EMP_DSN CHAR(20),
+    EMP_CLAVE CHAR(20) DEFAULT '', EMP_LOGIN CHAR(20) DEFAULT '');
+INSERT INTO VXEMPRESA VALUES ('0001', 'Distribuciones Ebro, S.L.', 'vxdata', 'VXDATA', '', '');
+
+-- Users. OPE_MAPA names the access map of tables, menu entries and fields, OPE_MAPBAR the map of
+-- the bar's buttons; empty maps leave everything open. Passwords are given here as typed.
+CREATE TABLE VXUSUARIOS (
+    OPE_NUMERO CHAR(2) PRIMARY KEY, OPE_NOMBRE CHAR(30), OPE_CLAVE CHAR(20), OPE_CARGO CHAR(30),
+    OPE_ENCRIP TINYINT(1) DEFAULT 0, OPE_ACTIVO TINYINT(1) DEFAULT 0, OPE_IP CHAR(40) DEFAULT '',
+    OPE_MAPA CHAR(3) DEFAULT '', OPE_MAPBAR CHAR(3) DEFAULT '');
+INSERT INTO VXUSUARIOS VALUES
+    ('01', 'ADMIN', 'ebro2025', 'Gerente', 0, 0, '', '', ''),
+    ('02', 'MARTA', 'ventas', 'Comercial de zona', 0, 0, '', 'VEN', 'VEN');
+
+-- The sales map: customers without deleting and without touching the credit limit, products to
+-- look at only, and the reorder list out of reach.
+CREATE TABLE VXMAPATAB (
+    MTA_CODMAP CHAR(3), MTA_TABLA CHAR(20), MTA_INCLUI TINYINT(1), MTA_CONSUL TINYINT(1),
+    MTA_MODIFI TINYINT(1), MTA_ELIMIN TINYINT(1), MTA_IMPRIM TINYINT(1), MTA_AUDITA TINYINT(1),
+    MTA_QUERY TINYINT(1), MTA_MENU TINYINT(1), PRIMARY KEY (MTA_CODMAP, MTA_TABLA));
+INSERT INTO VXMAPATAB VALUES
+    ('VEN', 'CLIENTES', 1, 1, 1, 0, 1, 0, 1, 1),
+    ('VEN', 'PRODUCTOS', 0, 1, 0, 0, 1, 0, 1, 1);
+
+CREATE TABLE VXMAPAMNU (MMN_CODMAP CHAR(3), MMN_CLAVE CHAR(5), PRIMARY KEY (MMN_CODMAP, MMN_CLAVE));
+INSERT INTO VXMAPAMNU VALUES ('VEN', '01F05');
+
+CREATE TABLE VXMAPACAM (
+    MCA_CODMAP CHAR(3), MCA_TABLA CHAR(20), MCA_CAMPO CHAR(10), MCA_INCLUI TINYINT(1),
+    MCA_CONSUL TINYINT(1), MCA_MODIFI TINYINT(1), PRIMARY KEY (MCA_CODMAP, MCA_TABLA, MCA_CAMPO));
+-- 1: denied in that mode.
+INSERT INTO VXMAPACAM VALUES ('VEN', 'CLIENTES', 'CLI_LIMITE', 1, 0, 1);
+
+-- Menus. MNU_VERTIC: "A" applications (one row per module), "M" macros, "F" files, "I" reports,
+-- "O" others. MNU_TIPO 2 opens a sub-menu holding the entries after it; 4 puts a separator
+-- after the entry. The key of an entry is module + group + position ("01F05").
+CREATE TABLE VXMENU (
+    MNU_MODULO CHAR(2), MNU_VERTIC CHAR(1), MNU_HORIZO CHAR(2), MNU_CODIGO CHAR(4), MNU_TITULO CHAR(60),
+    MNU_CONDIC CHAR(120) DEFAULT '', MNU_ACCION CHAR(250) DEFAULT '', MNU_AYUDA CHAR(40) DEFAULT '',
+    MNU_AUDITA CHAR(1) DEFAULT 'S', MNU_BMP CHAR(40) DEFAULT '', MNU_TIPO INT DEFAULT 0,
+    PRIMARY KEY (MNU_MODULO, MNU_VERTIC, MNU_HORIZO));
+INSERT INTO VXMENU VALUES
+    ('01', 'A', '01', 'A001', 'Comercial', '', 'EJECUTAR("APLCOMERCIAL")', 'capitulo1.chm', 'N', '', 0),
+    ('00', 'M', '01', 'M001', 'Fecha de trabajo', '', 'EJECUTAR("FECHATRABAJO")', '', 'N', '', 0),
+    ('01', 'F', '01', 'F001', 'Clientes', '', 'EJECUTAR("CLIENTES")', '', 'S', 'BITMAPS\\CLIENTES.BMP', 0),
+    ('01', 'F', '02', 'F002', 'Productos', '', 'EJECUTAR("PRODUCTOS")', '', 'S', 'BITMAPS\\PRODUCTOS.BMP', 4),
+    ('01', 'F', '03', 'F003', 'Consultas rápidas', '', '', '', 'N', '', 2),
+    ('01', 'F', '04', 'F004', 'Clientes por provincia', '', 'EJECUTAR("CLIPROVIN")', '', 'S', '', 0),
+    ('01', 'F', '05', 'F005', 'Productos bajo mínimo', '', 'EJECUTAR("PROMINIMO")', '', 'S', '', 0),
+    ('01', 'O', '01', 'O001', 'Datos de la empresa', '', 'EJECUTAR("EMPRESA")', '', 'N', '', 0);
+
+-- The button bar. BOT_APLICA "00" shows in every module.
+CREATE TABLE VXBOTBAR (
+    BOT_CODIGO CHAR(2) PRIMARY KEY, BOT_BMP CHAR(60), BOT_ACCION CHAR(250), BOT_CONDIC CHAR(120) DEFAULT '',
+    BOT_TITULO CHAR(30), BOT_TOLTIP CHAR(60), BOT_APLICA CHAR(2), BOT_ACTIVO TINYINT(1) DEFAULT 1);
+INSERT INTO VXBOTBAR VALUES
+    ('01', 'BITMAPS\\CLIENTES.BMP', 'EJECUTAR("CLIENTES")', '', 'Clientes', 'Fichero de clientes', '01', 1),
+    ('02', 'BITMAPS\\PRODUCTOS.BMP', 'EJECUTAR("PRODUCTOS")', '', 'Productos', 'Fichero de productos', '01', 1),
+    ('03', 'BITMAPS\\MINIMOS.BMP', 'EJECUTAR("PROMINIMO")', '', 'Reponer', 'Productos bajo mínimo', '01', 1),
+    ('09', 'BITMAPS\\SALIR.BMP', 'SALIR(NIL, .T.)', '', 'Salir', 'Salir del sistema', '00', 1);
+
+CREATE TABLE VXMAPBARCPO (MBC_CODMAP CHAR(3), MBC_CODBAR CHAR(2), PRIMARY KEY (MBC_CODMAP, MBC_CODBAR));
+INSERT INTO VXMAPBARCPO VALUES ('VEN', '01'), ('VEN', '02'), ('VEN', '09');
+
+-- Workstations: who works where, written at sign-on and sign-off.
+CREATE TABLE VXPCLOG (
+    PC_IP CHAR(40) PRIMARY KEY, PC_NOMBRE CHAR(40), PC_USUARI CHAR(2), PC_ENTRADA DATETIME NULL,
+    PC_SALIDA DATETIME NULL, PC_APLTASK TEXT);
+
+-- The settings store (the login remembers per workstation whether to choose companies).
+CREATE TABLE VXDATACNF (
+    DAT_NAME CHAR(40), DAT_GROUP CHAR(40), DAT_VALUE TEXT, DAT_TYPE CHAR(1), DAT_MODE CHAR(1),
+    DAT_LEN INT, DAT_FECHA DATE NULL, DAT_HORA CHAR(8));

@@ -1,0 +1,101 @@
+// The demo's customer and product forms on the laid-out demo, with real keys and clicks: each
+// opens on its first row, a customer typed in is in MariaDB after Grabar, a product's unit
+// outside the dictionary's options is refused, and the restricted user finds
+// Eliminar disabled on customers.
+FUNCTION Main()
+   LOCAL oFrame
+
+   // What start-up settles before a menu opens a form.
+   oVx:cDsnConfig := "VXCONFIG"
+   oVx:cDsnData := "VXDATA"
+   oVx:cDsnDicc := "VXCONFIG"
+   oVx:cTypeBD := "MYSQL"
+   oVx:cPathEdt := "FORMS\"
+   oVx:cPathInc := "INCLUDE\"
+   oVx:cPathBitmaps := "BITMAPS\"
+   oVx:cUsuario := "01"
+   MYSQLINI(.T.)
+   EJECUTAR("LEEMAPAS")
+   oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
+   oVx:oFrameVx := oFrame
+   oFrame:bInit := {|| Customers(oFrame), Products(oFrame), Restricted(oFrame), oFrame:End()}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Button(oForm, cName)
+   LOCAL n := AScan(oForm:aButtons, {|a| a[7] == cName})
+RETURN IIf(n > 0, oForm:aButtons[n][1], NIL)
+
+FUNCTION Press(nKey, oForm)
+   oForm:oDlg:SetFocus()
+   PUMP()
+   KEY(nKey)
+   PUMP()
+RETURN NIL
+
+FUNCTION Customers(oFrame)
+   LOCAL oCli := EJECUTAR("CLIENTES")
+
+   PUMP()
+   CHECKEQ({oCli:CLI_CODIGO, AllTrim(oCli:CLI_NOMBRE), oCli:nOption, oCli:nRecCount}, ;
+      {"000001", "Supermercados La Alameda, S.L.", 0, 10}, "the customers' form opens on the first of ten")
+   CHECKEQ(AllTrim(oCli:oCLI_CIUDAD:VarGet()), "Logroño", "its fields show the row, accents and all")
+   SCREENSHOT(oFrame:hWnd, "demo_clientes.png")
+
+   Press(73, oCli)
+   CHECKEQ({oCli:nOption, oCli:CLI_CODIGO, oCli:CLI_ACTIVO}, {1, "000011", .T.}, "I includes with the next code, active")
+   oCli:oCLI_NOMBRE:SetFocus()
+   PUMP()
+   TYPE("Vinoteca El Calado")
+   KEY(13)
+   PUMP()
+   oCli:oCLI_CIUDAD:SetFocus()
+   PUMP()
+   TYPE("Nájera")
+   KEY(13)
+   PUMP()
+   SCREENSHOT(oFrame:hWnd, "demo_clientes_nuevo.png")
+   CLICK(Button(oCli, "SAVE"):hWnd, 20, 20)
+   PUMP()
+   CHECKEQ(COUNT("CLIENTES", "CLI_CODIGO='000011' AND CLI_NOMBRE='Vinoteca El Calado' AND CLI_CIUDAD='Nájera'"), 1, ;
+      "the typed customer is in MariaDB")
+   CHECKEQ({oCli:nOption, oCli:CLI_CODIGO}, {1, "000012"}, "the maintenance form goes on to the next customer")
+   oCli:oWnd:End()
+   PUMP()
+RETURN NIL
+
+FUNCTION Products(oFrame)
+   LOCAL oPro := EJECUTAR("PRODUCTOS")
+
+   PUMP()
+   CHECKEQ({oPro:PRO_CODIGO, oPro:PRO_UNIDAD, AllTrim(oPro:oUNIDAD:GetText())}, {"ACE-0001  ", "UD", "UD Unidad"}, ;
+      "the products' form opens on the first code, its unit named from the dictionary")
+   SCREENSHOT(oFrame:hWnd, "demo_productos.png")
+   Press(77, oPro)
+   CHECKEQ(oPro:nOption, 3, "M modifies")
+   oPro:oPRO_UNIDAD:SetFocus()
+   PUMP()
+   BOXANSWER(1)
+   TYPE("ZZ")
+   PUMP()
+   CHECK("Las unidades de venta son" $ LASTBOX()[1] .AND. "KG Kilogramo" $ LASTBOX()[1], ;
+      "a unit outside the options is refused, naming them: " + LASTBOX()[1])
+   CLICK(Button(oPro, "CANCEL"):hWnd, 20, 20)
+   PUMP()
+   oPro:oWnd:End()
+   PUMP()
+RETURN NIL
+
+FUNCTION Restricted(oFrame)
+   LOCAL oCli
+
+   oVx:cUsuario := "02"
+   EJECUTAR("LEEMAPAS")
+   oCli := EJECUTAR("CLIENTES")
+   PUMP()
+   CHECKEQ({VISIBLE(Button(oCli, "DELETE"):hWnd), ENABLED(Button(oCli, "DELETE"):hWnd), ENABLED(Button(oCli, "NEW"):hWnd)}, ;
+      {.T., .F., .T.}, "the sales map: Eliminar disabled, Incluir allowed")
+   SCREENSHOT(oFrame:hWnd, "demo_clientes_ventas.png")
+   oCli:oWnd:End()
+   PUMP()
+RETURN NIL
