@@ -80,8 +80,12 @@ FUNCTION Products(oFrame)
    PUMP()
    CHECK("Las unidades de venta son" $ LASTBOX()[1] .AND. "KG Kilogramo" $ LASTBOX()[1], ;
       "a unit outside the options is refused, naming them: " + LASTBOX()[1])
+   // The typed unit is a change: cancelling asks first, and yes drops it.
+   BOXANSWER(6)
    CLICK(Button(oPro, "CANCEL"):hWnd, 20, 20)
    PUMP()
+   CHECK("Desea Cancelar" $ LASTBOX()[1] .OR. "Desea Cancelar" $ LASTBOX()[2], "cancelling a change asks first")
+   CHECKEQ(oPro:nOption, 0, "yes goes back to browsing")
    oPro:oWnd:End()
    PUMP()
 RETURN NIL
