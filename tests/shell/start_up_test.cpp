@@ -119,7 +119,9 @@ TEST_F(StartUp, SettingsFileKeysAndTheirDefaults) {
     EXPECT_EQ(text("oVx:cPathScr"), "MISCR\\");
     EXPECT_EQ(text("oVx:cSqlDate"), "DD-MM-AAAA");
     EXPECT_EQ(text("oVx:cDbEngine"), "InnoDB");
-    EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "datos|config|config");
+    // The data-source file's first two entries then take the configuration and company roles; the
+    // dictionary keeps the settings file's name.
+    EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "VXDATA|VXCONFIG|config");
     // Read, and then always set as start-up leaves them.
     EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lSayCheckTab .AND. !oVx:lMySqlError"));
 }
