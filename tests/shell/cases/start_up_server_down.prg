@@ -4,14 +4,15 @@ FUNCTION Main()
    LOCAL nStatus, nStart
 
    Prepare()
+   PUMP() // the kit runs before the answers and the key are queued
 
    WriteDsnFile({"CFGDB", "EMPDB"})
    SaveServer("1")
    nStart := Seconds()
-   // The server's dialog stands once the connection was tried and its failure told: Esc closes it.
-   AEval(Array(4), {|| BOXANSWER(1)})
+   // The connection is tried and its failure told (four boxes), the server's dialog stands and Esc
+   // closes it, the last try fails the same way (five), and the program says it closes.
+   AEval(Array(9), {|| BOXANSWER(1)})
    LATER({|| KEY(27)}, 1500)
-   BOXANSWER(1)
    nStatus := QUITS({|| VXWININI("")})
    CHECKEQ(nStatus, 1, "an unreachable server ends the program with status 1")
    CHECK(" Será Cerrado" $ LASTBOX()[1], "after saying so: " + LASTBOX()[1])
