@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         // Further arguments are not read.
+        shell::requireDisplay(true);
         status = shell::startUp(argc > 1 ? xb::Text(argv[1]) : xb::Text());
     } catch (const xb::Quit& quit) {
         status = quit.exitCode();

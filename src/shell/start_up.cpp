@@ -1,6 +1,7 @@
 // Start-up and the orderly exit. Start-up builds the settings object, reads the settings and
-// installation files and the data-source list, and runs the script named on the command line;
-// what follows (engine, main window, connections, login) comes from the windowed shell.
+// installation files and the data-source list, runs the script named on the command line, takes
+// the data sources' roles and the engine, and opens the main window (start/), which checks the
+// connections, logs the user in and runs the first application.
 #include "shell/start_up.h"
 
 #include "core/core.h"
@@ -8,12 +9,15 @@
 #include "core/settings_object.h"
 #include "core/upcalls.h"
 #include "platform/host/path.h"
+#include "platform/kit/kit.h"
+#include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
 #include "shell/error_report_dialog.h"
 #include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
 #include "shell/script_run.h"
 #include "shell/server_dialog.h"
+#include "shell/start/start_parts.h"
 
 #include <cstdio>
 
@@ -46,10 +50,10 @@ bool chkMdi() {
         "WHERE OPE_NUMERO" + textOf(core::upcall::callByName("GETWHERE", {Value("="), member("cUsuario")}));
     Value rows = core::upcall::openTable("SELECT OPE_NUMERO,OPE_ACTIVO FROM VXUSUARIOS " + where);
     if (rows.isObject() && runtime().send(rows, "RecCount").number() > 0) {
-        std::vector<Value> args{Value(false)};
-        runtime().send(rows, "_OPE_ACTIVO", Args(args));
-        std::vector<Value> commit{Value(where)};
-        runtime().send(rows, "Commit", Args(commit));
+        // The row's flag off, with the same condition, on the connection that holds the table.
+        Value connection = core::upcall::connectionOf("VXUSUARIOS");
+        std::vector<Value> update{Value("UPDATE VXUSUARIOS SET OPE_ACTIVO=0 " + where)};
+        if (connection.isObject()) runtime().send(connection, "Execute", Args(update));
     }
     if (rows.isObject()) runtime().send(rows, "End");
     return true;
@@ -89,6 +93,13 @@ Value salir(Value, bool ask) {
         for (const Value& e : stores.array().items())
             if (e.isArray() && e.array().size() >= 3 && e.array()[2].isObject())
                 runtime().send(e.array()[2], "End");
+    // The main window closes without asking anyone again.
+    if (Value frame = member("oFrameVx"); frame.isObject()) {
+        std::vector<Value> always{Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"))};
+        runtime().send(frame, "_bValid", Args(always));
+        std::vector<Value> close{Value(16LL), Value(0LL), Value(0LL)};
+        runtime().send(frame, "SendMsg", Args(close));
+    }
     throw Quit(runtime().exitCode);
 }
 
@@ -107,6 +118,21 @@ void vxExit() {
 }
 
 } // namespace
+
+namespace {
+bool& displayRequired() {
+    static bool required = false;
+    return required;
+}
+} // namespace
+
+void requireDisplay(bool required) {
+    displayRequired() = required;
+}
+
+void start::salir(bool ask) {
+    shell::salir(Value(), ask);
+}
 
 void eraseStaleCompiledScripts() {
     for (const host::DirEntry& e : host::listFolder("temp\\*.*"))
@@ -133,6 +159,41 @@ Array settleSettings() {
     return sources;
 }
 
+namespace {
+
+// The roles of the first two data sources, the engine, the date format, and an argument that
+// asks for the editor. False when start-up ends here.
+bool settleDataSources(const Array& sources) {
+    const Text closing = textOf(member("cAplica")) + message(" Será Cerrado"_t, 122);
+    if (sources.empty()) {
+        tell(message("No hay Definición de Dsn en ODBC.INI"_t, 121), closing);
+        return false;
+    }
+    // The company data comes from the second data source: without one there is nothing to open.
+    if (sources.size() < 2) {
+        tell("ODBC.INI define un solo Dsn ("_t + start::databaseOf(sources[0]) +
+                 "); se requiere el de configuración y el de la empresa"_t,
+             closing);
+        return false;
+    }
+    const Text type = start::typeOf(sources[0]);
+    assign("cTypeDB", Value(type));
+    if (type.upper() != "MYSQL") {
+        assign("lNativo", Value(false));
+        assign("lMySqlToMsql", Value(true));
+    }
+    assign("cDsnConfig", Value(start::databaseOf(sources[0]).upper()));
+    assign("cDsnData", Value(start::databaseOf(sources[1]).upper()));
+    runtime().sets.change(SET_DATEFORMAT, Value("dd/mm/yyyy"));
+    core::upcall::callByName("__SETCENTURY", {Value(true)});
+    const start::Engine engine = start::chooseEngine(sources);
+    assign("cTypeBD", Value(engine.typeBD));
+    assign("cRdd", Value(engine.rdd));
+    return true;
+}
+
+} // namespace
+
 int startUp(const Text& argument) {
     try {
         Array sources = settleSettings();
@@ -141,13 +202,25 @@ int startUp(const Text& argument) {
             if (!result.isLogical()) return 0;
             if (!result.logical()) salir(Value(), false);
         }
-        if (sources.empty()) {
-            tell(message("No hay Definición de Dsn en ODBC.INI"_t, 121),
-                 textOf(member("cAplica")) + message(" Será Cerrado"_t, 122));
+        if (!settleDataSources(sources)) return 1;
+        if (argument.trimmed().upper().startsWith("EDIT")) {
+            closing("LOADDSN");
+            closing("LOADTABLAS", {Value(true)});
+            core::upcall::messageBox("MSGALERT", "EDIT, PARAMETRO"_t, textOf(member("cVxSys")));
+            return 0;
+        }
+        if (!core::upcall::defined("TMDIFRAME")) {
+            tell("La ventana principal no está disponible en este programa"_t, textOf(member("cVxSys")));
             return 1;
         }
-        tell("La ventana principal no está disponible sin pantalla"_t, textOf(member("cVxSys")));
-        return 1;
+        if (displayRequired() && (kit::start(), !kit::onScreen())) {
+            tell("La ventana principal no está disponible sin pantalla: inicie una sesión gráfica o "
+                 "indique una en DISPLAY (por ejemplo, Xvfb :1 & DISPLAY=:1)"_t,
+                 textOf(member("cVxSys")));
+            return 1;
+        }
+        start::openMainWindow(argument);
+        return 0;
     } catch (const StartError& e) {
         std::fprintf(stderr, "%s\n", e.message.toUtf8().c_str());
         return 1;
@@ -182,6 +255,7 @@ void bindShell(Runtime& rt) {
     rt.function("SALIR", &salir);
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);
+    start::bindStart(rt);
 }
 
 } // namespace shell

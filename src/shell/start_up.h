@@ -15,6 +15,10 @@ void bindShell(xb::Runtime& runtime);
 // status: 0 for a clean end, non-zero when start-up ended on an error.
 int startUp(const xb::Text& argument);
 
+// The program asks for a display before it opens the main window (test runners, which run off
+// screen, do not): without one start-up says so and ends with status 1.
+void requireDisplay(bool required);
+
 // Start-up up to the command line: the settings object with every default, the settings and
 // installation files, the start script and the data-source list, which it answers.
 xb::Array settleSettings();

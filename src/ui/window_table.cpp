@@ -105,8 +105,9 @@ void setDefaultWindow(const Value& window) {
 Value defaultWindow() {
     return state().defaultParent;
 }
+// A main window that has closed is no longer the application's: the next one takes its place.
 kit::Handle applicationWindow() {
-    return state().appWindow;
+    return kit::isWindow(state().appWindow) ? state().appWindow : 0;
 }
 void setApplicationWindow(kit::Handle h) {
     state().appWindow = h;

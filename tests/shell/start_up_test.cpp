@@ -7,6 +7,7 @@
 #include "platform/xbase/macro.h"
 #include "platform/xbase/setting.h"
 #include "script/script.h"
+#include "shell/start/start_parts.h"
 #include "shell/start_up.h"
 
 #include <filesystem>
@@ -71,14 +72,15 @@ TEST_F(StartUp, DefaultsWithNoFilesOfTheInstallation) {
     EXPECT_TRUE(truth("oVx:cDbEngine == NIL"));
     EXPECT_EQ(text("oVx:cUsuario + oVx:cUsNombre + oVx:cModulo"), "00Gerente01");
     EXPECT_EQ(text("oVx:cTitleAlert"), " Precaución ");
-    EXPECT_EQ(text("oVx:cRdd + oVx:cTypeBD"), "DBFCDX");
+    // The roles and the engine come from the data sources once they are read.
+    EXPECT_EQ(text("oVx:cRdd + oVx:cTypeBD + oVx:cTypeDB"), "DBFCDXMYSQLMYSQL");
     EXPECT_EQ(eval("oVx:nGris").integer(), 15724527);
     EXPECT_TRUE(truth("oVx:lMsgOff == .F. .AND. oVx:cMsgFile == ''"));
     EXPECT_EQ(eval("oVx:GET_nClrPane").integer(), 243 + 250 * 256 + 200 * 65536);
     EXPECT_EQ(eval("oVx:nMenuItemSelText").integer(), 8388608);
     EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lMySqlError .AND. !oVx:lSayCheckTab"));
     EXPECT_TRUE(truth("oVx:dFchInicio == STOD(STR(YEAR(DATE()), 4) + '0101')"));
-    EXPECT_EQ(text("oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "|");
+    EXPECT_EQ(text("oVx:cDsnConfig + '|' + oVx:cDsnData + '|' + oVx:cDsnDicc"), "VXCONFIG|VXDATA|");
     EXPECT_EQ(eval("LEN(oVx:aDsn)").integer(), 2);
     EXPECT_EQ(text("oVx:aDsn[2][7]"), "vxdata");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "TEMP"));
@@ -117,7 +119,9 @@ TEST_F(StartUp, SettingsFileKeysAndTheirDefaults) {
     EXPECT_EQ(text("oVx:cPathScr"), "MISCR\\");
     EXPECT_EQ(text("oVx:cSqlDate"), "DD-MM-AAAA");
     EXPECT_EQ(text("oVx:cDbEngine"), "InnoDB");
-    EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "datos|config|config");
+    // The data-source file's first two entries then take the configuration and company roles; the
+    // dictionary keeps the settings file's name.
+    EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "VXDATA|VXCONFIG|config");
     // Read, and then always set as start-up leaves them.
     EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lSayCheckTab .AND. !oVx:lMySqlError"));
 }
@@ -183,6 +187,53 @@ TEST_F(StartUp, OrderlyExitAndTheExitProcedure) {
     EXPECT_TRUE(recover([&] { eval("VXEXIT()"); }));
     EXPECT_TRUE(recover([&] { eval("VXEXIT()"); }));
     EXPECT_EQ(eval("LEN(oVx:aMySql)").integer(), 0);
+}
+
+TEST(EngineChoice, TheTypeOfTheFirstEntryDecidesAndOnlyTypesAreScanned) {
+    auto entry = [](const char* name, const char* user, const char* password, const char* type) {
+        return Value(
+            Array{Value(name), Value(user), Value(password), Value(type), Value(""), Value(""), Value("")});
+    };
+    const struct {
+        Array sources;
+        const char* typeBD;
+        const char* rdd;
+    } cases[] = {
+        {Array{entry("CFG", "ADSUSER", "MSSQLPASS", "MYSQL"), entry("DAT", "", "", "ADS")}, "MYSQL",
+         "DBFCDX"},
+        {Array{entry("CFG", "", "", "ads"), entry("DAT", "", "", "MYSQL")}, "ADS", "ADS"},
+        {Array{entry("CFG", "", "", "MSSQL2008"), entry("DAT", "", "", "MYSQL")}, "MSSQL", "DBFCDX"},
+        // Entry 1 names none: the later entries' types, never a user name or password.
+        {Array{entry("CFG", "MYSQLUSER", "ADSPASS", "ODBC"), entry("DAT", "ADS", "MYSQL", "MSSQL")}, "MSSQL",
+         "DBFCDX"},
+        {Array{entry("MYSQL", "MYSQL", "ADS", "DBF"), entry("ADS", "ADS", "MSSQL", "")}, "", "DBFCDX"},
+        {Array{}, "", "DBFCDX"},
+    };
+    for (const auto& c : cases) {
+        const shell::start::Engine engine = shell::start::chooseEngine(c.sources);
+        EXPECT_EQ(engine.typeBD.str(), c.typeBD);
+        EXPECT_EQ(engine.rdd.str(), c.rdd);
+    }
+}
+
+TEST_F(StartUp, TheEngineAndTheRolesOfAnInstallationOnAnotherEngine) {
+    put("VX/ODBC.INI", "[CFG]\r\nUSER=MYSQLADMIN\r\nPASSWORD=ADS1\r\nTYPE=ODBC\r\n[DAT]\r\nTYPE=MSSQL\r\n"
+                       "DATABASE=datos\r\n");
+    EXPECT_EQ(shell::startUp(""), 1);
+    EXPECT_EQ(text("oVx:cTypeBD + '|' + oVx:cRdd + '|' + oVx:cTypeDB"), "MSSQL|DBFCDX|ODBC");
+    EXPECT_TRUE(truth("!oVx:lNativo .AND. oVx:lMySqlToMsql"));
+    // Without a DATABASE line the section's name is the database.
+    EXPECT_EQ(text("oVx:cDsnConfig + '|' + oVx:cDsnData"), "CFG|DATOS");
+    EXPECT_TRUE(truth("SET(4) == 'dd/mm/yyyy'"));
+}
+
+TEST_F(StartUp, ADataSourceFileWithOneDataSourceIsReported) {
+    put("VX/ODBC.INI", "[SOLO]\r\nTYPE=MYSQL\r\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::startUp(""), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("un solo Dsn (SOLO)"), std::string::npos) << said;
+    EXPECT_NE(said.find(" Será Cerrado"), std::string::npos) << said;
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -128,6 +130,46 @@ void detail::hookMdiClient(Record& client) {
         if (focused && focused->isVisible() && focused->isEnabled() && QApplication::focusWidget() != focused)
             focused->setFocus(Qt::OtherFocusReason);
     });
+}
+
+namespace {
+
+// Keeps a client's wallpaper stretched over its area.
+class Wallpaper : public QObject {
+public:
+    Wallpaper(QMdiArea* area, QImage picture)
+        : QObject(area)
+        , area_(area)
+        , picture_(std::move(picture)) {
+        area->viewport()->installEventFilter(this);
+        apply();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        const QSize size = area_->viewport()->size();
+        if (size.isEmpty()) return;
+        area_->setBackground(QBrush(
+            QPixmap::fromImage(picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+    }
+    QMdiArea* area_;
+    QImage picture_;
+};
+
+} // namespace
+
+void setMdiWallpaper(Handle client, const xb::Text& path) {
+    QMdiArea* area = areaOf(client);
+    if (!area) return;
+    for (Wallpaper* old : area->findChildren<Wallpaper*>(Qt::FindDirectChildrenOnly))
+        delete old;
+    QImage picture;
+    if (path.empty() || !picture.load(QString::fromUtf8(path.str().c_str()))) return;
+    new Wallpaper(area, std::move(picture));
 }
 
 QIcon detail::defaultChildIcon() {

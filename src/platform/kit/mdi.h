@@ -27,6 +27,10 @@ void mdiNext(Handle client, bool previous);
 // Puts the iconised children in a row along the client's bottom edge.
 void mdiArrangeIcons(Handle client);
 
+// A picture drawn stretched over the client's whole area behind its children, again whenever the
+// client changes size; an empty path takes it away. The path is one of this file system.
+void setMdiWallpaper(Handle client, const xb::Text& path);
+
 // Items added to a window's system menu (an MDI child's menu, or a top-level window's stand-in
 // menu): choosing one sends WM_SYSCOMMAND with its id. An item with an empty text is a separator.
 struct SystemMenuItem {
