@@ -70,7 +70,7 @@ FUNCTION LayOut()
    AEval({"VXINICHKTABLES", "VXINIEMP", "SETBMPFRAME", "VXUSUARIOITEM", "MYSQLRESTORECONFIG", ;
           "IMPORTVXTABLAS"}, {|c| Logging(c, "")})
    Logging("VXINI", "IF nStopAt == 1; RETURN .F.; ENDIF; IF ValType(oVx:oDlgIni) == 'O'; SCREENSHOT(oVx:oDlgIni:hWnd, 'start_up_dialog.png'); ENDIF")
-   Logging("GETUSUARIO", "oVx:cUsuario := '02'")
+   Logging("GETUSUARIO_AUTO", "oVx:cUsuario := '02'")
    WriteScript("SETBMPFRAME", {"FUNCTION SETBMPFRAME()", "   AAdd(aOrder, 'SETBMPFRAME')", ;
                "   IF ValType(bAtMain) == 'B'", "      Eval(bAtMain)", "   ENDIF", "RETURN NIL"})
    WriteScript("VXITEMUS", {"FUNCTION VXITEMUS()", "RETURN 120"})

@@ -23,7 +23,7 @@ RETURN NIL
 FUNCTION ColdStart()
    LOCAL oFrame := oVx:oFrameVx, hFrame
 
-   CHECKEQ(aOrder, {"INSTALL_UNZIP", "VXINICHKTABLES", "VXINI", "GETUSUARIO", "VXINIEMP", "APL01", "SETBMPFRAME"}, ;
+   CHECKEQ(aOrder, {"INSTALL_UNZIP", "VXINICHKTABLES", "VXINI", "GETUSUARIO_AUTO", "VXINIEMP", "APL01", "SETBMPFRAME"}, ;
            "a cold start runs the installation's scripts in order")
    CHECK(File("CFGDB.chk") .AND. Left(MemoRead("CFGDB.chk"), 9) == "Revisado ", "the configuration's marker is written")
    CHECK(!File("EMPDB.chk"), "the company's marker only with the checks on")

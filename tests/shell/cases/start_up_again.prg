@@ -9,7 +9,7 @@ FUNCTION Main()
    bAtMain := {|| SecondStart()}
    nStatus := QUITS({|| VXWININI("")})
    CHECKEQ(nStatus, 0, "the exit entry ends through SALIR with status 0")
-   CHECKEQ(aOrder, {"INSTALL_UNZIP", "VXINICHKTABLES", "VXINICHKTABLES", "VXINI", "GETUSUARIO", "VXINIEMP", "APL01", "SETBMPFRAME", ;
+   CHECKEQ(aOrder, {"INSTALL_UNZIP", "VXINICHKTABLES", "VXINICHKTABLES", "VXINI", "GETUSUARIO_AUTO", "VXINIEMP", "APL01", "SETBMPFRAME", ;
                     "VXFIN:NIL", "VXPCLOGCREA:2"}, ;
            "with the marker present the tables are checked again at the end; SALIR signs the workstation off")
    CHECK(Left(MemoRead("CFGDB.chk"), 9) == "Revisado " .AND. !("antes" $ MemoRead("CFGDB.chk")), "the marker is written anew")
