@@ -347,9 +347,11 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                         return Value(false);
                     }
                     sendIf(Value(self.get()), "DestroyMsg");
+                    // Not forced: a dialog in design mode whose design items were never used is
+                    // told that nothing was written, rather than writing it silently.
                     callIfDefined("SAVEDLG",
                                   {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
-                                   self->cTable(), self->lDesign(), Value(self.get())});
+                                   self->cTable(), Value(), Value(self.get())});
                     return Value(true);
                 },
                 "{|| oForm:ValidDlg() }");

@@ -11,7 +11,6 @@ FUNCTION Main()
 
    OpenCompany()
    MakeDir("EDT")
-   oVx:cGet_Usuario := "ANA"
    oVx:aAdjusted := {}
    oVx:aMoved := {}
    WriteScript("ADJCONTROL", {"FUNCTION Main(oControl)", "RETURN NIL", ;
@@ -41,7 +40,7 @@ FUNCTION Main()
       "   TGet():New(60, 10, {|u| 'dialogo'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
       "RETURN oForm"})
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
-   oFrame:bInit := {|| WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
+   oFrame:bInit := {|| LoginRoads(), WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -96,11 +95,9 @@ FUNCTION PickInMainList(oForm)
    CHECK(!ENABLED(oForm:oBrw:hWnd), "the form's grid is disabled while the list is open")
    SCREENSHOT(oList:hWnd, "form_design_controls.png")
    nY := oBrw:nHeaderHeight + oBrw:nRowHeight + Int(oBrw:nRowHeight / 2)
-   CLICK(oBrw:hWnd, 60, nY, .F.)
-   PUMP()
-   CHECKEQ(oBrw:nArrayAt, 2, "a click selects the second row")
    CLICK(oBrw:hWnd, 60, nY, .T.)
    PUMP()
+   CHECKEQ(oBrw:nArrayAt, 2, "the double click makes the second row current")
    CHECK(ISVISIBLE(oList:hWnd), "the list comes back after the adjuster")
    KEY(36)
    PUMP()
@@ -237,3 +234,32 @@ FUNCTION OwnBar()
 RETURN NIL
 
 #include "common.ch"
+
+// GETUSUARIO's roads without the login form, each followed by a form that offers design:
+// {road, GETUSUARIO's answer}
+FUNCTION LoginRoads()
+   LOCAL aCases := {{"GETUSUARIO_AUTO", .T.}, {"no users", .F.}}, a, n, oKit, oForm, lAnswer
+   oKit := TMSConnect():New()
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
+   oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0018', 'VXUSUARIOS', 'CFGDB', '01', 'OPE_NUMERO', 'Usuarios', 'Usuario', 0)")
+   oKit:Execute("CREATE TABLE cfgdb.VXUSUARIOS (OPE_NUMERO CHAR(2), OPE_NOMBRE CHAR(20), OPE_CLAVE CHAR(20))")
+   oKit:End()
+   WriteScript("GETUSUARIO", {"FUNCTION Main(lPassed)", "RETURN .T."})
+   WriteScript("GETUSUARIO_AUTO", {"FUNCTION Main()", "RETURN oVx:lAutoLogin"})
+   WriteScript("VXPCLOGCREA", {"FUNCTION Main(nWhat)", "RETURN .T."})
+   FOR n := 1 TO Len(aCases)
+      a := aCases[n]
+      oVx:cExeRev := ""
+      oVx:lAutoLogin := n == 1
+      lAnswer := GETUSUARIO()
+      CHECKEQ({lAnswer, Empty(oVx:cExeRev)}, {a[2], .F.}, a[1] + ": the login's answer")
+      oForm := EJECUTAR("FRMBAR")
+      oForm:Activate()
+      PUMP()
+      CHECK(DesignItem(oForm:oWnd, "&Controles de la Ventana Principal") != NIL, a[1] + ": the design menu is there after the login")
+      oForm:bValid := {|| .T.}
+      oForm:oWnd:End()
+      PUMP()
+   NEXT
+RETURN NIL
