@@ -40,7 +40,7 @@ FUNCTION Main()
       "   TGet():New(60, 10, {|u| 'dialogo'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
       "RETURN oForm"})
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
-   oFrame:bInit := {|| LoginRoads(), WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
+   oFrame:bInit := {|| LoginRoads(), FailedSaves(), WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -262,4 +262,37 @@ FUNCTION LoginRoads()
       oForm:oWnd:End()
       PUMP()
    NEXT
+RETURN NIL
+
+// A layout that cannot be written is reported and not counted as saved, nor uploaded; moving all
+// the controls is a design change of its own. A dialog form put in design mode by its script,
+// with no design item used, says that nothing was written.
+FUNCTION FailedSaves()
+   LOCAL oForm
+   oVx:aFileAct := {}
+   WriteScript("FILEACT", {"FUNCTION Main(cFile, cText, cTable)", "   AAdd(oVx:aFileAct, cFile)", "RETURN .T."})
+   WriteScript("FRMFALLA", {"FUNCTION Main(lDialog)", ;
+      "   LOCAL oForm := VXEDIT():New('Falla', IIf(lDialog, 'EDT\FALLA.EDT', 'NOFOLDER\FALLA.EDT'), 'oFrmFalla', .T., lDialog)", ;
+      "   TGet():New(10, 10, {|u| 'uno'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
+      "RETURN oForm"})
+   oForm := EJECUTAR("FRMFALLA", .F.)
+   oForm:Activate()
+   PUMP()
+   oVx:aMoved := {}
+   RunItem(oForm:oWnd, "&Mover Todos los Controles de la Ventana Principal")
+   CHECKEQ({oForm:lDesign, oForm:oDlg:Cargo[1]}, {.T., .T.}, "moving all the controls marks the form")
+   BOXANSWER(1)
+   oForm:bValid := {|| .T.}
+   oForm:oWnd:End()
+   PUMP()
+   CHECK(At("NOFOLDER\FALLA.EDT", LASTBOX()[1]) > 0, "the failed write is reported: " + LASTBOX()[1])
+   CHECKEQ({File("NOFOLDER\FALLA.EDT"), oForm:lSavedDsn, oVx:aFileAct}, {.F., .F., {}}, "not saved, not uploaded")
+   oVx:aMoved := {}
+
+   oForm := EJECUTAR("FRMFALLA", .T.)
+   oForm:bValid := {|| .T.}
+   LATER({|| oForm:lDesign := .T., BOXANSWER(1), oForm:oDlg:End()}, 50)
+   oForm:Activate()
+   CHECKEQ({At("Cambios no fueron Realizados", LASTBOX()[1]) == 1, File("EDT\FALLA.EDT"), oVx:aFileAct}, {.T., .F., {}}, ;
+           "design mode with no item used: the user is told, nothing is written")
 RETURN NIL
