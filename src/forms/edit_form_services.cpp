@@ -70,7 +70,9 @@ Value adjustDialog(Value window, Value dialog, Value, Value, Value, Value, Value
 Value buildBar(Value editor) {
     auto* f = dynamic_cast<VxEdit*>(editor.object());
     if (!f) return Value();
-    Value window = f->oWnd().isObject() && !isTrue(f->lDialog()) ? f->oWnd() : f->oDlg();
+    // The bar goes where the editor's controls are: on its inner dialog, which covers the whole
+    // window of a window form (a bar on that window would stand hidden behind it).
+    Value window = f->oDlg().isObject() ? f->oDlg() : f->oWnd();
     if (!window.isObject()) return Value();
     Ref<VxEdit> hold(f);
     Value bar = send(call("TBAR"), "New", {window, Value(40), Value(40), Value(true)});

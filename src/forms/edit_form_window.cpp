@@ -354,9 +354,11 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                         return Value(false);
                     }
                     sendIf(Value(self), "DestroyMsg");
+                    // Not forced: a dialog in design mode whose design items were never used is
+                    // told that nothing was written, rather than writing it silently.
                     callIfDefined("SAVEDLG",
                                   {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
-                                   self->cTable(), self->lDesign(), Value(self)});
+                                   self->cTable(), Value(), Value(self)});
                     return Value(true);
                 },
                 "{|| oForm:ValidDlg() }", {Value(self), valid});

@@ -362,9 +362,12 @@ void closeForm(const Value& form) {
 }
 
 void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
-    // No design before the login has accepted a user.
-    if (textOf(vx::cGet_Usuario.get()).trimmed().empty()) return;
+    // No design before the login, nor on the login form. Every road through the login (the
+    // installation's own, the one for a table with no users, the login form) sets the program
+    // revision first; the login form is the one laid out by VXCLAVE.EDT.
+    if (textOf(vx::cExeRev.get()).trimmed().empty()) return;
     const Text file = textOf(fileArg).trimmed();
+    if (fileName(file).upper() == "VXCLAVE.EDT") return;
     const Text scriptName = textOf(memberOf(form, "cScript")).trimmed();
     vx::nTopCopy = Value();
     vx::nLeftCopy = Value();
@@ -418,6 +421,7 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
             item("&Inspector " + p.prompt, [p] { script("INSPECT", {p.page}); });
         }
     item("&Mover Todos los Controles de la Ventana Principal", [dialog, form] {
+        markDesign(form, dialog); // what the installation moves is written at close
         script("DLGCONTROLMOVE", {form, dialog});
     });
     item("&Colorear Ventana Principal  ", [dialog, form] {
@@ -466,7 +470,10 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
             if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
         },
         block([dialog](Args) { return Value(designFlag(dialog)); }, "{|| oDlg:Cargo[1] }"));
-    item("&Ajustar Area y Tamaño"_t, [window] { scriptFunction("ADJCONTROL", "CTRLSETSIZE", window); });
+    item("&Ajustar Area y Tamaño"_t, [window, dialog, form] {
+        markDesign(form, dialog); // what the adjuster changes is written at close
+        scriptFunction("ADJCONTROL", "CTRLSETSIZE", window);
+    });
     item("&Editar Plano de Controles", [file] { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
     for (const Value& object : {form, dialog, window})
         if (object.isObject())

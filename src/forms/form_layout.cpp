@@ -439,8 +439,12 @@ bool saveDlg(Value window, Value head, Value fileArg, Value ownerArg, Value tabl
         text += "FONT|" + textOf(f) + "|\r\n";
     Text help = helpLineOf(file, form);
     if (!help.empty()) text += help + "\r\n";
-    call("FERASE", {Value(file)});
-    call("VXWRITE", {Value(file), Value(text)});
+    // VXWRITE writes beside the old layout and renames over it: a write that fails keeps the old
+    // file, and the form is neither marked as saved nor uploaded.
+    if (!isTrue(call("VXWRITE", {Value(file), Value(text)}))) {
+        core::upcall::showError("No se pudo grabar el diseño en "_t + file, "Diseño no Grabado"_t);
+        return false;
+    }
     Text name = file;
     if (std::size_t cut = name.view().find_last_of("\\/:"); cut != std::string_view::npos)
         name = name.substr(cut + 1);

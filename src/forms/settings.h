@@ -33,7 +33,7 @@ inline xb::Setting<xb::Value> nClrPane1{"nClrPane1"};       // the two row colou
 inline xb::Setting<xb::Value> nClrPane2{"nClrPane2"};
 inline xb::Setting<xb::Value> nComboHeight{"nComboHeight"}; // the least height of a laid-out combo box
 inline xb::Setting<xb::Value> lLabel{"lLabel"};             // labels take their layout's caption
-inline xb::Setting<xb::Value> cGet_Usuario{"cGet_Usuario"}; // the user the login accepted ("" before)
+inline xb::Setting<xb::Value> cExeRev{"cExeRev"};           // the program revision ("" until the login)
 inline xb::Setting<xb::Value> lVxXbase{"lVxXbase"};         // the script tools are offered
 inline xb::Setting<xb::Value> nLang{"nLang"};               // the language (3: Spanish)
 inline xb::Setting<xb::Value> cLanguage{"cLanguage"};       // its name

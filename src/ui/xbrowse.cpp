@@ -300,7 +300,10 @@ Value TXBrowse::SetRDD(Args) {
     dbf::WorkArea* area = n > 0 ? areas.area(n) : nullptr;
     if (!area || !area->table) return Value();
     nDataType = Value(0LL);
-    if (alias.empty()) cAlias = Value(Text(std::to_string(n)));
+    // The current work area is named by its alias, which every field block can resolve; an area
+    // without one keeps its number.
+    if (alias.empty())
+        cAlias = area->alias.trimmed().empty() ? Value(static_cast<long long>(n)) : Value(area->alias);
     auto on = [n](auto&& step) {
         auto& all = dbf::workAreas(xb::runtime());
         dbf::WorkArea* a = all.area(n);
@@ -518,6 +521,7 @@ void TXBrowse::addSortBlocks() {
     Value me = self(this);
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
+        if (!c) continue;
         c->releaseBitmaps();
         c->AddBmpHandle(hBmpSortAsc.value());
         c->AddBmpHandle(hBmpSortDes.value());
@@ -617,7 +621,7 @@ void TXBrowse::changed() {
 }
 
 void TXBrowse::endPendingWork() {
-    CancelEdit();
+    endEdits();
     cSeek = Value(Text());
 }
 
@@ -1004,14 +1008,14 @@ long long TXBrowse::PrevDisplayCol(long long displayPos) {
 Value TXBrowse::GetDisplayCols() {
     xb::Array out;
     for (long long i = 1; i <= displayCount(); ++i)
-        out.append(self(displayed(i)));
+        if (TXBrwColumn* c = displayed(i)) out.append(self(c));
     return Value(out);
 }
 
 Value TXBrowse::GetVisibleCols() {
     xb::Array out;
     for (long long i = 1; i <= displayCount(); ++i)
-        if (IsDisplayPosVisible(i)) out.append(self(displayed(i)));
+        if (TXBrwColumn* c = displayed(i); c && IsDisplayPosVisible(i)) out.append(self(c));
     return Value(out);
 }
 
@@ -1022,7 +1026,7 @@ long long TXBrowse::GetActualCols() {
 long long TXBrowse::GetDisplayColsWidth() {
     long long w = 0;
     for (long long i = 1; i <= displayCount(); ++i)
-        w += displayed(i)->width();
+        if (TXBrwColumn* c = displayed(i)) w += c->width();
     return w;
 }
 
@@ -1049,6 +1053,7 @@ Text TXBrowse::SaveState() {
     std::string out = std::to_string(number(nRowHeight.value()));
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
+        if (!c) continue;
         out += ";" + std::to_string(number(c->nCreationOrder.value())) + ":" + std::to_string(c->width()) +
                ":" + (truth(c->lHide.value()) ? "H" : "S");
     }

@@ -204,6 +204,7 @@ public:
 
     // --- editing (xbrowse_edit.cpp) ---
     void CancelEdit();
+    void endEdits();
     // After an edit; the result of bPreSave or bPostSave when one ran.
     Value goNext(Value handle);
     void GoNextCtrl(Value handle) override { goNext(handle); }
@@ -234,6 +235,7 @@ public:
     Value evalBlock(const Field<Value>& block, std::initializer_list<Value> args);
     long long nDataLinesOf() const;
     GridSnapshot snapshot;
+    bool downQueued = false; // the edit that ends has queued its Down key
 
 private:
     void addSortBlocks();
@@ -325,9 +327,13 @@ public:
     Value ShowBtnList(Value key);
     Value RunBtnAction(Value key);
     Value PostEdit(Value value, Value button);
+    // Writes an open edit's value now, as Enter does, with no move after it; an edit that cannot
+    // be written is dropped.
+    void endEdit();
     Value VarPut(Value value, Value refresh, Value row);
     TXBrowse* grid() const;
     bool inPostEdit = false;
+    bool ending_ = false; // endEdit is writing the value
     Value editType() const { return hEditType.value(); }
 
 private:

@@ -201,6 +201,18 @@ Value TXBrwColumn::Edit(Value key) {
     return Value(true);
 }
 
+void TXBrwColumn::endEdit() {
+    xb::Ref<xb::Object> hold(this);
+    if (auto* editor = asWindow(oEditGet.value()); editor && isWindow(editor->handle()) && !inPostEdit) {
+        editor->nLastKey = Value(static_cast<long long>(vk::Return));
+        ending_ = true;
+        PostEdit(Value(), Value(false));
+        ending_ = false;
+    }
+    // A value that its valid refused, or a list still open, cannot follow the grid to another row.
+    if (!inPostEdit && (oEditGet.value().isObject() || oEditLbx.value().isObject())) KillGet();
+}
+
 // Ends the editor without posting its value (the kit deletes its window later).
 void TXBrwColumn::KillGet() {
     for (Field<Value>* f : {&oEditGet, &oEditLbx}) {
@@ -352,13 +364,16 @@ Value TXBrwColumn::PostEdit(Value value, Value button) {
     g->nLastEditCol = g->nColSel.value();
     g->SetFocus();
     g->RefreshCurrent();
-    if (truth(g->lDownAuto.value()) && (type == 1 || type == 2 || type == 5))
-        postMessage(g->handle(), wm::KeyDown, vk::Down, 0);
+    if (ending_) return Value(true); // the grid is about to move by itself
+    const bool queued = truth(g->lDownAuto.value()) && (type == 1 || type == 2 || type == 5);
+    if (queued) postMessage(g->handle(), wm::KeyDown, vk::Down, 0);
     if (Value next = oFocusNext.value(); next.isObject()) {
         oFocusNext.setValue(Value());
         if (auto* w = asWindow(next)) w->SetFocus();
     } else if (lastKey == vk::Return) {
+        g->downQueued = queued;
         g->goNext(Value());
+        g->downQueued = false;
     }
     return Value(true);
 }
@@ -431,12 +446,21 @@ Value editGetKeyDown(TXBrwColumn& c, long long key) {
 
 // --- TXBrowse ---
 
-// Ends every open cell edit: an Enter is posted to each editor.
+// Ends every open cell edit: an Enter is posted to each editor. An edit that its window's end
+// overtakes is so cancelled; a move of the grid writes it first (endEdits).
 void TXBrowse::CancelEdit() {
     for (long long i = 1; i <= columnCount(); ++i)
         if (TXBrwColumn* c = column(i))
             if (auto* editor = asWindow(c->oEditGet.value()); editor && isWindow(editor->handle()))
                 postMessage(editor->handle(), wm::KeyDown, vk::Return, 0);
+}
+
+// Ends every open cell edit at once, as Enter would, but without the move that follows Enter:
+// the value goes into the row it was typed on before the grid moves, sorts or seeks.
+void TXBrowse::endEdits() {
+    xb::Ref<xb::Object> hold(this);
+    for (long long i = 1; i <= columnCount(); ++i)
+        if (TXBrwColumn* c = column(i)) c->endEdit();
 }
 
 // After an edit that ended with Enter: fast edit moves to the next editable column, and past the
@@ -461,7 +485,7 @@ Value TXBrowse::goNext(Value window) {
         }
         nLastEditCol = Value(0LL);
         const long long next = at + 1;
-        if (next <= count && displayed(next)->IsEdit()) SelectCol(next);
+        if (TXBrwColumn* n = displayed(next); n && n->IsEdit()) SelectCol(next);
         if (next > count && bPostSave.value().isBlock()) {
             answer = evaluate(bPostSave.value(), {self(this)});
             if (!truth(answer)) {
@@ -472,9 +496,10 @@ Value TXBrowse::goNext(Value window) {
         }
         if (truth(lDownAuto.value())) {
             lDownAuto = Value(false);
-            GoDown();
+            if (!downQueued) GoDown(); // else the Down key the edit queued makes the move
+
             long long first = 1;
-            while (first < count && !displayed(first)->IsEdit())
+            while (first < count && !(displayed(first) && displayed(first)->IsEdit()))
                 ++first;
             SelectCol(first);
         }

@@ -149,6 +149,7 @@ Value TXBrowse::Print(Args a) {
               Value(), Value(), Value(), Value(), Value(), printer});
     for (long long i = 1; i <= displayCount(); ++i) {
         TXBrwColumn* c = displayed(i);
+        if (!c) continue;
         Value col = self(c);
         const long long lines = nDataLinesOf();
         xb::Array data;
@@ -237,6 +238,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
         TXBrwColumn* c = columnArg(col);
         TXBrowse* g = c ? c->grid() : nullptr;
         if (!c || !data.isArray()) return Value(false);
+        if (g) g->endEdits(); // an open edit belongs to the row it was typed on
         const bool descending = c->cOrder.value().isText() && c->cOrder.value().text() == "A";
         if (g)
             for (long long i = 1; i <= g->columnCount(); ++i)

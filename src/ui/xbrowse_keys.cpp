@@ -109,8 +109,9 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
     } else if (key == 3) { // Ctrl+C
         PageDown(Value());
         answer = Value(0LL);
-    } else if (c && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 &&
-               (std::isalnum(static_cast<unsigned char>(key)) || key == '-')) {
+    } else if (c && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 && key < 256 &&
+               (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-')) {
+        // Letters are the code page's, accented ones included.
         c->Edit(Value(key));
         answer = Value(0LL);
     } else if (key == vk::Back) {
@@ -135,6 +136,7 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
 bool TXBrowse::Seek(Value text) {
     xb::Ref<xb::Object> hold(this);
     if (!bSeek.value().isBlock()) return false;
+    endEdits();
     const Text wanted = text.isText() ? text.text() : Text();
     auto showSeek = [this](const Text& shown) {
         if (auto* label = asWindow(oSeek.value())) label->SetText(shown);
@@ -179,7 +181,8 @@ long long TXBrowse::MouseColPos(long long col) {
     if (col < recordSelectorWidth()) return 0;
     for (long long pos : snapshot.columns) {
         const long long x = ColPos(pos);
-        if (col >= x && col < x + displayed(pos)->width()) return pos;
+        TXBrwColumn* c = displayed(pos);
+        if (c && col >= x && col < x + c->width()) return pos;
     }
     return -1;
 }
@@ -208,6 +211,7 @@ Value TXBrowse::LButtonDown(long long row, long long col, long long flags) {
         // An edge of a column that may be sized, else the header itself.
         for (long long pos : snapshot.columns) {
             TXBrwColumn* c = displayed(pos);
+            if (!c) continue;
             const long long edge = ColPos(pos) + c->width();
             if (truth(c->lAllowSizing.value(), true) && std::llabs(col - edge) <= kEdgeSlack) {
                 resizeCol_ = pos;
@@ -217,7 +221,7 @@ Value TXBrowse::LButtonDown(long long row, long long col, long long flags) {
         }
         dragFrom_ = MouseColPos(col);
         nCaptured = Value(dragFrom_ > 0 ? 1LL : 0LL);
-        if (dragFrom_ > 0) oCapCol = self(displayed(dragFrom_));
+        if (TXBrwColumn* c = dragFrom_ > 0 ? displayed(dragFrom_) : nullptr) oCapCol = self(c);
         return Value(0LL);
     }
     if (MouseAtFooter(row)) {
@@ -431,6 +435,7 @@ void TXBrowse::SetColumns(Value row, Value col) {
     std::vector<MenuItem> items;
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);
+        if (!c) continue;
         Text header = c->cHeader.value().isText() ? c->cHeader.value().text().trimmed() : Text();
         items.push_back(MenuItem{int(i), header.empty() ? Text(std::to_string(i)) : header,
                                  !truth(c->lHide.value()), false});

@@ -42,6 +42,7 @@ void TXBrowse::takeSnapshot() {
     const long long frozen = number(nFreeze.value());
     for (long long i = 1; i <= shown; ++i) {
         if (i > frozen && i < number(nColOffset.value(), 1)) continue;
+        if (!displayed(i)) continue; // a position that names no column shows nothing
         if (ColPos(i) >= BrwWidth()) break;
         shot.columns.push_back(i);
     }
@@ -303,6 +304,7 @@ Value TXBrowse::Paint() {
         for (std::size_t i = 0; i < snapshot.rows[r].size(); ++i) {
             const GridSnapshot::Cell& cell = snapshot.rows[r][i];
             TXBrwColumn* c = displayed(snapshot.columns[i]);
+            if (!c) continue; // aDisplay changed since the snapshot
             GridSnapshot::Pair colours{cell.fore, cell.back};
             const bool wholeRow = marquee >= 5 || marquee == 3 || marquee == 4;
             const bool currentCell = snapshot.columns[i] == number(nColSel.value(), 1);
@@ -345,6 +347,7 @@ Value TXBrowse::Paint() {
         }
         for (std::size_t i = 0; i < snapshot.columns.size(); ++i) {
             TXBrwColumn* c = displayed(snapshot.columns[i]);
+            if (!c) continue;
             const Rect cell{footerTop, lefts[i], client.bottom, lefts[i] + widths[i]};
             fillRect(dc, cell, snapshot.footer[i].back);
             const std::int64_t bitmap = i < snapshot.footerBitmap.size() ? snapshot.footerBitmap[i] : 0;

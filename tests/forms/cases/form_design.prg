@@ -11,7 +11,6 @@ FUNCTION Main()
 
    OpenCompany()
    MakeDir("EDT")
-   oVx:cGet_Usuario := "ANA"
    oVx:aAdjusted := {}
    oVx:aMoved := {}
    WriteScript("ADJCONTROL", {"FUNCTION Main(oControl)", "RETURN NIL", ;
@@ -41,7 +40,7 @@ FUNCTION Main()
       "   TGet():New(60, 10, {|u| 'dialogo'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
       "RETURN oForm"})
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
-   oFrame:bInit := {|| WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
+   oFrame:bInit := {|| LoginRoads(), FailedSaves(), WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -96,11 +95,9 @@ FUNCTION PickInMainList(oForm)
    CHECK(!ENABLED(oForm:oBrw:hWnd), "the form's grid is disabled while the list is open")
    SCREENSHOT(oList:hWnd, "form_design_controls.png")
    nY := oBrw:nHeaderHeight + oBrw:nRowHeight + Int(oBrw:nRowHeight / 2)
-   CLICK(oBrw:hWnd, 60, nY, .F.)
-   PUMP()
-   CHECKEQ(oBrw:nArrayAt, 2, "a click selects the second row")
    CLICK(oBrw:hWnd, 60, nY, .T.)
    PUMP()
+   CHECKEQ(oBrw:nArrayAt, 2, "the double click makes the second row current")
    CHECK(ISVISIBLE(oList:hWnd), "the list comes back after the adjuster")
    KEY(36)
    PUMP()
@@ -237,3 +234,65 @@ FUNCTION OwnBar()
 RETURN NIL
 
 #include "common.ch"
+
+// GETUSUARIO's roads without the login form, each followed by a form that offers design:
+// {road, GETUSUARIO's answer}
+FUNCTION LoginRoads()
+   LOCAL aCases := {{"GETUSUARIO_AUTO", .T.}, {"no users", .F.}}, a, n, oKit, oForm, lAnswer
+   oKit := TMSConnect():New()
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
+   oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0018', 'VXUSUARIOS', 'CFGDB', '01', 'OPE_NUMERO', 'Usuarios', 'Usuario', 0)")
+   oKit:Execute("CREATE TABLE cfgdb.VXUSUARIOS (OPE_NUMERO CHAR(2), OPE_NOMBRE CHAR(20), OPE_CLAVE CHAR(20))")
+   oKit:End()
+   WriteScript("GETUSUARIO", {"FUNCTION Main(lPassed)", "RETURN .T."})
+   WriteScript("GETUSUARIO_AUTO", {"FUNCTION Main()", "RETURN oVx:lAutoLogin"})
+   WriteScript("VXPCLOGCREA", {"FUNCTION Main(nWhat)", "RETURN .T."})
+   FOR n := 1 TO Len(aCases)
+      a := aCases[n]
+      oVx:cExeRev := ""
+      oVx:lAutoLogin := n == 1
+      lAnswer := GETUSUARIO()
+      CHECKEQ({lAnswer, Empty(oVx:cExeRev)}, {a[2], .F.}, a[1] + ": the login's answer")
+      oForm := EJECUTAR("FRMBAR")
+      oForm:Activate()
+      PUMP()
+      CHECK(DesignItem(oForm:oWnd, "&Controles de la Ventana Principal") != NIL, a[1] + ": the design menu is there after the login")
+      oForm:bValid := {|| .T.}
+      oForm:oWnd:End()
+      PUMP()
+   NEXT
+RETURN NIL
+
+// A layout that cannot be written is reported and not counted as saved, nor uploaded; moving all
+// the controls is a design change of its own. A dialog form put in design mode by its script,
+// with no design item used, says that nothing was written.
+FUNCTION FailedSaves()
+   LOCAL oForm
+   oVx:aFileAct := {}
+   WriteScript("FILEACT", {"FUNCTION Main(cFile, cText, cTable)", "   AAdd(oVx:aFileAct, cFile)", "RETURN .T."})
+   WriteScript("FRMFALLA", {"FUNCTION Main(lDialog)", ;
+      "   LOCAL oForm := VXEDIT():New('Falla', IIf(lDialog, 'EDT\FALLA.EDT', 'NOFOLDER\FALLA.EDT'), 'oFrmFalla', .T., lDialog)", ;
+      "   TGet():New(10, 10, {|u| 'uno'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
+      "RETURN oForm"})
+   oForm := EJECUTAR("FRMFALLA", .F.)
+   oForm:Activate()
+   PUMP()
+   oVx:aMoved := {}
+   RunItem(oForm:oWnd, "&Mover Todos los Controles de la Ventana Principal")
+   CHECKEQ({oForm:lDesign, oForm:oDlg:Cargo[1]}, {.T., .T.}, "moving all the controls marks the form")
+   BOXANSWER(1)
+   oForm:bValid := {|| .T.}
+   oForm:oWnd:End()
+   PUMP()
+   CHECK(At("NOFOLDER\FALLA.EDT", LASTBOX()[1]) > 0, "the failed write is reported: " + LASTBOX()[1])
+   CHECKEQ({File("NOFOLDER\FALLA.EDT"), oForm:lSavedDsn, oVx:aFileAct}, {.F., .F., {}}, "not saved, not uploaded")
+   oVx:aMoved := {}
+
+   oForm := EJECUTAR("FRMFALLA", .T.)
+   oForm:bValid := {|| .T.}
+   LATER({|| oForm:lDesign := .T., BOXANSWER(1), oForm:oDlg:End()}, 50)
+   oForm:Activate()
+   CHECKEQ({At("Cambios no fueron Realizados", LASTBOX()[1]) == 1, File("EDT\FALLA.EDT"), oVx:aFileAct}, {.T., .F., {}}, ;
+           "design mode with no item used: the user is told, nothing is written")
+RETURN NIL

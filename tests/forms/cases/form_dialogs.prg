@@ -7,7 +7,7 @@ FUNCTION Main()
 
    OpenCompany()
    oVx:aLog := {}
-   oVx:cGet_Usuario := "ANA"
+   oVx:cExeRev := "01/03/24 / 10:00:00" // as the login leaves it
    WriteScript("RUNKEY", {"FUNCTION Main(nKey)", "   AAdd(oVx:aLog, {'RUNKEY', nKey})", "RETURN .T."})
    WriteScript("DLGACC", {"FUNCTION Main()", ;
       "   LOCAL oForm := DIALOG('Acceso', NIL, 'oDlgAcc')", ;

@@ -106,15 +106,14 @@ RETURN oForm
 FUNCTION Design(oFrame)
    LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines
 
-   // Before the login accepts a user the form has no design menu, and closing it writes nothing.
-   oVx:cGet_Usuario := ""
+   // Before the login the form has no design menu, and closing it writes nothing.
    oForm := OpenForm()
    CHECK(DesignItem(oForm, "&Ventana Principal  ") == NIL, "no design menu before the login")
    oForm:oWnd:End()
    PUMP()
    CHECK(!File("EDT\FORMA.EDT"), "nothing written")
+   oVx:cExeRev := "01/03/24 / 10:00:00" // as the login leaves it
 
-   oVx:cGet_Usuario := "ANA"
    oForm := OpenForm()
    aC := Controls(oForm)
    aIds := {}
@@ -173,3 +172,4 @@ FUNCTION Design(oFrame)
    PUMP()
    CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing written without a design item")
 RETURN NIL
+

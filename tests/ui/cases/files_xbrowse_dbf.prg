@@ -23,6 +23,40 @@ FUNCTION Main()
    oDlg:bStart := {|| Exercise( oDlg, oBrw ), oDlg:End() }
    oDlg:Activate()
    CLOSE CLI
+   CurrentArea()
+   RETURN NIL
+
+// Without cAlias the grid shows the current work area, and its cells read that area's fields.
+FUNCTION CurrentArea()
+   LOCAL oDlg, oBrw, i
+   DbCreate( "gente.dbf", { { "CODIGO", "C", 6, 0 }, { "SALDO", "N", 8, 2 } } )
+   USE gente NEW EXCLUSIVE
+   FOR i := 1 TO 5
+      APPEND BLANK
+      REPLACE CODIGO WITH StrZero( i, 6 ), SALDO WITH i * 1.5
+   NEXT
+   GO TOP
+   oDlg := TDialog():New( 0, 0, 320, 520, "Gente", , , , , , , , , .T. )
+   oBrw := TXBrowse():New( oDlg )
+   oBrw:nTop := 10
+   oBrw:nLeft := 10
+   oBrw:nBottom := 270
+   oBrw:nRight := 500
+   oBrw:CreateFromCode()
+   oDlg:bStart := {|| PUMP(), CurrentAreaChecks( oDlg, oBrw ), oDlg:End() }
+   oDlg:Activate()
+   CLOSE GENTE
+   RETURN NIL
+
+FUNCTION CurrentAreaChecks( oDlg, oBrw )
+   oBrw:SetFocus()
+   PUMP()
+   CHECKEQ( { Upper( oBrw:cAlias ), Eval( oBrw:aCols[ 1 ]:bStrData ), Eval( oBrw:aCols[ 2 ]:bEditValue ) }, ;
+            { "GENTE", "000001", 1.5 }, "the current area's alias, and its fields in the cells" )
+   KEY( 40 )
+   PUMP()
+   CHECKEQ( GENTE->CODIGO, "000002", "Down moves the current area" )
+   SCREENSHOT( oDlg:hWnd, "xbrowse_dbf_current.png" )
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oBrw )

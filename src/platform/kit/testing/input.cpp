@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -99,10 +100,17 @@ void click(Handle h, int x, int y, bool twice) {
         p = part->mapFrom(w, p);
         w = part;
     }
-    if (twice)
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
-    else
+    if (!twice) {
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        return;
+    }
+    // A double click arrives as the window system sends it: press, release, double click, release.
+    // Each step may close the window, so the widget is looked up again before the next one.
+    QPointer<QWidget> alive(w);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    if (alive) QTest::mouseRelease(alive, Qt::LeftButton, Qt::NoModifier, p);
+    if (alive) QTest::mouseDClick(alive, Qt::LeftButton, Qt::NoModifier, p);
+    if (alive) QTest::mouseRelease(alive, Qt::LeftButton, Qt::NoModifier, p);
 }
 
 void drag(Handle h, int x1, int y1, int x2, int y2) {
