@@ -57,7 +57,8 @@ Text requery(TTable& t, const Text& where, const Text& condition) {
     std::size_t from = findOutsideQuotes(sql, " FROM ");
     Text head = from == Text::npos ? Text("SELECT * FROM ") : sql.substr(0, from + 6);
     Text body = whereBody(where);
-    return head + " " + t.cTable() + " WHERE " + (body.empty() ? Text() : body + " AND ") + condition;
+    // The caller's condition stays one condition, whatever ORs it holds.
+    return head + " " + t.cTable() + " WHERE " + (body.empty() ? Text() : "(" + body + ") AND ") + condition;
 }
 
 Value currentKey(TTable& t, const Text& field) {
@@ -122,7 +123,8 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
     Value key = currentKey(t, fieldArg.isText() && !fieldArg.text().trimmed().empty() ? field : t.cPrimary());
     // The neighbour is sought under the same condition that the new query keeps.
     Text ask = "SELECT " + Text(n < 0 ? "MAX(" : "MIN(") + field + ") " + " FROM " + t.cTable() + " WHERE  " +
-               field + comparisonFor(t, n < 0 ? "<" : ">", key) + (body.empty() ? Text() : " AND " + body);
+               field + comparisonFor(t, n < 0 ? "<" : ">", key) +
+               (body.empty() ? Text() : " AND (" + body + ")");
     Value value = serverValue(t, ask);
     if (value.isNil() || core::isEmpty(value)) {
         if (n > 0)

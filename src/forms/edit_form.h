@@ -187,6 +187,7 @@ public:
     // PUTBAR: the bar of a maintenance form, built from the button table.
     void putBar();
     xb::Value RunBtn(xb::Value row, xb::Value action);
+    bool rowEnabled(const xb::Array& row);
     bool CheckBtn();
     bool RunKey(xb::Value key);
     void RECCOUNT(xb::Value count);

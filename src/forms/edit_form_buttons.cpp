@@ -358,7 +358,7 @@ void VxEdit::putBar() {
             [n](VxEdit& f, Args) {
                 Array r = rowAt(f, n);
                 if (!isTrue(f.RunBtn(Value(n), Value(false)))) return Value(false);
-                return Value(isTrue(evaluate(r.at1(sEnabled)), true));
+                return Value(f.rowEnabled(r));
             },
             "{|| oVxEdit:RunBtn(n, .F.) }");
         Value button = send(call("TBTNBMP"), "NewBar",
@@ -408,12 +408,21 @@ Value VxEdit::RunBtn(Value rowArg, Value actionArg) {
     rt.declarePrivate(rt.symbol("oVxEdit"), Value(this));
     publish();
     // A row without its right does nothing, whoever asks it to run.
-    if (action && !isTrue(evaluate(row.at1(sEnabled)), true)) return Value();
+    if (action && !rowEnabled(row)) return Value();
     callIfDefined("SETDBSERVER", {oDb()});
     Value block = compiled(row.at1(action ? sAction : sWhen));
     Value result = evaluate(block);
     callIfDefined("SETDBSERVER", {Value()});
     return result;
+}
+
+// Whether a row's right and edge allow it now. Its condition names oVxEdit, which is this form
+// while it is asked: the public one is whichever form built its bar last.
+bool VxEdit::rowEnabled(const Array& row) {
+    Runtime& rt = runtime();
+    CallScope scope(rt.symbol("RUNBTN"), Args(), true);
+    rt.declarePrivate(rt.symbol("oVxEdit"), Value(this));
+    return isTrue(evaluate(row.at1(sEnabled)), true);
 }
 
 bool VxEdit::CheckBtn() {
@@ -437,7 +446,7 @@ bool VxEdit::CheckBtn() {
         sendIf(button, "Enable");
         sendIf(button, "Move", {Value(3), Value(x), Value(width), Value(height)});
         x += width + 1;
-        if (!isTrue(evaluate(row.at1(sEnabled)), true)) sendIf(button, "Disable");
+        if (!rowEnabled(row)) sendIf(button, "Disable");
         shown.append(button);
         sum += width;
     }
@@ -492,7 +501,7 @@ bool VxEdit::RunKey(Value keyArg) {
     if (row.empty() || !row.at1(sButton).isObject()) return true;
     // A key obeys the button: it runs only what the bar shows enabled now.
     if (!isTrue(RunBtn(Value(n), Value(false)))) return true;
-    if (!isTrue(evaluate(row.at1(sEnabled)), true)) return true;
+    if (!rowEnabled(row)) return true;
     RunBtn(Value(n), Value(true));
     return true;
 }

@@ -201,13 +201,18 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
 
     setMemberOf(oDlg(), "Cargo", Value(Array{Value(top), Value(left), Value(width), Value(height)}));
     VxEdit* self = this;
-    setMemberOf(oDlg(), "bKeyDown",
-                block(
-                    [self](Args a) {
-                        if (a.count() && a[0].isNumber()) runKeyOf(*self, a[0].integer());
-                        return Value();
-                    },
-                    "{|nKey| oForm:RunKey(nKey) }", {Value(self)}));
+    // The keys of the form: those its dialog gets, and those its window gets while the window
+    // itself holds the focus (made active by Ctrl+F6, by a click on its frame or by SetFocus, or
+    // left active when another form closed), for the dialog then has no control to pass it to.
+    for (const Value& window : {oDlg(), oWnd()})
+        if (window.isObject())
+            setMemberOf(window, "bKeyDown",
+                        block(
+                            [self](Args a) {
+                                if (a.count() && a[0].isNumber()) runKeyOf(*self, a[0].integer());
+                                return Value();
+                            },
+                            "{|nKey| oForm:RunKey(nKey) }", {Value(self)}));
     callIfDefined("SETWNDDEFAULT", {isTrue(lDlg(), true) ? oDlg() : oWnd()});
     return oDlg();
 }

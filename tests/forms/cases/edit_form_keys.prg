@@ -362,10 +362,12 @@ FUNCTION Composite(oP)
    oP:Load(1)
    oP:PED_SERIE := "B"
    oP:PED_NUMERO := 7
-   // Said in a box rather than on a field.
-   oVx:oControl := NIL
-   BOXANSWER(1)
+   // Said on the focused field, whose notice Enter closes.
+   oNumero:SetFocus()
+   PUMP()
+   LATERKEY(13)
    CHECKEQ(oP:ValUnique(), .F., "a taken composite key with a numeric column is found")
+   CHECKEQ(FOCUSED(), oNumero:hWnd, "... said on the focused field, which keeps the focus")
    oP:PED_NUMERO := 70
    CHECKEQ(oP:ValUnique(), .T., "... and a free one is free")
    oP:lCancel := .T.
