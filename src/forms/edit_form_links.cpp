@@ -168,10 +168,8 @@ Value VxEdit::LinkTable(Value tableTo, Value sql) {
             continue;
         }
         Value value = member(s);
-        if (newSingleRow) {
-            value = temporaryKey(value);
-            setMember(s, value);
-        }
+        // A new row's lines wait under a temporary key; the form keeps the key the user typed.
+        if (newSingleRow) value = temporaryKey(value);
         lineMembers.emplace_back(lines[i], value);
         bodyLink.append(Value(Array{Value(lines[i]), value}));
         headLink.append(Value(Array{Value(head[i]), Value(lines[i])}));

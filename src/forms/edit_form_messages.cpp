@@ -75,6 +75,31 @@ Array controlsOf(const Value& dialog) {
     return list.isArray() ? list.array() : Array{};
 }
 
+// A control of a dialog, and where it lies: the folder and page (from 1) that hold it, if any.
+struct Placed {
+    Value control, folder;
+    long long page = 0;
+};
+
+// Every control of a dialog, the controls of its folders' pages included, in order.
+void gatherControls(const Value& dialog, const Value& folder, long long page, std::vector<Placed>& out,
+                    int depth = 0) {
+    if (depth > 8) return;
+    for (const Value& c : controlsOf(dialog)) {
+        out.push_back({c, folder, page});
+        Value pages = memberOf(c, "aDialogs");
+        if (!pages.isArray()) continue;
+        long long n = 0;
+        for (const Value& p : pages.array())
+            gatherControls(p, c, ++n, out, depth + 1);
+    }
+}
+
+bool kindOf(const Value& object, std::string_view name) {
+    Class* k = object.isObject() ? object.object()->klass() : nullptr;
+    return k && k->isKindOf(name);
+}
+
 // The last key a control saw, cleared.
 void clearLastKey(const Value& control) {
     if (control.isObject() && control.object()->get(runtime().symbol("nLastKey")).isNumber())
@@ -160,9 +185,16 @@ Value VxEdit::ShowMsg(Value text, Value control, Value pane, Value ink, Value to
     return shownWindow;
 }
 
+// As ShowMsg: next to the control given, or the one that has the focus. Only when there is no
+// control to stand by does the text go to an error box, so that it is never lost.
 Value VxEdit::MensajeErr(Value text, Value control, Value pane, Value ink, Value top, Value left) {
-    if (control.isObject()) return ShowMsg(text, control, pane, ink, top, left);
-    return core::upcall::showError(textOf(text), top.isText() ? top.text() : Text(textOf(cTitle())));
+    Value target = control;
+    if (!target.isObject()) {
+        if (ui::TWindow* w = ui::windowOf(kit::focusedWindow())) target = Value(Ref<Object>(w));
+    }
+    auto* owner = dynamic_cast<ui::TWindow*>(target.object());
+    if (owner && kit::isWindow(owner->handle())) return ShowMsg(text, target, pane, ink, top, left);
+    return core::upcall::showError(textOf(text), Text(textOf(cTitle())));
 }
 
 void VxEdit::DestroyMsg() {
@@ -286,8 +318,10 @@ Value setFocusGet(Value dialog, Value classesArg, Value refreshArg, Value focus)
         classesArg.isText() ? classesArg.text().upper() : Text("TGET,TMULTIGET,TCOMBOBOX,TBMPGET,TCHECKBOX");
     const bool refresh = isTrue(refreshArg, true);
     Value target = focus;
-    const Array controls = controlsOf(dialog);
-    for (const Value& c : controls) {
+    std::vector<Placed> controls;
+    gatherControls(dialog, Value(), 0, controls);
+    for (const Placed& placed : controls) {
+        const Value& c = placed.control;
         clearLastKey(c);
         if (!c.isObject() || !c.object()->klass()) continue;
         const Text name(c.object()->klass()->name());
@@ -307,6 +341,12 @@ Value setFocusGet(Value dialog, Value classesArg, Value refreshArg, Value focus)
         }
     }
     if (target.isObject()) {
+        // A target on a folder's page is reached through its page, which the folder turns to.
+        for (const Placed& placed : controls)
+            if (placed.control.object() == target.object() && placed.folder.isObject() &&
+                memberOf(placed.folder, "nOption").isNumber() &&
+                memberOf(placed.folder, "nOption").integer() != placed.page)
+                sendIf(placed.folder, "SetOption", {Value(placed.page)});
         Value when = memberOf(target, "bWhen");
         if (when.isBlock()) when.block()(Args());
         if (core::upcall::defined("VXFOCUS"))
@@ -314,8 +354,8 @@ Value setFocusGet(Value dialog, Value classesArg, Value refreshArg, Value focus)
         else
             sendIf(target, "SetFocus");
     }
-    for (const Value& c : controls)
-        clearLastKey(c);
+    for (const Placed& placed : controls)
+        clearLastKey(placed.control);
     return target;
 }
 
@@ -338,8 +378,11 @@ void killGridCells(const Value& grid) {
 
 // Every data grid of a dialog gives up its cell edit.
 void cancelGridEdits(const Value& dialog) {
-    for (const Value& c : controlsOf(dialog))
-        if (classIs(c, "TXBROWSE") || classIs(c, "TSBROWSE")) sendIf(c, "CancelEdit");
+    std::vector<Placed> controls;
+    gatherControls(dialog, Value(), 0, controls);
+    for (const Placed& placed : controls)
+        if (kindOf(placed.control, "TXBROWSE") || kindOf(placed.control, "TSBROWSE"))
+            sendIf(placed.control, "CancelEdit");
 }
 
 // DIALOG and VXDIALOGO: a form whose dialog is made at once, bound to the running script and the

@@ -14,6 +14,7 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
+#include "script/script.h"
 #include "ui/window.h"
 
 namespace forms {
@@ -29,12 +30,9 @@ long long numberOf(const Value& v, long long otherwise = 0) {
     return v.isNumber() ? v.integer() : otherwise;
 }
 
-bool classIs(const Value& object, std::string_view name) {
-    return object.isObject() && object.object()->klass() && Text(object.object()->klass()->name()) == name;
-}
-
-Block nativeBlock(NativeBlock::Body body, const char* shown) {
-    return Block::native(std::move(body), Text(shown));
+// A block made here; `held` lists what its body keeps, for the collector.
+Block nativeBlock(NativeBlock::Body body, const char* shown, std::vector<Value> held = {}) {
+    return Block::native(std::move(body), Text(shown), std::move(held));
 }
 
 // AJUSTADLG(oWnd, oDlg, nTop, nLeft, nWidth, nHeight, oForm): the dialog keeps its size and goes
@@ -57,7 +55,7 @@ Value adjustDialog(Value window, Value dialog, Value, Value, Value, Value, Value
     }
     const long long width = d->nWidth({}), height = d->nHeight({});
     d->Move(top, left, Value(width), Value(height), Value(true));
-    if (below.isObject() && classIs(below, "TXBROWSE"))
+    if (below.isObject() && below.object()->klass() && below.object()->klass()->isKindOf("TXBROWSE"))
         script::runInstallationScript("FRMMOVE", {form, below});
     w->CoorsUpdate();
     w->Move(numberOf(memberOf(window, "nTop")), numberOf(memberOf(window, "nLeft")), Value(width),
@@ -127,27 +125,48 @@ Value sayGroup(Value group, Value form, Value index) {
     return label;
 }
 
-// The form's PUTPOSTEDIT(oBrw, oForm, nCol, cField): column nCol of a grid edits form field
-// cField: logicals show "Si"/"No ", numbers take the table's pictures, every column but the
-// first validates through the form's column script, and an edit reaches the cell and the form.
-Value putPostEdit(Value grid, Value form, Value columnNumber, Value fieldArg) {
-    auto* f = dynamic_cast<VxEdit*>(form.object());
+// Whether the editor answers a message: a method of its class, or, for an edit form, a function
+// of its script (which the form's messages that it does not define reach).
+bool answers(const Value& editor, std::string_view message) {
+    if (understands(editor, message)) return true;
+    auto* f = dynamic_cast<VxEdit*>(editor.object());
+    if (!f) return false;
+    auto* s = dynamic_cast<script::TScript*>(f->oScript().object());
+    // A form bound by name loads its script on its first message: find it the same way.
+    const Text program = core::asText(f->cScript()).trimmed();
+    if (!s && !program.empty() && core::upcall::defined("GETSCRIPT"))
+        s = dynamic_cast<script::TScript*>(call("GETSCRIPT", {Value(program)}).object());
+    return s && s->IsFunction(Text(message).upper());
+}
+
+// The message sent when the editor answers it; NIL otherwise.
+Value ask(const Value& editor, std::string_view message, std::vector<Value> args = {}) {
+    if (!answers(editor, message)) return Value();
+    return runtime().send(editor, message, Args(args));
+}
+
+// PUTPOSTEDIT(oBrw, oEditor, nCol, cField): column nCol of a grid edits field cField of an editor
+// (an edit form, or any object that answers Get and Set, and RunScrCol and CheckCol for its
+// checks): logicals show "Si"/"No ", numbers take the table's pictures, every column but the
+// first validates through the editor's column check, and an edit reaches the cell and the editor.
+Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) {
     Value columns = memberOf(grid, "aCols");
     const long long n = numberOf(columnNumber);
-    if (!f || !columns.isArray() || n < 1 || n > static_cast<long long>(columns.array().size()))
+    if (!editor.isObject() || !answers(editor, "Get") || !answers(editor, "Set") || !columns.isArray() ||
+        n < 1 || n > static_cast<long long>(columns.array().size()))
         return Value();
     Value column = columns.array().at1(std::size_t(n));
-    const Text field = core::asText(fieldArg).trimmed().upper();
-    Ref<VxEdit> hold(f);
-    const Value current = f->Get(Value(field));
+    const Value field(core::asText(fieldArg).trimmed().upper());
+    const Value current = send(editor, "Get", {field});
     if (current.isLogical()) {
-        setMemberOf(
-            column, "bStrData",
-            Value(nativeBlock(
-                [hold, field](Args) { return Value(Text(isTrue(hold->Get(Value(field))) ? "Si" : "No ")); },
-                "{|| IIF(oForm:Get(cField), 'Si', 'No ') }")));
-    } else if (current.isNumber() && f->oTable().isObject()) {
-        Value picture = sendIf(f->oTable(), "GetPicture", {Value(field)});
+        setMemberOf(column, "bStrData",
+                    Value(nativeBlock(
+                        [editor, field](Args) {
+                            return Value(Text(isTrue(send(editor, "Get", {field})) ? "Si" : "No "));
+                        },
+                        "{|| IIF(oForm:Get(cField), 'Si', 'No ') }", {editor})));
+    } else if (current.isNumber()) {
+        Value picture = sendIf(memberOf(editor, "oTable"), "GetPicture", {field});
         if (picture.isText()) {
             if (!memberOf(column, "cSayPicture").isText()) setMemberOf(column, "cSayPicture", picture);
             if (!memberOf(column, "cEditPicture").isText()) setMemberOf(column, "cEditPicture", picture);
@@ -155,46 +174,45 @@ Value putPostEdit(Value grid, Value form, Value columnNumber, Value fieldArg) {
     }
     setMemberOf(column, "lValid", Value(n != 1));
     const Value col = column;
-    setMemberOf(column, "bOnPostEdit",
-                Value(nativeBlock(
-                    [hold, field, col, n](Args a) {
-                        const Value value = a.size() > 1 ? a[1] : Value();
-                        hold->Set(Value(field), value, Value(true));
-                        const long long type = numberOf(memberOf(col, "nEditType"));
-                        if (type >= 2 && type <= 4)
-                            sendIf(Value(hold.get()), "RunScrCol",
-                                   {Value(Text("VAL")), Value(n), col, Value(field), value, Value(true)});
-                        sendIf(Value(hold.get()), "CheckCol", {col, Value(n)});
-                        return Value();
-                    },
-                    "{|oCol, uValue| oForm:Set(cField, uValue), oForm:CheckCol(oCol, nCol) }")));
+    setMemberOf(
+        column, "bOnPostEdit",
+        Value(nativeBlock(
+            [editor, field, col, n](Args a) {
+                const Value value = a.size() > 1 ? a[1] : Value();
+                send(editor, "Set", {field, value, Value(true)});
+                const long long type = numberOf(memberOf(col, "nEditType"));
+                if (type >= 2 && type <= 4)
+                    ask(editor, "RunScrCol", {Value(Text("VAL")), Value(n), col, field, value, Value(true)});
+                ask(editor, "CheckCol", {col, Value(n)});
+                return Value();
+            },
+            "{|oCol, uValue| oForm:Set(cField, uValue), oForm:CheckCol(oCol, nCol) }", {editor, col})));
     setMemberOf(column, "bEditValid",
                 Value(nativeBlock(
-                    [hold, field, col, n](Args a) {
+                    [editor, field, col, n](Args a) {
                         Value get = a.size() > 0 ? a[0] : Value();
                         Value value = sendIf(get, "VarGet");
                         const long long key = numberOf(memberOf(get, "nLastKey"));
                         const bool finished = key == 13 || key == 9;
-                        Value ok =
-                            sendIf(Value(hold.get()), "RunScrCol",
-                                   {Value(Text("VAL")), Value(n), col, Value(field), value, Value(finished)});
+                        Value ok = ask(editor, "RunScrCol",
+                                       {Value(Text("VAL")), Value(n), col, field, value, Value(finished)});
                         if (!finished) return memberOf(col, "lValid");
                         setMemberOf(col, "lValid", Value(isTrue(ok, true)));
                         return Value(isTrue(ok, true));
                     },
-                    "{|oGet| oForm:RunScrCol('VAL', nCol, oCol, cField, oGet:VarGet()) }")));
+                    "{|oGet| oForm:RunScrCol('VAL', nCol, oCol, cField, oGet:VarGet()) }", {editor, col})));
     setMemberOf(column, "bEditBlock",
                 Value(nativeBlock(
-                    [hold, field, col, n](Args) {
+                    [editor, field, col, n](Args) {
                         const Value was = lRunBtn.value();
                         lRunBtn.setValue(Value(true));
-                        Value result = sendIf(Value(hold.get()), "RunScrCol",
-                                              {Value(Text("BTN")), Value(n), col, Value(field),
-                                               hold->Get(Value(field)), memberOf(col, "cAction")});
+                        Value result = ask(editor, "RunScrCol",
+                                           {Value(Text("BTN")), Value(n), col, field,
+                                            send(editor, "Get", {field}), memberOf(col, "cAction")});
                         lRunBtn.setValue(was);
                         return result;
                     },
-                    "{|| oForm:RunScrCol('BTN', nCol, oCol, cField) }")));
+                    "{|| oForm:RunScrCol('BTN', nCol, oCol, cField) }", {editor, col})));
     return column;
 }
 
@@ -239,12 +257,8 @@ void bindFormServices(Runtime& rt) {
     rt.function("AJUSTADLG", &adjustDialog);
     rt.function("BUILDBAR", &buildBar);
     rt.function("SAYGRUPO", &sayGroup);
-    // PUTPOSTEDIT is a name more than one editor defines: the one scripts see serves a form given
-    // as its second argument and leaves any other caller's column as it is.
-    rt.function("PUTPOSTEDIT", [](Value grid, Value form, Value column, Value field) {
-        if (!dynamic_cast<VxEdit*>(form.object())) return Value();
-        return putPostEdit(grid, form, column, field);
-    });
+    // PUTPOSTEDIT serves every editor that answers its calls: an edit form, or a table editor.
+    rt.function("PUTPOSTEDIT", &putPostEdit);
 }
 
 } // namespace forms

@@ -503,7 +503,8 @@ Value VxEdit::windowInit(long long width, long long height) {
 }
 
 // A form told to open under a control (AdjustWnd) puts its window just below it, kept on the
-// screen (ADJUSTWND answers the point on the screen; the child is placed in its frame's client).
+// screen (ADJUSTWND answers the point on the screen; the child is placed in its frame's client);
+// under a data grid, script FRMMOVE then runs with the form and the grid.
 void VxEdit::placeBelowAdjustWnd(long long width, long long height) {
     if (!windowAlive(oAdjustWnd()) || !windowAlive(oWnd())) return;
     Value at = callIfDefined("ADJUSTWND", {oAdjustWnd(), Value(width), Value(height)});
@@ -514,6 +515,9 @@ void VxEdit::placeBelowAdjustWnd(long long width, long long height) {
     sendIf(oWnd(), "Move",
            {Value(static_cast<long long>(p.y)), Value(static_cast<long long>(p.x)), Value(width),
             Value(height)});
+    // Under a data grid the installation may place the form its own way.
+    Class* k = oAdjustWnd().object()->klass();
+    if (k && k->isKindOf("TXBROWSE")) script::runInstallationScript("FRMMOVE", {Value(this), oAdjustWnd()});
 }
 
 // The MDI child's valid: when the form lets it close, the layout is written (in design mode), the
@@ -674,6 +678,9 @@ void VxEdit::End() {
     sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});
     sendIf(oEditScr(), "End");
+    // The form's field grids end with it: they let go of the form and leave the definitions kept.
+    for (const Value& g : aScrollGets().isArray() ? aScrollGets().array().shallowCopy() : Array{})
+        sendIf(g, "End");
     // A grid cell still being edited gives up its edit: nothing is written into a closed form.
     Value controls = memberOf(oDlg(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {

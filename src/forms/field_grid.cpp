@@ -42,6 +42,12 @@ Text errorText(const Value& error) {
     return textOf(memberOf(error, "description"));
 }
 
+void showExpressionError(const Text& field, const Text& expression, const Value& error) {
+    callIfDefined("MENSAJEERR",
+                  {Value("Campo : "_t + field + "\r\n" + expression + "\r\n" + errorText(error)),
+                   Value("Error de Sintaxis "_t)});
+}
+
 Value compiled(const Text& code) {
     Value block, caught;
     quietly([&] { block = callIfDefined("BLOQUECOD", {Value(code)}); }, &caught);
@@ -272,10 +278,20 @@ void TXScroll::readDefinition(const Text& text) {
     aDataOrg = Value(used.deepCopy());
 }
 
+// The control type a field's line had as read. The rows may since have been filtered or
+// reordered (SCROLLGETCHK), so the field's name finds it, not the row's position.
+Text TXScroll::controlAsRead(const Text& field) {
+    const Value original = aDataOrg();
+    if (!original.isArray()) return Text();
+    for (const Value& line : original.array())
+        if (line.isArray() && textOf(line.array().at1(sField)).trimmed().upper() == field.trimmed().upper())
+            return textOf(line.array().at1(sValue));
+    return Text();
+}
+
 void TXScroll::prepareRows() {
     Array types, controls;
     const Array rows = aData().array();
-    const Value original = aDataOrg();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].isArray()) continue;
         Array r = rows[i].array();
@@ -289,9 +305,7 @@ void TXScroll::prepareRows() {
             continue;
         }
         Value value = formMember(field);
-        Text control = textOf(r.at1(sValue));
-        if (!r.at1(sValue).isText() && original.isArray() && i < original.array().size())
-            control = textOf(original.array()[i].array().at1(sValue));
+        Text control = r.at1(sValue).isText() ? textOf(r.at1(sValue)) : controlAsRead(field);
         control = control.trimmed().upper();
         const long long type = editTypeOf(r, control, value);
         r[sValue - 1] = value;
@@ -360,14 +374,10 @@ bool TXScroll::LoadValues(Value) {
 Value TXScroll::GetEditType() {
     Array types;
     const Array rows = aData().isArray() ? aData().array() : Array{};
-    const Value original = aDataOrg();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Array r = rows[i].isArray() ? rows[i].array() : Array{};
-        Text control;
-        if (original.isArray() && i < original.array().size() && original.array()[i].isArray())
-            control = textOf(original.array()[i].array().at1(sValue)).trimmed().upper();
-        else
-            control = "GET";
+        Text control = controlAsRead(textOf(r.at1(sField))).trimmed().upper();
+        if (control.empty()) control = "GET";
         Value value = formHas(textOf(r.at1(sField))) ? formMember(textOf(r.at1(sField))) : r.at1(sValue);
         const long long type = r.empty() ? 0 : editTypeOf(r, control, value);
         if (!r.empty()) r[sType - 1] = Value(type);
@@ -450,10 +460,14 @@ void TXScroll::UpdateFromForm() {
         if (value.isNumber() && number(line.at1(sType)) == 2) line[sType - 1] = Value(1);
         const Text byDefault = textOf(line.at1(sDefault)).trimmed();
         if (option == 1 && !byDefault.empty()) {
-            Value block = compiled(byDefault);
+            Value block = compiled(byDefault), caught, given;
             if (block.isBlock()) {
-                Value caught;
-                if (quietly([&] { value = block.block()(); }, &caught)) setFormMember(field, value);
+                if (quietly([&] { given = block.block()(); }, &caught)) {
+                    value = given;
+                    setFormMember(field, value);
+                } else {
+                    showExpressionError(field, byDefault, caught);
+                }
             }
         }
         if (byDefault.empty() && loaded.isArray()) {
@@ -464,14 +478,9 @@ void TXScroll::UpdateFromForm() {
                     value = first.array().at1(std::size_t(position));
                     setFormMember(field, value);
                 }
-            } else if (option == 1) {
-                value = value.isText()      ? Value(Text(value.text().size(), ' '))
-                        : value.isNumber()  ? Value(0)
-                        : value.isLogical() ? Value(false)
-                        : value.isDate()    ? call("CTOD", {Value(Text())})
-                                            : Value();
-                setFormMember(field, value);
             }
+            // Otherwise the field keeps what the form holds: an include carries numbers, dates
+            // and logicals over from the row it started on.
         }
         long long type = number(line.at1(sType));
         Value reference;

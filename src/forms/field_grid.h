@@ -99,6 +99,7 @@ private:
     void readDefinition(const xb::Text& text);
     // The rows' expressions compiled, error texts made; the edit types set.
     void prepareRows();
+    xb::Text controlAsRead(const xb::Text& field);
     bool movingOn_ = false; // IniGet is moving the cursor past a row it refused
 };
 

@@ -402,8 +402,10 @@ Value TXScroll::PutRefresh(Value, Value at, Value value, Value goNext, Value, Va
     sendIf(grid(), "SetFocus");
     if (bPostEdit().isBlock()) {
         Value caught, answer;
-        quietly([&] { answer = bPostEdit().block()(); }, &caught);
-        if (isTrue(answer)) {
+        // An expression that raises is shown and decides nothing: the grid goes on editing.
+        if (!quietly([&] { answer = bPostEdit().block()(); }, &caught)) {
+            showExpressionError(textOf(line.at1(sField)), Text("bPostEdit"), caught);
+        } else if (isTrue(answer)) {
             if (state() == 1) {
                 UpdateFromForm();
                 Value focus = memberOf(oForm(), "oFocus");
@@ -585,7 +587,9 @@ Value scrGetView(Value brw, Value gridValue) {
     if (!view.isArray() || at > static_cast<long long>(view.array().size())) return Value(Text());
     const Value shown = view.array()[std::size_t(at - 1)].array().at1(2);
     const Text picture = textOf(g->row(at).at1(sPicture));
-    if (!picture.empty() && !shown.isText()) return call("TRANSFORM", {shown, Value(picture)});
+    // A text field takes its picture too; only the "Si"/"No" a logical shows stays as it is.
+    const bool textField = g->row(at).at1(sValue).isText();
+    if (!picture.empty() && (!shown.isText() || textField)) return call("TRANSFORM", {shown, Value(picture)});
     return Value(core::asText(shown));
 }
 
@@ -611,9 +615,22 @@ Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
 
 } // namespace
 
+// BRWCOLORDATA is also the document line grid's, called (oBrw, nCol, oGrid, oCol) with its own
+// column object last: that call goes by name to the document grid's, DOCGRIDCOLORDATA, and
+// without it the grid column keeps the colours it has.
+Value chooseColorData(Value brw, Value second, Value owner, Value last) {
+    if (!last.isObject()) return brwColorData(brw, second, owner, last);
+    if (core::upcall::defined("DOCGRIDCOLORDATA"))
+        return call("DOCGRIDCOLORDATA", {brw, second, owner, last});
+    const Value columns = memberOf(brw, "aCols");
+    const long long n = number(second);
+    if (!columns.isArray() || n < 1 || n > static_cast<long long>(columns.array().size())) return Value();
+    return memberOf(columns.array().at1(std::size_t(n)), "bClrStd");
+}
+
 void bindFieldGridCells(Runtime& rt) {
     rt.function("SCRGETVIEW", &scrGetView);
-    rt.function("BRWCOLORDATA", &brwColorData);
+    rt.function("BRWCOLORDATA", &chooseColorData);
 }
 
 } // namespace forms

@@ -1,7 +1,7 @@
 // SCROLLFIELD(oForm, cTitle): the field-grid editor of a form, the action of its ScrollField
 // button. A second form over a copy of the form's table, in the form's state and at its row, with
-// a field grid of the form's fields. Its bar accepts (every column written back into the form,
-// which shows it) or cancels; F2 accepts too. One editor a form: asked again, the open one comes
+// a field grid of the form's fields. Its bar accepts (the columns edited in it written back into
+// the form, which shows them) or cancels; F2 accepts too. One editor a form: asked again, the open one comes
 // to the front.
 #include "forms/edit_form.h"
 #include "forms/field_grid.h"
@@ -10,6 +10,7 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/convert.h"
+#include "platform/xbase/operators.h"
 
 namespace forms {
 
@@ -57,24 +58,32 @@ Value scrollField(Value formValue, Value title) {
     editor->setOption(form->option());
     const Value grid =
         editor->ScrollGet(form->cTable(), Value(), Value(Text()), editor->oDlg(), Value(), Value(), Value());
-    // The editor starts from what the form shows now, typed values included.
+    // The editor starts from what the form shows now, typed values included; what it started
+    // with is kept, so that accepting writes back only what was edited here.
+    Array started;
     for (const Value& name : columnNames(*form)) {
         const Value value = form->member(runtime().symbol(name.text().view()));
         editor->setMember(runtime().symbol(name.text().view()), value);
         sendIf(grid, "Put", {name, value});
+        started.append(Value(Array{name, value}));
     }
     sendIf(grid, "SetEdit", {Value(form->option() == 1 || form->option() == 3), Value(form->option())});
-    // Accepting writes every column back into the form, its controls and grids shown again.
+    // Accepting writes back into the form the columns edited here, its controls and grids shown
+    // again; a column the form changed meanwhile and the editor did not keeps the form's value.
     editor->bSet = Value(Block::native(
-        [hold, keep](Args a) {
+        [hold, keep, started](Args a) {
             if (a.count() > 0) return Value();
-            for (const Value& name : columnNames(*hold))
-                hold->Set(name, keep->member(runtime().symbol(name.text().view())), Value(true));
+            for (const Value& entry : started) {
+                const Value name = entry.array().at1(1);
+                const Value now = keep->member(runtime().symbol(name.text().view()));
+                if (!exactEqual(now, entry.array().at1(2))) hold->Set(name, now, Value(true));
+            }
             keep->lCancel = Value(true); // its values are the form's now: closing discards nothing
             return Value(true);
         },
-        "{|| AEval( oForm:aFieldsTable, {|a| oForm:Set( a[1], oEditScr:Get( a[1] ), .T. ) } ) }",
-        {Value(form), editorValue}));
+        "{|| AEval( aStarted, {|a| IIF( oEditScr:Get( a[1] ) == a[2], NIL, oForm:Set( a[1], oEditScr:Get( "
+        "a[1] ), .T. ) ) } ) }",
+        {Value(form), editorValue, Value(started)}));
     editor->bEnd = Value(Block::native(
         [hold, keep](Args) {
             hold->KillEdit(Value(keep.get()));

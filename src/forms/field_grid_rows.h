@@ -46,6 +46,8 @@ xb::Value constant(const xb::Value& answer, const char* text);
 xb::Value shownLogical(const xb::Value& v);
 // The one-line text of an error object.
 xb::Text errorText(const xb::Value& error);
+// An expression of the field's row that raised, shown with the field and the error.
+void showExpressionError(const xb::Text& field, const xb::Text& expression, const xb::Value& error);
 // A text compiled into a block (BLOQUECOD); NIL when it does not compile.
 xb::Value compiled(const xb::Text& code);
 xb::Text replaced(xb::Text text, std::string_view what, std::string_view with);

@@ -69,8 +69,9 @@ FUNCTION Exercise(oFrame)
    oB:Load(1)
    oB:CLI_CODIGO := "C009  "
    oLines := oB:LinkTable("LINEAS", "SELECT * FROM lineas WHERE {WHERE}")
-   cKey := oB:CLI_CODIGO
+   cKey := oLines:LIN_CLIENT
    CHECK(Len(cKey) == 6 .AND. cKey == StrZero(Val(cKey), 6), "a new row's temporary key is as long as the key: " + cKey)
+   CHECKEQ({oB:CLI_CODIGO, oLines:aBodyLink}, {"C009  ", {{"LIN_CLIENT", cKey}}}, "... on the line side only: the form keeps the typed key")
    CHECKEQ({oLines:RecCount(), oLines:cWhere}, {0, "LIN_CLIENT='" + cKey + "'"}, "... and its lines are none yet")
    oB:Cancel(.F.)
    oB:nMode := 1
