@@ -306,6 +306,10 @@ xb::Value formBlock(VxEdit& form, std::function<xb::Value(VxEdit&, xb::Args)> bo
 xb::Text keyOrder(const std::vector<xb::Text>& names);
 xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
 
+// The " WHERE field=value" of a linked table for its owner's current value (GETWHERE quotes and
+// escapes it); nothing when the value is empty.
+xb::Text linkCondition(const xb::Text& field, const xb::Value& value);
+
 // The forms that exist, in creation order: {number, public name as given, form}.
 xb::Array& formList();
 // The form of that number, or null.

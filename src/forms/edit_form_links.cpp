@@ -34,6 +34,7 @@ Text comparison(const Value& value) {
     return textOf(core::upcall::callByName("GETWHERE", {Value(Text("=")), value}));
 }
 
+// The values a link or a move takes as "none": NIL, blank text, zero and the empty date.
 bool isEmptyValue(const Value& v) {
     if (v.isNil()) return true;
     if (v.isText()) return v.text().trimmed().empty();
@@ -80,13 +81,6 @@ Array linkRows(VxEdit& form) {
     return form.aTableLink().array();
 }
 
-// The " WHERE field=value" of a linked table for the form's current row; nothing when the value
-// is empty.
-Text linkCondition(const Text& field, const Value& value) {
-    if (isEmptyValue(value)) return Text();
-    return " WHERE " + field + comparison(value);
-}
-
 // A temporary key for the lines of a row not saved yet: the user's number plus the whole seconds
 // since midnight, ten digits wide, of which the key keeps as many last digits as it is long.
 Value temporaryKey(const Value& like) {
@@ -106,6 +100,11 @@ Value temporaryKey(const Value& like) {
 }
 
 } // namespace
+
+Text linkCondition(const Text& field, const Value& value) {
+    if (isEmptyValue(value)) return Text();
+    return " WHERE " + field + comparison(value);
+}
 
 // ---- linked tables ----
 

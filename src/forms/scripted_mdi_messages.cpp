@@ -15,18 +15,6 @@ namespace forms {
 
 using namespace xb;
 
-namespace {
-
-bool emptyValue(const Value& v) {
-    if (v.isNil()) return true;
-    if (v.isText()) return v.text().trimmed().empty();
-    if (v.isNumber()) return v.number() == 0;
-    if (v.isDate()) return v.date().empty();
-    return false;
-}
-
-} // namespace
-
 void TMdi::SetMsgItem(Value text, Value width, Value action) {
     addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
@@ -70,12 +58,7 @@ Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localFi
     const Text field = core::asText(whereField).trimmed();
     const Text local = core::asText(localField).trimmed();
     Text condition;
-    if (!local.empty()) {
-        Value value = member(runtime().symbol(local.upper().view()));
-        if (!emptyValue(value))
-            condition = " WHERE " + field +
-                        core::asText(core::upcall::callByName("GETWHERE", {Value(Text("=")), value}));
-    }
+    if (!local.empty()) condition = linkCondition(field, member(runtime().symbol(local.upper().view())));
     Value opened = core::upcall::openTable("SELECT " + list + " FROM " + name + " " + condition);
     Text var = variable.isText() && !variable.text().trimmed().empty() ? variable.text() : "O" + name;
     setMember(runtime().symbol(var.trimmed().upper().view()), opened);
