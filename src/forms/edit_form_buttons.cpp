@@ -272,36 +272,23 @@ void VxEdit::putBar() {
     scriptButtonsPlaced_ = true;
     long long top = rowNamed(*this, "TOP");
     std::size_t at = top > 0 ? std::size_t(top - 1) : std::min<std::size_t>(7, rows.size());
+    // A script's button {bitmap, tooltip, action, when, width} as a row of the button table; an
+    // empty when takes the state in which that kind of button serves.
+    auto scriptRow = [](const Array& b, const char* defaultWhen) {
+        Value when = textOf(b.at1(4)).trimmed().empty() ? Value(Text(defaultWhen)) : b.at1(4);
+        return Value(Array{Value(), b.at1(1), b.at1(2), b.at1(3), when, always(),
+                           Value(textOf(b.at1(1)).trimmed()), Value(number(b.at1(5)))});
+    };
     for (const Value& opc : aOpcButtons().isArray() && !placed ? aOpcButtons().array() : Array{}) {
         if (!opc.isArray()) continue;
-        Array o = opc.array();
-        Value when = textOf(o.at1(4)).trimmed().empty() ? Value(Text("oVxEdit:nOption=0")) : o.at1(4);
-        Array row{Value(),
-                  o.at1(1),
-                  o.at1(2),
-                  o.at1(3),
-                  when,
-                  always(),
-                  Value(textOf(o.at1(1)).trimmed()),
-                  Value(number(o.at1(5)))};
-        rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++), Value(row));
+        rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++),
+                            scriptRow(opc.array(), "oVxEdit:nOption=0"));
     }
     for (const Value& edit : aEditButtons().isArray() && !placed ? aEditButtons().array() : Array{}) {
         if (!edit.isArray()) continue;
-        Array e = edit.array();
-        Value when = textOf(e.at1(4)).trimmed().empty()
-                         ? Value(Text("oVxEdit:nOption !=0 .AND. oVxEdit:nOption!=4"))
-                         : e.at1(4);
-        Array row{Value(),
-                  e.at1(1),
-                  e.at1(2),
-                  e.at1(3),
-                  when,
-                  always(),
-                  Value(textOf(e.at1(1)).trimmed()),
-                  Value(number(e.at1(5)))};
         std::size_t before = rows.empty() ? 0 : rows.size() - 1;
-        rows.items().insert(rows.items().begin() + std::ptrdiff_t(before), Value(row));
+        rows.items().insert(rows.items().begin() + std::ptrdiff_t(before),
+                            scriptRow(edit.array(), "oVxEdit:nOption !=0 .AND. oVxEdit:nOption!=4"));
     }
 
     // The table's access rights, by the rows' names, read live from the user's maps.
