@@ -10,6 +10,7 @@
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
+#include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/kit/messages.h"
@@ -286,9 +287,9 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                 return Value(ok);
             },
             "{|| oForm:ValidDlg() }", {Value(self)});
-        Value dialogInit = block(
-            [self, init](Args) {
-                self->dialogOnInit(init);
+        Value dialogInit = keptBlock(
+            [self](Args, const Kept& kept) {
+                self->dialogOnInit(kept[1]);
                 return Value(true);
             },
             "{|| oForm:OnInit() }", {Value(self), init});
@@ -321,12 +322,12 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         callIfDefined("AJUSTBUTTONS", {Value(this)});
         setMemberOf(
             oWnd(), "bInit",
-            block(
-                [self, init](Args) {
+            keptBlock(
+                [self](Args, const Kept& kept) {
                     self->lActivated = Value(true);
                     callIfDefined("SETMSGBAR_ON", {Value(self)});
                     callIfDefined("CHANGEMENU", {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self)});
-                    evaluate(init, {Value(self)});
+                    evaluate(kept[1], {Value(self)});
                     evaluate(self->bInit(), {Value(self)});
                     return Value(true);
                 },
@@ -348,12 +349,12 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
         }
         focusNotices(oDlg(), self);
         if (!isTrue(lMdiBar())) {
-            Value dialogValid = block(
-                [self, valid](Args) {
+            Value dialogValid = keptBlock(
+                [self](Args, const Kept& kept) {
                     Closing closing(*self);
                     const long long keep = self->option();
                     self->OnClose();
-                    bool ok = isTrue(evaluate(valid, {Value(self)}), true);
+                    bool ok = isTrue(evaluate(kept[1], {Value(self)}), true);
                     if (!ok) {
                         self->setOption(keep);
                         return Value(false);
@@ -367,8 +368,8 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                     return Value(true);
                 },
                 "{|| oForm:ValidDlg() }", {Value(self), valid});
-            Value dialogInit = block(
-                [self, init, dialogTop, dialogLeft, width, height](Args) {
+            Value dialogInit = keptBlock(
+                [self, dialogTop, dialogLeft, width, height](Args, const Kept& kept) {
                     Value form(self);
                     callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
                     if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
@@ -382,7 +383,7 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
                                   {self->oDlg(), Value(true), Value(), Value(), self->lDesign(), form});
                     callIfDefined("AJUSTBUTTONS", {form});
                     script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
-                    evaluate(init, {form});
+                    evaluate(kept[1], {form});
                     return Value(true);
                 },
                 "{|| oForm:OnInit() }", {Value(self), init});
@@ -525,9 +526,10 @@ void VxEdit::placeBelowAdjustWnd(long long width, long long height) {
 Value VxEdit::windowValid(Value valid) {
     Ref<VxEdit> hold(this);
     VxEdit* self = this;
-    return block(
-        [self, valid](Args) {
+    return keptBlock(
+        [self](Args, const Kept& kept) {
             if (self->ended_) return Value(true);
+            const Value& valid = kept[1];
             Closing closing(*self);
             const bool withDialog = self->oDlg().object() != self->oWnd().object();
             if (withDialog) {
@@ -674,6 +676,17 @@ void VxEdit::End() {
             list.items().erase(list.items().begin() + std::ptrdiff_t(i));
             break;
         }
+    }
+    // The design menus hold blocks over the form and its windows: they go with the form.
+    for (const Value& window : {oWnd(), oDlg()})
+        if (window.isObject() && memberOf(window, "oSysMenu").isObject()) {
+            sendIf(memberOf(window, "oSysMenu"), "End");
+            setMemberOf(window, "oSysMenu", Value());
+        }
+    // The F10 entry that this form put in the key table goes with it.
+    if (f10Owner == this) {
+        call("SETKEY", {Value(121), Value()});
+        f10Owner = nullptr;
     }
     sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});

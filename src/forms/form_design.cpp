@@ -12,6 +12,7 @@
 #include "data/values.h"
 #include "forms/edit_form.h"
 #include "forms/form_layout.h"
+#include "forms/kept_block.h"
 #include "forms/settings.h"
 #include "platform/kit/pickers.h"
 #include "platform/kit/window.h"
@@ -30,8 +31,27 @@ using namespace layout;
 
 namespace {
 
-Value block(std::function<Value(Args)> body, const char* text) {
-    return Value(Block::native([body = std::move(body)](Args a) { return body(a); }, text));
+// The values that the blocks of the menu being built refer to. Every block made while a menu is
+// built lists them, so that the collector sees what the blocks hold: a menu stands on its window,
+// and the window, the dialog and the form it reaches must still go when the window does.
+std::vector<Value>* menuValues = nullptr;
+
+struct MenuValues {
+    std::vector<Value> values;
+    std::vector<Value>* outer;
+    explicit MenuValues(std::vector<Value> held)
+        : values(std::move(held))
+        , outer(menuValues) {
+        menuValues = &values;
+    }
+    ~MenuValues() { menuValues = outer; }
+    MenuValues(const MenuValues&) = delete;
+    MenuValues& operator=(const MenuValues&) = delete;
+};
+
+Value block(std::function<Value(Args)> body, const char* text, std::vector<Value> held = {}) {
+    if (menuValues) held.insert(held.end(), menuValues->begin(), menuValues->end());
+    return Value(Block::native([body = std::move(body)](Args a) { return body(a); }, text, std::move(held)));
 }
 
 Value always(bool answer) {
@@ -212,12 +232,15 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         }
         return Value();
     };
-    setMemberOf(grid, "bLDblClick", block(choose, "{|| SELCONTROLPICK(oBrw) }"));
+    std::vector<Value> withListed(listed.begin(), listed.end());
+    withListed.push_back(list);
+    withListed.push_back(grid);
+    setMemberOf(grid, "bLDblClick", block(choose, "{|| SELCONTROLPICK(oBrw) }", withListed));
     send(grid, "CreateFromCode");
     const long long buttonTop = 8 + gridHeight + 12;
     send(call("TBUTTON"), "New",
          {Value(buttonTop), Value(width - 2 * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
-          list, block(choose, "{|| SELCONTROLPICK(oBrw) }"), Value(true)});
+          list, block(choose, "{|| SELCONTROLPICK(oBrw) }", withListed), Value(true)});
     send(call("TBUTTON"), "New",
          {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
           block(
@@ -225,7 +248,7 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
                   sendIf(list, "End");
                   return Value();
               },
-              "{|| oDlg:End() }"),
+              "{|| oDlg:End() }", {list}),
           Value(false), Value(true)});
     send(list, "Activate",
          {Value(), Value(), Value(), Value(true), Value(), Value(true),
@@ -234,7 +257,7 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
                   sendIf(grid, "SetFocus");
                   return Value(true);
               },
-              "{|| oBrw:SetFocus() }")});
+              "{|| oBrw:SetFocus() }", {grid})});
     for (const Value& control : disabled)
         if (alive(control)) sendIf(control, "Enable");
 }
@@ -265,15 +288,16 @@ void menuOpction(const Value& control, long long row, long long col, const Value
 void putMenu(const Value& control) {
     Value held = control;
     setMemberOf(control, "bRClicked",
-                block(
-                    [held](Args a) {
+                keptBlock(
+                    [](Args a, const Kept& kept) {
+                        const Value& held = kept[0];
                         if (!isTrue(memberOf(held, "lDrag"))) return Value();
                         Value parent = memberOf(held, "oWnd");
                         menuOpction(held, a.count() > 0 ? number(a[0]) : 0, a.count() > 1 ? number(a[1]) : 0,
                                     parent);
                         return Value();
                     },
-                    "{|nRow, nCol| MENUOPCTION(oControl, nRow, nCol) }"));
+                    "{|nRow, nCol| MENUOPCTION(oControl, nRow, nCol) }", {held}));
 }
 
 void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
@@ -297,19 +321,19 @@ void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
         if (cls.find("TSAY") != Text::npos) setMemberOf(control, "lWantClick", Value(false));
         Value held = control;
         setMemberOf(control, "bGotFocus",
-                    block(
-                        [held](Args) {
-                            put00(held, true);
+                    keptBlock(
+                        [](Args, const Kept& kept) {
+                            put00(kept[0], true);
                             return Value();
                         },
-                        "{|| PUT00(oControl, .T.) }"));
+                        "{|| PUT00(oControl, .T.) }", {held}));
         setMemberOf(control, "bLostFocus",
-                    block(
-                        [held](Args) {
-                            put00(held, false);
+                    keptBlock(
+                        [](Args, const Kept& kept) {
+                            put00(kept[0], false);
                             return Value();
                         },
-                        "{|| PUT00(oControl, .F.) }"));
+                        "{|| PUT00(oControl, .F.) }", {held}));
         putMenu(control);
     }
     if (!main) sendIf(dialog, "Refresh");
@@ -384,6 +408,12 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
     }
     const Text table = textOf(memberOf(form, "cTable")).trimmed();
     const std::vector<Page> pages = pagesOfDialog(dialog);
+    std::vector<Value> held{window, dialog, form};
+    for (const Page& p : pages) {
+        held.push_back(p.folder);
+        held.push_back(p.page);
+    }
+    MenuValues menuHeld(std::move(held));
 
     call("MENUBEGIN", {Value(false), Value(true), window});
     separator();
@@ -469,7 +499,7 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
             setMemberOf(form, "lDesign", Value(false));
             if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
         },
-        block([dialog](Args) { return Value(designFlag(dialog)); }, "{|| oDlg:Cargo[1] }"));
+        block([dialog](Args) { return Value(designFlag(dialog)); }, "{|| oDlg:Cargo[1] }", {dialog}));
     item("&Ajustar Area y Tamaño"_t, [window, dialog, form] {
         markDesign(form, dialog); // what the adjuster changes is written at close
         scriptFunction("ADJCONTROL", "CTRLSETSIZE", window);
@@ -537,6 +567,7 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
 
 void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
     const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
+    MenuValues menuHeld({control, window});
     Value menu = call("MENUBEGIN", {Value(true)});
     item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", [control] {
         Value colour = pickColour(control, memberOf(control, "nClrPane"));
@@ -601,7 +632,7 @@ void menuOpction(const Value& control, long long row, long long col, const Value
     call("MENUEND", {});
     auto copied = [](const Value& v) {
         Value held = v;
-        return block([held](Args) { return Value(!held.isNil()); }, "{|| lCopied }");
+        return block([held](Args) { return Value(!held.isNil()); }, "{|| lCopied }", {held});
     };
     call("MENUADDITEM", {Value(Text("&Pegar Atributos "))});
     call("MENUBEGIN", {});

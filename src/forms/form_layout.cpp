@@ -148,7 +148,11 @@ Text fontText(const Value& font) {
     return font.isObject() ? textOf(memberOf(font, "cParam")) : Text();
 }
 
-// While a layout is written oVx:aFonts holds the font texts: a font's number is its place there.
+// While a layout is written oVx:aFonts holds the font texts, and a font's number is its place
+// there; between writes it holds the font objects of the FONT lines that PUTCONTROLS applied.
+// A font is found in either by its text, and one that is missing joins as the kind the list holds.
+int writingLayout = 0;
+
 long long fontNumber(const Value& font) {
     Text text = fontText(font);
     if (text.empty()) return 0;
@@ -159,8 +163,9 @@ long long fontNumber(const Value& font) {
     }
     Array list = fonts.array();
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (textOf(list[i]) == text) return static_cast<long long>(i + 1);
-    list.append(Value(text));
+        if ((list[i].isObject() ? fontText(list[i]) : textOf(list[i])) == text)
+            return static_cast<long long>(i + 1);
+    list.append(writingLayout > 0 ? Value(text) : font);
     return static_cast<long long>(list.size());
 }
 
@@ -409,6 +414,10 @@ bool saveDlg(Value window, Value head, Value fileArg, Value ownerArg, Value tabl
     sendIf(window, "CoorsUpdate");
     const Text file = textOf(fileArg).trimmed();
     std::vector<Text> lines;
+    struct Writing {
+        Writing() { ++writingLayout; }
+        ~Writing() { --writingLayout; }
+    } writing;
     if (isTrue(head)) {
         vx::aFonts = Value(Array{});
         const long long windowFont = fontNumber(memberOf(window, "oFont"));

@@ -144,14 +144,22 @@ Value TXBrwColumn::Edit(Value key) {
         if (truth(lBmpGet.value())) {
             editor = newObject("TBMPGET");
             Value col = me;
-            Value action = bEditBlock.value().isBlock()
-                               ? bEditBlock.value()
-                               : Value(xb::Block::native(
-                                     [](Args) {
-                                         core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
-                                         return Value();
-                                     },
-                                     "{|| MsgInfo( \"Falta Acción\" ) }"));
+            // The button's lookup starts afresh: no key that an earlier lookup chose stays.
+            Value lookup = bEditBlock.value();
+            Value action =
+                lookup.isBlock()
+                    ? Value(xb::Block::native(
+                          [lookup](Args a) {
+                              cBrwPagGet.setValue(Value(Text()));
+                              return lookup.block()(a);
+                          },
+                          "{|oGet| oVx:cBrwPagGet := \"\", Eval( oCol:bEditBlock, oGet ) }", {lookup}))
+                    : Value(xb::Block::native(
+                          [](Args) {
+                              core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
+                              return Value();
+                          },
+                          "{|| MsgInfo( \"Falta Acción\" ) }"));
             xb::runtime().send(editor, "New", Args(args));
             sendWith(editor, "SetBitmap", {Value(Text("BITMAPS\\xfindxcol.bmp")), Value(), action, Value()});
         } else {

@@ -305,7 +305,9 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("LASTBOX", [] { return xb::Value(lastBox); });
     rt.function("HEAPLEVEL", [] {
-        xb::Collector::collect();
+        // A broken cycle may let go of what it held only then: collected until nothing more goes.
+        while (xb::Collector::collect() > 0) {
+        }
         return static_cast<long long>(xb::Collector::trackedCount());
     });
     kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned type) -> std::optional<int> {

@@ -104,7 +104,7 @@ FUNCTION OpenForm()
 RETURN oForm
 
 FUNCTION Design(oFrame)
-   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines
+   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines, nFonts, nAt
 
    // Before the login the form has no design menu, and closing it writes nothing.
    oForm := OpenForm()
@@ -156,6 +156,14 @@ FUNCTION Design(oFrame)
    CHECKEQ({aC[3]:nTop, aC[3]:nLeft, aC[8]:nTop, aC[8]:nLeft}, {nTop - nTop % 8 + 16, nLeft - nLeft % 8 + 40, 40 + 32, 10 + 24}, "reopened where it was left")
    CHECKEQ(aC[5]:GetText(), "Linea unod", "the label takes its caption from the layout")
    CHECKEQ(oForm:cFileRtf, "AYUDA.RTF", "the form knows its help file")
+   // Between saves the pool holds the layout's font objects: GETNFONT finds a font there by its
+   // text, and one that is not there joins as a font object.
+   nFonts := Len(oVx:aFonts)
+   nAt := GETNFONT(aC[3]:oFont)
+   CHECKEQ({nAt > 0 .AND. nAt <= nFonts, Len(oVx:aFonts)}, {.T., nFonts}, "GETNFONT finds the label's font in the pool, adding nothing")
+   CHECKEQ(IIf(nAt > 0 .AND. nAt <= nFonts, oVx:aFonts[nAt]:cParam, NIL), aC[3]:oFont:cParam, "... at its place")
+   CHECKEQ({GETNFONT(OFONT('{"Liberation Serif",0,-16,.F.,0,.F.}')), ValType(ATail(oVx:aFonts))}, {nFonts + 1, "O"}, ;
+           "a font not there joins as a font object")
    oItem := DesignItem(oForm, "&Ventana Principal  ")
    Eval(oItem:bAction, oItem)
    oForm:oWnd:End()
