@@ -527,7 +527,9 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
     if (row >= 1 && row <= RecCount()) {
         Array r = rows()[static_cast<std::size_t>(row - 1)].array();
         if (r.size() > i) {
-            if (!exactEqual(r[i], shown) && !readRows_.count(r.data()))
+            // A value of another type than the cell's is a change too, not a failed comparison.
+            const bool same = r[i].typeLetter() == shown.typeLetter() && exactEqual(r[i], shown);
+            if (!same && !readRows_.count(r.data()))
                 readRows_.emplace(r.data(), std::pair{r, r.shallowCopy()});
             r[i] = shown;
         }

@@ -50,10 +50,12 @@ bool chkMdi() {
         "WHERE OPE_NUMERO" + textOf(core::upcall::callByName("GETWHERE", {Value("="), member("cUsuario")}));
     Value rows = core::upcall::openTable("SELECT OPE_NUMERO,OPE_ACTIVO FROM VXUSUARIOS " + where);
     if (rows.isObject() && runtime().send(rows, "RecCount").number() > 0) {
-        // The row's flag off, with the same condition, on the connection that holds the table.
-        Value connection = core::upcall::connectionOf("VXUSUARIOS");
-        std::vector<Value> update{Value("UPDATE VXUSUARIOS SET OPE_ACTIVO=0 " + where)};
-        if (connection.isObject()) runtime().send(connection, "Execute", Args(update));
+        // The flag goes through Replace: a commit writes the table's pending values, and a member
+        // assigned alone is none.
+        std::vector<Value> off{Value("OPE_ACTIVO"), Value(false)};
+        runtime().send(rows, "Replace", Args(off));
+        std::vector<Value> commit{Value(where)};
+        runtime().send(rows, "Commit", Args(commit));
     }
     if (rows.isObject()) runtime().send(rows, "End");
     return true;

@@ -13,6 +13,8 @@
 #include "ui/values.h"
 #include "ui/window.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -32,8 +34,12 @@ struct C5Level {
     Value menu;
     xb::Array items;
 };
+// oVx:oItem is the item added last only while a menu is being built: once the outermost level
+// ends it is again what it was before (the main window's status item), so building a menu does
+// not take that item from the scripts that update it.
 struct C5Builder {
     std::vector<C5Level> levels;
+    Value itemBefore;
 };
 C5Builder& builder() {
     return xb::runtimeState<C5Builder>();
@@ -46,6 +52,11 @@ Value newObject(const char* className) {
 
 xb::Setting<Value> oVxMenu{"oMenu"}; // the level being built, for scripts
 xb::Setting<Value> oVxItem{"oItem"}; // the item added last
+
+// A build starts: oVx:oItem's value is kept for its end. A build left open is no new start.
+void startingLevel() {
+    if (builder().levels.empty()) builder().itemBefore = oVxItem.value();
+}
 
 } // namespace
 
@@ -333,6 +344,7 @@ Value c5MenuBegin(Args a) {
     } else {
         m->New(xb::Args(rest));
     }
+    startingLevel();
     builder().levels.push_back(C5Level{menu, xb::Array{}});
     oVxMenu.setValue(menu);
     return menu;
@@ -363,6 +375,7 @@ Value c5MenuEnd() {
                 dynamic_cast<ItemBase*>(levels.back().items[levels.back().items.size() - 1].object()))
             below->bAction = level.menu;
     if (m && levels.empty() && m->isBar()) m->Refresh();
+    if (levels.empty()) oVxItem.setValue(std::exchange(builder().itemBefore, Value()));
     return level.menu;
 }
 
@@ -378,10 +391,15 @@ long long lastItemPos() {
 
 void c5InitItems(Value menu) {
     auto* m = menu.isObject() ? dynamic_cast<TC5Menu*>(menu.object()) : nullptr;
+    const bool building = !builder().levels.empty();
     builder().levels.clear();
-    if (!m) return;
+    if (!m) {
+        if (building) oVxItem.setValue(std::exchange(builder().itemBefore, Value()));
+        return;
+    }
     m->DelItems();
     m->Reset();
+    if (!building) startingLevel();
     builder().levels.push_back(C5Level{menu, xb::Array{}});
 }
 

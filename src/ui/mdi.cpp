@@ -1,6 +1,7 @@
 #include "ui/mdi.h"
 
 #include "platform/kit/mdi.h"
+#include "platform/kit/menu.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
@@ -194,6 +195,14 @@ bool TMdiFrame::CloseAll() {
     return all;
 }
 
+void TMdiFrame::settleWindowMenu() {
+    const kit::Handle client = clientHandle();
+    if (!client) return;
+    const kit::Menu bar = kit::windowMenu(handle());
+    const int position = kit::menuItemCount(bar) - 1 - int(nMenuInfo());
+    kit::setMdiWindowMenu(client, position >= 0 ? kit::subMenu(bar, position) : 0);
+}
+
 long long TMdiFrame::AddSysItem(const Text& prompt, Value action) {
     return addSystemItem(*this, aSysItems, prompt, action);
 }
@@ -320,6 +329,7 @@ void bindMdi(xb::Runtime& rt) {
         .member("oWndClient", &TMdiFrame::oWndClient)
         .member("oWndActive", &TMdiFrame::oWndActive)
         .member("aSysItems", &TMdiFrame::aSysItems)
+        .member("nMenuInfo", &TMdiFrame::nMenuInfo)
         .method("aChildren", &TMdiFrame::aChildren)
         .method("ChildActive", &TMdiFrame::ChildActive)
         .method("Tile", &TMdiFrame::Tile)

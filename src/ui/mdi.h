@@ -34,6 +34,11 @@ public:
     bool CloseAll();
     long long AddSysItem(const Text& prompt, Value action);
     Field<Value> aSysItems;
+    // The window menu's place in the frame's menu bar, counted back from its last item (1: the
+    // one before it). The client lists its children under that pop-up.
+    Field<long long> nMenuInfo = 1;
+    // Gives the client the pop-up of the menu bar that nMenuInfo names, or none.
+    void settleWindowMenu();
 
     kit::Handle clientHandle() const;
 };

@@ -9,6 +9,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
 #include "platform/kit/window.h"
+#include "ui/mdi.h"
 #include "ui/menu.h"
 #include "ui/values.h"
 
@@ -189,17 +190,22 @@ Value initMenuPopup(TWindow& w, long long popup, long long, Value system) {
     return Value();
 }
 
-Value setMenu(TWindow& w, Value menu) {
+// SetMenu(oMenu, nMenuInfo): an MDI frame also takes the place of its window menu (nMenuInfo).
+Value setMenu(TWindow& w, Value menu, Value menuInfo) {
     w.oMenu = menu;
+    auto* frame = dynamic_cast<TMdiFrame*>(&w);
+    if (frame && menuInfo.isNumber()) frame->nMenuInfo = menuInfo.integer();
     MenuBase* m = menuOf(menu);
     if (!m) {
         kit::setMenu(w.handle(), 0);
         kit::setAccelerators(w.handle(), 0);
+        if (frame) frame->settleWindowMenu();
         return Value();
     }
     m->oWnd = self(&w);
     kit::setMenu(w.handle(), m->hMenu());
     kit::setAccelerators(w.handle(), m->acceleratorTable());
+    if (frame) frame->settleWindowMenu();
     return Value();
 }
 
@@ -216,7 +222,7 @@ std::optional<Value> menuEvent(TWindow& w, unsigned message, long long wParam, l
     if (MenuBase* m = menuOf(w.oMenu.value());
         m && m->hMenu() && !m->lPopup() && !m->lSysMenu() && w.handle() && kit::windowMenu(w.handle()) == 0 &&
         !(kit::windowStyle(w.handle()) & kit::ws::Child) && message != kit::wm::Destroy)
-        setMenu(w, w.oMenu.value());
+        setMenu(w, w.oMenu.value(), Value());
     switch (message) {
     case kit::wm::DrawItem:
         return sendTo(w, "DrawItem", {Value(wParam), Value(lParam)});

@@ -236,6 +236,17 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("MENUBAR", [](long long h) { return static_cast<long long>(kit::menuBarWindow(h)); });
     rt.function("MENUWINDOW", [] { return static_cast<long long>(kit::openMenuWindow()); });
+    // The items of the menu a menu window shows: {text, checked} each, a separator as {"", .F.}.
+    rt.function("MENUTEXTS", [](long long h) {
+        xb::Array out;
+        const kit::Menu menu = kit::menuOfMenuWindow(h);
+        for (int i = 0; i < kit::menuItemCount(menu); ++i) {
+            const unsigned flags = kit::menuState(menu, unsigned(i), kit::mf::ByPosition);
+            out.append(xb::Value(xb::Array{xb::Value(kit::menuString(menu, unsigned(i), kit::mf::ByPosition)),
+                                           xb::Value((flags & kit::mf::Checked) != 0)}));
+        }
+        return xb::Value(out);
+    });
     rt.function("MENUITEMRECT", [](long long h, long long pos) {
         return xb::Value(rectArray(kit::menuItemRect(h, int(pos))));
     });

@@ -27,6 +27,14 @@ void mdiNext(Handle client, bool previous);
 // Puts the iconised children in a row along the client's bottom edge.
 void mdiArrangeIcons(Handle client);
 
+// The window menu: a pop-up of the frame's menu under which the client lists its children, as a
+// separator and "&1 " + title ... "&9 " + title (the active child checked), made afresh each time
+// the pop-up opens. Choosing one activates that child (restoring it when iconised) and sends the
+// owner no command. The ids of the listed items start at mdiFirstChildId; 0 takes the list away.
+constexpr int mdiFirstChildId = 0xFF00, mdiListedChildren = 9;
+void setMdiWindowMenu(Handle client, Handle popupMenu);
+Handle mdiWindowMenu(Handle client);
+
 // A picture drawn stretched over the client's whole area behind its children, again whenever the
 // client changes size; an empty path takes it away. The path is one of this file system.
 void setMdiWallpaper(Handle client, const xb::Text& path);

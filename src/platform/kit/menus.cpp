@@ -9,6 +9,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
 #include "platform/kit/system.h"
+#include "platform/kit/window.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -143,6 +144,53 @@ std::optional<std::int64_t> tell(Handle owner, unsigned message, std::uint64_t w
 }
 
 std::function<void(Handle)> shownHook;
+
+// The window menus of MDI clients: pop-up -> client, and the children its list showed last.
+struct WindowList {
+    Handle client = 0;
+    std::vector<Handle> listed;
+};
+std::map<Menu, WindowList>& windowLists() {
+    static auto* m = new std::map<Menu, WindowList>();
+    return *m;
+}
+
+constexpr std::int64_t kListSeparatorId = mdiFirstChildId - 1;
+
+bool listedId(std::int64_t id) {
+    return id == kListSeparatorId || (id >= mdiFirstChildId && id < mdiFirstChildId + mdiListedChildren);
+}
+
+// The client's children listed again at the end of its window menu.
+void refreshWindowList(Menu m) {
+    auto found = windowLists().find(m);
+    MenuData* d = menuData(m);
+    if (found == windowLists().end() || !d) return;
+    WindowList& list = found->second;
+    std::erase_if(d->items, [](const Item& it) { return !it.popup() && listedId(it.id); });
+    list.listed.clear();
+    for (Handle child : mdiChildren(list.client))
+        if (isWindow(child) && int(list.listed.size()) < mdiListedChildren) list.listed.push_back(child);
+    if (list.listed.empty()) return;
+    d->items.push_back(Item{mf::Separator, kListSeparatorId, xb::Text()});
+    const Handle active = mdiActiveChild(list.client);
+    for (std::size_t i = 0; i < list.listed.size(); ++i) {
+        const Handle child = list.listed[i];
+        xb::Text text = "&" + xb::Text(std::to_string(i + 1)) + " " + windowText(child);
+        d->items.push_back(
+            Item{child == active ? mf::Checked : mf::String, mdiFirstChildId + std::int64_t(i), text});
+    }
+}
+
+// The child that a chosen id of a window list names, or 0.
+Handle listedChild(std::int64_t id) {
+    if (id < mdiFirstChildId || id >= mdiFirstChildId + mdiListedChildren) return 0;
+    for (auto& [menu, list] : windowLists()) {
+        const std::size_t at = std::size_t(id - mdiFirstChildId);
+        if (at < list.listed.size() && isWindow(list.listed[at])) return list.listed[at];
+    }
+    return 0;
+}
 
 struct Tracking;
 Tracking& tracking();
@@ -528,6 +576,7 @@ MenuView* openPopup(Menu m, QPoint at, int position, bool alignRight = false, bo
     if (!s.active || !menuData(m)) return nullptr;
     tell(s.owner, wm::InitMenuPopup, std::uint64_t(m), makeLong(position, s.system ? 1 : 0));
     if (!tracking().active || !menuData(m) || exceptionPending()) return nullptr;
+    refreshWindowList(m);
     auto* view = new MenuView(m, s.owner, false, s.system, nullptr);
     view->parentPosition = position;
     s.popups.emplace_back(view);
@@ -682,6 +731,9 @@ void endTracking(std::int64_t chosen, bool choose) {
     auto& s = tracking();
     if (!s.active || s.closing) return;
     s.closing = true;
+    // A child chosen from a window list is activated; the owner gets no command for it.
+    const Handle child = choose ? listedChild(chosen) : 0;
+    if (child) choose = false;
     closePopupsAbove(nullptr);
     if (s.bar) s.bar->select(-1, false);
     Handle owner = s.owner;
@@ -691,8 +743,13 @@ void endTracking(std::int64_t chosen, bool choose) {
     tell(owner, wm::MenuSelect, std::uint64_t(makeLong(0, 0xFFFF)), 0);
     s = Tracking{};
     focusAfterMenu() = focus;
-    giveFocusBack(focus);
-    QTimer::singleShot(0, qApp, [focus] { giveFocusBack(focus); });
+    if (child) {
+        if (isIconic(child)) showWindow(child, sw::Restore);
+        mdiActivate(child);
+    } else {
+        giveFocusBack(focus);
+        QTimer::singleShot(0, qApp, [focus] { giveFocusBack(focus); });
+    }
     if (loop) {
         loop->setProperty("brivantChosen", QVariant::fromValue<qlonglong>(choose ? chosen : 0));
         loop->exit(0);
@@ -1109,6 +1166,7 @@ bool destroyMenu(Menu menu) {
         if (it.popup()) subs.push_back(it.popup());
     for (auto& [h, wm] : windowMenus())
         if (wm.system == menu) wm.system = 0;
+    windowLists().erase(menu);
     menus().erase(menu);
     for (Menu s : subs)
         destroyMenu(s);
@@ -1117,6 +1175,26 @@ bool destroyMenu(Menu menu) {
 
 bool isMenu(Menu menu) {
     return menuData(menu) != nullptr;
+}
+
+void setMdiWindowMenu(Handle client, Handle popupMenu) {
+    // A pop-up that stops being the window menu loses the list it showed.
+    for (auto it = windowLists().begin(); it != windowLists().end();) {
+        if (it->second.client != client) {
+            ++it;
+            continue;
+        }
+        if (MenuData* d = menuData(it->first))
+            std::erase_if(d->items, [](const Item& item) { return !item.popup() && listedId(item.id); });
+        it = windowLists().erase(it);
+    }
+    if (client && menuData(popupMenu)) windowLists()[popupMenu] = WindowList{client, {}};
+}
+
+Handle mdiWindowMenu(Handle client) {
+    for (const auto& [menu, list] : windowLists())
+        if (list.client == client) return menu;
+    return 0;
 }
 
 bool appendMenu(Menu menu, unsigned flags, std::int64_t idOrMenu, const xb::Text& text, std::int64_t data) {

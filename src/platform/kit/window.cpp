@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace kit {
@@ -728,6 +729,60 @@ void detail::eraseImage(QImage& image, const Record& record) {
     QPainter p(&image);
     p.fillRect(image.rect(), toQColor(record.background));
     p.fillRect(image.rect(), g->brush);
+}
+
+namespace {
+
+// Waits for the first expose of a top-level window, then hands the call to the loop.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, Handle h, std::function<void()> then)
+        : QObject(window)
+        , handle_(h)
+        , then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (e->type() == QEvent::Expose && window && window->isExposed()) {
+            window->removeEventFilter(this);
+            runLater(handle_, std::move(then_));
+            deleteLater();
+        }
+        return false;
+    }
+
+public:
+    static void runLater(Handle h, std::function<void()> then) {
+        QTimer::singleShot(0, qApp, [h, then = std::move(then)] {
+            if (find(h)) then();
+        });
+    }
+
+private:
+    Handle handle_;
+    std::function<void()> then_;
+};
+
+} // namespace
+
+void whenExposed(Handle h, std::function<void()> then) {
+    Record* r = find(h);
+    QWidget* widget = r ? (r->outer ? r->outer.data() : r->widget.data()) : nullptr;
+    if (!widget) return;
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    if (window && window->isExposed()) {
+        ExposeWatch::runLater(h, std::move(then));
+        return;
+    }
+    if (!window) {
+        top->winId(); // the native window, to watch its expose
+        window = top->windowHandle();
+    }
+    if (window) new ExposeWatch(window, h, std::move(then));
 }
 
 void invalidate(Handle h) {

@@ -9,6 +9,7 @@
 
 #include "platform/kit/kit.h"
 
+#include <functional>
 #include <vector>
 
 namespace kit {
@@ -59,6 +60,9 @@ Handle windowFromPoint(Point screen);
 
 void showWindow(Handle h, int command); // the Windows show commands
 bool isVisible(Handle h);
+// Runs `then` once, from the loop, as soon as the window's top-level window is exposed on the
+// screen (at once when it is already); never for a window that is no longer alive by then.
+void whenExposed(Handle h, std::function<void()> then);
 bool isIconic(Handle h);
 bool isZoomed(Handle h);
 void enableWindow(Handle h, bool enable);

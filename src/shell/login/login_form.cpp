@@ -18,6 +18,7 @@
 #include "core/value_text.h"
 #include "data/open_table.h"
 #include "data/table.h"
+#include "platform/host/environment.h"
 #include "platform/host/path.h"
 #include "platform/host/system_info.h"
 #include "platform/kit/scroll_bars.h"
@@ -29,6 +30,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace shell::login {
 
@@ -386,6 +388,13 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
     return form;
 }
 
+// The benchmark of start-up measures from the process's start to the login form on the screen:
+// with BRIVANT_BENCH_END_AT_LOGIN set the process ends there at once, as its bare peer does.
+void endIfMeasuringStart(const Value& dialog) {
+    if (!host::environmentVariable("BRIVANT_BENCH_END_AT_LOGIN")) return;
+    kit::whenExposed(kit::Handle(memberOf(dialog, "hWnd").integer()), [] { std::_Exit(0); });
+}
+
 // On init, after the layout: the form, the picture and the band stand where the login puts them,
 // the affiliate's controls show only where there are affiliates, the company box is on only for
 // several companies, and the focus goes to the first entry (once the dialog shows, as the dialog
@@ -416,8 +425,9 @@ Value formInit(const Value& form) {
             sendTo(first, "SetFocus");
             setMember(dialog, "bStart",
                       Value(Block::native(
-                          [first](Args) {
+                          [first, dialog](Args) {
                               sendTo(first, "SetFocus");
+                              endIfMeasuringStart(dialog);
                               return Value();
                           },
                           "{|| oGet:SetFocus() }")));

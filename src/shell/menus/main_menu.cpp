@@ -123,10 +123,11 @@ long long childCount(const Value& window) {
     return children.isArray() ? static_cast<long long>(children.array().size()) : 0;
 }
 
-// ADDMDI(oWnd): the "Ventana" pop-up; Next Window wants two children, the others one.
-void addWindowPopup(const Builder& b, const Value& window) {
-    b.item(textSetting("cMenu08", message("Ventana", 145)), Text(), true, Value(), textSetting("cBmpWindows"),
-           Value());
+// ADDMDI(oWnd): the "Ventana" pop-up; Next Window wants two children, the others one. The frame
+// lists its open windows under it. Answers the pop-up's item.
+Value addWindowPopup(const Builder& b, const Value& window) {
+    Value entry = b.item(textSetting("cMenu08", message("Ventana", 145)), Text(), true, Value(),
+                         textSetting("cBmpWindows"), Value());
     b.beginPopup();
     auto when = [&window](long long atLeast) {
         return Value(Block::native([window, atLeast](Args) { return Value(childCount(window) >= atLeast); },
@@ -151,6 +152,19 @@ void addWindowPopup(const Builder& b, const Value& window) {
     b.item("&Iconize All", "Minimises every window", true, act("IconizeAll"), Text(), when(1));
     b.item("C&lose All", "Closes every window", true, act("CloseAll"), Text(), when(1));
     b.end();
+    return entry;
+}
+
+// The window menu's place for the frame: counted back from the bar's last item, as SetMenu
+// takes it (0 when the bar has no such item).
+long long placeFromEnd(const Value& menu, const Value& entry) {
+    Value items = menu.isObject() ? sendTo(menu, "aItems") : Value();
+    if (!items.isArray()) return 0;
+    const Array& list = items.array();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].isObject() && entry.isObject() && list[i].object() == entry.object())
+            return static_cast<long long>(list.size() - 1 - i);
+    return 0;
 }
 
 // ADDHELP(cAbout, cName): the "Ayuda" pop-up: the installation's help files (oVx:aMenuHlp rows
@@ -289,7 +303,8 @@ Value buildOldMenu(Value windowGiven, Value moduleGiven) {
                                {window})),
            Text(), Value());
     b.end();
-    sendIfAny(window, "SetMenu", {menu});
+    Value info = call("VP", {Value("nMenuInfo")});
+    sendIfAny(window, "SetMenu", {menu, info.isNumber() ? info : Value(1LL)});
     return menu;
 }
 
@@ -318,12 +333,14 @@ Value buildMenu(Value windowGiven, Value moduleGiven) {
                                       : textSetting(g.caption, g.spanish);
         addGroupPopup(b, caption, setting(g.member), textSetting(g.bitmap));
     }
-    addWindowPopup(b, window);
+    Value windows = addWindowPopup(b, window);
     addHelpPopup(b, Value(), Value());
     script("MENUKALMORA", {call("LASTMENU")});
     addExitItem(b);
     Value menu = b.end();
-    sendIfAny(window, "SetMenu", {menu});
+    // oVx:nMenuInfo places the window list; by default it goes under "Ventana".
+    Value info = setting("nMenuInfo");
+    sendIfAny(window, "SetMenu", {menu, info.isNumber() ? info : Value(placeFromEnd(menu, windows))});
     return menu;
 }
 

@@ -76,16 +76,19 @@ void captionsAndButtons() {
                     {"cMenu09", "Ayuda", 146},      {"cMenu10", "S&alir", 132}};
     for (const auto& c : captions)
         assign(c.name, Value(message(c.spanish, c.number)));
+    // New, Open, Save, Run, Close, Print, Cut, Paste, Undo, Copy, Select, Pack and Compile.
     const struct {
         const char* name;
         const char* file;
-    } buttons[] = {{"Btn_New", "NEW"},        {"Btn_Open", "EDIT"},      {"Btn_Save", "SAVE"},
-                   {"Btn_Run", "RUN"},        {"Btn_Close", "SHUTDOWN"}, {"Btn_Print", "PRINTER"},
-                   {"Btn_Cut", "CUT"},        {"Btn_Paste", "PASTE"},    {"Btn_Undo", "UNDOE"},
-                   {"Btn_Copy", "COPY"},      {"Btn_Select", "SELECT"},  {"Btn_Pack", "DEPURAR"},
-                   {"Btn_Compile", "COMPILE"}};
+    } buttons[] = {{"Btn_New", "BITMAPS\\NEW.BMP"},        {"Btn_Open", "BITMAPS\\EDIT.BMP"},
+                   {"Btn_Save", "BITMAPS\\SAVE.BMP"},      {"Btn_Run", "BITMAPS\\RUN.BMP"},
+                   {"Btn_Close", "BITMAPS\\SHUTDOWN.BMP"}, {"Btn_Print", "BITMAPS\\PRINTER.BMP"},
+                   {"Btn_Cut", "BITMAPS\\CUT.BMP"},        {"Btn_Paste", "BITMAPS\\PASTE.BMP"},
+                   {"Btn_Undo", "BITMAPS\\UNDOE.BMP"},     {"Btn_Copy", "BITMAPS\\COPY.BMP"},
+                   {"Btn_Select", "BITMAPS\\SELECT.BMP"},  {"Btn_Pack", "BITMAPS\\DEPURAR.BMP"},
+                   {"Btn_Compile", "BITMAPS\\COMPILE.BMP"}};
     for (const auto& b : buttons)
-        assign(b.name, Value("BITMAPS\\" + Text(b.file) + ".BMP"));
+        assign(b.name, Value(b.file));
 }
 
 void barAndEntryLooks() {

@@ -32,9 +32,15 @@ FUNCTION ColdStart()
    CHECKEQ({oVx:cEmpresa, oVx:cModulo, oVx:oDlgIni, VP("oFrameVx") == oFrame}, ;
            {"Comercial Andina", "01", NIL, .T.}, "the company's name, the module, the dialog gone, the frame published")
    CHECK(oFrame:oMenu:ClassName() == "TC5MENU", "the first application built the module's menu bar")
+   CHECKEQ(oFrame:oMenu:aItems[Len(oFrame:oMenu:aItems) - oFrame:nMenuInfo]:cPrompt, oVx:cMenu08, ;
+           "the frame lists its windows under Ventana")
    CHECK(oVx:oBar:ClassName() == "TBAR" .AND. oFrame:oBar == oVx:oBar, "the button bar")
    CHECKEQ({Len(oFrame:oMsgBar:aItem), oFrame:oMsgBar:aItem[1]:GetText(), oVx:oItemUs:GetText(), ValType(oVx:oItem2), ValType(oVx:oItemDb)}, ;
            {2, "VTA", "00", "U", "U"}, "status items: the application code, and the user (as the bar was made) because VXITEMUS gave a width")
+   CHECK(oVx:oItem == oFrame:oMsgBar:aItem[1], "the menus built since leave oVx:oItem the status bar's first item")
+   CHECKEQ({oVx:Btn_New, oVx:Btn_Open, oVx:Btn_Close, oVx:Btn_Undo, oVx:Btn_Pack, oVx:Btn_Compile}, ;
+           {"BITMAPS\NEW.BMP", "BITMAPS\EDIT.BMP", "BITMAPS\SHUTDOWN.BMP", "BITMAPS\UNDOE.BMP", "BITMAPS\DEPURAR.BMP", "BITMAPS\COMPILE.BMP"}, ;
+           "the standard buttons' bitmaps")
    CHECK(ISTABLA("VXUSUARIOS"), "the dictionary is loaded")
    CHECK(Right(oVx:cPathLbx, 7) == "\FORMS\" .AND. oVx:cPathBitmaps == "IMAGENES\", ;
          "an absent LBXPATH keeps the list folder, BMPPATH gives the bitmaps' one")

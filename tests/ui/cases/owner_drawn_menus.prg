@@ -7,6 +7,7 @@ FUNCTION Main()
    LOCAL oWnd, oBar, aLog := {}, aWidths := { 90, 81, 80, 75, 70, 65, 60, 55, 50 }, n
 
    oWnd := TWindow():New( 10, 10, 409, 609, "Menús propios", , , , , , , , , , , , , , , , .T. )
+   oVx:oItem := "status item"
    oBar := C5MENUBEGIN( .F., .F., oWnd, , , PANE )
       C5MENUADDITEM( "&Fichero" )
       C5MENUBEGIN( .T., , , , , PANE )
@@ -14,6 +15,7 @@ FUNCTION Main()
          C5MENUADDITEM( "&Borrar", , , , {|| AAdd( aLog, "Borrar" ) }, , , , {|| .F. } )
          C5MENUADDITEM()
          C5MENUADDITEM( "&Salir", , , , {|| AAdd( aLog, "Salir" ) } )
+         CHECKEQ( oVx:oItem:cPrompt, "&Salir", "while a menu is built oVx:oItem is the item added last" )
       C5MENUEND()
       FOR n := 1 TO Len( aWidths )
          C5MENUADDITEM( "&" ):hBitmap := COMPATBMP( 0, aWidths[ n ], 16 )
@@ -21,6 +23,7 @@ FUNCTION Main()
    C5MENUEND()
    CHECK( oWnd:oMenu == oBar, "the bar is the window's menu" )
    CHECK( LASTMENU() == NIL .AND. LASTITEMPOS() == 0, "no level is left open" )
+   CHECKEQ( oVx:oItem, "status item", "once built, oVx:oItem is what it was before" )
    oWnd:bInit := {|| Exercise( oWnd, oBar, aLog, aWidths ) }
    oWnd:bValid := {|| .T. }
    oWnd:Activate()
@@ -95,7 +98,9 @@ FUNCTION Exercise( oWnd, oBar, aLog, aWidths )
    // C5INITITEMS empties the bar and opens it to be filled again.
    C5INITITEMS( oBar )
       C5MENUADDITEM( "&Otro", , , , {|| AAdd( aLog, "Otro" ) } )
+      CHECKEQ( oVx:oItem:cPrompt, "&Otro", "a rebuilt bar's item" )
    C5MENUEND()
+   CHECKEQ( oVx:oItem, "status item", "and the rebuilt bar leaves it too" )
    CHECKEQ( Len( oBar:aItems ), 1, "the bar has its new item only" )
    CHECKEQ( MENUITEMRECT( hBar, 1 ), { 0, 0, 0, 0 }, "and shows no other" )
    CLICKITEM( hBar, 0 )
