@@ -51,15 +51,18 @@ done
 grep -q "$(cat "$server/password")" "$inst/MYSQL.MEM" && fail "MYSQL.MEM holds the password in the clear"
 
 # Bitmaps: BMPs of their sizes, the icon an icon.
-for case in "CLIENTES.BMP:32 x 32 x 24" "XNEXT.BMP:24 x 24 x 24" "AYUDA.BMP:16 x 16 x 24" "SAVE.BMP:32 x 32 x 24"; do
+for case in "CLIENTES.BMP:32 x 32 x 24" "XNEXT.BMP:24 x 24 x 24" "AYUDA.BMP:16 x 16 x 24" "SAVE.BMP:32 x 32 x 24" \
+    "REGISTRO.BMP:410 x 374 x 24" "BRIVANT.BMP:666 x 160 x 24"; do
     name=${case%%:*}
     file "$inst/BITMAPS/$name" | grep -q "PC bitmap.*${case#*:}" || fail "$name: $(file "$inst/BITMAPS/$name")"
 done
 file "$inst/BITMAPS/VX.ICO" | grep -q "icon resource" || fail "VX.ICO: $(file "$inst/BITMAPS/VX.ICO")"
 [ "$(ls "$inst/BITMAPS" | wc -l)" -eq "$(grep -cv '^#' "$(dirname "$layout")/../../demo/bitmaps.txt")" ] ||
     fail "bitmaps: $(ls "$inst/BITMAPS")"
-# The grey behind a bar button's icon is the bar's: the corner pixel of the 24-bit BMP (B, G, R).
-[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/CLIENTES.BMP" | tr -d ' ')" = efefef ] || fail "CLIENTES.BMP background"
+# The pane behind a button's icon is its bar's: the corner pixel of the 24-bit BMP (B, G, R), the
+# main bar's pale blue and an edit form bar's grey.
+[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/CLIENTES.BMP" | tr -d ' ')" = fff5ec ] || fail "CLIENTES.BMP background"
+[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/XSAVE.BMP" | tr -d ' ')" = efefef ] || fail "XSAVE.BMP background"
 
 # Tables and rows; the accents are the server's latin1; users stored scrambled.
 expect_sql "SELECT COUNT(*) FROM vxdata.CLIENTES" 10 "customers"
