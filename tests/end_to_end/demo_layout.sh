@@ -38,7 +38,7 @@ grep -q $'Dirección:" OF oDlg' <(iconv -f WINDOWS-1252 -t UTF-8 "$inst/SCRIPT/C
 [ "$(grep -c $'\r$' "$inst/SCRIPT/VXFIN.SCR")" = "$(wc -l <"$inst/SCRIPT/VXFIN.SCR")" ] || fail "VXFIN.SCR lines do not end in CR LF"
 LC_ALL=C grep -q $'Gesti\xf3n Comercial' "$inst/VX/INSTALL.INI" ||
     fail "INSTALL.INI kept its UTF-8"
-[ "$(tr -d '\r' <"$inst/SCRIPT/VXITEMUS.SCR")" = $'// status item with the user\'s name, this wide\nFUNCTION VXITEMUS()\nRETURN 160' ] ||
+[ "$(tr -d '\r' <"$inst/SCRIPT/VXITEMUS.SCR")" = $'// status item with the user\'s name, this wide\nFUNCTION VXITEMUS()\nRETURN 110' ] ||
     fail "VXITEMUS.SCR from the table: $(cat "$inst/SCRIPT/VXITEMUS.SCR")"
 hooks=$(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' "$(dirname "$layout")/../../demo/hooks.txt" | wc -l)
 for name in $(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' "$(dirname "$layout")/../../demo/hooks.txt" | awk '{print $1}'); do
