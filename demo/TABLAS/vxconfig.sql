@@ -117,9 +117,9 @@ CREATE TABLE VXMENU (
 INSERT INTO VXMENU VALUES
     ('01', 'A', '01', 'A001', 'Comercial', '', 'EJECUTAR("APLCOMERCIAL")', 'capitulo1.chm', 'N', '', 0),
     ('00', 'M', '01', 'M001', 'Fecha de trabajo', '', 'EJECUTAR("FECHATRABAJO")', '', 'N', '', 0),
-    ('01', 'F', '01', 'F001', 'Clientes', '', 'EJECUTAR("CLIENTES")', '', 'S', 'BITMAPS\\CLIENTES.BMP', 0),
-    ('01', 'F', '02', 'F002', 'Productos', '', 'EJECUTAR("PRODUCTOS")', '', 'S', 'BITMAPS\\PRODUCTOS.BMP', 4),
-    ('01', 'F', '03', 'F003', 'Consultas rápidas', '', '', '', 'N', '', 2),
+    ('01', 'F', '01', 'F001', 'Clientes', '', 'EJECUTAR("CLIENTES")', '', 'S', 'BITMAPS\\MNUCLIENTES.BMP', 0),
+    ('01', 'F', '02', 'F002', 'Productos', '', 'EJECUTAR("PRODUCTOS")', '', 'S', 'BITMAPS\\MNUPRODUCTOS.BMP', 4),
+    ('01', 'F', '03', 'F003', 'Consultas &rápidas', '', '', '', 'N', '', 2),
     ('01', 'F', '04', 'F004', 'Clientes por provincia', '', 'EJECUTAR("CLIPROVIN")', '', 'S', '', 0),
     ('01', 'F', '05', 'F005', 'Productos bajo mínimo', '', 'EJECUTAR("PROMINIMO")', '', 'S', '', 0),
     ('01', 'O', '01', 'O001', 'Datos de la empresa', '', 'EJECUTAR("EMPRESA")', '', 'N', '', 0);

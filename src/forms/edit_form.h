@@ -284,6 +284,7 @@ private:
     bool scriptButtonsPlaced_ = false; // the script's option and edit buttons are in aButtons
     xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
+    void showLoadedRow();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
     void endWindow(bool force);

@@ -352,6 +352,7 @@ Value VxEdit::Load(Value state, Value) {
     if (option() == 1) clearLinkedNumbers();
     takeSnapshot();
 
+    showLoadedRow();
     focusAfterLoad();
     if (option() == 2) setOption(0);
     return Value(true);
@@ -374,6 +375,23 @@ void VxEdit::focusAfterLoad() {
         focus(grid.isObject() ? grid : oDlg());
     } else {
         oControl = oFocus();
+    }
+}
+
+// The entry controls show the members just loaded, whether they hold the focus or not: a control
+// shows its value anew only when asked to.
+void VxEdit::showLoadedRow() {
+    Object* dlg = oDlg().object();
+    Value controls = dlg ? dlg->get(runtime().symbol("aControls")) : Value();
+    if (!controls.isArray()) return;
+    for (const Value& c : controls.array().shallowCopy()) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (!k) continue;
+        for (const char* name : {"TGET", "TMULTIGET", "TCHECKBOX", "TCOMBOBOX"})
+            if (k->isKindOf(name)) {
+                if (understands(c, "Refresh")) send(c, "Refresh");
+                break;
+            }
     }
 }
 

@@ -12,6 +12,8 @@ namespace ui {
 
 namespace {
 
+constexpr int kArrowRoom = 20; // beside a popup item that opens a sub-menu
+
 Text withoutAmpersands(const Text& prompt) {
     Text out;
     for (std::size_t i = 0; i < prompt.size(); ++i) {
@@ -90,6 +92,9 @@ void measure(kit::MeasureItemData& d, TMenuItemC5& item) {
             w = widest + logo + 3 + (inPopup && item.bAction.value().isBlock() ? 20 : 0) + (icon ? 36 : 0) +
                 menu->nMaxWBmp();
         }
+        // The arrow of a sub-menu stands in a room of its own at the right, which the text
+        // is kept out of when drawn: the item is that much wider, so the caption shows whole.
+        if (inPopup && item.lPadre() && !prompt.empty()) w += kArrowRoom;
         d.itemWidth = int(w);
     }
     if (item.nHeight() > 0)
@@ -216,7 +221,8 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
     // 5. The text, after the margin, short of the right edge (and of a sub-menu's arrow).
     const bool shifted = background || (selected && menu->l3DSel());
     kit::Rect text{box.top + (shifted ? 1 : 0), textStart + 6 + (shifted ? 1 : 0),
-                   box.bottom + (shifted ? 1 : 0), box.right - 3 - (item.lPadre() && inPopup ? 20 : 0)};
+                   box.bottom + (shifted ? 1 : 0),
+                   box.right - 3 - (item.lPadre() && inPopup ? kArrowRoom : 0)};
     const std::vector<Text> lines = linesOf(prompt);
     const unsigned align = unsigned(std::clamp<long long>(item.nTextAlign(), 0, 2));
     // The hot letter ("&" before it) is drawn underlined, as in any menu.

@@ -40,7 +40,17 @@ FUNCTION Customers(oFrame)
    CHECKEQ({oCli:CLI_CODIGO, AllTrim(oCli:CLI_NOMBRE), oCli:nOption, oCli:nRecCount}, ;
       {"000001", "Supermercados La Alameda, S.L.", 0, 10}, "the customers' form opens on the first of ten")
    CHECKEQ(AllTrim(oCli:oCLI_CIUDAD:VarGet()), "Logroño", "its fields show the row, accents and all")
+   CHECKEQ(AllTrim(WINDOWTEXT(oCli:oCLI_LIMITE:hWnd)), "12.000,00", "amounts show the Spanish way")
    SCREENSHOT(oFrame:hWnd, "demo_clientes.png")
+   // The bar's next button shows the next customer in every field, the focused one or not.
+   CLICK(Button(oCli, "NEXT"):hWnd, 20, 20)
+   PUMP()
+   CHECKEQ({oCli:CLI_CODIGO, AllTrim(WINDOWTEXT(oCli:oCLI_CODIGO:hWnd)), AllTrim(WINDOWTEXT(oCli:oCLI_NOMBRE:hWnd)), ;
+            AllTrim(WINDOWTEXT(oCli:oCLI_LIMITE:hWnd)), CHECKED(oCli:oCLI_ACTIVO:hWnd)}, ;
+           {"000002", "000002", "Restaurante El Fogón de Laura", "3.500,00", 1}, "the next customer shows in the fields")
+   CLICK(Button(oCli, "FORWARD"):hWnd, 20, 20)
+   PUMP()
+   CHECKEQ(AllTrim(WINDOWTEXT(oCli:oCLI_NOMBRE:hWnd)), "Supermercados La Alameda, S.L.", "and the previous one again")
 
    Press(73, oCli)
    CHECKEQ({oCli:nOption, oCli:CLI_CODIGO, oCli:CLI_ACTIVO}, {1, "000011", .T.}, "I includes with the next code, active")
@@ -70,6 +80,8 @@ FUNCTION Products(oFrame)
    PUMP()
    CHECKEQ({oPro:PRO_CODIGO, oPro:PRO_UNIDAD, AllTrim(oPro:oUNIDAD:GetText())}, {"ACE-0001  ", "UD", "UD Unidad"}, ;
       "the products' form opens on the first code, its unit named from the dictionary")
+   CHECKEQ({AllTrim(WINDOWTEXT(oPro:oPRO_PRECIO:hWnd)), AllTrim(WINDOWTEXT(oPro:oPRO_IVA:hWnd))}, {"7,15", "10,00"}, ;
+      "prices and rates show the Spanish way")
    SCREENSHOT(oFrame:hWnd, "demo_productos.png")
    Press(77, oPro)
    CHECKEQ(oPro:nOption, 3, "M modifies")

@@ -38,7 +38,7 @@ grep -q $'Dirección:" OF oDlg' <(iconv -f WINDOWS-1252 -t UTF-8 "$inst/SCRIPT/C
 [ "$(grep -c $'\r$' "$inst/SCRIPT/VXFIN.SCR")" = "$(wc -l <"$inst/SCRIPT/VXFIN.SCR")" ] || fail "VXFIN.SCR lines do not end in CR LF"
 LC_ALL=C grep -q $'Gesti\xf3n Comercial' "$inst/VX/INSTALL.INI" ||
     fail "INSTALL.INI kept its UTF-8"
-[ "$(tr -d '\r' <"$inst/SCRIPT/VXITEMUS.SCR")" = $'// status item with the user\'s name, this wide\nFUNCTION VXITEMUS()\nRETURN 160' ] ||
+[ "$(tr -d '\r' <"$inst/SCRIPT/VXITEMUS.SCR")" = $'// status item with the user\'s name, this wide\nFUNCTION VXITEMUS()\nRETURN 110' ] ||
     fail "VXITEMUS.SCR from the table: $(cat "$inst/SCRIPT/VXITEMUS.SCR")"
 hooks=$(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' "$(dirname "$layout")/../../demo/hooks.txt" | wc -l)
 for name in $(sed -e '/^[[:space:]]*#/d' -e '/^[[:space:]]*$/d' "$(dirname "$layout")/../../demo/hooks.txt" | awk '{print $1}'); do
@@ -51,15 +51,18 @@ done
 grep -q "$(cat "$server/password")" "$inst/MYSQL.MEM" && fail "MYSQL.MEM holds the password in the clear"
 
 # Bitmaps: BMPs of their sizes, the icon an icon.
-for case in "CLIENTES.BMP:32 x 32 x 24" "XNEXT.BMP:24 x 24 x 24" "AYUDA.BMP:16 x 16 x 24" "SAVE.BMP:32 x 32 x 24"; do
+for case in "CLIENTES.BMP:32 x 32 x 24" "XNEXT.BMP:24 x 24 x 24" "AYUDA.BMP:16 x 16 x 24" "SAVE.BMP:32 x 32 x 24" \
+    "REGISTRO.BMP:410 x 374 x 24" "BRIVANT.BMP:666 x 160 x 24"; do
     name=${case%%:*}
     file "$inst/BITMAPS/$name" | grep -q "PC bitmap.*${case#*:}" || fail "$name: $(file "$inst/BITMAPS/$name")"
 done
 file "$inst/BITMAPS/VX.ICO" | grep -q "icon resource" || fail "VX.ICO: $(file "$inst/BITMAPS/VX.ICO")"
 [ "$(ls "$inst/BITMAPS" | wc -l)" -eq "$(grep -cv '^#' "$(dirname "$layout")/../../demo/bitmaps.txt")" ] ||
     fail "bitmaps: $(ls "$inst/BITMAPS")"
-# The grey behind a bar button's icon is the bar's: the corner pixel of the 24-bit BMP (B, G, R).
-[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/CLIENTES.BMP" | tr -d ' ')" = efefef ] || fail "CLIENTES.BMP background"
+# The pane behind a button's icon is its bar's: the corner pixel of the 24-bit BMP (B, G, R), the
+# main bar's pale blue and an edit form bar's grey.
+[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/CLIENTES.BMP" | tr -d ' ')" = fff5ec ] || fail "CLIENTES.BMP background"
+[ "$(od -An -tx1 -j54 -N3 "$inst/BITMAPS/XSAVE.BMP" | tr -d ' ')" = efefef ] || fail "XSAVE.BMP background"
 
 # Tables and rows; the accents are the server's latin1; users stored scrambled.
 expect_sql "SELECT COUNT(*) FROM vxdata.CLIENTES" 10 "customers"

@@ -29,7 +29,8 @@
 // blocks) are alive: the memory level that open-and-close cycles must leave as they found it.
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
 // TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area;
-// TEXTWIDTH(hFont, cText) the width of a text in a font.
+// TEXTWIDTH(hFont, cText) the width of a text in a font. ZOOMED(hWnd) is whether a window is
+// maximised; SCROLLBARS(hWnd) whether it shows its own {horizontal, vertical} scroll bars.
 // QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
 // it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
 // The data layer, the forms, the lists and the shell are bound as the program binds them.
@@ -48,6 +49,7 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/scroll_bars.h"
 #include "platform/kit/system.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
@@ -289,6 +291,11 @@ void bindTesting(xb::Runtime& rt) {
         return static_cast<long long>(kit::textWidth(font, text));
     });
     rt.function("DELDC", [](long long dc) { kit::deleteDC(dc); });
+    rt.function("ZOOMED", [](long long h) { return kit::isZoomed(h); });
+    rt.function("SCROLLBARS", [](long long h) {
+        return xb::Array{xb::Value(kit::hasScrollBar(h, kit::sb::Horz)),
+                         xb::Value(kit::hasScrollBar(h, kit::sb::Vert))};
+    });
     rt.function("ONMENU", [](xb::Value block) { menuBlocks.push_back(block); });
     kit::setMenuShownHook([](kit::Handle menuWindow) {
         if (menuBlocks.empty()) return;

@@ -987,6 +987,8 @@ QWidget* frameFor(Handle window) {
     QWidget* canvas = r->widget;
     const bool visible = canvas->isVisible();
     const QRect g = canvas->geometry();
+    // A window shown maximised (or minimised) before its bar came stays so in the frame.
+    const Qt::WindowStates state = canvas->windowState();
     auto* frame = new QWidget(nullptr, canvas->windowFlags());
     frame->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(window));
     frame->setProperty("brivantOuterSize", canvas->property("brivantOuterSize"));
@@ -996,6 +998,7 @@ QWidget* frameFor(Handle window) {
     canvas->setParent(frame);
     canvas->show();
     frame->setGeometry(g);
+    frame->setWindowState(state);
     r->outer = frame;
     wm.frame = frame;
     if (visible) frame->show();

@@ -108,8 +108,13 @@ bool hasScrollBar(Handle h, int bar) {
     return b && !b->isHidden();
 }
 
+// As on Windows, a window's own bar shows only while it has a range to scroll: an empty range
+// (max not above min) takes it away and a real one brings it back. A control keeps showing.
 void setScrollRange(Handle h, int bar, int min, int max) {
-    if (QScrollBar* b = barOf(h, bar)) b->setRange(min, std::max(min, max));
+    QScrollBar* b = barOf(h, bar);
+    if (!b) return;
+    b->setRange(min, std::max(min, max));
+    if (bar != sb::Ctl && b->isHidden() == (max > min)) showScrollBar(h, bar, max > min);
 }
 
 Point scrollRange(Handle h, int bar) {

@@ -323,8 +323,12 @@ Handle createWindow(const WindowRequest& wanted) {
     }
     attach(r);
     if (r.kind == Kind::Canvas || r.kind == Kind::Dialog) {
-        if (wanted.style & ws::VScroll) showScrollBar(r.handle, sb::Vert, true);
-        if (wanted.style & ws::HScroll) showScrollBar(r.handle, sb::Horz, true);
+        // The bars the style asks for, with nothing to scroll yet: they show once a range is set.
+        for (int bar : {sb::Vert, sb::Horz})
+            if (wanted.style & (bar == sb::Vert ? ws::VScroll : ws::HScroll)) {
+                showScrollBar(r.handle, bar, true);
+                setScrollRange(r.handle, bar, 0, 0);
+            }
     }
     setWindowText(r.handle, wanted.caption);
     if (wanted.style & ws::Disabled) w->setEnabled(false);
@@ -623,9 +627,10 @@ void showWindow(Handle h, int command) {
     else
         r->style &= ~ws::Visible;
     if (command != sw::Hide && isTopLevel(*r)) {
-        // Now that the frame is known, the outer size asked for can be met.
+        // Now that the frame is known, the outer size asked for can be met; a window that is
+        // maximised or minimised keeps that state when it is only shown.
         QVariant want = o->property("brivantOuterSize");
-        if (want.isValid() && command != sw::Maximize && command != sw::Minimize) {
+        if (want.isValid() && !o->isMaximized() && !o->isMinimized()) {
             QSize extra = frameExtra(*r);
             QSize s = want.toSize();
             o->resize(std::max(s.width() - extra.width(), 1), std::max(s.height() - extra.height(), 1));
