@@ -49,6 +49,10 @@ xb::Setting<Value> oVxItem{"oItem"}; // the item added last
 
 } // namespace
 
+std::size_t ownerDrawnMenuLevelsOpen() {
+    return builder().levels.size();
+}
+
 C5Shared& c5Shared() {
     return xb::runtimeState<C5Shared>();
 }
