@@ -20,6 +20,10 @@ bool updateHostSet();
 // A path as the update server names it: relative to the installation folder.
 Text relativePath(const Text& path);
 
+// Whether the installation supplies the script in any of the forms EJECUTAR runs: cached, a
+// stored form on disk or in the packed store, a developer source, or a row of the script table.
+bool installationScriptFound(const Text& name);
+
 // Runs an installation script only when it can be found (cached, or one of its stored forms is
 // on disk or in the packed store); NIL otherwise.
 Value runInstallationScript(const Text& name, std::vector<Value> args);

@@ -361,6 +361,15 @@ Ref<TScript> newScript(const Text& name) {
     return s;
 }
 
+bool installationScriptFound(const Text& name) {
+    Forms f = formsOf(name);
+    if (cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H)) return true;
+    if (settings::isOn(settings::lInterprete) && exists(f.M)) return true;
+    if (packedStoreOn() && !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty())
+        return true;
+    return isPlainName(name.trimmed().view()) && !sourceFromTable(name.trimmed()).trimmed().empty();
+}
+
 Value runInstallationScript(const Text& name, std::vector<Value> args) {
     Forms f = formsOf(name);
     bool found =

@@ -60,6 +60,10 @@ void startingLevel() {
 
 } // namespace
 
+std::size_t ownerDrawnMenuLevelsOpen() {
+    return builder().levels.size();
+}
+
 C5Shared& c5Shared() {
     return xb::runtimeState<C5Shared>();
 }

@@ -117,14 +117,30 @@ void ItemBase::SetCheck(bool on) {
     if (kit::Menu m = kitMenu()) kit::checkMenuItem(m, unsigned(nId()), on ? kit::mf::Checked : 0);
 }
 
+// The kit names a sub-menu item by its position only (it carries the sub-menu in place of an
+// id): an item that opens a sub-menu is enabled and greyed there, so that a greyed one does not open.
+void ItemBase::setKitEnabled(bool enabled) {
+    kit::Menu m = kitMenu();
+    if (!m) return;
+    const unsigned flags = enabled ? 0u : unsigned(kit::mf::Grayed);
+    if (MenuBase* sub = subMenu(); sub && sub->hMenu()) {
+        for (int at = 0, count = kit::menuItemCount(m); at < count; ++at)
+            if (kit::subMenu(m, at) == kit::Menu(sub->hMenu())) {
+                kit::enableMenuItem(m, unsigned(at), flags | kit::mf::ByPosition);
+                return;
+            }
+    }
+    kit::enableMenuItem(m, unsigned(nId()), flags);
+}
+
 void ItemBase::Enable() {
     lActive = true;
-    if (kit::Menu m = kitMenu()) kit::enableMenuItem(m, unsigned(nId()), 0);
+    setKitEnabled(true);
 }
 
 void ItemBase::Disable() {
     lActive = false;
-    if (kit::Menu m = kitMenu()) kit::enableMenuItem(m, unsigned(nId()), kit::mf::Grayed);
+    setKitEnabled(false);
 }
 
 void ItemBase::SetPrompt(const Text& prompt) {
@@ -466,6 +482,10 @@ Value captionProperty(ItemBase& i, Args a) {
 }
 
 } // namespace
+
+std::size_t plainMenuLevelsOpen() {
+    return plainBuilder().levels.size();
+}
 
 void bindMenus(xb::Runtime& rt) {
     rt.defineClass<TMenuItem>("TMENUITEM")

@@ -40,6 +40,10 @@ public:
     virtual void SetPrompt(const Text& prompt);
     Text cCaption(Args args);
     virtual void End();
+
+protected:
+    // The kit's enable state of the item (a sub-menu item's too).
+    void setKitEnabled(bool enabled);
 };
 
 // What the two menu classes share.
@@ -106,6 +110,11 @@ void releaseMenuId(long long id);
 ItemBase* menuItemById(long long id);
 void trackMenuItem(ItemBase& item);
 void forgetMenuItem(ItemBase& item);
+
+// How many levels the builder functions keep open: the plain ones (MENUBEGIN .. MENUEND) and
+// the owner-drawn ones (C5MENUBEGIN .. C5MENUEND). The menu being built is the kind that has one.
+std::size_t plainMenuLevelsOpen();
+std::size_t ownerDrawnMenuLevelsOpen();
 
 void bindMenus(xb::Runtime& runtime);
 void bindC5Menus(xb::Runtime& runtime);

@@ -16,6 +16,8 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/connection_registry.h"
+#include "data/dictionary.h"
 #include "data/open_table.h"
 #include "data/table.h"
 #include "platform/host/environment.h"
@@ -180,8 +182,22 @@ void storeWorkstationTasks() {
 
 enum class Users { some, none, unreadable };
 
+// Whether the user's data source lacks the user table (under its name in the database). The data
+// layer would report that on each try of the read; the login says it once, its own way.
+bool userTableMissing() {
+    const Text dsn = data::dataSourceOf("VXUSUARIOS"_t, false, false);
+    if (dsn.empty()) return false;
+    Text stored = "VXUSUARIOS"_t;
+    if (auto row = data::loadedTableRow(stored))
+        if (Value alias = row->at1(data::tabAlias); alias.isText() && !alias.text().trimmed().empty())
+            stored = alias.text().trimmed();
+    Value connection = data::openDataSource(dsn);
+    return connection.isObject() && !data::tableExistsOn(connection, stored);
+}
+
 // Whether the user table holds a user. Only a read that succeeded and found no row is "none".
 Users userTable() {
+    if (userTableMissing()) return Users::unreadable;
     Value opened = data::openTable(Value("SELECT OPE_NOMBRE,OPE_CLAVE FROM VXUSUARIOS LIMIT 1"_t),
                                    Value(true), Value(), Value(), Value(), Value(), Value(), Value());
     auto* table = dynamic_cast<data::TTable*>(opened.object());
@@ -197,6 +213,12 @@ Users userTable() {
 [[noreturn]] void endProgram() {
     call("SALIR", {Value(), Value(false)});
     throw Quit(runtime().exitCode); // SALIR ends the process; should it come back, so does this
+}
+
+// A login that cannot go on: one box, under the title that says the program closes, then SALIR.
+[[noreturn]] void endWithMessage(const Text& text) {
+    core::upcall::showError(text, textOf(member("cVxSys")).trimmed() + message(" será Cerrado "_t, 332));
+    endProgram();
 }
 
 // ---- the form ----
@@ -469,9 +491,7 @@ Value getUsuario(bool messages, Text topic, Value passed) {
 
     switch (userTable()) {
     case Users::unreadable:
-        core::upcall::showError("No fue posible leer la tabla de Usuarios VXUSUARIOS"_t,
-                                textOf(member("cVxSys")).trimmed() + message(" será Cerrado "_t, 332));
-        endProgram();
+        endWithMessage(message("No fue posible leer la tabla de Usuarios VXUSUARIOS"_t, 0));
     case Users::none:
         if (messages) core::upcall::showError(message("No hay Usuarios Registrados"_t, 320), Text());
         assign("cUsuario", Value("00"_t));
@@ -501,7 +521,14 @@ Value getUsuario(bool messages, Text topic, Value passed) {
     assign("cGet_Usuario", Value(textOf(memberOf(form, "cGetUsuario")).trimmed()));
     assign("cGet_Clave", Value(textOf(memberOf(form, "cGetClave")).trimmed()));
     rememberCompanyChoice();
-    installationScript("GETUSUARIO", {passed});
+    // What the session may do is the script's to set; one that fails, or is not there, leaves a
+    // session nobody set up, and the program ends.
+    if (!truthOf(installationScript("GETUSUARIO", {passed}))) {
+        assign("lVxXbase", keepXbase);
+        Text why = message("No fue posible iniciar la sesión de "_t, 0) + textOf(member("cGet_Usuario"));
+        if (Text error = textOf(member("cScriptErr")).trimmed(); !error.empty()) why += "\r\n" + error;
+        endWithMessage(why);
+    }
     call("SQLUPDATE", {Value("VXUSUARIOS"), Value("OPE_IP"), member("cIpLocal"),
                        Value("OPE_NUMERO" + core::comparison("=", member("cUsuario")))});
     if (truthOf(member("lIniTracer")) && textOf(member("cFileToScr")).trimmed().empty())

@@ -37,6 +37,16 @@ bool dayAllowed(const Array& hours) {
     return true;
 }
 
+// The text between the two times: the morning's (message 664), whose "am" the afternoon reads as
+// "pm", so that a translation of that one message serves both halves of the day.
+Text untilText(bool afternoon) {
+    Text text = message("am. Hasta: ", 664);
+    if (!afternoon) return text;
+    if (std::size_t at = text.find("am"); at != Text::npos)
+        return text.substr(0, at) + "pm" + text.substr(at + 2);
+    return text;
+}
+
 void refuse(bool showMessages, const Text& text, const Text& title) {
     assign("lHorario", Value(false));
     if (showMessages) core::showErrorMessage(Value(text), Value(title));
@@ -47,6 +57,11 @@ void refuse(bool showMessages, const Text& text, const Text& title) {
 bool checkAllowedHours(bool showMessages, const Text& key) {
     assign("lHorario", Value(true));
     core::upcall::runScript("AUDITARMNU", {Value(key)});
+    return withinAllowedHours(showMessages);
+}
+
+bool withinAllowedHours(bool showMessages) {
+    assign("lHorario", Value(true));
     Value given = setting("aHorario");
     if (!given.isArray() || given.array().empty()) return true;
     Array hours = given.array();
@@ -63,9 +78,8 @@ bool checkAllowedHours(bool showMessages, const Text& key) {
     if (clock >= from && clock <= to) return true;
     const char* half = afternoon ? "pm" : "am";
     refuse(showMessages,
-           message("Horario Permitido : Desde :", 663) + from +
-               message(afternoon ? "pm. Hasta: " : "am. Hasta: ", 664) + to + Text(half) + "\r\n" +
-               message("Todas las Opciones están Bloquadas, Excepto: Salir", 665),
+           message("Horario Permitido : Desde :", 663) + from + untilText(afternoon) + to + Text(half) +
+               "\r\n" + message("Todas las Opciones están Bloquadas, Excepto: Salir", 665),
            message("Horario No Permitido ", 666) + now);
     return false;
 }

@@ -75,14 +75,43 @@ Text pictureFile(const Text& stored) {
     return textSetting("cPathBmp") + Text(path);
 }
 
-// A button's action: the named value "cBOTBAR" is "00" while the action runs in the error trap.
+// Whether an action leaves the program or switches application (SALIR, VXFIN, BUILDMENU): the
+// allowed hours never stop those, as they do not stop the menu's exit and applications.
+bool leavesOrSwitches(const Text& action) {
+    const Text text = action.upper();
+    for (const char* name : {"SALIR(", "VXFIN", "BUILDMENU("})
+        if (text.find(name) != Text::npos) return true;
+    return false;
+}
+
+// A button's action: outside the allowed hours it stops with the refusal's message, as a menu
+// entry does; otherwise the named value "cBOTBAR" is "00" while the action runs in the error trap.
 Value buttonAction(const Text& action) {
+    const bool alwaysAllowed = leavesOrSwitches(action);
     return Value(Block::native(
-        [action](Args) -> Value {
+        [action, alwaysAllowed](Args) -> Value {
+            if (!alwaysAllowed && !withinAllowedHours(true)) return Value(false);
             call("VP", {Value("cBOTBAR"), Value("00")});
             return call("EJEC_DEF", {Value(action), Value(), Value(), Value(false)});
         },
         "{|| VP(\"cBOTBAR\", \"00\"), EJEC_DEF(...)}"));
+}
+
+// A button's condition: none when empty; a text that does not compile gives a block that is
+// always false, so that the button is disabled rather than left without a condition.
+Value conditionOf(const Text& condition) {
+    if (condition.empty()) return Value();
+    Value compiled = call("BLOQUECOD", {Value(condition)});
+    if (compiled.isBlock()) return compiled;
+    return Value(Block::native([](Args) { return Value(false); }, "{|| .F. }"));
+}
+
+// The condition a button is given: the bar's own block, evaluated so that one that raises or
+// answers no logical disables its button and the bar goes on with the others.
+Value trappedCondition(const Value& condition) {
+    if (!condition.isBlock()) return condition;
+    return Value(Block::native([condition](Args) { return Value(conditionHolds(condition)); },
+                               "{|| lCondition }", {condition}));
 }
 
 void traceRow(const Value& rows) {
@@ -115,7 +144,7 @@ Array loadButtons() {
         add(barAction, buttonAction(trimmedColumn(rows, "BOT_ACCION")));
         add(barToolTip, call("GETFROMVAR", {Value(trimmedColumn(rows, "BOT_TOLTIP"))}));
         add(barPicture, host::fileExists(file.view()) ? Value(file) : Value());
-        add(barCondition, condition.empty() ? Value() : call("BLOQUECOD", {Value(condition)}));
+        add(barCondition, conditionOf(condition));
         if (traced) traceRow(rows);
     }
     sendTo(rows, "End");
@@ -163,7 +192,8 @@ void placeButtons(Value bar, Value moduleGiven, Value buttons, Value width, Valu
     for (std::size_t i = 1; i <= modules.size(); ++i) {
         const Text owner = core::asText(modules.at1(i)).trimmed();
         if (owner != module && owner != "00") continue;
-        newButton({files.at1(i), captions.at1(i), tips.at1(i), bar, actions.at1(i), conditions.at1(i)});
+        newButton({files.at1(i), captions.at1(i), tips.at1(i), bar, actions.at1(i),
+                   trappedCondition(conditions.at1(i))});
     }
 }
 

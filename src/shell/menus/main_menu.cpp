@@ -9,6 +9,7 @@
 #include "shell/menus/menu_parts.h"
 #include "shell/menus/table_menus.h"
 #include "shell/start_up.h"
+#include "ui/menu.h"
 
 namespace shell {
 
@@ -78,7 +79,11 @@ struct Builder {
     Value end() const { return call(ownerDrawn ? "C5MENUEND" : "MENUEND"); }
 };
 
+// The builder of the menu level being built, for HACERMENU, ADDMDI and ADDHELP called by a
+// script: the kind of level that is open, and the settings' look when none (or both) are.
 Builder currentBuilder() {
+    const bool plain = ui::plainMenuLevelsOpen() > 0, ownerDrawn = ui::ownerDrawnMenuLevelsOpen() > 0;
+    if (plain != ownerDrawn) return Builder{ownerDrawn};
     return Builder{flagSetting("lMenuXP", true)};
 }
 
@@ -251,14 +256,16 @@ Value exitOnlyMenu(const Value& window) {
     return b.end();
 }
 
-// The native connection lost (error 2013) is made again before the menu is read.
+// The native connection lost (error 2013, or 2006 when the server closed it) is made again
+// before the menu is read; the window's title says so meanwhile and then reads as it did.
 void reconnectIfLost(const Value& window) {
     Value server = setting("oMySqlCon");
     Value error = sendIfAny(server, "GetErrNo");
-    if (!error.isNumber() || error.integer() != 2013) return;
+    if (!error.isNumber() || (error.integer() != 2013 && error.integer() != 2006)) return;
+    const Value title = sendIfAny(window, "GetText");
     sendIfAny(window, "SetText", {Value(message("Reconectando Servidor", 660))});
     sendIfAny(server, "Reconnect");
-    sendIfAny(window, "SetText", {setting("cVxSys")});
+    sendIfAny(window, "SetText", {title.isText() ? title : setting("cVxSys")});
 }
 
 // The exit entry: the script VXFIN, whatever the hours.

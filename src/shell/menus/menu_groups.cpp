@@ -8,6 +8,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/convert.h"
+#include "platform/xbase/error.h"
 #include "shell/menus/menu_parts.h"
 #include "shell/menus/table_menus.h"
 #include "shell/start_up.h"
@@ -124,15 +125,13 @@ Value actionBlock(const Text& key, const Text& group, const Text& action, bool a
 }
 
 // The condition of an entry: its own text, parenthesised, and the user's menu map. A text that
-// does not compile, or that gives no logical, closes the entry.
+// does not compile, that raises when it runs, or that gives no logical, closes the entry.
 Value conditionBlock(const Text& key, const Text& condition, bool traced) {
     Value compiled = call("BLOQUECOD", {Value(condition)});
     return Value(Block::native(
         [key, compiled, traced](Args) -> Value {
             if (traced) call("SAYMENUCONDIC", {Value(key)});
-            if (!compiled.isBlock()) return Value(false);
-            Value v = compiled.block()();
-            if (!v.isLogical() || !v.logical()) return Value(false);
+            if (!conditionHolds(compiled)) return Value(false);
             return call("ISMAPAMNU", {Value(key)});
         },
         "{|| (" + condition + ") .AND. ISMAPAMNU(" + key + ")}", {compiled}));
@@ -152,6 +151,21 @@ bool sayCondition(Value key) {
 }
 
 } // namespace
+
+bool conditionHolds(const Value& condition) {
+    if (!condition.isBlock()) return false;
+    // With no error block an error breaks at once, without the error system's box: a menu is
+    // being opened, and one entry's fault must not stop the others being enabled or closed.
+    Value saved = runtime().errorBlock;
+    runtime().errorBlock = Value();
+    struct Restore {
+        Value saved;
+        ~Restore() { runtime().errorBlock = saved; }
+    } restore{saved};
+    Value answer, caught;
+    if (!xb::recover([&] { answer = condition.block()(); }, &caught)) return false;
+    return answer.isLogical() && answer.logical();
+}
 
 Array readMenuGroup(const Text& module, const Text& group) {
     Array columns;

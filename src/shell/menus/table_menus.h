@@ -36,9 +36,15 @@ xb::Array readMenuGroup(const xb::Text& module, const xb::Text& group);
 // Start-up calls it once; switching module (BUILDMENU with another module) calls it again.
 void loadMenuGroups(const xb::Text& module);
 
+// Whether a menu entry's or a button's condition holds: a block that answers a true logical. One
+// that raises, or answers anything else, does not: its entry is closed and the others go on.
+bool conditionHolds(const xb::Value& condition);
+
 // REV_HORA(show, key): whether the current time is allowed; records the use through AUDITARMNU
 // and leaves the answer in oVx:lHorario.
 bool checkAllowedHours(bool showMessages, const xb::Text& key);
+// The same check without recording a menu use (the bar's buttons).
+bool withinAllowedHours(bool showMessages);
 
 void bindTableMenus(xb::Runtime& runtime);
 

@@ -2,6 +2,8 @@
 // and the first application, whose action builds its module's menu bar and buttons.
 #include "core/upcalls.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/convert.h"
+#include "script/runner.h"
 #include "shell/menus/table_menus.h"
 #include "shell/start/start_parts.h"
 #include "shell/start_up.h"
@@ -19,10 +21,27 @@ Value column(const Array& group, std::size_t column, std::size_t row) {
 }
 
 // The login: the shell's GETUSUARIO where it is built, else the installation's script of that
-// name; neither means nobody asks, and the start goes on. False is a cancelled login.
-Value login() {
-    if (core::upcall::defined("GETUSUARIO")) return core::upcall::callByName("GETUSUARIO", {});
-    return script("GETUSUARIO");
+// name; neither means nobody asks, and the start goes on. Its answer decides nothing here: false
+// is an empty user table, which logs in as user "00", and a login that fails ends the program
+// inside GETUSUARIO itself.
+void login() {
+    if (core::upcall::defined("GETUSUARIO"))
+        core::upcall::callByName("GETUSUARIO", {});
+    else
+        script("GETUSUARIO");
+}
+
+// A start script whose false answer ends the program (VXINI, VXINIEMP), run as EJECUTAR runs it
+// (a row of the script table will do). One the installation does not supply counts as false,
+// and says so.
+bool startScriptAllows(std::string_view name) {
+    if (!script::installationScriptFound(Text(name))) {
+        core::upcall::showError("Programa "_t + Text(name) + " no Existe",
+                                textOf(member("cVxSys")).trimmed() + message(" será Cerrado ", 332));
+        return false;
+    }
+    std::vector<Value> none;
+    return !isFalse(script::runByName(Text(name), Args(none)));
 }
 
 // The frame becomes the default window when it gains or loses the focus.
@@ -53,10 +72,12 @@ void firstApplication(const Value& frame) {
     const Array group = applications.array();
     const Value captions = group.size() >= grpCaption ? group[grpCaption - 1] : Value();
     const std::size_t rows = captions.isArray() ? captions.array().size() : 0;
+    // The user's maps are read first: an application that the map forbids is not the first.
+    callIfDefined("LEEMAPAS", {}, Value());
     for (std::size_t row = 0; row < rows; ++row) {
         if (!isTrue(column(group, grpActive, row))) continue;
         Value condition = column(group, grpCondition, row);
-        if (condition.isBlock() && !isTrue(condition.block()())) continue;
+        if (condition.isBlock() && !conditionHolds(condition)) continue;
         sendIfObject(frame, "SetMenu", {Value()});
         assign("cModulo", column(group, grpModule, row));
         if (Value action = column(group, grpAction, row); action.isBlock()) action.block()();
@@ -70,10 +91,10 @@ void runSystem(const Text&) {
     progress(message("Cargando, Por Favor Espere", 100));
     assign("cModulo", Value("01"));
     loadMenuGroups("01");
-    if (isFalse(script("VXINI"))) salir(false);
-    if (isFalse(login())) salir(false);
+    if (!startScriptAllows("VXINI")) salir(false);
+    login();
     assign("cModulo", Value("01"));
-    if (isFalse(script("VXINIEMP"))) salir(false);
+    if (!startScriptAllows("VXINIEMP")) salir(false);
     const Value frame = member("oFrameVx");
     focusHandlers(frame);
     firstApplication(frame);

@@ -135,9 +135,22 @@ FUNCTION WrongThenRight(oStart)
 RETURN NIL
 
 // A form that should have closed and did not is closed, failing the case, rather than left
-// waiting for keys that never come.
+// waiting for keys that never come. The block runs after this function has returned, so it finds
+// the form through a public list, by its place there.
 FUNCTION Unstick(oForm)
-   LATER({|| IIf(ISWINDOW(oForm:oDlg:hWnd), (CHECK(.F., "the form closed"), oForm:oDlg:End()), NIL)}, 300)
+   IF Type("aStuck") != "A"
+      PUBLIC aStuck := {}
+   ENDIF
+   AAdd(aStuck, oForm)
+   LATER(&("{|| StillOpen(" + LTrim(Str(Len(aStuck))) + ")}"), 300)
+RETURN NIL
+
+FUNCTION StillOpen(n)
+   LOCAL oForm := aStuck[n]
+   IF ValType(oForm:oDlg) == "O" .AND. ISWINDOW(oForm:oDlg:hWnd)
+      CHECK(.F., "the form closed")
+      oForm:oDlg:End()
+   ENDIF
 RETURN NIL
 
 // LUIS, scrambled, in one company, with the layout file, the trace box ticked and the keyboard
@@ -205,7 +218,8 @@ FUNCTION OwnAndEmpty()
    FillUsers()
 RETURN NIL
 
-// A cancel, and a user table that cannot be read, end the program.
+// A cancel, a session that the installation's GETUSUARIO does not set up, and a user table that
+// cannot be read, end the program.
 FUNCTION Refusals()
    LOCAL nStatus
    oVx:aLog := {}
@@ -225,16 +239,64 @@ FUNCTION Refusals()
    CHECK(nStatus != NIL .AND. "Brivant será Cerrado" $ LASTBOX()[1] .AND. AScan(oVx:aLog, "pclog1") == 0, ;
          "Esc closes the form as Salir does: the program ends")
 
+   FailedSession()
+
    MYSQLINI(.T.)
    Server({"RENAME TABLE cfgdb.VXUSUARIOS TO cfgdb.VXUSUARIOS_X"})
    oVx:aLog := {}
    oVx:cUsuario := "02"
-   AEval(Array(6), {|| BOXANSWER(1)})
+   BOXANSWER(1)
    nStatus := QUITS({|| GETUSUARIO()})
    CHECK(nStatus != NIL, "a user table that cannot be read ends the program")
-   CHECK("No fue posible leer la tabla de Usuarios" $ LASTBOX()[1], "... saying so: " + LASTBOX()[1])
+   CHECK("No fue posible leer la tabla de Usuarios" $ LASTBOX()[1] .AND. "será Cerrado" $ LASTBOX()[2], ;
+         "... saying so in one box: " + LASTBOX()[1])
    CHECK(AScan(oVx:aLog, "pclog1") == 0 .AND. oVx:cUsuario == "02", "... and logs in nobody: " + oVx:cUsuario)
    Server({"RENAME TABLE cfgdb.VXUSUARIOS_X TO cfgdb.VXUSUARIOS"})
+RETURN NIL
+
+// ANA passes the check, but the installation's GETUSUARIO raises, or answers false: the session
+// nobody set up ends, in one box, before her address is written.
+FUNCTION FailedSession()
+   LOCAL aCases := {{"raises", "   NOEXISTEFUNCION()"}, {"answers false", "   RETURN .F."}}, n, nStatus
+   Server({"UPDATE cfgdb.VXUSUARIOS SET OPE_IP=''"})
+   FOR n := 1 TO Len(aCases)
+      MYSQLINI(.T.)
+      SHUTDOWNSCR("GETUSUARIO")
+      FErase("VXXBASE\GETUSUARIO.ZXB")
+      WriteScript("GETUSUARIO", {"FUNCTION GETUSUARIO(lValue)", aCases[n][2], "RETURN .T."})
+      oVx:aLog := {}
+      oVx:cUsuario := "00"
+      oFrmClave := NIL
+      LATER({|| LogInAsAna()}, 50)
+      BOXANSWER(1)
+      nStatus := QUITS({|| GETUSUARIO()})
+      CHECK(nStatus != NIL .AND. "No fue posible iniciar la sesión de ana" $ LASTBOX()[1] .AND. "será Cerrado" $ LASTBOX()[2], ;
+            "a GETUSUARIO that " + aCases[n][1] + " ends the program, saying so once: " + LASTBOX()[1])
+      CHECK(AScan(oVx:aLog, "pclog1") > 0 .AND. Stored("VXUSUARIOS", "OPE_IP", "OPE_NUMERO='01'") == "", ;
+            "... after the sign-on, with no address written")
+   NEXT
+   SHUTDOWNSCR("GETUSUARIO")
+   FErase("VXXBASE\GETUSUARIO.ZXB")
+   MemoWrit("SCRIPT\GETUSUARIO.SCR", FromUtf8(MemoRead(GetEnv("INCLUDE") + "/../SCRIPT/GETUSUARIO.SCR")))
+RETURN NIL
+
+// Once the form stands (the steps before it may run the loop that LATER waits for).
+FUNCTION LogInAsAna()
+   LOCAL oForm := oFrmClave
+   IF ValType(oForm) != "O" .OR. ValType(oForm:oDlg) != "O" .OR. !ISWINDOW(oForm:oDlg:hWnd)
+      LATER({|| LogInAsAna()}, 50)
+      RETURN NIL
+   ENDIF
+   oForm:oGetUsuario:SetFocus()
+   PUMP()
+   TYPE("ana")
+   KEY(9)
+   TYPE("clave1")
+   KEY(13)
+   PUMP()
+   KEY(13)
+   PUMP()
+   Unstick(oForm)
 RETURN NIL
 
 #include "login.ch"
