@@ -131,6 +131,11 @@ public:
             // Move and resize belong to the window itself, not to what it contains.
             if (object != r->outer) return false;
             break;
+        case QEvent::Close:
+            // A window of Qt's own that one of ours owns (a message box, a picker) closes by
+            // itself: its closing is no close request of the owner's.
+            if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow() && w != r->outer) return false;
+            break;
         default:
             break;
         }

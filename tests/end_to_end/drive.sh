@@ -1,0 +1,359 @@
+#!/bin/bash
+# Drives the program itself, build/brivant on the laid-out demo, as a user would: on a display of
+# its own (Xvfb with openbox) with xdotool's keys and clicks, against a MariaDB server of its own.
+#   drive.sh PROGRAM LAY-OUT-DEMO SERVER-SCRIPT SCREENSHOTS
+# It checks that a cold start runs the installation's scripts in order, a wrong password keeps
+# the login form and a cancel ends the program, a menu opens the customer form and a customer
+# typed there is in MariaDB, the exit clears OPE_ACTIVO and ends with 0, the restricted user
+# cannot run a forbidden menu entry, a failing menu action shows its alert and leaves the menus
+# and the timers working, and an unreachable server is said, not waited for. Every step leaves a
+# screenshot in SCREENSHOTS; a failing one leaves one named for it.
+set -u
+program=$(realpath "$1")
+layout=$2
+server_script=$3
+shots=$4
+work=$(mktemp -d)
+server=$work/server
+inst=$work/demo
+failures=0
+mkdir -p "$shots"
+rm -f "$shots"/drive_*.png
+
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null
+    "$server_script" stop "$server" >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shot NAME: the screen, once a window just shown has had its moment to paint.
+shot() { sleep 1; import -window root "$shots/drive_$1.png" 2>/dev/null; }
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+    shot "failed_$failures"
+}
+sql() {
+    mariadb --no-defaults --socket="$server/mariadb.sock" --user=root --batch --skip-column-names -e "$1" 2>&1
+}
+expect_sql() {
+    local got
+    got=$(sql "$1")
+    [ "$got" = "$2" ] || fail "$3: got '$got', wanted '$2'"
+}
+
+# A display of our own, with a window manager.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xserver=$!
+exec 3>&-
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+
+# The server and the demo on it.
+"$server_script" start "$server" >/dev/null || { echo "FAIL: no server" >&2; exit 1; }
+"$layout" "$program" "$server" "$inst" || { echo "FAIL: the lay-out failed" >&2; exit 1; }
+
+# The test's own additions to its copy of the demo: the start-up scripts log their names in
+# TEMP/ORDEN.TXT before running as the demo has them; SETBMPFRAME also starts a timer that
+# writes the time each second; a Macros entry runs a script that fails.
+for name in INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VALIDUSUARIO VXPCLOGCREA GETUSUARIO \
+    VXINIEMP APLCOMERCIAL SETBMPFRAME PROMINIMO CLIPROVIN VXFIN; do
+    mv "$inst/SCRIPT/$name.SCR" "$inst/SCRIPT/${name}_DEMO.SCR"
+    rm -f "$inst/VXXBASE/$name.ZXB" "$inst/VXXBASE/$name.ZXBX"
+    extra=
+    [ "$name" = SETBMPFRAME ] && extra='   VXSETTIMER({|| MemoWrit("TEMP\TICK.TXT", Str(Seconds()))}, "PRUEBA", 1)'
+    printf '%s\r\n' "FUNCTION $name(a, b, c)" \
+        "   MemoWrit(\"TEMP\\ORDEN.TXT\", MemoRead(\"TEMP\\ORDEN.TXT\") + \"$name\" + Chr(13) + Chr(10))" \
+        "$extra" "RETURN EJECUTAR(\"${name}_DEMO\", a, b, c)" >"$inst/SCRIPT/$name.SCR"
+done
+sql "INSERT INTO vxconfig.VXMENU VALUES ('00', 'M', '02', 'M002', 'Prueba de fallo', '', 'NOEXISTE(1)', '', 'N', '', 0)"
+
+# ink X Y: how many black pixels the screen shows in the strip of an item's text (180 by 16
+# at that point): an enabled item is written in black, a disabled one in grey.
+ink() { import -window root -crop "180x16+$1+$2" -depth 8 txt:- 2>/dev/null | grep -c '#000000'; }
+
+order() { tr -d '\r' <"$inst/TEMP/ORDEN.TXT" 2>/dev/null | paste -sd' '; }
+
+# wait_window REGEX [SECONDS]: the id of the first window whose name matches, or nothing. A
+# search that a window closing under it breaks off is made again.
+wait_window() {
+    local until=$((SECONDS + ${2:-20})) w
+    while [ $SECONDS -lt $until ]; do
+        w=$(timeout $((until - SECONDS + 1)) xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+# gone REGEX [SECONDS]: true once no visible window's name matches.
+gone() {
+    local until=$((SECONDS + ${2:-10}))
+    while [ $SECONDS -lt $until ]; do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+# ended [SECONDS]: true once the program has ended; leaves its exit status in $status.
+ended() {
+    local until=$((SECONDS + ${1:-20}))
+    while [ $SECONDS -lt $until ]; do
+        if ! kill -0 "$app" 2>/dev/null; then
+            wait "$app"
+            status=$?
+            app=
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+start() {
+    (cd "$inst" && exec "$program" >>"$work/program.log" 2>&1) &
+    app=$!
+}
+# answered REGEX WHAT: a window of that name shows and Return closes it.
+answered() {
+    local w
+    w=$(wait_window "$1" 10)
+    [ -n "$w" ] || { fail "$2 showed nothing"; return 1; }
+    xdotool windowactivate --sync "$w" 2>/dev/null
+    xdotool key Return
+    gone "$1" 5 || fail "$2: its window stays"
+}
+# click WINDOW X Y: a click at a point of the window, after the pointer rested there.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.3
+    xdotool click 1
+}
+# login NAME PASSWORD: types them on the login form and enters with the Ingresar button.
+login() {
+    local form
+    form=$(wait_window '^Seguridad de Acceso  Servidor' 30)
+    [ -n "$form" ] || { fail "no login form"; return 1; }
+    xdotool windowactivate --sync "$form" 2>/dev/null
+    sleep 0.3
+    xdotool type --delay 20 "$1"
+    xdotool key Tab
+    xdotool type --delay 20 "$2"
+    enter "$form"
+}
+# enter FORM: Enter leaves the password for Ingresar, and Enter there enters.
+enter() {
+    xdotool key Return
+    sleep 0.5
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key Return
+}
+# main_window NAME: the main window once it shows the user's name.
+main_window() {
+    wait_window "^Distribuciones Ebro .*\[$1\]\$" 30
+}
+# Positions on the main window: the menu bar's groups and the bar's exit button.
+menu() { click "$frame" "$1" 9; sleep 0.6; }
+MACROS=35
+FICHEROS=232
+SALIR_X=183
+SALIR_Y=27
+
+# 1. A cold start, a wrong password, the right one.
+rm -f "$inst"/VXCONFIG.chk "$inst"/VXDATA.chk "$inst/TEMP/ORDEN.TXT"
+start
+if login ADMIN mala; then
+    box=$(wait_window '^Seguridad de Acceso$' 10)
+    [ -n "$box" ] || fail "a wrong password is not refused"
+    shot wrong_password
+    xdotool key Return
+    gone '^Seguridad de Acceso$' 5 || fail "the refusal's box stays"
+    [ -n "$(wait_window '^Seguridad de Acceso  Servidor' 5)" ] || fail "a wrong password closed the login form"
+    [ "$(order)" = "INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VALIDUSUARIO" ] ||
+        fail "the start-up scripts up to the login ran as: $(order)"
+    xdotool key shift+Tab End
+    for _ in 1 2 3 4; do xdotool key BackSpace; done
+    xdotool type --delay 20 ebro2025
+    enter "$(wait_window '^Seguridad de Acceso  Servidor' 5)"
+    frame=$(main_window ADMIN)
+    [ -n "$frame" ] || fail "the right password did not log in"
+fi
+sleep 1
+shot main_window
+expected="INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VALIDUSUARIO VALIDUSUARIO VXPCLOGCREA GETUSUARIO VXINIEMP APLCOMERCIAL SETBMPFRAME"
+[ "$(order)" = "$expected" ] || fail "a cold start ran: $(order); wanted: $expected"
+[ -e "$inst/VXCONFIG.chk" ] || fail "the cold start wrote no configuration marker"
+expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 1 "the logged-in user is active"
+
+if [ -n "${frame:-}" ]; then
+    # 2. Ficheros > Clientes opens the customer form; a customer typed there is saved.
+    menu $FICHEROS
+    shot files_menu
+    click "$frame" 265 33
+    sleep 1.5
+    shot customer_form
+    click "$frame" 27 127 # Incluir
+    sleep 1
+    click "$frame" 360 215 # Nombre
+    xdotool type --delay 20 "Vinoteca El Calado"
+    xdotool key Return
+    click "$frame" 448 305 # Población
+    xdotool type --delay 20 "Nájera"
+    xdotool key Return
+    sleep 0.3
+    shot customer_typed
+    click "$frame" 27 127 # Grabar
+    sleep 1.5
+    expect_sql "SELECT CLI_NOMBRE, CLI_CIUDAD FROM vxdata.CLIENTES WHERE CLI_CODIGO='000011'" \
+        $'Vinoteca El Calado\tNájera' "the customer typed on the form"
+
+    # 3. The allowed entry runs for the manager.
+    menu $FICHEROS
+    click "$frame" 300 91
+    sleep 0.6
+    shot quick_queries_admin
+    [ "$(ink 404 109)" -gt 50 ] || fail "Productos bajo mínimo is not shown enabled to the manager"
+    click "$frame" 490 117
+    answered '^Productos bajo m' "Productos bajo mínimo for the manager"
+    grep -q PROMINIMO "$inst/TEMP/ORDEN.TXT" || fail "the manager could not run Productos bajo mínimo"
+
+    # 4. A failing menu action: its alert, then the menus and the timer still work.
+    menu $MACROS
+    click "$frame" 60 59
+    alert=$(wait_window '^Precauci' 10)
+    [ -n "$alert" ] || fail "the failing action showed no alert"
+    shot failed_action
+    xdotool key Return
+    gone '^Precauci' 5 || fail "the alert stays"
+    before=$(cat "$inst/TEMP/TICK.TXT" 2>/dev/null)
+    sleep 2.5
+    [ "$(cat "$inst/TEMP/TICK.TXT" 2>/dev/null)" != "$before" ] || fail "the timer stopped after the failing action"
+    menu $FICHEROS
+    click "$frame" 300 91
+    sleep 0.6
+    click "$frame" 490 91
+    answered '^Clientes por provincia' "Clientes por provincia after the failing action"
+    grep -q CLIPROVIN "$inst/TEMP/ORDEN.TXT" || fail "the menus stopped working after the failing action"
+    shot after_failure
+
+    # 5. Salir, refused and then accepted: asked once each; OPE_ACTIVO cleared, status 0.
+    click "$frame" $SALIR_X $SALIR_Y
+    box=$(wait_window '^Salir del Sistema$' 10)
+    [ -n "$box" ] || fail "Salir asked nothing"
+    shot exit_question
+    xdotool key Return # No, the default
+    gone '^Salir del Sistema$' 5 || fail "declining the exit asked again"
+    [ -n "$(xdotool search --onlyvisible --name '^Salir del Sistema$' 2>/dev/null)" ] && xdotool key Return
+    kill -0 "$app" 2>/dev/null || fail "declining the exit ended the program"
+    expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 1 "a declined exit leaves the user active"
+    click "$frame" $SALIR_X $SALIR_Y
+    box=$(wait_window '^Salir del Sistema$' 10)
+    [ -n "$box" ] || fail "the program stopped answering after a declined exit"
+    xdotool key Left Return # Sí
+    if ended 15; then
+        [ "$status" = 0 ] || fail "the exit ended with status $status"
+    else
+        fail "the accepted exit did not end the program"
+        while [ -n "$(xdotool search --onlyvisible --name '^Salir del Sistema$' 2>/dev/null)" ]; do
+            fail "the exit asked once more"
+            xdotool key Return
+            sleep 0.5
+        done
+    fi
+    expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 0 "the exit clears OPE_ACTIVO"
+fi
+[ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
+
+# 6. The restricted user: Productos bajo mínimo is out of reach; the window manager's close
+# (Alt+F4) asks through VXFIN and ends the program.
+: >"$inst/TEMP/ORDEN.TXT"
+start
+login MARTA ventas
+frame=$(main_window MARTA)
+if [ -n "$frame" ]; then
+    sleep 1
+    menu $FICHEROS
+    click "$frame" 300 91
+    sleep 0.6
+    shot quick_queries_restricted
+    [ "$(ink 404 109)" = 0 ] || fail "Productos bajo mínimo is not shown disabled to the restricted user"
+    [ "$(ink 404 83)" -gt 50 ] || fail "Clientes por provincia is not shown enabled to the restricted user"
+    click "$frame" 490 117
+    sleep 1.5
+    grep -q PROMINIMO "$inst/TEMP/ORDEN.TXT" && fail "the restricted user ran Productos bajo mínimo"
+    xdotool key Escape Escape
+    sleep 0.3
+    xdotool windowactivate --sync "$frame" 2>/dev/null
+    xdotool key alt+F4
+    box=$(wait_window '^Salir del Sistema$' 10)
+    [ -n "$box" ] || fail "Alt+F4 asked nothing"
+    xdotool key Left Return
+    if ended 15; then
+        [ "$status" = 0 ] || fail "Alt+F4 ended with status $status"
+    else
+        fail "Alt+F4 accepted did not end the program"
+    fi
+    expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='02'" 0 "Alt+F4 clears OPE_ACTIVO"
+else
+    fail "MARTA could not log in"
+fi
+[ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
+
+# 7. A cancelled login ends the program.
+start
+form=$(wait_window '^Seguridad de Acceso  Servidor' 30)
+if [ -n "$form" ]; then
+    xdotool windowactivate --sync "$form" 2>/dev/null
+    sleep 0.3
+    xdotool key Escape
+    box=$(wait_window 'será Cerrado|^$' 10)
+    shot login_cancelled
+    xdotool key Return
+    if ended 15; then
+        [ "$status" = 0 ] || fail "a cancelled login ended with status $status"
+    else
+        fail "a cancelled login did not end the program"
+    fi
+else
+    fail "no login form for the cancel"
+fi
+[ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
+
+# 8. The server is gone: the program says so within seconds, offers its connection settings,
+# and ends when they are closed.
+"$server_script" halt "$server" >/dev/null
+start
+said=$(wait_window '^MYSQLSTART$' 30)
+[ -n "$said" ] || fail "an unreachable server was not said within 30 seconds"
+shot server_unreachable
+until=$((SECONDS + 60))
+settings=0
+while kill -0 "$app" 2>/dev/null && [ $SECONDS -lt $until ]; do
+    box=$(xdotool search --onlyvisible --name '^(MYSQL|Conexi)' 2>/dev/null | head -1)
+    if [ -n "$box" ]; then
+        case $(xdotool getwindowname "$box") in Conexi*) settings=1 ;; esac
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        xdotool key Escape
+    fi
+    sleep 0.5
+done
+[ $settings = 1 ] || fail "the connection settings were not offered"
+ended 5 || fail "with the server unreachable the program did not end within a minute"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed; the program said:" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+echo "drive: all checks passed"
