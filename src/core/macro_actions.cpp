@@ -14,17 +14,6 @@ using namespace xb;
 
 namespace {
 
-// Runs body with no error block, so that an error breaks at once with its error object.
-template <class F> bool quietly(F&& body, Value* caught) {
-    Value saved = runtime().errorBlock;
-    runtime().errorBlock = Value();
-    struct Restore {
-        Value saved;
-        ~Restore() { runtime().errorBlock = saved; }
-    } restore{saved};
-    return xb::recover(std::forward<F>(body), caught);
-}
-
 // The error system's text for an error object; its description while that system is not loaded.
 Text errorMessage(const Value& error) {
     if (upcall::defined("ERRORMESSAGE")) {

@@ -26,18 +26,7 @@ enum Slot : std::size_t {
     sCount = 20
 };
 
-// Runs body with no error block, so that an error breaks out of it; false when one did, its error
-// object in *caught.
-template <class F> bool quietly(F&& body, xb::Value* caught) {
-    xb::Runtime& rt = xb::runtime();
-    struct Restore {
-        xb::Runtime& rt;
-        xb::Value saved;
-        ~Restore() { rt.errorBlock = saved; }
-    } restore{rt, rt.errorBlock};
-    rt.errorBlock = xb::Value();
-    return xb::recover(std::forward<F>(body), caught);
-}
+using xb::quietly;
 
 long long number(const xb::Value& v, long long fallback = 0);
 // A block that always answers the same value, shown as `text`.

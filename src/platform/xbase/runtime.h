@@ -197,6 +197,20 @@ inline Runtime& runtime() {
     return Runtime::current();
 }
 
+// Evaluates body with no error block, so that an error breaks out of it at once instead of
+// reaching the application's handler; false when one did, its error object in *caught. The
+// block is put back on every way out.
+template <class F> bool quietly(F&& body, Value* caught) {
+    Runtime& rt = runtime();
+    struct Restore {
+        Runtime& rt;
+        Value saved;
+        ~Restore() { rt.errorBlock = saved; }
+    } restore{rt, rt.errorBlock};
+    rt.errorBlock = Value();
+    return recover(std::forward<F>(body), caught);
+}
+
 // A call's frame is pushed and popped inline: script calls make one each.
 inline CallScope::CallScope(Symbol* name, Args args, bool procedure) {
     Runtime& rt = runtime();

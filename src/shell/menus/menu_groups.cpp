@@ -156,14 +156,8 @@ bool conditionHolds(const Value& condition) {
     if (!condition.isBlock()) return false;
     // With no error block an error breaks at once, without the error system's box: a menu is
     // being opened, and one entry's fault must not stop the others being enabled or closed.
-    Value saved = runtime().errorBlock;
-    runtime().errorBlock = Value();
-    struct Restore {
-        Value saved;
-        ~Restore() { runtime().errorBlock = saved; }
-    } restore{saved};
     Value answer, caught;
-    if (!xb::recover([&] { answer = condition.block()(); }, &caught)) return false;
+    if (!xb::quietly([&] { answer = condition.block()(); }, &caught)) return false;
     return answer.isLogical() && answer.logical();
 }
 

@@ -131,19 +131,6 @@ private:
     Text source_;
 };
 
-// Runs `body` with no error block, so that errors break at once instead of reaching the
-// application's handler; restores the block on every way out.
-template <class F> bool quietly(F&& body, Value* caught) {
-    Runtime& rt = runtime();
-    struct Restore {
-        Runtime& rt;
-        Value saved;
-        ~Restore() { rt.errorBlock = saved; }
-    } restore{rt, rt.errorBlock};
-    rt.errorBlock = Value();
-    return recover(std::forward<F>(body), caught);
-}
-
 } // namespace
 
 } // namespace compiler
@@ -178,7 +165,7 @@ Text macroType(const Text& source) {
     if (!root) return "UE";
     Value result;
     Value caught;
-    bool ok = compiler::quietly(
+    bool ok = xb::quietly(
         [&] {
             compiler::Env env;
             result = root->eval(env);
