@@ -11,6 +11,7 @@ FUNCTION Main()
    MakeDir("EDT")
    Reader()
    Fonts()
+   InitIds()
    WriteForm()
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Design(oFrame), oFrame:End()}
@@ -50,6 +51,42 @@ FUNCTION Fonts()
    CHECK(oVx:lHacked == NIL, "a FONT text is never run")
    oFont := OFONT(aCases[1][1])
    CHECKEQ(OFONT(CFONT(oFont)):cParam, oFont:cParam, "a font's text gives the same font back")
+RETURN NIL
+
+// nInitId is each control's own: AUTOID stores the id there and in nResult, an id the script fixed
+// in 10000-10100 stays (and its layout line applies), one outside is renumbered, and PUTCONTROLS
+// leaves a control whose nInitId is 0. A control with no id of its own reads the class counter.
+FUNCTION InitIds()
+   LOCAL oForm, oDlg, aGets := {}, aIds := {}, oFresh, nFresh, i
+
+   MemoWrit("EDT\IDS.EDT", "TDIALOG|1|0|0|300|200|||0|1|Ids||" + CRLF + ;
+            "TGET|5|100|20|99|23|||0|1|||" + CRLF + "TGET|10050|130|20|99|23|||0|1|||" + CRLF + ;
+            "TGET|15|160|20|99|23|||0|1|||" + CRLF + "TSAY|5|190|20|99|23|||0|1|Etiqueta||" + CRLF)
+   oForm := VXEDIT():New("Ids", "EDT\IDS.EDT", "oFrmIds", .T., .T.)
+   oDlg := oForm:oDlg
+   FOR i := 1 TO 3
+      AAdd(aGets, TGet():New(10 * i, 10, {|u| "x"}, oDlg, 120, 24, , , , , , , , .T.))
+   NEXT
+   TSay():New(10, 150, 120, 20, "Etiqueta", oDlg)
+   PUTID(700)
+   oFresh := TGet():New(10, 300, {|u| "y"}, oDlg, 60, 24, , , , , , , , .T.)
+   nFresh := oFresh:nInitId
+   aGets[2]:nInitId := 10050
+   aGets[3]:nInitId := 7
+   CHECKEQ({aGets[1]:nInitId == nFresh, aGets[2]:nInitId, aGets[3]:nInitId}, {.T., 10050, 7}, ;
+           "an id given to one control is its own, the others read the counter")
+   CHECK(nFresh >= 700, "the counter is PUTID's and GetNewId's: " + LTrim(Str(nFresh)))
+   oVx:aId := {}
+   AUTOID(oDlg)
+   AEval(oDlg:aControls, {|o| AAdd(aIds, {o:ClassName(), o:nInitId, o:nResult})})
+   CHECKEQ(aIds, {{"TGET", 5, 5}, {"TGET", 10050, 10050}, {"TGET", 15, 15}, {"TSAY", 5, 5}, {"TGET", 20, 20}}, ;
+           "AUTOID stores each id in nInitId and nResult, keeping the one fixed in 10000-10100")
+   LOADFILEEDT("EDT\IDS.EDT", oForm)
+   aGets[1]:nInitId := 0
+   PUTCONTROLS(oDlg, .T., , , , oForm)
+   CHECKEQ({aGets[1]:nTop, aGets[2]:nTop, aGets[3]:nTop, oDlg:aControls[4]:nTop}, {10, 130, 160, 190}, ;
+           "the layout applies by nResult, to the fixed id too, and passes over nInitId 0")
+   oForm:End()
 RETURN NIL
 
 FUNCTION WriteForm()
