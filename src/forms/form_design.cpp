@@ -325,7 +325,20 @@ void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
                         "{|| PUT00(oControl, .F.) }", {held}));
         putMenu(control);
     }
-    if (!main) sendIf(dialog, "Refresh");
+    // A folder page repaints itself whenever it gets or loses the focus, so that what its design
+    // moved or recoloured shows when its tab is chosen again.
+    if (!main) {
+        Value page = dialog;
+        for (const char* handler : {"bGotFocus", "bLostFocus"})
+            setMemberOf(page, handler,
+                        keptBlock(
+                            [](Args, const Kept& kept) {
+                                sendIf(kept[0], "Refresh");
+                                return Value();
+                            },
+                            "{|| oPage:Refresh() }", {page}));
+        sendIf(page, "Refresh");
+    }
 }
 
 // Every folder page of the dialog, with the folder and the page's number.

@@ -105,11 +105,6 @@ FUNCTION WriteForm()
       "RETURN oForm"})
 RETURN NIL
 
-FUNCTION WriteScript(cName, aLines)
-   LOCAL cText := ""
-   AEval(aLines, {|c| cText += c + CRLF})
-RETURN MemoWrit("SCRIPT\" + cName + ".SCR", cText)
-
 // The design submenu's item of that prompt.
 FUNCTION DesignItem(oForm, cPrompt)
    LOCAL oItem, oSub, n
@@ -141,7 +136,7 @@ FUNCTION OpenForm()
 RETURN oForm
 
 FUNCTION Design(oFrame)
-   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines, nFonts, nAt
+   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines, nFonts, nAt, nPaints
 
    // Before the login the form has no design menu, and closing it writes nothing.
    oForm := OpenForm()
@@ -159,7 +154,7 @@ FUNCTION Design(oFrame)
            "AUTOID numbers each class by fives, a folder's page n from n * 100")
    oItem := DesignItem(oForm, "&Ventana Principal  ")
    CHECK(oItem != NIL, "after the login the design menu is there")
-   Eval(oItem:bAction, oItem)
+   CHECK(ChooseItem(oForm:oWnd, "&Ventana Principal  "), "Alt+Minus opens the window's system menu, with the design submenu last")
    CHECKEQ({aC[1]:lDrag, aC[8]:lDrag, oForm:lDesign, oForm:oDlg:Cargo[1]}, {.T., .T., .T., .T.}, "controls of the dialog and its pages are draggable")
    SCREENSHOT(oForm:oWnd:hWnd, "form_layout_design.png")
 
@@ -170,11 +165,21 @@ FUNCTION Design(oFrame)
    PUMP()
    // The first control to show the sizing handles is snapped to the 8-pixel grid.
    CHECKEQ({aC[3]:nTop, aC[3]:nLeft}, {nTop - nTop % 8 + 16, nLeft - nLeft % 8 + 40}, "the label moved by the grid steps dragged")
-   aC[4]:SetOption(2)
-   PUMP()
+   ClickTab(aC[4], 2)
+   CHECKEQ(aC[4]:nOption, 2, "a click on the second tab shows its page")
    DRAG(aC[8]:hWnd, 3, 3, 3 + 24, 3 + 32)
    PUMP()
    CHECKEQ({aC[8]:nTop, aC[8]:nLeft}, {40 + 32, 10 + 24}, "the page's entry moved")
+   // A page in design mode repaints itself when it gets the focus.
+   nPaints := 0
+   aC[4]:aDialogs[2]:bPainted := {|| nPaints++}
+   aC[1]:SetFocus()
+   PUMP()
+   nAt := nPaints
+   aC[4]:aDialogs[2]:SetFocus()
+   PUMP()
+   CHECK(nPaints > nAt, "the page repainted when the focus came to it")
+   aC[4]:aDialogs[2]:bPainted := NIL
    oForm:oWnd:End()
    PUMP()
    cFirst := MemoRead("EDT\FORMA.EDT")
@@ -201,8 +206,7 @@ FUNCTION Design(oFrame)
    CHECKEQ(IIf(nAt > 0 .AND. nAt <= nFonts, oVx:aFonts[nAt]:cParam, NIL), aC[3]:oFont:cParam, "... at its place")
    CHECKEQ({GETNFONT(OFONT('{"Liberation Serif",0,-16,.F.,0,.F.}')), ValType(ATail(oVx:aFonts))}, {nFonts + 1, "O"}, ;
            "a font not there joins as a font object")
-   oItem := DesignItem(oForm, "&Ventana Principal  ")
-   Eval(oItem:bAction, oItem)
+   ChooseItem(oForm:oWnd, "&Ventana Principal  ")
    oForm:oWnd:End()
    PUMP()
    cSecond := MemoRead("EDT\FORMA.EDT")
@@ -218,3 +222,4 @@ FUNCTION Design(oFrame)
    CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing written without a design item")
 RETURN NIL
 
+#include "common.ch"
