@@ -494,14 +494,14 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
         sendIf(dialog, "Refresh");
     });
     if (windowForm)
-        item("&Quitar Modo Diseño  ", ctx, [allPages](const Kept& k) {
+        item("&Quitar Modo Diseño  "_t, ctx, [allPages](const Kept& k) {
             allPages(k, false);
             designMode(k[D], true, false, k[F]);
             sendIf(k[W], "Restore");
             sendIf(k[W], "SetFocus");
         });
     item(
-        "&Restaurar Diseño ", ctx,
+        "&Restaurar Diseño "_t, ctx,
         [file](const Kept& k) {
             const Value& dialog = k[D];
             const Value& form = k[F];

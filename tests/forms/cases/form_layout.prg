@@ -213,6 +213,26 @@ FUNCTION Design(oFrame)
    CHECKEQ(Controls_(cSecond), Controls_(cFirst), "saved again, the controls' lines are the same")
    CHECKEQ(cSecond, cFirst, "... and so is the window's: the two files are identical")
 
+   // Out of design mode by its item, and "Restaurar Diseño" puts the file's layout back and
+   // unmarks the form, which then writes nothing.
+   oForm := OpenForm()
+   aC := Controls(oForm)
+   nTop := aC[1]:nTop
+   nLeft := aC[1]:nLeft
+   ChooseItem(oForm:oWnd, "&Ventana Principal  ")
+   DRAG(aC[1]:hWnd, 5, 5, 5 + 40, 5 + 16)
+   PUMP()
+   CHECK(aC[1]:nLeft != nLeft, "the entry was dragged")
+   CHECK(ChooseItem(oForm:oWnd, "&Quitar Modo Diseño  "), "the menu has Quitar Modo Diseño")
+   CHECKEQ({aC[1]:lDrag, aC[8]:lDrag}, {.F., .F.}, "Quitar Modo Diseño: the dialog's and the pages' controls stand still")
+   BOXANSWER(6)
+   CHECK(ChooseItem(oForm:oWnd, "&Restaurar Diseño "), "the menu has Restaurar Diseño")
+   CHECKEQ({oForm:lDesign, oForm:oDlg:Cargo[1], aC[1]:nTop, aC[1]:nLeft}, {.F., .F., nTop, nLeft}, ;
+           "Restaurar Diseño: the form unmarked, the entry back where the layout has it")
+   oForm:oWnd:End()
+   PUMP()
+   CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing is written after the layout was restored")
+
    // Without a design item used, the save is refused with a message.
    oForm := OpenForm()
    oForm:lDesign := .T.
