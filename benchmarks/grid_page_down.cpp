@@ -1,9 +1,12 @@
 // A page down on the data grid over 1,000,000 rows beside the same over 1,000 rows, for each kind
-// of rows that the grid shows: an array and an indexed DBF work area. A step evaluates only the
-// rows that it shows and reads the key number and count through the blocks without counting, so
-// the longer list should cost no more (target: at most 1.5 times).
+// of rows that the grid shows: an array, an indexed DBF work area and a table object over a query
+// of the private server that ./bench starts. A step evaluates only the rows that it shows and
+// reads the key number and count through the blocks without counting, so the longer list should
+// cost no more (target: at most 1.5 times).
 #include "bench_server.h"
+#include "core/settings.h"
 #include "data/bind.h"
+#include "data/settings.h"
 #include "installation.h"
 #include "platform/host/environment.h"
 #include "platform/kit/message_loop.h"
@@ -14,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -45,6 +50,37 @@ const char* const dbfScript = "FUNCTION Main( cAlias )\r\n"
                               "   oBrw:CreateFromCode()\r\n"
                               "RETURN oBrw\r\n";
 
+// The table object's rows are a query of the server's table; the grid walks them through blocks
+// on the table, as a script does. The table is kept in the settings, where the blocks find it once
+// the script has returned.
+const char* const tableScript =
+    "FUNCTION Main( cTable )\r\n"
+    "   LOCAL oWnd, oBrw, oCol\r\n"
+    "   oVx:oGridTable := TTABLE():New( , \"SELECT * FROM \" + cTable + \" ORDER BY code\", "
+    "OPENODBC( \"<\" ), , 0, \"CODE\" )\r\n"
+    "   IF oVx:oGridTable:RecCount() == 0\r\n"
+    "      RETURN NIL\r\n"
+    "   ENDIF\r\n" GRID_WINDOW "   oBrw:bGoTop := {|| oVx:oGridTable:GoTop() }\r\n"
+    "   oBrw:bGoBottom := {|| oVx:oGridTable:GoBottom() }\r\n"
+    "   oBrw:bSkip := {|n| TableSkip( oVx:oGridTable, n ) }\r\n"
+    "   oBrw:bBof := {|| oVx:oGridTable:nRecno <= 1 }\r\n"
+    "   oBrw:bEof := {|| oVx:oGridTable:nRecno >= oVx:oGridTable:RecCount() }\r\n"
+    "   oBrw:bBookMark := {|n| If( n == NIL, oVx:oGridTable:nRecno, ( oVx:oGridTable:GoTo( n ), n ) ) }\r\n"
+    "   oBrw:bKeyNo := {|| oVx:oGridTable:nRecno }\r\n"
+    "   oBrw:bKeyCount := {|| oVx:oGridTable:RecCount() }\r\n"
+    "   oCol := oBrw:AddCol()\r\n"
+    "   oCol:bStrData := {|| Str( oVx:oGridTable:CODE, 8 ) }\r\n"
+    "   oCol := oBrw:AddCol()\r\n"
+    "   oCol:bStrData := {|| oVx:oGridTable:NAME }\r\n"
+    "   oCol := oBrw:AddCol()\r\n"
+    "   oCol:bStrData := {|| Transform( oVx:oGridTable:QTY, \"99,999.99\" ) }\r\n"
+    "   oBrw:CreateFromCode()\r\n"
+    "RETURN oBrw\r\n"
+    "FUNCTION TableSkip( oTable, n )\r\n"
+    "   LOCAL nFrom := oTable:nRecno\r\n"
+    "   oTable:GoTo( Max( 1, Min( oTable:RecCount(), nFrom + n ) ) )\r\n"
+    "RETURN oTable:nRecno - nFrom\r\n";
+
 // One installation for every grid, kept to the end of the program: the kit's windows outlive a
 // runtime that would end between them. Its data sources point at ./bench's server when there is one.
 bench::Installation& installation() {
@@ -52,9 +88,12 @@ bench::Installation& installation() {
         host::setEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
         const bench::Server& s = bench::server();
         auto* at = new bench::Installation("grid_page_down", [&](const std::filesystem::path& folder) {
+            // The grid's configuration and company data sources; the password is the settings'.
             if (s.found)
                 std::ofstream(folder / "VX" / "ODBC.INI")
-                    << "[VXCONFIG]\r\nSERVER=" << s.host << "\r\nUSER=" << s.user << "\r\nPASS=" << s.password
+                    << "[GRIDCFG]\r\nSERVER=localhost\r\nUSER=" << s.user
+                    << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
+                    << "\r\n[GRIDEMP]\r\nSERVER=localhost\r\nUSER=" << s.user
                     << "\r\nTYPE=MYSQL\r\nPORT=" << s.port << "\r\n\r\n";
         });
         ui::bindUi(at->runtime());
@@ -138,7 +177,58 @@ void pageDownDbf(benchmark::State& state) {
     installation().runtime().call("DBCLOSEAREA", {});
 }
 
+xb::Setting<xb::Value> gridTable{"oGridTable"};
+
+// A table of that many rows on the server, filled once a run by the server's own sequence.
+std::string serverRows(long long rows) {
+    static std::set<long long> made;
+    const std::string table = "grid_rows_" + std::to_string(rows);
+    if (made.count(rows)) return table;
+    if (!bench::prepare(
+            {"CREATE DATABASE IF NOT EXISTS gridcfg", "CREATE DATABASE IF NOT EXISTS gridemp",
+             "DROP TABLE IF EXISTS gridemp." + table,
+             "CREATE TABLE gridemp." + table + " (code INT PRIMARY KEY, name CHAR(12), qty DECIMAL(8,2))",
+             "INSERT INTO gridemp." + table +
+                 " SELECT seq, CONCAT('Fila ', seq), seq % 1000 + 0.5 FROM seq_1_to_" +
+                 std::to_string(rows)}))
+        return {};
+    made.insert(rows);
+    return table;
+}
+
+// The installation's data sources on the server, as the start-up connects a native installation.
+void connectCompany() {
+    static const bool connected = [] {
+        xb::Runtime& rt = installation().runtime();
+        core::cDsnConfig.setValue(xb::Value(xb::Text("GRIDCFG")));
+        data::cDsnData.setValue(xb::Value(xb::Text("GRIDEMP")));
+        rt.call("LOADDSN", {});
+        core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
+        std::vector<xb::Value> loadOnly{xb::Value(true)};
+        rt.call("MYSQLINI", xb::Args(loadOnly));
+        data::cPass.setValue(xb::Value(xb::Text(bench::server().password)));
+        data::cDsnDicc.setValue(xb::Value(xb::Text("GRIDCFG")));
+        return true;
+    }();
+    (void)connected;
+}
+
+void pageDownTable(benchmark::State& state) {
+    if (!bench::server().found) return bench::skipWithoutServer(state);
+    installation();
+    const std::string table = serverRows(state.range(0));
+    if (table.empty()) {
+        state.SkipWithError("the server's table was not filled");
+        return;
+    }
+    connectCompany();
+    xb::Value made = run(tableScript, {xb::Value(xb::Text(table))});
+    pageDownThrough(state, made);
+    gridTable.setValue(xb::Value()); // its rows go with the grid
+}
+
 } // namespace
 
 BENCHMARK(pageDown)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pageDownDbf)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pageDownTable)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);

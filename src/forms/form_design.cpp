@@ -31,27 +31,11 @@ using namespace layout;
 
 namespace {
 
-// The values that the blocks of the menu being built refer to. Every block made while a menu is
-// built lists them, so that the collector sees what the blocks hold: a menu stands on its window,
-// and the window, the dialog and the form it reaches must still go when the window does.
-std::vector<Value>* menuValues = nullptr;
-
-struct MenuValues {
-    std::vector<Value> values;
-    std::vector<Value>* outer;
-    explicit MenuValues(std::vector<Value> held)
-        : values(std::move(held))
-        , outer(menuValues) {
-        menuValues = &values;
-    }
-    ~MenuValues() { menuValues = outer; }
-    MenuValues(const MenuValues&) = delete;
-    MenuValues& operator=(const MenuValues&) = delete;
-};
-
-Value block(std::function<Value(Args)> body, const char* text, std::vector<Value> held = {}) {
-    if (menuValues) held.insert(held.end(), menuValues->begin(), menuValues->end());
-    return Value(Block::native([body = std::move(body)](Args a) { return body(a); }, text, std::move(held)));
+// A block over no script values. Blocks over windows, controls or forms are keptBlocks, which hold
+// those values where the collector sees them: a menu or a list stands on its window, and must not
+// keep that window, its dialog or its form alive once they are dropped.
+Value block(std::function<Value(Args)> body, const char* text) {
+    return Value(Block::native([body = std::move(body)](Args a) { return body(a); }, text));
 }
 
 Value always(bool answer) {
@@ -110,15 +94,18 @@ void setPane(const Value& window, const Value& pane) {
 
 // ---- menus ----
 
-// An item of the level being built, with its action, and a when block when given.
-void item(const Text& prompt, std::function<void()> action, Value when = Value()) {
+// An item of the level being built, whose action works on the values that it keeps, and a when
+// block when given. Actions capture no script values of their own, only texts and numbers.
+using Action = std::function<void(const Kept&)>;
+
+void item(const Text& prompt, const Kept& kept, Action action, Value when = Value()) {
     call("MENUADDITEM", {Value(prompt), Value(), Value(), Value(true),
-                         block(
-                             [action](Args) {
-                                 action();
+                         keptBlock(
+                             [action = std::move(action)](Args, const Kept& values) {
+                                 action(values);
                                  return Value();
                              },
-                             "{|oItem| DESIGNITEM(oItem) }"),
+                             "{|oItem| DESIGNITEM(oItem) }", kept),
                          Value(), Value(), Value(), Value(), Value(), when});
 }
 
@@ -220,10 +207,15 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         setMemberOf(columns[i], "nDataStrAlign", Value(shape[i].align));
         setMemberOf(columns[i], "nHeadStrAlign", Value(shape[i].align));
     }
-    auto choose = [list, grid, listed, moveAll](Args) {
+    // The list's blocks keep the list, its grid and the listed controls: {list, grid, controls...}.
+    Kept kept{list, grid};
+    kept.insert(kept.end(), listed.begin(), listed.end());
+    auto choose = [moveAll](Args, const Kept& k) {
+        const Value& list = k[0];
+        const Value& grid = k[1];
         const long long at = number(memberOf(grid, "nArrayAt"));
-        if (at < 1 || std::size_t(at) > listed.size()) return Value();
-        const Value control = listed[std::size_t(at - 1)];
+        if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
+        const Value control = k[std::size_t(at) + 1];
         sendIf(list, "Hide");
         scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
         if (alive(list)) {
@@ -232,29 +224,26 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         }
         return Value();
     };
-    std::vector<Value> withListed(listed.begin(), listed.end());
-    withListed.push_back(list);
-    withListed.push_back(grid);
-    setMemberOf(grid, "bLDblClick", block(choose, "{|| SELCONTROLPICK(oBrw) }", withListed));
+    setMemberOf(grid, "bLDblClick", keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
     send(grid, "CreateFromCode");
     const long long buttonTop = 8 + gridHeight + 12;
     send(call("TBUTTON"), "New",
          {Value(buttonTop), Value(width - 2 * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
-          list, block(choose, "{|| SELCONTROLPICK(oBrw) }", withListed), Value(true)});
+          list, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept), Value(true)});
     send(call("TBUTTON"), "New",
          {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
-          block(
-              [list](Args) {
-                  sendIf(list, "End");
+          keptBlock(
+              [](Args, const Kept& k) {
+                  sendIf(k[0], "End");
                   return Value();
               },
               "{|| oDlg:End() }", {list}),
           Value(false), Value(true)});
     send(list, "Activate",
          {Value(), Value(), Value(), Value(true), Value(), Value(true),
-          block(
-              [grid](Args) {
-                  sendIf(grid, "SetFocus");
+          keptBlock(
+              [](Args, const Kept& k) {
+                  sendIf(k[0], "SetFocus");
                   return Value(true);
               },
               "{|| oBrw:SetFocus() }", {grid})});
@@ -336,7 +325,20 @@ void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
                         "{|| PUT00(oControl, .F.) }", {held}));
         putMenu(control);
     }
-    if (!main) sendIf(dialog, "Refresh");
+    // A folder page repaints itself whenever it gets or loses the focus, so that what its design
+    // moved or recoloured shows when its tab is chosen again.
+    if (!main) {
+        Value page = dialog;
+        for (const char* handler : {"bGotFocus", "bLostFocus"})
+            setMemberOf(page, handler,
+                        keptBlock(
+                            [](Args, const Kept& kept) {
+                                sendIf(kept[0], "Refresh");
+                                return Value();
+                            },
+                            "{|| oPage:Refresh() }", {page}));
+        sendIf(page, "Refresh");
+    }
 }
 
 // Every folder page of the dialog, with the folder and the page's number.
@@ -408,56 +410,69 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
     }
     const Text table = textOf(memberOf(form, "cTable")).trimmed();
     const std::vector<Page> pages = pagesOfDialog(dialog);
-    std::vector<Value> held{window, dialog, form};
+    // What every item keeps: {window, dialog, form, then each page's folder and page}.
+    Kept ctx{window, dialog, form};
     for (const Page& p : pages) {
-        held.push_back(p.folder);
-        held.push_back(p.page);
+        ctx.push_back(p.folder);
+        ctx.push_back(p.page);
     }
-    MenuValues menuHeld(std::move(held));
+    enum : std::size_t { W, D, F, Pages };
+    auto folderAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i]; };
+    auto pageAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i + 1]; };
+    auto allPages = [pageAt](const Kept& k, bool on) {
+        for (std::size_t i = 0; Pages + 2 * i + 1 < k.size(); ++i)
+            designMode(pageAt(k, i), false, on, k[F]);
+    };
 
     call("MENUBEGIN", {Value(false), Value(true), window});
     separator();
     call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(file) + "]")});
     call("MENUBEGIN", {});
     // A control list marks the form: what the size adjuster changes is written when it closes.
-    auto controlList = [dialog, form](const Value& window) {
-        markDesign(form, dialog);
-        selControl(window, form, false);
+    auto controlList = [](const Kept& k, const Value& window) {
+        markDesign(k[F], k[D]);
+        selControl(window, k[F], false);
+    };
+    // A page of the folder shown, as the user's click on its tab would show it.
+    auto showPage = [folderAt](const Kept& k, std::size_t i) {
+        sendIf(folderAt(k, i), "SetOption", {Value(static_cast<long long>(i + 1))});
     };
     if (!windowForm)
-        for (const Page& p : pages)
-            item(pageTitle(p), [p, controlList] {
-                sendIf(p.folder, "SetOption", {Value(p.number)});
-                controlList(p.page);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt, controlList](const Kept& k) {
+                showPage(k, i);
+                controlList(k, pageAt(k, i));
             });
     if (windowForm)
-        item("&Ventana Principal  ", [pages, dialog, form] {
-            for (const Page& p : pages)
-                designMode(p.page, false, true, form);
-            designMode(dialog, true, true, form);
+        item("&Ventana Principal  ", ctx, [allPages](const Kept& k) {
+            allPages(k, true);
+            designMode(k[D], true, true, k[F]);
         });
-    item("&Controles de la Ventana Principal", [dialog, controlList] { controlList(dialog); });
+    item("&Controles de la Ventana Principal", ctx, [controlList](const Kept& k) { controlList(k, k[D]); });
     if (windowForm)
-        for (const Page& p : pages) {
-            item(pageTitle(p), [p, dialog, form] {
-                sendIf(p.folder, "SetOption", {Value(p.number)});
-                designMode(p.page, false, true, form);
-                markDesign(form, dialog);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt](const Kept& k) {
+                showPage(k, i);
+                designMode(pageAt(k, i), false, true, k[F]);
+                markDesign(k[F], k[D]);
             });
-            item("Folder [Controles]" + p.prompt, [p, controlList] {
-                sendIf(p.folder, "SetOption", {Value(p.number)});
-                controlList(p.page);
-            });
-            item("&Inspector " + p.prompt, [p] { script("INSPECT", {p.page}); });
+            item("Folder [Controles]" + pages[i].prompt, ctx,
+                 [i, showPage, pageAt, controlList](const Kept& k) {
+                     showPage(k, i);
+                     controlList(k, pageAt(k, i));
+                 });
+            item("&Inspector " + pages[i].prompt, ctx,
+                 [i, pageAt](const Kept& k) { script("INSPECT", {pageAt(k, i)}); });
         }
-    item("&Mover Todos los Controles de la Ventana Principal", [dialog, form] {
-        markDesign(form, dialog); // what the installation moves is written at close
-        script("DLGCONTROLMOVE", {form, dialog});
+    item("&Mover Todos los Controles de la Ventana Principal", ctx, [](const Kept& k) {
+        markDesign(k[F], k[D]); // what the installation moves is written at close
+        script("DLGCONTROLMOVE", {k[F], k[D]});
     });
-    item("&Colorear Ventana Principal  ", [dialog, form] {
+    item("&Colorear Ventana Principal  ", ctx, [](const Kept& k) {
+        const Value& dialog = k[D];
         Value colour = pickColour(dialog, memberOf(dialog, "nClrPane"));
         if (colour.isNil()) return;
-        markDesign(form, dialog);
+        markDesign(k[F], dialog);
         setPane(dialog, colour);
         setMemberOf(dialog, "lClrPaneVx", Value(false));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -465,8 +480,9 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
             paintDlg(dialog, colour, false);
         sendIf(dialog, "Refresh");
     });
-    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), [dialog, form] {
-        markDesign(form, dialog);
+    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
+        const Value& dialog = k[D];
+        markDesign(k[F], dialog);
         setPane(dialog, vx::nGris2.get());
         setMemberOf(dialog, "lClrPaneVx", Value(true));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -478,16 +494,17 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
         sendIf(dialog, "Refresh");
     });
     if (windowForm)
-        item("&Quitar Modo Diseño  ", [pages, dialog, window, form] {
-            for (const Page& p : pages)
-                designMode(p.page, false, false, form);
-            designMode(dialog, true, false, form);
-            sendIf(window, "Restore");
-            sendIf(window, "SetFocus");
+        item("&Quitar Modo Diseño  "_t, ctx, [allPages](const Kept& k) {
+            allPages(k, false);
+            designMode(k[D], true, false, k[F]);
+            sendIf(k[W], "Restore");
+            sendIf(k[W], "SetFocus");
         });
     item(
-        "&Restaurar Diseño ",
-        [dialog, file, form] {
+        "&Restaurar Diseño "_t, ctx,
+        [file](const Kept& k) {
+            const Value& dialog = k[D];
+            const Value& form = k[F];
             if (!isTrue(call("MSGNOYES", {Value("Restaurar Diseño"_t), Value(Text("Seleccione"))}))) return;
             setMemberOf(form, "lDesign", Value(false));
             Value cargo = memberOf(dialog, "Cargo");
@@ -499,64 +516,69 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
             setMemberOf(form, "lDesign", Value(false));
             if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
         },
-        block([dialog](Args) { return Value(designFlag(dialog)); }, "{|| oDlg:Cargo[1] }", {dialog}));
-    item("&Ajustar Area y Tamaño"_t, [window, dialog, form] {
-        markDesign(form, dialog); // what the adjuster changes is written at close
-        scriptFunction("ADJCONTROL", "CTRLSETSIZE", window);
+        keptBlock([](Args, const Kept& k) { return Value(designFlag(k[0])); }, "{|| oDlg:Cargo[1] }",
+                  {dialog}));
+    item("&Ajustar Area y Tamaño"_t, ctx, [](const Kept& k) {
+        markDesign(k[F], k[D]); // what the adjuster changes is written at close
+        scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[W]);
     });
-    item("&Editar Plano de Controles", [file] { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
-    for (const Value& object : {form, dialog, window})
-        if (object.isObject())
-            item("&Inspector " + classOf(object), [object] { script("INSPECT", {object}); });
-    item("&Descarga " + fileName(file) + " desde Kalmora Server", [file] {
+    item("&Editar Plano de Controles", ctx,
+         [file](const Kept&) { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
+    for (std::size_t at : {std::size_t(F), std::size_t(D), std::size_t(W)})
+        if (ctx[at].isObject())
+            item("&Inspector " + classOf(ctx[at]), ctx, [at](const Kept& k) { script("INSPECT", {k[at]}); });
+    item("&Descarga " + fileName(file) + " desde Kalmora Server", ctx, [file](const Kept&) {
         script("VXAPTGET", {Value(file)});
         clearLayoutCache();
     });
     if (!scriptName.empty())
-        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server",
-             [scriptName] { script("VXAPTGET", {Value(scriptName + ".zxbx")}); });
+        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server", ctx,
+             [scriptName](const Kept&) { script("VXAPTGET", {Value(scriptName + ".zxbx")}); });
     if (!table.empty()) {
-        item("&Asignar Opciones en Campos de la Tabla " + table, [table] {
+        item("&Asignar Opciones en Campos de la Tabla " + table, ctx, [table](const Kept&) {
             script("VXOPCXTABLAS", {Value(), Value(table)});
         });
-        item("&Definir Consultas para la tabla " + table, [table] { tableQueries(table); });
+        item("&Definir Consultas para la tabla " + table, ctx, [table](const Kept&) { tableQueries(table); });
     }
     if (editForm) script("FRMSYSMENU", {window, form, Value(true)});
-    item("&Asignar Contenido de Ayuda ", [file, form] {
-        script("SETFTFEDT", {Value(fileName(file)), form});
+    item("&Asignar Contenido de Ayuda ", ctx, [file](const Kept& k) {
+        script("SETFTFEDT", {Value(fileName(file)), k[F]});
     });
     if (!scriptName.empty()) {
         const Text trace = isTrue(vx::lTracer.get()) ? "Inactivar" : "Activar";
-        item(trace + " Traza de Ejecución"_t, [] { script("VXXBASESETTRAZA", {}); });
+        item(trace + " Traza de Ejecución"_t, ctx, [](const Kept&) { script("VXXBASESETTRAZA", {}); });
     }
     const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
     if (!traceFile.empty())
-        item("Visualizar Traza de Ejecución "_t + traceFile, [traceFile] {
+        item("Visualizar Traza de Ejecución "_t + traceFile, ctx, [traceFile](const Kept&) {
             script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
                                Value(), Value(true)});
         });
-    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", [] {
-        if (textOf(vx::cTrazaSql.get()).trimmed().empty()) vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
-        vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
-    });
-    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), [] {
+    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", ctx,
+         [](const Kept&) {
+             if (textOf(vx::cTrazaSql.get()).trimmed().empty())
+                 vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
+             vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
+         });
+    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), ctx, [](const Kept&) {
         const Text f = textOf(vx::cTrazaSql.get()).trimmed();
         script("VIEWRTF", {Value(f), Value("Visualizar Traza de SQL " + f), Value(), Value(true)});
     });
     if (number(vx::nLang.get(), 3) != 3)
-        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", [form, scriptName] {
-            closeForm(form);
-            clearLayoutCache();
-            script("VXTRANSLATOR", {Value(scriptName), Value(true)});
-        });
+        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", ctx,
+             [scriptName](const Kept& k) {
+                 closeForm(k[F]);
+                 clearLayoutCache();
+                 script("VXTRANSLATOR", {Value(scriptName), Value(true)});
+             });
     if (!scriptName.empty() && isTrue(call("FILE", {Value("VXXBASE\\" + scriptName + ".zxb")})))
-        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", [form, scriptName] {
-            closeForm(form);
+        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", ctx, [scriptName](const Kept& k) {
+            closeForm(k[F]);
             script("VXZXBTOSCR", {Value("VXXBASE\\" + scriptName + ".zxb")});
         });
     if (!scriptName.empty())
-        item("Editar &Programa " + scriptName, [form, scriptName] {
-            closeForm(form);
+        item("Editar &Programa " + scriptName, ctx, [scriptName](const Kept& k) {
+            closeForm(k[F]);
             call("VXXBASEEDIT", {Value(3), Value(scriptName)});
         });
     call("MENUEND", {});
@@ -567,115 +589,116 @@ void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
 
 void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
     const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
-    MenuValues menuHeld({control, window});
+    // What every item keeps: {control, its window}.
+    const Kept ctx{control, window};
+    enum : std::size_t { C, W };
     Value menu = call("MENUBEGIN", {Value(true)});
-    item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", [control] {
-        Value colour = pickColour(control, memberOf(control, "nClrPane"));
+    item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", ctx, [](const Kept& k) {
+        Value colour = pickColour(k[C], memberOf(k[C], "nClrPane"));
         if (colour.isNil()) return;
-        setMemberOf(control, "lClrPaneVx", Value(false));
-        setPane(control, colour);
-        paintObject(control);
+        setMemberOf(k[C], "lClrPaneVx", Value(false));
+        setPane(k[C], colour);
+        paintObject(k[C]);
     });
-    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), [control] {
-        setMemberOf(control, "lClrPaneVx", Value(true));
-        setPane(control, vx::nGris2.get());
-        paintObject(control);
+    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
+        setMemberOf(k[C], "lClrPaneVx", Value(true));
+        setPane(k[C], vx::nGris2.get());
+        paintObject(k[C]);
     });
-    item("&Color Fondo del Contenedor " + colourText(memberOf(window, "nClrPane")), [control, window] {
-        setMemberOf(control, "lClrPaneVx", Value(false));
-        setPane(control, memberOf(window, "nClrPane"));
-        paintObject(control);
+    item("&Color Fondo del Contenedor " + colourText(memberOf(window, "nClrPane")), ctx, [](const Kept& k) {
+        setMemberOf(k[C], "lClrPaneVx", Value(false));
+        setPane(k[C], memberOf(k[W], "nClrPane"));
+        paintObject(k[C]);
     });
-    item("&Font/Text Color [" + colourText(memberOf(control, "nClrText")) + "]", [control] {
-        Value font = memberOf(control, "oFont");
+    item("&Font/Text Color [" + colourText(memberOf(control, "nClrText")) + "]", ctx, [](const Kept& k) {
+        Value font = memberOf(k[C], "oFont");
         if (!font.isObject()) return;
         Value chosen = sendIf(font, "Choose");
-        if (chosen.isObject() && chosen.object() != font.object()) sendIf(control, "SetFont", {chosen});
-        paintObject(control);
+        if (chosen.isObject() && chosen.object() != font.object()) sendIf(k[C], "SetFont", {chosen});
+        paintObject(k[C]);
     });
-    item("&Ajustar Area y Tamaño"_t, [control] { scriptFunction("ADJCONTROL", "CTRLSETSIZE", control); });
+    item("&Ajustar Area y Tamaño"_t, ctx,
+         [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[C]); });
     if (isTrue(memberOf(control, "lDrag")))
-        item("&Quitar Modo Diseño"_t, [control] {
-            setMemberOf(control, "lDrag", Value(false));
-            sendIf(control, "HideDots");
+        item("&Quitar Modo Diseño"_t, ctx, [](const Kept& k) {
+            setMemberOf(k[C], "lDrag", Value(false));
+            sendIf(k[C], "HideDots");
         });
     else
-        item("&Modo Diseño       "_t, [control] { setMemberOf(control, "lDrag", Value(true)); });
-    item("&Hide Control....", [control] { sendIf(control, "Hide"); });
-    item("&Show All........", [window] {
-        for (const Value& c : controlsOf(window))
+        item("&Modo Diseño       "_t, ctx, [](const Kept& k) { setMemberOf(k[C], "lDrag", Value(true)); });
+    item("&Hide Control....", ctx, [](const Kept& k) { sendIf(k[C], "Hide"); });
+    item("&Show All........", ctx, [](const Kept& k) {
+        for (const Value& c : controlsOf(k[W]))
             sendIf(c, "Show");
     });
     if (isFolder(control)) {
-        item("&Diseño Interno "_t, [control] {
-            for (const Value& page : pagesOf(control))
+        item("&Diseño Interno "_t, ctx, [](const Kept& k) {
+            for (const Value& page : pagesOf(k[C]))
                 designMode(page, false, true, Value());
         });
-        item("&Quitar Diseño Interno "_t, [control] {
-            for (const Value& page : pagesOf(control))
+        item("&Quitar Diseño Interno "_t, ctx, [](const Kept& k) {
+            for (const Value& page : pagesOf(k[C]))
                 designMode(page, false, false, Value());
         });
     }
     call("MENUADDITEM", {Value(Text("&Copiar Atributos"))});
     call("MENUBEGIN", {});
-    item("Posición de Línea"_t, [control] { vx::nTopCopy = sendIf(control, "nTop"); });
-    item("Po&sición de Columna"_t, [control] { vx::nLeftCopy = sendIf(control, "nLeft"); });
-    item("Color Fondo/Texto", [control] {
-        vx::nClrPaneCopy = memberOf(control, "nClrPane");
-        vx::nClrTextCopy = memberOf(control, "nClrText");
+    item("Posición de Línea"_t, ctx, [](const Kept& k) { vx::nTopCopy = sendIf(k[C], "nTop"); });
+    item("Po&sición de Columna"_t, ctx, [](const Kept& k) { vx::nLeftCopy = sendIf(k[C], "nLeft"); });
+    item("Color Fondo/Texto", ctx, [](const Kept& k) {
+        vx::nClrPaneCopy = memberOf(k[C], "nClrPane");
+        vx::nClrTextCopy = memberOf(k[C], "nClrText");
     });
-    item("Color Desde el Dialogo", [window] { vx::nClrPaneCopy = memberOf(window, "nClrPane"); });
-    item("Ancho y Alto", [control] {
-        vx::nWidthCopy = sendIf(control, "nWidth");
-        vx::nHeightCopy = sendIf(control, "nHeight");
+    item("Color Desde el Dialogo", ctx, [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[W], "nClrPane"); });
+    item("Ancho y Alto", ctx, [](const Kept& k) {
+        vx::nWidthCopy = sendIf(k[C], "nWidth");
+        vx::nHeightCopy = sendIf(k[C], "nHeight");
     });
     call("MENUEND", {});
-    auto copied = [](const Value& v) {
-        Value held = v;
-        return block([held](Args) { return Value(!held.isNil()); }, "{|| lCopied }", {held});
-    };
+    // Each paste is offered when its value was copied before this menu opened.
+    auto copied = [](const Value& v) { return always(!v.isNil()); };
     call("MENUADDITEM", {Value(Text("&Pegar Atributos "))});
     call("MENUBEGIN", {});
     item(
-        "&Posición de Línea  "_t,
-        [control] {
-            sendIf(control, "Move",
-                   {vx::nTopCopy.get(), sendIf(control, "nLeft"), sendIf(control, "nWidth"),
-                    sendIf(control, "nHeight"), Value(true)});
+        "&Posición de Línea  "_t, ctx,
+        [](const Kept& k) {
+            sendIf(k[C], "Move",
+                   {vx::nTopCopy.get(), sendIf(k[C], "nLeft"), sendIf(k[C], "nWidth"),
+                    sendIf(k[C], "nHeight"), Value(true)});
         },
         copied(vx::nTopCopy.get()));
     item(
-        "&Posición de Columna"_t,
-        [control] {
-            sendIf(control, "Move",
-                   {sendIf(control, "nTop"), vx::nLeftCopy.get(), sendIf(control, "nWidth"),
-                    sendIf(control, "nHeight"), Value(true)});
+        "&Posición de Columna"_t, ctx,
+        [](const Kept& k) {
+            sendIf(k[C], "Move",
+                   {sendIf(k[C], "nTop"), vx::nLeftCopy.get(), sendIf(k[C], "nWidth"),
+                    sendIf(k[C], "nHeight"), Value(true)});
         },
         copied(vx::nLeftCopy.get()));
     item(
-        "&Color Texto y Fondo",
-        [control] {
-            sendIf(control, "SetColor",
-                   {vx::nClrTextCopy.get().isNil() ? memberOf(control, "nClrText") : vx::nClrTextCopy.get(),
+        "&Color Texto y Fondo", ctx,
+        [](const Kept& k) {
+            sendIf(k[C], "SetColor",
+                   {vx::nClrTextCopy.get().isNil() ? memberOf(k[C], "nClrText") : vx::nClrTextCopy.get(),
                     vx::nClrPaneCopy.get()});
-            paintObject(control);
+            paintObject(k[C]);
         },
         copied(vx::nClrPaneCopy.get()));
-    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), [control] {
-        setMemberOf(control, "lClrPaneVx", Value(true));
-        setPane(control, vx::nGris2.get());
-        paintObject(control);
+    item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
+        setMemberOf(k[C], "lClrPaneVx", Value(true));
+        setPane(k[C], vx::nGris2.get());
+        paintObject(k[C]);
     });
     item(
-        "&Ancho y Alto       ",
-        [control] {
-            sendIf(control, "Move",
-                   {sendIf(control, "nTop"), sendIf(control, "nLeft"), vx::nWidthCopy.get(),
-                    vx::nHeightCopy.get(), Value(true)});
+        "&Ancho y Alto       ", ctx,
+        [](const Kept& k) {
+            sendIf(k[C], "Move",
+                   {sendIf(k[C], "nTop"), sendIf(k[C], "nLeft"), vx::nWidthCopy.get(), vx::nHeightCopy.get(),
+                    Value(true)});
         },
         copied(vx::nWidthCopy.get()));
     call("MENUEND", {});
-    item("&Inspector " + classOf(control), [control] { script("INSPECT", {control}); });
+    item("&Inspector " + classOf(control), ctx, [](const Kept& k) { script("INSPECT", {k[C]}); });
     call("MENUEND", {});
     sendIf(menu, "Activate", {Value(row), Value(col), control});
 }

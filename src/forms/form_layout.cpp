@@ -11,8 +11,10 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/convert.h"
 #include "script/runner.h"
+#include "ui/control.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -204,6 +206,20 @@ Array loadFileEdt(Value fileArg, Value form) {
 
 // ---- AUTOID ----
 
+ui::TControl* controlOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<ui::TControl*>(v.object()) : nullptr;
+}
+
+// The id that the script fixed in the reserved range, through nInitId (or nResult).
+std::optional<long long> reservedId(const Value& control) {
+    auto reserved = [](long long id) { return id >= 10000 && id <= 10100; };
+    if (ui::TControl* c = controlOf(control); c && c->ownInitId() && reserved(*c->ownInitId()))
+        return c->ownInitId();
+    const Value result = memberOf(control, "nResult");
+    if (result.isNumber() && reserved(result.integer())) return result.integer();
+    return std::nullopt;
+}
+
 void autoId(Value window, long long base, const Text& suffix, Value paneVx) {
     Value ids = vx::aId.get();
     if (!ids.isArray()) {
@@ -226,8 +242,9 @@ void autoId(Value window, long long base, const Text& suffix, Value paneVx) {
             }
         if (!found) counters.append(Value(Array{Value(key), Value(next)}));
         // A control whose id the script fixed in the reserved range keeps it.
-        const long long own = number(memberOf(control, "nResult"));
-        if (own < 10000 || own > 10100) setMemberOf(control, "nResult", Value(next));
+        const long long id = reservedId(control).value_or(next);
+        setMemberOf(control, "nResult", Value(id));
+        if (ui::TControl* c = controlOf(control)) c->setOwnInitId(id);
         if (paneVx.isLogical() && cls.find("GET") == Text::npos) setMemberOf(control, "lClrPaneVx", paneVx);
         if (isFolder(control)) {
             Array pages = pagesOf(control);
@@ -337,7 +354,9 @@ void putControls(Value window, Value withFonts, Value resize, Value, Value, Valu
         if (!control.isObject()) continue;
         const Text cls = classOf(control);
         const long long id = number(memberOf(control, "nResult"));
-        if (cls == "TXBUTTON" || textOf(memberOf(control, "Cargo")) == "TXBUTTON" || id == 0) continue;
+        const ui::TControl* c = controlOf(control);
+        const bool unnumbered = id == 0 || (c && c->ownInitId() == 0LL);
+        if (cls == "TXBUTTON" || textOf(memberOf(control, "Cargo")) == "TXBUTTON" || unnumbered) continue;
         for (const Value& r : rows)
             if (isDataRow(r) && headOf(r.array()) == cls && number(r.array().at1(2), -1) == id) {
                 applyRow(control, r.array(), form);

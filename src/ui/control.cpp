@@ -519,6 +519,14 @@ void setControlIdCounter(long long id) {
     state().initId = id;
 }
 
+Value TControl::InitId(Args a) {
+    if (a.count() > 0 && a[0].isNumber()) {
+        ownInitId_ = a[0].integer();
+        return Value(*ownInitId_);
+    }
+    return Value(ownInitId_ ? *ownInitId_ : state().initId);
+}
+
 long long controlIdCounter(Args a) {
     if (a.count() > 0 && a[0].isNumber()) state().initId = a[0].integer();
     return state().initId;

@@ -73,6 +73,12 @@ public:
     void AdjLeft();
     void AdjRight();
     void AdjClient();
+    // nInitId: the id that the layout of a form gave this control (or that its script fixed), or,
+    // for a control that has none of its own, the class's counter of window ids. Assigning gives
+    // the control its own; the counter moves only by GetNewId and PUTID.
+    Value InitId(Args args);
+    std::optional<long long> ownInitId() const { return ownInitId_; }
+    void setOwnInitId(long long id) { ownInitId_ = id; }
 
     // Messages of a form.
     Value MsgErr(Value text, Value title, Value width, Value height);
@@ -92,13 +98,14 @@ public:
 
 protected:
     Text kitClass_ = "STATIC";
-    bool movedByKey_ = false;    // this key press has moved the focus already
-    std::int64_t brush_ = 0;     // the pane brush that Colors makes once
-    bool pendingLost_ = false;   // a deferred validation is posted
-    bool drawsOwnFocus_ = false; // painted anew when it gets or loses the focus
+    bool movedByKey_ = false;            // this key press has moved the focus already
+    std::int64_t brush_ = 0;             // the pane brush that Colors makes once
+    bool pendingLost_ = false;           // a deferred validation is posted
+    bool drawsOwnFocus_ = false;         // painted anew when it gets or loses the focus
+    std::optional<long long> ownInitId_; // nInitId of this control, once it has one
 };
 
-// The class's id counter nInitID: read, or set with one argument.
+// The class's id counter: read, or set with one argument.
 long long controlIdCounter(Args args);
 void setControlIdCounter(long long id);
 // The control that last got the focus (GETCONTROL).

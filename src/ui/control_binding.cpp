@@ -13,8 +13,8 @@ template <long long (TControl::*Property)(Args)> Value numberProperty(TControl& 
 Value l3DProperty(TControl& c, Args a) {
     return Value(c.l3D(a));
 }
-Value initIdMember(TControl&, Args a) {
-    return Value(controlIdCounter(a));
+Value initIdMember(TControl& c, Args a) {
+    return c.InitId(a);
 }
 Value controlProperties(TControl&) {
     xb::Array names;
@@ -51,7 +51,8 @@ void bindControl(xb::Runtime& rt) {
         .member("lClrPaneVx", &TControl::lClrPaneVx)
         .member("l97Look", &TControl::l97Look)
         .member("nClientBevel", &TControl::nClientBevel);
-    // Class members, shared by every control.
+    // nInitID is the control's own id once it has one, else the class's counter; the others are
+    // class members, shared by every control.
     c.method({"nInitID", "_nInitID"}, &initIdMember)
         .method("aProperties", &controlProperties)
         .method({"aDots", "nPoint"}, &dotsMember);

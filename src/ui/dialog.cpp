@@ -448,6 +448,8 @@ Value TDialog::SysCommand(long long command, long long lParam) {
         return Value(false);
     }
     if (command == sc::KeyMenu && lParam == vk::Space && !isChild()) {
+        // A system menu that the script made (TMenu:NewSys) is the kit's to open, with its items.
+        if (oSysMenu.value().isObject()) return Value();
         showSystemMenu();
         return Value(0LL);
     }

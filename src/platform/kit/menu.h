@@ -89,7 +89,7 @@ Menu windowMenu(Handle window);
 void drawMenuBar(Handle window);
 // The window's system menu, made on first use with the standard items of its style; `revert`
 // makes it again. Its items send WM_SYSCOMMAND; Close, Minimize, Maximize and Restore left to the
-// default do what they say. Alt+Space opens it.
+// default do what they say. Alt+Space opens it; an MDI child's, Alt+Minus.
 Menu systemMenu(Handle window, bool revert);
 
 // Opens a pop-up menu at a point of the screen for the owner and waits until it closes. The

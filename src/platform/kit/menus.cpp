@@ -1006,9 +1006,11 @@ QWidget* frameFor(Handle window) {
 }
 
 // Keys that belong to menus, seen before the windows' own event filter: accelerators, Alt with a
-// letter for the bar, Alt+Space for the system menu. The frames' resizing is settled here too,
-// so that WM_SIZE carries the client size that the bar leaves.
+// letter for the bar, Alt+Space for the system menu, Alt+Minus for the MDI child's. The frames' resizing is
+// settled here too, so that WM_SIZE carries the client size that the bar leaves.
 class MenuKeys : public QObject {
+    static constexpr int vkOemMinus = 0xBD;
+
 public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
@@ -1042,6 +1044,17 @@ public:
             if (!find(window) || deliver(window, wm::SysCommand, sc::KeyMenu, ' ')) return true;
             if (find(window)) openSystemMenu(window);
             return true;
+        }
+        if (code == vkOemMinus) {
+            // The system menu of the MDI child that holds the focus, once one has been made.
+            for (QWidget* w = static_cast<QWidget*>(object); w; w = w->parentWidget())
+                if (Record* child = findWidget(w); child && isMdiChild(child->handle)) {
+                    auto menus = windowMenus().find(child->handle);
+                    if (menus == windowMenus().end() || !menus->second.system) return false;
+                    openSystemMenu(child->handle);
+                    return true;
+                }
+            return false;
         }
         Menu bar = windowMenu(window);
         bool letter = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');

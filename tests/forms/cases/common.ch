@@ -54,3 +54,41 @@ FUNCTION WriteScript(cName, aLines)
    LOCAL cText := ""
    AEval(aLines, {|c| cText += c + CRLF})
 RETURN MemoWrit("SCRIPT\" + cName + ".SCR", cText)
+
+// Chooses an item of the design submenu as a user does: Alt+Minus (Alt+Space on a dialog) opens
+// the window's system menu, a click on its last item opens the submenu, a click chooses the item.
+FUNCTION ChooseItem(oWnd, cPrompt)
+   LOCAL oSub, nAt := 0, n, hMenu, nLast := 0
+   oSub := ATail(oWnd:oSysMenu:aItems):bAction
+   FOR n := 1 TO Len(oSub:aItems)
+      IF oSub:aItems[n]:cPrompt == cPrompt
+         nAt := n
+      ENDIF
+   NEXT
+   IF nAt == 0
+      RETURN .F.
+   ENDIF
+   oWnd:SetFocus()
+   PUMP()
+   KEY(IIf(oWnd:ClassName() == "TMDICHILD", 189, 32), 4)
+   hMenu := MENUWINDOW()
+   IF hMenu == 0
+      RETURN .F.
+   ENDIF
+   DO WHILE MENUITEMRECT(hMenu, nLast + 1)[3] > 0
+      nLast++
+   ENDDO
+   CLICKITEM(hMenu, nLast)
+   IF MENUWINDOW() == hMenu .OR. MENUWINDOW() == 0
+      RETURN .F.
+   ENDIF
+   CLICKITEM(MENUWINDOW(), nAt - 1)
+   PUMP()
+RETURN .T.
+
+// A click on a folder's tab.
+FUNCTION ClickTab(oFld, nTab)
+   LOCAL aTab := TABRECT(oFld:oTabs:hWnd, nTab)
+   CLICK(oFld:oTabs:hWnd, Int((aTab[2] + aTab[4]) / 2), Int((aTab[1] + aTab[3]) / 2))
+   PUMP()
+RETURN NIL

@@ -1,6 +1,8 @@
 // Edit forms opened in their window, activated and closed leave the memory as they found it: the
 // blocks that a form hands its windows (its init and valid, its F10 entry in the key table), its
 // bar and, once the login has run, the design menu on its window do not hold it once it closed.
+// So too a design menu that a script puts on a window of its own, over a form that never opens,
+// when the window is dropped without the form's End, and a control's design menu once shown.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -27,6 +29,7 @@ FUNCTION Exercise(oFrame)
       ENDIF
       Cycles(aCase[1], aCase[2], aCase[3])
    NEXT
+   MenuCycles(oFrame)
    oFrame:End()
 RETURN NIL
 
@@ -55,6 +58,43 @@ FUNCTION Cycles(cWhat, lBar, lMenu)
    NEXT
    CHECKEQ(aShown, {.T., lMenu}, cWhat + ": activated, with the design menu as asked")
    CHECKEQ(HEAPLEVEL(), nLevel, cWhat + ": six opened and closed, the memory level after the second stands")
+RETURN NIL
+
+// Six forms, each with a window of the script's own that carries the design menu over the form,
+// designed and with a control's design menu shown: the window ends by itself, not by the form's
+// End, and then the form closes.
+FUNCTION MenuCycles(oFrame)
+   LOCAL i, oF, oWnd, oGet, nLevel, aShown
+
+   FOR i := 1 TO 6
+      oF := EJECUTAR("FRMMEM", .F.)
+      oF:Activate()
+      PUMP()
+      oWnd := TMdiChild():New(10, 10, 209, 309, "Propia", oFrame, , , , , , .T.)
+      oGet := TGet():New(10, 10, {|u| "uno"}, oWnd, 120, 24, , , , , , , , .T.)
+      oWnd:Activate()
+      PUMP()
+      CHANGEMENU(oWnd, oWnd, "EDT\PROPIA.EDT", oF)
+      DLGDESING(oWnd, .T., .T.)
+      ONMENU({|h| MENUKEY(27)})
+      MENUOPCTION(oGet, 5, 5, oWnd)
+      aShown := {oWnd:oSysMenu != NIL, oGet:lDrag}
+      oWnd:End()
+      PUMP()
+      oF:oWnd:End()
+      PUMP()
+      oF := oWnd := oGet := NIL
+      CLEARVXEDIT()
+      oFrmMem := NIL
+      oFrm := NIL
+      oVxEdit := NIL
+      oVx:oForm := NIL
+      IF i == 2
+         nLevel := HEAPLEVEL()
+      ENDIF
+   NEXT
+   CHECKEQ(aShown, {.T., .T.}, "the script's window had the design menu and was in design mode")
+   CHECKEQ(HEAPLEVEL(), nLevel, "six such windows ended, their forms closed: the memory level after the second stands")
 RETURN NIL
 
 #include "common.ch"

@@ -2,12 +2,16 @@
 // over (numbers, dates), a row's default fills its field and one that raises is shown; a
 // bPostEdit that raises is shown and the grid goes on editing; rows that SCROLLGETCHK filtered
 // keep their edit types; a text field shows through its picture; the grid ends with its form; the
-// field-grid editor writes back only what was edited in it; BRWCOLORDATA chooses by its argument.
+// field-grid editor writes back only what was edited in it, and its Cancel button, once the user
+// agrees to drop what was typed, nothing;
+// BRWCOLORDATA chooses by its argument. A refused value is told through XSCGMSGERR with the row's
+// error text or the valid's own message; Import stores without the valid; SetColorHead paints the
+// header.
 #define TAB Chr(9)
 #define EOL Chr(13) + Chr(10)
 
 FUNCTION Main()
-   LOCAL oKit
+   LOCAL oKit, oFrame
 
    OpenCompany()
    oKit := TMSConnect():New()
@@ -28,13 +32,18 @@ FUNCTION Main()
        {"CLI_ALTA", "Alta", "GET", "", "", "", "", "", "T", ""}, ;
        Line19("CLI_CODIGO", "Código", "'N' + '001'"), ;
        Line19("CLI_TIPO", "Tipo", "1 / 'x'")})
+   WriteScg("FORMS\SERVICIO.SCG", ;
+      {{"CLI_NOMBRE", "Nombre", "GET", "", "", '!("MALO" $ CLI_NOMBRE)', '"<" + Trim(CLI_NOMBRE) + ">"', "", "T", "", "", "No se admite"}, ;
+       {"CLI_LIMITE", "Límite", "GET", "", "", 'IIf(CLI_LIMITE > 1000, (oTxScroll:cMsgErr := "Límite alto", .F.), .T.)', "", "", "T", "", "", ""}})
+   oVx:aMsgErr := {}
+   WriteScript("XSCGMSGERR", {"FUNCTION Main(oGrid, cMsg, cLabel)", "   AAdd(oVx:aMsgErr, {oGrid:ClassName(), cMsg, cLabel})", "RETURN .T."})
    WriteScg("FORMS\FILTRA.SCG", {{"CLI_GRUPO", "Grupo", "GETBUTTON", "", "", "", "", "", "T", ""}, ;
                                  {"CLI_NOMBRE", "Nombre", "GET", "", "", "", "", "", "T", ""}})
 
-   Include()
-   Filtered()
-   Editor()
-   ColorData()
+   // In a frame, as the program runs them: the editors are its children.
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Include(), Filtered(), Editor(), EditorCancel(), Services(), ColorData(), oFrame:End()}
+   oFrame:Activate()
 RETURN NIL
 
 FUNCTION Include()
@@ -106,7 +115,7 @@ FUNCTION Editor()
    oF:SetTable("SELECT * FROM clientes WHERE cli_codigo='C002'", .F.)
    oF:Load(3)
    LATER({|| EditorKeys(oF)}, 150)
-   SCROLLFIELD(oF, "Campos del cliente")
+   RUNMODAL(SCROLLFIELD(oF, "Campos del cliente"):oWnd)
    CHECKEQ({Trim(oF:CLI_NOMBRE), oF:CLI_LIMITE}, {"Nuevo", 999}, "accepted: the edited name written back, the form's own limit kept")
    oF:nOption := 0
    oF:End()
@@ -123,6 +132,85 @@ FUNCTION EditorKeys(oF)
    oEd:aScrollGets[1]:oBrw:SetFocus()
    KEY(113)
    PUMP()
+RETURN NIL
+
+// The editor's Cancel button, clicked, closes it and writes nothing back.
+FUNCTION EditorCancel()
+   LOCAL oF
+   oF := VXEDIT():New("Clientes", "CLIENTES.EDT", "oFrmEdc", .T.)
+   oF:SetTable("SELECT * FROM clientes WHERE cli_codigo='C002'", .F.)
+   oF:Load(3)
+   LATER({|| EditorCancelKeys(oF)}, 150)
+   RUNMODAL(SCROLLFIELD(oF, "Campos del cliente"):oWnd)
+   CHECKEQ(Trim(oF:CLI_NOMBRE), "O'Brien", "cancelled: the name typed in the editor is not written back")
+   oF:nOption := 0
+   oF:End()
+RETURN NIL
+
+FUNCTION EditorCancelKeys(oF)
+   LOCAL oEd := oF:oEditScr, oButton
+   PUMP()
+   EditRow(oEd:aScrollGets[1], 2)
+   TYPE("Otro")
+   KEY(13)
+   PUMP()
+   CHECK("Otro" $ oEd:CLI_NOMBRE, "the editor holds the typed name")
+   oButton := oEd:oBar:aControls[2]
+   CHECKEQ(oButton:cToolTip, "Cancelar y Cerrar", "the bar's second button cancels")
+   BOXANSWER(6)
+   CLICK(oButton:hWnd, 10, 10)
+   PUMP()
+   CHECK("Desea Cancelar" $ LASTBOX()[1], "the editor asks before it drops what was typed")
+   CHECK(!ISWINDOW(oEd:oWnd:hWnd), "the click closed the editor")
+RETURN NIL
+
+// With real keys: a value the row's valid refuses goes to XSCGMSGERR with the row's error text, or
+// the valid's own message when it set one, and the form keeps what it had; Import stores without
+// the valid, shows the reference, keeps the row and focuses the grid; SetColorHead paints the header.
+FUNCTION Services()
+   LOCAL oF, oGrid
+   oF := VXEDIT():New("Clientes", NIL, "oFrmSrvc", .T., .T.)
+   oF:SetTable("SELECT * FROM clientes WHERE cli_codigo='C002'", .F.)
+   oF:Load(3)
+   oGrid := oF:ScrollGet("CLIENTES", "SERVICIO", "", oF:oDlg)
+   oGrid:oBrw:Move(10, 10, 520, 190)
+   CHECKEQ(oGrid:aView[1][3], "<O'Brien>", "the reference shows the loaded name")
+   LATER({|| ServicesKeys(oF, oGrid)}, 150)
+   oF:Activate()
+RETURN NIL
+
+FUNCTION ServicesKeys(oF, oGrid)
+   LOCAL aCases := {{1, "MALO", "Nombre" + EOL + "No se admite", "Nombre"}, {2, "5000", "Límite alto", "Límite"}}, a, n
+   LOCAL xWas
+   PUMP()
+   FOR n := 1 TO Len(aCases)
+      a := aCases[n]
+      xWas := IIf(a[1] == 1, oF:CLI_NOMBRE, oF:CLI_LIMITE)
+      oVx:aMsgErr := {}
+      EditRow(oGrid, a[1])
+      TYPE(a[2])
+      KEY(13)
+      PUMP()
+      CHECKEQ(oVx:aMsgErr, {{"TXSCROLL", a[3], a[4]}}, a[4] + ": XSCGMSGERR is told of the refusal")
+      KEY(27)
+      PUMP()
+      CHECKEQ(IIf(a[1] == 1, oF:CLI_NOMBRE, oF:CLI_LIMITE), xWas, a[4] + ": the form keeps its value")
+   NEXT
+   oGrid:oBrw:GoTop()
+   oGrid:oBrw:GoDown()
+   oF:oDlg:aControls[1]:SetFocus()
+   PUMP()
+   oVx:aMsgErr := {}
+   oGrid:Import("CLI_NOMBRE", PadR("MALO", 20))
+   PUMP()
+   CHECKEQ({Trim(oF:CLI_NOMBRE), oGrid:aView[1][3], oGrid:oBrw:nArrayAt, FOCUSED() == oGrid:oBrw:hWnd, oVx:aMsgErr}, ;
+           {"MALO", "<MALO>", 2, .T., {}}, "Import stores without the valid, shows the reference, keeps the row and focuses the grid")
+   oGrid:SetColorHead(255, 65280)
+   PUMP()
+   CHECKEQ(PIXEL(oGrid:oBrw:hWnd, Int(oGrid:oBrw:aCols[1]:nWidth / 4) + 30, 5), 65280, "SetColorHead paints the header's pane")
+   SCREENSHOT(oF:oDlg:hWnd, "field_grid_services.png")
+   BOXANSWER(6)
+   oF:oDlg:End()
 RETURN NIL
 
 // The field grid's colours for its owner's rows; a document grid's call goes to its own function.

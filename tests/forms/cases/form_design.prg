@@ -1,4 +1,4 @@
-// Design mode's control lists and its table items: the list of a window's controls (chosen with a
+// Design mode's control lists and its table items, chosen through the form's system menu: the list of a window's controls (chosen with a
 // double click or with " Seleccionar ", while the form's grid waits disabled) hands the control to
 // the installation's size adjuster and marks the form, whose layout is then written; a folder
 // page has its own list, on a window form and on a dialog form; "Definir Consultas" says plainly
@@ -58,13 +58,11 @@ FUNCTION DesignItem(oWnd, cPrompt)
    NEXT
 RETURN NIL
 
+// Chooses the item through the window's system menu, with the keys and clicks of a user.
 FUNCTION RunItem(oWnd, cPrompt)
-   LOCAL oItem := DesignItem(oWnd, cPrompt)
-   CHECK(oItem != NIL, "the design menu has " + cPrompt)
-   IF oItem != NIL
-      Eval(oItem:bAction, oItem)
-   ENDIF
-RETURN oItem != NIL
+   LOCAL lDone := ChooseItem(oWnd, cPrompt)
+   CHECK(lDone, "the design menu has " + cPrompt + ", chosen through the system menu")
+RETURN lDone
 
 // The open control list: its window, its grid and its buttons by caption.
 FUNCTION ListParts()

@@ -11,6 +11,7 @@ FUNCTION Main()
    MakeDir("EDT")
    Reader()
    Fonts()
+   InitIds()
    WriteForm()
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Design(oFrame), oFrame:End()}
@@ -52,6 +53,42 @@ FUNCTION Fonts()
    CHECKEQ(OFONT(CFONT(oFont)):cParam, oFont:cParam, "a font's text gives the same font back")
 RETURN NIL
 
+// nInitId is each control's own: AUTOID stores the id there and in nResult, an id the script fixed
+// in 10000-10100 stays (and its layout line applies), one outside is renumbered, and PUTCONTROLS
+// leaves a control whose nInitId is 0. A control with no id of its own reads the class counter.
+FUNCTION InitIds()
+   LOCAL oForm, oDlg, aGets := {}, aIds := {}, oFresh, nFresh, i
+
+   MemoWrit("EDT\IDS.EDT", "TDIALOG|1|0|0|300|200|||0|1|Ids||" + CRLF + ;
+            "TGET|5|100|20|99|23|||0|1|||" + CRLF + "TGET|10050|130|20|99|23|||0|1|||" + CRLF + ;
+            "TGET|15|160|20|99|23|||0|1|||" + CRLF + "TSAY|5|190|20|99|23|||0|1|Etiqueta||" + CRLF)
+   oForm := VXEDIT():New("Ids", "EDT\IDS.EDT", "oFrmIds", .T., .T.)
+   oDlg := oForm:oDlg
+   FOR i := 1 TO 3
+      AAdd(aGets, TGet():New(10 * i, 10, {|u| "x"}, oDlg, 120, 24, , , , , , , , .T.))
+   NEXT
+   TSay():New(10, 150, 120, 20, "Etiqueta", oDlg)
+   PUTID(700)
+   oFresh := TGet():New(10, 300, {|u| "y"}, oDlg, 60, 24, , , , , , , , .T.)
+   nFresh := oFresh:nInitId
+   aGets[2]:nInitId := 10050
+   aGets[3]:nInitId := 7
+   CHECKEQ({aGets[1]:nInitId == nFresh, aGets[2]:nInitId, aGets[3]:nInitId}, {.T., 10050, 7}, ;
+           "an id given to one control is its own, the others read the counter")
+   CHECK(nFresh >= 700, "the counter is PUTID's and GetNewId's: " + LTrim(Str(nFresh)))
+   oVx:aId := {}
+   AUTOID(oDlg)
+   AEval(oDlg:aControls, {|o| AAdd(aIds, {o:ClassName(), o:nInitId, o:nResult})})
+   CHECKEQ(aIds, {{"TGET", 5, 5}, {"TGET", 10050, 10050}, {"TGET", 15, 15}, {"TSAY", 5, 5}, {"TGET", 20, 20}}, ;
+           "AUTOID stores each id in nInitId and nResult, keeping the one fixed in 10000-10100")
+   LOADFILEEDT("EDT\IDS.EDT", oForm)
+   aGets[1]:nInitId := 0
+   PUTCONTROLS(oDlg, .T., , , , oForm)
+   CHECKEQ({aGets[1]:nTop, aGets[2]:nTop, aGets[3]:nTop, oDlg:aControls[4]:nTop}, {10, 130, 160, 190}, ;
+           "the layout applies by nResult, to the fixed id too, and passes over nInitId 0")
+   oForm:End()
+RETURN NIL
+
 FUNCTION WriteForm()
    WriteScript("FRMLAY", {"FUNCTION Main()", ;
       "   LOCAL oForm, oFld, oFont", ;
@@ -67,11 +104,6 @@ FUNCTION WriteForm()
       "   TGet():New(40, 10, {|u| 'p2'}, oFld:aDialogs[2], 100, 24, , , , , , , , .T.)", ;
       "RETURN oForm"})
 RETURN NIL
-
-FUNCTION WriteScript(cName, aLines)
-   LOCAL cText := ""
-   AEval(aLines, {|c| cText += c + CRLF})
-RETURN MemoWrit("SCRIPT\" + cName + ".SCR", cText)
 
 // The design submenu's item of that prompt.
 FUNCTION DesignItem(oForm, cPrompt)
@@ -104,7 +136,7 @@ FUNCTION OpenForm()
 RETURN oForm
 
 FUNCTION Design(oFrame)
-   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines, nFonts, nAt
+   LOCAL oForm, aC, oItem, cFirst, cSecond, nTop, nLeft, aIds, aLines, nFonts, nAt, nPaints
 
    // Before the login the form has no design menu, and closing it writes nothing.
    oForm := OpenForm()
@@ -122,7 +154,7 @@ FUNCTION Design(oFrame)
            "AUTOID numbers each class by fives, a folder's page n from n * 100")
    oItem := DesignItem(oForm, "&Ventana Principal  ")
    CHECK(oItem != NIL, "after the login the design menu is there")
-   Eval(oItem:bAction, oItem)
+   CHECK(ChooseItem(oForm:oWnd, "&Ventana Principal  "), "Alt+Minus opens the window's system menu, with the design submenu last")
    CHECKEQ({aC[1]:lDrag, aC[8]:lDrag, oForm:lDesign, oForm:oDlg:Cargo[1]}, {.T., .T., .T., .T.}, "controls of the dialog and its pages are draggable")
    SCREENSHOT(oForm:oWnd:hWnd, "form_layout_design.png")
 
@@ -133,11 +165,21 @@ FUNCTION Design(oFrame)
    PUMP()
    // The first control to show the sizing handles is snapped to the 8-pixel grid.
    CHECKEQ({aC[3]:nTop, aC[3]:nLeft}, {nTop - nTop % 8 + 16, nLeft - nLeft % 8 + 40}, "the label moved by the grid steps dragged")
-   aC[4]:SetOption(2)
-   PUMP()
+   ClickTab(aC[4], 2)
+   CHECKEQ(aC[4]:nOption, 2, "a click on the second tab shows its page")
    DRAG(aC[8]:hWnd, 3, 3, 3 + 24, 3 + 32)
    PUMP()
    CHECKEQ({aC[8]:nTop, aC[8]:nLeft}, {40 + 32, 10 + 24}, "the page's entry moved")
+   // A page in design mode repaints itself when it gets the focus.
+   nPaints := 0
+   aC[4]:aDialogs[2]:bPainted := {|| nPaints++}
+   aC[1]:SetFocus()
+   PUMP()
+   nAt := nPaints
+   aC[4]:aDialogs[2]:SetFocus()
+   PUMP()
+   CHECK(nPaints > nAt, "the page repainted when the focus came to it")
+   aC[4]:aDialogs[2]:bPainted := NIL
    oForm:oWnd:End()
    PUMP()
    cFirst := MemoRead("EDT\FORMA.EDT")
@@ -164,13 +206,32 @@ FUNCTION Design(oFrame)
    CHECKEQ(IIf(nAt > 0 .AND. nAt <= nFonts, oVx:aFonts[nAt]:cParam, NIL), aC[3]:oFont:cParam, "... at its place")
    CHECKEQ({GETNFONT(OFONT('{"Liberation Serif",0,-16,.F.,0,.F.}')), ValType(ATail(oVx:aFonts))}, {nFonts + 1, "O"}, ;
            "a font not there joins as a font object")
-   oItem := DesignItem(oForm, "&Ventana Principal  ")
-   Eval(oItem:bAction, oItem)
+   ChooseItem(oForm:oWnd, "&Ventana Principal  ")
    oForm:oWnd:End()
    PUMP()
    cSecond := MemoRead("EDT\FORMA.EDT")
    CHECKEQ(Controls_(cSecond), Controls_(cFirst), "saved again, the controls' lines are the same")
    CHECKEQ(cSecond, cFirst, "... and so is the window's: the two files are identical")
+
+   // Out of design mode by its item, and "Restaurar Diseño" puts the file's layout back and
+   // unmarks the form, which then writes nothing.
+   oForm := OpenForm()
+   aC := Controls(oForm)
+   nTop := aC[1]:nTop
+   nLeft := aC[1]:nLeft
+   ChooseItem(oForm:oWnd, "&Ventana Principal  ")
+   DRAG(aC[1]:hWnd, 5, 5, 5 + 40, 5 + 16)
+   PUMP()
+   CHECK(aC[1]:nLeft != nLeft, "the entry was dragged")
+   CHECK(ChooseItem(oForm:oWnd, "&Quitar Modo Diseño  "), "the menu has Quitar Modo Diseño")
+   CHECKEQ({aC[1]:lDrag, aC[8]:lDrag}, {.F., .F.}, "Quitar Modo Diseño: the dialog's and the pages' controls stand still")
+   BOXANSWER(6)
+   CHECK(ChooseItem(oForm:oWnd, "&Restaurar Diseño "), "the menu has Restaurar Diseño")
+   CHECKEQ({oForm:lDesign, oForm:oDlg:Cargo[1], aC[1]:nTop, aC[1]:nLeft}, {.F., .F., nTop, nLeft}, ;
+           "Restaurar Diseño: the form unmarked, the entry back where the layout has it")
+   oForm:oWnd:End()
+   PUMP()
+   CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing is written after the layout was restored")
 
    // Without a design item used, the save is refused with a message.
    oForm := OpenForm()
@@ -181,3 +242,4 @@ FUNCTION Design(oFrame)
    CHECKEQ(MemoRead("EDT\FORMA.EDT"), cSecond, "nothing written without a design item")
 RETURN NIL
 
+#include "common.ch"

@@ -13,7 +13,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oMdi, oItem, oSay, oGroup, oLabel, oTmr
+   LOCAL oForm, oMdi, oItem, oSay, oGroup, oLabel, oTmr, aAt, aIn
 
    oForm := VXEDIT():New("Servicios", NIL, "oFrmSrv")
    oForm:SetTable("SELECT * FROM clientes WHERE cli_codigo='C001'")
@@ -28,6 +28,19 @@ FUNCTION Exercise(oFrame)
    CLICK(oItem:hWnd, 10, 5, .F.)
    PUMP()
    CHECKEQ(oVx:aClicks, {"form"}, "a click on the form's item runs its action")
+
+   // FRMCENTRAR centres the form's window in the frame's client area, and answers the form.
+   oForm:oWnd:Move(0, 0, 300, 200)
+   PUMP()
+   aAt := SCREENRECT(oForm:oWnd:hWnd)
+   aIn := SCREENRECT(oFrame:oWndClient:hWnd)
+   CHECKEQ({aAt[1], aAt[2]}, {aIn[1], aIn[2]}, "the window starts at the client's corner")
+   CHECK(oForm:FRMCENTRAR() == oForm, "FRMCENTRAR answers the form")
+   PUMP()
+   aAt := SCREENRECT(oForm:oWnd:hWnd)
+   aIn := SCREENRECT(oFrame:oWndClient:hWnd)
+   CHECKEQ({Abs((aAt[1] + aAt[3]) - (aIn[1] + aIn[3])) <= 2, Abs((aAt[2] + aAt[4]) - (aIn[2] + aIn[4])) <= 2, aAt[3] - aAt[1], aAt[4] - aAt[2]}, ;
+           {.T., .T., 200, 300}, "FRMCENTRAR centres the window in the client, its size kept: ")
 
    // The labels' colours; the timer really fires under the loop.
    oSay := TSay():New(40, 10, {|| "texto"}, oForm:oDlg, , , , , , .T., , , 100, 20)
