@@ -39,7 +39,8 @@ FUNCTION Main()
    // Paused before, paused after; Enter on the Ok button ends it; defaults without a position.
    oVx:lRunTimer := .F.
    oVx:oMemoDlg := NIL
-   LATER( {|| aSeen := { WINDOWTEXT( ACTIVEWINDOW() ), SCREENRECT( ACTIVEWINDOW() ) }, LATERKEY( 13 ) }, 100 )
+   LATER( {|| WaitFor( {|| WINDOWTEXT( ACTIVEWINDOW() ) == "Mensaje" }, 3 ), ;
+      aSeen := { WINDOWTEXT( ACTIVEWINDOW() ), SCREENRECT( ACTIVEWINDOW() ) }, LATERKEY( 13 ) }, 100 )
    MSGMEMO( "corto" )
    CHECKEQ( oVx:lRunTimer, .F., "timers paused before the call stay paused" )
    CHECKEQ( { aSeen[ 1 ], Near( aSeen[ 2 ][ 3 ] - aSeen[ 2 ][ 1 ], 200 ), Near( aSeen[ 2 ][ 4 ] - aSeen[ 2 ][ 2 ], 410 ), oVx:oMemoDlg }, ;
@@ -89,6 +90,7 @@ STATIC FUNCTION Inspect( cText, nBefore, nRuns )
    ENDIF
    oMemo := oDlg:aControls[ 1 ]
    oBtn := oDlg:aControls[ 2 ]
+   WaitFor( {|| FOCUSED() == oBtn:hWnd }, 3 )
    nBefore := nRuns
    aSeen := { WINDOWTEXT( oDlg:hWnd ), oMemo:GetText(), .F., FOCUSED() == oBtn:hWnd, ;
       { oMemo:nTop, oMemo:nLeft, oMemo:nWidth }, { oBtn:nTop, oBtn:nLeft, oBtn:nWidth, oBtn:nHeight }, oVx:lRunTimer, ;
