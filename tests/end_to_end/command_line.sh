@@ -15,12 +15,13 @@ fail() {
     failures=$((failures + 1))
 }
 
-# run NAME [ARGS...]: runs in a fresh copy; leaves $status, $out and $err.
+# run NAME [ARGS...]: runs in a fresh copy (with $prepare run there first, and $environment given
+# to env); leaves $status, $out and $err.
 run() {
     rm -rf "$work/inst"
     cp -r "$demo" "$work/inst"
     [ -n "${prepare:-}" ] && (cd "$work/inst" && eval "$prepare")
-    (cd "$work/inst" && "$program" "$@" >"$work/out" 2>"$work/err")
+    (cd "$work/inst" && env ${environment:-} "$program" "$@" >"$work/out" 2>"$work/err")
     status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -123,7 +124,17 @@ prepare=
 # With data sources but no display, start-up cannot go on to the main window.
 run
 expect_status 1 "no display"
-expect_err 'ventana principal' "no display"
+expect_err 'ventana principal no está disponible sin pantalla' "no display"
+
+# A display that is named but that nothing answers on (a closed session) is no display either: the
+# program says which and ends with 1, where Qt would abort.
+number=4000
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+environment="-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:$number"
+run
+environment=
+expect_status 1 "a display that does not answer"
+expect_err "la pantalla :$number de DISPLAY no responde" "a display that does not answer"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures checks failed" >&2

@@ -21,7 +21,7 @@ fail() {
     failures=$((failures + 1))
 }
 sql() {
-    mariadb --no-defaults --socket="$server/mariadb.sock" --user=root --batch --skip-column-names -e "$1"
+    mariadb --no-defaults --socket="$server/mariadb.sock" --user="$(id -un)" --batch --skip-column-names -e "$1"
 }
 expect_sql() {
     local got
