@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the program on a fresh copy of the demonstration installation's files (laid out as the
-# program reads them) and checks what each command line prints and the exit status it ends with.
+# program reads them), with the test's scripts of scripts/ added, and checks what each command
+# line prints and the exit status it ends with.
 set -u
 program=$1
 layout=$2
@@ -9,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 demo=$work/demo
 "$layout" "$program" - "$demo" || { echo "FAIL: the demo's files were not laid out" >&2; exit 1; }
+# The test's own scripts (HOLA, FALLA, SALE), with CR LF as the demo's.
+for script in "$(dirname "$0")"/scripts/*.SCR; do
+    sed 's/$/\r/' "$script" >"$demo/SCRIPT/$(basename "$script")"
+done
 
 fail() {
     echo "FAIL: $*" >&2
