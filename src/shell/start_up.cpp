@@ -216,8 +216,13 @@ int startUp(const Text& argument) {
             return 1;
         }
         if (displayRequired() && (kit::start(), !kit::onScreen())) {
-            tell("La ventana principal no está disponible sin pantalla: inicie una sesión gráfica o "
-                 "indique una en DISPLAY (por ejemplo, Xvfb :1 & DISPLAY=:1)"_t,
+            const Text lost = kit::unreachableDisplay();
+            tell(lost.empty()
+                     ? "La ventana principal no está disponible sin pantalla: inicie una sesión gráfica "
+                       "o indique una en DISPLAY (por ejemplo, Xvfb :1 & DISPLAY=:1)"_t
+                     : "La ventana principal no está disponible: la pantalla "_t + lost +
+                           " de DISPLAY no responde. Inicie una sesión gráfica o indique en "
+                           "DISPLAY una pantalla en marcha (por ejemplo, Xvfb :1 & DISPLAY=:1)"_t,
                  textOf(member("cVxSys")));
             return 1;
         }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the program on a fresh copy of the demonstration installation's files (laid out as the
-# program reads them) and checks what each command line prints and the exit status it ends with.
+# program reads them), with the test's scripts of scripts/ added, and checks what each command
+# line prints and the exit status it ends with.
 set -u
 program=$1
 layout=$2
@@ -9,18 +10,23 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 demo=$work/demo
 "$layout" "$program" - "$demo" || { echo "FAIL: the demo's files were not laid out" >&2; exit 1; }
+# The test's own scripts (HOLA, FALLA, SALE), with CR LF as the demo's.
+for script in "$(dirname "$0")"/scripts/*.SCR; do
+    sed 's/$/\r/' "$script" >"$demo/SCRIPT/$(basename "$script")"
+done
 
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
 
-# run NAME [ARGS...]: runs in a fresh copy; leaves $status, $out and $err.
+# run NAME [ARGS...]: runs in a fresh copy (with $prepare run there first, and $environment given
+# to env); leaves $status, $out and $err.
 run() {
     rm -rf "$work/inst"
     cp -r "$demo" "$work/inst"
     [ -n "${prepare:-}" ] && (cd "$work/inst" && eval "$prepare")
-    (cd "$work/inst" && "$program" "$@" >"$work/out" 2>"$work/err")
+    (cd "$work/inst" && env ${environment:-} "$program" "$@" >"$work/out" 2>"$work/err")
     status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -123,7 +129,17 @@ prepare=
 # With data sources but no display, start-up cannot go on to the main window.
 run
 expect_status 1 "no display"
-expect_err 'ventana principal' "no display"
+expect_err 'ventana principal no está disponible sin pantalla' "no display"
+
+# A display that is named but that nothing answers on (a closed session) is no display either: the
+# program says which and ends with 1, where Qt would abort.
+number=4000
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+environment="-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:$number"
+run
+environment=
+expect_status 1 "a display that does not answer"
+expect_err "la pantalla :$number de DISPLAY no responde" "a display that does not answer"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures checks failed" >&2

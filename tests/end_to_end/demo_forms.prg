@@ -1,7 +1,8 @@
 // The demo's customer and product forms on the laid-out demo, with real keys and clicks: each
 // opens on its first row, a customer typed in is in MariaDB after Grabar, a product's unit
 // outside the dictionary's options is refused, and the restricted user finds
-// Eliminar disabled on customers.
+// Eliminar disabled on customers. Last, MARTA logs in by keys on the demo's login form, and the
+// workstation's sign-on record names her.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -18,7 +19,7 @@ FUNCTION Main()
    EJECUTAR("LEEMAPAS")
    oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
    oVx:oFrameVx := oFrame
-   oFrame:bInit := {|| Customers(oFrame), Products(oFrame), Restricted(oFrame), oFrame:End()}
+   oFrame:bInit := {|| Customers(oFrame), Products(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -113,5 +114,33 @@ FUNCTION Restricted(oFrame)
       {.T., .F., .T.}, "the sales map: Eliminar disabled, Incluir allowed")
    SCREENSHOT(oFrame:hWnd, "demo_clientes_ventas.png")
    oCli:oWnd:End()
+   PUMP()
+RETURN NIL
+
+// A real login: the demo's login form, its VALIDUSUARIO and GETUSUARIO, and its VXPCLOGCREA,
+// which the login runs before GETUSUARIO.
+FUNCTION SignOn()
+   LOCAL cWhere := "PC_IP='10.0.0.9'"
+
+   oVx:cUsuario := "00"
+   oVx:cIpLocal := "10.0.0.9"
+   LATER({|| LogIn("marta", "ventas")}, 50)
+   CHECKEQ(GETUSUARIO(), .T., "MARTA logs in")
+   CHECKEQ({oVx:cUsuario, oVx:cUsNombre}, {"02", "MARTA"}, "the session is hers")
+   CHECKEQ(AllTrim(SQLGET("VXPCLOG", "PC_USUARI", cWhere)), "02", "the workstation's sign-on names her, not the manager")
+   CHECK(!Empty(SQLGET("VXPCLOG", "PC_ENTRADA", cWhere)), "... with the time")
+RETURN NIL
+
+FUNCTION LogIn(cName, cPassword)
+   LOCAL oForm := oFrmClave
+
+   oForm:oGetUsuario:SetFocus()
+   PUMP()
+   TYPE(cName)
+   KEY(9)
+   TYPE(cPassword)
+   KEY(13)
+   PUMP()
+   KEY(13)
    PUMP()
 RETURN NIL

@@ -21,7 +21,7 @@ fail() {
     failures=$((failures + 1))
 }
 sql() {
-    mariadb --no-defaults --socket="$server/mariadb.sock" --user=root --batch --skip-column-names -e "$1"
+    mariadb --no-defaults --socket="$server/mariadb.sock" --user="$(id -un)" --batch --skip-column-names -e "$1"
 }
 expect_sql() {
     local got
@@ -81,6 +81,22 @@ sql "INSERT INTO vxdata.CLIENTES (CLI_CODIGO, CLI_NOMBRE) VALUES ('000099', 'Cli
 expect_sql "SELECT CLI_NOMBRE FROM vxdata.CLIENTES WHERE CLI_CODIGO='000099'" "Cliente de la prueba" "the second lay-out kept the data"
 expect_sql "SELECT HEX(OPE_CLAVE) FROM vxconfig.VXUSUARIOS ORDER BY OPE_NUMERO" "$scrambled" "the users were scrambled once"
 sql "DELETE FROM vxdata.CLIENTES WHERE CLI_CODIGO='000099'"
+
+# A lay-out refreshes what went missing or changed: a lost company database alone is loaded again
+# while the configuration keeps its rows, and a bitmap whose row changed since it was made (here:
+# its note of the row says otherwise) is made again, as is a lost one.
+company=$(sql "SELECT EMP_NOMBRE FROM vxconfig.VXEMPRESA")
+sql "DROP DATABASE vxdata; UPDATE vxconfig.VXEMPRESA SET EMP_NOMBRE = 'Empresa de la prueba'"
+printf 'no es un bitmap' >"$inst/BITMAPS/CLIENTES.BMP"
+sed -i 's/^CLIENTES\.BMP .*/CLIENTES.BMP apps\/system-users 16 FFFFFF/' "$inst/TEMP/bitmaps.made"
+rm "$inst/BITMAPS/XNEXT.BMP"
+"$layout" "$program" "$server" "$inst" || fail "the lay-out after the losses failed"
+expect_sql "SELECT COUNT(*) FROM vxdata.CLIENTES" 10 "a lost company database is loaded again"
+expect_sql "SELECT EMP_NOMBRE FROM vxconfig.VXEMPRESA" "Empresa de la prueba" "... and the configuration is kept"
+expect_sql "SELECT HEX(OPE_CLAVE) FROM vxconfig.VXUSUARIOS ORDER BY OPE_NUMERO" "$scrambled" "... with its users scrambled once"
+file "$inst/BITMAPS/CLIENTES.BMP" | grep -q "PC bitmap.*32 x 32 x 24" || fail "a bitmap whose row changed was not made again"
+file "$inst/BITMAPS/XNEXT.BMP" | grep -q "PC bitmap.*24 x 24 x 24" || fail "a lost bitmap was not made again"
+sql "UPDATE vxconfig.VXEMPRESA SET EMP_NOMBRE = '$company'"
 
 # The program on the laid-out demo: the demo's scripts on its data.
 cat >"$inst/SCRIPT/PRUEBA.SCR" <<'PRG'

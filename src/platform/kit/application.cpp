@@ -1,4 +1,5 @@
 // Starting the kit: one QApplication in the Fusion style, on the display or off screen.
+#include "platform/kit/display_probe.h"
 #include "platform/kit/qt_side.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ namespace {
 
 QApplication* app = nullptr;
 bool offScreen = false;
+xb::Text lostDisplay;
 
 int argc = 1;
 char programName[] = "brivant";
@@ -29,6 +31,13 @@ void start() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     offScreen = platform ? std::string_view(platform) == "offscreen"
                          : !(display && *display) && !(wayland && *wayland);
+    // A display that is named but does not answer (a closed session, a dropped forwarding) is
+    // no display: Qt would end the process. Wayland, where it is named, is left to Qt.
+    const bool onX = platform ? std::string_view(platform) == "xcb" : !(wayland && *wayland);
+    if (!offScreen && onX && display && *display && !detail::displayAnswers(display)) {
+        lostDisplay = xb::Text(display);
+        offScreen = true;
+    }
     if (offScreen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     app = new QApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -43,6 +52,9 @@ bool started() {
 }
 bool onScreen() {
     return app && !offScreen;
+}
+xb::Text unreachableDisplay() {
+    return lostDisplay;
 }
 
 namespace detail {

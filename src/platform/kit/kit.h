@@ -35,9 +35,12 @@ constexpr Colour rgb(int r, int g, int b) {
 }
 
 // Starts the kit once: on the display when there is one, otherwise off screen. Safe to call again.
+// A display that DISPLAY names but that does not answer counts as none.
 void start();
 bool started();
 // Whether windows are really shown to someone (a display is present and the kit is not off screen).
 bool onScreen();
+// The display that DISPLAY named when it did not answer and the kit went off screen; "" otherwise.
+xb::Text unreachableDisplay();
 
 } // namespace kit

@@ -1,2 +1,0 @@
-// Shared definitions of the demonstration scripts.
-#define DEMO_VERSION "1.0"
