@@ -37,7 +37,7 @@ fail() {
     shot "failed_$failures"
 }
 sql() {
-    mariadb --no-defaults --socket="$server/mariadb.sock" --user=root --batch --skip-column-names -e "$1" 2>&1
+    mariadb --no-defaults --socket="$server/mariadb.sock" --user="$(id -un)" --batch --skip-column-names -e "$1" 2>&1
 }
 expect_sql() {
     local got
