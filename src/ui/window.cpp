@@ -533,8 +533,10 @@ Value TWindow::KillFocus(Value gaining) {
     return LostFocus(gaining);
 }
 
-Value TWindow::SysCommand(long long command, long long) {
-    if (command == sc::KeyMenu) {
+Value TWindow::SysCommand(long long command, long long lParam) {
+    // F10 alone (no letter) calls the menu: its set-key takes the place of the bar when there is one.
+    // Alt with a letter (or Alt+Space) is left to the bar and the system menu.
+    if (command == sc::KeyMenu && lParam == 0) {
         auto& keys = xb::runtime().sets.keys;
         if (auto found = keys.find(vk::F10); found != keys.end()) {
             xb::Sets::KeyAction action = found->second;

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Drives the program itself, build/brivant on the laid-out demo, as a user would: on a display of
 # its own (Xvfb with openbox) with xdotool's keys and clicks, against a MariaDB server of its own.
+# The menus open by Alt and their letters, forms are moved through by Tab and their own keys; the
+# few places that no key reaches are named once, below, in the main window's coordinates.
 #   drive.sh PROGRAM LAY-OUT-DEMO SERVER-SCRIPT SCREENSHOTS
 # It checks that a cold start runs the installation's scripts in order, a wrong password keeps
 # the login form and a cancel ends the program, a menu opens the customer form and a customer
@@ -36,8 +38,10 @@ fail() {
     failures=$((failures + 1))
     shot "failed_$failures"
 }
+# sql STATEMENT: its rows, through the server script's own client (its connection is the
+# script's business); the server speaks latin1.
 sql() {
-    mariadb --no-defaults --socket="$server/mariadb.sock" --user="$(id -un)" --batch --skip-column-names -e "$1" 2>&1
+    "$server_script" client "$server" "$work/rows" "$1" 2>&1 && iconv -f latin1 -t utf-8 "$work/rows"
 }
 expect_sql() {
     local got
@@ -81,9 +85,30 @@ for name in INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VAL
 done
 sql "INSERT INTO vxconfig.VXMENU VALUES ('00', 'M', '02', 'M002', 'Prueba de fallo', '', 'NOEXISTE(1)', '', 'N', '', 0)"
 
-# ink X Y: how many black pixels the screen shows in the strip of an item's text (180 by 16
-# at that point): an enabled item is written in black, a disabled one in grey.
-ink() { import -window root -crop "180x16+$1+$2" -depth 8 txt:- 2>/dev/null | grep -c '#000000'; }
+# dark X Y WIDTH HEIGHT: how many dark pixels the screen shows in that rectangle. An enabled
+# item is written in black (or navy while selected), a disabled one in grey, which is not dark.
+dark() {
+    import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+        awk -F'[(),]' 'NR > 1 && ($3 + $4 + $5) / 3 < 96 { n++ } END { print n + 0 }'
+}
+# popups: the open menus' windows (untitled but for the program's name), left to right, one
+# "X Y WIDTH HEIGHT" a line.
+popups() {
+    local w
+    for w in $(xdotool search --onlyvisible --class brivant 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = brivant ] || continue
+        (eval "$(xdotool getwindowgeometry --shell "$w")" && echo "$X $Y $WIDTH $HEIGHT")
+    done | sort -n
+}
+# ink ROW ROWS: the dark pixels of a row of the rightmost open menu, which has ROWS rows of one
+# height (no separators) inside a frame of 3 pixels; empty when no menu is open.
+ink() {
+    local x y w h
+    read -r x y w h <<<"$(popups | tail -1)"
+    [ -n "$h" ] || return 0
+    local row=$(((h - 6) / $2))
+    dark $((x + 4)) $((y + 3 + $1 * row)) $((w - 8)) "$row"
+}
 
 order() { tr -d '\r' <"$inst/TEMP/ORDEN.TXT" 2>/dev/null | paste -sd' '; }
 
@@ -140,6 +165,23 @@ click() {
     sleep 0.3
     xdotool click 1
 }
+# bar LETTER: Alt and the letter on the main window open that group of its menu bar.
+bar() {
+    xdotool windowactivate --sync "$frame" 2>/dev/null
+    xdotool key "alt+$1"
+    local until=$((SECONDS + 5))
+    while [ -z "$(popups)" ] && [ $SECONDS -lt $until ]; do sleep 0.2; done
+    [ -n "$(popups)" ] || fail "Alt+$1 opened no menu"
+    sleep 0.3
+}
+# choose LETTER...: the letters of the entries, one menu after another.
+choose() {
+    local letter
+    for letter in "$@"; do
+        xdotool key "$letter"
+        sleep 0.5
+    done
+}
 # login NAME PASSWORD: types them on the login form and enters with the Ingresar button.
 login() {
     local form
@@ -163,12 +205,17 @@ enter() {
 main_window() {
     wait_window "^Distribuciones Ebro .*\[$1\]\$" 30
 }
-# Positions on the main window: the menu bar's groups and the bar's exit button.
-menu() { click "$frame" "$1" 9; sleep 0.6; }
-MACROS=35
-FICHEROS=232
-SALIR_X=183
-SALIR_Y=27
+# The places that no key reaches, in the coordinates of the main window, which opens maximised
+# on the 1280x800 screen: the button bar's Salir (its fourth button), and the customer form's
+# Incluir (the first button of its bar; the form opens at the top left of the frame's client
+# area, and in browse its keys go to the focused field).
+SALIR_BUTTON="129 41"
+INCLUIR_BUTTON="27 111"
+maximised() {
+    local width
+    width=$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')
+    [ "$width" = 1280 ] || fail "the main window is $width wide, not maximised; the named places miss"
+}
 
 # 1. A cold start, a wrong password, the right one.
 rm -f "$inst"/VXCONFIG.chk "$inst"/VXDATA.chk "$inst/TEMP/ORDEN.TXT"
@@ -197,40 +244,42 @@ expected="INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VALID
 expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 1 "the logged-in user is active"
 
 if [ -n "${frame:-}" ]; then
-    # 2. Ficheros > Clientes opens the customer form; a customer typed there is saved.
-    menu $FICHEROS
+    # 2. Ficheros > Clientes (Alt+F, C) opens the customer form; a customer typed there, from
+    # Nombre by Tab to Población, is saved by F10.
+    maximised
+    bar f
     shot files_menu
-    click "$frame" 265 33
-    sleep 1.5
-    shot customer_form
-    click "$frame" 27 127 # Incluir
+    choose c
     sleep 1
-    click "$frame" 360 215 # Nombre
+    shot customer_form
+    click "$frame" $INCLUIR_BUTTON
+    sleep 1
+    xdotool key Tab # from the new code to Nombre
     xdotool type --delay 20 "Vinoteca El Calado"
-    xdotool key Return
-    click "$frame" 448 305 # Población
+    xdotool key Tab Tab Tab Tab # NIF, Dirección, Código postal, Población
     xdotool type --delay 20 "Nájera"
     xdotool key Return
     sleep 0.3
     shot customer_typed
-    click "$frame" 27 127 # Grabar
+    xdotool key F10
     sleep 1.5
     expect_sql "SELECT CLI_NOMBRE, CLI_CIUDAD FROM vxdata.CLIENTES WHERE CLI_CODIGO='000011'" \
         $'Vinoteca El Calado\tNájera' "the customer typed on the form"
 
-    # 3. The allowed entry runs for the manager.
-    menu $FICHEROS
-    click "$frame" 300 91
-    sleep 0.6
+    # 3. The allowed entry runs for the manager, the form still open: Ficheros, Consultas
+    # rápidas (R), Productos bajo mínimo (O), the second of its two rows.
+    bar f
+    choose r
     shot quick_queries_admin
-    [ "$(ink 404 109)" -gt 50 ] || fail "Productos bajo mínimo is not shown enabled to the manager"
-    click "$frame" 490 117
+    [ "$(ink 1 2)" -gt 50 ] || fail "Productos bajo mínimo is not shown enabled to the manager"
+    choose o
     answered '^Productos bajo m' "Productos bajo mínimo for the manager"
     grep -q PROMINIMO "$inst/TEMP/ORDEN.TXT" || fail "the manager could not run Productos bajo mínimo"
 
     # 4. A failing menu action: its alert, then the menus and the timer still work.
-    menu $MACROS
-    click "$frame" 60 59
+    bar a
+    shot macros_menu
+    choose p # Prueba de fallo
     alert=$(wait_window '^Precauci' 10)
     [ -n "$alert" ] || fail "the failing action showed no alert"
     shot failed_action
@@ -239,16 +288,14 @@ if [ -n "${frame:-}" ]; then
     before=$(cat "$inst/TEMP/TICK.TXT" 2>/dev/null)
     sleep 2.5
     [ "$(cat "$inst/TEMP/TICK.TXT" 2>/dev/null)" != "$before" ] || fail "the timer stopped after the failing action"
-    menu $FICHEROS
-    click "$frame" 300 91
-    sleep 0.6
-    click "$frame" 490 91
+    bar f
+    choose r l # Consultas rápidas, Clientes por provincia
     answered '^Clientes por provincia' "Clientes por provincia after the failing action"
     grep -q CLIPROVIN "$inst/TEMP/ORDEN.TXT" || fail "the menus stopped working after the failing action"
     shot after_failure
 
     # 5. Salir, refused and then accepted: asked once each; OPE_ACTIVO cleared, status 0.
-    click "$frame" $SALIR_X $SALIR_Y
+    click "$frame" $SALIR_BUTTON
     box=$(wait_window '^Salir del Sistema$' 10)
     [ -n "$box" ] || fail "Salir asked nothing"
     shot exit_question
@@ -257,7 +304,7 @@ if [ -n "${frame:-}" ]; then
     [ -n "$(xdotool search --onlyvisible --name '^Salir del Sistema$' 2>/dev/null)" ] && xdotool key Return
     kill -0 "$app" 2>/dev/null || fail "declining the exit ended the program"
     expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 1 "a declined exit leaves the user active"
-    click "$frame" $SALIR_X $SALIR_Y
+    click "$frame" $SALIR_BUTTON
     box=$(wait_window '^Salir del Sistema$' 10)
     [ -n "$box" ] || fail "the program stopped answering after a declined exit"
     xdotool key Left Return # Sí
@@ -283,13 +330,12 @@ login MARTA ventas
 frame=$(main_window MARTA)
 if [ -n "$frame" ]; then
     sleep 1
-    menu $FICHEROS
-    click "$frame" 300 91
-    sleep 0.6
+    bar f
+    choose r
     shot quick_queries_restricted
-    [ "$(ink 404 109)" = 0 ] || fail "Productos bajo mínimo is not shown disabled to the restricted user"
-    [ "$(ink 404 83)" -gt 50 ] || fail "Clientes por provincia is not shown enabled to the restricted user"
-    click "$frame" 490 117
+    [ "$(ink 1 2)" = 0 ] || fail "Productos bajo mínimo is not shown disabled to the restricted user"
+    [ "$(ink 0 2)" -gt 50 ] || fail "Clientes por provincia is not shown enabled to the restricted user"
+    choose o
     sleep 1.5
     grep -q PROMINIMO "$inst/TEMP/ORDEN.TXT" && fail "the restricted user ran Productos bajo mínimo"
     xdotool key Escape Escape
@@ -317,8 +363,11 @@ if [ -n "$form" ]; then
     xdotool windowactivate --sync "$form" 2>/dev/null
     sleep 0.3
     xdotool key Escape
-    box=$(wait_window 'será Cerrado|^$' 10)
+    # The box says the program closes, under the messages' own title.
+    box=$(wait_window '^Advertencia$' 10)
+    [ -n "$box" ] || fail "a cancelled login said nothing under the title Advertencia"
     shot login_cancelled
+    [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key Return
     if ended 15; then
         [ "$status" = 0 ] || fail "a cancelled login ended with status $status"

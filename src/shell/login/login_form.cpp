@@ -464,7 +464,10 @@ Value formInit(const Value& form) {
     Value now = call("SECONDS");
     if (started.isNumber() && now.isNumber() && now.number() - started.number() >= double(kTimeMax))
         callIfDefined("MYSQLCHKCONN");
-    core::upcall::showError(textOf(member("cVxSys")).trimmed() + message(" será Cerrado "_t, 332), Text());
+    // No title of its own: the box takes the messages' default one.
+    core::upcall::callByName(
+        "MENSAJEERR",
+        {Value(textOf(member("cVxSys")).trimmed() + message(" será Cerrado "_t, 332)), Value()});
     endProgram();
 }
 
