@@ -97,10 +97,11 @@ Value buttonAction(const Text& action) {
         "{|| VP(\"cBOTBAR\", \"00\"), EJEC_DEF(...)}"));
 }
 
-// A button's condition: none when empty; a text that does not compile gives a block that is
-// always false, so that the button is disabled rather than left without a condition.
+// A button's condition: a block that is always true when the text is empty; a text that does
+// not compile gives one that is always false, so that the button is disabled rather than left
+// without a condition.
 Value conditionOf(const Text& condition) {
-    if (condition.empty()) return Value();
+    if (condition.empty()) return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
     Value compiled = call("BLOQUECOD", {Value(condition)});
     if (compiled.isBlock()) return compiled;
     return Value(Block::native([](Args) { return Value(false); }, "{|| .F. }"));

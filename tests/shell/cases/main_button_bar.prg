@@ -33,7 +33,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(aBar[3], {"Uno", "Dos", "Tres", "Cinco"}, "without a map: every active button, by code")
    CHECKEQ(aBar[1], {"01", "01", "00", "02"}, "... with their modules")
    CHECKEQ(aBar[2][3], "BITMAPS\salir.bmp", "a stored picture keeps only its file name, in the bitmaps folder")
-   CHECK(ValType(aBar[4][1]) == "B" .AND. aBar[7][1] == NIL .AND. ValType(aBar[7][2]) == "B", "actions and conditions are blocks")
+   CHECK(ValType(aBar[4][1]) == "B" .AND. ValType(aBar[7][1]) == "B" .AND. Eval(aBar[7][1]) .AND. ValType(aBar[7][2]) == "B", "actions and conditions are blocks, an empty condition true")
    oVx:cUsuario := "02"
    CHECKEQ(CARGABOTBAR()[3], {"Uno", "Tres"}, "with a map: its active buttons, by code")
    oVx:cUsuario := "03"
