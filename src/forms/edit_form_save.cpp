@@ -29,6 +29,7 @@
 #include "platform/xbase/operators.h"
 #include "script/runner.h"
 #include "script/script.h"
+#include "ui/get.h"
 
 #include <algorithm>
 #include <set>
@@ -309,6 +310,23 @@ Value memoRead(Value numberArg, ByRef text, ByRef description, Value withMemo, V
     return Value(result);
 }
 
+// The entry field of the form that holds the focus keeps what the user typed in its buffer until
+// it is left. A save that comes while the user is still in it (F10 from the field, a bar button,
+// which takes no focus) takes that text into its variable first, or the row would go without it.
+void assignFocusedField(const Value& dialog) {
+    const kit::Handle focused = kit::focusedWindow();
+    const auto mine = kit::Handle(number(memberOf(dialog, "hWnd")));
+    if (!focused || !mine) return;
+    bool inside = false;
+    for (kit::Handle h = kit::parentOf(focused); h && !inside; h = kit::parentOf(h))
+        inside = h == mine;
+    if (!inside) return;
+    if (auto* field = dynamic_cast<ui::TGet*>(ui::windowOf(focused))) {
+        Ref<Object> hold(field);
+        field->AssignEditing();
+    }
+}
+
 } // namespace
 
 void bindMemoStore(Runtime& rt) {
@@ -363,6 +381,7 @@ bool VxEdit::Save(Value stay) {
     Ref<VxEdit> self(this);
     kit::showWaitCursor();
     const bool keepRow = isTrue(stay);
+    if (oDlg().isObject()) assignFocusedField(oDlg());
     if (oBody().isObject() && understands(oBody(), "CheckExit") &&
         !isTrue(send(oBody(), "CheckExit", {Value(true)}), true))
         return false;
@@ -600,6 +619,10 @@ bool VxEdit::Save(Value stay) {
             RECCOUNT(Value(true));
             RECCOUNT(Value(false));
             CheckBtn();
+            // The next row is the new blank one: its controls show it, the first one focused, so
+            // that no field still shows (and, once left, writes back) the row just saved.
+            showLoadedRow();
+            focusAfterLoad();
         }
     } else {
         t->cSql = "SELECT * FROM " + table + " " + again.trimmed();

@@ -420,6 +420,14 @@ void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
     Value grids = script::runInstallationScript("FRMGETBRW", {Value(this)});
     aBrwFocus = grids.isArray() ? grids : Value(Array{});
 
+    // A maintenance form that opens on a row browses it: the window's showing put the cursor in
+    // its first field, but in browse the dialog (or its first data grid) holds the focus, so the
+    // bar's letters and Esc reach the form instead of typing into a field.
+    if (!ended_ && option() == 0 && oBar().isObject() && windowAlive(oDlg())) {
+        core::upcall::servePendingMessages();
+        if (!ended_ && option() == 0 && windowAlive(oDlg())) focusAfterLoad();
+    }
+
     if (isTrue(lAutoClose()) && !ended_) {
         setOption(0);
         sendIf(Value(this), "Cancel", {Value(false)});

@@ -108,6 +108,15 @@ void TGet::Assign() {
     if (auto* g = get()) g->Assign();
 }
 
+void TGet::AssignEditing() {
+    auto* g = get();
+    if (!g || lReadOnly() || !g->hasFocus() || g->badDate() || !g->changed()) return;
+    g->Assign();
+    // The variable holds the text now: leaving the field later has nothing more to write back,
+    // and must not write it over a value the variable has been given meanwhile.
+    g->changed = false;
+}
+
 Value TGet::Value_() {
     auto* g = get();
     return g ? g->varGet() : Value();
@@ -532,6 +541,8 @@ Value TGet::KeyDown(long long key, long long flags) {
         }
         return Value(0LL);
     }
+    // A set-key (F10 saving the form, say) acts on the variable: it gets what is typed first.
+    if (xb::runtime().sets.keys.count(int(key))) AssignEditing();
     return TControl::KeyDown(key, flags);
 }
 

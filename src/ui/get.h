@@ -33,6 +33,9 @@ public:
     // The value and the buffer.
     xb::GetBuffer* get() const;
     void Assign();
+    // Assigns what is being typed, while the field holds its edit (focused, changed, a valid
+    // date), without leaving the field: for a key or a save that acts before the field is left.
+    void AssignEditing();
     Value Value_();
     Value cText(Args args);
     void Refresh(Value erase) override;
