@@ -704,6 +704,13 @@ void VxEdit::End() {
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
     vx::cHelpRtf = cFileRtfOld();
+    // A form ended before it was ever activated made windows that nobody will show: they close
+    // with it, or the kit would keep them, and through their key blocks the form, for good. The
+    // outer one takes the dialog inside it along.
+    if (!isTrue(lActivated())) {
+        const Value outer = oWnd().isObject() ? oWnd() : oDlg();
+        if (windowAlive(outer)) sendIf(outer, "End");
+    }
 }
 
 // ---- focus ----

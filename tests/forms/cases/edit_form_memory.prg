@@ -3,7 +3,8 @@
 // bar and, once the login has run, the design menu on its window do not hold it once it closed.
 // So too a design menu that a script puts on a window of its own, over a form that never opens,
 // when the window is dropped without the form's End, and a control's design menu once shown; a
-// form whose field-grid editor was opened and closed by its bar's button.
+// form whose field-grid editor was opened and closed by its bar's accept button, and a form made
+// and ended without ever being activated.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -32,6 +33,7 @@ FUNCTION Exercise(oFrame)
    NEXT
    MenuCycles(oFrame)
    EditorCycles()
+   UnusedCycles()
    oFrame:End()
 RETURN NIL
 
@@ -130,6 +132,30 @@ FUNCTION EditorCycles()
    NEXT
    CHECKEQ(aShown, {"O", .T., 1, 2, .F., NIL}, "the editor opened with its grid and bar, and its button closed it")
    CHECKEQ(HEAPLEVEL(), nLevel, "six editors opened and closed, their forms closed: the memory level after the second stands")
+RETURN NIL
+
+// Six forms made in their window over the table and ended without ever being activated.
+FUNCTION UnusedCycles()
+   LOCAL i, oF, nLevel, aShown
+
+   FOR i := 1 TO 6
+      oF := EJECUTAR("FRMMEM", .T.)
+      aShown := {oF:lActivated, ValType(oF:oWnd)}
+      oF:End()
+      PUMP()
+      AAdd(aShown, ISWINDOW(oF:oWnd:hWnd))
+      oF := NIL
+      CLEARVXEDIT()
+      oFrmMem := NIL
+      oFrm := NIL
+      oVxEdit := NIL
+      oVx:oForm := NIL
+      IF i == 2
+         nLevel := HEAPLEVEL()
+      ENDIF
+   NEXT
+   CHECKEQ(aShown, {.F., "O", .F.}, "made in a window and never activated: its window closed with it")
+   CHECKEQ(HEAPLEVEL(), nLevel, "six forms made and ended unactivated: the memory level after the second stands")
 RETURN NIL
 
 #include "common.ch"
