@@ -18,6 +18,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
@@ -659,11 +660,11 @@ void bindFormButtons(Runtime& rt) {
         for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
             if (!c.isObject() || !memberOf(c, "bKeyDown").isNil()) continue;
             setMemberOf(c, "bKeyDown",
-                        Value(Block::native(
-                            [keys](Args a) {
-                                return call("RUN_KEY", {a.count() ? a[0] : Value(), keys});
+                        keptBlock(
+                            [](Args a, const Kept& kept) {
+                                return call("RUN_KEY", {a.count() ? a[0] : Value(), kept[0]});
                             },
-                            "{|nKey| RUN_KEY(nKey, aKeys) }", {keys})));
+                            "{|nKey| RUN_KEY(nKey, aKeys) }", {keys}));
         }
         return Value(true);
     });

@@ -7,6 +7,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "forms/edit_form.h"
+#include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
@@ -28,11 +29,6 @@ Setting<Value> lRunBtn{"lRunBtn"};
 
 long long numberOf(const Value& v, long long otherwise = 0) {
     return v.isNumber() ? v.integer() : otherwise;
-}
-
-// A block made here; `held` lists what its body keeps, for the collector.
-Block nativeBlock(NativeBlock::Body body, const char* shown, std::vector<Value> held = {}) {
-    return Block::native(std::move(body), Text(shown), std::move(held));
 }
 
 // AJUSTADLG(oWnd, oDlg, nTop, nLeft, nWidth, nHeight, oForm): the dialog keeps its size and goes
@@ -74,19 +70,22 @@ Value buildBar(Value editor) {
     if (!window.isObject()) return Value();
     Ref<VxEdit> hold(f);
     Value bar = send(call("TBAR"), "New", {window, Value(40), Value(40), Value(true)});
-    Value accept = Value(nativeBlock(
-        [hold](Args) {
-            if (hold->bSet().isBlock()) hold->bSet().block()(Args());
-            hold->Close();
+    // The buttons and the key table keep the editor in the block, where the collector sees it.
+    Value accept = keptBlock(
+        [](Args, const Kept& kept) {
+            if (auto* e = dynamic_cast<VxEdit*>(kept[0].object())) {
+                if (e->bSet().isBlock()) e->bSet().block()(Args());
+                e->Close();
+            }
             return Value();
         },
-        "{|| oEdit:bSet(), oEdit:Close() }"));
-    Value cancel = Value(nativeBlock(
-        [hold](Args) {
-            hold->Close();
+        "{|| oEdit:bSet(), oEdit:Close() }", {editor});
+    Value cancel = keptBlock(
+        [](Args, const Kept& kept) {
+            if (auto* e = dynamic_cast<VxEdit*>(kept[0].object())) e->Close();
             return Value();
         },
-        "{|| oEdit:Close() }"));
+        "{|| oEdit:Close() }", {editor});
     const long long white = 0xFFFFFF, from = 243 + 250 * 256 + 200 * 65536;
     for (auto [bitmap, caption, action] : {std::tuple{"SAVEPRJ.BMP", "Aceptar y Regresar", accept},
                                            std::tuple{"EXIT.BMP", "Cancelar y Cerrar", cancel}}) {
@@ -160,11 +159,11 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
     const Value current = send(editor, "Get", {field});
     if (current.isLogical()) {
         setMemberOf(column, "bStrData",
-                    Value(nativeBlock(
-                        [editor, field](Args) {
-                            return Value(Text(isTrue(send(editor, "Get", {field})) ? "Si" : "No "));
+                    keptBlock(
+                        [field](Args, const Kept& kept) {
+                            return Value(Text(isTrue(send(kept[0], "Get", {field})) ? "Si" : "No "));
                         },
-                        "{|| IIF(oForm:Get(cField), 'Si', 'No ') }", {editor})));
+                        "{|| IIF(oForm:Get(cField), 'Si', 'No ') }", {editor}));
     } else if (current.isNumber()) {
         Value picture = sendIf(memberOf(editor, "oTable"), "GetPicture", {field});
         if (picture.isText()) {
@@ -176,8 +175,9 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
     const Value col = column;
     setMemberOf(
         column, "bOnPostEdit",
-        Value(nativeBlock(
-            [editor, field, col, n](Args a) {
+        keptBlock(
+            [field, n](Args a, const Kept& kept) {
+                const Value &editor = kept[0], &col = kept[1];
                 const Value value = a.size() > 1 ? a[1] : Value();
                 send(editor, "Set", {field, value, Value(true)});
                 const long long type = numberOf(memberOf(col, "nEditType"));
@@ -186,10 +186,11 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
                 ask(editor, "CheckCol", {col, Value(n)});
                 return Value();
             },
-            "{|oCol, uValue| oForm:Set(cField, uValue), oForm:CheckCol(oCol, nCol) }", {editor, col})));
+            "{|oCol, uValue| oForm:Set(cField, uValue), oForm:CheckCol(oCol, nCol) }", {editor, col}));
     setMemberOf(column, "bEditValid",
-                Value(nativeBlock(
-                    [editor, field, col, n](Args a) {
+                keptBlock(
+                    [field, n](Args a, const Kept& kept) {
+                        const Value &editor = kept[0], &col = kept[1];
                         Value get = a.size() > 0 ? a[0] : Value();
                         Value value = sendIf(get, "VarGet");
                         const long long key = numberOf(memberOf(get, "nLastKey"));
@@ -200,10 +201,11 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
                         setMemberOf(col, "lValid", Value(isTrue(ok, true)));
                         return Value(isTrue(ok, true));
                     },
-                    "{|oGet| oForm:RunScrCol('VAL', nCol, oCol, cField, oGet:VarGet()) }", {editor, col})));
+                    "{|oGet| oForm:RunScrCol('VAL', nCol, oCol, cField, oGet:VarGet()) }", {editor, col}));
     setMemberOf(column, "bEditBlock",
-                Value(nativeBlock(
-                    [editor, field, col, n](Args) {
+                keptBlock(
+                    [field, n](Args, const Kept& kept) {
+                        const Value &editor = kept[0], &col = kept[1];
                         const Value was = lRunBtn.value();
                         lRunBtn.setValue(Value(true));
                         Value result = ask(editor, "RunScrCol",
@@ -212,7 +214,7 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
                         lRunBtn.setValue(was);
                         return result;
                     },
-                    "{|| oForm:RunScrCol('BTN', nCol, oCol, cField) }", {editor, col})));
+                    "{|| oForm:RunScrCol('BTN', nCol, oCol, cField) }", {editor, col}));
     return column;
 }
 

@@ -712,6 +712,14 @@ void VxEdit::End() {
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
     vx::cHelpRtf = cFileRtfOld();
+    // A form ended before it was ever activated made windows that nobody will show: they close
+    // with it, or the kit would keep them, and through their key blocks the form, for good. The
+    // outer one takes the dialog inside it along; a window that shows is left to its owner.
+    if (!isTrue(lActivated())) {
+        const Value outer = oWnd().isObject() ? oWnd() : oDlg();
+        if (windowAlive(outer) && !kit::isVisible(kit::Handle(number(memberOf(outer, "hWnd")))))
+            sendIf(outer, "End");
+    }
 }
 
 // ---- focus ----

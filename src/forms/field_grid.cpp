@@ -10,6 +10,7 @@
 #include "data/dictionary.h"
 #include "forms/edit_form.h"
 #include "forms/field_grid_rows.h"
+#include "forms/kept_block.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -29,7 +30,7 @@ long long number(const Value& v, long long fallback) {
 }
 
 Value constant(const Value& answer, const char* text) {
-    return Value(Block::native([answer](Args) { return answer; }, text, {answer}));
+    return keptBlock([](Args, const Kept& kept) { return kept[0]; }, text, {answer});
 }
 
 Value shownLogical(const Value& v) {

@@ -8,6 +8,7 @@
 #include "forms/edit_form.h"
 #include "forms/field_grid.h"
 #include "forms/field_grid_rows.h"
+#include "forms/kept_block.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -32,6 +33,19 @@ template <class F> Value gridBlock(TXScroll* self, F body, const char* text) {
             return body(a);
         },
         text, {Value(self)}));
+}
+
+// The same over values the body reads besides the grid (its data grid, a column): they are kept
+// in the block, after the grid, where the collector sees them; a copy in the body would keep a
+// closed form's grid alive.
+template <class F> Value gridBlock(TXScroll* self, Kept also, F body, const char* text) {
+    also.insert(also.begin(), Value(self));
+    return keptBlock(
+        [body](Args a, const Kept& kept) {
+            Ref<TXScroll> hold(dynamic_cast<TXScroll*>(kept[0].object()));
+            return body(a, kept);
+        },
+        text, std::move(also));
 }
 
 Value arg(Args a, std::size_t i) {
@@ -110,12 +124,11 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
     setMemberOf(c[2], "cHeader", Value("Referencia"_t));
     for (std::size_t i = 0; i < 3; ++i)
         setMemberOf(c[i], "nWidth", Value(170));
-    const Value me(this);
     setMemberOf(c[1], "bStrData",
                 gridBlock(
-                    this,
-                    [brw, me](Args) {
-                        return call("SCRGETVIEW", {brw, me});
+                    this, {brw},
+                    [](Args, const Kept& kept) {
+                        return call("SCRGETVIEW", {kept[1], kept[0]});
                     },
                     "{|| SCRGETVIEW( oBrw, oGrid ) }"));
     send(c[1], "nEditType", {Value(1)});
@@ -136,16 +149,18 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
                     "{|oCol| oScrollGet:lEdit .AND. Eval( aData[ nAt, 5 ] ) }"));
     setMemberOf(col, "bInitGet",
                 gridBlock(
-                    this, [this, col](Args) { return IniGet(col); }, "{|oCol| oScrollGet:IniGet( oCol ) }"));
-    setMemberOf(
-        col, "bPostGet",
-        gridBlock(
-            this, [this, col](Args) { return PostGet(col); }, "{|oCol| oScrollGet:PostGet( oCol ) }"));
+                    this, {col}, [this](Args, const Kept& kept) { return IniGet(kept[1]); },
+                    "{|oCol| oScrollGet:IniGet( oCol ) }"));
+    setMemberOf(col, "bPostGet",
+                gridBlock(
+                    this, {col}, [this](Args, const Kept& kept) { return PostGet(kept[1]); },
+                    "{|oCol| oScrollGet:PostGet( oCol ) }"));
     // A typed value is checked before the editor closes: refused, the editor stays.
     setMemberOf(col, "bEditValid",
                 gridBlock(
-                    this,
-                    [this, col](Args a) {
+                    this, {col},
+                    [this](Args a, const Kept& kept) {
+                        const Value& col = kept[1];
                         Value editor = arg(a, 0);
                         Value setGet = memberOf(editor, "bSetGet");
                         Value typed = setGet.isBlock() ? setGet.block()() : Value();
@@ -175,8 +190,9 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
                     "{|oCol, uValue, nKey| oScrollGet:PutData( oCol, uValue ) }"));
     setMemberOf(brw, "bChange",
                 gridBlock(
-                    this,
-                    [this, brw](Args) {
+                    this, {brw},
+                    [this](Args, const Kept& kept) {
+                        const Value& brw = kept[1];
                         IniGet(valueColumn(brw));
                         nRow = memberOf(brw, "nArrayAt");
                         nAt = nRow();
@@ -596,8 +612,9 @@ Value scrGetView(Value brw, Value gridValue) {
 // BRWCOLORDATA(oBrw, u2, oOwner, bDefault): a colour block that shows the entry fields' focus
 // colours on the owner's current row while its value column is selected and its form edits.
 Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
-    return Value(Block::native(
-        [brw, owner, byDefault](Args) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            const Value &brw = kept[0], &owner = kept[1], &byDefault = kept[2];
             const Value form = memberOf(owner, "oForm");
             long long option = number(memberOf(form, "nOption"));
             if (auto* f = dynamic_cast<VxEdit*>(form.object())) option = f->option();
@@ -610,7 +627,7 @@ Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
                             vx::GET_nClrPane.value().isNumber() ? vx::GET_nClrPane.value() : Value(0xC8FAF3));
             return byDefault.isBlock() ? byDefault.block()() : Value();
         },
-        "{|| BrwColorData( oBrw, , oOwner, bDefault ) }", {brw, owner, byDefault}));
+        "{|| BrwColorData( oBrw, , oOwner, bDefault ) }", {brw, owner, byDefault});
 }
 
 } // namespace

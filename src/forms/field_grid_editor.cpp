@@ -6,6 +6,7 @@
 #include "forms/edit_form.h"
 #include "forms/field_grid.h"
 #include "forms/field_grid_rows.h"
+#include "forms/kept_block.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
@@ -70,27 +71,34 @@ Value scrollField(Value formValue, Value title) {
     sendIf(grid, "SetEdit", {Value(form->option() == 1 || form->option() == 3), Value(form->option())});
     // Accepting writes back into the form the columns edited here, its controls and grids shown
     // again; a column the form changed meanwhile and the editor did not keeps the form's value.
-    editor->bSet = Value(Block::native(
-        [hold, keep, started](Args a) {
+    // The blocks read the form, the editor and the starting values from what they keep: the
+    // collector sees them there, and a closed editor and its form are freed.
+    editor->bSet = keptBlock(
+        [](Args a, const Kept& kept) {
             if (a.count() > 0) return Value();
-            for (const Value& entry : started) {
+            auto* f = dynamic_cast<VxEdit*>(kept[0].object());
+            auto* e = dynamic_cast<VxEdit*>(kept[1].object());
+            if (!f || !e) return Value();
+            for (const Value& entry : kept[2].array()) {
                 const Value name = entry.array().at1(1);
-                const Value now = keep->member(runtime().symbol(name.text().view()));
-                if (!exactEqual(now, entry.array().at1(2))) hold->Set(name, now, Value(true));
+                const Value now = e->member(runtime().symbol(name.text().view()));
+                if (!exactEqual(now, entry.array().at1(2))) f->Set(name, now, Value(true));
             }
-            keep->lCancel = Value(true); // its values are the form's now: closing discards nothing
+            e->lCancel = Value(true); // its values are the form's now: closing discards nothing
             return Value(true);
         },
         "{|| AEval( aStarted, {|a| IIF( oEditScr:Get( a[1] ) == a[2], NIL, oForm:Set( a[1], oEditScr:Get( "
         "a[1] ), .T. ) ) } ) }",
-        {Value(form), editorValue, Value(started)}));
-    editor->bEnd = Value(Block::native(
-        [hold, keep](Args) {
-            hold->KillEdit(Value(keep.get()));
-            if (hold->oEditScr().object() == keep.get()) hold->oEditScr = Value();
+        {Value(form), editorValue, Value(started)});
+    editor->bEnd = keptBlock(
+        [](Args, const Kept& kept) {
+            auto* f = dynamic_cast<VxEdit*>(kept[0].object());
+            if (!f) return Value(true);
+            f->KillEdit(kept[1]);
+            if (f->oEditScr().object() == kept[1].object()) f->oEditScr = Value();
             return Value(true);
         },
-        "{|| oForm:KillEdit( oEditScr ) }", {Value(form), editorValue}));
+        "{|| oForm:KillEdit( oEditScr ) }", {Value(form), editorValue});
     call("BUILDBAR", {editorValue});
     // The grid fills the editor's window below its bar.
     sendIf(grid, "SetColSize", {Value(150), Value(250), Value(170)});

@@ -2,7 +2,9 @@
 // blocks that a form hands its windows (its init and valid, its F10 entry in the key table), its
 // bar and, once the login has run, the design menu on its window do not hold it once it closed.
 // So too a design menu that a script puts on a window of its own, over a form that never opens,
-// when the window is dropped without the form's End, and a control's design menu once shown.
+// when the window is dropped without the form's End, and a control's design menu once shown; a
+// form whose field-grid editor was opened and closed by its bar's accept button, and a form made
+// and ended without ever being activated.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -30,6 +32,8 @@ FUNCTION Exercise(oFrame)
       Cycles(aCase[1], aCase[2], aCase[3])
    NEXT
    MenuCycles(oFrame)
+   EditorCycles()
+   UnusedCycles()
    oFrame:End()
 RETURN NIL
 
@@ -95,6 +99,63 @@ FUNCTION MenuCycles(oFrame)
    NEXT
    CHECKEQ(aShown, {.T., .T.}, "the script's window had the design menu and was in design mode")
    CHECKEQ(HEAPLEVEL(), nLevel, "six such windows ended, their forms closed: the memory level after the second stands")
+RETURN NIL
+
+// Six forms whose field-grid editor opens, is accepted by its bar's first button and closes; then
+// the form closes.
+FUNCTION EditorCycles()
+   LOCAL i, oF, oEd, nLevel, aShown
+
+   FOR i := 1 TO 6
+      oF := EJECUTAR("FRMMEM", .F.)
+      oF:Activate()
+      PUMP()
+      oEd := SCROLLFIELD(oF, "Campos")
+      PUMP()
+      aShown := {ValType(oEd), oF:oEditScr == oEd, Len(oEd:aScrollGets), Len(oEd:oBar:aControls)}
+      CLICK(oEd:oBar:aControls[1]:hWnd, 10, 10)
+      PUMP()
+      AAdd(aShown, ISWINDOW(oEd:oWnd:hWnd))
+      AAdd(aShown, oF:oEditScr)
+      oF:oWnd:End()
+      PUMP()
+      oF := oEd := NIL
+      CLEARVXEDIT()
+      oFrmMem := NIL
+      oEditScr := NIL
+      oFrm := NIL
+      oVxEdit := NIL
+      oVx:oForm := NIL
+      IF i == 2
+         nLevel := HEAPLEVEL()
+      ENDIF
+   NEXT
+   CHECKEQ(aShown, {"O", .T., 1, 2, .F., NIL}, "the editor opened with its grid and bar, and its button closed it")
+   CHECKEQ(HEAPLEVEL(), nLevel, "six editors opened and closed, their forms closed: the memory level after the second stands")
+RETURN NIL
+
+// Six forms made in their window over the table and ended without ever being activated.
+FUNCTION UnusedCycles()
+   LOCAL i, oF, nLevel, aShown
+
+   FOR i := 1 TO 6
+      oF := EJECUTAR("FRMMEM", .T.)
+      aShown := {oF:lActivated, ValType(oF:oWnd)}
+      oF:End()
+      PUMP()
+      AAdd(aShown, ISWINDOW(oF:oWnd:hWnd))
+      oF := NIL
+      CLEARVXEDIT()
+      oFrmMem := NIL
+      oFrm := NIL
+      oVxEdit := NIL
+      oVx:oForm := NIL
+      IF i == 2
+         nLevel := HEAPLEVEL()
+      ENDIF
+   NEXT
+   CHECKEQ(aShown, {.F., "O", .F.}, "made in a window and never activated: its window closed with it")
+   CHECKEQ(HEAPLEVEL(), nLevel, "six forms made and ended unactivated: the memory level after the second stands")
 RETURN NIL
 
 #include "common.ch"
