@@ -4,8 +4,11 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <cstdio>
 #include <vector>
 
@@ -85,6 +88,13 @@ int messageBox(Handle owner, const xb::Text& text, const xb::Text& title, unsign
         break;
     default:
         break;
+    }
+    // The title shows whole on the window's title bar, beside its buttons: a short text does not
+    // make the box narrower than its title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int need = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) * 5 / 4 + 100;
+        grid->addItem(new QSpacerItem(need, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
     }
     std::vector<QPushButton*> buttons;
     for (const Choice& c : choices)
