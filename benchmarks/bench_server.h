@@ -119,4 +119,29 @@ inline void startNative(xb::Runtime& rt) {
     rt.call("MYSQLSTART", xb::Args(start));
 }
 
+// The data-source file of an installation with a configuration and a company data source, both
+// on the private server (the password is the settings', never the file's).
+inline void writeDataSources(const std::filesystem::path& folder, const std::string& config,
+                             const std::string& company) {
+    const Server& s = server();
+    std::ofstream out(folder / "VX" / "ODBC.INI");
+    for (const std::string& name : {config, company})
+        out << "[" << name << "]\r\nSERVER=localhost\r\nUSER=" << s.user
+            << "\r\nTYPE=MYSQL\r\nPORT=" << s.port << "\r\n";
+    out << "\r\n";
+}
+
+// The installation's data sources loaded and its native connection settings read, as start-up
+// does on a native installation, with the configuration as the dictionary's data source.
+inline void connectDataSources(xb::Runtime& rt, const std::string& config, const std::string& company) {
+    core::cDsnConfig.setValue(xb::Value(xb::Text(config)));
+    data::cDsnData.setValue(xb::Value(xb::Text(company)));
+    rt.call("LOADDSN", {});
+    core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
+    std::vector<xb::Value> loadOnly{xb::Value(true)};
+    rt.call("MYSQLINI", xb::Args(loadOnly));
+    data::cPass.setValue(xb::Value(xb::Text(server().password)));
+    data::cDsnDicc.setValue(xb::Value(xb::Text(config)));
+}
+
 } // namespace bench

@@ -89,12 +89,7 @@ bench::Installation& installation() {
         const bench::Server& s = bench::server();
         auto* at = new bench::Installation("grid_page_down", [&](const std::filesystem::path& folder) {
             // The grid's configuration and company data sources; the password is the settings'.
-            if (s.found)
-                std::ofstream(folder / "VX" / "ODBC.INI")
-                    << "[GRIDCFG]\r\nSERVER=localhost\r\nUSER=" << s.user
-                    << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
-                    << "\r\n[GRIDEMP]\r\nSERVER=localhost\r\nUSER=" << s.user
-                    << "\r\nTYPE=MYSQL\r\nPORT=" << s.port << "\r\n\r\n";
+            if (s.found) bench::writeDataSources(folder, "GRIDCFG", "GRIDEMP");
         });
         ui::bindUi(at->runtime());
         sql::bindSql(at->runtime());
@@ -200,14 +195,7 @@ std::string serverRows(long long rows) {
 void connectCompany() {
     static const bool connected = [] {
         xb::Runtime& rt = installation().runtime();
-        core::cDsnConfig.setValue(xb::Value(xb::Text("GRIDCFG")));
-        data::cDsnData.setValue(xb::Value(xb::Text("GRIDEMP")));
-        rt.call("LOADDSN", {});
-        core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
-        std::vector<xb::Value> loadOnly{xb::Value(true)};
-        rt.call("MYSQLINI", xb::Args(loadOnly));
-        data::cPass.setValue(xb::Value(xb::Text(bench::server().password)));
-        data::cDsnDicc.setValue(xb::Value(xb::Text("GRIDCFG")));
+        bench::connectDataSources(rt, "GRIDCFG", "GRIDEMP");
         return true;
     }();
     (void)connected;

@@ -43,28 +43,16 @@ void clientStoreAndFetchForOpenTable(benchmark::State& state) {
 // The data-source file of the installation: the configuration and the company data sources on the
 // private server, the password left to the settings as a real installation keeps it.
 void writeDataSources(const std::filesystem::path& folder) {
-    const bench::Server& s = bench::server();
-    std::ofstream(folder / "VX" / "ODBC.INI")
-        << "[BENCHCFG]\r\nSERVER=localhost\r\nUSER=" << s.user << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
-        << "\r\n[BENCHEMP]\r\nSERVER=localhost\r\nUSER=" << s.user << "\r\nTYPE=MYSQL\r\nPORT=" << s.port
-        << "\r\n\r\n";
+    bench::writeDataSources(folder, "BENCHCFG", "BENCHEMP");
 }
 
 void openTableRows(benchmark::State& state) {
     if (!ready()) return bench::skipWithoutServer(state);
-    const bench::Server& s = bench::server();
     bench::Installation installation("opentable", writeDataSources);
     xb::Runtime& rt = installation.runtime();
     sql::bindSql(rt);
     data::bindData(rt);
-    core::cDsnConfig.setValue(xb::Value(xb::Text("BENCHCFG")));
-    data::cDsnData.setValue(xb::Value(xb::Text("BENCHEMP")));
-    rt.call("LOADDSN", {});
-    core::cTypeBD.setValue(xb::Value(xb::Text("MYSQL")));
-    std::vector<xb::Value> loadOnly{xb::Value(true)};
-    rt.call("MYSQLINI", xb::Args(loadOnly));
-    data::cPass.setValue(xb::Value(xb::Text(s.password)));
-    data::cDsnDicc.setValue(xb::Value(xb::Text("BENCHCFG")));
+    bench::connectDataSources(rt, "BENCHCFG", "BENCHEMP");
     std::vector<xb::Value> args{xb::Value(xb::Text(selectAll))};
     double held = 0;
     for (auto _ : state) {

@@ -361,21 +361,27 @@ Ref<TScript> newScript(const Text& name) {
     return s;
 }
 
-bool installationScriptFound(const Text& name) {
+namespace {
+
+// A script at hand without the script table: compiled already, one of its files, or its compiled
+// form in the packed store.
+bool scriptAtHand(const Text& name) {
     Forms f = formsOf(name);
-    if (cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H)) return true;
-    if (settings::isOn(settings::lInterprete) && exists(f.M)) return true;
-    if (packedStoreOn() && !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty())
-        return true;
+    return cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H) ||
+           (packedStoreOn() &&
+            !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty());
+}
+
+} // namespace
+
+bool installationScriptFound(const Text& name) {
+    if (scriptAtHand(name)) return true;
+    if (settings::isOn(settings::lInterprete) && exists(formsOf(name).M)) return true;
     return isPlainName(name.trimmed().view()) && !sourceFromTable(name.trimmed()).trimmed().empty();
 }
 
 Value runInstallationScript(const Text& name, std::vector<Value> args) {
-    Forms f = formsOf(name);
-    bool found =
-        cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H) ||
-        (packedStoreOn() && !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty());
-    if (!found) return Value();
+    if (!scriptAtHand(name)) return Value();
     return runByName(name, Args(args));
 }
 
