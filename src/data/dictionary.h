@@ -60,6 +60,10 @@ struct NamedRows {
 };
 std::optional<NamedRows> namedRowsOf(const xb::Value& connection, const xb::Text& statement);
 
+// The text the installation's file table (VXFILES, on the configuration data source) holds for a
+// file name, exactly as stored; the empty text when the table or its row is missing.
+xb::Text fileTableText(const xb::Text& name);
+
 // Empties the zero-padded field lists (FIELDZERO's and ISFIELDZERO's oVx:aZero), which are read
 // again from the dictionary when next asked.
 void forgetZeroFields();

@@ -106,12 +106,7 @@ Text definitionText(const Text& path, const Text& name) {
         return Text();
     }
     if (fileThere(path)) return textOf(call("MEMOREAD", {Value(path)}));
-    Value config = data::openDataSource(textOf(core::cDsnConfig.value()));
-    if (!config.isObject() || !isTrue(send(config, "File", {Value(Text("VXFILES"))}))) return Text();
-    auto read = data::namedRowsOf(config, "SELECT FIL_TEXTO FROM VXFILES WHERE FIL_FILE" +
-                                              textOf(call("GETWHERE", {Value(name)})));
-    if (!read || read->rows.empty() || !read->rows[0].isArray()) return Text();
-    return core::asText(read->get(read->rows[0].array(), "FIL_TEXTO")).trimmed();
+    return data::fileTableText(name).trimmed();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "lists/lists.h"
 
+#include "lists/list_definition.h"
+
 namespace lists {
 
 void bindLists(xb::Runtime& rt) {
     bindBitmapPaths(rt);
+    bindListDefinition(rt);
 }
 
 } // namespace lists
