@@ -1,0 +1,158 @@
+// TVXLBX: the list browser. A window (an MDI child, or a modal dialog) holding a data grid over the
+// rows of one SQL query, a button bar whose buttons run the list's actions, a status bar with the
+// current row, column totals and zebra rows. Everything about a list comes from its definition
+// file (list_definition.h). Scripts open lists with VXLBX; a lookup field opens one as a picker
+// that hands the chosen key back to the field.
+//
+// The class is large; its methods live in files named for what they do (list_browser.cpp:
+// creation, the query and the small methods; list_window.cpp: the window, grid, columns and
+// activation; list_bar.cpp: the bar and the actions its buttons and keys run; list_finding.cpp:
+// seeking, locating, sorting and the picker; list_delete.cpp: deleting a row).
+// list_browser_binding.cpp registers them all, in the class's declaration order.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+#include "script/script_class.h"
+
+namespace lists {
+
+class TVxLbx : public script::TVxClass {
+public:
+    TVxLbx();
+
+    // Buttons: {action block, action text}, {enabling block, text}, and per button {bitmap,
+    // action text, when text, tool tip, message, option, type, button control, caption}.
+    xb::Field<xb::Value> aBtnRun, aBtnWhen, aBtns;
+    // Free slots for scripts; aFields the query's field descriptions, aParam the caller's array.
+    xb::Field<xb::Value> aZero, aFind, aCargo, aFields, aLineEmpty, aParam;
+    xb::Field<xb::Value> aColColor = xb::Value(xb::Array{}); // {column, table, field} of option fields
+    xb::Field<xb::Value> aColEdit = xb::Value(xb::Array{});  // the editable-column table
+    xb::Field<xb::Value> nNumLbx;                            // this list's number
+    xb::Field<xb::Value> nStyle, nKey;
+    xb::Field<xb::Value> nBtnDblClic = xb::Value(0);
+    xb::Field<xb::Value> nWidth, nHeight;
+    xb::Field<xb::Value> nClrPane1, nClrPane2; // oVx:nClrPane1 and oVx:nClrPane2 until the definition says
+    xb::Field<xb::Value> nColSel, nDataLines;
+    xb::Field<xb::Value> nHeaderLines = xb::Value(0);
+    xb::Field<xb::Value> nItemLen = xb::Value(100), nItemLen1 = xb::Value(100), nItemLen2 = xb::Value(0);
+    // The definition file; the table (upper case); the query; ORDER BY without its words; the key
+    // fields; the current order field.
+    xb::Field<xb::Value> cFileLbx, cTable, cSql, cOrderBy, cPrimary, cOrder;
+    xb::Field<xb::Value> cPreDelete, cPostDelete, cTopic, cFileChm;
+    xb::Field<xb::Value> uFind, cFieldFound; // last searched value and field
+    // Free; the scope condition; the window title; the effective condition; the picker's field.
+    xb::Field<xb::Value> cIniSql, cCargo, cScope, cTitle, cWhere, cFieldFind;
+    xb::Field<xb::Value> cFileRtf = xb::Value(xb::Text());
+    xb::Field<xb::Value> cFileRtfOld; // oVx:cHelpRtf when the list was made
+    xb::Field<xb::Value> cIniFilter = xb::Value(xb::Text()), cMessage = xb::Value(xb::Text()),
+                         cFileSql = xb::Value(xb::Text()), cPrgIni = xb::Value(xb::Text()),
+                         cMemo = xb::Value(xb::Text());
+    xb::Field<xb::Value> cFilter_Log = xb::Value(xb::Text()), cFilter_text = xb::Value(xb::Text("Activo"));
+    xb::Field<xb::Value> cItem = xb::Value(xb::Text()), cItem1 = xb::Value(xb::Text()),
+                         cItem2 = xb::Value(xb::Text());
+    xb::Field<xb::Value> uValueFind, uValue1, uValue2, uData1, uData2;
+    xb::Field<xb::Value> cSqlFilter; // the query with the condition marker
+    // Free colour slots for scripts.
+    xb::Field<xb::Value> nClrText; // oVx:nGris
+    xb::Field<xb::Value> nClrText1 = xb::Value(0), nClrText2 = xb::Value(0), nClrText3 = xb::Value(0),
+                         nClrText4 = xb::Value(0), nClrText5 = xb::Value(0), nFrezer = xb::Value(0);
+    xb::Field<xb::Value> cClrText = xb::Value(xb::Text()), cClrText1 = xb::Value(xb::Text()),
+                         cClrText2 = xb::Value(xb::Text()), cClrText3 = xb::Value(xb::Text()),
+                         cClrText4 = xb::Value(xb::Text()), cClrText5 = xb::Value(xb::Text());
+    // Sub-query texts: 01-10 from the definition, 11-20 for scripts.
+    xb::Field<xb::Value> cSub01 = xb::Value(xb::Text()), cSub02 = xb::Value(xb::Text()),
+                         cSub03 = xb::Value(xb::Text()), cSub04 = xb::Value(xb::Text()),
+                         cSub05 = xb::Value(xb::Text()), cSub06 = xb::Value(xb::Text()),
+                         cSub07 = xb::Value(xb::Text()), cSub08 = xb::Value(xb::Text()),
+                         cSub09 = xb::Value(xb::Text()), cSub10 = xb::Value(xb::Text()),
+                         cSub11 = xb::Value(xb::Text()), cSub12 = xb::Value(xb::Text()),
+                         cSub13 = xb::Value(xb::Text()), cSub14 = xb::Value(xb::Text()),
+                         cSub15 = xb::Value(xb::Text()), cSub16 = xb::Value(xb::Text()),
+                         cSub17 = xb::Value(xb::Text()), cSub18 = xb::Value(xb::Text()),
+                         cSub19 = xb::Value(xb::Text()), cSub20 = xb::Value(xb::Text());
+    xb::Field<xb::Value> nClrPane3 = xb::Value(0);
+    // The query's rows (a TTABLE); grid; bar; window; status bar; the control focused before; the
+    // connection; the calling field; the main window; self; the filter check box; fonts.
+    xb::Field<xb::Value> oCursor, oBrw, oBar, oWnd, oMsgBar, oFocusOld, oDb, oGet, oWndMain, oLbx, oFilterLog,
+        oFontBtn, oFontBrw;
+    xb::Field<xb::Value> oItem, oItem1, oItem2;       // status bar items
+    xb::Field<xb::Value> bLDblClick, bRClicked, bStart, bFor;
+    xb::Field<xb::Value> bValid;                      // the closing hook
+    // Members may be added; find flag; the caller's paging flag; DELETEREF; dialog mode; not yet
+    // started; picker mode active; the query opened.
+    xb::Field<xb::Value> lAutomatic, lFind, lPage, lDeleteRef, lDialog, lStart, lExport, lSqlOk;
+    xb::Field<xb::Value> lTablaAcc = xb::Value(true);
+    xb::Field<xb::Value> lGoBottom, lFullSize, lFullHight, lIniFilter, lFullWidht, lBtnText, lONCHANGE, lDesc,
+        lResized;
+    xb::Field<xb::Value> lFilterLog = xb::Value(false);
+    xb::Field<xb::Value> uData3;
+    // Made by New: the variables; a position; a name; the buttons made; one row of the display
+    // values of an empty cursor; the filter condition the filter script prepared; the cursor's own
+    // condition.
+    xb::Field<xb::Value> aVars, nPos, cName, aBts, aDataEmpty, cWhereLog, cWhere_;
+
+    // ---- Creation, the query and the small methods (list_browser.cpp) ----
+    xb::Value New(xb::Value file, xb::Value title, xb::Value where, xb::Value page, xb::Value fieldFind,
+                  xb::Value find, xb::Value param, xb::Value dialog, xb::Value db, xb::Value get, xb::Value window,
+                  xb::Value block);
+    xb::Value Replace(xb::Value p1, xb::Value p2, xb::Value p3);
+    void Set(xb::Value name, xb::Value value);
+    bool IsDef(xb::Value name);
+    void Gotop();
+    void GotFocus();
+    void Query();
+    void Find(xb::Value find);
+    void SetFilter();
+    bool Reporte(xb::Value code);
+    xb::Array GetRowSql();
+    xb::Value ClassName();
+    bool ChkData();
+    void Preview();
+    xb::Value CTOHTML(xb::Value x);
+    void SetMsg(xb::Value text);
+    bool LbxChange();
+    void Reload();
+    void Inspect();
+    void OpenTable(xb::Value sql);
+    void CancelEdit() {}
+    bool CancelFind();
+    xb::Value RunScript(xb::Value function, xb::Args args);
+    bool IsFunction(xb::Value name);
+    xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
+    void End();
+
+    // ---- The window, grid, columns and activation (list_window.cpp) ----
+    xb::Value Activate();
+
+    // ---- The bar and the actions of buttons and keys (list_bar.cpp) ----
+    xb::Value SetBar(xb::Value window, xb::ByRef bar, xb::Value grid);
+    xb::Value RunAction(xb::Value button, xb::Value option, xb::Value run);
+    bool RunKey(xb::Value key);
+    xb::Value Refresh(xb::Value append, xb::Value key);
+    void Close();
+    void Print(xb::Value report, xb::Value where);
+
+    // ---- Seeking, locating, sorting and the picker (list_finding.cpp) ----
+    bool GetValue(xb::Value field, xb::Value get, xb::Value action, xb::Value prefix, xb::Value value);
+    bool Locate(xb::Value condition, xb::Value next, xb::ByRef record);
+    bool FindMas();
+    void SetOrder(xb::Value field);
+    bool DbSeek(xb::Value column, xb::Value value, xb::Value key);
+    bool DbSeek2(xb::Value column, xb::Value value, xb::Value key);
+
+    // ---- Deleting a row (list_delete.cpp) ----
+    bool Delete(xb::Value message, xb::Value ask, xb::Value option, xb::Value keyValue, xb::Value keyFields,
+                xb::Value sqlDelete, xb::Value script);
+
+    // A message the class does not define: "_X" with one argument adds member X and assigns it;
+    // any other runs the function of that name through RunScript.
+    xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+};
+
+// The open lists, in creation order; the list of that number, or null.
+xb::Array& openLists();
+TVxLbx* listNumbered(long long number);
+
+void bindListBrowser(xb::Runtime& runtime); // TVXLBX, VXLBX, GETVXLBX, CLOSEALLVXLBX and the module's functions
+
+} // namespace lists
