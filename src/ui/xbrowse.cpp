@@ -380,7 +380,9 @@ Value TXBrowse::SetRDD(Args) {
                 });
             },
             "{|n| ( cAlias )->( If( n == NIL, RecNo(), DbGoTo( n ) ) ) }");
-    // Without an order the record number and count; with one the key's number and count.
+    // Without an order the record number and count; with one the key's number and count. Every
+    // work area here is a DBF table with CDX indexes: there is no ADS driver, whose tables would
+    // count by the relative key position instead.
     if (!bKeyNo.value().isBlock())
         bKeyNo = gridBlock(
             this,
