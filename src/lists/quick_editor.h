@@ -78,6 +78,7 @@ public:
     // The MDI child with its status bar and grid, made by New.
     void openWindow(const xb::Text& title);
     xb::Value makeBar(xb::Value window);
+    void fitColumns();
 
     // ---- Shared by the files of the class ----
     // The variables' names (upper case) and the position of one (from 1, 0 when missing).

@@ -190,6 +190,7 @@ bool TQuickBrw::Append(Value add) {
     if (data::isTrue(add, true)) table->aDataFill().array().append(Value(blank.shallowCopy()));
     grid->aArrayData = table->aDataFill();
     editedRow = static_cast<long long>(tableRows().size());
+    grid->KeyCount(); // the row count that the move to the last row lays the screen out by
     grid->GoBottom();
     table->GoTo(editedRow);
     CheckBtn();

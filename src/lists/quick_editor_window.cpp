@@ -8,6 +8,7 @@
 #include "forms/objects.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
+#include "platform/kit/fonts.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
@@ -15,6 +16,7 @@
 #include "script/upcalls.h"
 #include "ui/xbrowse.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lists {
@@ -98,6 +100,7 @@ void TQuickBrw::openWindow(const Text& title) {
         },
         "{|| oQuickBrw:Move() }", {Value(this)});
     g->CreateFromCode();
+    fitColumns();
     window->oClient = grid;
     {
         const bool was = movingGrid;
@@ -126,6 +129,29 @@ Value TQuickBrw::SetBar(Value window, ByRef barOut) {
     const Value bar = makeBar(window);
     if (barOut.passed()) barOut.set(bar);
     return bar;
+}
+
+// Each column as wide as its field's length (up to 30 characters) and its title with the sort mark
+// beside it, so that no row's value and no header is cut.
+void TQuickBrw::fitColumns() {
+    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* table = dynamic_cast<data::TTable*>(oTable().object());
+    if (!g || !table) return;
+    const Array columns = table->columns();
+    for (long long n = 1; n <= g->columnCount(); ++n) {
+        ui::TXBrwColumn* column = g->column(n);
+        const long long field = column ? fieldOfColumn(Value(column)) : 0;
+        if (field < 1 || field > static_cast<long long>(columns.size())) continue;
+        const Array description = columns[std::size_t(field - 1)].array();
+        const bool numeric = upperTrim(description.at1(data::colType)) == "N";
+        const long long length = std::clamp(number(description.at1(data::colLength)), 2LL, 30LL);
+        const kit::GdiObject dataFont = number(memberOf(column->oDataFont.value(), "hFont"));
+        const kit::GdiObject headerFont = number(memberOf(column->oHeaderFont.value(), "hFont"));
+        const long long data = kit::textWidth(dataFont, Text(std::size_t(length), numeric ? '0' : 'n'));
+        const long long header = kit::textWidth(headerFont, core::asText(column->cHeader.value())) + 20;
+        column->nWidth = Value(std::max({data, header, 30LL}) + 8);
+    }
+    g->Refresh(Value(false));
 }
 
 // The bar: one shaded button for each BTNnn_BMP of the definition (01 to 20).
