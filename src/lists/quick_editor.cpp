@@ -128,7 +128,9 @@ Value TQuickBrw::New(Value sql, Value name) {
     table->GoTop();
 
     const Text caption = title ? *title : " Edición de Tabla "_t + table->cTable();
-    openWindow(caption);
+    // The window is made at its size, so that its status bar stands at its foot.
+    const bool sized = width > 0 && height > 0;
+    openWindow(caption, sized ? width : 0, sized ? height : 0);
     ui::TXBrowse* grid = gridOf(oBrw());
     auto* window = dynamic_cast<ui::TWindow*>(oWnd().object());
     if (!grid || !window) return Value();

@@ -76,7 +76,7 @@ public:
     void CheckBtn();
     void SetRequest(xb::Value target, xb::Value field, xb::Value prefix, xb::Value get);
     // The MDI child with its status bar and grid, made by New.
-    void openWindow(const xb::Text& title);
+    void openWindow(const xb::Text& title, long long width, long long height);
     xb::Value makeBar(xb::Value window);
     void fitColumns();
 

@@ -65,7 +65,7 @@ Text twoDigits(int n) {
 
 } // namespace
 
-void TQuickBrw::openWindow(const Text& title) {
+void TQuickBrw::openWindow(const Text& title, long long width, long long height) {
     Ref<Object> hold(this);
     data::TTable* table = dynamic_cast<data::TTable*>(oTable().object());
     if (!table) return;
@@ -73,8 +73,9 @@ void TQuickBrw::openWindow(const Text& title) {
     oFont = send(call("TFONT"), "New", {Value(Text("Verdana")), Value(0LL), Value(-10LL)});
     const Value icon = send(call("TICON"), "New", {Value(), Value(Text("ICON"))});
     oWnd = send(call("TMDICHILD"), "New",
-                {Value(0LL), Value(0LL), Value(420LL), Value(640LL), Value(title), frame, icon, Value(),
-                 Value(), Value(false), Value(false), Value(true), Value(true)});
+                {Value(0LL), Value(0LL), Value(height > 0 ? height : 420LL), Value(width > 0 ? width : 640LL),
+                 Value(title), frame, icon, Value(), Value(), Value(false), Value(false), Value(true),
+                 Value(true)});
     ui::TWindow* window = windowOf(oWnd());
     if (!window) return;
     oMsgBar = send(call("TMSGBAR"), "New",
