@@ -146,3 +146,8 @@ CREATE TABLE VXPCLOG (
 CREATE TABLE VXDATACNF (
     DAT_NAME CHAR(40), DAT_GROUP CHAR(40), DAT_VALUE TEXT, DAT_TYPE CHAR(1), DAT_MODE VARCHAR(40),
     DAT_LEN INT, DAT_FECHA DATE NULL, DAT_HORA CHAR(8));
+
+-- The quick table editor of the units of sale: its dictionary row and its menu entry.
+INSERT INTO VXTABLAS VALUES ('0012', 'UNIDADES', '<', '01', 'UNI_CODIGO', 'Unidades de venta', 'Unidad', 0);
+INSERT INTO VXMENU VALUES
+    ('01', 'O', '02', 'O002', 'Unidades de venta', '', 'EJECUTAR("UNIDADES")', '', 'S', '', 0);

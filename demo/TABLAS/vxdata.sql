@@ -33,3 +33,10 @@ INSERT INTO PRODUCTOS VALUES
     ('ALU-0500', 'Alubias caparronas, paquete 500 g', 'UD', 3.60, 10.00, 180, 100),
     ('HAR-0001', 'Harina de trigo, paquete 1 kg', 'UD', 0.95, 4.00, 320, 150),
     ('LEC-0001', 'Leche entera, brik 1 l', 'LT', 0.98, 4.00, 540, 600);
+
+-- Units of sale, kept with the quick table editor (menu Otros, Unidades de venta).
+CREATE TABLE UNIDADES (
+    UNI_CODIGO CHAR(2) PRIMARY KEY, UNI_NOMBRE CHAR(30), UNI_DECIMA CHAR(1) DEFAULT 'N',
+    UNI_FACTOR DECIMAL(8,2) DEFAULT 1);
+INSERT INTO UNIDADES VALUES
+    ('UD', 'Unidad', 'N', 1), ('CJ', 'Caja', 'N', 12), ('KG', 'Kilogramo', 'S', 1), ('LT', 'Litro', 'S', 1);

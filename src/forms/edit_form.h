@@ -327,7 +327,11 @@ void bindFormButtons(xb::Runtime& runtime);    // PUTBAR, BUILDRUN, ACTIVATEKEY,
 void bindFormFind(xb::Runtime& runtime);       // FRMFINDBLQ
 void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the other VXMSG functions
 void bindFormServices(xb::Runtime& runtime);   // AJUSTADLG, BUILDBAR, SAYGRUPO, PUTPOSTEDIT
-void bindFormMessages(xb::Runtime& runtime);   // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
-void bindFieldGrid(xb::Runtime& runtime);      // TXSCROLL and SCROLLGET
+// PUTPOSTEDIT(oBrw, oEditor, nCol, cField) hands the call to the case given for the editor's class
+// (or a parent of it); other editors get the forms' own binding of the column.
+using PutPostEditCase = xb::Value (*)(xb::Value grid, xb::Value editor, xb::Value column, xb::Value field);
+void servePutPostEdit(const char* editorClass, PutPostEditCase handler);
+void bindFormMessages(xb::Runtime& runtime); // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
+void bindFieldGrid(xb::Runtime& runtime);    // TXSCROLL and SCROLLGET
 
 } // namespace forms

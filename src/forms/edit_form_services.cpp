@@ -144,11 +144,19 @@ Value ask(const Value& editor, std::string_view message, std::vector<Value> args
     return runtime().send(editor, message, Args(args));
 }
 
+// The editors whose class has a case of its own: {class name, case}.
+std::vector<std::pair<std::string, PutPostEditCase>>& postEditCases() {
+    return runtimeState<std::vector<std::pair<std::string, PutPostEditCase>>>();
+}
+
 // PUTPOSTEDIT(oBrw, oEditor, nCol, cField): column nCol of a grid edits field cField of an editor
 // (an edit form, or any object that answers Get and Set, and RunScrCol and CheckCol for its
 // checks): logicals show "Si"/"No ", numbers take the table's pictures, every column but the
 // first validates through the editor's column check, and an edit reaches the cell and the editor.
 Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) {
+    if (Class* k = editor.isObject() ? editor.object()->klass() : nullptr)
+        for (const auto& [name, handler] : postEditCases())
+            if (k->isKindOf(name)) return handler(grid, editor, columnNumber, fieldArg);
     Value columns = memberOf(grid, "aCols");
     const long long n = numberOf(columnNumber);
     if (!editor.isObject() || !answers(editor, "Get") || !answers(editor, "Set") || !columns.isArray() ||
@@ -253,6 +261,15 @@ bool VxEdit::LbxRefresh() {
         sendIf(list, "Refresh", {Value(include), Value(all)});
     }
     return true;
+}
+
+void servePutPostEdit(const char* editorClass, PutPostEditCase handler) {
+    for (auto& entry : postEditCases())
+        if (entry.first == editorClass) {
+            entry.second = handler;
+            return;
+        }
+    postEditCases().emplace_back(editorClass, handler);
 }
 
 void bindFormServices(Runtime& rt) {

@@ -1,12 +1,14 @@
 #include "lists/lists.h"
 
 #include "lists/list_definition.h"
+#include "lists/quick_editor.h"
 
 namespace lists {
 
 void bindLists(xb::Runtime& rt) {
     bindBitmapPaths(rt);
     bindListDefinition(rt);
+    bindQuickEditor(rt);
 }
 
 } // namespace lists

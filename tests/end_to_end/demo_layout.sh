@@ -67,10 +67,11 @@ file "$inst/BITMAPS/VX.ICO" | grep -q "icon resource" || fail "VX.ICO: $(file "$
 # Tables and rows; the accents are the server's latin1; users stored scrambled.
 expect_sql "SELECT COUNT(*) FROM vxdata.CLIENTES" 10 "customers"
 expect_sql "SELECT COUNT(*) FROM vxdata.PRODUCTOS" 12 "products"
+expect_sql "SELECT COUNT(*) FROM vxdata.UNIDADES" 4 "units of sale"
 expect_sql "SELECT HEX(CLI_CIUDAD) FROM vxdata.CLIENTES WHERE CLI_CODIGO='000001'" "$(printf 'Logro\xf1o' | od -An -tx1 | tr -d ' \n' | tr a-f A-F)" "latin1 accents"
-expect_sql "SELECT COUNT(*) FROM vxconfig.VXMENU" 8 "menu rows"
+expect_sql "SELECT COUNT(*) FROM vxconfig.VXMENU" 9 "menu rows"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXBOTBAR" 4 "bar rows"
-expect_sql "SELECT COUNT(*) FROM vxconfig.VXTABLAS" 13 "dictionary tables"
+expect_sql "SELECT COUNT(*) FROM vxconfig.VXTABLAS" 14 "dictionary tables"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXCAMPOS WHERE CAM_TABLE='CLIENTES'" 12 "dictionary fields"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXUSUARIOS WHERE OPE_ENCRIP=1 AND OPE_CLAVE NOT IN ('ebro2025', 'ventas')" 2 "scrambled users"
 scrambled=$(sql "SELECT HEX(OPE_CLAVE) FROM vxconfig.VXUSUARIOS ORDER BY OPE_NUMERO")
