@@ -349,7 +349,7 @@ Value TVxLbx::Refresh(Value, Value key) {
     // The selected line keeps within the rows there are.
     g->nRowSel = Value(std::clamp<long long>(numberOf(g->nRowSel.value(), 1), 1, std::max(1LL, at)));
     showTotals();
-    refreshBar(oBar(), barFont());
+    refreshButtons();
     g->KeyCount();
     g->Refresh(Value(true));
     LbxChange();

@@ -532,7 +532,7 @@ void TVxLbx::GotFocus() {
     sendIf(oBrw(), "SetFocus");
     script::runInstallationScript("LBXGOTFOCUS", {Value(this)});
     if (oFontBrw().isObject()) sendIf(oBrw(), "SetFont", {oFontBrw()});
-    refreshBar(oBar(), barFont());
+    refreshButtons();
 }
 
 void TVxLbx::Query() {

@@ -183,6 +183,8 @@ private:
     void buildColumns();
     void setNavigation();
     void whenEmpty();
+    // The bar's buttons enabled as their blocks say; on an empty list all but the last are off.
+    void refreshButtons();
     // The cursor's rows shown again, the totals with them.
     void showRows();
     void showTotals();

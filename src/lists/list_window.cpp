@@ -436,6 +436,13 @@ void TVxLbx::whenEmpty() {
                 },
                 "{|| MsgInfo('Tabla Vacia, Sin Permiso para Incluir'), .F. }", {});
     }
+    refreshButtons();
+}
+
+void TVxLbx::refreshButtons() {
+    refreshBar(oBar(), oFontBtn().isObject() ? oFontBtn() : barFont());
+    data::TTable* cursor = tableOf(oCursor());
+    if (cursor && cursor->RecCount() > 0) return;
     Value buttons = memberOf(oBar(), "aButtons");
     if (buttons.isArray())
         for (std::size_t i = 0; i + 1 < buttons.array().size(); ++i)
@@ -526,7 +533,7 @@ Value TVxLbx::Activate() {
     setMemberOf(oWnd(), "bGotFocus",
                 listBlock(this, "{|| oLbx:GotFocus() }", [](TVxLbx& l, Args, const Kept&) {
                     if (truthOf(vx::lMenuXp.get(), true)) l.GotFocus();
-                    if (!textIn(vx::cMapaTab.get()).trimmed().empty()) refreshBar(l.oBar(), barFont());
+                    if (!textIn(vx::cMapaTab.get()).trimmed().empty()) l.refreshButtons();
                     l.ChkData();
                     return Value();
                 }));
@@ -564,7 +571,7 @@ Value TVxLbx::Activate() {
     sendIf(oBrw(), "Refresh");
     if (field) script::runInstallationScript("LBXINIFIND", {me});
     publishCurrent();
-    refreshBar(oBar(), barFont());
+    refreshButtons();
     return me;
 }
 
