@@ -26,7 +26,8 @@ bool ready() {
         {"CREATE DATABASE IF NOT EXISTS listcfg", "CREATE DATABASE IF NOT EXISTS listemp",
          "DROP TABLE IF EXISTS listcfg.VXTABLAS",
          "CREATE TABLE listcfg.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), "
-         "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA TINYINT)",
+         "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA "
+         "TINYINT)",
          "INSERT INTO listcfg.VXTABLAS VALUES ('0007', 'LIST_ROWS', '<', '01', 'CODE', 'Filas', 'Fila', 0)",
          "DROP TABLE IF EXISTS listemp.list_rows",
          "CREATE TABLE listemp.list_rows (code INT PRIMARY KEY, name CHAR(20), qty DECIMAL(10,2), born DATE)",
@@ -56,9 +57,10 @@ bench::Installation& installation() {
         lists::bindLists(rt);
         bench::connectDataSources(rt, "LISTCFG", "LISTEMP");
         xb::Setting<xb::Value>{"cPathLbx"}.setValue(xb::Value(xb::Text("FORMS\\")));
-        std::vector<xb::Value> frame{xb::Value(0), xb::Value(0), xb::Value(599), xb::Value(799),
-                                     xb::Value(xb::Text("Brivant")), xb::Value(), xb::Value(), xb::Value(),
-                                     xb::Value(), xb::Value(), xb::Value(true)};
+        std::vector<xb::Value> frame{
+            xb::Value(0),   xb::Value(0), xb::Value(599), xb::Value(799), xb::Value(xb::Text("Brivant")),
+            xb::Value(),    xb::Value(),  xb::Value(),    xb::Value(),    xb::Value(),
+            xb::Value(true)};
         static xb::Value keep = rt.send(rt.call("TMDIFRAME", xb::Args()), "New", xb::Args(frame));
         return at;
     }();
