@@ -1,5 +1,6 @@
 #include "lists/lists.h"
 
+#include "lists/list_browser.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
 
@@ -8,6 +9,7 @@ namespace lists {
 void bindLists(xb::Runtime& rt) {
     bindBitmapPaths(rt);
     bindListDefinition(rt);
+    bindListBrowser(rt);
     bindQuickEditor(rt);
 }
 
