@@ -152,4 +152,4 @@ CREATE TABLE VXDATACNF (
 -- The quick table editor of the units of sale: its dictionary row and its menu entry.
 INSERT INTO VXTABLAS VALUES ('0012', 'UNIDADES', '<', '01', 'UNI_CODIGO', 'Unidades de venta', 'Unidad', 0);
 INSERT INTO VXMENU VALUES
-    ('01', 'O', '02', 'O002', 'Unidades de venta', '', 'EJECUTAR("UNIDADES")', '', 'S', '', 0);
+    ('01', 'O', '04', 'O004', 'Unidades de venta', '', 'EJECUTAR("UNIDADES")', '', 'S', '', 0);
