@@ -6,6 +6,7 @@
 
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "data/dbf_table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "platform/host/path.h"
@@ -195,7 +196,7 @@ void TBrwDbf::makeBar() {
         Value when = browseBlock(
             *this, [n, option](TBrwDbf& b, Args) { return b.RunAction(n, option, false); },
             "{|| oBrwDbf:RunAction( n, nOption, .F. ) }");
-        Value button = ui::newObject("TBTNBMP", {});
+        Value button = call("TBTNBMP");
         send(button, "NewBar",
              {row.at1(btnBitmap), row.at1(btnToolTip), row.at1(btnToolTip), oBar(), action, when});
         if (!textOf(row.at1(btnMessage)).empty()) setMemberOf(button, "cMsg", row.at1(btnMessage));
@@ -212,6 +213,51 @@ void TBrwDbf::makeGrid() {
     setMemberOf(grid, "lHScroll", Value(true));
     setMemberOf(grid, "lVScroll", Value(true));
     setMemberOf(grid, "cAlias", memberOf(oTabla(), "cAlias"));
+    // The grid moves through the table, whose record then follows: the actions find it there.
+    if (auto* table = dynamic_cast<data::TTabla*>(oTabla().object())) {
+        const Value held = oTabla();
+        auto tableBlock = [held](std::function<Value(data::TTabla&, Args)> body, const char* text) {
+            return forms::keptBlock(
+                [body = std::move(body)](Args args, const forms::Kept& kept) {
+                    auto* t = dynamic_cast<data::TTabla*>(kept.at(0).object());
+                    return t ? body(*t, args) : Value();
+                },
+                text, {held});
+        };
+        setMemberOf(
+            grid, "bGoTop",
+            tableBlock([](data::TTabla& t, Args) { return Value(t.GoTop()); }, "{|| oTabla:GoTop() }"));
+        setMemberOf(
+            grid, "bGoBottom",
+            tableBlock([](data::TTabla& t, Args) { return Value(t.GoBottom()); }, "{|| oTabla:GoBottom() }"));
+        setMemberOf(grid, "bSkip",
+                    tableBlock(
+                        [](data::TTabla& t, Args a) {
+                            const long long wanted = a.count() && a[0].isNumber() ? a[0].integer() : 1;
+                            long long moved = 0;
+                            if (t.Eof() && t.nRecCount() > 0) t.GoBottom();
+                            while (moved != wanted) {
+                                const long long step = wanted > moved ? 1 : -1;
+                                t.Skip(step);
+                                if (step > 0 && t.Eof()) {
+                                    t.Skip(-1);
+                                    break;
+                                }
+                                if (step < 0 && t.Bof()) break;
+                                moved += step;
+                            }
+                            return Value(moved);
+                        },
+                        "{|n| oTabla:Skipper( n ) }"));
+        setMemberOf(grid, "bBookMark",
+                    tableBlock(
+                        [](data::TTabla& t, Args a) {
+                            if (a.count() && a[0].isNumber()) t.GoTo(a[0]);
+                            return t.nRecno();
+                        },
+                        "{|n| If( n == NIL, oTabla:nRecno, oTabla:GoTo( n ) ) }"));
+        (void)table;
+    }
     send(oTabla(), "GoTop");
     send(grid, "SetRDD");
     BuildFields(false);

@@ -245,7 +245,9 @@ Value TRddArray::FromCursor(Value source) {
     if (source.isText()) {
         const Text sql = source.text();
         std::vector<Value> check{Value(sql), Value()};
-        if (!holds(xb::runtime().call("CHKSQL", Args(check)))) {
+        // Only a query gives rows: any other statement is refused before it could run.
+        const bool query = sql.trimmed().upper().startsWith("SELECT");
+        if (!query || !holds(xb::runtime().call("CHKSQL", Args(check)))) {
             core::upcall::showError(sql + "\r\n" + "Inválido"_t, "FromCursor:tRddArray"_t);
             return Value();
         }

@@ -43,7 +43,8 @@ Value newFont(const char* face, long long height, bool bold) {
 }
 
 // The grid's columns: headers, font, alignment, editing, sorting by a header click.
-void dressColumns(TXBrowse& grid, const Array& headers, const Value& font, const Array& names) {
+void dressColumns(TXBrowse& grid, const Array& headers, const Value& font, const Array& names,
+                  bool editable) {
     const Value first = grid.aArrayData.value().isArray() && !grid.aArrayData.value().array().empty()
                             ? grid.aArrayData.value().array()[0]
                             : Value();
@@ -65,8 +66,10 @@ void dressColumns(TXBrowse& grid, const Array& headers, const Value& font, const
         c->AddBmpHandle(grid.hBmpSortAsc.value());
         c->AddBmpHandle(grid.hBmpSortDes.value());
         c->nHeadBmpAlign = Value(1LL);
-        std::vector<Value> editType{Value(1LL)};
-        c->nEditType(Args(editType));
+        if (editable) {
+            std::vector<Value> editType{Value(1LL)};
+            c->nEditType(Args(editType));
+        }
         TXBrwColumn* column = c;
         c->bLClickHeader = heldBlock(
             [column](Args) {
@@ -110,7 +113,10 @@ Value rowsFor(TRddArray& table, bool copy) {
 Value TRddArray::WBrowse(Value title, Value copy, Value font, Value mdi, Value heads, Value run) {
     xb::Ref<xb::Object> hold(this);
     const Text shownTitle = xb::textOf(title.isText() ? title : cTitle());
-    const bool inMdi = mdi.isLogical() ? mdi.logical() : truth(lViewArrayMdi.value(), true);
+    // The window kind asked, else the table's own, else the installation's.
+    const bool inMdi = mdi.isLogical()      ? mdi.logical()
+                       : lMdi().isLogical() ? lMdi().logical()
+                                            : truth(lViewArrayMdi.value(), true);
     const Array headers = browseHeaders(heads);
     const Value action = run.isNil() ? bRun() : run;
     if (rowCount() == 0) {
@@ -140,7 +146,8 @@ Value TRddArray::WBrowse(Value title, Value copy, Value font, Value mdi, Value h
     grid->lVScroll = Value(true);
     grid->setBounds(0, 0, 580, 560);
     grid->SetArray(rowsFor(*this, !copy.isLogical() || copy.logical()), Value(false));
-    dressColumns(*grid, headers, shownFont, names());
+    // A double click runs the action when there is one; without one the cells are edited in place.
+    dressColumns(*grid, headers, shownFont, names(), action.isNil());
     colourRows(*grid);
     if (!action.isNil()) {
         TRddArray* table = this;
@@ -182,7 +189,7 @@ Value rddBotBar(Value window, Value gridValue, Text title, Value table) {
                                    newObject("TCURSOR", {Value("HAND"_t)}), grey});
     const Value captionFont = newFont("Arial", 10, true);
     auto button = [&](const char* bitmap, const Text& caption, Value action, Value when = Value()) {
-        Value b = newObject("TBTNBMP", {});
+        Value b = callWith("TBTNBMP", {});
         sendWith(b, "NewBar", {Value(Text(bitmap)), Value(caption), Value(caption), bar, action, when});
         sendWith(b, "SetColor", {Value(0LL), grey});
         if (xb::Object* o = b.object()) o->setOrAdd(xb::runtime().symbol("oFont"), captionFont);
