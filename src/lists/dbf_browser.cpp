@@ -144,7 +144,8 @@ bool TBrwDbf::LoadValues() {
     cTabla = Value(iniValue(file, "HEAD", "TABLA"));
     cKey = Value(iniValue(file, "HEAD", "KEY"));
     Array fields, heads, colours;
-    std::string_view rest = iniValue(file, "HEAD", "FIELDS").view();
+    const Text listed = iniValue(file, "HEAD", "FIELDS");
+    std::string_view rest = listed.view();
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
         const Text field = Text(rest.substr(0, comma)).trimmed().upper();

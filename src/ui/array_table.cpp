@@ -364,7 +364,8 @@ Array browseHeaders(const Value& heads) {
         out.append(Value(shown));
     };
     if (heads.isText()) {
-        std::string_view rest = heads.text().view();
+        const Text all = heads.text();
+        std::string_view rest = all.view();
         while (true) {
             const std::size_t comma = rest.find(',');
             add(Value(Text(rest.substr(0, comma))));
