@@ -1,5 +1,6 @@
 #include "data/bind.h"
 
+#include "data/dbf_table.h"
 #include "data/dictionary.h"
 #include "data/insert_into.h"
 #include "data/integrity.h"
@@ -16,6 +17,8 @@
 #include "data/todbc.h"
 
 namespace data {
+
+void bindVxDb(xb::Runtime& runtime); // TVXDB and its connection object
 
 void bindData(xb::Runtime& rt) {
     bindMsDataBase(rt);
@@ -52,6 +55,8 @@ void bindData(xb::Runtime& rt) {
     bindIntegrity(rt);
     bindSettingsStore(rt);
     bindDbfTransfer(rt);
+    bindDbfTable(rt);
+    bindVxDb(rt);
 }
 
 } // namespace data

@@ -1,7 +1,7 @@
 // TTABLE's moves by key on the server (GotoMax, GotoMin, GotoSkip, GetNext, GetPrev, SeekTable,
 // DbSeek2), the copy of a table's row (CLONE), rows fetched from an open ODBC cursor (Load,
-// CopiaReg), the connection check (ChkDsn), the row check (ChekSum), and the browse windows that
-// need the in-memory table browser, which report that it is not available.
+// CopiaReg), the connection check (ChkDsn), the row check (ChekSum), and the browse windows of the
+// rows, which show them through the in-memory table's browse.
 #include "core/call_stack.h"
 #include "core/conversions.h"
 #include "core/sql_literals.h"
@@ -12,6 +12,7 @@
 #include "data/query_text.h"
 #include "data/table.h"
 #include "data/todbc.h"
+#include "data/upcalls.h"
 #include "data/values.h"
 
 namespace data {
@@ -302,6 +303,20 @@ Value noBrowser(const Text& method) {
     return Value();
 }
 
+// WBrowse(lMdi, cTitle): the rows in the in-memory table's browse, titled by default with the
+// table's description ("{oVx:" + table + "}" expanded).
+Value browseRows(TTable& t, bool mdi, Value title) {
+    Text shown = textOf(title);
+    if (!title.isText())
+        shown = "Title: " + core::asText(call("GETFROMVAR", {Value("{oVx:" + t.cTable() + "}")}));
+    return upcall::browseTable(Value(&t), shown, Value(mdi));
+}
+
+// ViewArray(): the rows in the array browse, titled with the table's name.
+Value viewRows(TTable& t) {
+    return upcall::browseTable(Value(&t), t.cTable(), Value());
+}
+
 bool liveConnection(const Value& connection) {
     Object* c = connection.object();
     if (!c) return false;
@@ -360,10 +375,8 @@ void bindTableMoves(ClassBuilder<TTable>& b) {
         .method("CopiaReg", &copiaReg)
         .method("ChkDsn", &chkDsn)
         .method("ChekSum", &chekSum)
-        .method(
-            "WBrowse", +[](TTable&) { return noBrowser("WBrowse"); })
-        .method(
-            "ViewArray", +[](TTable&) { return noBrowser("ViewArray"); })
+        .method("WBrowse", &browseRows)
+        .method("ViewArray", &viewRows)
         .method(
             "ViewIntRef", +[](TTable& t) {
                 send(Value(&t), "IsChkIntRef");

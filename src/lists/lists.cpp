@@ -1,5 +1,6 @@
 #include "lists/lists.h"
 
+#include "lists/dbf_browser.h"
 #include "lists/list_browser.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
@@ -11,6 +12,7 @@ void bindLists(xb::Runtime& rt) {
     bindListDefinition(rt);
     bindListBrowser(rt);
     bindQuickEditor(rt);
+    bindDbfBrowser(rt);
 }
 
 } // namespace lists

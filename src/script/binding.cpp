@@ -349,6 +349,7 @@ void bindScript(xb::Runtime& rt) {
     bindMenuFiles(rt);
     bindStandardFilesUpload(rt);
     bindScriptClass(rt);
+    bindConditionEditor(rt);
 }
 
 } // namespace script

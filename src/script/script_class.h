@@ -38,5 +38,6 @@ private:
 class THtml final : public TVxClass {};
 
 void bindScriptClass(xb::Runtime& runtime);
+void bindConditionEditor(xb::Runtime& runtime); // TWHERE
 
 } // namespace script

@@ -1,5 +1,6 @@
 #include "ui/ui.h"
 
+#include "ui/array_table.h"
 #include "ui/bitmap_button.h"
 #include "ui/bmp_get.h"
 #include "ui/button.h"
@@ -75,6 +76,7 @@ void bindUi(xb::Runtime& rt) {
     bindLongMessageBox(rt);
     bindFormButtonBar(rt);
     bindXBrowse(rt);
+    bindArrayTable(rt);
 }
 
 } // namespace ui

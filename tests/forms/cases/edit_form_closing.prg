@@ -56,6 +56,8 @@ FUNCTION Exercise(oFrame)
    CHECK(AScan(VIEWOPENTABLE(), {|r| r[1] == oTable}) > 0, "ViewTable's table is open while the form is")
    oForm:Close()
    PUMP()
+   // VIEWOPENTABLE shows the list too: with no table left open it says the list is empty.
+   BOXANSWER(1, 0)
    CHECKEQ(AScan(VIEWOPENTABLE(), {|r| r[1] == oTable}), 0, "... and ends with it")
 
    // A refused close on the bare child keeps the include; allowed, it closes.
