@@ -7,7 +7,9 @@
 // Every block reads the cursor's current row when it runs, and keeps what it reads in itself,
 // where the collector sees it.
 #include "core/conversions.h"
+#include "data/dbf_table.h"
 #include "data/table.h"
+#include "lists/dbf_browser.h"
 #include "lists/list_browser.h"
 #include "lists/list_module.h"
 #include "lists/settings.h"
@@ -173,7 +175,10 @@ bool endGridEdits(const Value& grid) {
 
 namespace {
 
+// A list's cursor (a TTABLE) or a DBF browse's table (a TTABLA), each its own way.
 Value genCursorBlock(Value cursor, long long field, Value before, Value list) {
+    if (cursor.isObject() && dynamic_cast<data::TTabla*>(cursor.object()))
+        return tableCursorBlock(cursor, field, before);
     if (!tableOf(cursor)) return Value();
     return cursorBlock(cursor, field, before, list);
 }

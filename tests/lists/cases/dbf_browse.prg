@@ -67,6 +67,7 @@ FUNCTION Exercise(oFrame)
    o:RunAction(2, NIL, .T.)
    CHECK(!ENABLED(o:aBtns[1][8]:hWnd) .AND. ENABLED(o:aBtns[2][8]:hWnd), "after an action a false condition disables its button")
    CHECK(o:oTabla:GotoId(2) .AND. AllTrim(o:oTabla:CODIGO) == "B2", "GotoId goes by the index order")
+   CHECKEQ(AllTrim(Eval(GENCURSORBLOCK(o:oTabla, 1))), "B2", "GENCURSORBLOCK over a DBF table shows its field as text")
 
    // The editor: the new layout is saved and the browse rebuilt from it.
    LATER({|| SetMemoText(FOCUSED()), ClickCaption(" Grabar   "), ClickCaption(" Salir    ")}, 300)
