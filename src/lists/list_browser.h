@@ -14,6 +14,9 @@
 #include "platform/xbase/runtime.h"
 #include "script/script_class.h"
 
+#include <string_view>
+#include <vector>
+
 namespace lists {
 
 class TVxLbx : public script::TVxClass {
@@ -75,9 +78,9 @@ public:
     // connection; the calling field; the main window; self; the filter check box; fonts.
     xb::Field<xb::Value> oCursor, oBrw, oBar, oWnd, oMsgBar, oFocusOld, oDb, oGet, oWndMain, oLbx, oFilterLog,
         oFontBtn, oFontBrw;
-    xb::Field<xb::Value> oItem, oItem1, oItem2;       // status bar items
+    xb::Field<xb::Value> oItem, oItem1, oItem2; // status bar items
     xb::Field<xb::Value> bLDblClick, bRClicked, bStart, bFor;
-    xb::Field<xb::Value> bValid;                      // the closing hook
+    xb::Field<xb::Value> bValid; // the closing hook
     // Members may be added; find flag; the caller's paging flag; DELETEREF; dialog mode; not yet
     // started; picker mode active; the query opened.
     xb::Field<xb::Value> lAutomatic, lFind, lPage, lDeleteRef, lDialog, lStart, lExport, lSqlOk;
@@ -93,8 +96,8 @@ public:
 
     // ---- Creation, the query and the small methods (list_browser.cpp) ----
     xb::Value New(xb::Value file, xb::Value title, xb::Value where, xb::Value page, xb::Value fieldFind,
-                  xb::Value find, xb::Value param, xb::Value dialog, xb::Value db, xb::Value get, xb::Value window,
-                  xb::Value block);
+                  xb::Value find, xb::Value param, xb::Value dialog, xb::Value db, xb::Value get,
+                  xb::Value window, xb::Value block);
     xb::Value Replace(xb::Value p1, xb::Value p2, xb::Value p3);
     void Set(xb::Value name, xb::Value value);
     bool IsDef(xb::Value name);
@@ -147,12 +150,51 @@ public:
     // A message the class does not define: "_X" with one argument adds member X and assigns it;
     // any other runs the function of that name through RunScript.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+
+    // Publishes the list as oVxLbx, the current list of the scripts.
+    void publishCurrent();
+    // Out of the open lists (this list alone).
+    void leaveOpenLists();
+    // A list that did not open: out of the open lists, its cursor ended, no window left.
+    void discard();
+    // Whether the button's enabling block allows it now; the number of the first button of a type.
+    bool buttonAllowed(long long button);
+    long long buttonOfType(std::string_view type);
+
+private:
+    // What the definition says of the bar, read when the list is made.
+    struct BarLook {
+        long long height = 40, width = 40;
+        bool shaded = false, captions = false;
+    };
+    BarLook bar_;
+    std::vector<xb::Text> deleted_; // DELETECOL's fields, upper case
+    xb::Value oFontMsg_;            // the status bar's font
+    xb::Value clrText_;             // COLORTEXT
+    xb::Value totals_;              // the column totals, by field
+    bool hScroll_ = true;           // LHSCROLL
+    bool canModify_ = true;         // ISTABMOD of the table when the list opened
+    bool closed_ = false;
+
+    void readButtons();
+    void openCursor(const xb::Text& sql);
+    // The window, its grid and columns and its bar (list_window.cpp).
+    void buildWindow();
+    void buildColumns();
+    void setNavigation();
+    void whenEmpty();
+    // The bar's buttons enabled as their blocks say; on an empty list all but the last are off.
+    void refreshButtons();
+    // The cursor's rows shown again, the totals with them.
+    void showRows();
+    void showTotals();
 };
 
 // The open lists, in creation order; the list of that number, or null.
 xb::Array& openLists();
 TVxLbx* listNumbered(long long number);
 
-void bindListBrowser(xb::Runtime& runtime); // TVXLBX, VXLBX, GETVXLBX, CLOSEALLVXLBX and the module's functions
+void bindListBrowser(
+    xb::Runtime& runtime); // TVXLBX, VXLBX, GETVXLBX, CLOSEALLVXLBX and the module's functions
 
 } // namespace lists

@@ -1,0 +1,406 @@
+// TVXLBX's bar and what its buttons and keys run: SetBar, RunAction, RunKey; and the list's
+// Refresh (after an edit form's save), Close and Print.
+//
+// A button runs only through RunAction. A key or a double click runs a button only when the
+// button's enabling block (which holds the user's right on the table) allows it at that moment.
+#include "core/conversions.h"
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "lists/list_browser.h"
+#include "lists/list_module.h"
+#include "lists/settings.h"
+#include "platform/xbase/array.h"
+#include "script/runner.h"
+#include "script/script_class.h"
+#include "ui/xbrowse.h"
+
+namespace lists {
+
+using namespace xb;
+
+namespace {
+
+// Positions in a row of aBtns.
+enum ButtonItem : std::size_t {
+    bBitmap = 1,
+    bAction,
+    bWhen,
+    bTip,
+    bMessage,
+    bOption,
+    bType,
+    bControl,
+    bCaption
+};
+
+data::TTable* tableOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
+}
+
+ui::TXBrowse* gridOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
+}
+
+TVxLbx* listIn(const Kept& kept) {
+    return kept.empty() || !kept[0].isObject() ? nullptr : dynamic_cast<TVxLbx*>(kept[0].object());
+}
+
+bool fileThere(const Text& path) {
+    return truthOf(data::call("FILE", {Value(path)}));
+}
+
+// The remembered find texts as a pop-up menu; each item hands its text to LBXRUNFIND as a value.
+Value findMenu(const Value& list, const Value& window) {
+    Value texts = script::runInstallationScript("LBXRESTFIND", {list, Value(Text("FIND"))});
+    if (!texts.isArray() || texts.array().empty()) return Value();
+    Value menu = data::call("C5MENUBEGIN", {Value(true), Value(false), window});
+    for (const Value& t : texts.array().shallowCopy()) {
+        const Text text = replaceAll(textIn(t).trimmed(), "\\'", "'");
+        if (text.empty()) continue;
+        Value action = keptBlock(
+            [](Args, const Kept& kept) { return script::runInstallationScript("LBXRUNFIND", {kept[0]}); },
+            "{|| EJECUTAR('LBXRUNFIND', cText) }", {Value(text)});
+        data::call("C5MENUADDITEM", {Value(text), Value(), Value(false), Value(true), action});
+    }
+    data::call("C5MENUEND", {});
+    return menu;
+}
+
+} // namespace
+
+// ---- the buttons ----
+
+long long TVxLbx::buttonOfType(std::string_view type) {
+    if (!aBtns().isArray()) return 0;
+    const Array buttons = aBtns().array();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].isArray() && textIn(buttons[i].array().at1(bType)) == type)
+            return static_cast<long long>(i + 1);
+    return 0;
+}
+
+bool TVxLbx::buttonAllowed(long long button) {
+    if (!aBtns().isArray() || button < 1 || button > static_cast<long long>(aBtns().array().size()))
+        return false;
+    const Value option = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bOption);
+    return truthOf(RunAction(Value(button), option, Value(false)), true);
+}
+
+Value TVxLbx::SetBar(Value window, ByRef barRef, Value grid) {
+    Ref<TVxLbx> self(this);
+    Value me(this);
+    long long height = bar_.height, width = bar_.width;
+    if (truthOf(vx::lBtnText.get())) {
+        height = numberOf(vx::nBtnHeight.get(), height);
+        width = numberOf(vx::nBtnWidth.get(), width);
+    }
+    oFontBtn = barFont();
+    const Value menu = findMenu(me, window);
+    const Value pane = vx::nGris.get();
+    Value bar =
+        data::send(data::call("TBAR"), "New",
+                   {window, Value(width), Value(height), Value(false), Value(Text("TOP")), Value(), pane});
+    oBar = bar;
+    if (barRef.passed()) barRef.set(bar);
+    script::publishObject("oCursor"_t, oCursor().object());
+
+    const Array buttons = aBtns().isArray() ? aBtns().array() : Array{};
+    const bool captions = bar_.captions || truthOf(vx::lBtnText.get());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        Array row = buttons[i].array();
+        const long long n = static_cast<long long>(i + 1);
+        const Value option = row.at1(bOption);
+        const Text type = textIn(row.at1(bType));
+        Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));
+        Text disabled = replaceAll(bitmap.upper(), ".BMP", "G.BMP");
+        if (!fileThere(disabled)) disabled = bitmap;
+        if (type == "OTHER" && !truthOf(vx::lBtnOff.get()) && !buttonAllowed(n)) continue;
+        Value action = keptBlock(
+            [n, option](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                return l ? l->RunAction(Value(n), option, Value(true)) : Value();
+            },
+            "{|| oLbx:RunAction( n, nOption, .T. ) }", {me});
+        Value when = keptBlock(
+            [n, option](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
+            },
+            "{|| oLbx:RunAction( n, nOption, .F. ) }", {me});
+        const Value caption = captions || !fileThere(bitmap) ? row.at1(bCaption) : Value(Text());
+        Value button = data::send(data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP"), "NewBar",
+                                  {Value(bitmap), caption, row.at1(bTip), bar, action, when, Value(false)});
+        setMemberOf(button, "cMsg", row.at1(bMessage));
+        setMemberOf(button, "cDisaBmp", Value(disabled));
+        if (type == "FIND" && menu.isObject()) {
+            setMemberOf(button, "oPopup", menu);
+            setMemberOf(button, "bRClicked",
+                        keptBlock(
+                            [](Args a, const Kept& kept) {
+                                return data::send(kept[0], "Activate",
+                                                  {a.count() > 0 ? a[0] : Value(0),
+                                                   a.count() > 1 ? a[1] : Value(0), kept[1]});
+                            },
+                            "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
+        }
+        row[bControl - 1] = button;
+    }
+
+    whenEmpty();
+    if (!truthOf(lDialog())) {
+        Value controls = memberOf(bar, "aButtons");
+        long long right = 32;
+        for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
+            sendIf(c, "SetColor", {Value(), pane});
+            right += numberOf(sendIf(c, "nWidth"));
+        }
+        if (!textIn(cFilter_Log()).trimmed().empty()) {
+            Value font = data::send(data::call("TFONT"), "New",
+                                    {Value(Text("Tahoma")), Value(0), Value(-10), Value(false), Value(true)});
+            Value setGet = keptBlock(
+                [](Args a, const Kept& kept) {
+                    TVxLbx* l = listIn(kept);
+                    if (!l) return Value();
+                    if (a.count() > 0 && a[0].isLogical()) l->lFilterLog = a[0];
+                    return l->lFilterLog();
+                },
+                "{|l| If( l == NIL, oLbx:lFilterLog, oLbx:lFilterLog := l ) }", {me});
+            Value change = keptBlock(
+                [](Args, const Kept& kept) {
+                    return script::runInstallationScript("LBXFILTERLOGRUN", {kept[0]});
+                },
+                "{|| EJECUTAR('LBXFILTERLOGRUN', oLbx) }", {me});
+            oFilterLog = data::send(data::call("TCHECKBOX"), "New",
+                                    {Value(std::max<long long>(2, (height - 20) / 2 + 4)), Value(right + 10),
+                                     cFilter_text(), setGet, bar, Value(100), Value(20), Value(), change,
+                                     font, Value(), Value(), pane, Value(false), Value(true)});
+        }
+    }
+    (void)grid;
+    return bar;
+}
+
+// ---- actions ----
+
+Value TVxLbx::RunAction(Value button, Value option, Value run) {
+    Ref<TVxLbx> self(this);
+    Value me(this);
+    Runtime& rt = runtime();
+    Value result;
+    {
+        CallScope scope(rt.symbol("RUNACTION"), Args(), true);
+        publishCurrent();
+        rt.declarePrivate(rt.symbol("oBrw"), oBrw());
+        rt.declarePrivate(rt.symbol("oCursor"), oCursor());
+        rt.declarePrivate(rt.symbol("oWnd"), oWnd());
+        rt.declarePrivate(rt.symbol("nOption"), option);
+        vx::nNumLbx = nNumLbx();
+        vx::oLbx = me;
+        callIfDefined("SETDBSERVER", {oDb()});
+        const long long n = numberOf(button);
+        auto slot = [&](const Value& table) {
+            if (!table.isArray() || n < 1 || n > static_cast<long long>(table.array().size())) return Value();
+            const Value row = table.array()[static_cast<std::size_t>(n - 1)];
+            return row.isArray() ? row.array().at1(1) : Value();
+        };
+        if (!truthOf(run)) {
+            const Value when = slot(aBtnWhen());
+            result = when.isBlock() ? evalBlock(when) : Value(true);
+        } else {
+            const Text primary = textIn(cPrimary()).trimmed();
+            data::TTable* t = tableOf(oCursor());
+            if (!primary.empty() && t && t->RecCount() > 0) {
+                Value key;
+                std::vector<Text> fields;
+                for (Text rest = primary + ","; !rest.empty();) {
+                    std::size_t at = rest.find(",");
+                    if (Text f = rest.substr(0, at).trimmed(); !f.empty()) fields.push_back(f);
+                    rest = rest.substr(at + 1);
+                }
+                if (fields.size() == 1) {
+                    key = t->FieldGet(Value(fields[0]));
+                } else {
+                    Text joined;
+                    for (const Text& f : fields)
+                        joined += core::asText(t->FieldGet(Value(f)));
+                    key = Value(joined);
+                }
+                if (numberOf(option) == 2) {
+                    std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), key, Value(), me};
+                    if (core::upcall::defined("AUDITAR"))
+                        data::call("AUDITAR", std::move(args));
+                    else
+                        script::runInstallationScript("AUDITORIA", std::move(args));
+                }
+            }
+            result = evalBlock(slot(aBtnRun()));
+            if (result.isObject() && result.object()->klass() &&
+                result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
+                setMemberOf(result, "nNumLbx", nNumLbx());
+        }
+        callIfDefined("SETDBSERVER", {Value()});
+    }
+    // The private variables went with the scope; the public ones are let go.
+    for (const char* name : {"oVxLbx", "oCursor"}) {
+        Symbol* s = rt.symbol(name);
+        if (rt.variable(s)) rt.assign(s, Value());
+    }
+    vx::nLbxRun = Value(0);
+    return result;
+}
+
+bool TVxLbx::RunKey(Value keyArg) {
+    Ref<TVxLbx> self(this);
+    const long long key = numberOf(keyArg);
+    nKey = Value(key);
+    data::TTable* t = tableOf(oCursor());
+    if (truthOf(lIniFilter()) && t && t->RecCount() > 0 && t->Recno() == 1) return true;
+    if (key == 13) {
+        if (ui::TXBrowse* g = gridOf(oBrw()))
+            if (ui::TXBrwColumn* c = g->displayed(numberOf(g->nColSel.value(), 1));
+                c && numberOf(c->hEditType.value()) > 0)
+                return true;
+    }
+    auto runIfAllowed = [this](long long button) {
+        if (button <= 0 || !buttonAllowed(button)) return;
+        const Value option = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bOption);
+        RunAction(Value(button), option, Value(true));
+    };
+    switch (key) {
+    case 'I':
+    case 'i':
+        runIfAllowed(buttonOfType("NEW"));
+        break;
+    case 'C':
+    case 'c':
+        runIfAllowed(buttonOfType("VIEW"));
+        break;
+    case 'M':
+    case 'm':
+        runIfAllowed(buttonOfType("OPEN"));
+        break;
+    case 13:
+        if (truthOf(lExport()))
+            evalBlock(bLDblClick());
+        else
+            runIfAllowed(buttonOfType("OPEN"));
+        break;
+    // "+" continues the last search, "B" runs the find button, 107 the last locate.
+    // FindMas, Locate: see list_finding.cpp.
+    case 27:
+        nKey = Value(27);
+        Close();
+        End();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// ---- Refresh, Close, Print ----
+
+void TVxLbx::showTotals() {
+    ui::TXBrowse* g = gridOf(oBrw());
+    totals_ = columnTotals(oCursor());
+    if (!g) return;
+    for (long long i = 1; i <= g->columnCount(); ++i) {
+        ui::TXBrwColumn* c = g->column(i);
+        if (!c || !truthOf(c->lTotal.value())) continue;
+        const Value total =
+            totals_.isArray() ? totals_.array().at1(static_cast<std::size_t>(numberOf(c->nColArray.value())))
+                              : Value();
+        c->cFooter = data::call("TRANSFORM", {total.isNumber() ? total : Value(0), c->cSayPicture.value()});
+    }
+    if (truthOf(g->lFooter.value())) g->RefreshFooters();
+}
+
+void TVxLbx::showRows() {
+    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = tableOf(oCursor());
+    if (!g || !t) return;
+    const long long rows = t->RecCount();
+    const long long at = rows == 0 ? 0 : std::clamp<long long>(numberOf(g->nArrayAt.value(), 1), 1, rows);
+    g->aArrayData = Value(t->rows().shallowCopy());
+    if (at > 0) t->GoTo(at);
+    g->nArrayAt = Value(at);
+    showTotals();
+    g->KeyCount();
+    g->Refresh(Value(true));
+    LbxChange();
+}
+
+Value TVxLbx::Refresh(Value, Value key) {
+    Ref<TVxLbx> self(this);
+    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (closed_ || !windowAlive(oWnd()) || !t || !g) return Value(false);
+    const long long before = numberOf(g->nArrayAt.value(), 1);
+    t->Reload();
+    const long long rows = t->RecCount();
+    long long at = std::min(before, rows);
+    if (!key.isNil() && rows > 1 && !textIn(cPrimary()).trimmed().empty() &&
+        t->DbSeek(key, Value(), Value(textIn(cPrimary()).trimmed())))
+        at = t->Recno();
+    if (rows <= 1) at = rows;
+    g->nArrayAt = Value(at);
+    g->aArrayData = Value(t->rows().shallowCopy());
+    if (at > 0) t->GoTo(at);
+    // The selected line keeps within the rows there are.
+    g->nRowSel = Value(std::clamp<long long>(numberOf(g->nRowSel.value(), 1), 1, std::max(1LL, at)));
+    showTotals();
+    refreshButtons();
+    g->KeyCount();
+    g->Refresh(Value(true));
+    LbxChange();
+    return Value();
+}
+
+void TVxLbx::Close() {
+    Ref<TVxLbx> self(this);
+    if (closed_) return;
+    closed_ = true;
+    if (data::TTable* t = tableOf(oCursor())) {
+        t->setOrAdd(runtime().symbol("lClosed"), Value(true));
+        t->End(false);
+    }
+    // Late repaints find one harmless row.
+    if (ui::TXBrowse* g = gridOf(oBrw())) {
+        Value one = keptBlock([](Args, const Kept&) { return Value(1); }, "{|| 1 }", {});
+        Value none = keptBlock([](Args, const Kept&) { return Value(0); }, "{|| 0 }", {});
+        Value yes = keptBlock([](Args, const Kept&) { return Value(true); }, "{|| .T. }", {});
+        g->bGoTop = none;
+        g->bGoBottom = none;
+        g->bSkip = none;
+        g->bBof = yes;
+        g->bEof = yes;
+        g->bBookMark = one;
+        g->bKeyNo = one;
+        g->bKeyCount = one;
+        g->bChange = Value();
+        g->aArrayData = Value(Array{Value(Array{})});
+        Value x = keptBlock([](Args, const Kept&) { return Value(Text("X")); }, "{|| 'X' }", {});
+        for (long long i = 1; i <= g->columnCount(); ++i)
+            if (ui::TXBrwColumn* c = g->column(i)) {
+                c->bStrData = x;
+                if (c->bBmpData.value().isBlock()) c->bBmpData = one;
+                c->bClrStd = Value();
+            }
+        g->bClrStd = Value();
+    }
+    leaveOpenLists();
+    if (openLists().empty()) callIfDefined("MYCLOSEALL", {});
+    vx::cHelpRtf = cFileRtfOld();
+}
+
+void TVxLbx::Print(Value report, Value where) {
+    Ref<TVxLbx> self(this);
+    const Text code = report.isText() && !report.text().trimmed().empty() ? report.text().trimmed()
+                                                                          : baseName(textIn(cFileLbx()));
+    const Value condition = where.isText() ? where : cWhere();
+    if (!truthOf(callIfDefined("ISREPORTE", {Value(code)})))
+        script::runInstallationScript("LBXTOREPORT", {Value(this), cFileLbx(), Value(code)});
+    callIfDefined("REPORTE", {Value(code), Value(), condition});
+}
+
+} // namespace lists
