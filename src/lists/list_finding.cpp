@@ -132,7 +132,7 @@ bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Val
     if (fieldList.empty()) fieldList = textIn(cOrder()).trimmed();
     const Text field = firstField(fieldList);
     if (field.empty() || t->FieldPos(Value(field)) == 0) {
-        core::upcall::alert("Campo: "_t + field + " No está en la Lista", Text());
+        core::upcall::alert("Campo: "_t + field + " No está en la Lista"_t, Text());
         return false;
     }
 
@@ -167,7 +167,7 @@ bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Val
                 sendIf(got, "SetFocus");
                 evalBlock(kept[3], {chosen, got});
                 sendIf(got, "SetFocus");
-                sendIf(got, "PostMsg", {Value(256), Value(13), Value(0)}); // Enter
+                sendIf(got, "KeyBoard", {Value(Text("\r"))}); // Enter, typed into the field
                 return chosen;
             },
             "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",

@@ -461,8 +461,10 @@ Value TVxLbx::Activate() {
     Ref<TVxLbx> self(this);
     Value me(this);
     callIfDefined("ERRORSYS", {});
-    // A list with a field to return is made a picker (list_finding.cpp).
-    if (!textIn(cFieldFind()).trimmed().empty()) GetValue(cFieldFind(), oGet(), Value(), Value(), Value());
+    // A list with a field to return is made a picker, standing on the row the field seeks
+    // (list_finding.cpp).
+    const bool sought =
+        !textIn(cFieldFind()).trimmed().empty() && GetValue(cFieldFind(), oGet(), Value(), Value(), Value());
     long long top = numberOf(memberOf(oWnd(), "nTop")), left = numberOf(memberOf(oWnd(), "nLeft"));
     const bool field = oGet().isObject();
     if (field && !(oGet().object()->klass() && oGet().object()->klass()->isKindOf("TDOCGRIDCOL"))) {
@@ -573,7 +575,7 @@ Value TVxLbx::Activate() {
     if (closed_) return me;
     if (truthOf(lGoBottom()))
         sendIf(oBrw(), "GoBottom");
-    else
+    else if (!sought)
         sendIf(oBrw(), "GoTop");
     sendIf(oBrw(), "Refresh");
     if (field) script::runInstallationScript("LBXINIFIND", {me});
