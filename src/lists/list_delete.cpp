@@ -154,6 +154,7 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
             if (read) read->End(true);
             return false;
         }
+        read->GoTo(1);
         if (!truthOf(lDeleteRef()) && truthOf(data::call("ISINTREF", {Value(table)}))) {
             Value check = data::call("INTREF", {row});
             if (!truthOf(data::send(check, "IsDelete"))) {
