@@ -122,7 +122,9 @@ INSERT INTO VXMENU VALUES
     ('01', 'F', '03', 'F003', 'Consultas &rápidas', '', '', '', 'N', '', 2),
     ('01', 'F', '04', 'F004', 'Clientes por provincia', '', 'EJECUTAR("CLIPROVIN")', '', 'S', '', 0),
     ('01', 'F', '05', 'F005', 'Productos bajo mínimo', '', 'EJECUTAR("PROMINIMO")', '', 'S', '', 0),
-    ('01', 'O', '01', 'O001', 'Datos de la empresa', '', 'EJECUTAR("EMPRESA")', '', 'N', '', 0);
+    ('01', 'O', '01', 'O001', 'Datos de la empresa', '', 'EJECUTAR("EMPRESA")', '', 'N', '', 4),
+    ('01', 'O', '02', 'O002', 'Lista de clientes', '', 'VXLBX("CLIENTES")', '', 'S', '', 0),
+    ('01', 'O', '03', 'O003', 'Lista de productos', '', 'VXLBX("PRODUCTOS")', '', 'S', '', 0);
 
 -- The button bar. BOT_APLICA "00" shows in every module.
 CREATE TABLE VXBOTBAR (

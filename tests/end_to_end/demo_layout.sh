@@ -68,7 +68,7 @@ file "$inst/BITMAPS/VX.ICO" | grep -q "icon resource" || fail "VX.ICO: $(file "$
 expect_sql "SELECT COUNT(*) FROM vxdata.CLIENTES" 10 "customers"
 expect_sql "SELECT COUNT(*) FROM vxdata.PRODUCTOS" 12 "products"
 expect_sql "SELECT HEX(CLI_CIUDAD) FROM vxdata.CLIENTES WHERE CLI_CODIGO='000001'" "$(printf 'Logro\xf1o' | od -An -tx1 | tr -d ' \n' | tr a-f A-F)" "latin1 accents"
-expect_sql "SELECT COUNT(*) FROM vxconfig.VXMENU" 8 "menu rows"
+expect_sql "SELECT COUNT(*) FROM vxconfig.VXMENU" 10 "menu rows"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXBOTBAR" 4 "bar rows"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXTABLAS" 13 "dictionary tables"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXCAMPOS WHERE CAM_TABLE='CLIENTES'" 12 "dictionary fields"

@@ -141,10 +141,12 @@ FUNCTION WindowForm()
    SELCONTROL(oForm:oDlg, oForm, .T.)
    CHECKEQ(oVx:aMoved, {{"Diseño", 5}, {"Diseño", 5}}, "DLGCONTROLMOVE with the form and its dialog")
 
-   // The list browser of the table's queries is not part of this program yet: the user is told.
-   BOXANSWER(1, 0)
+   // The list of the table's queries opens through VXLBX; this installation has no VXVIEWGRU.LBX,
+   // which the list browser reports, opening nothing.
+   AEval({1, 2, 3, 4}, {|| BOXANSWER(1, 0)})
    RunItem(oForm:oWnd, "&Definir Consultas para la tabla CLIENTES")
-   CHECK(At("no está disponible", LASTBOX()[1]) > 0 .AND. At("CLIENTES", LASTBOX()[1]) > 0, "Definir Consultas says the list browser is not there")
+   CHECK(At("Llamada VXLBX", LASTBOX()[1]) > 0, "Definir Consultas opens the queries' list, whose missing file is reported")
+   CHECKEQ(Len(GETVXLBX()), 0, "... and no list is left open")
 
    // The adjusted entries are written where the adjuster left them.
    aC := {oForm:oDlg:aControls[1]:nTop, oForm:oDlg:aControls[2]:nTop}

@@ -132,7 +132,6 @@ FUNCTION Exercise(oFrame)
       AEval(oMenu:aItems, {|o| Eval(o:bAction)})
       CHECKEQ(oVx:aFinds, {'nombre = "x"', "O'Brien]"}, "each text passed as a value")
    ENDIF
-   oFrame:Tile()
    PUMP()
    SCREENSHOT(oL:oWnd:hWnd, "list_browser_actions.png")
    oL:oWnd:End()

@@ -69,7 +69,6 @@ FUNCTION Exercise(oFrame)
    oBrw:GoDown()
    CHECKEQ(oCli:cItem, "R:2/2", "the status item follows the row")
    oBrw:SetFocus()
-   oFrame:Tile()
    PUMP()
    SCREENSHOT(oCli:oWnd:hWnd, "list_browser.png")
 
