@@ -285,8 +285,15 @@ bool TVxLbx::RunKey(Value keyArg) {
         else
             runIfAllowed(buttonOfType("OPEN"));
         break;
-    // "+" continues the last search, "B" runs the find button, 107 the last locate.
-    // FindMas, Locate: see list_finding.cpp.
+    // "+" continues the last search, 107 the last locate (list_finding.cpp).
+    case '+':
+        FindMas();
+        break;
+    case 107: {
+        std::vector<Value> none{Value()};
+        Locate(Value(), Value(true), ByRef(Args(none), 0));
+        break;
+    }
     case 27:
         nKey = Value(27);
         Close();

@@ -1,6 +1,6 @@
 // The script face of TVXLBX: its members and its methods, registered in the class's declaration
-// order. The methods of seeking, locating, sorting, the picker and deleting (list_finding.cpp,
-// list_delete.cpp) are registered with their own files.
+// order, those of seeking, locating, sorting, the picker and deleting (list_finding.cpp,
+// list_delete.cpp) among them.
 #include "lists/list_browser.h"
 #include "lists/list_module.h"
 #include "platform/xbase/binding.h"
@@ -8,6 +8,8 @@
 namespace lists {
 
 using namespace xb;
+
+void bindListFinding(Runtime& runtime); // GETVALUE (list_finding.cpp)
 
 void bindListBrowser(Runtime& rt) {
     rt.defineClass<TVxLbx>("TVXLBX", "TVXCLASS")
@@ -162,13 +164,20 @@ void bindListBrowser(Runtime& rt) {
         .method("Gotop", &TVxLbx::Gotop)
         .method("RunAction", &TVxLbx::RunAction)
         .method("RunKey", &TVxLbx::RunKey)
+        .method("GetValue", &TVxLbx::GetValue)
         .method("GotFocus", &TVxLbx::GotFocus)
         .method("Query", &TVxLbx::Query)
         .method("Find", &TVxLbx::Find, xb::defaults(true))
         .method("SetFilter", &TVxLbx::SetFilter)
         .method("Reporte", &TVxLbx::Reporte)
+        .method("Locate", &TVxLbx::Locate)
+        .method("FindMas", &TVxLbx::FindMas)
         .method("GetRowSql", &TVxLbx::GetRowSql)
+        .method("SetOrder", &TVxLbx::SetOrder)
+        .method("Delete", &TVxLbx::Delete)
         .method("Close", &TVxLbx::Close)
+        .method("DbSeek", &TVxLbx::DbSeek)
+        .method("DbSeek2", &TVxLbx::DbSeek2)
         .method("ClassName", &TVxLbx::ClassName)
         .method("Activate", &TVxLbx::Activate)
         .method("ChkData", &TVxLbx::ChkData)
@@ -190,6 +199,7 @@ void bindListBrowser(Runtime& rt) {
         .otherwise(&TVxLbx::otherMessage);
     bindListModule(rt);
     bindListFunctions(rt);
+    bindListFinding(rt);
 }
 
 } // namespace lists

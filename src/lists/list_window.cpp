@@ -164,10 +164,11 @@ void TVxLbx::buildWindow() {
         listBlock(this, "{|r, c, f| Eval( oLbx:bRClicked, r, c, f ) }", [](TVxLbx& l, Args a, const Kept&) {
             return evalBlock(l.bRClicked(), {arg(a, 0), arg(a, 1), arg(a, 2)});
         });
-    // (In a dialog with a calling field the picker's double click takes the value instead.
-    // GetValue: see list_finding.cpp.)
+    // In a dialog with a calling field the double click takes the value (list_finding.cpp).
     g->bLDblClick = listBlock(this, "{|| If( !EJECUTAR('LBXRUNCLIC', oLbx), Eval( oLbx:bLDblClick ), ) }",
                               [](TVxLbx& l, Args a, const Kept&) {
+                                  if (truthOf(l.lDialog()) && l.oGet().isObject() && truthOf(l.lExport()))
+                                      return evalBlock(l.bLDblClick());
                                   Value done = script::runInstallationScript("LBXRUNCLIC", {Value(&l)});
                                   if (truthOf(done)) return Value();
                                   return evalBlock(l.bLDblClick(), {arg(a, 0), arg(a, 1), arg(a, 2)});
@@ -181,12 +182,17 @@ void TVxLbx::buildWindow() {
     g->CreateFromCode();
     g->GoTop();
 
-    // The keys the grid leaves: Enter and Esc to RunKey. (The numeric pad's plus continues the
-    // last locate. Locate: see list_finding.cpp.)
+    // The keys the grid leaves: Enter and Esc to RunKey; the numeric pad's plus continues the
+    // last locate (list_finding.cpp).
     Value keys = listBlock(this, "{|nKey| oLbx:RunKey( nKey ) }", [](TVxLbx& l, Args a, const Kept&) {
         const long long key = numberOf(arg(a, 0));
         if (key == 13 || key == 27) {
             l.RunKey(Value(key));
+            return Value(0LL);
+        }
+        if (key == 107) {
+            std::vector<Value> none{Value()};
+            l.Locate(Value(), Value(true), ByRef(Args(none), 0));
             return Value(0LL);
         }
         return Value();
@@ -308,7 +314,7 @@ void TVxLbx::buildColumns() {
         col->cField = Value(name);
         col->nColArray = Value(fieldNo);
         col->nPos = Value(fieldNo);
-        // (The header click sorts by the field. SetOrder: see list_finding.cpp.)
+        col->bLClickHeader = data::call("GENHEADBLOCK", {me, Value(fieldNo)}); // list_finding.cpp
         Value before;
         if (nn == 1)
             before = keptBlock(
@@ -455,7 +461,10 @@ Value TVxLbx::Activate() {
     Ref<TVxLbx> self(this);
     Value me(this);
     callIfDefined("ERRORSYS", {});
-    // (A list with a field to return is made a picker here. GetValue: see list_finding.cpp.)
+    // A list with a field to return is made a picker, standing on the row the field seeks
+    // (list_finding.cpp).
+    const bool sought =
+        !textIn(cFieldFind()).trimmed().empty() && GetValue(cFieldFind(), oGet(), Value(), Value(), Value());
     long long top = numberOf(memberOf(oWnd(), "nTop")), left = numberOf(memberOf(oWnd(), "nLeft"));
     const bool field = oGet().isObject();
     if (field && !(oGet().object()->klass() && oGet().object()->klass()->isKindOf("TDOCGRIDCOL"))) {
@@ -566,7 +575,7 @@ Value TVxLbx::Activate() {
     if (closed_) return me;
     if (truthOf(lGoBottom()))
         sendIf(oBrw(), "GoBottom");
-    else
+    else if (!sought)
         sendIf(oBrw(), "GoTop");
     sendIf(oBrw(), "Refresh");
     if (field) script::runInstallationScript("LBXINIFIND", {me});

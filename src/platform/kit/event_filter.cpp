@@ -161,7 +161,7 @@ private:
             return keyPress(r, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
             auto* k = static_cast<QKeyEvent*>(event);
-            int code = virtualKeyOf(k->key());
+            int code = virtualKeyOf(k);
             if (!code || k->isAutoRepeat()) return false;
             return deliver(h, wm::KeyUp, std::uint64_t(code), keyFlags(code, k)).has_value();
         }
@@ -251,7 +251,7 @@ private:
 
     bool keyPress(Record& r, QKeyEvent* k) {
         const Handle h = r.handle;
-        int code = virtualKeyOf(k->key());
+        int code = virtualKeyOf(k);
         if (!code) {
             // A letter with no key code of its own (ñ, ç on a Spanish keyboard) is still typed.
             int ch = charCode(k);

@@ -2,6 +2,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
 
+#include <QKeyEvent>
 #include <utility>
 
 namespace kit::detail {
@@ -20,6 +21,11 @@ constexpr std::pair<int, int> named[] = {
     {Qt::Key_Slash, 0xBF},
 };
 
+constexpr std::pair<int, int> keypad[] = {
+    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B},  {Qt::Key_Minus, 0x6D},
+    {Qt::Key_Period, 0x6E},   {Qt::Key_Slash, 0x6F},
+};
+
 } // namespace
 
 int virtualKeyOf(int key) {
@@ -31,6 +37,24 @@ int virtualKeyOf(int key) {
     for (auto [q, v] : named)
         if (q == key) return v;
     return 0;
+}
+
+int keypadVirtualKeyOf(int key) {
+    for (auto [q, v] : keypad)
+        if (q == key) return v;
+    return 0;
+}
+
+int qtKeypadKeyOf(int virtualKey) {
+    for (auto [q, v] : keypad)
+        if (v == virtualKey) return q;
+    return 0;
+}
+
+int virtualKeyOf(const QKeyEvent* event) {
+    if (event->modifiers() & Qt::KeypadModifier)
+        if (int code = keypadVirtualKeyOf(event->key())) return code;
+    return virtualKeyOf(event->key());
 }
 
 int qtKeyOf(int virtualKey) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QEventLoop;
+class QKeyEvent;
 class QScrollBar;
 
 namespace kit::detail {
@@ -123,6 +124,12 @@ void endLoopOf(Record& record);
 // Qt's key codes and the virtual-key codes, both ways (0 and Qt::Key_unknown when none).
 int virtualKeyOf(int qtKey);
 int qtKeyOf(int virtualKey);
+// The numeric pad's operator keys (* + - . /), which Qt tells apart by a modifier: the virtual-key
+// code of a key pressed there (0 for the others), and the Qt key of such a code (0 for others).
+int keypadVirtualKeyOf(int qtKey);
+int qtKeypadKeyOf(int virtualKey);
+// The virtual-key code of a key event, the numeric pad's own codes included.
+int virtualKeyOf(const QKeyEvent* event);
 // The modifiers of the key press being delivered now (none outside one).
 Qt::KeyboardModifiers keyEventModifiers();
 // Makes a synthesized key event reach the widget as typed, past the event filter.

@@ -49,8 +49,15 @@ void pressKey(int virtualKey, unsigned modifiers, Handle h) {
         else if ((virtualKey >= '0' && virtualKey <= '9') || virtualKey == 32)
             text = QChar(virtualKey);
     }
-    QTest::sendKeyEvent(QTest::Press, w, key, text, qtModifiers(modifiers));
-    if ((w = target(h))) QTest::sendKeyEvent(QTest::Release, w, key, text, qtModifiers(modifiers));
+    Qt::KeyboardModifiers held = qtModifiers(modifiers);
+    if (int pad = detail::qtKeypadKeyOf(virtualKey)) {
+        // A numeric pad key types its sign as well.
+        key = Qt::Key(pad);
+        held |= Qt::KeypadModifier;
+        if (!(modifiers & (Control | Alt))) text = QString(QChar("*+?-./"[virtualKey - 0x6A]));
+    }
+    QTest::sendKeyEvent(QTest::Press, w, key, text, held);
+    if ((w = target(h))) QTest::sendKeyEvent(QTest::Release, w, key, text, held);
 }
 
 void typeText(const xb::Text& text, Handle h) {

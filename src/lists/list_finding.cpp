@@ -1,0 +1,436 @@
+// TVXLBX's finding, sorting and picking: seeking a value as it is typed (DbSeek, DbSeek2),
+// locating a row by a condition and going on with it (Locate, the numeric pad's plus), going on
+// with the last search ("+", FindMas), sorting by a column (SetOrder, the header click), and the
+// picker: a list opened from a field hands the chosen row's key back to it (GetValue, GETVALUE).
+//
+// All of them work on the rows the list already holds; only GETVALUE goes back to the server,
+// for a field that the list's query does not show.
+#include "core/conversions.h"
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "lists/list_browser.h"
+#include "lists/list_module.h"
+#include "lists/settings.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/binding.h"
+#include "platform/xbase/setting.h"
+#include "script/runner.h"
+#include "ui/xbrowse.h"
+
+#include <algorithm>
+
+namespace lists {
+
+using namespace xb;
+
+namespace {
+
+Setting<Value> nRecord{"nRecord"}; // oVx:nRecord, the row a search found (0: none)
+
+data::TTable* tableOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
+}
+
+ui::TXBrowse* gridOf(const Value& v) {
+    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
+}
+
+TVxLbx* listIn(const Kept& kept) {
+    return kept.empty() || !kept[0].isObject() ? nullptr : dynamic_cast<TVxLbx*>(kept[0].object());
+}
+
+// The first name of a comma list, without " DESC" or " ASC", upper case.
+Text firstField(const Text& list) {
+    Text name = list;
+    if (std::size_t comma = name.find(","); comma != Text::npos) name = name.substr(0, comma);
+    name = name.trimmed().upper();
+    for (std::string_view word : {" DESC", " ASC"})
+        if (name.endsWith(word)) name = name.substr(0, name.size() - word.size()).trimmed();
+    return name;
+}
+
+Text upperText(const Value& v) {
+    return (v.isText() ? v.text() : core::asText(v)).trimmed().upper();
+}
+
+// What kind of control a picker hands its value to.
+enum class Target { None, Field, GridColumn, DocumentColumn };
+
+Target targetOf(const Value& get) {
+    if (!get.isObject()) return Target::None;
+    if (dynamic_cast<ui::TXBrwColumn*>(get.object())) return Target::GridColumn;
+    const Class* k = get.object()->klass();
+    if (k && (k->isKindOf("TDOCGRIDCOL") || k->name().upper().find("DOCGRID") != Text::npos))
+        return Target::DocumentColumn;
+    return Target::Field;
+}
+
+// GETVALUE: the value of a field in the cursor's current row; a field the cursor lacks is read
+// from its table, for the row that every other non-empty field of the current row matches.
+Value pickedValue(const Value& fieldArg, const Value& cursor, const Value& prefix) {
+    data::TTable* t = tableOf(cursor);
+    if (!t) return Value();
+    const Text field = firstField(textIn(fieldArg));
+    Value value;
+    if (field.empty()) return Value();
+    if (t->FieldPos(Value(field)) > 0) {
+        value = t->FieldGet(Value(field));
+    } else if (t->RecCount() > 0) {
+        Text where;
+        const Array columns = t->columns();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Value name = columns[i].array().at1(data::colName);
+            const Value cell = t->FieldGet(name);
+            if (truthOf(data::call("EMPTY", {cell}))) continue;
+            where += (where.empty() ? Text(" WHERE ") : Text(" AND ")) + textIn(name).trimmed() +
+                     textIn(data::call("GETWHERE", {Value(Text("=")), cell}));
+        }
+        value =
+            data::call("SQLGET", {Value(t->cTable()), Value(field), Value(where), Value(false), t->oOdbc()});
+    }
+    if (prefix.isText() && !prefix.text().empty())
+        value = Value(prefix.text() + (value.isText() ? value.text() : core::asText(value)));
+    return value;
+}
+
+// Whether a cell holds what is sought: a text by containment, case aside; another value by
+// equality once converted to the cell's type.
+bool cellHolds(const Value& cell, const Value& wanted) {
+    if (wanted.isText()) {
+        const Text sought = wanted.text().trimmed().upper();
+        return upperText(cell).find(sought.view()) != Text::npos;
+    }
+    const char type = cell.isNumber() ? 'N' : cell.isDate() ? 'D' : cell.isLogical() ? 'L' : 'C';
+    const Value converted = core::convertTo(wanted, type);
+    if (cell.isNumber() && converted.isNumber()) return cell.number() == converted.number();
+    if (cell.isDate() && converted.isDate()) return cell.date() == converted.date();
+    if (cell.isLogical() && converted.isLogical()) return cell.logical() == converted.logical();
+    return upperText(cell) == upperText(converted);
+}
+
+} // namespace
+
+// ---- the picker ----
+
+bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Value value) {
+    Ref<TVxLbx> self(this);
+    Value me(this);
+    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = tableOf(oCursor());
+    if (!action.isBlock()) action = keptBlock([](Args, const Kept&) { return Value(true); }, "{|| .T. }", {});
+    oGet = get;
+    if (!g || !t) return false;
+    const long long noted = numberOf(g->nArrayAt.value()), notedLine = numberOf(g->nRowSel.value(), 1);
+    const Target target = targetOf(get);
+
+    if (target == Target::Field && prefix.isText()) {
+        prefix = Value(textIn(sendIf(get, "cText")).trimmed() + prefix.text());
+        setMemberOf(get, "nLastKey", Value(0));
+    }
+    Text fieldList = textIn(fieldArg).trimmed();
+    if (fieldList.empty()) fieldList = textIn(cOrder()).trimmed();
+    const Text field = firstField(fieldList);
+    if (field.empty() || t->FieldPos(Value(field)) == 0) {
+        core::upcall::alert("Campo: "_t + field + " No está en la Lista"_t, Text());
+        return false;
+    }
+
+    // The value the field holds is sought, unless the query already narrows the rows.
+    Value sought;
+    if (target == Target::Field) sought = sendIf(get, "VarGet");
+    if (target == Target::GridColumn) sought = value;
+    bool found = false;
+    if (!truthOf(data::call("EMPTY", {sought})) && textIn(cSql()).upper().find("WHERE") == Text::npos) {
+        if (sought.isText()) {
+            for (Text s = sought.text().trimmedRight(); !s.empty() && !found; s = s.substr(0, s.size() - 1))
+                found = DbSeek2(Value(field), Value(s), Value()) ||
+                        DbSeek2(Value(field), Value(s.upper()), Value());
+        } else {
+            found = DbSeek2(Value(field), sought, Value());
+        }
+    }
+
+    // The double click (and Enter) now hands the row's value over and ends the list.
+    const Value fieldValue(field);
+    Value pick;
+    switch (target) {
+    case Target::Field:
+        pick = keptBlock(
+            [](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                if (!l) return Value();
+                Ref<TVxLbx> hold(l);
+                const Value got = kept[2], chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+                l->End();
+                sendIf(got, "VarPut", {chosen, Value(true)});
+                sendIf(got, "SetFocus");
+                evalBlock(kept[3], {chosen, got});
+                sendIf(got, "SetFocus");
+                sendIf(got, "KeyBoard", {Value(Text("\r"))}); // Enter, typed into the field
+                return chosen;
+            },
+            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",
+            {me, fieldValue, get, action, prefix});
+        break;
+    case Target::GridColumn:
+        pick = keptBlock(
+            [](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                if (!l) return Value();
+                Ref<TVxLbx> hold(l);
+                const Value column = kept[2];
+                auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
+                ui::TXBrowse* grid = c ? c->grid() : nullptr;
+                const Value row = grid ? grid->nArrayAt.value() : Value();
+                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+                l->End();
+                if (!c) return chosen;
+                c->lButton = Value(false);
+                c->VarPut(chosen, Value(true), row);
+                evalBlock(kept[3], {chosen, column});
+                evalBlock(c->bOnPostEdit.value(), {column, chosen, Value(13)});
+                return chosen;
+            },
+            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oCol:VarPut( uValue ) }",
+            {me, fieldValue, get, action, prefix});
+        break;
+    case Target::DocumentColumn:
+        pick = keptBlock(
+            [](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                if (!l) return Value();
+                Ref<TVxLbx> hold(l);
+                vx::aRowSql = Value(l->GetRowSql());
+                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+                l->End();
+                if (numberOf(l->nKey()) != 27) {
+                    sendIf(kept[2], "SetFocus");
+                    sendIf(kept[2], "VarPut", {chosen});
+                }
+                return chosen;
+            },
+            "{|| oVx:aRowSql := oLbx:GetRowSql(), uValue := GETVALUE( cField, oCursor ), oLbx:End() }",
+            {me, fieldValue, get, prefix});
+        break;
+    case Target::None:
+        pick = keptBlock(
+            [](Args, const Kept& kept) {
+                TVxLbx* l = listIn(kept);
+                if (!l) return Value();
+                Ref<TVxLbx> hold(l);
+                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+                l->End();
+                evalBlock(kept[2], {chosen, Value()});
+                evalBlock(vx::bLbxRun.get(), {chosen});
+                return chosen;
+            },
+            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), Eval( oVx:bLbxRun, uValue ) }",
+            {me, fieldValue, action, prefix});
+        break;
+    }
+    bLDblClick = pick;
+    lExport = Value(true);
+
+    if (found) {
+        nRecord = Value(t->Recno());
+    } else if (noted > 0) {
+        t->GoTo(noted);
+        g->nArrayAt = Value(noted);
+        g->nRowSel = Value(notedLine);
+    }
+    CancelFind();
+    g->Refresh(Value(false));
+    return found;
+}
+
+// ---- seeking ----
+
+bool TVxLbx::DbSeek(Value column, Value value, Value key) {
+    Ref<TVxLbx> self(this);
+    if (!value.isText()) return DbSeek2(column, value, key);
+    for (Text s = value.text().trimmedRight(); !s.empty(); s = s.substr(0, s.size() - 1)) {
+        if (DbSeek2(column, Value(s), key)) return true;
+        if (s.upper() != s && DbSeek2(column, Value(s.upper()), key)) return true;
+    }
+    return false;
+}
+
+bool TVxLbx::DbSeek2(Value column, Value value, Value) {
+    Ref<TVxLbx> self(this);
+    nRecord = Value(0);
+    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = gridOf(oBrw());
+    // The column's field: a grid column, its number in the grid, or a field's name.
+    Text field;
+    if (auto* c = column.isObject() ? dynamic_cast<ui::TXBrwColumn*>(column.object()) : nullptr)
+        field = textIn(c->cField.value());
+    else if (column.isNumber() && g)
+        field = g->column(column.integer()) ? textIn(g->column(column.integer())->cField.value()) : Text();
+    else
+        field = textIn(column);
+    field = firstField(field);
+    const long long at = t && !field.empty() ? t->FieldPos(Value(field)) : 0;
+    if (at <= 0) return false;
+    const Array columnDef = t->columns()[static_cast<std::size_t>(at - 1)].array();
+    const bool textField = textIn(columnDef.at1(data::colType)).trimmed().upper() == "C";
+
+    if (value.isText() && textField && truthOf(data::call("FIELDZERO", {cTable(), Value(field)})))
+        value = data::call("CTOZERO", {value, columnDef.at1(data::colLength)});
+    uFind = value;
+    cFieldFound = Value(field);
+
+    const long long from = t->RecCount() ? std::clamp<long long>(t->Recno(), 1, t->RecCount()) : 0;
+    const Array rows = t->rows();
+    auto cell = [&](std::size_t r) { return rows[r].array().at1(static_cast<std::size_t>(at)); };
+    long long found = 0;
+    if (value.isText() && textField && firstField(textIn(cOrder())) != field) {
+        // Begins with, else contains; then once more one character shorter.
+        Text sought = value.text().trimmed().upper();
+        for (int round = 0; round < 2 && !found && !sought.empty(); ++round) {
+            for (std::size_t r = 0; r < rows.size() && !found; ++r)
+                if (upperText(cell(r)).startsWith(sought.view())) found = static_cast<long long>(r + 1);
+            for (std::size_t r = 0; r < rows.size() && !found; ++r)
+                if (upperText(cell(r)).find(sought.view()) != Text::npos)
+                    found = static_cast<long long>(r + 1);
+            sought = sought.substr(0, sought.size() - 1);
+        }
+    } else if (value.isText() && textField) {
+        // The order field: the cursor's ordered search.
+        if (t->DbSeek(value, Value(), Value(field))) found = t->Recno();
+    } else {
+        for (std::size_t r = 0; r < rows.size() && !found; ++r)
+            if (cellHolds(cell(r), value)) found = static_cast<long long>(r + 1);
+    }
+
+    if (!g) {
+        Close();
+        End();
+        return false;
+    }
+    if (!found) {
+        // Nothing found: the list stays where it was.
+        if (from > 0) t->GoTo(from);
+        return false;
+    }
+    nRecord = Value(found);
+    t->GoTo(found);
+    g->nArrayAt = Value(found);
+    g->nRowSel = Value(std::clamp<long long>(found, 1, std::max(1LL, g->RowCount())));
+    g->Refresh(Value(false));
+    LbxChange();
+    sendIf(oBrw(), "SetFocus");
+    return true;
+}
+
+// ---- locating ----
+
+bool TVxLbx::Locate(Value condition, Value next, ByRef record) {
+    Ref<TVxLbx> self(this);
+    if (record.passed()) record.set(Value(0));
+    if (condition.isBlock()) bFor = condition;
+    const Value test = bFor();
+    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (!test.isBlock() || !t || t->RecCount() == 0) return false;
+    kit::showWaitCursor();
+    SetMsg(Value(Text("Localizando Registro....")));
+    const bool onward = truthOf(next);
+    const long long rows = t->RecCount();
+    const long long from =
+        std::clamp<long long>(g ? numberOf(g->nArrayAt.value(), t->Recno()) : t->Recno(), 1, rows);
+    long long found = 0;
+    for (long long r = onward ? from + 1 : from; r <= rows && !found; ++r) {
+        t->GoTo(r);
+        if (truthOf(evalBlock(test, {oCursor(), Value(r)}))) found = r;
+        t = tableOf(oCursor()); // the condition may have ended the list
+        if (!t) return false;
+    }
+    if (!found) {
+        t->GoTo(from);
+        SetMsg(Value(Text("Registro no Localizado")));
+    } else {
+        SetMsg(Value(Text("[+] Seguir Localizando")));
+        if (record.passed()) record.set(Value(found));
+        if (onward && g) {
+            g->nArrayAt = Value(found);
+            g->nRowSel = Value(std::clamp<long long>(found, 1, std::max(1LL, g->RowCount())));
+            g->Refresh(Value(false));
+            LbxChange();
+            sendIf(oBrw(), "SetFocus");
+        }
+    }
+    core::upcall::servePendingMessages();
+    return found > 0;
+}
+
+bool TVxLbx::FindMas() {
+    Ref<TVxLbx> self(this);
+    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = gridOf(oBrw());
+    const Value wanted = uFind();
+    if (!t || !g || truthOf(data::call("EMPTY", {wanted}))) return true;
+    const long long rows = t->RecCount();
+    const long long from = numberOf(g->nArrayAt.value());
+    const long long at = t->FieldPos(cFieldFound());
+    if (at <= 0 || from >= rows) return true;
+    const bool key = firstField(textIn(cPrimary())) == firstField(textIn(cFieldFound()));
+    const Text sought = upperText(wanted);
+    const Array all = t->rows();
+    long long found = 0;
+    for (long long r = from + 1; r <= rows && !found; ++r) {
+        const Value cell = all[static_cast<std::size_t>(r - 1)].array().at1(static_cast<std::size_t>(at));
+        const bool hit = !wanted.isText() ? cellHolds(cell, wanted)
+                         : key            ? upperText(cell).startsWith(sought.view())
+                                          : upperText(cell).find(sought.view()) != Text::npos;
+        if (hit) found = r;
+    }
+    if (!found) return true;
+    nRecord = Value(found);
+    t->GoTo(found);
+    g->nArrayAt = Value(found);
+    g->nRowSel =
+        Value(std::min(numberOf(g->nRowSel.value(), 1) + found - from, std::max(1LL, g->RowCount())));
+    g->Refresh(Value(false));
+    LbxChange();
+    return true;
+}
+
+// ---- sorting ----
+
+// The field of that number becomes the order: ascending, and the other way round each time the
+// field that already is the order is chosen again.
+void TVxLbx::SetOrder(Value fieldArg) {
+    Ref<TVxLbx> self(this);
+    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (!t) return;
+    Text field;
+    if (fieldArg.isNumber()) {
+        field = textIn(t->FieldName(fieldArg.integer())).trimmed().upper();
+    } else {
+        field = firstField(textIn(fieldArg));
+    }
+    if (field.empty() || t->FieldPos(Value(field)) == 0) return;
+    // A native server cursor can be ordered only by the table's own columns.
+    const Class* k = t->klass();
+    if (k && k->name().upper().find("MY") != Text::npos &&
+        !truthOf(data::call("ISFIELD", {cTable(), Value(field)})))
+        return;
+    const bool descending = firstField(textIn(cOrder())) == field ? !truthOf(lDesc()) : false;
+    t->Sort(Value(field), descending);
+    lDesc = Value(descending);
+    cOrder = Value(field);
+    if (!g) return;
+    g->aArrayData = Value(t->rows().shallowCopy());
+    g->KeyDown(36, 0); // Home
+    g->Refresh(Value(true));
+    LbxChange();
+}
+
+void bindListFinding(Runtime& rt) {
+    rt.function("GETVALUE",
+                [](Value field, Value cursor, Value prefix) { return pickedValue(field, cursor, prefix); });
+}
+
+} // namespace lists

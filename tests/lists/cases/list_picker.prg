@@ -1,0 +1,129 @@
+// A list opened from a field picks a row for it, with real keys and clicks: it opens on the row
+// the field's text seeks (typed in lowercase); Enter puts the row's key into the field, closes the
+// list and moves on from the field; Esc closes it and leaves the field as it was; a list opened as
+// a dialog takes the row with a double click; a list without a field hands its choice to
+// oVx:bLbxRun. GETVALUE reads a field the list does not show from the table, and a field the list
+// lacks gives its warning and no picker.
+FUNCTION Main()
+   LOCAL oFrame
+
+   OpenCompany()
+   Fixture()
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Exercise(oFrame), oFrame:End()}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Fixture()
+   LOCAL oDb := OPENODBC("EMPDB")
+   OPENODBC("CFGDB"):Execute("INSERT INTO VXTABLAS VALUES ('0020', 'ARTICULOS', '<', '01', 'ART_CODIGO', 'Artículos', 'Artículo', 0)")
+   LOADTABLAS(.T.)
+   oDb:Execute("CREATE TABLE articulos (art_codigo CHAR(4) PRIMARY KEY, art_nombre CHAR(20), art_precio DECIMAL(8,2))")
+   oDb:Execute("INSERT INTO articulos VALUES ('A01', 'TORNILLO', 10), ('A02', 'TUERCA', 5), ('A03', 'ARANDELA', 2), ('A04', 'CLAVO', 1)")
+   MakeDir("FORMS")
+   oVx:cPathLbx := "FORMS\"
+   MemoWrit("FORMS\ARTPICK.LBX", "TITLE:=Elija un artículo" + NL() + "TABLE:=ARTICULOS" + NL() + ;
+      "SELECT:=art_codigo, art_nombre" + NL() + "ORDER BY:=art_codigo" + NL() + "WIDTH:=420" + NL() + "HEIGHT:=260")
+RETURN NIL
+
+FUNCTION Exercise(oFrame)
+   LOCAL oWin, oCode, oNext, cCode := "a03       ", cNext := "", oL, hList, uPicked, nAt
+
+   oWin := TMdiChild():New(0, 0, 200, 400, "Pedido", oFrame)
+   oCode := TGet():New(10, 10, {|u| IIf(u == NIL, cCode, cCode := u)}, oWin, 120, 24, , , , , , , , .T.)
+   oNext := TGet():New(50, 10, {|u| IIf(u == NIL, cNext, cNext := u)}, oWin, 120, 24, , , , , , , , .T.)
+   oWin:Activate()
+   oCode:SetFocus()
+   PUMP()
+
+   // The list opens on the row that the field's lowercase text seeks.
+   oL := VXLBX("ARTPICK", , , .F., "ART_CODIGO", , , .F., , oCode)
+   IF !CHECK(ValType(oL) == "O", "the picker opens")
+      RETURN NIL
+   ENDIF
+   PUMP()
+   hList := oL:oWnd:hWnd
+   CHECK(oL:lExport, "the list is a picker")
+   CHECKEQ({oL:oBrw:nArrayAt, oL:oCursor:ART_CODIGO}, {3, "A03 "}, "it stands on the row the field's text seeks")
+   oFrame:Tile()
+   PUMP()
+   SCREENSHOT(hList, "list_picker.png")
+
+   // Enter on another row: its key goes into the field, the list closes, the field moves on.
+   oL:oBrw:SetFocus()
+   KEY(40)
+   PUMP()
+   KEY(13)
+   PUMP()
+   CHECKEQ(cCode, "A04 ", "Enter puts the row's key into the calling field")
+   CHECK(!ISWINDOW(hList), "and closes the list")
+   CHECKEQ(GETVXLBX(oL:nNumLbx), NIL, "which is no longer open")
+   CHECKEQ(FOCUSED(), oNext:hWnd, "the field took Enter and moved on")
+
+   // Esc closes it without a value.
+   oCode:SetFocus()
+   PUMP()
+   oL := VXLBX("ARTPICK", , , .F., "ART_CODIGO", , , .F., , oCode)
+   PUMP()
+   hList := oL:oWnd:hWnd
+   CHECKEQ(oL:oCursor:ART_CODIGO, "A04 ", "the list opens on the field's key")
+   oL:oBrw:SetFocus()
+   KEY(38)
+   PUMP()
+   KEY(27)
+   PUMP()
+   CHECK(!ISWINDOW(hList), "Esc closes the list")
+   CHECKEQ(cCode, "A04 ", "and leaves the field as it was")
+
+   // As a dialog, a double click takes the row.
+   cCode := Space(10)
+   oCode:Refresh()
+   LATER({|| DoubleClickRow(2)}, 300)
+   oL := VXLBX("ARTPICK", , , .F., "ART_CODIGO", , , .T., , oCode)
+   PUMP()
+   CHECKEQ(cCode, "A02 ", "a double click in the dialog puts its row's key into the field")
+   CHECK(!ISWINDOW(oL:oWnd:hWnd), "and ends the dialog")
+
+   // Without a field the choice goes to oVx:bLbxRun.
+   oVx:bLbxRun := NIL
+   oL := VXLBX("ARTPICK", , , .F., "ART_NOMBRE")
+   PUMP()
+   oVx:bLbxRun := {|u| uPicked := u}
+   oL:oBrw:SetFocus()
+   KEY(35)
+   PUMP()
+   KEY(13)
+   PUMP()
+   CHECKEQ(uPicked, PadR("CLAVO", 20), "a list without a field hands the row's value over")
+
+   // GETVALUE: a field the list shows, with a prefix; one it does not show, read from the table.
+   oL := VXLBX("ARTPICK")
+   PUMP()
+   oL:oBrw:GoTop()
+   oL:oBrw:GoDown()
+   CHECKEQ(GETVALUE("ART_CODIGO", oL:oCursor, "X-"), "X-A02 ", "the value of the current row, with its prefix")
+   CHECKEQ(GETVALUE("art_precio", oL:oCursor), 5, "a field the list lacks is read from the table")
+   nAt := oL:oBrw:nArrayAt
+   BOXANSWER(1)
+   CHECK(!oL:GetValue("ART_PRECIO", oCode), "a field the list lacks makes no picker")
+   CHECKEQ(LASTBOX()[1], "Campo: ART_PRECIO No está en la Lista", "and says so")
+   CHECK(oL:lExport != .T. .AND. oL:oBrw:nArrayAt == nAt, "the list is left as it was")
+   oL:oWnd:End()
+   oWin:End()
+   PUMP()
+RETURN NIL
+
+// Inside the dialog's loop: a double click on a data row.
+FUNCTION DoubleClickRow(nRow)
+   LOCAL oL := oVx:oLbx, oBrw := oL:oBrw
+   IF !CHECK(oL:lDialog .AND. oL:lExport, "the dialog is a picker")
+      oL:oWnd:End()
+      RETURN NIL
+   ENDIF
+   CLICK(oBrw:hWnd, 40, oBrw:HeaderHeight() + Int(oBrw:nRowHeight * (nRow - 0.5)), .T.)
+RETURN NIL
+
+FUNCTION NL()
+RETURN Chr(13) + Chr(10)
+
+#include "../../forms/cases/common.ch"
