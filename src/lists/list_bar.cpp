@@ -79,6 +79,18 @@ long long TVxLbx::buttonOfType(std::string_view type) {
     return 0;
 }
 
+// The FIND button: of that type, or showing the find bitmap.
+long long TVxLbx::findButton() {
+    if (const long long find = buttonOfType("FIND"); find > 0) return find;
+    if (!aBtns().isArray()) return 0;
+    const Array buttons = aBtns().array();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].isArray() &&
+            textIn(buttons[i].array().at1(bBitmap)).upper().find("XFIND") != Text::npos)
+            return static_cast<long long>(i + 1);
+    return 0;
+}
+
 bool TVxLbx::buttonAllowed(long long button) {
     if (!aBtns().isArray() || button < 1 || button > static_cast<long long>(aBtns().array().size()))
         return false;
@@ -267,6 +279,13 @@ bool TVxLbx::RunKey(Value keyArg) {
         RunAction(Value(button), option, Value(true));
     };
     switch (key) {
+    case 'B':
+    case 'b':
+        // The find button runs whenever the list has one: finding changes nothing.
+        if (const long long find = findButton(); find > 0)
+            RunAction(Value(find), aBtns().array()[static_cast<std::size_t>(find - 1)].array().at1(bOption),
+                      Value(true));
+        break;
     case 'I':
     case 'i':
         runIfAllowed(buttonOfType("NEW"));

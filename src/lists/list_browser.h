@@ -160,6 +160,7 @@ public:
     // Whether the button's enabling block allows it now; the number of the first button of a type.
     bool buttonAllowed(long long button);
     long long buttonOfType(std::string_view type);
+    long long findButton();
 
 private:
     // What the definition says of the bar, read when the list is made.

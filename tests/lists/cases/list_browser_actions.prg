@@ -121,6 +121,13 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({Len(oVx:aForms), ATail(oVx:aForms)[1]}, {nForms + 1, 3}, "with the right the double click modifies")
    oFrmCli:Close()
 
+   // "B" runs the find button.
+   oBrw:SetFocus()
+   PUMP()
+   TYPE("b")
+   PUMP()
+   CHECKEQ(ATail(oVx:aSeen), "find", "B runs the find button")
+
    // A button's action sees the grid, its option, the window, the cursor and the list.
    oL:RunAction(5, 7, .T.)
    CHECKEQ(ATail(oVx:aSeen), {"O", 7, "TMDICHILD", 3, "CLIENTES"}, "the action's variables")
