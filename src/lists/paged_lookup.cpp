@@ -7,6 +7,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/dictionary.h"
 #include "data/statement_files.h"
 #include "data/values.h"
 #include "lists/list_definition.h"
@@ -109,6 +110,11 @@ Text bareField(Text field) {
     if (std::size_t blank = field.find(" "); blank != Text::npos) field = field.substr(0, blank);
     if (std::size_t dot = field.rfind("."); dot != Text::npos) field = field.substr(dot + 1);
     return field.upper();
+}
+
+// A condition that holds OR, bracketed, so that it keeps its meaning when another joins it.
+Text bracketed(const Text& condition) {
+    return findWord(" " + condition + " ", " OR ") != Text::npos ? "(" + condition + ")" : condition;
 }
 
 Text twoDigits(int n) {
@@ -239,13 +245,15 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
         const Text joins = at == Text::npos ? caller : caller.substr(0, at > 0 ? at - 1 : 0).trimmed();
         Text condition = at == Text::npos ? Text() : withoutWhere(caller.substr(at));
         if (!definition.empty())
-            condition = condition.empty() ? definition : condition + " AND " + definition;
+            condition =
+                condition.empty() ? definition : bracketed(condition) + " AND " + bracketed(definition);
         definition = Text();
         effective = condition.empty() ? joins : joins + " WHERE " + condition;
     } else {
         caller = withoutWhere(caller);
-        effective = !definition.empty() && !caller.empty() ? definition + " AND " + caller
-                                                           : (definition.empty() ? caller : definition);
+        effective = !definition.empty() && !caller.empty()
+                        ? bracketed(definition) + " AND " + bracketed(caller)
+                        : (definition.empty() ? caller : definition);
     }
     cWhere = Value(definition);
     cWhere_ = Value(effective);
@@ -377,9 +385,8 @@ Text TVxBrwPag::filterPart(const Text& keyCondition) const {
     if (!keyCondition.empty()) conditions.push_back(keyCondition);
     Text where;
     for (const Text& c : conditions) {
-        const bool bracket = conditions.size() > 1 && findWord(" " + c + " ", " OR ") != Text::npos;
         if (!where.empty()) where += " AND ";
-        where += bracket ? "(" + c + ")" : c;
+        where += conditions.size() > 1 ? bracketed(c) : c;
     }
     Text out = joins;
     if (!where.empty()) out += (out.empty() ? "WHERE " : " WHERE ") + where;
@@ -429,14 +436,15 @@ void TVxBrwPag::countRows() {
               textOf(cGroupBy()) +
               (textOf(cHaving()).trimmed().empty() ? Text() : " HAVING " + textOf(cHaving())) + ") vxcuenta";
     }
-    Value table = call("OPENTABLE", {Value(sql), Value(true), oDb()});
+    // Straight to the connection: a count over a grouped query names no table of the dictionary.
+    const Value connection = oDb().isObject() ? oDb() : data::connectionOfTable(textOf(cTabla()));
     long long count = 0;
-    if (table.isObject()) {
-        Value rows = memberOf(table, "aDataFill");
-        if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
-            count = number(rows.array()[0].array().at1(1));
-        send(table, "End");
-    }
+    if (auto read = data::namedRowsOf(connection, sql);
+        read && !read->rows.empty() && read->rows[0].isArray())
+        count = static_cast<long long>(read->rows[0].array().at1(1).isNumber()
+                                           ? read->rows[0].array().at1(1).number()
+                                           : std::atof(textOf(read->rows[0].array().at1(1)).str().c_str()));
+    data::writeTempFile(fileName_ + "_COUNT.SQL", sql, connection);
     const long long limit = std::max(1LL, number(nLimit()));
     nPages = Value((count + limit - 1) / limit);
     nPage = Value(0);

@@ -145,7 +145,11 @@ void putIntoField(const Value& get, const Value& key) {
     if (Value window = send(get, "oWnd"); window.isObject()) send(window, "AEvalWhen");
     send(get, "Refresh");
     send(get, "SetFocus");
+    // Enter, as a key press brings it: the key, then its character, which moves on after the
+    // validation.
+    kit::postMessage(control->handle(), kit::wm::GetDlgCode, kit::vk::Return, 0);
     kit::postMessage(control->handle(), kit::wm::KeyDown, kit::vk::Return, 0);
+    kit::postMessage(control->handle(), kit::wm::Char, kit::vk::Return, 0);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // What the paged lookup cases share: the company of the forms cases with a provinces table of 40
 // rows, 30 of them active, in two regions, a status field with coded options, and lookup files.
-#define PROVINCES_BRW "TITLE:=Provincias" + CRLF + "TABLE:=PROVINCIAS" + CRLF + "ORDER BY:=pro_codigo" + CRLF + ;
+// The provinces lookup: the active ones, 13 to a page, four columns, a total.
+FUNCTION ProvincesBrw()
+RETURN "TITLE:=Provincias" + CRLF + "TABLE:=PROVINCIAS" + CRLF + "ORDER BY:=pro_codigo" + CRLF + ;
    "WHERE:=pro_activo=1" + CRLF + "LIMIT:=13" + CRLF + "WIDTH:=70" + CRLF + "HEIGHT:=26" + CRLF + ;
-   "COL01_HEADER:=Código" + CRLF + "COL01_FIELD:=pro_codigo" + CRLF + ;
+   "COL01_HEADER:=C" + Chr(243) + "digo" + CRLF + "COL01_FIELD:=pro_codigo" + CRLF + ;
    "COL02_HEADER:=Nombre" + CRLF + "COL02_FIELD:=pro_nombre" + CRLF + "COL02_WIDTH:=220" + CRLF + ;
    "COL03_HEADER:=Estado" + CRLF + "COL03_FIELD:=pro_estado" + CRLF + ;
    "COL04_HEADER:=Habitantes" + CRLF + "COL04_FIELD:=pro_habit" + CRLF + "COL04_PICTURE:=999,999" + CRLF + ;
@@ -34,7 +36,7 @@ FUNCTION OpenProvinces()
    LOADTABLAS(.T.)
    MakeDir("FORMS")
    oVx:cPathLbx := "FORMS\"
-   MemoWrit("FORMS\PROVIN.BRW", PROVINCES_BRW)
+   MemoWrit("FORMS\PROVIN.BRW", ProvincesBrw())
 RETURN NIL
 
 // The codes of the active provinces from the nth to the mth.
