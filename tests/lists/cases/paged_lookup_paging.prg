@@ -26,7 +26,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Browse(aLog)
-   LOCAL oLook, oBrw, cSql, n
+   LOCAL oLook, oBrw, cSql, n, aPrompts
 
    IF !LookupShown()
       LATER({|| Browse(aLog)}, 30)
@@ -37,6 +37,10 @@ FUNCTION Browse(aLog)
    AAdd(aLog, "browsed")
    PUMP()
    CHECKEQ(oLook:ClassName(), "TVxBrwPag", "the lookup's class")
+   aPrompts := {}
+   AEval(oLook:oDlg:oSysMenu:aItems, {|o| AAdd(aPrompts, o:cPrompt)})
+   CHECKEQ(ATail(aPrompts), "&Grabar Tamaño ", "the system menu's own items come last")
+   CHECK(AScan(aPrompts, "&Editar Parametros ") > 0, "the parameters editor is offered")
    CHECKEQ(oLook:nPages, 3, "the count query gives three pages")
    cSql := oVx:cSqlBrw
    CHECKEQ(cSql, "SELECT * FROM PROVINCIAS  WHERE pro_activo=1  ORDER BY pro_codigo LIMIT  13", "the first page query")
