@@ -304,6 +304,12 @@ Value runLookupDialog(TVxBrwPag& lookup) {
     grid->oLbx = me;
     grid->SetArray(Value(rows), Value(false));
     makeColumns(lookup, *grid, rows);
+    // The placeholder rows hold the headers as they are, through no picture.
+    if (lookup.placeholder_)
+        for (long long i = 1; i <= grid->columnCount(); ++i)
+            if (ui::TXBrwColumn* c = grid->column(i))
+                c->bStrData =
+                    call("GENARRAYBLOCK", {gridValue, c->nColArray.value(), Value(true), ui::self(c)});
     if (style == 1) {
         grid->nRowDividerStyle = Value(1LL);
         grid->nColDividerStyle = Value(1LL);
