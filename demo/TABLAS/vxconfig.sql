@@ -153,3 +153,6 @@ CREATE TABLE VXDATACNF (
 INSERT INTO VXTABLAS VALUES ('0012', 'UNIDADES', '<', '01', 'UNI_CODIGO', 'Unidades de venta', 'Unidad', 0);
 INSERT INTO VXMENU VALUES
     ('01', 'O', '04', 'O004', 'Unidades de venta', '', 'EJECUTAR("UNIDADES")', '', 'S', '', 0);
+
+-- The provinces of the customers' paged lookup.
+INSERT INTO VXTABLAS VALUES ('0013', 'PROVINCIAS', '<', '01', 'PRV_CODIGO', 'Provincias', 'Provincia', 0);

@@ -14,6 +14,7 @@
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/cell.h"
 #include "platform/xbase/operators.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
@@ -187,8 +188,11 @@ Value VxEdit::List(Value whereArg) {
     const Text name = list.text().trimmed();
     if (name.upper().endsWith(".BRW")) {
         if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
-        Value chosen = call(
-            "VXBRWPAG", {Value(name), Value(), key, Value(primary), Value(true), where, cListTitle(), oDb()});
+        // The lookup gives the key chosen through its by-reference value; a cancelled one leaves it.
+        Ref<Cell> picked(new Cell(key));
+        call("VXBRWPAG", {Value(name), Value(), Value::reference(picked.get()), Value(primary), Value(true),
+                          where, cListTitle(), oDb()});
+        const Value chosen = picked->value;
         if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
         const bool sameType = chosen.type() == key.type();
         if (t && sameType && !chosen.isNil() && !exactEqual(chosen, key)) {

@@ -12,6 +12,7 @@
 #include "lists/dbf_browser.h"
 #include "lists/list_browser.h"
 #include "lists/list_module.h"
+#include "lists/paged_lookup.h"
 #include "lists/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -213,8 +214,12 @@ Value buildSubQuery(Value text, Value) {
 void bindListFunctions(Runtime& rt) {
     rt.function("GENCURSORBLOCK", &genCursorBlock);
     rt.function("GENCURSORDATA", &genCursorData);
-    rt.function("GETFROMLOGIC",
-                [](Value cursor, long long field) { return logicalBitmapBlock(cursor, field, false); });
+    // A list's cursor, or a lookup's grid over its array rows.
+    rt.function("GETFROMLOGIC", [](Value source, long long n) {
+        if (source.isObject() && dynamic_cast<ui::TXBrowse*>(source.object()))
+            return arrayLogicalBitmapBlock(source, n);
+        return logicalBitmapBlock(source, n, false);
+    });
     rt.function("GETFROMLOGIC_NUM",
                 [](Value cursor, long long field) { return logicalBitmapBlock(cursor, field, true); });
     rt.function("LBXGETDATA",

@@ -3,6 +3,7 @@
 #include "lists/dbf_browser.h"
 #include "lists/list_browser.h"
 #include "lists/list_definition.h"
+#include "lists/paged_lookup.h"
 #include "lists/quick_editor.h"
 
 namespace lists {
@@ -13,6 +14,7 @@ void bindLists(xb::Runtime& rt) {
     bindListBrowser(rt);
     bindQuickEditor(rt);
     bindDbfBrowser(rt);
+    bindPagedLookup(rt);
 }
 
 } // namespace lists

@@ -14,12 +14,13 @@ FUNCTION Main()
    oVx:cPathEdt := "FORMS\"
    oVx:cPathInc := "INCLUDE\"
    oVx:cPathBitmaps := "BITMAPS\"
+   oVx:cPathLbx := "FORMS\"
    oVx:cUsuario := "01"
    MYSQLINI(.T.)
    EJECUTAR("LEEMAPAS")
    oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
    oVx:oFrameVx := oFrame
-   oFrame:bInit := {|| Customers(oFrame), Products(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
+   oFrame:bInit := {|| Customers(oFrame), Provinces(oFrame), Products(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -73,6 +74,73 @@ FUNCTION Customers(oFrame)
    CHECKEQ({oCli:nOption, oCli:CLI_CODIGO}, {1, "000012"}, "the maintenance form goes on to the next customer")
    oCli:oWnd:End()
    PUMP()
+RETURN NIL
+
+// The customer's province through the paged lookup of the provinces: a name that is none opens
+// it, the bar pages on, Enter chooses and fills the field; Esc in a second lookup leaves the field.
+FUNCTION Provinces(oFrame)
+   LOCAL oCli := EJECUTAR("CLIENTES")
+
+   PUMP()
+   Press(77, oCli)
+   CHECKEQ(oCli:nOption, 3, "M modifies the customer")
+   oCli:oCLI_PROVIN:SetFocus()
+   PUMP()
+   oCli:oCLI_PROVIN:SelectAll()
+   TYPE("Rioja")
+   oVx:oVxBrw := NIL
+   LATER({|| PickProvince(oFrame)}, 30)
+   KEY(13)
+   PUMP()
+   PUMP()
+   CHECKEQ(AllTrim(oCli:oCLI_PROVIN:VarGet()), "Granada", "the province chosen fills the field")
+   CHECKEQ(FOCUSED(), oCli:oCLI_TELEFO:hWnd, "and the field's validation lets the focus go on")
+   oCli:oCLI_PROVIN:SetFocus()
+   PUMP()
+   oCli:oCLI_PROVIN:SelectAll()
+   TYPE("Nada")
+   oVx:oVxBrw := NIL
+   LATER({|| EscProvince()}, 30)
+   KEY(13)
+   PUMP()
+   CHECKEQ(AllTrim(oCli:oCLI_PROVIN:GetText()), "Nada", "Esc leaves the field as typed")
+   BOXANSWER(6)
+   CLICK(Button(oCli, "CANCEL"):hWnd, 20, 20)
+   PUMP()
+   oCli:oWnd:End()
+   PUMP()
+RETURN NIL
+
+FUNCTION LookupOpen()
+RETURN oVx:oVxBrw != NIL .AND. oVx:oVxBrw:oDlg != NIL .AND. ISWINDOW(oVx:oVxBrw:oDlg:hWnd)
+
+FUNCTION PickProvince(oFrame)
+   LOCAL oLook
+   IF !LookupOpen()
+      LATER({|| PickProvince(oFrame)}, 30)
+      RETURN NIL
+   ENDIF
+   oLook := oVx:oVxBrw
+   CHECKEQ(oLook:nPages, 4, "52 provinces in use, 13 to a page")
+   SCREENSHOT(oLook:oDlg:hWnd, "demo_provincias.png")
+   CLICK(oLook:oBar:aButtons[8]:hWnd, 10, 10)
+   PUMP()
+   CHECKEQ(AllTrim(oLook:aData[1][2]), "Ceuta", "the bar's next page")
+   KEY(40)
+   KEY(40)
+   KEY(40)
+   KEY(40)
+   KEY(40)
+   SCREENSHOT(oLook:oDlg:hWnd, "demo_provincias_2.png")
+   KEY(13)
+RETURN NIL
+
+FUNCTION EscProvince()
+   IF !LookupOpen()
+      LATER({|| EscProvince()}, 30)
+      RETURN NIL
+   ENDIF
+   KEY(27)
 RETURN NIL
 
 FUNCTION Products(oFrame)

@@ -12,7 +12,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oKit, o, oBrw, aShown := {}, n, cNl := Chr(13) + Chr(10)
+   LOCAL oKit, o, oBrw, aShown := {}, n, cNl := Chr(13) + Chr(10), nItems
 
    // The dictionary names the table, on the company data source, whose folder holds its file.
    oKit := TMSConnect():New()
@@ -55,6 +55,9 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oBrw:aCols[2]:cHeader, Eval(oBrw:aCols[2]:bClrStd), oBrw:aCols[4]:cHeader}, {"Nombre", {0, 255}, "PRECIO"}, ;
            "headers from the file; colours only when both are given")
    SCREENSHOT(o:oWnd:hWnd, "dbf_browse.png")
+   nItems := Len(o:oWnd:aSysItems)
+   CHANGESYSMENU(o)
+   CHECKEQ(Len(o:oWnd:aSysItems), nItems + 3, "CHANGESYSMENU with a DBF browse adds its items")
 
    // The first button edits the current record; its condition disables it.
    oBrw:GoTop()

@@ -36,6 +36,12 @@ FUNCTION TwoFields()
    AEval(oQ:oWnd:oSysMenu:aItems, {|o| AAdd(aPrompts, o:cPrompt)})
    CHECKEQ(ASize(ATail2(aPrompts, 5), 5), {"", "&Grabar Tamaño         ", "&Grabar Posición (X,Y) ", "", ;
            "&Editar Parámetros de DOSCAMPOS.BRW"}, "the editor's items of the system menu")
+   oQ:oWnd:oSysMenu:aItems := {}
+   CHANGESYSMENU(oQ:oWnd, oQ)
+   aPrompts := {}
+   AEval(oQ:oWnd:oSysMenu:aItems, {|o| AAdd(aPrompts, o:cPrompt)})
+   CHECKEQ(ATail2(aPrompts, 3), {"&Grabar Posición (X,Y) ", "", "&Editar Parámetros de DOSCAMPOS.BRW"}, ;
+           "CHANGESYSMENU with the editor makes the editor's items")
    oQ:oWnd:SetFocus()
    PUMP()
    KEY(189, 4)
