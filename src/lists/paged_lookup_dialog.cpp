@@ -161,14 +161,14 @@ void makeColumns(TVxBrwPag& lookup, ui::TXBrowse& grid, const Array& rows) {
     const Array cols = lookup.aCols().isArray() ? lookup.aCols().array() : Array{};
     const Array first = !rows.empty() && rows[0].isArray() ? rows[0].array() : Array{};
     for (std::size_t i = 0; i < cols.size(); ++i) {
-        const Value spec = cols[i];
+        const Value wanted = cols[i];
         auto* c = dynamic_cast<ui::TXBrwColumn*>(grid.AddCol().object());
         if (!c) continue;
         const Value col = ui::self(c);
-        const long long element = std::max(1LL, lookup.fieldAt(textOf(member(spec, "cField"))));
+        const long long element = std::max(1LL, lookup.fieldAt(textOf(member(wanted, "cField"))));
         c->nColArray = Value(element);
-        c->cField = member(spec, "cField");
-        Text header = textOf(member(spec, "cHeader")).trimmed();
+        c->cField = member(wanted, "cField");
+        Text header = textOf(member(wanted, "cHeader")).trimmed();
         long long lines = 1;
         for (char ch : header.view())
             if (ch == ';') ++lines;
@@ -177,11 +177,11 @@ void makeColumns(TVxBrwPag& lookup, ui::TXBrowse& grid, const Array& rows) {
         for (char ch : header.view())
             shown += ch == ';' ? Text("\r\n") : Text(std::string(1, ch));
         c->cHeader = Value(shown);
-        if (Value w = member(spec, "nWidth"); w.isNumber() && w.integer() > 0) c->nWidth = w;
+        if (Value w = member(wanted, "nWidth"); w.isNumber() && w.integer() > 0) c->nWidth = w;
         const Value sample = first.at1(std::size_t(element));
         c->bEditValue = call("GENARRAYBLOCK", {me, Value(element), Value(false), col});
-        const Text picture = textOf(member(spec, "cPicture")).trimmed();
-        const Text view = textOf(member(spec, "cView")).trimmed();
+        const Text picture = textOf(member(wanted, "cPicture")).trimmed();
+        const Text view = textOf(member(wanted, "cView")).trimmed();
         if (sample.isLogical() && (view == "2" || view == "3" || view == "4")) {
             const char* on = view == "2" ? "xCheckOn.bmp" : view == "3" ? "ledverde.bmp" : "checkverde.bmp";
             const char* off = view == "2" ? "xCheckOff.bmp" : view == "3" ? "ledrojo.bmp" : "checkrojo.bmp";
@@ -213,9 +213,9 @@ void makeColumns(TVxBrwPag& lookup, ui::TXBrowse& grid, const Array& rows) {
                 return Value();
             },
             "{|r, c, f, o| SortArray( o, oBrw:aArrayData ) }", {col}));
-        if (const long long ink = number(member(spec, "nClrText")); ink != 0)
+        if (const long long ink = number(member(wanted, "nClrText")); ink != 0)
             c->bClrStd = call("BRWCOLSETCOLOR", {me, Value(ink), Value(), Value()});
-        if (const Text font = textOf(member(spec, "cFont")).trimmed(); !font.empty())
+        if (const Text font = textOf(member(wanted, "cFont")).trimmed(); !font.empty())
             c->oDataFont = ui::newObject("TFONT", {Value(font), Value(0), Value(-12)});
     }
     grid.rebuildDisplay();
