@@ -9,10 +9,14 @@
 #include "lists/list_browser.h"
 #include "lists/list_module.h"
 #include "lists/settings.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/array.h"
+#include "platform/xbase/cell.h"
 #include "script/runner.h"
 #include "script/script_class.h"
 #include "ui/xbrowse.h"
+
+#include <cstdlib>
 
 namespace lists {
 
@@ -64,6 +68,37 @@ Value findMenu(const Value& list, const Value& window) {
     }
     data::call("C5MENUEND", {});
     return menu;
+}
+
+// The row that holds a key: a number or a date compared as one with the first key field (a text
+// of digits with a numeric field too); a text sought as the table seeks it (several key fields
+// take their texts joined). 0 when no row has it.
+long long rowOfKey(data::TTable& t, const Text& fields, const Value& key) {
+    const std::vector<Text> names = core::splitPieces(replaceAll(fields, "+", ","), ",");
+    const long long at = names.empty() ? 0 : t.FieldPos(Value(names.front().trimmed()));
+    const Array rows = t.rows();
+    const Value first =
+        at > 0 && !rows.empty() && rows[0].isArray() ? rows[0].array().at1(std::size_t(at)) : Value();
+    Value wanted = key;
+    if (first.isNumber() && key.isText()) {
+        const std::string digits = key.text().trimmed().str();
+        char* end = nullptr;
+        const double n = std::strtod(digits.c_str(), &end);
+        if (digits.empty() || end != digits.c_str() + digits.size()) return 0;
+        wanted = Value(n);
+    }
+    if (!wanted.isNumber() && !wanted.isDate()) {
+        if (!t.DbSeek(key, Value(), Value(fields))) return 0;
+        return t.Recno();
+    }
+    if (at == 0) return 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Value cell = rows[r].isArray() ? rows[r].array().at1(std::size_t(at)) : Value();
+        if ((cell.isNumber() && wanted.isNumber() && cell.number() == wanted.number()) ||
+            (cell.isDate() && wanted.isDate() && cell.date() == wanted.date()))
+            return static_cast<long long>(r + 1);
+    }
+    return 0;
 }
 
 } // namespace
@@ -199,6 +234,21 @@ Value TVxLbx::RunAction(Value button, Value option, Value run) {
     Value me(this);
     Runtime& rt = runtime();
     Value result;
+    // What the action replaces is put back after it, so that an action run from another action
+    // (a refresh, a delete, the bar re-reading its buttons) leaves the outer one's list, cursor and
+    // one-shot connection as they were: at the outermost level that clears them.
+    struct Prior {
+        Symbol* name;
+        bool visible;
+        Value value;
+    };
+    std::vector<Prior> prior;
+    for (const char* name : {"oVxLbx", "oCursor"}) {
+        Symbol* s = rt.symbol(name);
+        Cell* c = rt.variable(s);
+        prior.push_back({s, c != nullptr, c ? c->value : Value()});
+    }
+    const Value priorServer = vx::oDbServer.get();
     {
         CallScope scope(rt.symbol("RUNACTION"), Args(), true);
         publishCurrent();
@@ -250,13 +300,11 @@ Value TVxLbx::RunAction(Value button, Value option, Value run) {
                 result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
                 setMemberOf(result, "nNumLbx", nNumLbx());
         }
-        callIfDefined("SETDBSERVER", {Value()});
+        callIfDefined("SETDBSERVER", {priorServer});
     }
-    // The private variables went with the scope; the public ones are let go.
-    for (const char* name : {"oVxLbx", "oCursor"}) {
-        Symbol* s = rt.symbol(name);
-        if (rt.variable(s)) rt.assign(s, Value());
-    }
+    // The action's private variables went with the scope.
+    for (const Prior& p : prior)
+        if (rt.variable(p.name)) rt.assign(p.name, p.visible ? p.value : Value());
     vx::nLbxRun = Value(0);
     return result;
 }
@@ -273,16 +321,23 @@ bool TVxLbx::RunKey(Value keyArg) {
                 c && numberOf(c->hEditType.value()) > 0)
                 return true;
     }
-    auto runIfAllowed = [this](long long button) {
-        if (button <= 0 || !buttonAllowed(button)) return;
+    // A key stands for its button as the bar shows it: a button the bar has off (an empty list's,
+    // for one) does nothing.
+    auto barHasOn = [this](long long button) {
+        const Value control = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bControl);
+        auto* w = control.isObject() ? dynamic_cast<ui::TWindow*>(control.object()) : nullptr;
+        return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
+    };
+    auto runIfAllowed = [this, &barHasOn](long long button) {
+        if (button <= 0 || !barHasOn(button) || !buttonAllowed(button)) return;
         const Value option = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bOption);
         RunAction(Value(button), option, Value(true));
     };
     switch (key) {
     case 'B':
     case 'b':
-        // The find button runs whenever the list has one: finding changes nothing.
-        if (const long long find = findButton(); find > 0)
+        // The find button runs whenever the bar has it on: finding changes nothing.
+        if (const long long find = findButton(); find > 0 && barHasOn(find))
             RunAction(Value(find), aBtns().array()[static_cast<std::size_t>(find - 1)].array().at1(bOption),
                       Value(true));
         break;
@@ -365,9 +420,8 @@ Value TVxLbx::Refresh(Value, Value key) {
     t->Reload();
     const long long rows = t->RecCount();
     long long at = std::min(before, rows);
-    if (!key.isNil() && rows > 1 && !textIn(cPrimary()).trimmed().empty() &&
-        t->DbSeek(key, Value(), Value(textIn(cPrimary()).trimmed())))
-        at = t->Recno();
+    if (!key.isNil() && rows > 1 && !textIn(cPrimary()).trimmed().empty())
+        if (const long long found = rowOfKey(*t, textIn(cPrimary()).trimmed(), key); found > 0) at = found;
     if (rows <= 1) at = rows;
     g->nArrayAt = Value(at);
     g->aArrayData = Value(t->rows().shallowCopy());

@@ -13,6 +13,7 @@
 #include "lists/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/cell.h"
 #include "script/runner.h"
 #include "script/script.h"
 #include "script/script_class.h"
@@ -45,17 +46,61 @@ Text clause(const char* words, const Text& value) {
     return Text(words) + value;
 }
 
+// Upper case, with every line end and tab a blank, so that words are found however the text
+// breaks its lines (the positions stay those of the text).
+Text spacedUpper(const Text& text) {
+    std::string up = text.upper().str();
+    for (char& c : up)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return Text(up);
+}
+
+bool endsWord(const Text& up, std::size_t at) {
+    return at >= up.size() || up[at] == ' ' || up[at] == '(';
+}
+
+// The text without a leading word (WHERE, AND) however it is followed: a blank, a line end or a
+// parenthesis.
 Text withoutWord(const Text& text, std::string_view word) {
     Text t = text.trimmed();
-    Text up = t.upper();
-    if (up.startsWith(word) &&
-        (up.size() == word.size() || up[word.size()] == ' ' || up[word.size()] == '\t'))
-        return t.substr(word.size()).trimmed();
+    const Text up = spacedUpper(t);
+    if (up.startsWith(word) && endsWord(up, word.size())) return t.substr(word.size()).trimmed();
     return t;
 }
 
-bool holds(const Text& text, std::string_view piece) {
-    return text.upper().find(piece) != Text::npos;
+// A field list without the sort direction of its fields (DESC, ASC in any letter case): the names
+// alone, each piece as it was written otherwise.
+Text withoutDirections(const Text& list) {
+    Text out;
+    bool first = true;
+    for (const Text& piece : core::splitPieces(list, ",")) {
+        Text name = piece;
+        const Text up = spacedUpper(piece.trimmed());
+        for (std::string_view word : {" DESC", " ASC"})
+            if (up.endsWith(word)) {
+                name = piece.trimmed();
+                name = name.substr(0, name.size() - word.size()).trimmed();
+                break;
+            }
+        out += (first ? Text() : Text(",")) + name;
+        first = false;
+    }
+    return out.trimmed();
+}
+
+// Where the word WHERE stands in a join text as a word of its own; npos when it does not.
+std::size_t whereWord(const Text& text) {
+    const Text up = spacedUpper(text);
+    for (std::size_t at = up.find("WHERE"); at != Text::npos; at = up.find("WHERE", at + 1))
+        if (at > 0 && (up[at - 1] == ' ' || up[at - 1] == ')') && endsWord(up, at + 5)) return at;
+    return Text::npos;
+}
+
+bool holdsOr(const Text& condition) {
+    const Text up = " " + spacedUpper(condition) + " ";
+    for (std::string_view sep : {" OR ", ")OR ", " OR(", ")OR("})
+        if (up.find(sep) != Text::npos) return true;
+    return false;
 }
 
 } // namespace
@@ -135,18 +180,18 @@ JoinedWhere joinConditions(const std::vector<Text>& pieces) {
         if (up.find(" JOIN ") != Text::npos || up.startsWith("JOIN ") || up.startsWith("INNER ") ||
             up.startsWith("LEFT ") || up.startsWith("RIGHT ")) {
             // Join text, then its own conditions after the word WHERE.
-            std::size_t at = up.find(" WHERE ");
+            std::size_t at = whereWord(t);
             Text joins = at == Text::npos ? t : t.substr(0, at).trimmed();
-            Text rest = at == Text::npos ? Text() : t.substr(at + 7).trimmed();
+            Text rest = at == Text::npos ? Text() : withoutWord(withoutWord(t.substr(at), "WHERE"), "AND");
             out.joins += (out.joins.empty() ? Text() : Text(" ")) + joins;
             if (!rest.empty()) conditions.push_back(rest);
             continue;
         }
-        t = withoutWord(t, "WHERE");
+        t = withoutWord(withoutWord(t, "WHERE"), "AND");
         if (!t.empty()) conditions.push_back(t);
     }
     for (const Text& c : conditions) {
-        const bool bracket = conditions.size() > 1 && holds(" " + c + " ", " OR ");
+        const bool bracket = conditions.size() > 1 && holdsOr(c);
         out.condition += (out.condition.empty() ? Text() : Text(" AND ")) + (bracket ? "(" + c + ")" : c);
     }
     return out;
@@ -333,7 +378,7 @@ Value TVxLbx::New(Value file, Value title, Value where, Value page, Value fieldF
     const Text orderBy = orderValue.trimmed().empty() ? Text() : " ORDER BY " + orderValue;
     const Text having = definitionText("HAVING");
     Text primary = definitionValue("PRIMARYKEY") ? definitionText("PRIMARYKEY") : orderValue;
-    cPrimary = Value(replaceAll(replaceAll(primary, " DESC", ""), " desc", "").trimmed());
+    cPrimary = Value(withoutDirections(primary));
     nWidth = Value(static_cast<long long>(definitionNumber("WIDTH")));
     nHeight = Value(static_cast<long long>(definitionNumber("HEIGHT")));
     nStyle = Value(static_cast<long long>(definitionNumber("STYLE")));
@@ -614,10 +659,24 @@ void TVxLbx::Inspect() {
     script::runInstallationScript("INSPECT", {Value(this)});
 }
 
+// Another query in the list: its cursor takes the old one's place, in the columns too (they read
+// the cursor that took the place of the one they were built over), and the old one is ended.
 void TVxLbx::OpenTable(Value sql) {
+    Ref<TVxLbx> self(this);
     Value other = data::call("OPENTABLE", {sql, Value(true), oDb()});
     if (!tableOf(other)) return;
+    const Value old = oCursor();
     oCursor = other;
+    if (data::TTable* was = tableOf(old); was && was != tableOf(other)) {
+        was->setOrAdd(runtime().symbol(kReplacedBy), Value(this));
+        was->End(false);
+        // An action's oCursor names the list's cursor.
+        if (Symbol* s = runtime().symbol("oCursor"); runtime().variable(s) &&
+                                                     runtime().variable(s)->value.isObject() &&
+                                                     runtime().variable(s)->value.object() == was)
+            runtime().assign(s, other);
+    }
+    setMemberOf(oBrw(), "nArrayAt", Value(1));
     showRows();
 }
 

@@ -7,6 +7,7 @@
 #include "lists/list_definition.h"
 #include "lists/list_module.h"
 #include "lists/settings.h"
+#include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -37,8 +38,11 @@ Text pathOf(Text name) {
 void fetchMissing(const Text& file) {
     const Text source = textIn(vx::cFileSource.get()).trimmed();
     if (!source.empty() && fileThere(source + file)) {
-        data::call("COPYFILE", {Value(source + file), Value(file)});
-        script::runInstallationScript("VXSCRIMPORT", {Value(file)});
+        const auto bytes = host::readWholeFile((source + file).view());
+        const Text folder = folderOf(file);
+        if (!folder.empty() && !host::folderExists(folder.view())) host::makeFolder(folder.view());
+        if (bytes && host::replaceFile(file.view(), *bytes) == 0)
+            script::runInstallationScript("VXSCRIMPORT", {Value(file)});
     }
     if (script::packedStoreOn() || fileThere(file)) return;
     script::runInstallationScript(

@@ -28,9 +28,10 @@ data::TTable* tableOf(const Value& v) {
     return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
 }
 
-// The value of a field in the cursor's current row; NIL when there is none.
+// The value of a field in the current row of the cursor (or of the one that took its place);
+// NIL when there is none.
 Value cellOf(const Value& cursor, long long field) {
-    data::TTable* t = tableOf(cursor);
+    data::TTable* t = tableOf(liveCursor(cursor));
     if (!t || t->RecCount() == 0 || field < 1) return Value();
     const long long at = std::clamp<long long>(t->Recno(), 1, t->RecCount());
     const Value row = t->rows()[static_cast<std::size_t>(at - 1)];
@@ -47,6 +48,19 @@ Array columnOf(const Value& cursor, long long field) {
 }
 
 } // namespace
+
+Value liveCursor(const Value& cursor) {
+    data::TTable* built = tableOf(cursor);
+    Value* by = built ? built->slot(runtime().symbol(kReplacedBy)) : nullptr;
+    if (!by || !by->isObject()) return cursor;
+    const Value live = memberOf(*by, "oCursor");
+    data::TTable* t = tableOf(live);
+    if (!t || t == built) return cursor;
+    // On the row the grid is showing, as the first column's block puts the cursor it was built over.
+    const long long at = numberOf(memberOf(memberOf(*by, "oBrw"), "nArrayAt"));
+    if (at >= 1 && at <= t->RecCount() && t->Recno() != at) t->GoTo(at);
+    return live;
+}
 
 // The display block of a column: numbers through the field's picture, logicals "Si"/"No", fields
 // with option texts through SAYOPTIONS, text as stored, the rest as text. `before` runs first.
@@ -93,7 +107,7 @@ Value logicalBitmapBlock(const Value& cursor, long long field, bool numeric) {
 // An expression of the list file over oCursor, compiled once as a block with that parameter.
 Value expressionBlock(const Text& expression, const Value& cursor) {
     Value compiled = compileBlock("{|oCursor| " + expression + " }");
-    return keptBlock([](Args, const Kept& kept) { return evalBlock(kept[1], {kept[0]}); },
+    return keptBlock([](Args, const Kept& kept) { return evalBlock(kept[1], {liveCursor(kept[0])}); },
                      "{|| LBXGETDATA( cExpr, oCursor ) }", {cursor, compiled});
 }
 

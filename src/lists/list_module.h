@@ -69,6 +69,12 @@ struct JoinedWhere {
 };
 JoinedWhere joinConditions(const std::vector<xb::Text>& pieces);
 
+// The cursor that a list's columns read: the one they were built over or, when the list has
+// opened another query in its place (OpenTable), the list's current cursor on the grid's row. The
+// old cursor names that list in its member kReplacedBy.
+inline constexpr std::string_view kReplacedBy = "oReplacedBy";
+xb::Value liveCursor(const xb::Value& cursor);
+
 // ATOTALES over a table's rows, as the footers show them.
 xb::Value columnTotals(const xb::Value& cursor);
 

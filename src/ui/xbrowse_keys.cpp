@@ -89,6 +89,19 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
     xb::Ref<xb::Object> hold(this);
     TXBrwColumn* c = displayed(number(nColSel.value(), 1));
     Value answer;
+    // The keys the grid leaves go on to the control's own handling (Tab, SET KEY), without the
+    // key block, which runs once below.
+    auto passOn = [&] {
+        struct Aside {
+            Field<Value>& block;
+            Value kept;
+            ~Aside() {
+                if (block.value().isNil()) block = kept;
+            }
+        } aside{bKeyChar, bKeyChar.value()};
+        bKeyChar = Value();
+        return TControl::KeyChar(key, flags);
+    };
     if (key == vk::Escape) {
         if (TWindow* p = parent(); isDialogWindow(p)) sendTo(*p, "End", {});
         return Value(0LL);
@@ -125,11 +138,15 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
         if (Seek(Value(seek)))
             answer = Value(0LL);
         else
-            answer = TControl::KeyChar(key, flags);
+            answer = passOn();
     } else {
-        answer = TControl::KeyChar(key, flags);
+        answer = passOn();
     }
-    if (bKeyChar.value().isBlock()) evaluate(bKeyChar.value(), {Value(key), Value(flags), self(this)});
+    // The grid's own key block hears every key once, here, with the grid as its third argument.
+    if (bKeyChar.value().isBlock()) {
+        Value heard = evaluate(bKeyChar.value(), {Value(key), Value(flags), self(this)});
+        if (answer.isNil()) answer = heard;
+    }
     return answer;
 }
 

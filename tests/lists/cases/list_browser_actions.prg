@@ -131,7 +131,7 @@ FUNCTION Exercise(oFrame)
    // A button's action sees the grid, its option, the window, the cursor and the list.
    oL:RunAction(5, 7, .T.)
    CHECKEQ(ATail(oVx:aSeen), {"O", 7, "TMDICHILD", 3, "CLIENTES"}, "the action's variables")
-   CHECK(Type("oVxLbx") != "O", "the current list is let go afterwards")
+   CHECK(__MVEXIST("oVxLbx") .AND. __MVGET("oVxLbx") == oL, "the list it was run on stays the current one")
 
    // The remembered find texts reach LBXRUNFIND as they are.
    oMenu := oL:aBtns[4][8]:oPopup
