@@ -302,7 +302,11 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     cWhere = sqlWhere(sql);
     queryWhere_ = cWhere();
     oVxWhere.setValue(Value(cWhere()));
-    if (opt == 1 && upperTrim(cTypeDB.value()) == "MYSQL" && findOutsideQuotes(sql, " LIMIT ") == Text::npos)
+    // A structure-only open says so in its text. One whose condition brought its rows keeps the
+    // query that gave them, so that reading it again (a form's load of the row it shows) gives
+    // them again.
+    if (structureOnly && upperTrim(cTypeDB.value()) == "MYSQL" &&
+        findOutsideQuotes(sql, " LIMIT ") == Text::npos)
         cSql = sql + " LIMIT 0 ";
 
     nArrayAt = Value(1);

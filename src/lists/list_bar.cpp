@@ -14,6 +14,7 @@
 #include "platform/xbase/cell.h"
 #include "script/runner.h"
 #include "script/script_class.h"
+#include "ui/bitmap_button.h"
 #include "ui/xbrowse.h"
 
 #include <cstdlib>
@@ -180,7 +181,10 @@ Value TVxLbx::SetBar(Value window, ByRef barRef, Value grid) {
         setMemberOf(button, "cMsg", row.at1(bMessage));
         setMemberOf(button, "cDisaBmp", Value(disabled));
         if (type == "FIND" && menu.isObject()) {
+            // A plain button shows the menu's arrow at its right; a click there opens the menu.
             setMemberOf(button, "oPopup", menu);
+            if (auto* plain = dynamic_cast<ui::TBtnBmp*>(button.object()); plain && !bar_.shaded)
+                plain->withMenuArrow();
             setMemberOf(button, "bRClicked",
                         keptBlock(
                             [](Args a, const Kept& kept) {

@@ -551,7 +551,14 @@ Value TVxLbx::Activate() {
                     l.CancelFind();
                     return Value();
                 }));
-    data::send(oWnd(), "Activate");
+    // The window's scroll down (the tenth of Activate's blocks) tells the installation too.
+    const Value down = listBlock(this, "{|| EJECUTAR('LBXMOVED', oLbx, oWnd, oBrw, 'DOWN') }",
+                                 [](TVxLbx& l, Args, const Kept&) {
+                                     return script::runInstallationScript(
+                                         "LBXMOVED", {Value(&l), l.oWnd(), l.oBrw(), Value(Text("DOWN"))});
+                                 });
+    data::send(oWnd(), "Activate",
+               {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), down});
     if (closed_) return me;
 
     if (field) {

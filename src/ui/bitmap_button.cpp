@@ -4,6 +4,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
 #include "ui/button_bar.h"
+#include "ui/menu.h"
 #include "ui/values.h"
 
 namespace ui {
@@ -74,6 +75,23 @@ void TBtnBmp::createIn(kit::Handle parentHandle) {
     if (cToolTip.value().isText()) setToolTipText(handle(), cToolTip.value().text());
     applyLook();
     LoadBitmap(cBmpFile.value());
+    if (menuArrow_) setButtonMenuArrow(handle(), true);
+}
+
+void TBtnBmp::withMenuArrow() {
+    menuArrow_ = true;
+    if (isWindow(handle())) setButtonMenuArrow(handle(), true);
+}
+
+Value TBtnBmp::LButtonDown(long long row, long long col, long long flags) {
+    const Value menu = oPopup.value();
+    if (menuArrow_ && menu.isObject() && dynamic_cast<MenuBase*>(menu.object()) &&
+        col >= nWidth({}) - buttonMenuArrowWidth - 1) {
+        xb::Ref<xb::Object> hold(this);
+        sendTo(*menu.object(), "Activate", {Value(nHeight({})), Value(0LL), self(this)});
+        return Value(0LL);
+    }
+    return TButton::LButtonDown(row, col, flags);
 }
 
 bool TBtnBmp::LoadBitmap(Value file) {

@@ -18,8 +18,13 @@ public:
     // Another picture (a missing one shows the text).
     bool LoadBitmap(Value file);
     void createIn(kit::Handle parentHandle) override;
+    // A button whose oPopup holds a menu shows an arrow along its right edge; a press there opens
+    // the menu under the button, a press elsewhere is the button's own.
+    void withMenuArrow();
+    Value LButtonDown(long long row, long long col, long long flags) override;
 
 protected:
+    bool menuArrow_ = false;
     // The window, once the coordinates are set: the look is the class's.
     void build(const Value& parent, std::uint32_t style);
     virtual void applyLook();

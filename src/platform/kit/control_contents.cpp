@@ -9,11 +9,14 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace kit {
 
@@ -169,6 +172,54 @@ bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin) 
     }
     b->setProperty("brivantPictureOnly", !caption);
     return true;
+}
+
+namespace {
+
+// The drop-down part of a button with a menu: a strip along its right edge with a dividing line
+// and an arrow, drawn over the button; the mouse goes through it to the button.
+class MenuArrow : public QWidget {
+public:
+    explicit MenuArrow(QPushButton* button)
+        : QWidget(button) {
+        setObjectName(QStringLiteral("brivantMenuArrow"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        button->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) follow();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 4, 0, height() - 5);
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        const int side = std::min(width() - 4, 8);
+        arrow.rect = QRect(2 + (width() - 2 - side) / 2, (height() - side) / 2, side, side);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+    }
+
+private:
+    void follow() {
+        auto* b = static_cast<QWidget*>(parent());
+        setGeometry(b->width() - buttonMenuArrowWidth - 1, 1, buttonMenuArrowWidth, b->height() - 2);
+        raise();
+    }
+};
+
+} // namespace
+
+void setButtonMenuArrow(Handle h, bool on) {
+    auto* b = widgetAs<QPushButton>(h);
+    if (!b) return;
+    auto* arrow = b->findChild<MenuArrow*>(QStringLiteral("brivantMenuArrow"), Qt::FindDirectChildrenOnly);
+    if (on && !arrow) (new MenuArrow(b))->show();
+    if (!on && arrow) arrow->deleteLater();
 }
 
 void setButtonFlat(Handle h, bool flat) {

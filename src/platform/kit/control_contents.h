@@ -31,6 +31,10 @@ int buttonCheck(Handle h);
 // the button then shows its text. With `caption` the text shows under the picture as well. The
 // picture keeps `margin` pixels clear of the button's edges (a small borderless button asks 0).
 bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin = 4);
+// A button with a menu shows an arrow in a strip this wide along its right edge, the part of the
+// button that opens the menu.
+inline constexpr int buttonMenuArrowWidth = 12;
+void setButtonMenuArrow(Handle h, bool on);
 // A button without a border until the mouse is over it.
 void setButtonFlat(Handle h, bool flat);
 // A shaded button: a vertical gradient from `top` to `bottom`, with the text colour.

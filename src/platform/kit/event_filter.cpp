@@ -127,9 +127,14 @@ public:
             break;
         }
         case QEvent::Move:
-        case QEvent::Resize:
-            // Move and resize belong to the window itself, not to what it contains.
+            // A move belongs to the window itself, not to what it contains.
             if (object != r->outer) return false;
+            break;
+        case QEvent::Resize:
+            // A resize tells the client's new size. A window inside a frame of Qt's (an MDI
+            // child's, a window under its menu bar) gets that size only when the frame lays it
+            // out, after the frame's own resize: the client's resize is the one that counts.
+            if (object != r->widget) return false;
             break;
         case QEvent::Close:
             // A window of Qt's own that one of ours owns (a message box, a picker) closes by

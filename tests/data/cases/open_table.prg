@@ -3,7 +3,7 @@
 // override, single values, next codes, updates and deletes that report their failures.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oCon, cErr, lSaveSql
-   LOCAL cType, aGot, nAt
+   LOCAL cType, aGot, nAt, cEngine
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -56,6 +56,15 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o := OPENTABLE("SELECT * FROM goods ORDER BY id", .F.)
    CHECKEQ({o:RecCount(), Len(o:aFields), oVx:cSql}, {0, 4, "SELECT * FROM goods ORDER BY id LIMIT 0"}, "only the structure")
    o:End()
+   // On MySQL a structure-only open whose condition brought its rows keeps the query that gave
+   // them: reading it again gives them again.
+   cEngine := oVx:cTypeDB
+   oVx:cTypeDB := "MYSQL"
+   o := OPENTABLE("SELECT * FROM goods WHERE id = 2", .F.)
+   o:Reload()
+   CHECKEQ({o:RecCount(), AllTrim(o:NAME), o:cSql}, {1, "second", "SELECT * FROM goods WHERE id = 2"}, "a condition's rows read again")
+   o:End()
+   oVx:cTypeDB := cEngine
    SETEXCLUYE("goods", "code='B'")
    o := OPENTABLE("SELECT * FROM goods ORDER BY id LIMIT 5")
    CHECKEQ({o:RecCount(), oVx:cSql, oVx:lExcluye}, {1, "SELECT * FROM goods WHERE ( NOT code='B')  ORDER BY id LIMIT 5", .T.}, ;

@@ -55,7 +55,7 @@ FUNCTION Buttons()
 RETURN cText
 
 FUNCTION Exercise(oFrame)
-   LOCAL oL, oBrw, nForms, oMenu, oEmpty
+   LOCAL oL, oBrw, nForms, oMenu, oEmpty, oFind, aMenuAt, aMenu
 
    oL := VXLBX("CLIACC")
    IF !CHECK(ValType(oL) == "O", "the list opens")
@@ -139,6 +139,23 @@ FUNCTION Exercise(oFrame)
       AEval(oMenu:aItems, {|o| Eval(o:bAction)})
       CHECKEQ(oVx:aFinds, {'nombre = "x"', "O'Brien]"}, "each text passed as a value")
    ENDIF
+   // The user reaches them through the arrow at the find button's right: the menu opens under
+   // the button and a chosen text is found; a click on the rest of the button is the button's.
+   oFind := oL:aBtns[4][8]
+   oVx:aFinds := {}
+   oVx:aSeen := {}
+   aMenuAt := NIL
+   ONMENU({|h| aMenuAt := SCREENRECT(h), aMenu := MENUTEXTS(h), CLICKITEM(h, 1)})
+   CLICK(oFind:hWnd, oFind:nWidth - 5, oFind:nHeight / 2)
+   PUMP()
+   CHECKEQ(oVx:aFinds, {"O'Brien]"}, "a click on the arrow opens the menu, and the chosen text is found")
+   CHECKEQ(oVx:aSeen, {}, "the find button's own action does not run")
+   IF CHECK(ValType(aMenuAt) == "A", "the menu showed")
+      CHECKEQ(aMenuAt[1], SCREENRECT(oFind:hWnd)[3], "under the button")
+   ENDIF
+   CLICK(oFind:hWnd, 10, oFind:nHeight / 2)
+   PUMP()
+   CHECKEQ({oVx:aSeen, oVx:aFinds}, {{"find"}, {"O'Brien]"}}, "a click on the rest runs the find button's action")
    PUMP()
    SCREENSHOT(oL:oWnd:hWnd, "list_browser_actions.png")
    oL:oWnd:End()
