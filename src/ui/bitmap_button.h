@@ -10,6 +10,7 @@ namespace ui {
 class TBtnBmp : public TButton {
 public:
     Field<Value> cBmpFile, lGroup, lCaption;
+    Field<Value> cBmpFile2; // the picture while disabled; none: the same picture
     Field<bool> lHasBitmap = false, lBorder = true;
 
     Value New(Args args) override;
@@ -18,11 +19,15 @@ public:
     // Another picture (a missing one shows the text).
     bool LoadBitmap(Value file);
     void createIn(kit::Handle parentHandle) override;
+    void Enable() override;
+    void Disable() override;
 
 protected:
     // The window, once the coordinates are set: the look is the class's.
     void build(const Value& parent, std::uint32_t style);
     virtual void applyLook();
+    // The picture that the button's state shows.
+    void showPicture();
 };
 
 class TXButton : public TBtnBmp {
