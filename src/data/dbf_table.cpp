@@ -63,29 +63,52 @@ void closeAll() {
     openAliases().clear();
 }
 
+// Whether there is a current record to lock: an area is selected and it stands on a record.
+bool recordToLock() {
+    dbf::WorkArea* a = dbf::areas().current();
+    return a && !a->eof() && a->recno() >= 1 && a->recno() <= a->recordCount();
+}
+
 bool lockCurrent() {
     dbf::WorkArea* a = dbf::areas().current();
-    return a && !a->eof() && a->lockRecord(a->recno(), true);
+    return recordToLock() && a->lockRecord(a->recno(), true);
+}
+
+// Half a second of waiting, during which the windows are served: they keep painting and answering.
+void waitHalfSecond() {
+    using clock = std::chrono::steady_clock;
+    const auto until = clock::now() + std::chrono::milliseconds(500);
+    const bool serve = core::upcall::defined("SYSREFRESH");
+    while (clock::now() < until) {
+        if (serve) core::upcall::servePendingMessages();
+        std::this_thread::sleep_for(
+            std::min<clock::duration>(std::chrono::milliseconds(20), until - clock::now()));
+    }
 }
 
 // REC_LOCK(nSeconds): one attempt, then one every half second while the seconds last; with 0 seconds
-// it waits until the record is free.
+// it waits until the record is free. Without a record to lock (no area, or past the end) no wait
+// can help: it fails at once.
 bool recLock(long long seconds) {
     if (lockCurrent()) return true;
+    if (!recordToLock() || seconds < 0) return false;
     using clock = std::chrono::steady_clock;
-    const auto until = clock::now() + std::chrono::seconds(std::max(0LL, seconds));
-    while (seconds <= 0 || clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto until = clock::now() + std::chrono::seconds(seconds);
+    while (seconds == 0 || clock::now() < until) {
+        waitHalfSecond();
         if (lockCurrent()) return true;
+        if (!recordToLock()) return false;
     }
     return false;
 }
 
 // BLOC(): waits for the current record's lock; after a long wait each further failure says which area.
+// Without a record to lock it fails at once.
 bool blockRecord() {
     constexpr long long quietFailures = 500;
     for (long long failed = 0;; ++failed) {
         if (recLock(5)) return true;
+        if (!recordToLock()) return false;
         if (failed + 1 > quietFailures) {
             dbf::WorkArea* a = dbf::areas().current();
             core::upcall::showError("Area : " + (a ? a->alias : Text()) + " Bloqueado ", "BLOC");
@@ -174,9 +197,18 @@ bool TTabla::GoBottom() {
 long long TTabla::Skip(long long rows) {
     if (!GoTo(Value())) return 0;
     dbf::WorkArea* a = dbf::areas().current();
-    a->skip(rows);
+    // The answer is the records really passed: fewer at either end.
+    long long moved = 0;
+    while (moved != rows) {
+        const int step = rows > moved ? 1 : -1;
+        if (step > 0 && a->eof()) break;
+        a->skip(step);
+        if (step > 0 && a->eof()) break;
+        if (step < 0 && a->bof()) break;
+        moved += step;
+    }
     nRecno = Value(static_cast<long long>(a->recno()));
-    return rows;
+    return moved;
 }
 
 bool TTabla::Eof() {

@@ -132,6 +132,13 @@ Value TBrwDbf::New(Value file) {
     }
     LoadValues();
     oTabla = send(call("TTABLA"), "New", {cTabla(), Value(true)});
+    // A table that cannot be opened gives its reason and no window.
+    if (auto* table = dynamic_cast<data::TTabla*>(oTabla().object()); !table || !table->Open()) {
+        Text reason = textOf(memberOf(oTabla(), "cError")).trimmed();
+        if (reason.empty()) reason = "Tabla no existe: "_t + textOf(cTabla());
+        core::upcall::showError(reason, textOf(cTitle()).trimmed());
+        return Value(this);
+    }
     makeWindow();
     makeBar();
     makeGrid();
@@ -297,6 +304,7 @@ bool TBrwDbf::BuildFields(bool refresh) {
 
 void TBrwDbf::Activate() {
     Ref<Object> hold(this);
+    if (!forms::alive(oWnd())) return;
     dbfBrowseSystemMenu(Value(this));
     // Another window may have moved or closed the table's area: focus brings it back.
     setMemberOf(oWnd(), "bGotFocus",
@@ -344,15 +352,21 @@ Value TBrwDbf::RunAction(long long button, Value option, bool action) {
         rt.declarePrivate(rt.symbol("oTabla"), oTabla());
         rt.declarePrivate(rt.symbol("oWnd"), oWnd());
         rt.declarePrivate(rt.symbol("nOption"), option);
-        const Value text = row.at1(action ? btnAction : btnWhen);
-        Value compiled = call("BLOQUECOD", {text});
-        if (!compiled.isBlock()) return Value(false);
-        result = call("EJEC_DEF", {compiled});
+        const Value block = compiledBlock(row.at1(action ? btnAction : btnWhen));
+        if (!block.isBlock()) return Value(false);
+        result = call("EJEC_DEF", {block});
     }
     if (!action) return Value(isTrue(result, true));
     sendIf(oBrw(), "Refresh");
     refreshButtons();
     return result;
+}
+
+Value TBrwDbf::compiledBlock(const Value& text) {
+    const std::string key = textOf(text).str();
+    auto found = compiled.find(key);
+    if (found == compiled.end()) found = compiled.emplace(key, call("BLOQUECOD", {text})).first;
+    return found->second;
 }
 
 void TBrwDbf::refreshButtons() {

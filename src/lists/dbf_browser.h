@@ -12,6 +12,9 @@
 #include "platform/xbase/field.h"
 #include "platform/xbase/runtime.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace lists {
 
 // Positions in a button's row of aBtns.
@@ -49,6 +52,9 @@ public:
     void refreshButtons();
 
 private:
+    // The buttons' expressions, each compiled once: the text is the key.
+    std::unordered_map<std::string, xb::Value> compiled;
+    xb::Value compiledBlock(const xb::Value& text);
     void makeWindow();
     void makeBar();
     void makeGrid();

@@ -93,10 +93,10 @@ Value TQuickBrw::New(Value sql, Value name) {
     std::optional<std::string> text = host::readWholeFile(file.view());
     hasDefinitionFile = text.has_value();
     useDefinition(text ? Text(std::string_view(*text)) : Text(), file);
-    const std::optional<Text> title = definitionValue("TITLE");
-    const std::optional<Text> top = definitionValue("TOP"), left = definitionValue("LEFT");
-    const long long width = number(Value(definitionNumber("WIDTH"))),
-                    height = number(Value(definitionNumber("HEIGHT")));
+    takeDefinition();
+    const std::optional<Text> title = setting("TITLE");
+    const std::optional<Text> top = setting("TOP"), left = setting("LEFT");
+    const long long width = settingNumber("WIDTH"), height = settingNumber("HEIGHT");
 
     // The query, with its rows; one variable for each field.
     Value opened = data::openTable(cSql(), Value(true), Value(), Value(), Value(), Value(), Value(), Value());
@@ -112,13 +112,14 @@ Value TQuickBrw::New(Value sql, Value name) {
     for (std::size_t i = 0; i < columns.size(); ++i)
         Add(columns[i].array().at1(data::colName), first.at1(i + 1));
 
-    cScript = definitionValue("VXXBASE") ? Value(definitionText("VXXBASE").trimmed())
-                                         : Value(textOf(script::upcall::namedValue("SCRPROGRAM")));
-    cPreSave = Value(definitionText("PRESAVE"));
-    cSave = Value(definitionText("SAVE"));
-    cCancel = Value(definitionText("CANCEL"));
-    cView = Value(definitionText("VIEW"));
-    Text primary = definitionText("PRIMARYKEY").trimmed().upper();
+    cScript = setting("VXXBASE") ? Value(settingText("VXXBASE").trimmed())
+                                 : Value(textOf(script::upcall::namedValue("SCRPROGRAM")));
+    cPreSave = Value(settingText("PRESAVE"));
+    cSave = Value(settingText("SAVE"));
+    cCancel = Value(settingText("CANCEL"));
+    cView = Value(settingText("VIEW"));
+    Text primary = settingText("PRIMARYKEY").trimmed().upper();
+    presumedKey = primary.empty();
     if (primary.empty()) primary = nameOf(columns[0].array().at1(data::colName));
     table->cPrimary = primary;
 
@@ -159,7 +160,7 @@ void TQuickBrw::IniFields(Value) {
     ui::TXBrowse* grid = gridOf(oBrw());
     data::TTable* table = tableOf(oTable());
     if (!grid || !table) return;
-    const bool onlyTitled = definitionValue("[FIELDS]").has_value();
+    const bool onlyTitled = setting("[FIELDS]").has_value();
     const Array columns = table->columns();
     // Columns without a title go first, from the last, so that the others keep their numbers.
     if (onlyTitled)
@@ -167,7 +168,7 @@ void TQuickBrw::IniFields(Value) {
             const long long field = fieldOfColumn(Value(grid->column(n)));
             if (field < 1) continue;
             const Text name = nameOf(columns[std::size_t(field - 1)].array().at1(data::colName));
-            if (!definitionValue((name + ".TITLE").view())) grid->DelCol(Value(n));
+            if (!setting((name + ".TITLE").view())) grid->DelCol(Value(n));
         }
     Array types;
     for (long long n = 1; n <= grid->columnCount(); ++n) {
@@ -176,13 +177,12 @@ void TQuickBrw::IniFields(Value) {
         if (field < 1) continue;
         const Array description = columns[std::size_t(field - 1)].array();
         const Text name = nameOf(description.at1(data::colName));
-        const long long type =
-            hasDefinitionFile ? number(Value(definitionNumber((name + ".EDITTYPE").view()))) : 1;
-        Text when = definitionText((name + ".WHEN").view()).trimmed();
+        const long long type = hasDefinitionFile ? settingNumber((name + ".EDITTYPE").view()) : 1;
+        Text when = settingText((name + ".WHEN").view()).trimmed();
         if (when.empty()) when = type == 0 ? ".F." : ".T.";
-        Text valid = definitionText((name + ".VALID").view()).trimmed();
+        Text valid = settingText((name + ".VALID").view()).trimmed();
         if (valid.empty()) valid = ".T.";
-        const std::optional<Text> title = definitionValue((name + ".TITLE").view());
+        const std::optional<Text> title = setting((name + ".TITLE").view());
         column->cHeader = Value(title ? *title : name);
         column->cField = Value(name);
         if (upperTrim(description.at1(data::colType)) == "C")
@@ -262,6 +262,31 @@ Value TQuickBrw::withFieldsPublished(const std::function<Value()>& body, bool ro
         rt.declarePrivate(rt.symbol(textOf(name).view()), value);
     }
     return withEditorPublished(body);
+}
+
+// ---- the editor's definition ----
+
+void TQuickBrw::takeDefinition() {
+    definition.clear();
+    for (const Value& row : definitionRows())
+        if (row.isArray()) definition.emplace_back(textOf(row.array().at1(1)), textOf(row.array().at1(2)));
+}
+
+// The first row of a key wins, as in every definition.
+std::optional<Text> TQuickBrw::setting(std::string_view key) const {
+    const Text wanted = Text(key).trimmed().upper();
+    for (const auto& [name, value] : definition)
+        if (name == wanted) return value;
+    return std::nullopt;
+}
+
+Text TQuickBrw::settingText(std::string_view key) const {
+    return setting(key).value_or(Text());
+}
+
+long long TQuickBrw::settingNumber(std::string_view key) const {
+    const std::optional<Text> value = setting(key);
+    return value ? number(core::convertTo(Value(*value), 'N')) : 0;
 }
 
 // ---- variables ----

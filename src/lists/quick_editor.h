@@ -18,6 +18,10 @@
 #include "platform/xbase/runtime.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace lists {
 
@@ -106,6 +110,21 @@ public:
     // A blank value for every field, as a row of the table.
     xb::Array blankRow() const;
     bool hasDefinitionFile = false;
+    // The editor's own definition, {key, value} as its file was read: what it reads later comes
+    // from here, not from whichever definition the process loaded last.
+    std::vector<std::pair<xb::Text, xb::Text>> definition;
+    void takeDefinition();
+    std::optional<xb::Text> setting(std::string_view key) const;
+    xb::Text settingText(std::string_view key) const;
+    long long settingNumber(std::string_view key) const;
+    // No PRIMARYKEY was given: the key is the first field, which need not name one row.
+    bool presumedKey = false;
+    // Whether the key condition names one row at most; several under a presumed key are refused,
+    // and the user is told so. The doing ("modifica", "borra") goes into what the user reads.
+    bool keyNamesOneRow(const xb::Text& condition, const xb::Value& key, const xb::Text& doing,
+                        const xb::Text& title);
+    // A commit that the server refused: the user is told why.
+    void reportRefusedCommit(bool appending);
     long long editedRow = 0; // the grid row being modified or appended
     long long barLeft = -1;  // where the bar's buttons are laid out from
     bool movingGrid = false; // the grid moves by the editor's own doing: no row change hook

@@ -4,6 +4,7 @@
 // edit (or where it was) and the table untouched: no later hook runs and nothing is reloaded.
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
@@ -258,8 +259,12 @@ bool TQuickBrw::Save(Value) {
     if (!grid || !table || option == 0 || editedRow < 1 ||
         editedRow > static_cast<long long>(tableRows().size()))
         return false;
-    if (!data::isTrue(RunScr(cPreSave()), true)) return false;
     const bool appending = option == 1;
+    if (!appending && !keyNamesOneRow(textOf(cWhere()), cDataKey(), "modifica", "Grabar Registro")) {
+        grid->SetFocus();
+        return false;
+    }
+    if (!data::isTrue(RunScr(cPreSave()), true)) return false;
     const bool wasAppend = table->lAppend(), wasUpdate = table->lUpdate();
     {
         OwnMove own(movingGrid);
@@ -275,7 +280,11 @@ bool TQuickBrw::Save(Value) {
             // no pending values that a later commit would write.
             table->lAppend = wasAppend;
             table->lUpdate = wasUpdate;
+            // Nor does the table take the typed values for the row as it was read: a later
+            // delete or save of this row must name it by the key the server still has.
             table->GoTo(editedRow);
+            table->forgetReadRow();
+            reportRefusedCommit(appending);
             grid->SetFocus();
             return false;
         }
@@ -397,19 +406,26 @@ bool TQuickBrw::Delete() {
     // The hooks are read from the file as it is now.
     const Text file = textOf(cFileIni());
     std::optional<std::string> text = host::readWholeFile(file.view());
-    useDefinition(text ? Text(std::string_view(*text)) : Text(), file);
-    auto hookOf = [](const Text& key) {
-        const Text value = definitionText(key.view()).trimmed();
+    if (text) {
+        useDefinition(Text(std::string_view(*text)), file);
+        takeDefinition();
+    }
+    auto hookOf = [this](const Text& key) {
+        const Text value = settingText(key.view()).trimmed();
         if (value.empty()) return Value();
         if (value.find("{|") != Text::npos) return call("BLOQUECOD", {Value(value)});
         return Value(value);
     };
     const Value preDelete = hookOf("PREDELETE"), afterDelete = hookOf("DELETE");
-    Text record = definitionText("RECORD");
+    Text record = settingText("RECORD");
     if (record.empty()) record = "Registro ";
     OwnMove own(movingGrid);
     table->GoTo(row);
     const Value key = table->GetValKey(Value());
+    if (!keyNamesOneRow(table->keyCondition(), key, "borra", "Borrar Registro")) {
+        grid->SetFocus();
+        return false;
+    }
     if (!data::isTrue(
             call("MSGNOYES", {Value(record + ": " + core::asText(key).trimmed()), Value("Borrar Registro")})))
         return false;
@@ -438,6 +454,32 @@ bool TQuickBrw::Delete() {
     table->GoTo(gridRow());
     toBrowsing();
     return true;
+}
+
+// ---- keys and refusals ----
+
+bool TQuickBrw::keyNamesOneRow(const Text& condition, const Value& key, const Text& doing,
+                               const Text& title) {
+    data::TTable* table = tableOf(oTable());
+    if (!presumedKey || !table) return true;
+    Text where = condition.trimmed();
+    if (where.upper().startsWith("WHERE ")) where = where.substr(6).trimmed();
+    if (where.empty()) return true;
+    const Value count = call("COUNT", {Value(table->cTable()), Value(where), table->oOdbc()});
+    if (!count.isNumber() || count.integer() <= 1) return true;
+    core::upcall::showError("La clave "_t + core::asText(key).trimmed() + " corresponde a " +
+                                Text(std::to_string(count.integer())) + " registros de " +
+                                table->cTable().trimmed() + "; no se " + doing + " ninguno",
+                            title);
+    return false;
+}
+
+void TQuickBrw::reportRefusedCommit(bool appending) {
+    Text reason = textOf(data::cError.get()).trimmed();
+    if (reason.empty()) reason = textOf(data::cMsgOdbc.get()).trimmed();
+    if (reason.empty()) reason = "El servidor no dio la causa";
+    core::upcall::showError("Registro no pudo ser Grabado"_t + "\r\n" + reason,
+                            appending ? "Incluir Registro"_t : "Modificar Registro"_t);
 }
 
 // ---- the grid's columns ----

@@ -90,6 +90,20 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
     g->lColDividerComplete = Value(true);
     g->nMarqueeStyle = Value(5LL);
     g->SetArray(table->aDataFill(), Value(true));
+    // A header click sorts only while browsing: the row being edited is known by its place.
+    for (long long n = 1; n <= g->columnCount(); ++n)
+        if (ui::TXBrwColumn* column = g->column(n); column && column->bLClickHeader.value().isBlock())
+            column->bLClickHeader = keptBlock(
+                [](Args a, const Kept& kept) {
+                    auto* e = editorOf(kept[0]);
+                    if (!e || number(e->nOption()) != 0) return Value();
+                    std::vector<Value> given(a.count());
+                    for (std::size_t i = 0; i < a.count(); ++i)
+                        given[i] = a[i];
+                    return kept[1].block()(Args(given));
+                },
+                "{|r, c, f, o| IIf( oQuickBrw:nOption == 0, SortArray( o, oBrw:aArrayData ), NIL ) }",
+                {Value(this), column->bLClickHeader.value()});
     g->lHScroll = Value(true);
     g->lFastEdit = Value(true);
     setMemberOf(grid, "oFont", oFont());
@@ -168,17 +182,17 @@ Value TQuickBrw::makeBar(Value window) {
     const long long white = 0xFFFFFF, shade = 243 + 250 * 256 + 200 * 65536;
     for (int n = 1; n <= 20; ++n) {
         const Text prefix = "BTN" + twoDigits(n) + "_";
-        const Text bitmap = definitionText((prefix + "BMP").view()).trimmed();
+        const Text bitmap = settingText((prefix + "BMP").view()).trimmed();
         if (bitmap.empty()) continue;
-        Text action = definitionText((prefix + "ACTION").view()).trimmed();
+        Text action = settingText((prefix + "ACTION").view()).trimmed();
         if (action.empty()) action = ".T.";
-        Text when = definitionText((prefix + "WHEN").view()).trimmed();
+        Text when = settingText((prefix + "WHEN").view()).trimmed();
         if (when.empty()) when = ".T.";
-        Text tip = definitionText((prefix + "TOOLTIP").view()),
-             message = definitionText((prefix + "MESSAGE").view());
+        Text tip = settingText((prefix + "TOOLTIP").view()),
+             message = settingText((prefix + "MESSAGE").view());
         if (tip.empty()) tip = message;
         if (message.empty()) message = tip;
-        const long long option = number(Value(definitionNumber((prefix + "OPTION").view())));
+        const long long option = settingNumber((prefix + "OPTION").view());
         aBtnRun().array().append(Value(Array{call("BLOQUECOD", {Value(action)}), Value(action)}));
         aBtnWhen().array().append(Value(Array{call("BLOQUECOD", {Value(when)}), Value(when)}));
         const long long index = static_cast<long long>(aBtnRun().array().size());
@@ -246,7 +260,8 @@ void TQuickBrw::CheckBtn() {
 }
 
 // SetRequest: the editor becomes a picker whose Enter or double click hands a field of the row
-// to a form (a line grid's SetValue, or an entry field of an edit form).
+// to a form: a line grid's SetValue, which ends the editor, or an entry field of an edit form,
+// which each pick adds to while the editor stays open.
 void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
     Ref<Object> hold(this);
     Text before, after;
@@ -291,7 +306,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
                 Text text = (before.empty() ? Text() : was.trimmed() + before) +
                             core::asText(value).trimmed() + after;
                 if (text.size() < was.size()) text += Text(was.size() - text.size(), ' ');
-                e->Close();
+                // The editor stays open: each further pick adds to the field.
                 sendIf(get, "VarPut", {Value(text)});
                 sendIf(get, "Refresh");
                 sendIf(get, "SetFocus");

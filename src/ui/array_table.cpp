@@ -178,9 +178,10 @@ Value TRddArray::Replace(Value field, Value value) {
     if (name.empty()) return Value();
     if (FieldPos(Value(name)) == 0) AddField(Value(name), Value(true), value);
     if (rowCount() == 0) Append();
-    if (recno() < 1) Goto(1);
     const std::size_t column = std::size_t(FieldPos(Value(name)));
     publish(column - 1, value);
+    // With no current row (a LocateFor that found none) no row's cell changes.
+    if (recno() < 1 || recno() > rowCount()) return value;
     Value row = rows()[std::size_t(recno() - 1)];
     if (!row.isArray()) {
         row = Value(Array{row});
@@ -253,10 +254,16 @@ Value TRddArray::FromCursor(Value source) {
         }
         table = core::upcall::openTable(sql);
         own = true;
-        cSql = Value(sql);
     }
     xb::Object* t = table.object();
     if (!t) return Value();
+    // A query that failed leaves the rows and the statement they came from as they were.
+    if (const Value fields = t->get(xb::runtime().symbol("aFields"));
+        own && (!fields.isArray() || fields.array().empty())) {
+        xb::runtime().send(table, "End", Args());
+        return Value();
+    }
+    if (own) cSql = Value(source.text());
     const Value data = t->get(xb::runtime().symbol("aDataFill"));
     const Value fields = t->get(xb::runtime().symbol("aFields"));
     Array fieldNames;

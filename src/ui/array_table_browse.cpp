@@ -7,6 +7,7 @@
 #include "platform/xbase/binding.h"
 #include "script/runner.h"
 #include "ui/array_table.h"
+#include "ui/bitmap_button.h"
 #include "ui/message_boxes.h"
 #include "ui/settings.h"
 #include "ui/values.h"
@@ -227,8 +228,10 @@ Value rddBotBar(Value window, Value gridValue, Text title, Value table) {
                                    return Value(rows.isArray() && rows.array().size() > 1);
                                },
                                "{|| Len( oBrw:aArrayData ) > 1 }", {gridValue}));
-    if (xb::Object* o = options.object())
-        o->setOrAdd(xb::runtime().symbol("cBmpFile2"), Value("BITMAPS\\OPTIONSG.BMP"_t));
+    if (auto* o = dynamic_cast<TBtnBmp*>(options.object())) {
+        o->cBmpFile2 = Value("BITMAPS\\OPTIONSG.BMP"_t);
+        o->LoadBitmap(Value()); // disabled already when the rows are too few
+    }
     button("BITMAPS\\EXCEL.BMP", "Exportar hacia Excel"_t,
            script("BRWTOEXCEL", {Value(title), Value(Text())}));
     button("BITMAPS\\html.BMP", "Generar Archivo html"_t, script("BRWTOHTML"));

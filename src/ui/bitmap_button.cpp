@@ -96,11 +96,28 @@ Value TBtnBmp::LButtonDown(long long row, long long col, long long flags) {
 
 bool TBtnBmp::LoadBitmap(Value file) {
     if (file.isText()) cBmpFile = file;
-    Text path = cBmpFile.value().isText() ? cBmpFile.value().text() : Text();
+    showPicture();
+    return lHasBitmap();
+}
+
+void TBtnBmp::showPicture() {
+    const bool disabled =
+        !lActive() && cBmpFile2.value().isText() && !cBmpFile2.value().text().trimmed().empty();
+    const Value& file = disabled ? cBmpFile2.value() : cBmpFile.value();
+    Text path = file.isText() ? file.text() : Text();
     const bool caption =
         truth(lCaption.value()) && cCaption.value().isText() && !cCaption.value().text().empty();
     lHasBitmap = setButtonPicture(handle(), path, caption);
-    return lHasBitmap();
+}
+
+void TBtnBmp::Enable() {
+    TButton::Enable();
+    if (cBmpFile2.value().isText()) showPicture();
+}
+
+void TBtnBmp::Disable() {
+    TButton::Disable();
+    if (cBmpFile2.value().isText()) showPicture();
 }
 
 void TBtnBmp::applyLook() {
@@ -124,6 +141,7 @@ void TSButton::applyLook() {
 void bindBitmapButtons(xb::Runtime& rt) {
     rt.defineClass<TBtnBmp>("TBTNBMP", "TBUTTON")
         .member("cBmpFile", &TBtnBmp::cBmpFile)
+        .member("cBmpFile2", &TBtnBmp::cBmpFile2)
         .member("lGroup", &TBtnBmp::lGroup)
         .member("lCaption", &TBtnBmp::lCaption)
         .member("lHasBitmap", &TBtnBmp::lHasBitmap)

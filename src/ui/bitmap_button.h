@@ -10,6 +10,7 @@ namespace ui {
 class TBtnBmp : public TButton {
 public:
     Field<Value> cBmpFile, lGroup, lCaption;
+    Field<Value> cBmpFile2; // the picture while disabled; none: the same picture
     Field<bool> lHasBitmap = false, lBorder = true;
 
     Value New(Args args) override;
@@ -22,12 +23,16 @@ public:
     // the menu under the button, a press elsewhere is the button's own.
     void withMenuArrow();
     Value LButtonDown(long long row, long long col, long long flags) override;
+    void Enable() override;
+    void Disable() override;
 
 protected:
     bool menuArrow_ = false;
     // The window, once the coordinates are set: the look is the class's.
     void build(const Value& parent, std::uint32_t style);
     virtual void applyLook();
+    // The picture that the button's state shows.
+    void showPicture();
 };
 
 class TXButton : public TBtnBmp {

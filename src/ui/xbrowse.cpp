@@ -304,9 +304,12 @@ Value TXBrowse::SetRDD(Args) {
     // without one keeps its number.
     if (alias.empty())
         cAlias = area->alias.trimmed().empty() ? Value(static_cast<long long>(n)) : Value(area->alias);
-    auto on = [n](auto&& step) {
+    // An area found by its alias again at every step: a table closed and opened again may come
+    // back in another area.
+    const Text name = alias.empty() ? area->alias.trimmed() : alias;
+    auto on = [n, name](auto&& step) {
         auto& all = dbf::workAreas(xb::runtime());
-        dbf::WorkArea* a = all.area(n);
+        dbf::WorkArea* a = all.area(name.empty() ? n : all.areaOf(Value(name)));
         return a ? step(*a) : Value();
     };
     if (!bGoTop.value().isBlock())

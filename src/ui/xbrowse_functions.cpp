@@ -277,7 +277,15 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
                         return static_cast<long long>(i + 1);
                 return 0;
             };
-            if (long long at = where(current)) g->nArrayAt = Value(at);
+            if (long long at = where(current)) {
+                g->nArrayAt = Value(at);
+                // The current row keeps its screen line, moved down as far as the rows below it
+                // leave lines empty, so that the rows above it show; never below its own number.
+                const long long lines = g->RowCount(), total = static_cast<long long>(rows.size());
+                long long line = std::clamp(number(g->nRowSel.value(), 1), 1LL, lines);
+                line = std::max(line, lines - (total - at));
+                g->nRowSel = Value(std::max(1LL, std::min({line, at, lines})));
+            }
             xb::Array marks;
             for (const Value& row : chosen)
                 if (long long at = where(row)) marks.append(Value(at));

@@ -21,6 +21,8 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(o:cTitle, "tRddArray", "the title defaults to the class name")
    CHECK(o:LocateFor({|t| t:COL02 == 7}) .AND. o:nRecno == 2 .AND. o:COL01 == "B2", "LocateFor leaves the row that holds current")
    CHECK(!o:LocateFor({|t| t:COL02 == 99}) .AND. o:nRecno == 0 .AND. o:Eof(), "no row holds: position 0, Eof")
+   o:Replace("COL02", 55)
+   CHECKEQ({o:aData[1][2], o:aData[2][2], o:aData[3][2]}, {5, 7, 9}, "with no current row Replace changes no row")
    o:Goto(3)
    o:Replace("COL02", 90)
    o:Replace("NUEVA", "x")
@@ -56,6 +58,9 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({o:aFields, o:RecCount(), AllTrim(o:CLI_NOMBRE)}, {{"CLI_CODIGO", "CLI_NOMBRE"}, 2, "Acme"}, "FromCursor takes a query's rows and columns")
    BOXANSWER(1, 0)
    CHECK(o:FromCursor("DELETE FROM clientes") == NIL .AND. "Inválido" $ LASTBOX()[1], "a statement that is no query is refused")
+   AEval({1, 2, 3}, {|| BOXANSWER(1, 0)})
+   CHECKEQ({o:FromCursor("SELECT nohay FROM clientes"), o:cSql, o:RecCount()}, ;
+           {NIL, "SELECT cli_codigo, cli_nombre FROM clientes ORDER BY cli_codigo", 2}, "a query that fails keeps the rows and the statement they came from")
 
    // The browse in an MDI child: its bar, zebra rows, a header click sorting, a cell edited.
    aRows := {{"PERA", 3, CToD("")}, {"ANIS", 10, CToD("")}, {"MORA", 1, CToD("")}, {"KIWI", 7, CToD("")}}
@@ -74,9 +79,11 @@ FUNCTION Exercise(oFrame)
    CLICK(oBrw:hWnd, nX, 5)
    PUMP()
    CHECKEQ({o:aData[1][2], o:aData[4][2], oBrw:aCols[2]:cOrder}, {1, 10, "A"}, "a header click sorts the rows ascending")
+   CHECKEQ({o:aData[oBrw:nArrayAt][1], oBrw:nRowSel}, {"PERA", 2}, "the current row follows the sort and the row above it shows")
    CLICK(oBrw:hWnd, nX, 5)
    PUMP()
    CHECKEQ({o:aData[1][2], oBrw:aCols[2]:cOrder, oBrw:aCols[2]:nHeadBmpNo}, {10, "D", 2}, "and again descending")
+   CHECKEQ({o:aData[oBrw:nArrayAt][1], oBrw:nRowSel}, {"PERA", 3}, "still on its row, with both rows above it shown")
    SCREENSHOT(oWnd:hWnd, "array_table_mdi.png")
    CLICK(oBrw:hWnd, oBrw:ColPos(3) + 10, oBrw:nHeaderHeight + Int(oBrw:nRowHeight * 2.5), .T.)
    PUMP()
@@ -84,6 +91,20 @@ FUNCTION Exercise(oFrame)
    o:End()
    PUMP()
    CHECK(!ISWINDOW(oWnd:hWnd) .AND. o:RecCount() == 0, "End closes the window and empties the rows")
+
+   // One row: the common values' filter is disabled and shows its own picture.
+   MakeDir("BITMAPS")
+   MemoWrit("BITMAPS\OPTIONSG.BMP", OneDot())
+   o := TRddArray():New({{"x", 1}}, "Uno", .T.)
+   oBrw := o:WBrowse()
+   PUMP()
+   a := o:oWnd:oBar:aButtons[3]
+   CHECKEQ({a:cToolTip, ENABLED(a:hWnd), a:lHasBitmap}, {"Filtrar según Valores Comunes", .F., .T.}, "disabled, it shows OPTIONSG")
+   AAdd(oBrw:aArrayData, {"y", 2})
+   a:Enable()
+   CHECKEQ({ENABLED(a:hWnd), a:lHasBitmap}, {.T., .F.}, "enabled, its own picture (here missing, so its text)")
+   o:End()
+   PUMP()
 
    // Without a run action the cells are edited in place; with no copy asked, in the table's rows.
    o := TRddArray():New({{"PERA", 3}, {"ANIS", 10}}, "Editable", .T.)
@@ -129,5 +150,13 @@ FUNCTION Exercise(oFrame)
    oBrw:oWnd:End()
    o:End()
 RETURN NIL
+
+// A bitmap of one white dot.
+FUNCTION OneDot()
+RETURN "BM" + Bin4(58) + Bin4(0) + Bin4(54) + Bin4(40) + Bin4(1) + Bin4(1) + Chr(1) + Chr(0) + Chr(24) + Chr(0) + ;
+       Bin4(0) + Bin4(4) + Bin4(2835) + Bin4(2835) + Bin4(0) + Bin4(0) + Chr(255) + Chr(255) + Chr(255) + Chr(0)
+
+FUNCTION Bin4(n)
+RETURN Chr(n % 256) + Chr(Int(n / 256) % 256) + Chr(Int(n / 65536) % 256) + Chr(Int(n / 16777216) % 256)
 
 #include "../../forms/cases/common.ch"

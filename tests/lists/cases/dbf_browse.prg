@@ -2,12 +2,13 @@
 // says so; colours when both are given) and its buttons (BTN_03 without BTN_02 still makes two);
 // a button's action runs with the browse, grid, table, window and option as private values and
 // edits the current record under its lock; a button's condition disables it; the file's editor
-// saves and the browse is rebuilt from the file.
+// saves and the browse is rebuilt from the file. The grid follows its table into another area;
+// a missing table says so. Skipping and the record locks of the module.
 FUNCTION Main()
    LOCAL oFrame
    OpenCompany()
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
-   oFrame:bInit := {|| Exercise(oFrame), oFrame:End()}
+   oFrame:bInit := {|| Exercise(oFrame), Locks(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -18,7 +19,8 @@ FUNCTION Exercise(oFrame)
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
    oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
-   oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0020', 'ARTIC', '<', '01', 'CODIGO', 'Artículos', 'Artículo', 0)")
+   oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0020', 'ARTIC', '<', '01', 'CODIGO', 'Artículos', 'Artículo', 0), " + ;
+                "('0021', 'NOHAY', '<', '01', 'ID', 'No hay', 'No hay', 0)")
    oKit:End()
    DBCREATE("ARTIC", {{"CODIGO", "C", 4, 0}, {"NOMBRE", "C", 20, 0}, {"PRECIO", "N", 8, 2}}, "DBFCDX")
    DBUSEAREA(.T., "DBFCDX", "ARTIC", "MAKE", .F.)
@@ -26,6 +28,7 @@ FUNCTION Exercise(oFrame)
          {|a| DBAPPEND(), FIELDPUT(1, a[1]), FIELDPUT(2, a[2]), FIELDPUT(3, a[3])})
    ORDCREATE(, "CODIGO", "CODIGO", {|| CODIGO })
    DBCLOSEAREA()
+   DBCREATE("OTRA", {{"ID", "N", 3, 0}}, "DBFCDX")
 
    MakeDir("FORMS")
    oVx:cPathLbx := "FORMS\"
@@ -76,9 +79,54 @@ FUNCTION Exercise(oFrame)
    LATER({|| SetMemoText(FOCUSED()), ClickCaption(" Grabar   "), ClickCaption(" Salir    ")}, 300)
    CHECK(o:EditFile(), "the editor saved the file")
    CHECKEQ({o:aFields, Len(oBrw:aCols), oBrw:aCols[1]:cHeader}, {{"NOMBRE"}, 1, "Nombre"}, "the browse was rebuilt from the file")
+   // The table's areas closed and opened again elsewhere: the grid still counts and walks its own.
+   CERRARDBF()
+   DBUSEAREA(.T., "DBFCDX", "OTRA", "OTRA", .T.)
+   o:oTabla:Check()
+   CHECK(Select("ARTIC") > 0 .AND. Select("ARTIC") != Select("OTRA"), "the table is in an area of its own again")
+   CHECKEQ({Eval(oBrw:bKeyCount), Eval(oBrw:bEof)}, {3, .F.}, "the grid's count and ends are its table's")
+   DBSELECTAREA("OTRA")
+   DBCLOSEAREA()
    o:Close()
    PUMP()
    CHECKEQ(Select("ARTIC"), 0, "Close ends the table")
+
+   // A table that is not there: its reason is shown and no window is left.
+   MemoWrit("FORMS\NOHAY.BRD", "[HEAD]" + cNl + "TITLE=No hay" + cNl + "TABLA=NOHAY" + cNl + "FIELDS=ID" + cNl)
+   BOXANSWER(1)
+   o := TBrwDbf():New("NOHAY")
+   o:Activate()
+   PUMP()
+   CHECKEQ({"Tabla no existe: " $ LASTBOX()[1], "NOHAY" $ LASTBOX()[1], LASTBOX()[2], o:oWnd}, {.T., .T., "No hay", NIL}, ;
+           "a missing table says so and opens no window")
+   o:Close()
+RETURN NIL
+
+// Skipping answers the records really passed; waiting for a lock serves the windows, and with no
+// record to lock nothing waits.
+FUNCTION Locks()
+   LOCAL o, nStart, nTicks := 0, lGot
+   o := TTabla():New("ARTIC")
+   o:GoTop()
+   CHECKEQ({o:Skip(5), o:Eof(), o:Skip(-5), o:Bof(), o:Skip(1)}, {2, .T., -3, .T., 1}, "Skip answers the records passed")
+   o:End(.T.)
+   DBUSEAREA(.T., "DBFCDX", "ARTIC", "UNO", .T.)
+   DBGOTO(1)
+   DBRLOCK(1)
+   DBUSEAREA(.T., "DBFCDX", "ARTIC", "DOS", .T.)
+   DBGOTO(1)
+   LATER({|| nTicks++}, 200)
+   nStart := Seconds()
+   lGot := REC_LOCK(1)
+   CHECKEQ({lGot, nTicks}, {.F., 1}, "another area holds the record; the windows were served meanwhile")
+   CHECK(Seconds() - nStart >= 0.9, "it waited its second")
+   DBGOBOTTOM()
+   DBSKIP()
+   nStart := Seconds()
+   CHECKEQ({REC_LOCK(0), BLOC(), REC_LOCK(-1)}, {.F., .F., .F.}, "past the end there is no record to lock")
+   DBCLOSEALL()
+   CHECKEQ({REC_LOCK(0), BLOC()}, {.F., .F.}, "nor with no area")
+   CHECK(Seconds() - nStart < 0.5, "and none of them waited")
 RETURN NIL
 
 FUNCTION Subir(oB, oG, oT, oW, nOpt)

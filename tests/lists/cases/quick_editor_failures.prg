@@ -1,5 +1,5 @@
 // What the server refuses leaves the quick editor where it was: an appended row whose key is
-// taken stays in edit with no SAVE hook, and a unit that order lines refer to is not deleted,
+// taken says why and stays in edit with no SAVE hook, and a unit that order lines refer to is not deleted,
 // runs no DELETE hook and stays in the grid. A row whose key changed is shown again after its save.
 #define CRLF Chr(13) + Chr(10)
 
@@ -26,7 +26,9 @@ FUNCTION Exercise()
    oQ:Append()
    PUMP()
    TypeCell("CJ")
+   BOXANSWER(1)
    TypeCell("Otra caja")
+   CHECKEQ({LASTBOX()[2], "Duplicate entry 'CJ'" $ LASTBOX()[1]}, {"Incluir Registro", .T.}, "a refused insert says why")
    CHECKEQ(oVx:aRan, {}, "a refused insert runs no SAVE hook")
    CHECKEQ({oQ:nOption, Len(oQ:oBrw:aArrayData), RowText(ATail(oQ:oBrw:aArrayData))}, {1, 4, "CJ|Otra caja||0.00"}, ;
            "the row stays in edit as typed")
