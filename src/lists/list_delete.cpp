@@ -8,6 +8,7 @@
 #include "core/conversions.h"
 #include "core/upcalls.h"
 #include "data/table.h"
+#include "lists/key_rows.h"
 #include "lists/list_browser.h"
 #include "lists/list_module.h"
 #include "lists/settings.h"
@@ -156,12 +157,10 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
 
     // How many rows the condition names: none is nothing to delete; several under a presumed key
     // is refused.
-    const Value count = data::call("COUNT", {Value(table), Value(condition), oDb()});
-    if (count.isNumber() && count.integer() == 0) return false;
-    if (count.isNumber() && count.integer() > 1 && presumed) {
-        showError("La clave "_t + keyText + " corresponde a " + Text(std::to_string(count.integer())) +
-                      " registros de " + table + "; no se borra ninguno",
-                  " Borrar Registro "_t);
+    const std::optional<long long> rows = rowsNamed(table, condition, oDb());
+    if (rows == 0) return false;
+    if (rows > 1 && presumed) {
+        refuseSeveralRows(keyText, *rows, table, "borra", " Borrar Registro "_t);
         return false;
     }
 

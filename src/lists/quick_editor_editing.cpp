@@ -8,6 +8,7 @@
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/key_rows.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
 #include "platform/host/file.h"
@@ -465,12 +466,9 @@ bool TQuickBrw::keyNamesOneRow(const Text& condition, const Value& key, const Te
     Text where = condition.trimmed();
     if (where.upper().startsWith("WHERE ")) where = where.substr(6).trimmed();
     if (where.empty()) return true;
-    const Value count = call("COUNT", {Value(table->cTable()), Value(where), table->oOdbc()});
-    if (!count.isNumber() || count.integer() <= 1) return true;
-    core::upcall::showError("La clave "_t + core::asText(key).trimmed() + " corresponde a " +
-                                Text(std::to_string(count.integer())) + " registros de " +
-                                table->cTable().trimmed() + "; no se " + doing + " ninguno",
-                            title);
+    const std::optional<long long> rows = rowsNamed(table->cTable(), where, table->oOdbc());
+    if (!rows || *rows <= 1) return true;
+    refuseSeveralRows(core::asText(key).trimmed(), *rows, table->cTable().trimmed(), doing, title);
     return false;
 }
 
