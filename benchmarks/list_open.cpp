@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -36,11 +37,15 @@ bool ready() {
     return made;
 }
 
-// One installation for both, kept to the end of the program, with a frame for the list's window.
-bench::Installation& installation() {
-    static bench::Installation* made = [] {
+// An installation with a frame for the list's window, made for each run of a benchmark and ended
+// after it: one runtime lives at a time, and the lookup benchmarks make theirs after these.
+struct ListInstallation {
+    std::unique_ptr<bench::Installation> at;
+    xb::Value frame; // ended before the installation's runtime
+
+    ListInstallation() {
         host::setEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
-        auto* at = new bench::Installation("list_open", [](const std::filesystem::path& folder) {
+        at = std::make_unique<bench::Installation>("list_open", [](const std::filesystem::path& folder) {
             bench::writeDataSources(folder, "LISTCFG", "LISTEMP");
             std::filesystem::create_directories(folder / "FORMS");
             std::filesystem::create_directories(folder / "TEMP");
@@ -57,19 +62,23 @@ bench::Installation& installation() {
         lists::bindLists(rt);
         bench::connectDataSources(rt, "LISTCFG", "LISTEMP");
         xb::Setting<xb::Value>{"cPathLbx"}.setValue(xb::Value(xb::Text("FORMS\\")));
-        std::vector<xb::Value> frame{
+        std::vector<xb::Value> args{
             xb::Value(0),   xb::Value(0), xb::Value(599), xb::Value(799), xb::Value(xb::Text("Brivant")),
             xb::Value(),    xb::Value(),  xb::Value(),    xb::Value(),    xb::Value(),
             xb::Value(true)};
-        static xb::Value keep = rt.send(rt.call("TMDIFRAME", xb::Args()), "New", xb::Args(frame));
-        return at;
-    }();
-    return *made;
-}
+        frame = rt.send(rt.call("TMDIFRAME", xb::Args()), "New", xb::Args(args));
+    }
+    ~ListInstallation() {
+        if (frame.isObject()) at->runtime().send(frame, "End", xb::Args());
+        frame = xb::Value();
+        kit::processPending();
+    }
+};
 
 void openTableForList(benchmark::State& state) {
     if (!bench::server().found || !ready()) return bench::skipWithoutServer(state);
-    xb::Runtime& rt = installation().runtime();
+    ListInstallation installation;
+    xb::Runtime& rt = installation.at->runtime();
     std::vector<xb::Value> args{xb::Value(xb::Text(query)), xb::Value(true)};
     for (auto _ : state) {
         xb::Value table = rt.call("OPENTABLE", xb::Args(args));
@@ -83,7 +92,8 @@ void openTableForList(benchmark::State& state) {
 
 void openList(benchmark::State& state) {
     if (!bench::server().found || !ready()) return bench::skipWithoutServer(state);
-    xb::Runtime& rt = installation().runtime();
+    ListInstallation installation;
+    xb::Runtime& rt = installation.at->runtime();
     std::vector<xb::Value> args{xb::Value(xb::Text("ROWS"))};
     for (auto _ : state) {
         xb::Value list = rt.call("VXLBX", xb::Args(args));

@@ -64,9 +64,13 @@ void logFailedDelete(const TFont& f) {
 
 } // namespace
 
+// The pool lives as long as the runtime whose fonts it holds.
+struct FontPool {
+    xb::Array fonts;
+};
+
 xb::Array& fontPool() {
-    static xb::Array* pool = new xb::Array();
-    return *pool;
+    return xb::runtimeState<FontPool>().fonts;
 }
 
 bool TFont::sameAs(const TFont& o) const {
