@@ -482,9 +482,11 @@ void TVxLbx::Print(Value report, Value where) {
     const Text code = report.isText() && !report.text().trimmed().empty() ? report.text().trimmed()
                                                                           : baseName(textIn(cFileLbx()));
     const Value condition = where.isText() ? where : cWhere();
-    if (!truthOf(callIfDefined("ISREPORTE", {Value(code)})))
+    // Called by name: without the report engine these are the script error of a missing function,
+    // not a print that silently did nothing.
+    if (!truthOf(data::call("ISREPORTE", {Value(code)})))
         script::runInstallationScript("LBXTOREPORT", {Value(this), cFileLbx(), Value(code)});
-    callIfDefined("REPORTE", {Value(code), Value(), condition});
+    data::call("REPORTE", {Value(code), Value(), condition});
 }
 
 } // namespace lists
