@@ -53,9 +53,11 @@ Text withoutExtension(const Text& file) {
 }
 
 // Where a word stands in a text, outside quoted literals, in any letter case; npos when nowhere.
-std::size_t findWord(const Text& text, std::string_view word) {
+// With outside, only outside brackets too: a subquery's words are not the statement's.
+std::size_t findWord(const Text& text, std::string_view word, bool outside = false) {
     const Text upper = text.upper();
     char quote = 0;
+    int depth = 0;
     for (std::size_t i = 0; i + word.size() <= upper.size(); ++i) {
         const char c = upper[i];
         if (quote) {
@@ -69,7 +71,9 @@ std::size_t findWord(const Text& text, std::string_view word) {
             quote = c;
             continue;
         }
-        if (upper.view().substr(i, word.size()) == word) return i;
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if ((!outside || depth == 0) && upper.view().substr(i, word.size()) == word) return i;
     }
     return Text::npos;
 }
@@ -521,7 +525,7 @@ Text TVxBrwPag::pageQuery(Window window, const std::vector<Value>& keys, long lo
 
 void TVxBrwPag::countRows() {
     Text from = textOf(cSelect());
-    const std::size_t at = findWord(from, " FROM ");
+    const std::size_t at = findWord(from, " FROM ", true);
     from = at == Text::npos ? " FROM " + textOf(cTabla()) : from.substr(at);
     Text sql;
     if (textOf(cGroupBy()).trimmed().empty()) {

@@ -25,6 +25,7 @@ RETURN NIL
 
 FUNCTION Conditions()
    LOCAL uKey
+   PRIVATE nCounted := -1
 
    // The definition's OR: the lookup counts its rows, and the chosen row's condition brackets it.
    MemoWrit("FORMS\CONOR.BRW", StrTran(ProvincesBrw(), "pro_activo=1", "pro_activo=1 OR pro_codigo='P004'"))
@@ -44,6 +45,15 @@ FUNCTION Conditions()
    CHECK(" WHERE pro_activo=1 AND pro_region='SU'  ORDER BY" $ MemoRead("TEMP\PROVIN.SQL"), ;
          "one well-formed WHERE: " + MemoRead("TEMP\PROVIN.SQL"))
    CHECKEQ(uKey, "P002", "the first southern row")
+
+   // A subquery in the column list: the count reads the statement's own FROM.
+   MemoWrit("FORMS\SUBCONS.BRW", StrTran(ProvincesBrw(), "ORDER BY:=", "SELECT:=pro_codigo, pro_nombre, " + ;
+            "(SELECT reg_nombre FROM regiones WHERE reg_codigo=pro_region) AS region, pro_estado, pro_habit" + NL + ;
+            "ORDER BY:="))
+   oVx:oVxBrw := NIL
+   LATER({|| Counted()}, 30)
+   VXBRWPAG("SUBCONS.BRW", , "NONE")
+   CHECKEQ(nCounted, 3, "three pages counted under a subquery")
 
    // No table: the message, false, no query and no window.
    MemoWrit("FORMS\SINTABLA.BRW", "TITLE:=Sin tabla" + NL + "ORDER BY:=pro_codigo" + NL + "LIMIT:=13" + NL + ;
@@ -97,6 +107,16 @@ FUNCTION GridCell()
    CHECKEQ(oVx:cBrwPagGet, "", "and is taken")
    oDlg:End()
    PUMP()
+RETURN NIL
+
+FUNCTION Counted()
+   IF !LookupShown()
+      LATER({|| Counted()}, 30)
+      RETURN NIL
+   ENDIF
+   PUMP()
+   nCounted := oVx:oVxBrw:nPages
+   KEY(27)
 RETURN NIL
 
 // Enter on the nth row of the lookup, once it stands and shows at least nRows rows.
