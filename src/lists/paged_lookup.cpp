@@ -15,12 +15,14 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/operators.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
 #include "ui/values.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace lists {
 
@@ -51,9 +53,11 @@ Text withoutExtension(const Text& file) {
 }
 
 // Where a word stands in a text, outside quoted literals, in any letter case; npos when nowhere.
-std::size_t findWord(const Text& text, std::string_view word) {
+// With outside, only outside brackets too: a subquery's words are not the statement's.
+std::size_t findWord(const Text& text, std::string_view word, bool outside = false) {
     const Text upper = text.upper();
     char quote = 0;
+    int depth = 0;
     for (std::size_t i = 0; i + word.size() <= upper.size(); ++i) {
         const char c = upper[i];
         if (quote) {
@@ -67,14 +71,30 @@ std::size_t findWord(const Text& text, std::string_view word) {
             quote = c;
             continue;
         }
-        if (upper.view().substr(i, word.size()) == word) return i;
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if ((!outside || depth == 0) && upper.view().substr(i, word.size()) == word) return i;
     }
     return Text::npos;
 }
 
-// The text without its leading "WHERE" words.
+// A condition without its leading "WHERE" words and without an "AND" left at either end, as a
+// caller that joins an empty part may leave.
 Text withoutWhere(const Text& text) {
-    return textOf(call("KILLWHERE", {Value(text)})).trimmed();
+    Text out = textOf(call("KILLWHERE", {Value(text)})).trimmed();
+    for (bool cut = true; cut;) {
+        cut = false;
+        const Text upper = out.upper();
+        if (upper == "AND") return Text();
+        if (upper.startsWith("AND ") || upper.startsWith("AND(")) {
+            out = out.substr(3).trimmed();
+            cut = true;
+        } else if (upper.endsWith(" AND") || upper.endsWith(")AND")) {
+            out = out.substr(0, out.size() - 3).trimmed();
+            cut = true;
+        }
+    }
+    return out;
 }
 
 // A text that begins with a double quote is an expression giving the text.
@@ -124,6 +144,16 @@ Text twoDigits(int n) {
 }
 
 } // namespace
+
+Text withoutDirections(const Text& order) {
+    Text out;
+    for (const Text& item : items(order)) {
+        const std::size_t blank = item.find(" ");
+        if (!out.empty()) out += ",";
+        out += blank == Text::npos ? item : item.substr(0, blank);
+    }
+    return out;
+}
 
 Value& lastChosenKey() {
     static Value key;
@@ -194,10 +224,16 @@ Value TVxBrwPag::New(Value file, Value title, Value where, Value db, Value where
         core::upcall::messageBox("MSGSTOP", path + " " + core::translate("no Existe"_t, 1005), "Paginado"_t);
         return ui::self(this);
     }
-    loaded_ = true;
     definitionText_ = text;
     useDefinition(text, name);
     readDefinition(join, whereDef, where);
+    // Without a table there is nothing to ask the server for: a garbled file is refused as it is.
+    if (textOf(cTabla()).empty()) {
+        core::upcall::messageBox("MSGSTOP", path + " " + core::translate("no indica su tabla (TABLE)"_t, 0),
+                                 "Paginado"_t);
+        return ui::self(this);
+    }
+    loaded_ = true;
     if (title.isText() && !title.text().trimmed().empty()) cTitle = title;
     return ui::self(this);
 }
@@ -215,7 +251,8 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
     if (join.isText()) callerJoin_ = join.text().trimmed();
     cPrgBrw = Value(definitionText("PRGBRW").trimmed());
     cOrder = Value(definitionText("ORDER BY").trimmed());
-    cPrimary = cOrder();
+    // The key returned names the ordering fields, without their directions.
+    cPrimary = Value(withoutDirections(textOf(cOrder())));
     cGroupBy = Value(definitionText("GROUP BY").trimmed());
     cHaving = Value(definitionText("HAVING").trimmed());
     long long limit = static_cast<long long>(definitionNumber("LIMIT"));
@@ -345,6 +382,68 @@ Text TVxBrwPag::keyColumn() const {
     return first;
 }
 
+std::vector<TVxBrwPag::SortKey> TVxBrwPag::sortKeys() const {
+    Text order = textOf(cOrder()).trimmed();
+    if (order.empty() && aCols().isArray() && !aCols().array().empty())
+        order = textOf(memberOfColumn(aCols().array()[0]));
+    std::vector<SortKey> keys;
+    for (const Text& item : items(order)) {
+        const std::size_t blank = item.find(" ");
+        keys.push_back({blank == Text::npos ? item : item.substr(0, blank),
+                        blank != Text::npos && item.substr(blank).trimmed().upper() == "DESC"});
+    }
+    // Groups have no key of the table's own; nor has a table the dictionary does not know.
+    if (keys.empty() || !textOf(cGroupBy()).trimmed().empty()) return keys;
+    const Text table = textOf(cTabla()).trimmed();
+    const std::optional<Array> row = data::tableRow(table);
+    if (!row) return keys;
+    for (const Text& field : items(textOf(row->at1(data::tabPrimary)))) {
+        const bool plain = std::all_of(field.view().begin(), field.view().end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        });
+        if (!plain) return keys;
+        const bool named = std::any_of(keys.begin(), keys.end(), [&](const SortKey& k) {
+            return bareField(k.column) == bareField(field);
+        });
+        if (!named) keys.push_back({table + "." + field, keys[0].descending});
+    }
+    return keys;
+}
+
+std::vector<Value> TVxBrwPag::rowKeys(const Array& row) const {
+    std::vector<Value> out;
+    for (const SortKey& k : sortKeys()) {
+        const long long at = fieldAt(k.column);
+        if (at == 0) break;
+        out.push_back(row.at1(std::size_t(at)));
+    }
+    return out;
+}
+
+std::vector<Value> TVxBrwPag::edgeKeys(const Value& member, const std::vector<Value>& kept) {
+    if (!kept.empty() && kept[0].type() == member.type() && exactEqual(kept[0], member)) return kept;
+    return {member};
+}
+
+// Rows after the keys in the order: the first key beyond, or equal and the next beyond, and so on.
+// One key gives the plain comparison.
+Text TVxBrwPag::keyWindow(const std::vector<Value>& keys, bool forward, bool inclusive) const {
+    const std::vector<SortKey> sort = sortKeys();
+    const std::size_t n = std::min(keys.size(), sort.size());
+    Text out;
+    for (std::size_t i = 0; i < n; ++i) {
+        Text term;
+        for (std::size_t j = 0; j < i; ++j)
+            term += sort[j].column + core::comparison("=", keys[j]) + " AND ";
+        const bool up = forward != sort[i].descending;
+        const Text op = Text(up ? ">" : "<") + (inclusive && i + 1 == n ? "=" : "");
+        term += sort[i].column + core::comparison(op.view(), keys[i]);
+        if (!out.empty()) out += " OR ";
+        out += i > 0 ? "(" + term + ")" : term;
+    }
+    return out;
+}
+
 Value TVxBrwPag::memberOfColumn(const Value& column) {
     auto* c = column.isObject() ? dynamic_cast<TBrwCol*>(column.object()) : nullptr;
     return c ? c->cField() : Value();
@@ -393,27 +492,27 @@ Text TVxBrwPag::filterPart(const Text& keyCondition) const {
     return out;
 }
 
-Text TVxBrwPag::pageQuery(Window window, const Value& key, long long limit) const {
-    const Text column = keyColumn();
+Text TVxBrwPag::pageQuery(Window window, const std::vector<Value>& keys, long long limit) const {
     Text keyCondition;
-    if (window == Window::After) keyCondition = column + core::comparison(">", key);
-    if (window == Window::Before) keyCondition = column + core::comparison("<", key);
-    if (window == Window::From) keyCondition = column + core::comparison(">=", key);
+    if (window == Window::After) keyCondition = keyWindow(keys, true, false);
+    if (window == Window::Before) keyCondition = keyWindow(keys, false, false);
+    if (window == Window::From) keyCondition = keyWindow(keys, true, true);
     const bool reversed = window == Window::Before || window == Window::Last;
     Text sql = textOf(cSelect()) + " " + filterPart(keyCondition) + " ";
     if (!textOf(cGroupBy()).trimmed().empty()) sql += " GROUP BY " + textOf(cGroupBy()) + " ";
     if (!textOf(cHaving()).trimmed().empty()) sql += " HAVING   " + textOf(cHaving()) + " ";
-    Text order = textOf(cOrder()).trimmed();
-    if (order.empty()) order = column;
-    if (reversed) {
-        Text turned;
-        for (const Text& item : items(order)) {
-            Text bare = item;
-            if (std::size_t blank = bare.find(" "); blank != Text::npos) bare = bare.substr(0, blank);
-            if (!turned.empty()) turned += ",";
-            turned += bare + " DESC";
-        }
-        order = turned;
+    // Forward the order as written, with the table's key after it; backward every key turned.
+    const std::vector<SortKey> sort = sortKeys();
+    const Text given = textOf(cOrder()).trimmed();
+    Text order;
+    std::size_t from = 0;
+    if (!reversed && !given.empty()) {
+        order = given;
+        from = items(given).size();
+    }
+    for (std::size_t i = from; i < sort.size(); ++i) {
+        if (!order.empty()) order += reversed ? "," : ", ";
+        order += sort[i].column + (sort[i].descending != reversed ? " DESC" : "");
     }
     sql += " ORDER BY " + order;
     if (limit > 0) {
@@ -426,7 +525,7 @@ Text TVxBrwPag::pageQuery(Window window, const Value& key, long long limit) cons
 
 void TVxBrwPag::countRows() {
     Text from = textOf(cSelect());
-    const std::size_t at = findWord(from, " FROM ");
+    const std::size_t at = findWord(from, " FROM ", true);
     from = at == Text::npos ? " FROM " + textOf(cTabla()) : from.substr(at);
     Text sql;
     if (textOf(cGroupBy()).trimmed().empty()) {
@@ -455,20 +554,42 @@ Value TVxBrwPag::memberOf(const Value& object, std::string_view name) {
     return xb::runtime().send(object, name, Args());
 }
 
+namespace {
+
+// The rows a cursor read and its fields' names, upper case.
+Array rowsOfCursor(const Value& table, Array& fieldNames) {
+    Array rows;
+    Value fill = xb::runtime().send(table, "aDataFill", Args());
+    if (fill.isArray()) rows = fill.array().shallowCopy();
+    Value fields = xb::runtime().send(table, "aFields", Args());
+    for (const Value& f : fields.isArray() ? fields.array() : Array{})
+        fieldNames.append(
+            Value(f.isArray() ? textOf(f.array().at1(1)).trimmed().upper() : textOf(f).upper()));
+    return rows;
+}
+
+} // namespace
+
 Array TVxBrwPag::runQuery(const Text& sql, Array& fieldNames) {
     Value table = call("OPENTABLE", {Value(sql), Value(true), oDb()});
     data::writeTempFile(fileName_ + ".SQL", sql, oDb());
     cSqlBrw.setValue(Value(sql));
-    Array rows;
-    if (!table.isObject()) return rows;
+    if (!table.isObject()) return Array();
     if (oTable().isObject() && oTable().object() != table.object()) send(oTable(), "End");
     oTable = table;
-    Value fill = memberOf(table, "aDataFill");
-    if (fill.isArray()) rows = fill.array().shallowCopy();
-    Value fields = memberOf(table, "aFields");
-    for (const Value& f : fields.isArray() ? fields.array() : Array{})
-        fieldNames.append(
-            Value(f.isArray() ? textOf(f.array().at1(1)).trimmed().upper() : textOf(f).upper()));
+    return rowsOfCursor(table, fieldNames);
+}
+
+Array TVxBrwPag::probe(const Text& sql, Array& fieldNames) const {
+    const Value lastSql = cSqlLast.value(), lastWhere = cWhereLast.value();
+    Value table = call("OPENTABLE", {Value(sql), Value(true), oDb()});
+    Array rows;
+    if (table.isObject()) {
+        rows = rowsOfCursor(table, fieldNames);
+        send(table, "End");
+    }
+    cSqlLast.setValue(lastSql);
+    cWhereLast.setValue(lastWhere);
     return rows;
 }
 
@@ -484,20 +605,20 @@ Value TVxBrwPag::keyOf(const Array& row) const {
     return at > 0 ? row.at1(std::size_t(at)) : Value();
 }
 
-Array TVxBrwPag::readPage(Window window, const Value& key, bool refresh, bool goBottom) {
+Array TVxBrwPag::readPage(Window window, const std::vector<Value>& keys, bool refresh, bool goBottom) {
     Ref<TVxBrwPag> hold(this);
     const long long limit = number(nLimit());
     const bool paging = limit > 0;
     if (!paging) window = Window::None;
     if (paging && window == Window::None && number(nPages()) == 0) countRows();
     Array names;
-    Array rows = runQuery(pageQuery(window, key, paging ? limit : 0), names);
+    Array rows = runQuery(pageQuery(window, keys, paging ? limit : 0), names);
     if (!names.empty()) fieldNames_ = names;
     const bool reversed = window == Window::Before || window == Window::Last;
     if (reversed) std::reverse(rows.items().begin(), rows.items().end());
     // A page back that reaches the first key shows the whole first page.
     if (window == Window::Before && static_cast<long long>(rows.size()) < limit)
-        return readPage(Window::None, Value(), refresh, goBottom);
+        return readPage(Window::None, {}, refresh, goBottom);
     if (rows.empty()) {
         lEof = Value(true);
         cSql = cSqlLast.value();
@@ -534,6 +655,8 @@ Array TVxBrwPag::readPage(Window window, const Value& key, bool refresh, bool go
     }
     cDesde = keyOf(rows[0].array());
     cHasta = keyOf(rows[rows.size() - 1].array());
+    firstKeys_ = rowKeys(rows[0].array());
+    lastKeys_ = rowKeys(rows[rows.size() - 1].array());
     showOptions(rows);
     placeholder_ = false;
     if (refresh) showRows(rows, goBottom);
@@ -582,17 +705,18 @@ Array TVxBrwPag::storedRow(const Value& shownRow) const {
 Value TVxBrwPag::BuildArray(bool next, bool refresh, bool goBottom) {
     const bool paging = number(nLimit()) > 0;
     if (next)
-        return Value(readPage(paging && !textOf(cHasta()).empty() ? Window::After : Window::None, cHasta(),
-                              refresh, goBottom));
+        return Value(readPage(paging && !textOf(cHasta()).empty() ? Window::After : Window::None,
+                              edgeKeys(cHasta(), lastKeys_), refresh, goBottom));
     const bool back = paging && !(cDesde().isText() && cDesde().text().empty());
-    return Value(readPage(back ? Window::Before : Window::None, cDesde(), refresh, goBottom));
+    return Value(
+        readPage(back ? Window::Before : Window::None, edgeKeys(cDesde(), firstKeys_), refresh, goBottom));
 }
 
 bool TVxBrwPag::nextPage() {
     if (number(nLimit()) <= 0 || truth(lEof())) return false;
-    const Value from = cHasta();
+    const std::vector<Value> from = edgeKeys(cHasta(), lastKeys_);
     Array names;
-    if (runQuery(pageQuery(Window::After, from, 1), names).empty()) {
+    if (probe(pageQuery(Window::After, from, 1), names).empty()) {
         lEof = Value(true);
         return false;
     }
@@ -601,12 +725,12 @@ bool TVxBrwPag::nextPage() {
 
 bool TVxBrwPag::previousPage() {
     if (number(nLimit()) <= 0 || atStart_) return false;
-    return !readPage(Window::Before, cDesde(), true, true).empty();
+    return !readPage(Window::Before, edgeKeys(cDesde(), firstKeys_), true, true).empty();
 }
 
 void TVxBrwPag::Top() {
     if (number(nLimit()) > 0)
-        readPage(Window::None, Value(), true, false);
+        readPage(Window::None, {}, true, false);
     else
         send(oBrw(), "GoTop");
 }
@@ -619,23 +743,24 @@ void TVxBrwPag::Skip(long long rows) {
     Array names;
     if (rows > 0) {
         if (paging && at >= count && count > 0) {
-            // The page moves on by one row when a row follows its last one.
-            if (runQuery(pageQuery(Window::After, cHasta(), 1), names).empty()) {
+            // The page moves on by one row when a row follows its last one; it stays the same page.
+            if (probe(pageQuery(Window::After, edgeKeys(cHasta(), lastKeys_), 1), names).empty()) {
                 lEof = Value(true);
                 return;
             }
-            readPage(Window::After, cDesde(), true, true);
+            const Value page = nPage();
+            readPage(Window::After, edgeKeys(cDesde(), firstKeys_), true, true);
+            nPage = page;
             return;
         }
         send(oBrw(), "GoDown");
         return;
     }
-    if (paging && at <= 1 && count > 0) {
-        Array before = runQuery(pageQuery(Window::Before, cDesde(), 1), names);
+    if (paging && at <= 1 && count > 0 && !atStart_) {
+        Array before = probe(pageQuery(Window::Before, edgeKeys(cDesde(), firstKeys_), 1), names);
         if (before.empty() || !before[0].isArray()) return;
         fieldNames_ = names;
-        const Value key = keyOf(before[0].array());
-        readPage(Window::From, key, true, false);
+        readPage(Window::From, rowKeys(before[0].array()), true, false);
         atStart_ = false;
         return;
     }
@@ -644,7 +769,7 @@ void TVxBrwPag::Skip(long long rows) {
 
 void TVxBrwPag::Bottom() {
     if (number(nLimit()) > 0) {
-        readPage(Window::Last, Value(), true, true);
+        readPage(Window::Last, {}, true, true);
         return;
     }
     send(oBrw(), "GoBottom");
@@ -660,7 +785,8 @@ void TVxBrwPag::Select() {
     if (!shown.isArray()) return;
     const Array row = storedRow(shown);
     Value key;
-    Text condition = textOf(cWhere()).trimmed();
+    // The condition, bracketed when it holds OR, so that the key conditions bind to all of it.
+    Text condition = bracketed(textOf(cWhere()).trimmed());
     bool first = true;
     for (const Text& field : items(textOf(cPrimary()))) {
         bool shownInColumn = false;

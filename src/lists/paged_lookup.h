@@ -96,10 +96,26 @@ public:
 
 private:
     enum class Window { None, After, Before, Last, From };
+    // One column of the order: the ordering columns, then the table's key when it is not among
+    // them, so that rows that share an ordering value still have one place between the pages.
+    struct SortKey {
+        xb::Text column;
+        bool descending = false;
+    };
+    std::vector<SortKey> sortKeys() const;
+    // The values of the sort keys in a row, as far as the row holds them.
+    std::vector<xb::Value> rowKeys(const xb::Array& row) const;
+    // The keys of a page's edge row when the member still holds its first value; otherwise the
+    // member's value alone (a script set it).
+    static std::vector<xb::Value> edgeKeys(const xb::Value& member, const std::vector<xb::Value>& kept);
+    // The key window: the rows after (or before) the given keys in the order of the sort keys.
+    xb::Text keyWindow(const std::vector<xb::Value>& keys, bool forward, bool inclusive) const;
     // The rows of one page under the filter, in key order; shown in the grid with refresh.
-    xb::Array readPage(Window window, const xb::Value& key, bool refresh, bool goBottom);
+    xb::Array readPage(Window window, const std::vector<xb::Value>& keys, bool refresh, bool goBottom);
     // The page query: the head, the filter with the key window, grouping, order and page size.
-    xb::Text pageQuery(Window window, const xb::Value& key, long long limit) const;
+    xb::Text pageQuery(Window window, const std::vector<xb::Value>& keys, long long limit) const;
+    // A look-ahead query of a row or two: it leaves the lookup's cursor, statement and files alone.
+    xb::Array probe(const xb::Text& sql, xb::Array& fieldNames) const;
     // The joins and the single WHERE of every condition, with the key condition given.
     xb::Text filterPart(const xb::Text& keyCondition) const;
     xb::Text joinTexts() const;
@@ -125,12 +141,16 @@ private:
     xb::Text fileName_;    // the BRW file's name without folder and extension
     xb::Array fieldNames_; // the query's fields, upper case
     xb::Value chosen_;
+    std::vector<xb::Value> firstKeys_, lastKeys_; // the sort keys of the page's first and last rows
     // Shown rows and the rows as read, by identity: the grid sorts the shown ones in place.
     std::vector<std::pair<xb::Value, xb::Value>> stored_;
 
     friend class PagedGrid;
     friend xb::Value runLookupDialog(TVxBrwPag& lookup);
 };
+
+// An order's fields without their directions ("a DESC, b" gives "a,b").
+xb::Text withoutDirections(const xb::Text& order);
 
 // The process-wide key that the last lookup chose; cleared when a lookup starts.
 xb::Value& lastChosenKey();

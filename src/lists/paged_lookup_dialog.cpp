@@ -272,7 +272,7 @@ Value runLookupDialog(TVxBrwPag& lookup) {
     }
     lookup.buildHead();
 
-    Array rows = lookup.readPage(TVxBrwPag::Window::None, Value(), false, false);
+    Array rows = lookup.readPage(TVxBrwPag::Window::None, {}, false, false);
     lookup.placeholder_ = rows.empty();
     if (rows.empty()) {
         const long long width = std::max<long long>(

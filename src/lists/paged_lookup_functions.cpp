@@ -174,8 +174,9 @@ Value vxBrwPag(Value file, Value get, ByRef value, Value primary, Value show, Va
     Ref<TVxBrwPag> hold(lookup);
     lookup->New(file, title, where.isText() ? where : Value(Text()), db, whereDef, join);
     if (!lookup->loaded()) return Value(false);
-    const Text key =
-        textOf(primary).trimmed().empty() ? textOf(lookup->cPrimary()).trimmed() : textOf(primary).trimmed();
+    // The caller names the field it wants back; without one, the lookup's order gives it.
+    if (!textOf(primary).trimmed().empty()) lookup->cPrimary = Value(withoutDirections(textOf(primary)));
+    const Text key = textOf(lookup->cPrimary()).trimmed();
     Value wanted = value.get();
     if (wanted.isNil() && get.isObject() && memberIs(get, "bSetGet"))
         wanted = send(get, "bSetGet").block()(Args());

@@ -410,9 +410,10 @@ Value editGetKeyDown(TXBrwColumn& c, long long key) {
     TXBrowse* g = c.grid();
     auto* editor = asWindow(c.oEditGet.value());
     if (!editor) {
-        // A paged lookup left its chosen key: it goes into the cell.
+        // A paged lookup left its chosen key, text or number as stored: it goes into the cell.
         Value chosen = cBrwPagGet.value();
-        if (chosen.isText() && !chosen.text().trimmed().empty()) {
+        const bool blank = chosen.isNil() || (chosen.isText() && chosen.text().trimmed().empty());
+        if (!blank) {
             cBrwPagGet.setValue(Value(Text()));
             c.VarPut(chosen, Value(false), Value());
             c.PostEdit(chosen, Value(true));

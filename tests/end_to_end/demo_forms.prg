@@ -80,6 +80,7 @@ RETURN NIL
 // it, the bar pages on, Enter chooses and fills the field; Esc in a second lookup leaves the field.
 FUNCTION Provinces(oFrame)
    LOCAL oCli := EJECUTAR("CLIENTES")
+   PRIVATE lUnusedShown
 
    PUMP()
    Press(77, oCli)
@@ -104,6 +105,16 @@ FUNCTION Provinces(oFrame)
    KEY(13)
    PUMP()
    CHECKEQ(AllTrim(oCli:oCLI_PROVIN:GetText()), "Nada", "Esc leaves the field as typed")
+   // A province no longer in use is none to choose: its name opens the lookup too.
+   oCli:oCLI_PROVIN:SelectAll()
+   TYPE("Extranjero (sin uso)")
+   oVx:oVxBrw := NIL
+   lUnusedShown := .F.
+   LATER({|| UnusedProvince()}, 30)
+   KEY(13)
+   PUMP()
+   CHECK(lUnusedShown, "a province out of use opens the lookup")
+   CHECKEQ(FOCUSED(), oCli:oCLI_PROVIN:hWnd, "and is not taken")
    BOXANSWER(6)
    CLICK(Button(oCli, "CANCEL"):hWnd, 20, 20)
    PUMP()
@@ -133,6 +144,15 @@ FUNCTION PickProvince(oFrame)
    KEY(40)
    SCREENSHOT(oLook:oDlg:hWnd, "demo_provincias_2.png")
    KEY(13)
+RETURN NIL
+
+FUNCTION UnusedProvince()
+   IF !LookupOpen()
+      LATER({|| UnusedProvince()}, 30)
+      RETURN NIL
+   ENDIF
+   lUnusedShown := .T.
+   KEY(27)
 RETURN NIL
 
 FUNCTION EscProvince()
