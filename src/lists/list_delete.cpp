@@ -24,10 +24,6 @@ using namespace xb;
 
 namespace {
 
-data::TTable* tableOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
-}
-
 // The names of a comma list, trimmed and upper case, without " DESC" or " ASC".
 std::vector<Text> fieldNames(const Text& list) {
     std::vector<Text> names;
@@ -99,7 +95,7 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
                     Value scriptName) {
     Ref<TVxLbx> self(this);
     Value me(this);
-    data::TTable* t = tableOf(oCursor());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
     if (!t) return false;
     const Text table = textIn(cTable()).trimmed();
 
@@ -178,7 +174,7 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
         // whose links cascade go with it.
         shown = "SELECT * FROM "_t + table + " WHERE " + condition + limit;
         Value row = data::call("OPENTABLE", {Value(shown), Value(true), oDb()});
-        data::TTable* read = tableOf(row);
+        data::TTable* read = objectAs<data::TTable>(row);
         if (!read || read->RecCount() == 0) {
             if (read) read->End(true);
             return false;
@@ -213,7 +209,7 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
     // The list read again, its totals with it; an empty list offers its NEW button, when the user
     // may include.
     Refresh(Value(false), Value());
-    t = tableOf(oCursor());
+    t = objectAs<data::TTable>(oCursor());
     if (t && t->RecCount() == 0) {
         if (auto* g = dynamic_cast<ui::TXBrowse*>(oBrw().object())) {
             g->nArrayAt = Value(0);

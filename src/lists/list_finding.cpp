@@ -28,14 +28,6 @@ namespace {
 
 Setting<Value> nRecord{"nRecord"}; // oVx:nRecord, the row a search found (0: none)
 
-data::TTable* tableOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
-}
-
-ui::TXBrowse* gridOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
-}
-
 TVxLbx* listIn(const Kept& kept) {
     return kept.empty() || !kept[0].isObject() ? nullptr : dynamic_cast<TVxLbx*>(kept[0].object());
 }
@@ -69,7 +61,7 @@ Target targetOf(const Value& get) {
 // GETVALUE: the value of a field in the cursor's current row; a field the cursor lacks is read
 // from its table, for the row that every other non-empty field of the current row matches.
 Value pickedValue(const Value& fieldArg, const Value& cursor, const Value& prefix) {
-    data::TTable* t = tableOf(cursor);
+    data::TTable* t = objectAs<data::TTable>(cursor);
     if (!t) return Value();
     const Text field = firstField(textIn(fieldArg));
     Value value;
@@ -116,8 +108,8 @@ bool cellHolds(const Value& cell, const Value& wanted) {
 bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Value value) {
     Ref<TVxLbx> self(this);
     Value me(this);
-    ui::TXBrowse* g = gridOf(oBrw());
-    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
     if (!action.isBlock()) action = keptBlock([](Args, const Kept&) { return Value(true); }, "{|| .T. }", {});
     oGet = get;
     if (!g || !t) return false;
@@ -259,8 +251,8 @@ bool TVxLbx::DbSeek(Value column, Value value, Value key) {
 bool TVxLbx::DbSeek2(Value column, Value value, Value) {
     Ref<TVxLbx> self(this);
     nRecord = Value(0);
-    data::TTable* t = tableOf(oCursor());
-    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     // The column's field: a grid column, its number in the grid, or a field's name.
     Text field;
     if (auto* c = column.isObject() ? dynamic_cast<ui::TXBrwColumn*>(column.object()) : nullptr)
@@ -330,8 +322,8 @@ bool TVxLbx::Locate(Value condition, Value next, ByRef record) {
     if (record.passed()) record.set(Value(0));
     if (condition.isBlock()) bFor = condition;
     const Value test = bFor();
-    data::TTable* t = tableOf(oCursor());
-    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     if (!test.isBlock() || !t || t->RecCount() == 0) return false;
     kit::showWaitCursor();
     SetMsg(Value(Text("Localizando Registro....")));
@@ -343,7 +335,7 @@ bool TVxLbx::Locate(Value condition, Value next, ByRef record) {
     for (long long r = onward ? from + 1 : from; r <= rows && !found; ++r) {
         t->GoTo(r);
         if (truthOf(evalBlock(test, {oCursor(), Value(r)}))) found = r;
-        t = tableOf(oCursor()); // the condition may have ended the list
+        t = objectAs<data::TTable>(oCursor()); // the condition may have ended the list
         if (!t) return false;
     }
     if (!found) {
@@ -366,8 +358,8 @@ bool TVxLbx::Locate(Value condition, Value next, ByRef record) {
 
 bool TVxLbx::FindMas() {
     Ref<TVxLbx> self(this);
-    data::TTable* t = tableOf(oCursor());
-    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     const Value wanted = uFind();
     if (!t || !g || truthOf(data::call("EMPTY", {wanted}))) return true;
     const long long rows = t->RecCount();
@@ -402,8 +394,8 @@ bool TVxLbx::FindMas() {
 // field that already is the order is chosen again.
 void TVxLbx::SetOrder(Value fieldArg) {
     Ref<TVxLbx> self(this);
-    data::TTable* t = tableOf(oCursor());
-    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     if (!t) return;
     Text field;
     if (fieldArg.isNumber()) {

@@ -24,14 +24,10 @@ using namespace xb;
 
 namespace {
 
-data::TTable* tableOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
-}
-
 // The value of a field in the current row of the cursor (or of the one that took its place);
 // NIL when there is none.
 Value cellOf(const Value& cursor, long long field) {
-    data::TTable* t = tableOf(liveCursor(cursor));
+    data::TTable* t = objectAs<data::TTable>(liveCursor(cursor));
     if (!t || t->RecCount() == 0 || field < 1) return Value();
     const long long at = std::clamp<long long>(t->Recno(), 1, t->RecCount());
     const Value row = t->rows()[static_cast<std::size_t>(at - 1)];
@@ -39,7 +35,7 @@ Value cellOf(const Value& cursor, long long field) {
 }
 
 Array columnOf(const Value& cursor, long long field) {
-    data::TTable* t = tableOf(cursor);
+    data::TTable* t = objectAs<data::TTable>(cursor);
     if (!t || field < 1) return Array{};
     const Array cols = t->columns();
     if (field > static_cast<long long>(cols.size())) return Array{};
@@ -50,11 +46,11 @@ Array columnOf(const Value& cursor, long long field) {
 } // namespace
 
 Value liveCursor(const Value& cursor) {
-    data::TTable* built = tableOf(cursor);
+    data::TTable* built = objectAs<data::TTable>(cursor);
     Value* by = built ? built->slot(runtime().symbol(kReplacedBy)) : nullptr;
     if (!by || !by->isObject()) return cursor;
     const Value live = memberOf(*by, "oCursor");
-    data::TTable* t = tableOf(live);
+    data::TTable* t = objectAs<data::TTable>(live);
     if (!t || t == built) return cursor;
     // On the row the grid is showing, as the first column's block puts the cursor it was built over.
     const long long at = numberOf(memberOf(memberOf(*by, "oBrw"), "nArrayAt"));
@@ -65,7 +61,7 @@ Value liveCursor(const Value& cursor) {
 // The display block of a column: numbers through the field's picture, logicals "Si"/"No", fields
 // with option texts through SAYOPTIONS, text as stored, the rest as text. `before` runs first.
 Value cursorBlock(const Value& cursor, long long field, const Value& before, const Value& list) {
-    data::TTable* t = tableOf(cursor);
+    data::TTable* t = objectAs<data::TTable>(cursor);
     const Array column = columnOf(cursor, field);
     const Text type = textIn(column.at1(data::colType)).trimmed().upper();
     const Value name = column.at1(data::colName);
@@ -194,7 +190,7 @@ namespace {
 Value genCursorBlock(Value cursor, long long field, Value before, Value list) {
     if (cursor.isObject() && dynamic_cast<data::TTabla*>(cursor.object()))
         return tableCursorBlock(cursor, field, before);
-    if (!tableOf(cursor)) return Value();
+    if (!objectAs<data::TTable>(cursor)) return Value();
     return cursorBlock(cursor, field, before, list);
 }
 
@@ -248,7 +244,7 @@ void bindListFunctions(Runtime& rt) {
         return optionColourBlock(cursor, grid, field, table, name, pane1, pane2);
     });
     rt.function("LBXGETCOLOR_OPC", [](Value cursor, long long field, Value table, Value name) {
-        data::TTable* t = tableOf(cursor);
+        data::TTable* t = objectAs<data::TTable>(cursor);
         if (!table.isText() && t) table = Value(t->cTable());
         if (!name.isText()) name = columnOf(cursor, field).at1(data::colName);
         return optionColour(cursor, field, table, name);

@@ -18,6 +18,7 @@
 #include "platform/xbase/setting.h"
 #include "script/script.h"
 #include "script/upcalls.h"
+#include "ui/values.h"
 #include "ui/xbrowse.h"
 
 namespace lists {
@@ -31,21 +32,11 @@ using forms::memberOf;
 using forms::send;
 using forms::setMemberOf;
 
+using ui::number;
+
 namespace {
 
 Setting<Value> cPathLbx{"cPathLbx"};
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-
-data::TTable* tableOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
-}
-
-ui::TXBrowse* gridOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
-}
 
 Text nameOf(const Value& v) {
     return textOf(v).trimmed().upper();
@@ -100,7 +91,7 @@ Value TQuickBrw::New(Value sql, Value name) {
 
     // The query, with its rows; one variable for each field.
     Value opened = data::openTable(cSql(), Value(true), Value(), Value(), Value(), Value(), Value(), Value());
-    data::TTable* table = tableOf(opened);
+    data::TTable* table = objectAs<data::TTable>(opened);
     if (!table || table->columns().empty()) {
         if (table) table->End(false);
         return Value();
@@ -132,7 +123,7 @@ Value TQuickBrw::New(Value sql, Value name) {
     // The window is made at its size, so that its status bar stands at its foot.
     const bool sized = width > 0 && height > 0;
     openWindow(caption, sized ? width : 0, sized ? height : 0);
-    ui::TXBrowse* grid = gridOf(oBrw());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     auto* window = dynamic_cast<ui::TWindow*>(oWnd().object());
     if (!grid || !window) return Value();
     if (top || left) {
@@ -157,8 +148,8 @@ Value TQuickBrw::New(Value sql, Value name) {
 // TITLE get one. Nothing is editable until a row is.
 void TQuickBrw::IniFields(Value) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table) return;
     const bool onlyTitled = setting("[FIELDS]").has_value();
     const Array columns = table->columns();
@@ -218,7 +209,7 @@ void TQuickBrw::Close() {
 // the editor's script; a block gets the editor. What is not a logical answers true.
 Value TQuickBrw::RunScr(Value hook) {
     Ref<Object> hold(this);
-    if (data::TTable* table = tableOf(oTable()); table && gridRow() >= 1 && !movingGrid)
+    if (data::TTable* table = objectAs<data::TTable>(oTable()); table && gridRow() >= 1 && !movingGrid)
         table->GoTo(gridRow());
     if (hook.isText() && hook.text().trimmed().empty()) return Value(true);
     if (hook.isNil()) return Value(true);
@@ -371,14 +362,14 @@ Value TQuickBrw::otherMessage(Symbol* message, Args args) {
 // ---- shared ----
 
 long long TQuickBrw::gridRow() const {
-    ui::TXBrowse* grid = gridOf(oBrw());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     const long long rows = static_cast<long long>(tableRows().size());
     if (!grid || rows == 0) return 0;
     return std::clamp(number(grid->nArrayAt.value(), 1), 1LL, rows);
 }
 
 Array TQuickBrw::tableRows() const {
-    data::TTable* table = tableOf(oTable());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     return table && table->aDataFill().isArray() ? table->aDataFill().array() : Array{};
 }
 
@@ -397,7 +388,7 @@ long long TQuickBrw::editTypeOf(const Value& column) const {
 }
 
 Array TQuickBrw::blankRow() const {
-    data::TTable* table = tableOf(oTable());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     Array row;
     if (!table) return row;
     for (const Value& c : table->columns()) {

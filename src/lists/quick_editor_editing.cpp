@@ -15,6 +15,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "ui/values.h"
 #include "ui/xbrowse.h"
 
 #include <algorithm>
@@ -29,21 +30,11 @@ using forms::keptBlock;
 using forms::memberOf;
 using forms::send;
 
+using ui::number;
+
 namespace {
 
 Setting<Value> oFocusAfterEdit{"oFocus"}; // the control that takes the focus when a cell edit ends
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-
-data::TTable* tableOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
-}
-
-ui::TXBrowse* gridOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
-}
 
 Text nameOf(const Value& v) {
     return textOf(v).trimmed().upper();
@@ -85,7 +76,7 @@ struct OwnMove {
 // ---- modes ----
 
 void TQuickBrw::setEditTypes(bool editing) {
-    ui::TXBrowse* grid = gridOf(oBrw());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     if (!grid) return;
     for (long long n = 1; n <= grid->columnCount(); ++n)
         if (ui::TXBrwColumn* column = grid->column(n)) {
@@ -98,7 +89,7 @@ void TQuickBrw::setEditTypes(bool editing) {
 }
 
 void TQuickBrw::toBrowsing() {
-    ui::TXBrowse* grid = gridOf(oBrw());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     nOption = Value(0LL);
     lAppend = Value(false);
     editedRow = 0;
@@ -122,8 +113,8 @@ void TQuickBrw::toBrowsing() {
 }
 
 void TQuickBrw::takeTableRows() {
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table) return;
     grid->aArrayData = table->aDataFill();
     // The rows keep the order the user sorted the grid in.
@@ -144,8 +135,8 @@ void TQuickBrw::takeTableRows() {
 
 void TQuickBrw::ActivateGets(Value) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table || gridRow() == 0) return;
     aRecord = Value(Array{});
     if (number(nOption()) != 1) {
@@ -178,8 +169,8 @@ void TQuickBrw::ActivateGets(Value) {
 
 bool TQuickBrw::Append(Value add) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table) return false;
     OwnMove own(movingGrid);
     nOption = Value(1LL);
@@ -205,7 +196,7 @@ bool TQuickBrw::Append(Value add) {
 // editable column follows, the row is saved.
 void TQuickBrw::CheckCol(Value columnValue, long long n) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     if (!grid) return;
     withFieldsPublished([&] {
         for (long long i = 1; i <= grid->columnCount(); ++i) {
@@ -254,8 +245,8 @@ bool TQuickBrw::RunScrCol(Value, Value, Value column, Value, Value, Value) {
 // runs the SAVE hook and reloads the rows.
 bool TQuickBrw::Save(Value) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     const long long option = number(nOption());
     if (!grid || !table || option == 0 || editedRow < 1 ||
         editedRow > static_cast<long long>(tableRows().size()))
@@ -320,8 +311,8 @@ bool TQuickBrw::Save(Value) {
 
 bool TQuickBrw::Cancel(Value quietArg) {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     const long long option = number(nOption());
     if (!grid || !table || option == 0) return true;
     const bool quiet = data::isTrue(quietArg);
@@ -363,8 +354,8 @@ bool TQuickBrw::Cancel(Value quietArg) {
 void TQuickBrw::Move() {
     Ref<Object> hold(this);
     if (movingGrid) return;
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table || gridRow() == 0) return;
     const long long option = number(nOption());
     const long long reached = gridRow();
@@ -394,8 +385,8 @@ void TQuickBrw::Move() {
 // the server refused runs no DELETE hook and leaves the rows as they are.
 bool TQuickBrw::Delete() {
     Ref<Object> hold(this);
-    ui::TXBrowse* grid = gridOf(oBrw());
-    data::TTable* table = tableOf(oTable());
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!grid || !table) return false;
     if (number(nOption()) == 1) { // the row being appended is not on the server yet
         Cancel(Value(true));
@@ -461,7 +452,7 @@ bool TQuickBrw::Delete() {
 
 bool TQuickBrw::keyNamesOneRow(const Text& condition, const Value& key, const Text& doing,
                                const Text& title) {
-    data::TTable* table = tableOf(oTable());
+    data::TTable* table = objectAs<data::TTable>(oTable());
     if (!presumedKey || !table) return true;
     Text where = condition.trimmed();
     if (where.upper().startsWith("WHERE ")) where = where.substr(6).trimmed();
@@ -486,7 +477,7 @@ void TQuickBrw::reportRefusedCommit(bool appending) {
 // into the editor's variable, and the editor checks the columns; the first column does not let
 // an unfinished edit go.
 Value quickEditorPostEdit(Value gridValue, Value editorValue, Value nArg, Value fieldArg) {
-    ui::TXBrowse* grid = gridOf(gridValue);
+    ui::TXBrowse* grid = objectAs<ui::TXBrowse>(gridValue);
     auto* editor = editorValue.isObject() ? dynamic_cast<TQuickBrw*>(editorValue.object()) : nullptr;
     const long long n = number(nArg);
     ui::TXBrwColumn* column = grid ? grid->column(n) : nullptr;

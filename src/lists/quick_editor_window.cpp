@@ -14,6 +14,7 @@
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
 #include "script/upcalls.h"
+#include "ui/values.h"
 #include "ui/xbrowse.h"
 
 #include <algorithm>
@@ -31,22 +32,12 @@ using forms::send;
 using forms::sendIf;
 using forms::setMemberOf;
 
+using ui::number;
+
 namespace {
 
 Setting<Value> barWidth{"nBar_nWidth"};
 Setting<Value> barHeight{"nBar_nHight"};
-
-long long number(const Value& v, long long fallback = 0) {
-    return v.isNumber() ? v.integer() : fallback;
-}
-
-ui::TXBrowse* gridOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
-}
-
-ui::TWindow* windowOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<ui::TWindow*>(v.object()) : nullptr;
-}
 
 TQuickBrw* editorOf(const Value& v) {
     return v.isObject() ? dynamic_cast<TQuickBrw*>(v.object()) : nullptr;
@@ -76,14 +67,14 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
                 {Value(0LL), Value(0LL), Value(height > 0 ? height : 420LL), Value(width > 0 ? width : 640LL),
                  Value(title), frame, icon, Value(), Value(), Value(false), Value(false), Value(true),
                  Value(true)});
-    ui::TWindow* window = windowOf(oWnd());
+    ui::TWindow* window = objectAs<ui::TWindow>(oWnd());
     if (!window) return;
     oMsgBar = send(call("TMSGBAR"), "New",
                    {oWnd(), Value(title), Value(), Value(), Value(), Value(), Value(), Value(), oFont()});
 
     Value grid = send(call("TXBROWSE"), "New", {oWnd()});
     oBrw = grid;
-    ui::TXBrowse* g = gridOf(grid);
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(grid);
     if (!g) return;
     g->nColDividerStyle = Value(1LL);
     g->nRowDividerStyle = Value(1LL);
@@ -128,7 +119,7 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
     window->bValid = keptBlock(
         [](Args, const Kept& kept) {
             if (auto* e = editorOf(kept[0])) {
-                if (auto* gr = gridOf(e->oBrw()))
+                if (auto* gr = objectAs<ui::TXBrowse>(e->oBrw()))
                     for (long long n = 1; n <= gr->columnCount(); ++n)
                         if (ui::TXBrwColumn* c = gr->column(n)) c->KillGet();
                 if (auto* t = dynamic_cast<data::TTable*>(e->oTable().object())) t->End(false);
@@ -149,7 +140,7 @@ Value TQuickBrw::SetBar(Value window, ByRef barOut) {
 // Each column as wide as its field's length (up to 30 characters) and its title with the sort mark
 // beside it, so that no row's value and no header is cut.
 void TQuickBrw::fitColumns() {
-    ui::TXBrowse* g = gridOf(oBrw());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = dynamic_cast<data::TTable*>(oTable().object());
     if (!g || !table) return;
     const Array columns = table->columns();
@@ -237,14 +228,14 @@ void TQuickBrw::CheckBtn() {
     Ref<Object> hold(this);
     if (!aBtns().isArray() || aBtns().array().empty()) return;
     const Array buttons = aBtns().array();
-    ui::TWindow* first = windowOf(buttons[0]);
+    ui::TWindow* first = objectAs<ui::TWindow>(buttons[0]);
     if (!first) return;
     const long long top = first->nTop(), width = first->nRight() - first->nLeft() + 1,
                     height = first->nBottom() - first->nTop() + 1;
     if (barLeft < 0) barLeft = first->nLeft();
     long long left = barLeft;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        ui::TWindow* button = windowOf(buttons[i]);
+        ui::TWindow* button = objectAs<ui::TWindow>(buttons[i]);
         if (!button) continue;
         const Value when = i < aBtnWhen().array().size() ? aBtnWhen().array()[i].array().at1(1) : Value();
         const bool shown =
@@ -322,7 +313,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
             "{|| MsgAlert( 'Implantar SetRequest()' ) }", {});
     }
     bExport = action;
-    if (ui::TXBrowse* g = gridOf(oBrw())) {
+    if (ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw())) {
         g->bLDblClick = action;
         if (number(nOption()) == 0) g->bSelect = action;
     }
@@ -331,7 +322,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
 // The editor's items of its window's system menu.
 Value quickEditorSystemMenu(Value window, Value editorValue) {
     TQuickBrw* editor = editorOf(editorValue);
-    if (!editor || !windowOf(window)) return Value();
+    if (!editor || !objectAs<ui::TWindow>(window)) return Value();
     const Text file = textOf(editor->cFileIni());
     auto item = [](const Text& prompt, const Value& editorValue, std::function<void(const Value&)> action) {
         call("MENUADDITEM", {Value(prompt), Value(), Value(), Value(true),

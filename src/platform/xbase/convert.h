@@ -19,7 +19,9 @@ namespace xb {
 [[noreturn]] void typeError(const Text& what, const char* expected, const Value& got);
 
 // The text a value holds (through a reference), or "" for a value of any other type.
-inline Text textOf(const Value& v) { return v.deref().isText() ? v.deref().text() : Text(); }
+inline Text textOf(const Value& v) {
+    return v.deref().isText() ? v.deref().text() : Text();
+}
 
 // A number with its display width and decimals, for results that must keep them.
 struct Number {
@@ -45,7 +47,8 @@ template <> struct Convert<bool> {
 };
 
 template <class T>
-struct Convert<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>>> {
+struct Convert<
+    T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>>> {
     static constexpr const char* expected = "numeric";
     static bool accepts(const Value& v) { return v.isNil() || v.isNumber(); }
     static T from(const Value& v) {
@@ -111,12 +114,19 @@ template <class T> struct Convert<T*, std::enable_if_t<std::is_base_of_v<Object,
     static bool accepts(const Value& v) {
         if (v.isNil()) return true;
         if (!v.isObject()) return false;
-        if constexpr (std::is_same_v<T, Object>) return true;
-        else return dynamic_cast<T*>(v.object()) != nullptr;
+        if constexpr (std::is_same_v<T, Object>)
+            return true;
+        else
+            return dynamic_cast<T*>(v.object()) != nullptr;
     }
     static T* from(const Value& v) { return v.isObject() ? dynamic_cast<T*>(v.object()) : nullptr; }
     static Value to(T* o) { return Value(static_cast<Object*>(o)); }
 };
+
+// The object a value holds as a T; null for NIL, another type or an object of another class.
+template <class T> T* objectAs(const Value& v) {
+    return v.isObject() ? dynamic_cast<T*>(v.object()) : nullptr;
+}
 
 template <class T> struct Convert<Ref<T>, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static constexpr const char* expected = "object";
