@@ -425,6 +425,7 @@ Value TVxLbx::Refresh(Value, Value key) {
     if (closed_ || !windowAlive(oWnd()) || !t || !g) return Value(false);
     const long long before = numberOf(g->nArrayAt.value(), 1);
     t->Reload();
+    followQueryOrder();
     const long long rows = t->RecCount();
     long long at = std::min(before, rows);
     if (!key.isNil() && rows > 1 && !textIn(cPrimary()).trimmed().empty())

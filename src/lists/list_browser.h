@@ -192,6 +192,9 @@ private:
     void refreshButtons();
     // The cursor's rows shown again, the totals with them.
     void showRows();
+    // The order, its direction and the headers' marks as the query's ORDER BY gives them, for
+    // rows just read from the server (list_finding.cpp).
+    void followQueryOrder();
     void showTotals();
 };
 
