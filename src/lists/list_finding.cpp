@@ -424,13 +424,16 @@ long long bitmapNumber(const ui::TXBrwColumn& c, std::int64_t bitmap) {
 
 // The headers show which column the rows are sorted by, and which way, with the grid's own sort
 // marks: the sorted column's cOrder is "A" or "D", the others' empty.
-void markSorted(ui::TXBrowse& g, const Text& field, bool descending) {
+void markSorted(ui::TXBrowse& g, data::TTable& t, const Text& field, bool descending) {
     g.makeDrawingResources();
     const std::int64_t up = numberOf(g.hBmpSortAsc.value()), down = numberOf(g.hBmpSortDes.value());
     for (long long i = 1; i <= g.columnCount(); ++i) {
         ui::TXBrwColumn* c = g.column(i);
         if (!c) continue;
-        const bool sorted = !field.empty() && textIn(c->cField.value()).trimmed().upper() == field;
+        // A column shows the field of its number, whatever name its definition gives it.
+        const long long fieldNo = numberOf(c->nColArray.value());
+        const bool sorted =
+            !field.empty() && fieldNo > 0 && textIn(t.FieldName(fieldNo)).trimmed().upper() == field;
         c->cOrder = Value(Text(sorted ? (descending ? "D" : "A") : ""));
         long long upAt = bitmapNumber(*c, up), downAt = bitmapNumber(*c, down);
         if (!sorted) {
@@ -459,7 +462,9 @@ void TVxLbx::followQueryOrder() {
     const Text orderBy = textIn(cOrderBy());
     cOrder = cOrderBy();
     lDesc = Value(orderDescending(orderBy));
-    if (ui::TXBrowse* g = gridOf(oBrw())) markSorted(*g, orderField(orderBy), truthOf(lDesc()));
+    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = tableOf(oCursor());
+    if (g && t) markSorted(*g, *t, orderField(orderBy), truthOf(lDesc()));
 }
 
 // The field of that number becomes the order: ascending, and the other way round each time the
@@ -486,7 +491,7 @@ void TVxLbx::SetOrder(Value fieldArg) {
     lDesc = Value(descending);
     cOrder = Value(field);
     if (!g) return;
-    markSorted(*g, field, descending);
+    markSorted(*g, *t, field, descending);
     g->aArrayData = Value(t->rows().shallowCopy());
     g->KeyDown(36, 0); // Home
     g->Refresh(Value(true));
