@@ -193,8 +193,9 @@ private:
     // The cursor's rows shown again, the totals with them.
     void showRows();
     // The order, its direction and the headers' marks as the query's ORDER BY gives them, for
-    // rows just read from the server (list_finding.cpp).
+    // rows just read from the server; the marks' bitmaps put in every column (list_finding.cpp).
     void followQueryOrder();
+    void addSortMarks();
     void showTotals();
 };
 

@@ -423,7 +423,8 @@ long long bitmapNumber(const ui::TXBrwColumn& c, std::int64_t bitmap) {
 }
 
 // The headers show which column the rows are sorted by, and which way, with the grid's own sort
-// marks: the sorted column's cOrder is "A" or "D", the others' empty.
+// marks (which every column holds after its own bitmaps): the sorted column's cOrder is "A" or
+// "D", the others' empty.
 void markSorted(ui::TXBrowse& g, data::TTable& t, const Text& field, bool descending) {
     g.makeDrawingResources();
     const std::int64_t up = numberOf(g.hBmpSortAsc.value()), down = numberOf(g.hBmpSortDes.value());
@@ -435,26 +436,31 @@ void markSorted(ui::TXBrowse& g, data::TTable& t, const Text& field, bool descen
         const bool sorted =
             !field.empty() && fieldNo > 0 && textIn(t.FieldName(fieldNo)).trimmed().upper() == field;
         c->cOrder = Value(Text(sorted ? (descending ? "D" : "A") : ""));
-        long long upAt = bitmapNumber(*c, up), downAt = bitmapNumber(*c, down);
-        if (!sorted) {
-            const long long shown = numberOf(c->nHeadBmpNo.value());
-            if (shown > 0 && (shown == upAt || shown == downAt)) c->nHeadBmpNo = Value(0LL);
-            continue;
+        const long long upAt = bitmapNumber(*c, up), downAt = bitmapNumber(*c, down);
+        if (sorted && upAt && downAt) {
+            c->nHeadBmpNo = Value(descending ? downAt : upAt);
+        } else if (const long long shown = numberOf(c->nHeadBmpNo.value());
+                   shown > 0 && (shown == upAt || shown == downAt)) {
+            c->nHeadBmpNo = Value(0LL);
         }
-        if (!upAt) {
-            c->AddBmpHandle(Value(static_cast<long long>(up)));
-            upAt = bitmapNumber(*c, up);
-        }
-        if (!downAt) {
-            c->AddBmpHandle(Value(static_cast<long long>(down)));
-            downAt = bitmapNumber(*c, down);
-        }
-        if (c->nHeadBmpAlign.value().isNil()) c->nHeadBmpAlign = Value(1LL); // the mark at the right
-        c->nHeadBmpNo = Value(descending ? downAt : upAt);
     }
 }
 
 } // namespace
+
+// Each column holds the grid's sort marks after its own bitmaps, before the grid sizes the columns,
+// so that a header keeps room for the mark it may show.
+void TVxLbx::addSortMarks() {
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (!g) return;
+    g->makeDrawingResources();
+    for (long long i = 1; i <= g->columnCount(); ++i)
+        if (ui::TXBrwColumn* c = g->column(i)) {
+            for (const Value& mark : {g->hBmpSortAsc.value(), g->hBmpSortDes.value()})
+                if (!bitmapNumber(*c, numberOf(mark))) c->AddBmpHandle(mark);
+            if (c->nHeadBmpAlign.value().isNil()) c->nHeadBmpAlign = Value(1LL); // the mark at the right
+        }
+}
 
 // The rows came back from the server in the query's own order: the list's order is that one again,
 // and so are the headers' marks, so that the next header click starts from what the rows show.

@@ -417,6 +417,7 @@ void TVxLbx::buildColumns() {
     }
     aColEdit = Value(colEdit);
     aDataEmpty = Value(emptyRow);
+    addSortMarks();
 }
 
 // An empty list starts with its NEW button's action, when the user may include; the bar's
