@@ -125,11 +125,7 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
 
     // A missing layout is copied from the installation's source folder, else fetched.
     const Text file = textOf(cFile()).trimmed();
-    const Text source = textOf(vx::cFileSource.get()).trimmed();
-    if (!file.empty() && !fileThere(file) && !source.empty() && fileThere(source + file)) {
-        call("COPYFILE", {Value(source + file), Value(file)});
-        script::runInstallationScript("VXSCRIMPORT", {Value(file)});
-    }
+    script::copyFromSourceFolder(file);
     vx::cHelpRtf = Value(Text());
     const bool packed = script::packedStoreOn();
     if (!packed && !file.empty() && !fileThere(file) && isTrue(lFileEdt())) {

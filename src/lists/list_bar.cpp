@@ -134,6 +134,14 @@ bool TVxLbx::buttonAllowed(long long button) {
     return truthOf(RunAction(Value(button), option, Value(false)), true);
 }
 
+bool TVxLbx::buttonOnBar(long long button) {
+    if (!aBtns().isArray() || button < 1 || button > static_cast<long long>(aBtns().array().size()))
+        return false;
+    const Value control = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bControl);
+    auto* w = control.isObject() ? dynamic_cast<ui::TWindow*>(control.object()) : nullptr;
+    return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
+}
+
 Value TVxLbx::SetBar(Value window, ByRef barRef, Value grid) {
     Ref<TVxLbx> self(this);
     Value me(this);
@@ -327,13 +335,8 @@ bool TVxLbx::RunKey(Value keyArg) {
     }
     // A key stands for its button as the bar shows it: a button the bar has off (an empty list's,
     // for one) does nothing.
-    auto barHasOn = [this](long long button) {
-        const Value control = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bControl);
-        auto* w = control.isObject() ? dynamic_cast<ui::TWindow*>(control.object()) : nullptr;
-        return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
-    };
-    auto runIfAllowed = [this, &barHasOn](long long button) {
-        if (button <= 0 || !barHasOn(button) || !buttonAllowed(button)) return;
+    auto runIfAllowed = [this](long long button) {
+        if (button <= 0 || !buttonRunnable(button)) return;
         const Value option = aBtns().array()[static_cast<std::size_t>(button - 1)].array().at1(bOption);
         RunAction(Value(button), option, Value(true));
     };
@@ -341,7 +344,7 @@ bool TVxLbx::RunKey(Value keyArg) {
     case 'B':
     case 'b':
         // The find button runs whenever the bar has it on: finding changes nothing.
-        if (const long long find = findButton(); find > 0 && barHasOn(find))
+        if (const long long find = findButton(); find > 0 && buttonOnBar(find))
             RunAction(Value(find), aBtns().array()[static_cast<std::size_t>(find - 1)].array().at1(bOption),
                       Value(true));
         break;
@@ -422,6 +425,7 @@ Value TVxLbx::Refresh(Value, Value key) {
     if (closed_ || !windowAlive(oWnd()) || !t || !g) return Value(false);
     const long long before = numberOf(g->nArrayAt.value(), 1);
     t->Reload();
+    followQueryOrder();
     const long long rows = t->RecCount();
     long long at = std::min(before, rows);
     if (!key.isNil() && rows > 1 && !textIn(cPrimary()).trimmed().empty())

@@ -527,6 +527,7 @@ Value TVxLbx::New(Value file, Value title, Value where, Value page, Value fieldF
     data::call("VXWRITE", {cFileSql(), Value(sql)});
     lSqlOk = Value(true);
     buildWindow();
+    followQueryOrder();
     return me;
 }
 
@@ -651,6 +652,7 @@ bool TVxLbx::LbxChange() {
 void TVxLbx::Reload() {
     if (data::TTable* t = tableOf(oCursor())) {
         t->Reload();
+        followQueryOrder();
         showRows();
     }
 }

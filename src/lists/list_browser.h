@@ -157,8 +157,12 @@ public:
     void leaveOpenLists();
     // A list that did not open: out of the open lists, its cursor ended, no window left.
     void discard();
-    // Whether the button's enabling block allows it now; the number of the first button of a type.
+    // Whether the button's enabling block allows it now; whether the bar has the button on (a
+    // button not on the bar counts as on); whether both hold, as they must for a key or a double
+    // click to run it; the number of the first button of a type.
     bool buttonAllowed(long long button);
+    bool buttonOnBar(long long button);
+    bool buttonRunnable(long long button) { return buttonOnBar(button) && buttonAllowed(button); }
     long long buttonOfType(std::string_view type);
     long long findButton();
 
@@ -188,6 +192,10 @@ private:
     void refreshButtons();
     // The cursor's rows shown again, the totals with them.
     void showRows();
+    // The order, its direction and the headers' marks as the query's ORDER BY gives them, for
+    // rows just read from the server; the marks' bitmaps put in every column (list_finding.cpp).
+    void followQueryOrder();
+    void addSortMarks();
     void showTotals();
 };
 

@@ -7,7 +7,6 @@
 #include "lists/list_definition.h"
 #include "lists/list_module.h"
 #include "lists/settings.h"
-#include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -36,14 +35,7 @@ Text pathOf(Text name) {
 
 // A missing file: from the source folder, else from the service server, else reported.
 void fetchMissing(const Text& file) {
-    const Text source = textIn(vx::cFileSource.get()).trimmed();
-    if (!source.empty() && fileThere(source + file)) {
-        const auto bytes = host::readWholeFile((source + file).view());
-        const Text folder = folderOf(file);
-        if (!folder.empty() && !host::folderExists(folder.view())) host::makeFolder(folder.view());
-        if (bytes && host::replaceFile(file.view(), *bytes) == 0)
-            script::runInstallationScript("VXSCRIMPORT", {Value(file)});
-    }
+    script::copyFromSourceFolder(file);
     if (script::packedStoreOn() || fileThere(file)) return;
     script::runInstallationScript(
         "VXDIRAPLDOWN", {Value(withoutFolder(file)), Value(folderOf(file)), Value(false), Value(true)});

@@ -42,6 +42,20 @@ Text firstField(const Text& list) {
     return name;
 }
 
+// The first name of an ORDER BY list as a column names it: without its table, upper case.
+Text orderField(const Text& list) {
+    Text name = firstField(list);
+    if (std::size_t dot = name.rfind("."); dot != Text::npos) name = name.substr(dot + 1).trimmed();
+    return name;
+}
+
+// Whether the first name of an ORDER BY list sorts downwards.
+bool orderDescending(const Text& list) {
+    Text first = list;
+    if (std::size_t comma = first.find(","); comma != Text::npos) first = first.substr(0, comma);
+    return first.trimmed().upper().endsWith(" DESC");
+}
+
 Text upperText(const Value& v) {
     return (v.isText() ? v.text() : core::asText(v)).trimmed().upper();
 }
@@ -276,7 +290,7 @@ bool TVxLbx::DbSeek2(Value column, Value value, Value) {
     const Array rows = t->rows();
     auto cell = [&](std::size_t r) { return rows[r].array().at1(static_cast<std::size_t>(at)); };
     long long found = 0;
-    if (value.isText() && textField && firstField(textIn(cOrder())) != field) {
+    if (value.isText() && textField && orderField(textIn(cOrder())) != field) {
         // Begins with, else contains; then once more one character shorter.
         Text sought = value.text().trimmed().upper();
         for (int round = 0; round < 2 && !found && !sought.empty(); ++round) {
@@ -390,6 +404,67 @@ bool TVxLbx::FindMas() {
 
 // ---- sorting ----
 
+namespace {
+
+// The number of the bitmap the column holds, 0 when none.
+long long bitmapNumber(const ui::TXBrwColumn& c, std::int64_t bitmap) {
+    if (!bitmap || !c.aBitmaps.value().isArray()) return 0;
+    for (long long n = 1; n <= static_cast<long long>(c.aBitmaps.value().array().size()); ++n)
+        if (c.bitmapAt(n) == bitmap) return n;
+    return 0;
+}
+
+// The headers show which column the rows are sorted by, and which way, with the grid's own sort
+// marks (which every column holds after its own bitmaps): the sorted column's cOrder is "A" or
+// "D", the others' empty.
+void markSorted(ui::TXBrowse& g, data::TTable& t, const Text& field, bool descending) {
+    g.makeDrawingResources();
+    const std::int64_t up = numberOf(g.hBmpSortAsc.value()), down = numberOf(g.hBmpSortDes.value());
+    for (long long i = 1; i <= g.columnCount(); ++i) {
+        ui::TXBrwColumn* c = g.column(i);
+        if (!c) continue;
+        // A column shows the field of its number, whatever name its definition gives it.
+        const long long fieldNo = numberOf(c->nColArray.value());
+        const bool sorted =
+            !field.empty() && fieldNo > 0 && textIn(t.FieldName(fieldNo)).trimmed().upper() == field;
+        c->cOrder = Value(Text(sorted ? (descending ? "D" : "A") : ""));
+        const long long upAt = bitmapNumber(*c, up), downAt = bitmapNumber(*c, down);
+        if (sorted && upAt && downAt) {
+            c->nHeadBmpNo = Value(descending ? downAt : upAt);
+        } else if (const long long shown = numberOf(c->nHeadBmpNo.value());
+                   shown > 0 && (shown == upAt || shown == downAt)) {
+            c->nHeadBmpNo = Value(0LL);
+        }
+    }
+}
+
+} // namespace
+
+// Each column holds the grid's sort marks after its own bitmaps, before the grid sizes the columns,
+// so that a header keeps room for the mark it may show.
+void TVxLbx::addSortMarks() {
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (!g) return;
+    g->makeDrawingResources();
+    for (long long i = 1; i <= g->columnCount(); ++i)
+        if (ui::TXBrwColumn* c = g->column(i)) {
+            for (const Value& mark : {g->hBmpSortAsc.value(), g->hBmpSortDes.value()})
+                if (!bitmapNumber(*c, numberOf(mark))) c->AddBmpHandle(mark);
+            if (c->nHeadBmpAlign.value().isNil()) c->nHeadBmpAlign = Value(1LL); // the mark at the right
+        }
+}
+
+// The rows came back from the server in the query's own order: the list's order is that one again,
+// and so are the headers' marks, so that the next header click starts from what the rows show.
+void TVxLbx::followQueryOrder() {
+    const Text orderBy = textIn(cOrderBy());
+    cOrder = cOrderBy();
+    lDesc = Value(orderDescending(orderBy));
+    ui::TXBrowse* g = gridOf(oBrw());
+    data::TTable* t = tableOf(oCursor());
+    if (g && t) markSorted(*g, *t, orderField(orderBy), truthOf(lDesc()));
+}
+
 // The field of that number becomes the order: ascending, and the other way round each time the
 // field that already is the order is chosen again.
 void TVxLbx::SetOrder(Value fieldArg) {
@@ -409,11 +484,12 @@ void TVxLbx::SetOrder(Value fieldArg) {
     if (k && k->name().upper().find("MY") != Text::npos &&
         !truthOf(data::call("ISFIELD", {cTable(), Value(field)})))
         return;
-    const bool descending = firstField(textIn(cOrder())) == field ? !truthOf(lDesc()) : false;
+    const bool descending = orderField(textIn(cOrder())) == field ? !truthOf(lDesc()) : false;
     t->Sort(Value(field), descending);
     lDesc = Value(descending);
     cOrder = Value(field);
     if (!g) return;
+    markSorted(*g, *t, field, descending);
     g->aArrayData = Value(t->rows().shallowCopy());
     g->KeyDown(36, 0); // Home
     g->Refresh(Value(true));

@@ -210,7 +210,7 @@ void TVxLbx::buildWindow() {
     whenEmpty();
 
     // The double click: the OPEN button's action (or BTNDBLCLIC's button's), each time only when
-    // that button's enabling block, the user's right, allows it.
+    // the bar has that button on and its enabling block, the user's right, allows it, as for keys.
     long long button = buttonOfType("OPEN");
     if (numberOf(nBtnDblClic()) > 0) button = numberOf(nBtnDblClic());
     if (button > 0 && aBtns().isArray() && button <= static_cast<long long>(aBtns().array().size())) {
@@ -219,7 +219,7 @@ void TVxLbx::buildWindow() {
         bLDblClick =
             listBlock(this, "{|| If( oLbx:RunAction( n, nOpt, .F. ), oLbx:RunAction( n, nOpt, .T. ), ) }",
                       [button, option](TVxLbx& l, Args, const Kept&) {
-                          if (!l.buttonAllowed(button)) return Value();
+                          if (!l.buttonRunnable(button)) return Value();
                           return l.RunAction(Value(button), Value(option), Value(true));
                       });
     }
@@ -417,6 +417,7 @@ void TVxLbx::buildColumns() {
     }
     aColEdit = Value(colEdit);
     aDataEmpty = Value(emptyRow);
+    addSortMarks();
 }
 
 // An empty list starts with its NEW button's action, when the user may include; the bar's

@@ -28,6 +28,11 @@ bool installationScriptFound(const Text& name);
 // on disk or in the packed store); NIL otherwise.
 Value runInstallationScript(const Text& name, std::vector<Value> args);
 
+// A file missing from the installation but held by its source folder (oVx:cFileSource, the same
+// relative path under it) is copied in, its folders made, and the script VXSCRIMPORT runs with
+// it; true when it was copied.
+bool copyFromSourceFolder(const Text& file);
+
 // COMPILA_SCR: compiles the script's source (file, else its VXPROGRA row) and replaces its text
 // form; nullptr, with oVx:cScriptErr set, when there is no source or it does not compile.
 Ref<TScript> rebuildFromSource(const Text& name);

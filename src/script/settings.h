@@ -42,6 +42,7 @@ inline xb::Setting<xb::Value> oScript{"oScript"};               // the script be
 inline xb::Setting<xb::Value> cScriptErr{"cScriptErr"};         // text of the last script error
 inline xb::Setting<xb::Value> lTracerIni{"lTracerIni"};         // each run inside a progress message
 inline xb::Setting<xb::Value> cFileSourceZxb{"cFileSourceZxb"}; // folder to copy missing forms from
+inline xb::Setting<xb::Value> cFileSource{"cFileSource"};       // folder to copy missing files from
 inline xb::Setting<xb::Value> lScrAppend{"lScrAppend"};         // put found sources into VXPROGRA
 inline xb::Setting<xb::Value> cVxProgra{"cVxProgra"};           // the script table in use
 inline xb::Setting<xb::Value> cIp{"cIp"};                       // set: missing sources from VXPROGRA

@@ -5,8 +5,10 @@
 # few places that no key reaches are named once, below, in the main window's coordinates.
 #   drive.sh PROGRAM LAY-OUT-DEMO SERVER-SCRIPT SCREENSHOTS
 # It checks that a cold start runs the installation's scripts in order, a wrong password keeps
-# the login form and a cancel ends the program, a menu opens the customer form and a customer
-# typed there is in MariaDB, the exit clears OPE_ACTIVO and ends with 0, the restricted user
+# the login form and a cancel ends the program, the customer list opened from the menu modifies
+# its second customer through the form with a change the list then shows, and closes by Esc, a
+# menu opens the customer form and a customer typed there is in MariaDB, the exit clears
+# OPE_ACTIVO and ends with 0, the restricted user
 # cannot run a forbidden menu entry, a failing menu action shows its alert and leaves the menus
 # and the timers working, and an unreachable server is said, not waited for. Every step leaves a
 # screenshot in SCREENSHOTS; a failing one leaves one named for it.
@@ -84,6 +86,21 @@ for name in INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VAL
         "$extra" "RETURN EJECUTAR(\"${name}_DEMO\", a, b, c)" >"$inst/SCRIPT/$name.SCR"
 done
 sql "INSERT INTO vxconfig.VXMENU VALUES ('00', 'M', '02', 'M002', 'Prueba de fallo', '', 'NOEXISTE(1)', '', 'N', '', 0)"
+# A list tells what it does through the scripts it runs, which the demo does not have: its opening
+# in TEMP/LISTA.TXT, with its closing appended; the code and name that its grid shows on the
+# current row, whenever that changes or the rows are read again, in TEMP/FILA.TXT. An edit form
+# tells its table and the customer it was made on, in TEMP/FORMA.TXT.
+printf '%s\r\n' "FUNCTION LBXINIRUN(oLbx)" "   MemoWrit(\"TEMP\\LISTA.TXT\", \"abierta \" + oLbx:cTable)" \
+    "RETURN .T." >"$inst/SCRIPT/LBXINIRUN.SCR"
+printf '%s\r\n' "FUNCTION LBXSAVEPAR(oLbx)" \
+    "   MemoWrit(\"TEMP\\LISTA.TXT\", MemoRead(\"TEMP\\LISTA.TXT\") + \" cerrada\")" "RETURN .T." \
+    >"$inst/SCRIPT/LBXSAVEPAR.SCR"
+printf '%s\r\n' "FUNCTION LBXCHANGE(oLbx)" "   LOCAL aCols := oLbx:oBrw:aCols" \
+    "   MemoWrit(\"TEMP\\FILA.TXT\", AllTrim(Eval(aCols[1]:bStrData)) + \"|\" + AllTrim(Eval(aCols[2]:bStrData)))" \
+    "RETURN .T." >"$inst/SCRIPT/LBXCHANGE.SCR"
+printf '%s\r\n' "FUNCTION FRMSETDEFAULT(oForm)" \
+    "   MemoWrit(\"TEMP\\FORMA.TXT\", oForm:cTable + ' ' + IIf(oForm:cTable == 'CLIENTES', oForm:CLI_CODIGO, ''))" "RETURN .T." \
+    >"$inst/SCRIPT/FRMSETDEFAULT.SCR"
 
 # dark X Y WIDTH HEIGHT: how many dark pixels the screen shows in that rectangle. An enabled
 # item is written in black (or navy while selected), a disabled one in grey, which is not dark.
@@ -111,6 +128,14 @@ ink() {
 }
 
 order() { tr -d '\r' <"$inst/TEMP/ORDEN.TXT" 2>/dev/null | paste -sd' '; }
+# said FILE: what a script wrote in TEMP/FILE, in the program's code page.
+said() { iconv -f windows-1252 -t utf-8 "$inst/TEMP/$1" 2>/dev/null; }
+# expect_said FILE TEXT WHAT [SECONDS]: TEMP/FILE says TEXT within that time.
+expect_said() {
+    local until=$((SECONDS + ${4:-10}))
+    while [ "$(said "$1")" != "$2" ] && [ $SECONDS -lt $until ]; do sleep 0.2; done
+    [ "$(said "$1")" = "$2" ] || fail "$3: '$(said "$1")', wanted '$2'"
+}
 
 # wait_window REGEX [SECONDS]: the id of the first window whose name matches, or nothing. A
 # search that a window closing under it breaks off is made again.
@@ -244,9 +269,38 @@ expected="INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VALID
 expect_sql "SELECT OPE_ACTIVO FROM vxconfig.VXUSUARIOS WHERE OPE_NUMERO='01'" 1 "the logged-in user is active"
 
 if [ -n "${frame:-}" ]; then
-    # 2. Ficheros > Clientes (Alt+F, C) opens the customer form; a customer typed there, from
-    # Nombre by Tab to Población, is saved by F10.
+    # 2. Otros > Lista de clientes (Alt+T, L) opens the customer list; Down and M open the form
+    # on its second customer, in modify; a change to the name, typed at its end, is saved by F10
+    # and shown by the list; Ctrl+F4 closes the form, and Esc, back in the list, the list.
     maximised
+    bar t
+    choose l
+    expect_said LISTA.TXT "abierta CLIENTES" "Otros > Lista de clientes"
+    shot customer_list
+    xdotool key Down
+    expect_said FILA.TXT "000002|Restaurante El Fogón de Laura" "the list's second row"
+    xdotool key m
+    expect_said FORMA.TXT "CLIENTES 000002" "M on the list's second row"
+    sleep 1.5
+    shot customer_list_form
+    xdotool key Tab End # from the code to the end of Nombre
+    xdotool type --delay 20 " y Cia"
+    xdotool key Return
+    sleep 0.3
+    xdotool key F10
+    sleep 1.5
+    expect_sql "SELECT CLI_NOMBRE FROM vxdata.CLIENTES WHERE CLI_CODIGO='000002'" \
+        "Restaurante El Fogón de Laura y Cia" "the name changed from the list"
+    xdotool key ctrl+F4
+    sleep 1
+    expect_said FILA.TXT "000002|Restaurante El Fogón de Laura y Cia" "the list after the form's save"
+    shot customer_list_changed
+    xdotool key Escape
+    expect_said LISTA.TXT "abierta CLIENTES cerrada" "Esc on the list"
+    shot customer_list_closed
+
+    # 3. Ficheros > Clientes (Alt+F, C) opens the customer form; a customer typed there, from
+    # Nombre by Tab to Población, is saved by F10.
     bar f
     shot files_menu
     choose c
@@ -266,7 +320,7 @@ if [ -n "${frame:-}" ]; then
     expect_sql "SELECT CLI_NOMBRE, CLI_CIUDAD FROM vxdata.CLIENTES WHERE CLI_CODIGO='000011'" \
         $'Vinoteca El Calado\tNájera' "the customer typed on the form"
 
-    # 3. The allowed entry runs for the manager, the form still open: Ficheros, Consultas
+    # 4. The allowed entry runs for the manager, the form still open: Ficheros, Consultas
     # rápidas (R), Productos bajo mínimo (O), the second of its two rows.
     bar f
     choose r
@@ -276,7 +330,7 @@ if [ -n "${frame:-}" ]; then
     answered '^Productos bajo m' "Productos bajo mínimo for the manager"
     grep -q PROMINIMO "$inst/TEMP/ORDEN.TXT" || fail "the manager could not run Productos bajo mínimo"
 
-    # 4. A failing menu action: its alert, then the menus and the timer still work.
+    # 5. A failing menu action: its alert, then the menus and the timer still work.
     bar a
     shot macros_menu
     choose p # Prueba de fallo
@@ -294,7 +348,7 @@ if [ -n "${frame:-}" ]; then
     grep -q CLIPROVIN "$inst/TEMP/ORDEN.TXT" || fail "the menus stopped working after the failing action"
     shot after_failure
 
-    # 5. Salir, refused and then accepted: asked once each; OPE_ACTIVO cleared, status 0.
+    # 6. Salir, refused and then accepted: asked once each; OPE_ACTIVO cleared, status 0.
     click "$frame" $SALIR_BUTTON
     box=$(wait_window '^Salir del Sistema$' 10)
     [ -n "$box" ] || fail "Salir asked nothing"
@@ -322,7 +376,7 @@ if [ -n "${frame:-}" ]; then
 fi
 [ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
 
-# 6. The restricted user: Productos bajo mínimo is out of reach; the window manager's close
+# 7. The restricted user: Productos bajo mínimo is out of reach; the window manager's close
 # (Alt+F4) asks through VXFIN and ends the program.
 : >"$inst/TEMP/ORDEN.TXT"
 start
@@ -356,7 +410,7 @@ else
 fi
 [ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
 
-# 7. A cancelled login ends the program.
+# 8. A cancelled login ends the program.
 start
 form=$(wait_window '^Seguridad de Acceso  Servidor' 30)
 if [ -n "$form" ]; then
@@ -379,7 +433,7 @@ else
 fi
 [ -n "${app:-}" ] && { kill "$app" 2>/dev/null; ended 5; }
 
-# 8. The server is gone: the program says so within seconds, offers its connection settings,
+# 9. The server is gone: the program says so within seconds, offers its connection settings,
 # and ends when they are closed.
 "$server_script" halt "$server" >/dev/null
 start

@@ -169,6 +169,10 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("CHECKED", [](long long h) { return static_cast<long long>(kit::buttonCheck(h)); });
     rt.function("VISIBLE", [](long long h) { return kit::isVisible(h); });
     rt.function("ENABLED", [](long long h) { return kit::isEnabled(h); });
+    rt.function("CAPTIONBUTTONS", [](long long h) {
+        const kit::CaptionButtons b = kit::captionButtons(h);
+        return xb::Array{xb::Value(b.minimize), xb::Value(b.maximize), xb::Value(b.close)};
+    });
     rt.function("LATER", [](xb::Value block, long long ms) {
         kit::testing::runLater(int(ms), [block] {
             std::vector<xb::Value> none;

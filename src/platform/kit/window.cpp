@@ -240,6 +240,16 @@ Qt::WindowFlags topLevelFlags(Kind kind, std::uint32_t s, std::uint32_t ex) {
     return f;
 }
 
+// An MDI child's frame shows the buttons its style asks for; its caption, system menu and close
+// button it always has.
+Qt::WindowFlags subWindowFlags(std::uint32_t s) {
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (s & ws::MinimizeBox) f |= Qt::WindowMinimizeButtonHint;
+    if (s & ws::MaximizeBox) f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
 } // namespace
 
 Handle nextHandle() {
@@ -310,7 +320,7 @@ Handle createWindow(const WindowRequest& wanted) {
     const bool child = (wanted.style & ws::Child) && parent;
     if (child && parent->kind == Kind::MdiClient && (r.kind == Kind::Canvas || r.kind == Kind::Dialog)) {
         auto* area = static_cast<QMdiArea*>(parent->widget.data());
-        QMdiSubWindow* sub = area->addSubWindow(w);
+        QMdiSubWindow* sub = area->addSubWindow(w, subWindowFlags(wanted.style));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setProperty("brivantHandle", QVariant::fromValue<qlonglong>(r.handle));
         sub->setWindowIcon(defaultChildIcon());
@@ -650,6 +660,16 @@ bool isIconic(Handle h) {
 bool isZoomed(Handle h) {
     Record* r = find(h);
     return r && r->outer && r->outer->isMaximized();
+}
+CaptionButtons captionButtons(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->outer || (!r->outer->isWindow() && !qobject_cast<QMdiSubWindow*>(r->outer.data())))
+        return {};
+    const Qt::WindowFlags f = r->outer->windowFlags();
+    // Without the customising hint a frame shows every button.
+    const bool all = !(f & Qt::CustomizeWindowHint);
+    return {all || (f & Qt::WindowMinimizeButtonHint), all || (f & Qt::WindowMaximizeButtonHint),
+            all || (f & Qt::WindowCloseButtonHint)};
 }
 void enableWindow(Handle h, bool enable) {
     Record* r = find(h);

@@ -65,6 +65,12 @@ bool isVisible(Handle h);
 void whenExposed(Handle h, std::function<void()> then);
 bool isIconic(Handle h);
 bool isZoomed(Handle h);
+// The buttons that the frame of a window (a top-level window or an MDI child) shows in its
+// caption; none for a window without a frame of its own.
+struct CaptionButtons {
+    bool minimize = false, maximize = false, close = false;
+};
+CaptionButtons captionButtons(Handle h);
 void enableWindow(Handle h, bool enable);
 bool isEnabled(Handle h);
 void raiseWindow(Handle h);

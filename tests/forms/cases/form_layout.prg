@@ -1,7 +1,8 @@
 // Form layout files: the reader keeps short lines short and empty fields empty, a FONT line is
 // data, AUTOID numbers each class in creation order (folder pages by hundreds), and a form with a
 // two-page folder, designed with the mouse and saved, opens where it was left and saves the same
-// file again, keeping its help-file line. Before a login the form gets no design menu.
+// file again, keeping its help-file line. Before a login the form gets no design menu. A layout
+// that only the installation's source folder has is copied in, imported and used.
 #define CRLF Chr(13) + Chr(10)
 
 FUNCTION Main()
@@ -12,6 +13,7 @@ FUNCTION Main()
    Reader()
    Fonts()
    InitIds()
+   FromSource()
    WriteForm()
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Design(oFrame), oFrame:End()}
@@ -87,6 +89,32 @@ FUNCTION InitIds()
    CHECKEQ({aGets[1]:nTop, aGets[2]:nTop, aGets[3]:nTop, oDlg:aControls[4]:nTop}, {10, 130, 160, 190}, ;
            "the layout applies by nResult, to the fixed id too, and passes over nInitId 0")
    oForm:End()
+RETURN NIL
+
+// The source folder's copy of a missing layout: copied to where the form looks, its folder made,
+// the import script told, and its first line sizing the form. A layout there already is kept.
+FUNCTION FromSource()
+   LOCAL oForm
+
+   MakeDir("FUENTE")
+   MakeDir("FUENTE\EDT")
+   MakeDir("FUENTE\EDT\NUEVA")
+   MemoWrit("FUENTE\EDT\NUEVA\TRAIDO.EDT", "TDIALOG|1|40|30|399|299|||0|1|Traído||" + CRLF)
+   MemoWrit("FUENTE\EDT\IDS.EDT", "TDIALOG|1|40|30|444|111|||0|1|Otra||" + CRLF)
+   WriteScript("VXSCRIMPORT", {"FUNCTION Main(cFile)", "   AAdd(oVx:aImported, Upper(cFile))", "RETURN .T."})
+   oVx:aImported := {}
+   oVx:cFileSource := "FUENTE\"
+   oForm := VXEDIT():New("Traído", "EDT\NUEVA\TRAIDO.EDT", "oFrmTra", .T., .T.)
+   CHECKEQ({MemoRead("EDT\NUEVA\TRAIDO.EDT"), oVx:aImported}, ;
+           {MemoRead("FUENTE\EDT\NUEVA\TRAIDO.EDT"), {"EDT\NUEVA\TRAIDO.EDT"}}, ;
+           "the layout came from the source folder, into a folder made for it, and was imported")
+   CHECKEQ({oForm:oDlg:nWidth(), oForm:oDlg:nHeight()}, {400, 300}, "the copied layout sizes the form")
+   oForm:End()
+   oForm := VXEDIT():New("Ids", "EDT\IDS.EDT", "oFrmIds", .T., .T.)
+   CHECKEQ({oVx:aImported, MemoRead("EDT\IDS.EDT") == MemoRead("FUENTE\EDT\IDS.EDT")}, {{"EDT\NUEVA\TRAIDO.EDT"}, .F.}, ;
+           "a layout the installation has is not replaced")
+   oForm:End()
+   oVx:cFileSource := ""
 RETURN NIL
 
 FUNCTION WriteForm()

@@ -1,7 +1,8 @@
 // A list follows its window: whenever the window is resized, maximized or restored, the bar keeps
 // the full width at the top, the status bar the full width at the bottom, and the grid fills the
 // room between them; the installation's resize script hears every change with the list, the
-// window and the grid. A list whose file asks for it opens maximized and filled.
+// window and the grid. A list whose file asks for it opens maximized and filled; only such a
+// list's window offers the maximize button.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -39,6 +40,7 @@ FUNCTION Exercise(oFrame)
    PUMP()
    oWnd := oLbx:oWnd
    Fills(oLbx, "as it opens")
+   CHECKEQ(CAPTIONBUTTONS(oWnd:hWnd), {.T., .F., .T.}, "a list that does not open maximized offers no maximize button")
 
    nCalls := Len(aResized)
    oWnd:Move(10, 10, 700, 480)
@@ -72,6 +74,7 @@ FUNCTION Exercise(oFrame)
    oLbx := VXLBX("GRANDE")
    PUMP()
    CHECK(ZOOMED(oLbx:oWnd:hWnd), "LFULLSIZE opens the window maximized")
+   CHECKEQ(CAPTIONBUTTONS(oLbx:oWnd:hWnd), {.T., .T., .T.}, "... and offers the maximize button")
    Fills(oLbx, "opened maximized")
    CHECK(oLbx:oBrw:nWidth > 300, "the grid is wider than the file's width: " + Str(oLbx:oBrw:nWidth))
    SCREENSHOT(oLbx:oWnd:hWnd, "list_full_size.png")

@@ -2,7 +2,9 @@
 // and shortened (a lowercase text for a value in capitals, a text with a wrong last character);
 // "+" goes on to the next row that holds the text; a condition is located and the numeric pad's
 // plus goes on with it; a search that finds nothing leaves the list where it was; the header of
-// a column sorts by it, and again in the other direction.
+// a column sorts by it, and again in the other direction, its header marked; after a refresh or
+// a reload the rows, the order and the marks are the query's again, also for a query sorted
+// downwards, so the next click sorts as the rows show.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -25,6 +27,8 @@ FUNCTION Fixture()
    MemoWrit("FORMS\ART.LBX", "TITLE:=Artículos" + NL() + "TABLE:=ARTICULOS" + NL() + "ORDER BY:=art_codigo" + NL() + ;
       "WIDTH:=560" + NL() + "HEIGHT:=300" + NL() + "COL03_TOTAL:=.T." + NL() + "COL03_PICTURE:=9,999.99" + NL() + ;
       "BTN01_BMP:=xsalir.bmp" + NL() + "BTN01_TYPE:=OTHER" + NL() + "BTN01_ACTION:=oWnd:End()")
+   MemoWrit("FORMS\ARTD.LBX", "TITLE:=Artículos al revés" + NL() + "TABLE:=ARTICULOS" + NL() + ;
+      "ORDER BY:=articulos.art_codigo Desc" + NL() + "WIDTH:=560" + NL() + "HEIGHT:=300")
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
@@ -113,9 +117,46 @@ FUNCTION Exercise(oFrame)
    oFrame:Tile()
    PUMP()
    SCREENSHOT(oL:oWnd:hWnd, "list_finding.png")
+   CHECKEQ(Marks(oBrw), {"", "", "A"}, "the sorted column's header is marked")
+
+   // The rows read again come in the query's order, and the sort state says so.
+   oL:Refresh()
+   PUMP()
+   CHECKEQ({oL:cOrder, oL:lDesc, Marks(oBrw), FirstCode(oBrw)}, {"art_codigo", .F., {"A", "", ""}, "A01 "}, ;
+      "a refresh: the rows, the order and the marks are the query's")
+   CLICK(oBrw:hWnd, oBrw:ColPos(3) + 10, 5)
+   PUMP()
+   CHECKEQ({FirstCode(oBrw), Marks(oBrw)}, {"B01 ", {"", "", "A"}}, "the price's header then sorts ascending")
+   oL:Reload()
+   PUMP()
+   CHECKEQ({oL:cOrder, Marks(oBrw), FirstCode(oBrw)}, {"art_codigo", {"A", "", ""}, "A01 "}, "a reload too")
+   CLICK(oBrw:hWnd, oBrw:ColPos(1) + 10, 5)
+   PUMP()
+   CHECKEQ({FirstCode(oBrw), Marks(oBrw)}, {"B01 ", {"D", "", ""}}, "and the code's header, the order, turns it round")
+   oL:oWnd:End()
+   PUMP()
+
+   // A query sorted downwards: its header shows so, and the first click sorts upwards.
+   oL := VXLBX("ARTD")
+   oBrw := oL:oBrw
+   PUMP()
+   CHECKEQ({oL:lDesc, Marks(oBrw), FirstCode(oBrw)}, {.T., {"D", "", ""}, "B01 "}, "the rows come downwards, marked so")
+   CLICK(oBrw:hWnd, oBrw:ColPos(1) + 10, 5)
+   PUMP()
+   CHECKEQ({FirstCode(oBrw), Marks(oBrw)}, {"A01 ", {"A", "", ""}}, "the first click on its header sorts upwards")
    oL:oWnd:End()
    PUMP()
 RETURN NIL
+
+// Each column's sort mark, and whether its header shows a picture for it.
+FUNCTION Marks(oBrw)
+   LOCAL aMarks := {}
+   AEval(oBrw:aCols, {|o| AAdd(aMarks, IIf(Empty(o:cOrder) == Empty(o:nHeadBmpNo), o:cOrder, "?"))})
+RETURN aMarks
+
+FUNCTION FirstCode(oBrw)
+   oBrw:GoTop()
+RETURN Eval(oBrw:aCols[1]:bStrData)
 
 FUNCTION NL()
 RETURN Chr(13) + Chr(10)

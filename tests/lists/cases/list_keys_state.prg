@@ -1,5 +1,6 @@
 // What a list keeps and what its keys run, with real keys: each typed key runs its button once (a
-// form, an audit row, one step of "+"); a button the bar has off does nothing by its key; the
+// form, an audit row, one step of "+"); a button the bar has off does nothing by its key or by
+// a double click; the
 // list stays oVxLbx while it is current, and an action run inside another leaves the outer one's
 // cursor and one-shot connection; a refresh finds a numeric or date key; another query opened in
 // the list shows its rows and ends the old cursor; the caller's condition joins however it
@@ -86,6 +87,10 @@ FUNCTION Exercise(oFrame)
    NEXT
    CHECKEQ(oVx:aAudit, {{"DCON", "C001  "}, {"DCON", "C001  "}}, "each consult leaves one audit row")
    CHECK(Current() == oL, "the list is still oVxLbx after its actions")
+   oVx:aSeen := {}
+   CLICK(oBrw:hWnd, 40, oBrw:HeaderHeight() + 8, .T.)
+   PUMP()
+   CHECKEQ(oVx:aSeen, {"open"}, "a double click on a row runs the OPEN button once")
 
    // "+" goes on one matching row at a time: three rows hold the text.
    CHECK(oL:DbSeek(oBrw:aCols[2], "ACME"), "a name is sought")
@@ -118,7 +123,8 @@ FUNCTION Exercise(oFrame)
    oL:oWnd:End()
    PUMP()
 
-   // An empty list: the bar has all but its last button off, and their keys do nothing.
+   // An empty list: the bar has all but its last button off, and neither their keys nor a double
+   // click on the grid run them.
    oVx:aSeen := {}
    oE := VXLBX("VACIA")
    PUMP()
@@ -129,6 +135,10 @@ FUNCTION Exercise(oFrame)
    KEY(13)
    PUMP()
    CHECKEQ({oVx:aSeen, ENABLED(oE:oBar:aButtons[1]:hWnd)}, {{}, .F.}, "an empty list's keys run none of its buttons that are off")
+   CLICK(oE:oBrw:hWnd, 40, oE:oBrw:HeaderHeight() + 8, .T.)
+   CLICK(oE:oBrw:hWnd, 40, oE:oBrw:HeaderHeight() + 40, .T.)
+   PUMP()
+   CHECKEQ(oVx:aSeen, {}, "nor does a double click run the OPEN button the bar has off")
    oE:oWnd:End()
    PUMP()
 
