@@ -443,7 +443,7 @@ void markSorted(ui::TXBrowse& g, data::TTable& t, const Text& field, bool descen
 // Each column holds the grid's sort marks after its own bitmaps, before the grid sizes the columns,
 // so that a header keeps room for the mark it may show.
 void TVxLbx::addSortMarks() {
-    ui::TXBrowse* g = gridOf(oBrw());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     if (!g) return;
     g->makeDrawingResources();
     for (long long i = 1; i <= g->columnCount(); ++i)
@@ -460,8 +460,8 @@ void TVxLbx::followQueryOrder() {
     const Text orderBy = textIn(cOrderBy());
     cOrder = cOrderBy();
     lDesc = Value(orderDescending(orderBy));
-    ui::TXBrowse* g = gridOf(oBrw());
-    data::TTable* t = tableOf(oCursor());
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
+    data::TTable* t = objectAs<data::TTable>(oCursor());
     if (g && t) markSorted(*g, *t, orderField(orderBy), truthOf(lDesc()));
 }
 
