@@ -2,6 +2,7 @@
 // execution trace file is active (oVx:cFileToScr) each path asked for is also added to
 // "temp\filebmp.txt", so that an installer can see which bitmaps a screen needs.
 #include "lists/lists.h"
+#include "lists/settings.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/setting.h"
 
@@ -11,12 +12,9 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> cPathBitmaps{"cPathBitmaps"};
-Setting<Value> cFileToScr{"cFileToScr"};
-
 Text bitmapPath(Value file) {
-    Text path = textOf(cPathBitmaps.get()) + textOf(file.deref());
-    Value trace = cFileToScr.get();
+    Text path = textOf(vx::cPathBitmaps.get()) + textOf(file.deref());
+    Value trace = vx::cFileToScr.get();
     if (trace.isText() && !trace.text().trimmed().empty()) {
         host::TextWriter log = host::TextWriter::appendTo("temp\\filebmp.txt");
         if (log.isOpen()) log.writeLine(path.view());

@@ -9,6 +9,7 @@
 #include "data/dbf_table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/settings.h"
 #include "platform/host/path.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
@@ -31,9 +32,6 @@ using forms::setMemberOf;
 using ui::number;
 
 namespace {
-
-Setting<Value> cPathLbx{"cPathLbx"};
-Setting<Value> cPathBitmaps{"cPathBitmaps"};
 
 bool hasFolder(const Text& name) {
     return name.find('\\') != Text::npos || name.find('/') != Text::npos || name.find(':') != Text::npos;
@@ -78,7 +76,7 @@ Text buttonSection(int n) {
 
 Text bitmapFile(Text bitmap) {
     if (!hasExtension(bitmap)) bitmap += ".BMP";
-    if (!hasFolder(bitmap)) bitmap = textOf(cPathBitmaps.get()) + bitmap;
+    if (!hasFolder(bitmap)) bitmap = textOf(vx::cPathBitmaps.get()) + bitmap;
     return bitmap;
 }
 
@@ -122,11 +120,11 @@ Value TBrwDbf::New(Value file) {
     Ref<Object> hold(this);
     Text name = textOf(file).trimmed();
     if (!hasExtension(name)) name += ".BRD";
-    if (!hasFolder(name)) name = textOf(cPathLbx.get()) + name;
+    if (!hasFolder(name)) name = textOf(vx::cPathLbx.get()) + name;
     cFileIni = Value(name);
     if (!host::fileExists(name.view())) {
         // A new file starts from the installation's default one, and is edited first.
-        const Text model = textOf(cPathLbx.get()) + "DEFAULT.BRD";
+        const Text model = textOf(vx::cPathLbx.get()) + "DEFAULT.BRD";
         host::replaceFile(name.view(), textOf(call("MEMOREAD", {Value(model)})).view());
         EditFile();
     }

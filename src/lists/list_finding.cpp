@@ -26,8 +26,6 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> nRecord{"nRecord"}; // oVx:nRecord, the row a search found (0: none)
-
 TVxLbx* listIn(const Kept& kept) {
     return kept.empty() || !kept[0].isObject() ? nullptr : dynamic_cast<TVxLbx*>(kept[0].object());
 }
@@ -239,7 +237,7 @@ bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Val
     lExport = Value(true);
 
     if (found) {
-        nRecord = Value(t->Recno());
+        vx::nRecord = Value(t->Recno());
     } else if (noted > 0) {
         t->GoTo(noted);
         g->nArrayAt = Value(noted);
@@ -264,7 +262,7 @@ bool TVxLbx::DbSeek(Value column, Value value, Value key) {
 
 bool TVxLbx::DbSeek2(Value column, Value value, Value) {
     Ref<TVxLbx> self(this);
-    nRecord = Value(0);
+    vx::nRecord = Value(0);
     data::TTable* t = objectAs<data::TTable>(oCursor());
     ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     // The column's field: a grid column, its number in the grid, or a field's name.
@@ -319,7 +317,7 @@ bool TVxLbx::DbSeek2(Value column, Value value, Value) {
         if (from > 0) t->GoTo(from);
         return false;
     }
-    nRecord = Value(found);
+    vx::nRecord = Value(found);
     t->GoTo(found);
     g->nArrayAt = Value(found);
     g->nRowSel = Value(std::clamp<long long>(found, 1, std::max(1LL, g->RowCount())));
@@ -392,7 +390,7 @@ bool TVxLbx::FindMas() {
         if (hit) found = r;
     }
     if (!found) return true;
-    nRecord = Value(found);
+    vx::nRecord = Value(found);
     t->GoTo(found);
     g->nArrayAt = Value(found);
     g->nRowSel =

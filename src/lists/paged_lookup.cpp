@@ -11,6 +11,7 @@
 #include "data/statement_files.h"
 #include "data/values.h"
 #include "lists/list_definition.h"
+#include "lists/settings.h"
 #include "platform/host/path.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
@@ -33,14 +34,6 @@ using ui::number;
 using ui::truth;
 
 namespace {
-
-Setting<Value> cPathLbx{"cPathLbx"};
-Setting<Value> cHelpTopic{"cHelpTopic"};
-Setting<Value> cSqlBrw{"cSqlBrw"};
-Setting<Value> cSqlLast{"cSql"};
-Setting<Value> cWhereLast{"cWhere"};
-Setting<Value> cWhereBrw{"cWhereBrw"};
-Setting<Value> cBrwPagGet{"cBrwPagGet"};
 
 Text withoutFolder(const Text& file) {
     std::size_t slash = file.view().find_last_of("\\/");
@@ -208,7 +201,7 @@ Value TVxBrwPag::New(Value file, Value title, Value where, Value db, Value where
 
     const Text name = withoutFolder(textOf(file).trimmed());
     fileName_ = withoutExtension(name);
-    const Text path = textOf(cPathLbx.value()) + name;
+    const Text path = textOf(vx::cPathLbx.value()) + name;
     cFileBrw = Value(path);
     Text text;
     bool found = false;
@@ -266,7 +259,7 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
     lHScroll = Value(definitionSwitch("LHSCROLL"));
     lTotal = Value(definitionSwitch("LTOTAL"));
     lFullSize = Value(definitionSwitch("LFULLSIZE"));
-    if (auto help = definitionValue("HELP")) cHelpTopic.setValue(Value(*help));
+    if (auto help = definitionValue("HELP")) vx::cHelpTopic.setValue(Value(*help));
 
     Text definition =
         whereDef.isText() && !whereDef.text().trimmed().empty() ? whereDef.text() : definitionText("WHERE");
@@ -573,7 +566,7 @@ Array rowsOfCursor(const Value& table, Array& fieldNames) {
 Array TVxBrwPag::runQuery(const Text& sql, Array& fieldNames) {
     Value table = call("OPENTABLE", {Value(sql), Value(true), oDb()});
     data::writeTempFile(fileName_ + ".SQL", sql, oDb());
-    cSqlBrw.setValue(Value(sql));
+    vx::cSqlBrw.setValue(Value(sql));
     if (!table.isObject()) return Array();
     if (oTable().isObject() && oTable().object() != table.object()) send(oTable(), "End");
     oTable = table;
@@ -581,15 +574,15 @@ Array TVxBrwPag::runQuery(const Text& sql, Array& fieldNames) {
 }
 
 Array TVxBrwPag::probe(const Text& sql, Array& fieldNames) const {
-    const Value lastSql = cSqlLast.value(), lastWhere = cWhereLast.value();
+    const Value lastSql = vx::cSql.value(), lastWhere = vx::cWhere.value();
     Value table = call("OPENTABLE", {Value(sql), Value(true), oDb()});
     Array rows;
     if (table.isObject()) {
         rows = rowsOfCursor(table, fieldNames);
         send(table, "End");
     }
-    cSqlLast.setValue(lastSql);
-    cWhereLast.setValue(lastWhere);
+    vx::cSql.setValue(lastSql);
+    vx::cWhere.setValue(lastWhere);
     return rows;
 }
 
@@ -621,7 +614,7 @@ Array TVxBrwPag::readPage(Window window, const std::vector<Value>& keys, bool re
         return readPage(Window::None, {}, refresh, goBottom);
     if (rows.empty()) {
         lEof = Value(true);
-        cSql = cSqlLast.value();
+        cSql = vx::cSql.value();
         return rows;
     }
     if (paging) {
@@ -660,7 +653,7 @@ Array TVxBrwPag::readPage(Window window, const std::vector<Value>& keys, bool re
     showOptions(rows);
     placeholder_ = false;
     if (refresh) showRows(rows, goBottom);
-    cSql = cSqlLast.value();
+    cSql = vx::cSql.value();
     return rows;
 }
 
@@ -807,9 +800,9 @@ void TVxBrwPag::Select() {
         condition += field + core::comparison("=", value);
     }
     if (first) return;
-    cWhereLast.setValue(Value(condition));
-    cWhereBrw.setValue(Value(condition));
-    cBrwPagGet.setValue(key);
+    vx::cWhere.setValue(Value(condition));
+    vx::cWhereBrw.setValue(Value(condition));
+    vx::cBrwPagGet.setValue(key);
     chosen_ = key;
     lastChosenKey() = key;
     const Value dialog = oDlg();

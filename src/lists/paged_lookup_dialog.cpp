@@ -11,6 +11,7 @@
 #include "lists/list_definition.h"
 #include "lists/paged_lookup.h"
 #include "lists/quick_editor.h"
+#include "lists/settings.h"
 #include "platform/host/path.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
@@ -38,14 +39,6 @@ using ui::number;
 using ui::truth;
 
 namespace {
-
-Setting<Value> nGris{"nGris"};
-Setting<Value> nLbxClrHeaderText{"nLbxClrHeaderText"};
-Setting<Value> nLbxClrHeaderPane{"nLbxClrHeaderPane"};
-Setting<Value> oVxBrw{"oVxBrw"};
-Setting<Value> oDlgLast{"oDlg"};
-Setting<Value> oBrwLast{"oBrw"};
-Setting<Value> cPathLbx{"cPathLbx"};
 
 TVxBrwPag* lookupOf(const Value& v) {
     return v.isObject() ? dynamic_cast<TVxBrwPag*>(v.object()) : nullptr;
@@ -368,7 +361,8 @@ Value runLookupDialog(TVxBrwPag& lookup) {
             auto* g = dynamic_cast<ui::TXBrowse*>(l->oBrw().object());
             if (g) {
                 g->SetColor(Value(0LL), Value(15790320LL), Value());
-                const Value headerText = nLbxClrHeaderText.value(), headerPane = nLbxClrHeaderPane.value();
+                const Value headerText = vx::nLbxClrHeaderText.value(),
+                            headerPane = vx::nLbxClrHeaderPane.value();
                 if (headerText.isNumber() && headerPane.isNumber()) {
                     const Value pair = Value(Array{headerText, headerPane});
                     const Value b =
@@ -411,8 +405,8 @@ Value setBar(Value dialog, Value grid, Value lookupValue) {
     TVxBrwPag* lookup = lookupOf(lookupValue);
     if (!dialog.isObject()) return Value();
     const Value cursor = ui::newObject("TCURSOR", {Value(Text("HAND"))});
-    const Value pane =
-        nGris.value().isNumber() ? nGris.value() : Value(static_cast<long long>(kit::systemColour(15)));
+    const Value pane = vx::nGris.value().isNumber() ? vx::nGris.value()
+                                                    : Value(static_cast<long long>(kit::systemColour(15)));
     const Value bar =
         ui::newObject("TBAR", {dialog, Value(48), Value(43), Value(true), Value(), cursor, pane});
     const Value font = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0), Value(-8), Value(false),
@@ -438,9 +432,9 @@ Value setBar(Value dialog, Value grid, Value lookupValue) {
               script("BRWTOHTML", {grid, Value(), Value(textOf(call("GETFROMVAR", {title})))}));
     barButton(bar, "PREVIEW.BMP", core::translate("Previsualización"_t, 1016),
               script("BRWPREVIEW", {grid, title, Value(true)}));
-    oVxBrw.setValue(lookupValue);
-    oDlgLast.setValue(dialog);
-    oBrwLast.setValue(grid);
+    vx::oVxBrw.setValue(lookupValue);
+    vx::oDlg.setValue(dialog);
+    vx::oBrw.setValue(grid);
     runIfFound("VXBRWADDBTN", {bar, dialog, grid, lookupValue});
     // Moves of the page: the first page, a page on and back, the last page; each gives the grid
     // the focus. Without paging they move the grid.
@@ -561,7 +555,7 @@ void TVxBrwPag::EditFile() {
     Ref<TVxBrwPag> hold(this);
     const Text file = textOf(cFileBrw());
     Text shown = file;
-    if (!host::fileExists(file.view())) shown = textOf(cPathLbx.value()) + "DEFAULT.BRD";
+    if (!host::fileExists(file.view())) shown = textOf(vx::cPathLbx.value()) + "DEFAULT.BRD";
     Ref<Cell> text(new Cell(Value(Text(core::readWholeFile(shown.view()).value_or(std::string())))));
     Ref<Cell> saved(new Cell(Value(false)));
     const Value dialog = ui::newObject("TDIALOG", {Value(0), Value(0), Value(34), Value(125),

@@ -7,6 +7,7 @@
 #include "data/values.h"
 #include "forms/kept_block.h"
 #include "lists/paged_lookup.h"
+#include "lists/settings.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/xbase/array.h"
@@ -28,12 +29,6 @@ using ui::number;
 using ui::truth;
 
 namespace {
-
-Setting<Value> lLbxRun{"lLbxRun"};
-Setting<Value> cBrwPagGet{"cBrwPagGet"};
-Setting<Value> cSqlBrw{"cSqlBrw"};
-Setting<Value> cWhereLast{"cWhere"};
-Setting<Value> nClrOptions{"nClrOptions"};
 
 bool memberIs(const Value& object, std::string_view name) {
     return send(object, name).isBlock();
@@ -122,9 +117,9 @@ Value optionColour(Value gridValue, long long n, Text table, Text field) {
     auto* grid = isGrid(gridValue) ? dynamic_cast<ui::TXBrowse*>(gridValue.object()) : nullptr;
     if (!grid) return Value(0);
     const Value cell = arrayCell(*grid, n, true);
-    nClrOptions.setValue(Value(0));
+    vx::nClrOptions.setValue(Value(0));
     if (cell.isText()) call("SAYOPTIONS", {Value(table), Value(field), Value(cell.text().trimmed())});
-    return Value(number(nClrOptions.value()));
+    return Value(number(vx::nClrOptions.value()));
 }
 
 // BRWCOLSETCOLORDEF(oGrid, n, cTable, cField, nPane1, nPane2): {option colour, zebra}.
@@ -164,9 +159,9 @@ void putIntoField(const Value& get, const Value& key) {
 // through uValue and into the field, whose validation then runs again.
 Value vxBrwPag(Value file, Value get, ByRef value, Value primary, Value show, Value where, Value title,
                Value db, Value whereDef, Value join) {
-    lLbxRun.setValue(Value(false));
+    vx::lLbxRun.setValue(Value(false));
     lastChosenKey() = Value();
-    cBrwPagGet.setValue(Value(Text()));
+    vx::cBrwPagGet.setValue(Value(Text()));
     if (db.isNil()) db = call("GETDBSERVER");
     Value made = call("TVXBRWPAG");
     auto* lookup = dynamic_cast<TVxBrwPag*>(made.object());
@@ -185,11 +180,11 @@ Value vxBrwPag(Value file, Value get, ByRef value, Value primary, Value show, Va
         const Text sql =
             "SELECT " + key + " FROM " + table + " WHERE " + key + core::comparison("=", wanted) + " LIMIT 1";
         Value cursor = call("OPENTABLE", {Value(sql), Value(true), db});
-        cSqlBrw.setValue(Value(sql));
+        vx::cSqlBrw.setValue(Value(sql));
         data::writeTempFile("VXBRWPAG_" + table + ".SQL", sql, db);
         bool found = false;
         if (cursor.isObject()) {
-            cWhereLast.setValue(send(cursor, "cWhere"));
+            vx::cWhere.setValue(send(cursor, "cWhere"));
             found = number(send(cursor, "RecCount")) > 0;
             send(cursor, "End");
         }

@@ -10,6 +10,7 @@
 #include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "lists/list_definition.h"
+#include "lists/settings.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/array.h"
@@ -36,15 +37,13 @@ using ui::number;
 
 namespace {
 
-Setting<Value> cPathLbx{"cPathLbx"};
-
 Text nameOf(const Value& v) {
     return textOf(v).trimmed().upper();
 }
 
 // The BRW file of a name: in the list folder, ".BRW" added to a name without an extension.
 Text definitionFile(const Text& name) {
-    const Text folder = textOf(cPathLbx.get());
+    const Text folder = textOf(vx::cPathLbx.get());
     if (name.empty()) return folder + "default.Brw";
     return folder + (name.find('.') == Text::npos ? name + ".BRW" : name);
 }

@@ -11,6 +11,7 @@
 #include "lists/key_rows.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
+#include "lists/settings.h"
 #include "platform/host/file.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -33,8 +34,6 @@ using forms::send;
 using ui::number;
 
 namespace {
-
-Setting<Value> oFocusAfterEdit{"oFocus"}; // the control that takes the focus when a cell edit ends
 
 Text nameOf(const Value& v) {
     return textOf(v).trimmed().upper();
@@ -224,7 +223,7 @@ void TQuickBrw::CheckCol(Value columnValue, long long n) {
     grid->SetFocus();
     if (last == grid->displayCount()) {
         // The grid stays where the save leaves it: no move to a next column follows this edit.
-        oFocusAfterEdit.setValue(oBrw());
+        vx::oFocus.setValue(oBrw());
         Save(Value());
     }
 }

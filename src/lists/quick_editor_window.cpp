@@ -8,6 +8,7 @@
 #include "forms/objects.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
+#include "lists/settings.h"
 #include "platform/kit/fonts.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -35,9 +36,6 @@ using forms::setMemberOf;
 using ui::number;
 
 namespace {
-
-Setting<Value> barWidth{"nBar_nWidth"};
-Setting<Value> barHeight{"nBar_nHight"};
 
 TQuickBrw* editorOf(const Value& v) {
     return v.isObject() ? dynamic_cast<TQuickBrw*>(v.object()) : nullptr;
@@ -163,9 +161,9 @@ void TQuickBrw::fitColumns() {
 // The bar: one shaded button for each BTNnn_BMP of the definition (01 to 20).
 Value TQuickBrw::makeBar(Value window) {
     Ref<Object> hold(this);
-    const Value bar =
-        send(call("TBAR"), "New",
-             {window, Value(number(barWidth.get(), 36)), Value(number(barHeight.get(), 36)), Value(true)});
+    const Value bar = send(call("TBAR"), "New",
+                           {window, Value(number(vx::nBar_nWidth.get(), 36)),
+                            Value(number(vx::nBar_nHight.get(), 36)), Value(true)});
     oBar = bar;
     aBtnRun = Value(Array{});
     aBtnWhen = Value(Array{});

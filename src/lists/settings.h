@@ -49,5 +49,18 @@ inline Setting<Value> cMapaTab{"cMapaTab"};
 inline Setting<Value> oIco{"oIco"};
 inline Setting<Value> nClrOptions{"nClrOptions"};
 inline Setting<Value> lTracerSql{"lTracerSql"};
+inline Setting<Value> nBar_nWidth{"nBar_nWidth"}; // the quick editor's button size
+inline Setting<Value> nBar_nHight{"nBar_nHight"};
+inline Setting<Value> nRecord{"nRecord"};           // the row a search found (0: none)
+inline Setting<Value> oVxBrw{"oVxBrw"};             // the lookup whose bar is being built
+inline Setting<Value> oDlg{"oDlg"};                 // the dialog a script reaches last
+inline Setting<Value> oBrw{"oBrw"};                 // and its grid
+inline Setting<Value> cPathBitmaps{"cPathBitmaps"}; // the folder of the bitmaps
+inline Setting<Value> cBrwPagGet{"cBrwPagGet"};     // the key a lookup chose
+inline Setting<Value> cSqlBrw{"cSqlBrw"};           // the last page query of a lookup
+inline Setting<Value> cWhere{"cWhere"};             // its condition
+inline Setting<Value> cSql{"cSql"};                 // the last statement of the data layer
+inline Setting<Value> cWhereBrw{"cWhereBrw"};       // the condition of its choice
+inline Setting<Value> cFileToScr{"cFileToScr"};     // the execution trace file
 
 } // namespace lists::vx
