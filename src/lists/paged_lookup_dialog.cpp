@@ -312,6 +312,7 @@ Value runLookupDialog(TVxBrwPag& lookup) {
     grid->nHeaderLines = Value(std::max(headerLines, number(grid->nHeaderLines.value(), 1)));
     grid->nFooterLines = Value(1LL);
     grid->lHScroll = Value(truth(lookup.lHScroll(), true));
+    grid->lVScroll = Value(truth(lookup.lVScroll(), true));
     setFooters(lookup, rows);
     setColours(lookup, *grid, ink, pane1, pane2);
     // Enter and a double click choose the row.

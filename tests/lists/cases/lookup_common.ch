@@ -8,7 +8,7 @@ RETURN "TITLE:=Provincias" + CRLF + "TABLE:=PROVINCIAS" + CRLF + "ORDER BY:=pro_
    "COL02_HEADER:=Nombre" + CRLF + "COL02_FIELD:=pro_nombre" + CRLF + "COL02_WIDTH:=220" + CRLF + ;
    "COL03_HEADER:=Estado" + CRLF + "COL03_FIELD:=pro_estado" + CRLF + ;
    "COL04_HEADER:=Habitantes" + CRLF + "COL04_FIELD:=pro_habit" + CRLF + "COL04_PICTURE:=999,999" + CRLF + ;
-   "COL04_TOTAL:=.T." + CRLF
+   "COL04_TOTAL:=.T." + CRLF + "LVSCROLL:=.T." + CRLF
 
 FUNCTION OpenProvinces()
    LOCAL oKit, n, cRows := ""

@@ -45,6 +45,7 @@ FUNCTION Browse(aLog)
    cSql := oVx:cSqlBrw
    CHECKEQ(cSql, "SELECT * FROM PROVINCIAS  WHERE pro_activo=1  ORDER BY pro_codigo LIMIT  13", "the first page query")
    CHECKEQ(ShownCodes(oLook), ActiveCodes(1, 13), "the first page")
+   CHECKEQ({oBrw:lVScroll, oBrw:lHScroll}, {.T., .F.}, "the scroll bars the file asks for")
    CHECKEQ(oBrw:aCols[4]:cFooter, " 113.000", "the total of the page in the footer")
    CHECKEQ(oBrw:aCols[1]:cFooter, "13", "the row count in the first footer")
    CHECKEQ(AllTrim(oLook:aData[3][5]), "C Cerrada", "an option field shows its text")
