@@ -60,6 +60,13 @@ inline bool prepare(std::initializer_list<std::string> statements) {
 }
 
 // A table of `rows` rows of five columns (number, two texts, decimal, date) named `table`.
+// The statement that makes a configuration database's data dictionary (VXTABLAS).
+inline std::string dictionaryTable(const std::string& database) {
+    return "CREATE TABLE " + database +
+           ".VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2), "
+           "TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA TINYINT)";
+}
+
 inline bool fiveColumnTable(const std::string& table, long long rows) {
     return prepare(
         {"DROP TABLE IF EXISTS " + table,

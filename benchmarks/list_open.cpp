@@ -25,10 +25,7 @@ constexpr const char* query = "SELECT * FROM LIST_ROWS  ORDER BY code";
 bool ready() {
     static const bool made = bench::prepare(
         {"CREATE DATABASE IF NOT EXISTS listcfg", "CREATE DATABASE IF NOT EXISTS listemp",
-         "DROP TABLE IF EXISTS listcfg.VXTABLAS",
-         "CREATE TABLE listcfg.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), "
-         "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA "
-         "TINYINT)",
+         "DROP TABLE IF EXISTS listcfg.VXTABLAS", bench::dictionaryTable("listcfg"),
          "INSERT INTO listcfg.VXTABLAS VALUES ('0007', 'LIST_ROWS', '<', '01', 'CODE', 'Filas', 'Fila', 0)",
          "DROP TABLE IF EXISTS listemp.list_rows",
          "CREATE TABLE listemp.list_rows (code INT PRIMARY KEY, name CHAR(20), qty DECIMAL(10,2), born DATE)",

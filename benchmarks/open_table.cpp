@@ -25,10 +25,7 @@ bool ready() {
     static const bool made =
         bench::prepare(
             {"DROP DATABASE IF EXISTS benchcfg", "DROP DATABASE IF EXISTS benchemp",
-             "CREATE DATABASE benchcfg", "CREATE DATABASE benchemp",
-             "CREATE TABLE benchcfg.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), "
-             "TAB_APLICA CHAR(2), TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), "
-             "TAB_VISTA TINYINT)",
+             "CREATE DATABASE benchcfg", "CREATE DATABASE benchemp", bench::dictionaryTable("benchcfg"),
              "INSERT INTO benchcfg.VXTABLAS VALUES ('0006', 'OPEN_ROWS', '<', '01', 'ID', 'Filas', 'Fila', "
              "0)"}) &&
         bench::fiveColumnTable("benchemp.open_rows", rowCount);

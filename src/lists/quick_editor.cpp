@@ -37,10 +37,6 @@ using ui::number;
 
 namespace {
 
-Text nameOf(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
 // The BRW file of a name: in the list folder, ".BRW" added to a name without an extension.
 Text definitionFile(const Text& name) {
     const Text folder = textOf(vx::cPathLbx.get());
@@ -110,7 +106,7 @@ Value TQuickBrw::New(Value sql, Value name) {
     cView = Value(settingText("VIEW"));
     Text primary = settingText("PRIMARYKEY").trimmed().upper();
     presumedKey = primary.empty();
-    if (primary.empty()) primary = nameOf(columns[0].array().at1(data::colName));
+    if (primary.empty()) primary = upperTrim(columns[0].array().at1(data::colName));
     table->cPrimary = primary;
 
     // An empty table starts with a blank row being appended.
@@ -157,7 +153,7 @@ void TQuickBrw::IniFields(Value) {
         for (long long n = grid->columnCount(); n >= 1; --n) {
             const long long field = fieldOfColumn(Value(grid->column(n)));
             if (field < 1) continue;
-            const Text name = nameOf(columns[std::size_t(field - 1)].array().at1(data::colName));
+            const Text name = upperTrim(columns[std::size_t(field - 1)].array().at1(data::colName));
             if (!setting((name + ".TITLE").view())) grid->DelCol(Value(n));
         }
     Array types;
@@ -166,7 +162,7 @@ void TQuickBrw::IniFields(Value) {
         const long long field = column ? fieldOfColumn(Value(column)) : 0;
         if (field < 1) continue;
         const Array description = columns[std::size_t(field - 1)].array();
-        const Text name = nameOf(description.at1(data::colName));
+        const Text name = upperTrim(description.at1(data::colName));
         const long long type = hasDefinitionFile ? settingNumber((name + ".EDITTYPE").view()) : 1;
         Text when = settingText((name + ".WHEN").view()).trimmed();
         if (when.empty()) when = type == 0 ? ".F." : ".T.";
@@ -289,7 +285,7 @@ long long TQuickBrw::variableAt(const Text& name) const {
     const Text wanted = name.trimmed().upper();
     for (long long i = 1; i <= variableCount(); ++i) {
         const Value entry = aVars().array()[std::size_t(i - 1)];
-        if (entry.isArray() && nameOf(entry.array().at1(1)) == wanted) return i;
+        if (entry.isArray() && upperTrim(entry.array().at1(1)) == wanted) return i;
     }
     return 0;
 }
@@ -307,7 +303,7 @@ void TQuickBrw::setVariable(long long at, const Value& value) {
 }
 
 void TQuickBrw::Add(Value name, Value value) {
-    const Text key = nameOf(name);
+    const Text key = upperTrim(name);
     if (key.empty()) return;
     long long at = variableAt(key);
     if (at == 0) {
@@ -323,7 +319,7 @@ void TQuickBrw::Add(Value name, Value value) {
 
 Value TQuickBrw::Get(Value name) {
     long long at = name.isNil() ? number(nPos()) : variableAt(textOf(name));
-    if (at == 0) return unknownMessage(className(), nameOf(name));
+    if (at == 0) return unknownMessage(className(), upperTrim(name));
     nPos = Value(at);
     cName = aVars().array()[std::size_t(at - 1)].array().at1(1);
     return variable(at);
@@ -332,7 +328,7 @@ Value TQuickBrw::Get(Value name) {
 Value TQuickBrw::Set(Value name, Value value) {
     long long at = name.isNil() ? number(nPos()) : variableAt(textOf(name));
     if (at == 0) {
-        if (!data::isTrue(lAutomatic())) return unknownMessage(className(), "_" + nameOf(name), Args());
+        if (!data::isTrue(lAutomatic())) return unknownMessage(className(), "_" + upperTrim(name), Args());
         Add(name, value);
         return value;
     }
@@ -380,9 +376,9 @@ long long TQuickBrw::fieldOfColumn(const Value& column) const {
 long long TQuickBrw::editTypeOf(const Value& column) const {
     auto* c = column.isObject() ? dynamic_cast<ui::TXBrwColumn*>(column.object()) : nullptr;
     if (!c || !aEditType().isArray()) return 0;
-    const Text field = nameOf(c->cField.value());
+    const Text field = upperTrim(c->cField.value());
     for (const Value& entry : aEditType().array())
-        if (entry.isArray() && nameOf(entry.array().at1(1)) == field) return number(entry.array().at1(2));
+        if (entry.isArray() && upperTrim(entry.array().at1(1)) == field) return number(entry.array().at1(2));
     return 0;
 }
 

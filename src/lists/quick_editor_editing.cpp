@@ -35,10 +35,6 @@ using ui::number;
 
 namespace {
 
-Text nameOf(const Value& v) {
-    return textOf(v).trimmed().upper();
-}
-
 // Whether two values of a row are the same as a user sees them: texts without their trailing
 // blanks, numbers by value.
 bool sameValue(const Value& a, const Value& b) {
@@ -481,7 +477,7 @@ Value quickEditorPostEdit(Value gridValue, Value editorValue, Value nArg, Value 
     const long long n = number(nArg);
     ui::TXBrwColumn* column = grid ? grid->column(n) : nullptr;
     if (!editor || !column) return Value();
-    const Text field = nameOf(fieldArg);
+    const Text field = upperTrim(fieldArg);
     const Value col(column);
     column->lValid = Value(n != 1);
     column->bOnPostEdit = keptBlock(

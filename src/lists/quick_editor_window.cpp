@@ -38,7 +38,14 @@ using ui::number;
 namespace {
 
 TQuickBrw* editorOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<TQuickBrw*>(v.object()) : nullptr;
+    return objectAs<TQuickBrw>(v);
+}
+
+// The value of a field in the grid's current row, as a picker hands it on.
+Value pickedValue(TQuickBrw& editor, const Text& name) {
+    const long long row = editor.gridRow(), at = editor.variableAt(name);
+    const Array rows = editor.tableRows();
+    return row > 0 && at > 0 ? rows[std::size_t(row - 1)].array().at1(std::size_t(at)) : Value();
 }
 
 Text fileName(const Text& path) {
@@ -269,10 +276,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
             [name, before](Args, const Kept& kept) {
                 auto* e = editorOf(kept[0]);
                 if (!e) return Value();
-                const long long row = e->gridRow(), at = e->variableAt(name);
-                const Array rows = e->tableRows();
-                const Value value =
-                    row > 0 && at > 0 ? rows[std::size_t(row - 1)].array().at1(std::size_t(at)) : Value();
+                const Value value = pickedValue(*e, name);
                 e->Close();
                 if (forms::alive(memberOf(memberOf(kept[1], "oForm"), "oWnd")) ||
                     forms::alive(memberOf(kept[1], "oWnd")))
@@ -286,10 +290,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
             [name, before, after](Args, const Kept& kept) {
                 auto* e = editorOf(kept[0]);
                 if (!e) return Value();
-                const long long row = e->gridRow(), at = e->variableAt(name);
-                const Array rows = e->tableRows();
-                const Value value =
-                    row > 0 && at > 0 ? rows[std::size_t(row - 1)].array().at1(std::size_t(at)) : Value();
+                const Value value = pickedValue(*e, name);
                 const Value get = kept[1];
                 const Text was = core::asText(sendIf(get, "VarGet"));
                 Text text = (before.empty() ? Text() : was.trimmed() + before) +
