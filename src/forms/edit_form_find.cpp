@@ -9,6 +9,7 @@
 #include "core/upcalls.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "forms/class_cases.h"
 #include "forms/edit_form.h"
 #include "forms/objects.h"
 #include "forms/settings.h"
@@ -289,8 +290,11 @@ Value VxEdit::ScrollField(Value title) {
 }
 
 void bindFormFind(Runtime& rt) {
-    rt.function("FRMFINDBLQ",
-                [](Value form, Value control, Value field) { return findBlock(form, control, field); });
+    // A document's search block is the document module's case; an edit form's is built here.
+    rt.function("FRMFINDBLQ", [](Args args) {
+        if (const ClassCase* c = caseFor("FRMFINDBLQ", args[0])) return (*c)(args);
+        return findBlock(args[0], args[1], args[2]);
+    });
 }
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include "core/conversions.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
+#include "forms/class_cases.h"
 #include "forms/edit_form.h"
 #include "forms/field_grid.h"
 #include "forms/field_grid_rows.h"
@@ -633,12 +634,12 @@ Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
 } // namespace
 
 // BRWCOLORDATA is also the document line grid's, called (oBrw, nCol, oGrid, oCol) with its own
-// column object last: that call goes by name to the document grid's, DOCGRIDCOLORDATA, and
-// without it the grid column keeps the colours it has.
-Value chooseColorData(Value brw, Value second, Value owner, Value last) {
+// column object last: the document module serves that call by the grid's class; a column object
+// that no module serves keeps the colours its grid column has.
+Value chooseColorData(Args args) {
+    const Value brw = args[0], second = args[1], owner = args[2], last = args[3];
     if (!last.isObject()) return brwColorData(brw, second, owner, last);
-    if (core::upcall::defined("DOCGRIDCOLORDATA"))
-        return call("DOCGRIDCOLORDATA", {brw, second, owner, last});
+    if (const ClassCase* c = caseFor("BRWCOLORDATA", owner)) return (*c)(args);
     const Value columns = memberOf(brw, "aCols");
     const long long n = number(second);
     if (!columns.isArray() || n < 1 || n > static_cast<long long>(columns.array().size())) return Value();

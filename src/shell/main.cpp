@@ -3,6 +3,7 @@
 // the exit code: non-zero when start-up ended on an error, else the one the scripts set.
 #include "core/core.h"
 #include "data/bind.h"
+#include "documents/documents.h"
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "platform/dbf/bind.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     ui::bindUi(runtime);
     forms::bindForms(runtime);
     lists::bindLists(runtime);
+    documents::bindDocuments(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

@@ -33,9 +33,10 @@
 // maximised; SCROLLBARS(hWnd) whether it shows its own {horizontal, vertical} scroll bars.
 // QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
 // it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
-// The data layer, the forms, the lists and the shell are bound as the program binds them.
+// The data layer, the forms, the lists, the documents and the shell are bound as the program binds them.
 #include "../support/script_cases.h"
 #include "data/bind.h"
+#include "documents/documents.h"
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "platform/host/path.h"
@@ -88,6 +89,7 @@ void bindTesting(xb::Runtime& rt) {
     ui::bindUi(rt);
     forms::bindForms(rt);
     lists::bindLists(rt);
+    documents::bindDocuments(rt);
     shell::bindShell(rt);
     rt.function("QUITS", [](xb::Value block) -> xb::Value {
         std::vector<xb::Value> none;

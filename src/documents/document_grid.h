@@ -1,0 +1,322 @@
+// TDOCGRID: the lines of a document, the rows of a line table that belong to the header row of a
+// TDOCENC, shown and edited in place in a data grid over an array of rows. The document's script
+// makes it with the header's GridEdit and adds its columns (AddCol, each a TDOCGRIDCOL); the header
+// activates it. The grid copies the header's key into its link fields, reads the document's lines
+// with one query (aData: the cells shown, one per column; aDataQuery: the rows as read, one value
+// per field), and saves each line on its own as soon as its last editable cell is left.
+//
+// Every field X of the line table is a member X (current value) with a twin X_ (as loaded); those,
+// and any member a script assigns, belong to this grid alone. A message the class does not define
+// runs the function of that name in the grid's script.
+//
+// Its methods live in the files named in the sections below; document_grid_binding.cpp registers
+// the class.
+#pragma once
+
+#include "forms/own_members.h"
+#include "platform/xbase/runtime.h"
+
+namespace documents {
+
+class TDocGrid : public forms::OwnMembers {
+public:
+    TDocGrid() = default;
+
+    // Objects.
+    xb::Field<xb::Value> oTable;
+    xb::Field<xb::Value> oDb;
+    xb::Field<xb::Value> oBrw;
+    xb::Field<xb::Value> oScript;
+    xb::Field<xb::Value> oHead;
+    xb::Field<xb::Value> oFont;
+    xb::Field<xb::Value> oFontH;
+    xb::Field<xb::Value> oFontF;
+    xb::Field<xb::Value> oFontBtn;
+    xb::Field<xb::Value> oSayOpc;
+    xb::Field<xb::Value> oEditMemo;
+    xb::Field<xb::Value> oFocus;
+    xb::Field<xb::Value> oDlg;
+
+    // State.
+    xb::Field<xb::Value> uEdit;
+    xb::Field<xb::Value> nOption;
+    xb::Field<xb::Value> nOptionOld = xb::Value(-1);
+    xb::Field<xb::Value> nColEdit = xb::Value(1);
+    xb::Field<xb::Value> nLineGet = xb::Value(0);
+    xb::Field<xb::Value> nRowSel;
+    xb::Field<xb::Value> nLastKey = xb::Value(0);
+    xb::Field<xb::Value> nArrayAt;
+    xb::Field<xb::Value> nAtData = xb::Value(1);
+    xb::Field<xb::Value> nFileMain = xb::Value(0);
+    xb::Field<xb::Value> nId = xb::Value(0);
+    xb::Field<xb::Value> nTime = xb::Value(0);
+    xb::Field<xb::Value> cKey = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> lEdit = xb::Value(false);
+    xb::Field<xb::Value> lEof;
+    xb::Field<xb::Value> lBof = xb::Value(true);
+    xb::Field<xb::Value> lMsgError = xb::Value(false);
+    xb::Field<xb::Value> lShowMsgErr = xb::Value(false);
+    xb::Field<xb::Value> lLockHead;
+    xb::Field<xb::Value> lEnd = xb::Value(true);
+    xb::Field<xb::Value> lShow = xb::Value(false);
+
+    // Layout.
+    xb::Field<xb::Value> nHeaderLines = xb::Value(1);
+    xb::Field<xb::Value> nBtnWidth;
+    xb::Field<xb::Value> nBtnHeight;
+    xb::Field<xb::Value> nCuerpo;
+    xb::Field<xb::Value> nBtnStyle;
+    xb::Field<xb::Value> nTotalWidth = xb::Value(0);
+    xb::Field<xb::Value> nMargin = xb::Value(60);
+    xb::Field<xb::Value> aSize;
+    xb::Field<xb::Value> aBtnSize;
+    xb::Field<xb::Value> nStyle = xb::Value(1);
+    xb::Field<xb::Value> nMarqueeStyle = xb::Value(2);
+    xb::Field<xb::Value> nColDividerStyle = xb::Value(0);
+    xb::Field<xb::Value> nRowDividerStyle = xb::Value(1);
+    xb::Field<xb::Value> lColDividerComplete = xb::Value(false);
+    xb::Field<xb::Value> lHScroll = xb::Value(false);
+    xb::Field<xb::Value> lSwapCol = xb::Value(false);
+    xb::Field<xb::Value> cBrwWidth = xb::Value(xb::Text(""));
+
+    // Colours.
+    xb::Field<xb::Value> nGris;
+    xb::Field<xb::Value> nClrPane1;
+    xb::Field<xb::Value> nClrPane2;
+    xb::Field<xb::Value> nClrPane3 = xb::Value(0);
+    xb::Field<xb::Value> nClrText = xb::Value(0);
+    xb::Field<xb::Value> nClrText1 = xb::Value(0);
+    xb::Field<xb::Value> nClrText2 = xb::Value(0);
+    xb::Field<xb::Value> nClrText3 = xb::Value(0);
+    xb::Field<xb::Value> nClrText4 = xb::Value(0);
+    xb::Field<xb::Value> nClrText5 = xb::Value(0);
+    xb::Field<xb::Value> cClrText;
+    xb::Field<xb::Value> cClrText1 = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cClrText2 = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cClrText3 = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cClrText4 = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cClrText5 = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> nClrFind = xb::Value(16711680);
+    xb::Field<xb::Value> nRecSelColor;
+    xb::Field<xb::Value> nClrPaneH;
+    xb::Field<xb::Value> nClrTextH;
+    xb::Field<xb::Value> nClrPaneF;
+    xb::Field<xb::Value> nClrTextF;
+    xb::Field<xb::Value> bClrHeader;
+    xb::Field<xb::Value> bClrFooter;
+    xb::Field<xb::Value> bClrText;
+
+    // Data.
+    xb::Field<xb::Value> aCols = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aData;
+    xb::Field<xb::Value> aDataQuery = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aFields;
+    xb::Field<xb::Value> aFieldGrid = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aLineBack;
+    xb::Field<xb::Value> aDataGet = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aColsSave;
+    xb::Field<xb::Value> aCargo = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aMemo;
+    xb::Field<xb::Value> nMaxItems = xb::Value(0);
+    xb::Field<xb::Value> nItemAdd = xb::Value(1);
+
+    // Query.
+    xb::Field<xb::Value> cTable;
+    xb::Field<xb::Value> cSql;
+    xb::Field<xb::Value> cSqlData = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cSqlDataQuery;
+    xb::Field<xb::Value> cOrderBy;
+    xb::Field<xb::Value> cScope;
+    xb::Field<xb::Value> cLinkHead;
+    xb::Field<xb::Value> cLinkGrid;
+    xb::Field<xb::Value> cPrimary;
+    xb::Field<xb::Value> cPrimaryItem = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cItem;
+    xb::Field<xb::Value> cItem_A;
+    xb::Field<xb::Value> cFieldChar;
+    xb::Field<xb::Value> cWhere;
+    xb::Field<xb::Value> cKeyAudita;
+    xb::Field<xb::Value> cDataAudita;
+    xb::Field<xb::Value> cDataHead;
+    xb::Field<xb::Value> cFieldFile;
+    xb::Field<xb::Value> cFieldAud = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cDeleteUpdate;
+
+    // Scripts.
+    xb::Field<xb::Value> cScript = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cLoad;
+    xb::Field<xb::Value> cTotal;
+    xb::Field<xb::Value> cPreSave;
+    xb::Field<xb::Value> cPostSave;
+    xb::Field<xb::Value> cPreDelete = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cPostDelete;
+    xb::Field<xb::Value> cDelete;
+    xb::Field<xb::Value> cMemo;
+    xb::Field<xb::Value> cView = xb::Value(xb::Text("GRIDVIEW"));
+    xb::Field<xb::Value> cPrint;
+    xb::Field<xb::Value> cCommit = xb::Value(xb::Text("GRIDCOMMIT"));
+    xb::Field<xb::Value> cFileEdit;
+
+    // Words.
+    xb::Field<xb::Value> cIncluir;
+    xb::Field<xb::Value> cModificar;
+    xb::Field<xb::Value> cConsular;
+    xb::Field<xb::Value> cEliminar;
+    xb::Field<xb::Value> cRegistro;
+
+    // Buttons.
+    xb::Field<xb::Value> aBtn;
+    xb::Field<xb::Value> aBtnNew = xb::Value(xb::Array{});
+    xb::Field<xb::Value> aBtnEdit = xb::Value(xb::Array{});
+
+    // Blocks.
+    xb::Field<xb::Value> bWhen;
+    xb::Field<xb::Value> bValid;
+    xb::Field<xb::Value> bChange;
+
+    // Switches.
+    xb::Field<xb::Value> lView = xb::Value(true);
+    xb::Field<xb::Value> lFind = xb::Value(true);
+    xb::Field<xb::Value> lPrint = xb::Value(false);
+    xb::Field<xb::Value> lBar = xb::Value(false);
+    xb::Field<xb::Value> lBtnBrow = xb::Value(true);
+    xb::Field<xb::Value> lTotal = xb::Value(false);
+    xb::Field<xb::Value> lIsDef;
+    xb::Field<xb::Value> lAskDelete = xb::Value(true);
+    xb::Field<xb::Value> lAuditaEliMod = xb::Value(false);
+    xb::Field<xb::Value> lInc;
+    xb::Field<xb::Value> lMod;
+    xb::Field<xb::Value> lEli;
+    xb::Field<xb::Value> lCon;
+    xb::Field<xb::Value> lGetRowData = xb::Value(true);
+    xb::Field<xb::Value> lInc_Auditar = xb::Value(true);
+    xb::Field<xb::Value> lViewArray = xb::Value(false);
+    xb::Field<xb::Value> lSwapLine = xb::Value(false);
+    xb::Field<xb::Value> lLostFocus = xb::Value(true);
+    xb::Field<xb::Value> lCreaRegIntRef = xb::Value(true);
+
+    // ---- Creation, members, publication, scripts and the short methods (document_grid.cpp) ----
+    xb::Value New(xb::Value head, xb::Value table, xb::Value linkHead, xb::Value linkGrid, xb::Value sql,
+                  xb::Value scope, xb::Value orderBy, xb::Value dialog);
+    xb::Value AddCol(xb::Value field, xb::Value nameAs, xb::Value pos);
+    xb::Value InsertCol(xb::Value field, xb::Value u2, xb::Value pos, xb::Value after);
+    xb::Value GetCol(xb::Value field, xb::Value showMessage);
+    xb::Value GetPosAt(xb::Value field);
+    xb::Value SetColPos(xb::Value field);
+    xb::Value FieldPos(xb::Value field);
+    xb::Value Set(xb::Value name, xb::Value value, xb::Value cell);
+    xb::Value Get(xb::Value name);
+    xb::Value SetV(xb::Value name, xb::Value value);
+    xb::Value GetV(xb::Value name);
+    xb::Value IsDef(xb::Value name);
+    xb::Value Replace(xb::Value field, xb::Value value, xb::Value set);
+    xb::Value GetTotalWidth();
+    xb::Value CalcWidth(xb::Value a, xb::Value b);
+    xb::Value SetSize();
+    xb::Value GRIDGETSIZE(xb::Args args);
+    xb::Value SetScope(xb::Value scope, xb::Value option);
+    xb::Value SetScript(xb::Value script);
+    xb::Value SetFontHead(xb::Value font);
+    xb::Value SetFontFooter(xb::Value font);
+    xb::Value SetColorHead(xb::Value clrText, xb::Value clrPane, xb::Value font);
+    xb::Value Prepare();
+    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
+    xb::Value Mensaje(xb::Value text);
+    xb::Value MensajeErr(xb::Value text, xb::Value title);
+    xb::Value Print();
+    xb::Value View();
+    xb::Value SwapLineUp();
+    xb::Value SwapLineDown();
+    xb::Value GridRefresca();
+    xb::Value RestorePar();
+    xb::Value Inspect();
+    xb::Value BRWREFRESCAR();
+    xb::Value WBrowse();
+    xb::Value COUNT(xb::Value fields);
+    xb::Value SetFocus();
+    xb::Value HandleEvent(xb::Args args);
+    xb::Value End();
+
+    // ---- The lines: the key condition, reading, moving, new and opened lines, totals
+    // (document_grid_lines.cpp) ----
+    xb::Value GetWhere(xb::Value fields, xb::Value item);
+    xb::Value NewJob(xb::Value option, xb::Value empty);
+    xb::Value LoadData();
+    xb::Value Skip(xb::Value rows);
+    xb::Value Change(xb::Value change);
+    xb::Value LoadRecord(xb::Value row);
+    xb::Value Append();
+    xb::Value NewItem(xb::Value isNew);
+    xb::Value Open();
+    xb::Value Recno();
+    xb::Value Goto(xb::Value row);
+    xb::Value RecCount();
+    xb::Value Eof();
+    xb::Value Bof();
+    xb::Value Gotop();
+    xb::Value GoBottom();
+    xb::Value CalCols();
+    xb::Value ShowTotal();
+    xb::Value GetTotal(xb::Value field);
+    xb::Value ColCalc(xb::Value field);
+    xb::Value CalculeRow(xb::Value block);
+    xb::Value ChkRecord();
+    xb::Value SetMemo(xb::Value field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
+                      xb::Value u6);
+    xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value u3, xb::Value table);
+    xb::Value NewMemo(xb::Value number);
+
+    // ---- Activation, focus and the double click (document_grid_window.cpp) ----
+    xb::Value Activate();
+    xb::Value GotFocus();
+    xb::Value DocGotFocus();
+    xb::Value DocLostFocus();
+    xb::Value BrwGotFocus();
+    xb::Value BrwLostFocus();
+    xb::Value RunDblClick();
+    xb::Value RunOff(xb::Value value);
+
+    // ---- The buttons and the editing state (document_grid_buttons.cpp) ----
+    xb::Value AddBtn(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action, xb::Value letter,
+                     xb::Value chord);
+    xb::Value CreateBtn(xb::Value parent);
+    xb::Value PutBar();
+    xb::Value AdjustBtn(xb::Value forWhen);
+    xb::Value Edit(xb::Value edit);
+    xb::Value CancelEdit(xb::Value adjust);
+    xb::Value Cancel(xb::Value button);
+    xb::Value OpcSay();
+
+    // ---- Keys, logical cells, finding and row colours (document_grid_keys.cpp) ----
+    xb::Value KeyBoard(xb::Value key);
+    xb::Value RunKey(xb::Value key);
+    xb::Value GetColEdit();
+    xb::Value ItemSelect();
+    xb::Value SetFind(xb::Value on);
+    xb::Value DbSeek(xb::Value u1, xb::Value value, xb::Value u3);
+    xb::Value Find();
+    xb::Value ColorFind();
+    xb::Value SetColor();
+    xb::Value GridColorText();
+
+    // ---- Saving a line (document_grid_save.cpp) ----
+    xb::Value IsFinish(xb::Value finish);
+    xb::Value BtnSave(xb::Value all);
+    xb::Value PreSave();
+    xb::Value Save();
+    xb::Value PostSave();
+    xb::Value GetRowData();
+
+    // ---- Deleting a line (document_grid_delete.cpp) ----
+    xb::Value PreDelete(xb::Value noAsk);
+    xb::Value Delete(xb::Value statement);
+    xb::Value PostDelete(xb::Value noAsk, xb::Value keyCondition);
+
+    // A message the class does not define: "_X" assigns the grid's own member X; any other runs
+    // the grid script's function of that name.
+    xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+};
+
+void bindDocumentGrid(xb::Runtime& runtime);
+
+} // namespace documents

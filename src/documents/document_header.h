@@ -1,0 +1,289 @@
+// TDOCENC: the form of a document with a header and lines (an invoice, an order, a receipt). One
+// header row of a table is shown in entry controls; a bar includes, consults, modifies, finds,
+// voids, prints, lists and walks through the documents; one or more line grids (TDOCGRID) hold the
+// lines of the header shown. The document's script makes it (DOCENC), binds its table (SetTable),
+// adds its controls and grids (GridEdit) and activates it.
+//
+// Every column X of the header table is a member X of the document (the value being edited) with
+// a twin X_ (the value as loaded); those, and any member a script assigns, belong to this document
+// alone. A message the class does not define runs the function of that name in the document's
+// script.
+//
+// The header is written before its first line, inside that line's transaction, and again when the
+// document is saved from the bar; every line is saved on its own (document_grid_save.cpp).
+//
+// Its methods live in the files named in the sections below; document_header_binding.cpp
+// registers the class.
+#pragma once
+
+#include "forms/own_members.h"
+#include "platform/xbase/runtime.h"
+
+namespace documents {
+
+class TDocEnc : public forms::OwnMembers {
+public:
+    TDocEnc() = default;
+
+    // The members, in the class's declaration order.
+    xb::Field<xb::Value> aKeys;
+    xb::Field<xb::Value> aFields;
+    xb::Field<xb::Value> aBtn;
+    xb::Field<xb::Value> aGrids;
+    xb::Field<xb::Value> aDataOrg;
+    xb::Field<xb::Value> aIncremental;
+    xb::Field<xb::Value> aScrollGets;
+    xb::Field<xb::Value> aVxEdit;
+    xb::Field<xb::Value> aBtnNew;
+    xb::Field<xb::Value> aBtnEdit;
+    xb::Field<xb::Value> aMemo;
+    xb::Field<xb::Value> aFind;
+    xb::Field<xb::Value> aDataTable;
+    xb::Field<xb::Value> aSayGroup;
+    xb::Field<xb::Value> aFieldsC = xb::Value(xb::Array{});
+    xb::Field<xb::Value> oTable;
+    xb::Field<xb::Value> oDb;
+    xb::Field<xb::Value> oWnd;
+    xb::Field<xb::Value> oDlg;
+    xb::Field<xb::Value> oBar;
+    xb::Field<xb::Value> oBrw;
+    xb::Field<xb::Value> oBrwO;
+    xb::Field<xb::Value> oScript;
+    xb::Field<xb::Value> oControl;
+    xb::Field<xb::Value> oFocus;
+    xb::Field<xb::Value> oFontBtn;
+    xb::Field<xb::Value> oExport;
+    xb::Field<xb::Value> oScroll;
+    xb::Field<xb::Value> oEditMemo;
+    xb::Field<xb::Value> oFocusFind;
+    xb::Field<xb::Value> oSayMsgErr;
+    xb::Field<xb::Value> oGridFocus;
+    xb::Field<xb::Value> oSayRecord;
+    xb::Field<xb::Value> aBtnMnu = xb::Value(xb::Array{});
+    xb::Field<xb::Value> cBtnList = xb::Value(xb::Text("xBrowse.bmp"));
+    xb::Field<xb::Value> cTable;
+    xb::Field<xb::Value> cCancel;
+    xb::Field<xb::Value> cTitle;
+    xb::Field<xb::Value> cFileEdit;
+    xb::Field<xb::Value> cLoad;
+    xb::Field<xb::Value> cAfterLoad;
+    xb::Field<xb::Value> cView;
+    xb::Field<xb::Value> cSql;
+    xb::Field<xb::Value> cVarName;
+    xb::Field<xb::Value> cPrimary;
+    xb::Field<xb::Value> cWhere;
+    xb::Field<xb::Value> cScript;
+    xb::Field<xb::Value> cScope;
+    xb::Field<xb::Value> cScopeF;
+    xb::Field<xb::Value> cFieldList;
+    xb::Field<xb::Value> cRepeat;
+    xb::Field<xb::Value> cReport;
+    xb::Field<xb::Value> cWhereRecord;
+    xb::Field<xb::Value> cSqlDelete = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> uData;
+    xb::Field<xb::Value> cIncluir;
+    xb::Field<xb::Value> cConsultar;
+    xb::Field<xb::Value> cModificar;
+    xb::Field<xb::Value> cBuscar;
+    xb::Field<xb::Value> cEliminar;
+    xb::Field<xb::Value> cExport;
+    xb::Field<xb::Value> cImport;
+    xb::Field<xb::Value> cPreSave;
+    xb::Field<xb::Value> cPostSave;
+    xb::Field<xb::Value> cList;
+    xb::Field<xb::Value> cSingular;
+    xb::Field<xb::Value> cSayMsgErr;
+    xb::Field<xb::Value> cWhereOpen;
+    xb::Field<xb::Value> cScrFind = xb::Value(xb::Text("DOCFIND"));
+    xb::Field<xb::Value> cCommit = xb::Value(xb::Text("DOCCOMMIT"));
+    xb::Field<xb::Value> cScopeFind;
+    xb::Field<xb::Value> cSetFind;
+    xb::Field<xb::Value> cKey = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cIdFrm = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cFieldFile = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cTitleFile = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cFileRtf = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cFileRtfOld;
+    xb::Field<xb::Value> cSqlIni;
+    xb::Field<xb::Value> cSqlFin;
+    xb::Field<xb::Value> cScope_Update;
+    xb::Field<xb::Value> cFieldAud = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cFileEdt;
+    xb::Field<xb::Value> cFileBrwZ = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cTextGroup = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cOnClose = xb::Value(xb::Text("ONCLOSE"));
+    xb::Field<xb::Value> cFieldChkSum = xb::Value(xb::Text(""));
+    xb::Field<xb::Value> cDsnData;
+    xb::Field<xb::Value> nFileMain = xb::Value(0);
+    xb::Field<xb::Value> nTime;
+    xb::Field<xb::Value> nOption;
+    xb::Field<xb::Value> nContar;
+    xb::Field<xb::Value> nBtnWidth;
+    xb::Field<xb::Value> nBtnHeight;
+    xb::Field<xb::Value> nCuerpo;
+    xb::Field<xb::Value> nBtnStyle;
+    xb::Field<xb::Value> nForms;
+    xb::Field<xb::Value> nTop;
+    xb::Field<xb::Value> nLeft;
+    xb::Field<xb::Value> nWidth;
+    xb::Field<xb::Value> nHeight;
+    xb::Field<xb::Value> nGris;
+    xb::Field<xb::Value> nRecno = xb::Value(0);
+    xb::Field<xb::Value> nRecCount = xb::Value(0);
+    xb::Field<xb::Value> lBar;
+    xb::Field<xb::Value> lDesign;
+    xb::Field<xb::Value> lMsgError;
+    xb::Field<xb::Value> lActivated;
+    xb::Field<xb::Value> lSaved;
+    xb::Field<xb::Value> lIsDef;
+    xb::Field<xb::Value> lPrint;
+    xb::Field<xb::Value> lAutoEdit;
+    xb::Field<xb::Value> lView;
+    xb::Field<xb::Value> lFind;
+    xb::Field<xb::Value> lFound;
+    xb::Field<xb::Value> lOkJn;
+    xb::Field<xb::Value> lValUnique;
+    xb::Field<xb::Value> lAutoInc;
+    xb::Field<xb::Value> lSavedDsn = xb::Value(false);
+    xb::Field<xb::Value> lEOF = xb::Value(true);
+    xb::Field<xb::Value> lBOF = xb::Value(false);
+    xb::Field<xb::Value> lCancel = xb::Value(false);
+    xb::Field<xb::Value> lCancelClic = xb::Value(false);
+    xb::Field<xb::Value> lCreaRegIntRef = xb::Value(true);
+    xb::Field<xb::Value> lRecordSeltor = xb::Value(true);
+    xb::Field<xb::Value> lLock = xb::Value(false);
+    xb::Field<xb::Value> lMsgErr = xb::Value(true);
+    xb::Field<xb::Value> lOPENSIZE = xb::Value(false);
+    xb::Field<xb::Value> lRegFiscal = xb::Value(false);
+    xb::Field<xb::Value> lDsnData = xb::Value(true);
+    xb::Field<xb::Value> lBtnText = xb::Value(false);
+    xb::Field<xb::Value> lMdiBar = xb::Value(false);
+    xb::Field<xb::Value> lBtnIncRun = xb::Value(false);
+    xb::Field<xb::Value> lInc = xb::Value(true);
+    xb::Field<xb::Value> lCon = xb::Value(true);
+    xb::Field<xb::Value> lMod = xb::Value(true);
+    xb::Field<xb::Value> lEli = xb::Value(true);
+    xb::Field<xb::Value> lPrn = xb::Value(true);
+    xb::Field<xb::Value> lAll = xb::Value(false);
+    xb::Field<xb::Value> lCancelOff = xb::Value(false);
+    xb::Field<xb::Value> uValue1;
+    xb::Field<xb::Value> uValue2;
+    xb::Field<xb::Value> uValue3;
+    xb::Field<xb::Value> uValue4;
+    xb::Field<xb::Value> bPostRun;
+    xb::Field<xb::Value> bLostFocus;
+    xb::Field<xb::Value> bGotFocus;
+    xb::Field<xb::Value> NOTIFY;
+    xb::Field<xb::Value> cOrderBy;
+
+    // ---- Creation, members, publication and script dispatch (document_header.cpp) ----
+    xb::Value New(xb::Value title, xb::Value varName, xb::Value layoutFile);
+    xb::Value Get(xb::Value names);
+    xb::Value Set(xb::Value name, xb::Value value);
+    xb::Value Add(xb::Value name, xb::Value value);
+    xb::Value IsDef(xb::Value name);
+    xb::Value GetValue(xb::Value fields);
+    xb::Value SetValue(xb::Value target, xb::Value value);
+    xb::Value Prepare();
+    xb::Value SetScript(xb::Value name);
+    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
+    xb::Value IsFunction(xb::Value name);
+    xb::Value Mensaje(xb::Value text, xb::Value title);
+    xb::Value MensajeErr(xb::Value text, xb::Value title);
+    xb::Value SetMsg(xb::Value text);
+    xb::Value ONCLOSE();
+    xb::Value Inspect();
+    xb::Value KillForms();
+    xb::Value HandleEvent(xb::Args args);
+
+    // ---- The table, loading a document and its numbering (document_header_table.cpp) ----
+    xb::Value SetTable(xb::Value table, xb::Value primary, xb::Value where, xb::Value u4, xb::Value join,
+                       xb::Value connection, xb::Value orderBy, xb::Value last);
+    xb::Value SetScope(xb::Value scope, xb::Value scopeF);
+    xb::Value GetWhere(xb::Value fields);
+    xb::Value GetMax(xb::Value field, xb::Value where);
+    xb::Value LoadData(xb::Value option, xb::Value u2, xb::Value u3, xb::Value where);
+    xb::Value UpDateFromTable();
+    xb::Value SeekTable(xb::Value table, xb::Value control, xb::Value field, xb::Value value,
+                        xb::Value fieldGet, xb::Value say, xb::Value andWhere);
+    xb::Value Repeat(xb::Value field);
+    xb::Value RunRepeat();
+    xb::Value SetIncremental(xb::Value field, xb::Value where, xb::Value minimum);
+    xb::Value BuildIncremental(xb::Value field, xb::Value where, xb::Value minimum);
+
+    // ---- The window, activation, focus, layout and closing (document_header_window.cpp) ----
+    xb::Value Windows(xb::Value top, xb::Value left, xb::Value height, xb::Value width);
+    xb::Value Activate(xb::Value init, xb::Value valid);
+    xb::Value GridEdit(xb::Value table, xb::Value linkHead, xb::Value linkGrid, xb::Value sql,
+                       xb::Value scope, xb::Value orderBy, xb::Value dialog);
+    xb::Value FindGet(xb::Value dialog, xb::Value grid);
+    xb::Value SetFocusBtn(xb::Value name);
+    xb::Value GotFocus(xb::Value noWindow);
+    xb::Value LostFocus();
+    xb::Value Say(xb::Value row, xb::Value col, xb::Value text, xb::Value clrText, xb::Value clrPane,
+                  xb::Value font, xb::Value u7, xb::Value u8, xb::Value align);
+    xb::Value ScrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
+                        xb::Value font, xb::Value style);
+    xb::Value LinkEdit(xb::Value form);
+    xb::Value SETOPENSIZE(xb::Value on);
+    xb::Value OPENSIZE();
+    xb::Value SetColorBar(xb::Value clrText, xb::Value clrPane);
+    xb::Value Close();
+    xb::Value End();
+
+    // ---- Memo, attachments, locks and printing (document_header_memo.cpp) ----
+    xb::Value SetMemo(xb::Value field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
+                      xb::Value u6);
+    xb::Value EditMemo();
+    xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value table);
+    xb::Value EditFile();
+    xb::Value CTOMEMO(xb::Args args);
+    xb::Value LockTable();
+    xb::Value UnLockTable();
+    xb::Value Printer(xb::Args args);
+    xb::Value RunExport();
+    xb::Value SetExport(xb::Value target, xb::Value exportAs, xb::Value import);
+
+    // ---- The bar, its buttons and the keys (document_header_bar.cpp) ----
+    xb::Value PutBar();
+    xb::Value BtnPaint();
+    xb::Value AddBtn(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action, xb::Value letter,
+                     xb::Value u6, xb::Value chord, xb::Value u8);
+    xb::Value AddBtnEdit(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action,
+                         xb::Value letter, xb::Value u6, xb::Value chord, xb::Value u8);
+    xb::Value BtnSetMnu(xb::Value name, xb::Value u2, xb::Value u3, xb::Value u4, xb::Value u5);
+    xb::Value BtnCancelOff();
+    xb::Value RefreshBtn1(xb::Value names);
+    xb::Value SetKey(xb::Value key, xb::Value action);
+    xb::Value RunKey(xb::Value key);
+
+    // ---- Moving through the documents, counting and finding them (document_header_moves.cpp) ----
+    xb::Value Skip(xb::Value rows);
+    xb::Value Primero(xb::Value last, xb::Value where);
+    xb::Value GetWhereMax(xb::Value fields, xb::Value where, xb::Value max);
+    xb::Value RECCOUNT(xb::Value count);
+    xb::Value IsData();
+    xb::Value Find();
+    xb::Value CancelFind();
+    xb::Value ListBrw(xb::Value where, xb::Value fileBrw, xb::Value title, xb::Value u4, xb::Value u5);
+
+    // ---- Saving, cancelling and deleting a document (document_header_save.cpp) ----
+    xb::Value Presave(xb::Value save);
+    xb::Value Save();
+    xb::Value ValUnique(xb::Value value, xb::Value field, xb::Value showMessage, xb::Value message);
+    xb::Value ChkIntRef();
+    xb::Value Cancel(xb::Value run);
+    xb::Value PreDelete();
+    xb::Value Delete();
+
+    // A message the class does not define: "_X" assigns the document's own member X; any other
+    // runs the script's function of that name.
+    xb::Value otherMessage(xb::Symbol* message, xb::Args args);
+};
+
+// The documents that are open, in creation order: {number, public name, document}.
+xb::Array& documentList();
+
+void bindDocumentHeader(xb::Runtime& runtime);
+
+} // namespace documents
