@@ -363,6 +363,8 @@ void TDocEnc::readDocument(const Text& where) {
         setOwn(runtime().symbol(name.view()), value);
         setOwn(runtime().symbol((name + "_").view()), value);
     }
+    // The document shown is the one a cancel returns to and a save writes.
+    cWhere = GetWhere(Value());
     refreshControls();
 }
 
