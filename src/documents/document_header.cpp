@@ -154,7 +154,7 @@ Value TDocEnc::New(Value title, Value varName, Value layoutFile) {
         const bool placed = file.find('\\') != Text::npos || file.find(':') != Text::npos;
         if (!placed) file = textOf(vx::cPathEdt.get()) + file;
         script::copyFromSourceFolder(file);
-        callIfDefined("ISFILESTD", {Value(file)});
+        if (script::packedStoreOn()) callIfDefined("ISFILESTD", {Value(file), Value(true)});
     }
     cFileEdt = Value(file);
     cFileEdit = Value(file);
@@ -286,7 +286,8 @@ Value TDocEnc::RunScript(Value function, Value second, Value third) {
     Prepare();
     script::TScript* s = boundScript();
     if (!s || !s->IsFunction(name)) {
-        core::upcall::showError(headerMessage("Función : ", 1131) + name + headerMessage(" No Existe ", 1132),
+        core::upcall::showError(headerMessage("Función : "_t, 1131) + name +
+                                    headerMessage(" No Existe ", 1132),
                                 Text("RunScript"));
         return Value(true);
     }
@@ -385,7 +386,7 @@ Value TDocEnc::runFunctionOf(const Text& name, Args args) {
     script::TScript* s = boundScript();
     if (!s || !s->IsFunction(name)) {
         const Text running = textOf(script::upcall::namedValue("SCRPROGRAM"));
-        core::upcall::showError(name + " sin Declaración " + running + "\r\nVxXbase:" + textOf(cScript()),
+        core::upcall::showError(name + " sin Declaración "_t + running + "\r\nVxXbase:" + textOf(cScript()),
                                 "VxXbase Run:" + running + " / " + klass()->name());
         return Value(false);
     }

@@ -40,7 +40,7 @@ Value TDocEnc::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, V
         core::upcall::showError("Campo " + textOf(field).trimmed() + " no existe", Text("SetMemo()"));
         return Value(false);
     }
-    if (!title.isText()) title = Value(Text("Descripción Amplia"));
+    if (!title.isText()) title = Value("Descripción Amplia"_t);
     aMemo = Value(Array{Value(name), Value(expanded(title)), u3, u4, u5, u6, columnMember(name),
                         Value(Text()), Value(Text())});
     return Value(true);
