@@ -176,6 +176,7 @@ Value TDocGrid::NewJob(Value option, Value empty) {
             // Without the right to include lines nothing starts a line by itself.
             NewItem(Value(true));
             nOption = Value(0);
+            Edit(Value(false));
             CancelEdit(Value(false));
         }
     } else {
@@ -212,6 +213,7 @@ Value TDocGrid::NewJob(Value option, Value empty) {
             } else {
                 NewItem(Value(true));
                 nOption = Value(0);
+                Edit(Value(false));
                 CancelEdit(Value(false));
             }
         } else {
