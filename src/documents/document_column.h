@@ -8,8 +8,9 @@
 // document_column_binding.cpp registers the class.
 #pragma once
 
-#include "platform/xbase/binding.h" // ByRef, Args
 #include "platform/xbase/runtime.h"
+
+#include "platform/xbase/binding.h" // ByRef, Args
 
 namespace ui {
 class TXBrowse;
