@@ -12,7 +12,14 @@
 
 #include "platform/xbase/binding.h" // ByRef, Args
 
+namespace ui {
+class TXBrowse;
+class TXBrwColumn;
+} // namespace ui
+
 namespace documents {
+
+class TDocGrid;
 
 class TDocGridCol : public xb::Object {
 public:
@@ -117,6 +124,23 @@ public:
     xb::Value GoNextCol(xb::Value col);
     xb::Value ListBox(xb::Value focus, xb::Value list, xb::Value where);
     xb::Value VarPut(xb::Value value);
+
+    // The pieces both files share.
+    TDocGrid* grid() const;
+    ui::TXBrowse* browse() const;     // the grid's control
+    ui::TXBrwColumn* control() const; // the paired control column
+    xb::Array shownRows() const;      // the rows the control shows
+    long long currentRow() const;     // from 1
+    xb::Value cell() const;           // this column's cell of the current row
+    void setCell(const xb::Value& value);
+    void redrawLine();
+    long long columnCount() const;
+    TDocGridCol* columnAt(long long n) const; // a column of the grid, from 1
+    bool isColumnType(char type) const;
+    // A block member given as text is compiled into it first; NIL when it holds neither.
+    xb::Value evalMember(xb::Field<xb::Value>& block, std::vector<xb::Value> args = {});
+    // The validation with the value under validation passed in and out (Valid and PostEdit).
+    bool validate(xb::Value& value, const xb::Value& controlColumn);
 };
 
 void bindDocumentColumn(xb::Runtime& runtime);

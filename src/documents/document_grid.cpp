@@ -1,223 +1,681 @@
-// Creation, members, publication, scripts and the short methods of TDOCGRID.
+// Creation, members, publication, scripts and the short methods of TDOCGRID, and the small pieces
+// its other files share (grid_support.h).
 #include "documents/document_grid.h"
 
-#include "documents/not_built.h"
+#include "data/table.h"
+#include "documents/grid_support.h"
+#include "documents/settings.h"
+#include "script/script.h"
+
+#include <algorithm>
 
 namespace documents {
 
 using namespace xb;
+using namespace grid;
+
+// ---- the shared pieces ----
+
+namespace grid {
+
+Text message(const Text& text, int number) {
+    if (!core::upcall::defined("MI")) return text;
+    Value v = call("MI", {Value(text), Value(number)});
+    return v.isText() ? v.text() : text;
+}
+
+void showError(const Text& text, const Text& title) {
+    core::upcall::showError(text, title);
+}
+
+Value compiled(const Value& v) {
+    if (v.isText() && core::upcall::defined("BLOQUECOD")) return call("BLOQUECOD", {v});
+    return v;
+}
+
+Value evaluate(const Value& blockOrText, std::vector<Value> args) {
+    Value block = compiled(blockOrText);
+    return block.isBlock() ? block.block()(Args(args)) : Value();
+}
+
+std::vector<Text> splitNames(const Value& list) {
+    std::vector<Text> names;
+    Text all = text(list);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && all[i] != '+' && all[i] != ',') continue;
+        Text name = all.substr(from, i - from).trimmed().upper();
+        if (!name.empty()) names.push_back(name);
+        from = i + 1;
+    }
+    return names;
+}
+
+TDocGridCol* columnAt(const TDocGrid& g, long long n) {
+    const Array cols = arrayOf(g.aCols());
+    if (n < 1 || n > static_cast<long long>(cols.size())) return nullptr;
+    return objectAs<TDocGridCol>(cols[std::size_t(n - 1)]);
+}
+
+long long columnCount(const TDocGrid& g) {
+    return static_cast<long long>(arrayOf(g.aCols()).size());
+}
+
+ui::TXBrowse* control(const TDocGrid& g) {
+    return objectAs<ui::TXBrowse>(g.oBrw());
+}
+
+ui::TXBrwColumn* controlColumn(const TDocGrid& g, long long n) {
+    ui::TXBrowse* b = control(g);
+    return b && n >= 1 && n <= b->columnCount() ? b->column(n) : nullptr;
+}
+
+long long rowCount(const TDocGrid& g) {
+    return static_cast<long long>(arrayOf(g.aData()).size());
+}
+
+long long currentRow(const TDocGrid& g) {
+    if (ui::TXBrowse* b = control(g)) return std::max(1LL, number(b->nArrayAt(), 1));
+    return std::max(1LL, g.rowAt_);
+}
+
+void setCurrentRow(TDocGrid& g, long long row) {
+    row = std::max(1LL, row);
+    g.rowAt_ = row;
+    if (ui::TXBrowse* b = control(g)) b->nArrayAt = Value(row);
+}
+
+void showRows(TDocGrid& g) {
+    ui::TXBrowse* b = control(g);
+    if (!g.aData().isArray()) g.aData = Value(Array{});
+    if (!b) return;
+    b->aArrayData = g.aData();
+    const long long rows = rowCount(g);
+    if (number(b->nArrayAt(), 1) > rows) b->nArrayAt = Value(std::max(1LL, rows));
+    redraw(g);
+}
+
+void redraw(TDocGrid& g) {
+    if (ui::TXBrowse* b = control(g); b && forms::alive(g.oBrw())) b->Refresh(Value(false));
+}
+
+void redrawLine(TDocGrid& g) {
+    if (ui::TXBrowse* b = control(g); b && forms::alive(g.oBrw())) b->RefreshCurrent();
+}
+
+Value gridBlock(TDocGrid& g, std::function<Value(TDocGrid&, Args)> body, const char* source) {
+    return forms::keptBlock(
+        [body = std::move(body)](Args a, const forms::Kept& kept) {
+            auto* grid = objectAs<TDocGrid>(kept[0]);
+            if (!grid) return Value();
+            Ref<Object> hold(grid);
+            return body(*grid, a);
+        },
+        source, {Value(&g)});
+}
+
+Value fieldValue(TDocGrid& g, const Text& field) {
+    return g.member(runtime().symbol(field.trimmed().view()));
+}
+
+void setField(TDocGrid& g, const Text& field, const Value& value, bool loaded) {
+    const Text name = field.trimmed();
+    g.setMember(runtime().symbol(name.view()), value);
+    if (loaded) g.setMember(runtime().symbol((name + "_").view()), value);
+}
+
+bool loadQueryRow(TDocGrid& g, long long n, bool loaded) {
+    const Array query = arrayOf(g.aDataQuery());
+    if (n < 1 || n > static_cast<long long>(query.size()) || !query[std::size_t(n - 1)].isArray())
+        return false;
+    const Array row = query[std::size_t(n - 1)].array();
+    const Array names = arrayOf(g.aFieldGrid());
+    for (std::size_t i = 0; i < names.size() && i < row.size(); ++i)
+        setField(g, text(names[i]), row[i], loaded);
+    return true;
+}
+
+void keepQueryAligned(TDocGrid& g) {
+    if (!g.aDataQuery().isArray()) {
+        g.aDataQuery = Value(Array{});
+        return;
+    }
+    const Array query = g.aDataQuery().array();
+    // A new line in edit has no row read yet: the rows read stop before it.
+    const long long shown = rowCount(g) - (number(g.nOption()) == 1 ? 1 : 0);
+    if (static_cast<long long>(query.size()) > std::max(0LL, shown))
+        query.resize(std::size_t(std::max(0LL, shown)));
+}
+
+} // namespace grid
+
+namespace {
+
+// A value in the type of a column (letter C, N, D or L).
+Value convertedTo(const Value& v, char type) {
+    switch (type) {
+    case 'N':
+        if (v.isNumber()) return v;
+        return call("VAL", {Value(core::asText(v))});
+    case 'D':
+        if (v.isDate()) return v;
+        return call("CTOD", {Value(core::asText(v))});
+    case 'L':
+        if (v.isLogical()) return v;
+        {
+            const Text t = core::asText(v).trimmed().upper();
+            return Value(t == ".T." || t == "T" || t == "S" || t == "Y");
+        }
+    default:
+        if (v.isText()) return v;
+        return Value(core::asText(v));
+    }
+}
+
+Value columnObject(TDocGrid& g, long long n) {
+    const Array cols = arrayOf(g.aCols());
+    return n >= 1 && n <= static_cast<long long>(cols.size()) ? cols[std::size_t(n - 1)] : Value();
+}
+
+void numberColumns(TDocGrid& g) {
+    for (long long n = 1; n <= columnCount(g); ++n)
+        if (TDocGridCol* c = columnAt(g, n)) c->nPos = Value(n);
+}
+
+// OPENTABLE(statement, fill) on the grid's connection, without the exclusion filter.
+Value openQuery(TDocGrid& g, const Text& sql, bool fill) {
+    vx::lExcluye.setValue(Value(false));
+    return call("OPENTABLE", {Value(sql), Value(fill), g.oDb(), Value(), Value(false)});
+}
+
+void writeStatement(const Text& file, const Text& sql) {
+    callIf("VXWRITE", {Value(file), Value(sql)});
+}
+
+script::TScript* scriptOf(const Value& v) {
+    return dynamic_cast<script::TScript*>(v.object());
+}
+
+} // namespace
+
+Text TDocGrid::scriptName() {
+    Text name = text(cScript()).trimmed();
+    if (name.empty()) name = text(memberOf(oHead(), "cScript")).trimmed();
+    if (name.empty()) {
+        Symbol* s = runtime().findSymbol("SCRPROGRAM");
+        if (s && s->variable) name = text(runtime().variable(s)->value).trimmed();
+    }
+    return name.upper();
+}
+
+Value TDocGrid::openStructure(const Text& sql) {
+    return openQuery(*this, sql, false);
+}
+
+Value TDocGrid::queryRows(const Text& sql) {
+    return openQuery(*this, sql, true);
+}
+
+// ---- creation ----
 
 Value TDocGrid::New(Value head, Value table, Value linkHead, Value linkGrid, Value sql, Value scope,
                     Value orderBy, Value dialog) {
-    (void)head;
-    (void)table;
-    (void)linkHead;
-    (void)linkGrid;
-    (void)sql;
-    (void)scope;
-    (void)orderBy;
-    (void)dialog;
-    return notBuilt("TDOCGRID:New");
+    Ref<Object> hold(this);
+    oHead = head;
+    const Text name = upperTrim(table);
+    cTable = Value(name);
+    if (linkHead.isNil()) linkHead = memberOf(head, "cPrimary");
+    cLinkHead = Value(text(linkHead).trimmed());
+    cLinkGrid = Value(linkGrid.isNil() ? text(cLinkHead()) : text(linkGrid).trimmed());
+    const Text statement = text(sql).trimmed().empty() ? "SELECT * FROM "_t + name : text(sql);
+    cSql = Value(statement);
+    runtime().declarePublic(runtime().symbol("oGrid"));
+    runtime().assign(runtime().symbol("oGrid"), Value(this));
+    oDb = memberOf(head, "oDb");
+
+    // A bare field name becomes an ORDER BY clause.
+    Text order = text(orderBy);
+    if (!order.trimmed().empty()) {
+        order = " "_t + order;
+        if (order.upper().find("ORDER BY") == Text::npos) order = " ORDER BY "_t + order;
+    } else {
+        order = Text();
+    }
+    cOrderBy = Value(order);
+    cScope = Value(text(scope));
+    oDlg = dialog.isObject() ? dialog : memberOf(head, "oDlg");
+
+    nOption = Value(0);
+    aData = Value(Array{});
+    aSize = Value(Array{Value(60), Value(10), Value(400), Value(200)});
+    aBtnSize = Value(Array{Value(16), Value(16)});
+    nBtnWidth = memberOf(head, "nBtnWidth");
+    nBtnHeight = memberOf(head, "nBtnHeight");
+    nCuerpo = memberOf(head, "nCuerpo");
+    nBtnStyle = memberOf(head, "nBtnStyle").isNumber() ? memberOf(head, "nBtnStyle") : Value(1);
+    nGris = vx::nGris.get();
+    nClrPane1 = vx::nClrPane1.get();
+    nClrPane2 = vx::nClrPane2.get();
+    bClrHeader = Value(Array{Value(), nGris()});
+    bClrFooter = Value(Array{Value(), nGris()});
+    cClrText = Value(Text());
+    bClrText = gridBlock(
+        *this, [](TDocGrid& g, Args) { return g.nClrText(); }, "{|| oGrid:nClrText }");
+    bChange = gridBlock(
+        *this, [](TDocGrid&, Args) { return Value(true); }, "{|| .T. }");
+    cIncluir = Value(message("Incluir", 601));
+    cModificar = Value(message("Modificar", 603));
+    cConsular = Value(message("Consular", 602));
+    cEliminar = Value(message("Eliminar", 604));
+    cRegistro = Value(message("Registro", 613));
+    cFieldChar = Value(Text());
+    cKeyAudita = Value(Text());
+    cDataAudita = Value(Text());
+    cDataHead = Value(Text());
+    cPrimary = Value(Text());
+    cItem = Value(Text());
+    cWhere = Value(Text());
+    cLoad = Value(Text());
+    cTotal = Value(Text());
+    cPreSave = Value(Text());
+    cPostSave = Value(Text());
+    cPostDelete = Value(Text());
+    cDelete = Value(Text());
+    cPrint = Value(Text());
+    cFieldFile = Value(Text());
+    cDeleteUpdate = Value(Text());
+    aLineBack = Value(Array{});
+    setOwn(runtime().symbol("lIfDef"), Value(false));
+    setOwn(runtime().symbol("cFileSound"), Value(Text("SOUNDS\\msgerror.wav")));
+    setOwn(runtime().symbol("cWhereRecord"), Value(Text()));
+
+    // The line table's structure, read once.
+    Value structure = openStructure(statement);
+    writeStatement("TEMP\\GRID"_t + name + "_.SQL", statement);
+    auto* t = dynamic_cast<data::TTable*>(structure.object());
+    if (t && !t->cTable().trimmed().empty()) cTable = Value(t->cTable().trimmed().upper());
+    const Text tableName = text(cTable());
+    auto right = [&](const char* function) {
+        return Value(isTrue(callIf(function, {Value(tableName)}), true));
+    };
+    lInc = right("ISTABINC");
+    lMod = right("ISTABMOD");
+    lEli = right("ISTABELI");
+    lCon = right("ISTABCON");
+
+    Array names, fields;
+    Text chars;
+    if (t) {
+        const Array columns = t->columns();
+        const Array buffers = t->buffers();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Array column = arrayOf(columns[i]);
+            const Text field = upperTrim(column.at1(data::colName));
+            const Array buffer = i < buffers.size() ? arrayOf(buffers[i]) : Array{};
+            Value empty = buffer.at1(data::bufEmpty);
+            if (empty.isNil())
+                empty =
+                    call("CTOEMPTY", {Value(Text()), column.at1(data::colType), column.at1(data::colLength)});
+            setField(*this, field, empty, true);
+            names.append(Value(field));
+            fields.append(Value(column.shallowCopy()));
+            if (upperTrim(column.at1(data::colType)) == "C") chars += (chars.empty() ? " "_t : ","_t) + field;
+        }
+        t->End(false);
+    }
+    aFieldGrid = Value(names);
+    aFields = Value(fields);
+    cFieldChar = Value(chars);
+    oTable = structure;
+    defaultButtons();
+    return Value(this);
 }
+
+// ---- columns ----
 
 Value TDocGrid::AddCol(Value field, Value nameAs, Value pos) {
-    (void)field;
-    (void)nameAs;
-    (void)pos;
-    return notBuilt("TDOCGRID:AddCol");
+    Ref<Object> hold(this);
+    Value column = send(call("TDOCGRIDCOL"), "New", {field, nameAs, Value(this)});
+    Array cols = arrayOf(aCols());
+    if (!aCols().isArray()) aCols = Value(cols);
+    const long long at = number(pos);
+    if (at >= 1 && at <= static_cast<long long>(cols.size())) {
+        cols.items().insert(cols.items().begin() + (at - 1), column);
+    } else {
+        cols.append(column);
+        const Text list = text(cSqlData());
+        cSqlData = Value(list + (list.empty() ? ""_t : ","_t) + upperTrim(field));
+    }
+    numberColumns(*this);
+    GetTotalWidth();
+    return column;
 }
 
-Value TDocGrid::InsertCol(Value field, Value u2, Value pos, Value after) {
-    (void)field;
-    (void)u2;
-    (void)pos;
-    (void)after;
-    return notBuilt("TDOCGRID:InsertCol");
+Value TDocGrid::InsertCol(Value field, Value nameAs, Value pos, Value after) {
+    const long long existing = number(GetPosAt(field));
+    if (existing > 0) return columnObject(*this, existing);
+    long long at = number(pos);
+    if (at < 1 && after.isText()) {
+        const long long previous = number(GetPosAt(after));
+        if (previous > 0) at = previous + 1;
+    }
+    if (at > columnCount(*this)) at = 0;
+    return AddCol(field, nameAs, at > 0 ? Value(at) : Value());
 }
 
 Value TDocGrid::GetCol(Value field, Value showMessage) {
-    (void)field;
-    (void)showMessage;
-    return notBuilt("TDOCGRID:GetCol");
+    const Text name = upperTrim(field);
+    for (long long n = 1; n <= columnCount(*this) && !name.empty(); ++n) {
+        TDocGridCol* c = columnAt(*this, n);
+        if (c && upperTrim(c->cField()).startsWith(name.view())) {
+            if (ui::TXBrwColumn* cc = controlColumn(*this, n)) c->oCol = Value(cc);
+            return columnObject(*this, n);
+        }
+    }
+    if (isTrue(showMessage, true)) showError("Campo "_t + name + " no Existe");
+    return Value();
 }
 
 Value TDocGrid::GetPosAt(Value field) {
-    (void)field;
-    return notBuilt("TDOCGRID:GetPosAt");
+    const Text name = upperTrim(field);
+    for (long long n = 1; n <= columnCount(*this); ++n)
+        if (TDocGridCol* c = columnAt(*this, n); c && upperTrim(c->cField()) == name) return Value(n);
+    return Value(0);
 }
 
 Value TDocGrid::SetColPos(Value field) {
-    (void)field;
-    return notBuilt("TDOCGRID:SetColPos");
+    const long long n = number(GetPosAt(field));
+    if (n > 0)
+        if (ui::TXBrowse* b = control(*this)) b->SelectCol(n);
+    return Value(n);
 }
 
 Value TDocGrid::FieldPos(Value field) {
-    (void)field;
-    return notBuilt("TDOCGRID:FieldPos");
+    const Text name = upperTrim(field);
+    const Array fields = arrayOf(aFields());
+    for (std::size_t i = 0; i < fields.size() && !name.empty(); ++i)
+        if (upperTrim(arrayOf(fields[i]).at1(1)).startsWith(name.view()))
+            return Value(static_cast<long long>(i + 1));
+    return Value(0);
 }
 
+// ---- members ----
+
 Value TDocGrid::Set(Value name, Value value, Value cell) {
-    (void)name;
-    (void)value;
-    (void)cell;
-    return notBuilt("TDOCGRID:Set");
+    Ref<Object> hold(this);
+    const Text field = upperTrim(name);
+    if (field.empty()) return value;
+    setMember(runtime().symbol(field.view()), value);
+    if (!isTrue(cell)) return value;
+    const long long n = number(GetPosAt(Value(field)));
+    TDocGridCol* c = columnAt(*this, n);
+    if (!c) return value;
+    const Text type = upperTrim(c->cType());
+    if (!type.empty() && !value.isNil() && value.typeLetter() != type[0] &&
+        !(type[0] == 'M' && value.isText())) {
+        showError("Tipo de Dato Incorrecto "_t + core::asText(value) + " En Campo " + field);
+        value = convertedTo(value, type[0]);
+        setMember(runtime().symbol(field.view()), value);
+    }
+    c->uValue = value;
+    const Array rows = arrayOf(aData());
+    const long long row = currentRow(*this);
+    if (row >= 1 && row <= static_cast<long long>(rows.size()) && rows[std::size_t(row - 1)].isArray()) {
+        Array line = rows[std::size_t(row - 1)].array();
+        if (n <= static_cast<long long>(line.size())) line[std::size_t(n - 1)] = value;
+    }
+    redrawLine(*this);
+    return value;
 }
 
 Value TDocGrid::Get(Value name) {
-    (void)name;
-    return notBuilt("TDOCGRID:Get");
+    return member(runtime().symbol(upperTrim(name).view()));
 }
 
 Value TDocGrid::SetV(Value name, Value value) {
-    (void)name;
-    (void)value;
-    return notBuilt("TDOCGRID:SetV");
+    const Value target = Get(name);
+    return Set(target, value, Value());
 }
 
 Value TDocGrid::GetV(Value name) {
-    (void)name;
-    return notBuilt("TDOCGRID:GetV");
+    return Get(Get(name));
 }
 
 Value TDocGrid::IsDef(Value name) {
-    (void)name;
-    return notBuilt("TDOCGRID:IsDef");
+    const Text n = upperTrim(name);
+    return Value(!n.empty() && hasMember(runtime().symbol(n.view())));
 }
 
 Value TDocGrid::Replace(Value field, Value value, Value set) {
-    (void)field;
-    (void)value;
-    (void)set;
-    return notBuilt("TDOCGRID:Replace");
+    const long long n = number(GetPosAt(field));
+    const Array rows = arrayOf(aData());
+    const long long row = currentRow(*this);
+    if (n > 0 && row <= static_cast<long long>(rows.size()) && rows[std::size_t(row - 1)].isArray()) {
+        Array line = rows[std::size_t(row - 1)].array();
+        if (n <= static_cast<long long>(line.size())) line[std::size_t(n - 1)] = value;
+    }
+    if (isTrue(set)) Set(field, value, Value(true));
+    return value;
 }
 
+// ---- sizes, fonts and colours ----
+
 Value TDocGrid::GetTotalWidth() {
-    return notBuilt("TDOCGRID:GetTotalWidth");
+    long long total = 0;
+    for (long long n = 1; n <= columnCount(*this); ++n)
+        if (TDocGridCol* c = columnAt(*this, n)) total += number(c->nWidth());
+    nTotalWidth = Value(total);
+    return nTotalWidth();
 }
 
 Value TDocGrid::CalcWidth(Value a, Value b) {
-    (void)a;
-    (void)b;
-    return notBuilt("TDOCGRID:CalcWidth");
+    const long long width = number(arrayOf(aSize()).at1(3));
+    return Value(width - (number(nMargin()) + columnCount(*this)) - (number(a) + number(b)) -
+                 number(nTotalWidth()));
 }
 
 Value TDocGrid::SetSize() {
-    return notBuilt("TDOCGRID:SetSize");
+    const Array size = arrayOf(aSize());
+    if (oBrw().isObject())
+        sendIf(oBrw(), "Move", {size.at1(1), size.at1(2), size.at1(3), size.at1(4), Value(true)});
+    return Value(true);
 }
 
 Value TDocGrid::GRIDGETSIZE(Args args) {
-    (void)args;
-    return notBuilt("TDOCGRID:GRIDGETSIZE");
+    std::vector<Value> all{Value(this)};
+    for (const Value& v : args)
+        all.push_back(v.deref());
+    Value size = core::upcall::runScript("GRIDGETSIZE", all);
+    if (size.isArray()) aSize = size;
+    return aSize();
 }
 
 Value TDocGrid::SetScope(Value scope, Value option) {
-    (void)scope;
-    (void)option;
-    return notBuilt("TDOCGRID:SetScope");
+    cScope = Value(text(scope));
+    if (option.isNil()) option = memberOf(oHead(), "nOption");
+    return NewJob(option, Value(true));
 }
 
 Value TDocGrid::SetScript(Value script) {
-    (void)script;
-    return notBuilt("TDOCGRID:SetScript");
+    if (script.isText() && !script.text().trimmed().empty()) cScript = Value(script.text().trimmed().upper());
+    const Text name = scriptName();
+    if (name.empty()) return Value();
+    Value s = callIf("GETRUNSCRIP", {Value(name)});
+    if (scriptOf(s)) oScript = s;
+    return oScript();
 }
 
 Value TDocGrid::SetFontHead(Value font) {
-    (void)font;
-    return notBuilt("TDOCGRID:SetFontHead");
+    oFontH = font;
+    return font;
 }
 
 Value TDocGrid::SetFontFooter(Value font) {
-    (void)font;
-    return notBuilt("TDOCGRID:SetFontFooter");
+    oFontF = font;
+    return font;
 }
 
 Value TDocGrid::SetColorHead(Value clrText, Value clrPane, Value font) {
-    (void)clrText;
-    (void)clrPane;
-    (void)font;
-    return notBuilt("TDOCGRID:SetColorHead");
+    if (font.isObject())
+        for (long long n = 1; n <= columnCount(*this); ++n)
+            if (ui::TXBrwColumn* cc = controlColumn(*this, n)) cc->oHeaderFont = font;
+    nClrTextH = clrText;
+    nClrPaneH = clrPane;
+    bClrHeader = Value(Array{clrText, clrPane});
+    return Value(true);
 }
 
+// ---- publication and scripts ----
+
 Value TDocGrid::Prepare() {
-    return notBuilt("TDOCGRID:Prepare");
+    Ref<Object> hold(this);
+    const std::vector<Text> heads = splitNames(cLinkHead()), lines = splitNames(cLinkGrid());
+    for (std::size_t i = 0; i < heads.size() && i < lines.size(); ++i)
+        setField(*this, lines[i], memberOf(oHead(), std::string_view(heads[i].view())));
+    cDataHead = Value(Text());
+    auto publish = [](const char* name, const Value& v) {
+        runtime().declarePublic(runtime().symbol(name));
+        runtime().assign(runtime().symbol(name), v);
+    };
+    publish("oGrid", Value(this));
+    publish("oHead", oHead());
+    publish("oDoc", oHead());
+    const Text varName = text(memberOf(oHead(), "cVarName")).trimmed();
+    if (!varName.empty()) publish(varName.str().c_str(), oHead());
+    return Value(true);
 }
 
 Value TDocGrid::RunScript(Value function, Value second, Value third) {
-    (void)function;
-    (void)second;
-    (void)third;
-    return notBuilt("TDOCGRID:RunScript");
+    Ref<Object> hold(this);
+    const Text name = upperTrim(function);
+    if (name.empty()) return Value(true);
+    Prepare();
+    if (!scriptOf(oScript()) || text(memberOf(oScript(), "cProgram")).trimmed().upper() != scriptName())
+        SetScript(Value());
+    script::TScript* s = scriptOf(oScript());
+    if (!s || !s->IsFunction(name)) {
+        Mensaje(Value("Función : "_t + name + " No Existe en " + scriptName()));
+        return Value();
+    }
+    Ref<script::TScript> running(s);
+    running->cError = Text();
+    std::vector<Value> callArgs{Value(name), Value(this), second, third};
+    Value result = script::TScript::Run(*running, Args(callArgs));
+    if (!running->cError().empty()) showError(running->cError(), scriptName() + "FUNCTION " + name);
+    return result;
 }
 
 Value TDocGrid::Mensaje(Value text) {
-    (void)text;
-    return notBuilt("TDOCGRID:Mensaje");
+    showError(core::asText(text), Text());
+    return Value(true);
 }
 
 Value TDocGrid::MensajeErr(Value text, Value title) {
-    (void)text;
-    (void)title;
-    return notBuilt("TDOCGRID:MensajeErr");
+    lMsgError = Value(true);
+    return core::upcall::runScript("XSCGMSGERR", {oBrw(), text, title});
 }
 
 Value TDocGrid::Print() {
-    return notBuilt("TDOCGRID:Print");
+    return RunScript(cPrint(), Value(), Value());
 }
 
 Value TDocGrid::View() {
-    return notBuilt("TDOCGRID:View");
+    return RunScript(cView(), Value(), Value());
 }
 
 Value TDocGrid::SwapLineUp() {
-    return notBuilt("TDOCGRID:SwapLineUp");
+    Prepare();
+    return core::upcall::runScript("GRIDSWAPLINE", {Value(this), Value(true)});
 }
 
 Value TDocGrid::SwapLineDown() {
-    return notBuilt("TDOCGRID:SwapLineDown");
+    Prepare();
+    return core::upcall::runScript("GRIDSWAPLINE", {Value(this), Value(false)});
 }
 
 Value TDocGrid::GridRefresca() {
-    return notBuilt("TDOCGRID:GridRefresca");
+    Prepare();
+    return core::upcall::runScript("GRIDREFRESCA", {Value(this)});
 }
 
 Value TDocGrid::RestorePar() {
-    return notBuilt("TDOCGRID:RestorePar");
+    Prepare();
+    return core::upcall::runScript("GRIDRESTORE", {Value(this)});
 }
 
 Value TDocGrid::Inspect() {
-    return notBuilt("TDOCGRID:Inspect");
+    return core::upcall::runScript("INSPECT", {Value(this)});
 }
 
 Value TDocGrid::BRWREFRESCAR() {
-    return notBuilt("TDOCGRID:BRWREFRESCAR");
+    redraw(*this);
+    return Value(true);
 }
 
 Value TDocGrid::WBrowse() {
-    return notBuilt("TDOCGRID:WBrowse");
+    return callIf("VIEWARRAY", {aFields(), Value(text(cTable()))});
 }
 
 Value TDocGrid::COUNT(Value fields) {
-    (void)fields;
-    return notBuilt("TDOCGRID:COUNT");
+    return call("COUNT", {cTable(), GetWhere(fields, Value()), oDb()});
 }
 
 Value TDocGrid::SetFocus() {
-    return notBuilt("TDOCGRID:SetFocus");
+    return Value(true);
 }
 
-Value TDocGrid::HandleEvent(Args args) {
-    (void)args;
-    return notBuilt("TDOCGRID:HandleEvent");
+Value TDocGrid::HandleEvent(Args) {
+    return Value(true);
 }
 
 Value TDocGrid::End() {
-    return notBuilt("TDOCGRID:End");
+    Ref<Object> hold(this);
+    for (const Value& row : arrayOf(aBtn()))
+        if (Value button = arrayOf(row).at1(1); button.isObject()) sendIf(button, "End");
+    aBtn = Value(Array{});
+    for (long long n = 1; n <= columnCount(*this); ++n)
+        if (ui::TXBrwColumn* cc = controlColumn(*this, n)) {
+            if (cc->oBtnElip().isObject()) sendIf(cc->oBtnElip(), "End");
+            if (cc->oBtnList().isObject()) sendIf(cc->oBtnList(), "End");
+        }
+    lEnd = Value(true);
+    core::upcall::runScript("TDOCGRIDEND", {Value(this)});
+    return Value(true);
 }
 
 Value TDocGrid::otherMessage(Symbol* message, Args args) {
-    (void)message;
-    (void)args;
-    return notBuilt("TDOCGRID:otherMessage");
+    Ref<Object> hold(this);
+    const Text name = message->name.trimmed().upper();
+    if (name.size() > 1 && name[0] == '_') {
+        const Value v = args.count() ? args[0] : Value();
+        setMember(runtime().symbol(name.view().substr(1)), v);
+        return v;
+    }
+    if (ownSlot(message)) {
+        if (args.count() >= 1) setOwn(message, args[0]);
+        return *ownSlot(message);
+    }
+    Prepare();
+    script::TScript* s = scriptOf(oScript());
+    if (!s || text(memberOf(oScript(), "cProgram")).trimmed().upper() != scriptName()) {
+        SetScript(Value());
+        s = scriptOf(oScript());
+    }
+    if (s && s->IsFunction(name)) {
+        Ref<script::TScript> running(s);
+        running->lNoError = !isTrue(lMsgError());
+        std::vector<Value> callArgs{Value(name)};
+        for (std::size_t i = 0; i < args.count() && i < 11; ++i)
+            callArgs.push_back(args.raw(i));
+        Value result = script::TScript::Run(*running, Args(callArgs));
+        if (oBrw().isObject() && forms::alive(oBrw())) sendIf(oBrw(), "SetFocus");
+        return result;
+    }
+    const Text stack = core::upcall::defined("GETPROCE") ? core::asText(core::upcall::callStack()) : Text();
+    showError("REQUIERE COMPILAR "_t + scriptName() + "\r\nSCRIPT" + text(cScript()) + "\r\nFunción " + name +
+                  " no Existe Clase:" + "TDOCGRID" + "\r\n" + stack,
+              Text());
+    return Value(false);
 }
 
 } // namespace documents

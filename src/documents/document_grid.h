@@ -236,6 +236,14 @@ public:
     xb::Value SetFocus();
     xb::Value HandleEvent(xb::Args args);
     xb::Value End();
+    // The grid's helpers: the name of its script (its own, else the header's, else the running
+    // one), the structure or the rows of a statement on its connection without the exclusion
+    // filter, the default button rows, and the row the grid stands on before its control exists.
+    xb::Text scriptName();
+    xb::Value openStructure(const xb::Text& sql);
+    xb::Value queryRows(const xb::Text& sql);
+    void defaultButtons();
+    long long rowAt_ = 1;
 
     // ---- The lines: the key condition, reading, moving, new and opened lines, totals
     // (document_grid_lines.cpp) ----
@@ -286,6 +294,11 @@ public:
     xb::Value CancelEdit(xb::Value adjust);
     xb::Value Cancel(xb::Value button);
     xb::Value OpcSay();
+    // The rows completed at activation; whether a row's button may run now (enabled, and shown
+    // when it has a control); a modified line put back as read, members and totals too.
+    void completeButtons();
+    bool buttonRuns(const xb::Value& buttonRow);
+    void restoreLine();
 
     // ---- Keys, logical cells, finding and row colours (document_grid_keys.cpp) ----
     xb::Value KeyBoard(xb::Value key);
@@ -298,6 +311,8 @@ public:
     xb::Value ColorFind();
     xb::Value SetColor();
     xb::Value GridColorText();
+    // The chord's clock: seconds of a monotonic clock.
+    static double chordClock();
 
     // ---- Saving a line (document_grid_save.cpp) ----
     xb::Value IsFinish(xb::Value finish);

@@ -1,55 +1,277 @@
-// Keys, logical cells, finding and row colours of TDOCGRID.
+// The keys of TDOCGRID, its logical cells, finding and row colours.
+//
+// Keys arrive twice from the grid control: as key-down codes (KeyBoard) and as characters
+// (RunKey). Letters are taken from the characters only; the key-down road passes on the
+// modifiers, function keys and the second key of a chord, so that no key acts twice.
 #include "documents/document_grid.h"
-#include "documents/not_built.h"
+#include "documents/grid_support.h"
+#include "documents/settings.h"
+
+#include <chrono>
 
 namespace documents {
 
 using namespace xb;
+using namespace grid;
 
-Value TDocGrid::KeyBoard(Value key) {
-    (void)key;
-    return notBuilt("TDOCGRID:KeyBoard");
+namespace {
+
+constexpr long long keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117, keyF9 = 120;
+
+long long selectedColumn(TDocGrid& g) {
+    ui::TXBrowse* b = control(g);
+    return b ? number(b->nColSel(), 1) : 1;
 }
 
-Value TDocGrid::RunKey(Value key) {
-    (void)key;
-    return notBuilt("TDOCGRID:RunKey");
+Value currentCell(TDocGrid& g, long long n) {
+    const Array rows = arrayOf(g.aData());
+    const long long at = currentRow(g);
+    if (at < 1 || at > static_cast<long long>(rows.size())) return Value();
+    return arrayOf(rows[std::size_t(at - 1)]).at1(std::size_t(n));
+}
+
+bool lineInEdit(TDocGrid& g) {
+    const long long option = number(g.nOption());
+    return option == 1 || option == 3;
+}
+
+// The row's action, its button's block when it has one, run with the selected column's
+// validation off.
+Value runRow(TDocGrid& g, const Array& row) {
+    const long long col = selectedColumn(g);
+    g.nColEdit = Value(col);
+    TDocGridCol* c = columnAt(g, col);
+    const Value was = c ? c->lValid() : Value();
+    if (c) c->lValid = Value(false);
+    Value action;
+    if (Value button = row.at1(1); button.isObject()) action = memberOf(button, "bAction");
+    if (!action.isBlock())
+        action = call("GENBLOCK", {Value("oPar1:Prepare(),"_t + core::asText(row.at1(5))), Value(&g)});
+    Value result = action.isBlock() ? action.block()(row.at1(1)) : Value();
+    if (c) c->lValid = was;
+    return result;
+}
+
+} // namespace
+
+double TDocGrid::chordClock() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+Value TDocGrid::KeyBoard(Value keyValue) {
+    Ref<Object> hold(this);
+    const long long key = number(keyValue);
+    if (number(memberOf(oHead(), "nOption")) == 0) {
+        CancelEdit(Value(true));
+        Value handler = memberOf(memberOf(oHead(), "oDlg"), "bKeyDown");
+        if (handler.isBlock()) handler.block()(Value(key), Value(0));
+        return Value(true);
+    }
+    const long long col = selectedColumn(*this);
+    if (lineInEdit(*this) && currentCell(*this, col).isLogical() && key != keyShift && key != keyCtrl &&
+        key != keyAlt) {
+        if (key == 'S' || key == 'N') return ItemSelect();
+        TDocGridCol* c = columnAt(*this, col);
+        // A cell whose validation fails keeps the line open.
+        if (c && isTrue(c->Valid(currentCell(*this, col), Value(keyEnter), Value(controlColumn(*this, col)))))
+            IsFinish(Value(true));
+        return Value(true);
+    }
+    if (key == keyEnter && number(nOption()) == 0 && !memberOf(oHead(), "oExport").isNil())
+        return RunDblClick();
+    if (key == keyF6) {
+        TDocGridCol* c = columnAt(*this, col);
+        if (c && !c->cListBox().isNil()) {
+            Value chosen = c->ListBox(Value(), Value(), Value());
+            if (!chosen.isNil() && !(chosen.isText() && chosen.text().trimmed().empty())) {
+                c->PostEdit(Value(controlColumn(*this, col)), chosen);
+                c->GoNextCol(Value());
+            }
+        }
+        return Value(true);
+    }
+    const bool chordPending = text(cKey()).size() == 2;
+    if (key == keyCtrl || key == keyAlt || key == keyShift || (key >= 112 && key <= 123) || chordPending)
+        return RunKey(Value(key));
+    return Value();
+}
+
+Value TDocGrid::RunKey(Value keyValue) {
+    Ref<Object> hold(this);
+    const long long key = number(keyValue);
+    const long long headOption = number(memberOf(oHead(), "nOption"));
+    if (headOption == 0 && number(nOption()) == 0) return Value();
+    if (key == keyCtrl || key == keyAlt) {
+        cKey = Value(Text(std::to_string(key)));
+        nTime = Value(chordClock());
+        return Value(true);
+    }
+    if (text(cKey()).size() == 2) {
+        const Text pending = text(cKey());
+        cKey = Value(Text());
+        // A chord lasts one second; a key after that only ends it.
+        if (chordClock() - nTime().number() >= 1.0) return Value(true);
+        const Text chord = pending + Text(std::to_string(key));
+        for (const Value& r : arrayOf(aBtn())) {
+            const Array row = arrayOf(r);
+            const Text held = text(row.at1(7)).trimmed();
+            if (held.substr(0, 4) != chord) continue;
+            if (buttonRuns(r)) runRow(*this, row);
+            break;
+        }
+        return Value(true);
+    }
+    cKey = Value(Text());
+    if (key == keyF9 && (headOption == 1 || headOption == 3)) sendIf(oHead(), "Presave", {Value(true)});
+    if (number(nOption()) == 0) {
+        switch (key) {
+        case 'I':
+        case 'i':
+            if (isTrue(lInc(), true)) {
+                NewItem(Value(true));
+                AdjustBtn(Value(true));
+            }
+            break;
+        case 'E':
+        case 'e':
+            if (isTrue(lEli(), true)) PreDelete(Value(false));
+            break;
+        case 'M':
+        case 'm':
+            if (isTrue(lMod(), true)) Open();
+            break;
+        case 'B':
+        case 'b':
+            SetFind(Value(true));
+            break;
+        case '+':
+            if (TDocGridCol* c = columnAt(*this, selectedColumn(*this)))
+                c->Find(c->uValueFind(), Value(true));
+            break;
+        default:
+            break;
+        }
+    }
+    return Value(true);
 }
 
 Value TDocGrid::GetColEdit() {
-    return notBuilt("TDOCGRID:GetColEdit");
+    return Value(selectedColumn(*this));
 }
+
+// ---- logical cells ----
 
 Value TDocGrid::ItemSelect() {
-    return notBuilt("TDOCGRID:ItemSelect");
+    Ref<Object> hold(this);
+    if (number(nOption()) == 0) return Value(false);
+    const long long col = selectedColumn(*this);
+    TDocGridCol* c = columnAt(*this, col);
+    const Value before = currentCell(*this, col);
+    if (!c || !before.isLogical()) return Value(false);
+    const Value after(!before.logical());
+    Set(c->cField(), after, Value(true));
+    redrawLine(*this);
+    c->uValue = after;
+    const Value valid = evaluate(c->bValid(), {});
+    if (valid.isLogical() && !valid.logical()) {
+        Set(c->cField(), before, Value(true));
+        c->uValue = before;
+        redrawLine(*this);
+        return Value(false);
+    }
+    return Value(true);
 }
+
+// ---- finding ----
 
 Value TDocGrid::SetFind(Value on) {
-    (void)on;
-    return notBuilt("TDOCGRID:SetFind");
+    Ref<Object> hold(this);
+    const bool finding = isTrue(on);
+    ui::TXBrowse* b = control(*this);
+    if (!b) return Value(false);
+    for (long long n = 1; n <= b->columnCount(); ++n) {
+        ui::TXBrwColumn* cc = b->column(n);
+        if (!cc) continue;
+        std::vector<Value> type{Value(finding ? 1 : 0)};
+        cc->nEditType(Args(type));
+        if (finding)
+            cc->bOnPostEdit = gridBlock(
+                *this,
+                [](TDocGrid& g, Args a) {
+                    g.DbSeek(a[0], a[1], a[2]);
+                    g.lFind = Value(false);
+                    callIf("KILLFIND", {g.oBrw(), Value(selectedColumn(g))});
+                    return Value();
+                },
+                "{|o, v, k| oGrid:DbSeek(o, v, k), oGrid:lFind := .F., KillFind(oGrid:oBrw, "
+                "oGrid:oBrw:nColSel) }");
+    }
+    if (finding)
+        if (ui::TXBrwColumn* cc = b->column(selectedColumn(*this))) {
+            cc->Edit(Value());
+            if (cc->oEditGet().isObject()) callIf("VXFOCUS", {cc->oEditGet()});
+        }
+    return Value(true);
 }
 
-Value TDocGrid::DbSeek(Value u1, Value value, Value u3) {
-    (void)u1;
-    (void)value;
-    (void)u3;
-    return notBuilt("TDOCGRID:DbSeek");
+Value TDocGrid::DbSeek(Value, Value value, Value) {
+    TDocGridCol* c = columnAt(*this, selectedColumn(*this));
+    return c ? c->Find(value, Value()) : Value(false);
 }
 
 Value TDocGrid::Find() {
-    return notBuilt("TDOCGRID:Find");
+    for (long long n = 1; n <= columnCount(*this); ++n)
+        if (TDocGridCol* c = columnAt(*this, n); c && c->bFind().isBlock()) {
+            const Value pending = c->bFind();
+            c->bFind = Value();
+            pending.block()();
+        }
+    return Value(true);
 }
 
 Value TDocGrid::ColorFind() {
-    return notBuilt("TDOCGRID:ColorFind");
+    for (long long n = 1; n <= columnCount(*this); ++n) {
+        TDocGridCol* c = columnAt(*this, n);
+        if (!c || !c->uValueFind().isText()) continue;
+        const Text wanted = c->uValueFind().text().trimmed().upper();
+        const Value cell = currentCell(*this, n);
+        if (!wanted.empty() && cell.isText() && cell.text().upper().find(wanted.view()) != Text::npos)
+            return Value(true);
+    }
+    return Value(false);
 }
 
 Value TDocGrid::SetColor() {
-    return notBuilt("TDOCGRID:SetColor");
+    ui::TXBrowse* b = control(*this);
+    if (!b) return Value(false);
+    b->bClrStd = gridBlock(
+        *this,
+        [](TDocGrid& g, Args) {
+            const Value textColour = isTrue(g.ColorFind()) ? g.nClrFind() : g.GridColorText();
+            const bool one = !g.nClrPane1().isNil(), two = !g.nClrPane2().isNil();
+            Value pane = g.nGris().isNumber() ? Value(0xFFFFFF) : Value(0xFFFFFF);
+            if (one && two)
+                pane = currentRow(g) % 2 == 0 ? g.nClrPane1() : g.nClrPane2();
+            else if (one)
+                pane = g.nClrPane1();
+            return Value(Array{textColour, pane});
+        },
+        "{|| {oGrid:GridColorText(), IIf(oGrid:oBrw:nArrayAt % 2 = 0, oGrid:nClrPane1, oGrid:nClrPane2)} }");
+    return Value(true);
 }
 
 Value TDocGrid::GridColorText() {
-    return notBuilt("TDOCGRID:GridColorText");
+    if (bClrText().isText()) bClrText = compiled(bClrText());
+    if (bClrText().isBlock()) {
+        const Array rows = arrayOf(aData());
+        const long long at = currentRow(*this);
+        const Value row =
+            at >= 1 && at <= static_cast<long long>(rows.size()) ? rows[std::size_t(at - 1)] : Value();
+        const Value colour = bClrText().block()(row, Value(at), Value(this));
+        if (colour.isNumber()) return colour;
+    }
+    return nClrText().isNumber() ? nClrText() : Value(0);
 }
 
 } // namespace documents

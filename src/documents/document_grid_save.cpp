@@ -1,35 +1,350 @@
-// Saving a line of TDOCGRID.
+// Saving a line of TDOCGRID. Every line is written by itself, in its own transaction, as soon as
+// its last editable cell is left or the Salvar button is used: PreSave (hooks, the header row when
+// the document is new, the item number, the memo), Save (the row) and PostSave (audit, hooks, the
+// next line), then commit or rollback.
+//
+// A save that fails leaves the document as it was before it: on MySQL a table lock commits what
+// the transaction held and the native road sends no transaction at all, so the header row of a
+// new document may stand after its first line failed, or may not. The header's server row decides
+// which: when it is gone, the header is new again (lSaved, its condition and counters as they
+// were), and the item and memo numbers the failed save drew are given back, so that the retry
+// writes the header and the line again, under the key the header really has.
+//
+// aDataQuery (the full rows, one per line shown) follows the lines by their key, not by where
+// they were appended, so that a modified or deleted line is the one the user sees.
+#include "core/conversions.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "data/statement_files.h"
+#include "data/table.h"
+#include "data/values.h"
+#include "documents/document_column.h"
 #include "documents/document_grid.h"
-#include "documents/not_built.h"
+#include "documents/document_grid_rows.h"
+#include "documents/document_header.h"
+#include "documents/settings.h"
+#include "forms/objects.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/operators.h"
+#include "script/runner.h"
+#include "ui/xbrowse.h"
 
 namespace documents {
 
 using namespace xb;
+using data::call;
+using data::isTrue;
+using data::TTable;
 
-Value TDocGrid::IsFinish(Value finish) {
-    (void)finish;
-    return notBuilt("TDOCGRID:IsFinish");
+namespace {
+
+// What a failed line save takes back: the header as it stood before, and the numbers drawn.
+struct Before {
+    bool headNew = false; // the header had no row when the save began
+    Value lSaved, cWhere, nRecCount, nRecno;
+    Value item, memo, memoSlot;
+};
+
+Before takeBefore(TDocGrid& g) {
+    Before b;
+    if (TDocEnc* h = headOf(g)) {
+        b.headNew = !isTrue(h->lSaved());
+        b.lSaved = h->lSaved();
+        b.cWhere = h->cWhere();
+        b.nRecCount = h->nRecCount();
+        b.nRecno = h->nRecno();
+    }
+    const Text item = textOf(g.cItem()).trimmed();
+    if (!item.empty()) b.item = g.member(symbolOf(item));
+    if (const Text memo = memoField(g); !memo.empty()) {
+        b.memo = g.member(symbolOf(memo));
+        b.memoSlot = g.aMemo().array().at1(7);
+    }
+    return b;
+}
+
+// After a rollback: the numbers given back, and the header made new again when its row is gone.
+void restoreAfterFailure(TDocGrid& g, const Before& b) {
+    const Text item = textOf(g.cItem()).trimmed();
+    if (!item.empty()) g.setMember(symbolOf(item), b.item);
+    if (const Text memo = memoField(g); !memo.empty()) {
+        g.setMember(symbolOf(memo), b.memo);
+        if (g.aMemo().array().size() >= 7) g.aMemo().array()[6] = b.memoSlot;
+    }
+    TDocEnc* h = headOf(g);
+    if (!h || !b.headNew || !isTrue(h->lSaved())) return;
+    const Text table = textOf(h->cTable()).trimmed();
+    const Value where = h->GetWhere(Value());
+    const Value rows = call("COUNT", {Value(table), where});
+    if (rows.isNumber() && rows.integer() > 0) return; // the header row stands: the document goes on from it
+    h->lSaved = b.lSaved;
+    h->cWhere = b.cWhere;
+    h->nRecCount = b.nRecCount;
+    h->nRecno = b.nRecno;
+    forms::sendIf(h->oSayRecord(), "Refresh");
+}
+
+void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) {
+    std::vector<Value> args{Value(Text(code)), Value(), table, key, Value(), Value(&g)};
+    if (core::upcall::defined("AUDITAR"))
+        call("AUDITAR", std::move(args));
+    else
+        script::runInstallationScript("AUDITORIA", std::move(args));
+}
+
+} // namespace
+
+// ---- the road of a line ----
+
+Value TDocGrid::IsFinish(Value finishValue) {
+    Ref<TDocGrid> self(this);
+    const long long cols = aCols().isArray() ? static_cast<long long>(aCols().array().size()) : 0;
+    if (!isTrue(finishValue) && cols > 1 && numberOf(nColEdit(), 1) < cols) {
+        for (long long n = numberOf(nColEdit(), 1) + 1; n <= cols; ++n) {
+            auto* col = objectAs<TDocGridCol>(aCols().array().at1(static_cast<std::size_t>(n)));
+            if (!col) continue;
+            Ref<Object> hold(col);
+            if (isTrue(col->Edit(Value(isTrue(lEdit(), true))))) {
+                if (auto* b = objectAs<ui::TXBrowse>(oBrw())) b->SelectCol(n);
+                return Value(true); // a later cell takes the edit: the line is not finished
+            }
+        }
+    }
+    if (numberOf(nOption()) == 0) return Value(true);
+    TDocEnc* head = headOf(*this);
+    Ref<Object> holdHead(head);
+    if (lLockHead().isNil()) lLockHead = Value(false);
+    if (head && numberOf(head->nOption()) != 1) lLockHead = Value(true);
+
+    // The header's table is locked only in the grid's first transaction, while it includes.
+    const bool lockHead = !isTrue(lLockHead());
+    const Value headTable = head ? head->cTable() : Value();
+    call("VXSQLBEGIN", {Value(), Value(), lockHead ? headTable : cTable(), Value(lockHead)});
+    lLockHead = Value(true);
+
+    const Before before = takeBefore(*this);
+    const bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
+    if (!ok) {
+        call("VXSQLROLLBACK", {Value(), Value()});
+        restoreAfterFailure(*this, before);
+    } else {
+        call("VXSQLCOMMIT", {Value(), Value()});
+    }
+    return Value(ok);
 }
 
 Value TDocGrid::BtnSave(Value all) {
-    (void)all;
-    return notBuilt("TDOCGRID:BtnSave");
+    Ref<TDocGrid> self(this);
+    if (!isTrue(all) && aCols().isArray()) {
+        for (const Value& c : aCols().array().shallowCopy()) {
+            auto* col = objectAs<TDocGridCol>(c);
+            if (!col) continue;
+            Ref<Object> hold(col);
+            const Value current = member(symbolOf(textOf(col->cField())));
+            if (!isTrue(col->Valid(current, Value(), col->oCol()))) {
+                forms::sendIf(oBrw(), "SetFocus");
+                return Value(false);
+            }
+        }
+    }
+    return Value(isTrue(IsFinish(Value(true))));
 }
 
 Value TDocGrid::PreSave() {
-    return notBuilt("TDOCGRID:PreSave");
+    Ref<TDocGrid> self(this);
+    TDocEnc* head = headOf(*this);
+    Ref<Object> holdHead(head);
+    if (head) head->Prepare();
+    Prepare();
+    if (bValid().isText()) bValid = call("BLOQUECOD", {bValid()});
+    CalCols();
+    // A hook that answers anything but true (NIL too) refuses the line.
+    if (!textOf(cPreSave()).trimmed().empty() && !isTrue(RunScript(cPreSave(), Value(), Value())))
+        return Value(false);
+    if (bValid().isBlock() && !isTrue(bValid().block()(Value(this)))) return Value(false);
+    if (const Text file = textOf(cFieldFile()).trimmed(); !file.empty())
+        setMember(symbolOf(file), nFileMain());
+
+    // A new document's header is written first, in this transaction; its save may renumber it, so
+    // the line takes its link, and then its item, from the header as written.
+    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) {
+        if (!isTrue(head->Presave(Value(false))) || !isTrue(head->Save())) {
+            Mensaje(Value("No es Posible Grabar el Documento"));
+            return Value(false);
+        }
+        head->Prepare();
+        Prepare();
+    }
+    const Text item = textOf(cItem()).trimmed();
+    if (numberOf(nOption()) == 1 && !item.empty() && core::isEmpty(member(symbolOf(item)))) {
+        const Value next = call("SQLINCREMENTAL", {cTable(), Value(item), GetWhere(cLinkGrid(), Value())});
+        setMember(symbolOf(item), next);
+    }
+    if (const Text memo = memoField(*this); !memo.empty()) {
+        Array slots = aMemo().array();
+        const Value number = call("VXMEMOSAVE", {member(symbolOf(memo)), slots.at1(8), slots.at1(9)});
+        setMember(symbolOf(memo), number);
+        if (slots.size() >= 7) slots[6] = number;
+        if (oEditMemo().isObject()) {
+            forms::sendIf(oEditMemo(), "End");
+            oEditMemo = Value();
+        }
+    }
+    ShowTotal();
+    return Value(true);
 }
 
 Value TDocGrid::Save() {
-    return notBuilt("TDOCGRID:Save");
+    Ref<TDocGrid> self(this);
+    kit::showWaitCursor();
+    const long long state = numberOf(nOption());
+    if (state == 0) return Value(false);
+    const bool including = state == 1;
+    const Text table = textOf(cTable()).trimmed();
+    if (!including && textOf(cWhere()).trimmed().empty()) cWhere = Value(lineCondition(*this));
+
+    Text sql = "SELECT * FROM " + table;
+    if (!including && !textOf(cWhere()).trimmed().empty()) sql += " WHERE " + textOf(cWhere());
+    // One order at most: the item's, else the audit key's.
+    const Text orderItem = textOf(cPrimaryItem()).trimmed(), orderAudit = textOf(cKeyAudita()).trimmed();
+    if (!orderItem.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderItem;
+    if (!orderAudit.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderAudit;
+    sql += " LIMIT 1";
+    vx::lExcluye.setValue(Value(false));
+    const bool withRows = sql.upper().find(" WHERE ") != Text::npos;
+    Value opened = call("OPENTABLE", {Value(sql), Value(withRows), oDb()});
+    data::writeTempFile("GRID" + table + ".SQL", sql, oDb());
+    TTable* t = objectAs<TTable>(opened);
+    if (!t || t->columns().empty()) {
+        call("CLPCOPY", {Value(sql)});
+        core::upcall::showError(sql, "TDOCGRID Method Save()");
+        if (t) t->End(true);
+        return Value(false);
+    }
+    Ref<TTable> holdTable(t);
+    if (!orderAudit.empty()) t->cPrimary = orderAudit;
+    if (including) {
+        t->Append();
+    } else if (!textOf(cFieldAud()).trimmed().empty()) {
+        forms::send(opened, "SetAuditar", {cFieldAud()});
+        if (!orderAudit.empty()) t->cPrimary = orderAudit;
+    }
+
+    Array gathered;
+    for (const Value& name : aFieldGrid().array()) {
+        Symbol* s = symbolOf(textOf(name));
+        const Value v = member(s);
+        gathered.append(v);
+        if (t->FieldPos(Value(textOf(name).trimmed())) > 0 && hasMember(s))
+            t->Replace(Value(textOf(name).trimmed()), v, Value(), Value(), Value());
+    }
+    const Text commit = textOf(cCommit()).trimmed();
+    if (!commit.empty() && scriptHas(*this, commit)) {
+        Prepare();
+        RunScript(cCommit(), opened, Value());
+    }
+
+    bool ok = false;
+    auto* browse = objectAs<ui::TXBrowse>(oBrw());
+    if (including) {
+        ok = t->Commit(Value(Text()), false, Value(), false, Value());
+        data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), oDb());
+        if (!ok)
+            core::upcall::showError(textOf(vx::cSql.value()),
+                                    " No se puede Incluir Registro en Tabla " + table);
+        else if (isTrue(lGetRowData(), true))
+            GetRowData();
+        const Value row = browse ? browse->nArrayAt.value() : nLineGet();
+        nLineGet = row;
+        nRowSel = browse ? browse->nRowSel.value() : nRowSel();
+    } else {
+        if (browse && nArrayAt().isNumber()) browse->nArrayAt = nArrayAt();
+        ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+        if (ok) {
+            placeQueryRow(*this, gathered, savedRowPosition(*this));
+            if (isTrue(lViewArray())) {
+                call("VIEWARRAY", {Value(gathered)});
+                call("VIEWARRAY", {aDataQuery()});
+            }
+        }
+        Change(Value());
+    }
+    ShowTotal();
+    t->End(true);
+    return Value(ok);
+}
+
+// The line just written, read again from the server, takes its place among the full rows.
+Value TDocGrid::GetRowData() {
+    Ref<TDocGrid> self(this);
+    Text condition = textOf(GetWhere(Value(), Value(true)));
+    if (condition.trimmed().empty()) condition = textOf(GetWhere(cLinkHead(), Value(true)));
+    const Text base = textOf(cSql()).trimmed().empty() ? "SELECT * FROM " + textOf(cTable()).trimmed()
+                                                       : textOf(cSql()).trimmed();
+    Text sql;
+    if (script::installationScriptFound("SQLINSERTWHERE"))
+        sql = textOf(core::upcall::runScript("SQLINSERTWHERE", {Value(base), Value(" WHERE " + condition)}));
+    if (sql.trimmed().empty()) sql = withCondition(base, condition);
+    sql += " LIMIT 1";
+    const Text table = textOf(cTable()).trimmed();
+    vx::lExcluye.setValue(Value(false));
+    Value opened = call("OPENTABLE", {Value(sql), Value(true), oDb()});
+    data::writeTempFile("GRID" + table + ".SQL", sql, oDb());
+    TTable* t = objectAs<TTable>(opened);
+    Ref<TTable> holdTable(t);
+    if (!t || t->RecCount() == 0) {
+        data::writeTempFile("VACIO.SQL", sql, oDb());
+        core::upcall::showError(sql, "Method Save, Cursor Vacio");
+        if (t) t->End(true);
+        return Value(false);
+    }
+    placeQueryRow(*this, t->rows()[0].array().shallowCopy(), editedRowPosition(*this));
+    t->End(true);
+    return Value(true);
 }
 
 Value TDocGrid::PostSave() {
-    return notBuilt("TDOCGRID:PostSave");
-}
-
-Value TDocGrid::GetRowData() {
-    return notBuilt("TDOCGRID:GetRowData");
+    Ref<TDocGrid> self(this);
+    CalCols();
+    const long long state = numberOf(nOption());
+    if (textOf(cDataAudita()).empty()) cDataAudita = Value(auditText(*this));
+    auto* browse = objectAs<ui::TXBrowse>(oBrw());
+    Ref<Object> holdBrowse(browse);
+    if (state == 1) {
+        if (browse && browse->aArrayData.value().isArray())
+            browse->nArrayAt = Value(static_cast<long long>(browse->aArrayData.value().array().size()));
+        if (isTrue(lInc_Auditar(), true)) audit("DINC", cTable(), cDataAudita(), *this);
+    } else {
+        if (browse) {
+            browse->nArrayAt = nLineGet();
+            if (nRowSel().isNumber()) browse->nRowSel = nRowSel();
+        }
+        audit("DMOD", cTable(), cDataAudita(), *this);
+    }
+    // The audit text is this line's: the next line makes its own.
+    cDataAudita = Value(Text());
+    if (!textOf(cPostSave()).trimmed().empty()) RunScript(cPostSave(), Value(), Value());
+    if (!textOf(cTotal()).trimmed().empty()) RunScript(cTotal(), Value(), Value());
+    if (!isTrue(lGetRowData(), true)) GetRowData();
+    if (browse)
+        for (long long i = 1; i <= browse->columnCount(); ++i)
+            if (ui::TXBrwColumn* c = browse->column(i)) c->KillGet();
+    if (state == 1 && isTrue(lInc(), true)) {
+        NewItem(Value(true));
+    } else {
+        nOption = Value(0);
+        AdjustBtn(Value(true));
+        if (browse) {
+            browse->SelectCol(1);
+            if (state != 1) browse->nArrayAt = nLineGet();
+            browse->RefreshCurrent();
+        }
+        Edit(Value(false));
+    }
+    if (TDocEnc* head = headOf(*this)) head->BtnCancelOff();
+    return Value(true);
 }
 
 } // namespace documents

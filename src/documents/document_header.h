@@ -19,6 +19,10 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+namespace script {
+class TScript;
+}
+
 namespace documents {
 
 class TDocEnc : public forms::OwnMembers {
@@ -195,6 +199,17 @@ public:
     xb::Value Inspect();
     xb::Value KillForms();
     xb::Value HandleEvent(xb::Args args);
+    // The state (nOption) as a number, 0 when unset.
+    long long option();
+    void setOption(long long value);
+    // The member of a column (or any member) by name, NIL when the document has none.
+    xb::Value columnMember(const xb::Text& name);
+    // The bound script with its functions (fetched again when it has none), or null.
+    script::TScript* boundScript();
+    // A hook run through RunScript when it is set: whether it allows (true when it is not set).
+    bool hookAllows(const xb::Value& hook);
+    // The script's function of that name run with these arguments; a missing one is reported.
+    xb::Value runFunctionOf(const xb::Text& name, xb::Args args);
 
     // ---- The table, loading a document and its numbering (document_header_table.cpp) ----
     xb::Value SetTable(xb::Value table, xb::Value primary, xb::Value where, xb::Value u4, xb::Value join,
@@ -210,6 +225,16 @@ public:
     xb::Value RunRepeat();
     xb::Value SetIncremental(xb::Value field, xb::Value where, xb::Value minimum);
     xb::Value BuildIncremental(xb::Value field, xb::Value where, xb::Value minimum);
+    // What a load changes (state, column members, conditions, memo and file numbers), kept so
+    // that a load its hooks refuse gives it back.
+    struct LoadSnapshot;
+    LoadSnapshot takeLoadSnapshot();
+    void restoreLoadSnapshot(const LoadSnapshot& snapshot);
+    void refreshControls();
+    void readDocument(const xb::Text& where);
+    void reloadLines();
+    void refreshFirstFolder();
+    void focusAfterLoad();
 
     // ---- The window, activation, focus, layout and closing (document_header_window.cpp) ----
     xb::Value Windows(xb::Value top, xb::Value left, xb::Value height, xb::Value width);
@@ -230,6 +255,12 @@ public:
     xb::Value SetColorBar(xb::Value clrText, xb::Value clrPane);
     xb::Value Close();
     xb::Value End();
+    // The child's on-init (the script's hook, the bar, size and showing) and the dialog's fit.
+    bool windowInit(const xb::Value& init);
+    void fitDialog();
+    bool ended_ = false;         // End has run
+    bool closeAllowed_ = false;  // the window's valid has let the dialog close
+    bool closingWindow_ = false; // the window is closing (End need not end it)
 
     // ---- Memo, attachments, locks and printing (document_header_memo.cpp) ----
     xb::Value SetMemo(xb::Value field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
@@ -243,6 +274,9 @@ public:
     xb::Value Printer(xb::Args args);
     xb::Value RunExport();
     xb::Value SetExport(xb::Value target, xb::Value exportAs, xb::Value import);
+    // The table's structure, opened when the document holds none.
+    xb::Value structure();
+    xb::Text attachmentTable; // the table of the attached files (SetAdjuntos)
 
     // ---- The bar, its buttons and the keys (document_header_bar.cpp) ----
     xb::Value PutBar();
@@ -283,6 +317,8 @@ public:
 
 // The documents that are open, in creation order: {number, public name, document}.
 xb::Array& documentList();
+// A text shown to the user, through MI with its message number.
+xb::Text headerMessage(const xb::Text& text, int number);
 
 void bindDocumentHeader(xb::Runtime& runtime);
 

@@ -1,63 +1,162 @@
-// Memo, attachments, locks and printing of TDOCENC.
+// Memo, attachments, locks, printing and the document as a lookup (SetExport, RunExport) of
+// TDOCENC.
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "data/values.h"
 #include "documents/document_header.h"
-#include "documents/not_built.h"
+#include "documents/settings.h"
+#include "forms/objects.h"
+#include "platform/xbase/array.h"
+#include "script/runner.h"
 
 namespace documents {
 
 using namespace xb;
+using forms::callIfDefined;
+using forms::isTrue;
+using forms::memberOf;
+using forms::send;
+using forms::sendIf;
+using forms::understands;
 
+namespace {
+
+Text expanded(const Value& title) {
+    if (!core::upcall::defined("GETFROMVAR")) return textOf(title);
+    return textOf(data::call("GETFROMVAR", {title}));
+}
+
+Class* classOf(const Value& v) {
+    return v.isObject() ? v.object()->klass() : nullptr;
+}
+
+} // namespace
+
+// SetMemo(cField, cTitle, ...): the document's long description is kept under the number its
+// field holds.
 Value TDocEnc::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, Value u6) {
-    (void)field;
-    (void)title;
-    (void)u3;
-    (void)u4;
-    (void)u5;
-    (void)u6;
-    return notBuilt("TDOCENC:SetMemo");
+    const Text name = textOf(field).trimmed().upper();
+    if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
+        core::upcall::showError("Campo " + textOf(field).trimmed() + " no existe", Text("SetMemo()"));
+        return Value(false);
+    }
+    if (!title.isText()) title = Value("Descripción Amplia"_t);
+    aMemo = Value(Array{Value(name), Value(expanded(title)), u3, u4, u5, u6, columnMember(name),
+                        Value(Text()), Value(Text())});
+    return Value(true);
 }
 
 Value TDocEnc::EditMemo() {
-    return notBuilt("TDOCENC:EditMemo");
+    oEditMemo = data::call("_VXMEMOEDIT", {Value(this), oEditMemo(), oDlg()});
+    return oEditMemo();
 }
 
+// SetAdjuntos(cField, cTitle, cTable): the files attached to the document are kept under the
+// number its field holds.
 Value TDocEnc::SetAdjuntos(Value field, Value title, Value table) {
-    (void)field;
-    (void)title;
-    (void)table;
-    return notBuilt("TDOCENC:SetAdjuntos");
+    const Text name = textOf(field).trimmed().upper();
+    if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
+        core::upcall::showError("Campo " + textOf(field).trimmed() + " No Existe", Text("SetAdjuntos()"));
+        return Value(false);
+    }
+    if (!title.isText()) title = Value(headerMessage("Asociar Archivos Adjuntos", 9));
+    cFieldFile = Value(name);
+    cTitleFile = Value(expanded(title));
+    attachmentTable = table.isText() ? table.text() : textOf(vx::cTableVxFile.get());
+    nFileMain = columnMember(name);
+    return Value(true);
 }
 
+// EditFile(): the installation's attachment window (VXFILEEMPMAIN) over the document's number;
+// what it answers is the number from then on.
 Value TDocEnc::EditFile() {
-    return notBuilt("TDOCENC:EditFile");
+    const bool browsing = option() == 0 || option() == 2;
+    Value answer = script::runInstallationScript("VXFILEEMPMAIN",
+                                                 {nFileMain(), cTitleFile(), Value(attachmentTable),
+                                                  Value(browsing), Value(), Value(), Value(), Value(this)});
+    if (answer.isNumber()) nFileMain = answer;
+    return nFileMain();
 }
 
+// CTOMEMO(...): the document as text, made by the installation's TDOCENCMEMO.
 Value TDocEnc::CTOMEMO(Args args) {
-    (void)args;
-    return notBuilt("TDOCENC:CTOMEMO");
+    std::vector<Value> with{Value(this)};
+    for (std::size_t i = 0; i < args.count(); ++i)
+        with.push_back(args[i]);
+    return script::runInstallationScript("TDOCENCMEMO", std::move(with));
+}
+
+// The table's structure, opened when the document holds none.
+Value TDocEnc::structure() {
+    if (!dynamic_cast<data::TTable*>(oTable().object()))
+        oTable = data::call("OPENTABLE",
+                            {Value("SELECT * FROM " + textOf(cTable()).trimmed()), Value(false), oDb()});
+    return oTable();
 }
 
 Value TDocEnc::LockTable() {
-    return notBuilt("TDOCENC:LockTable");
+    Value table = structure();
+    if (!table.isObject()) return Value(false);
+    lLock = Value(isTrue(send(table, "LockTable")));
+    return lLock();
 }
 
 Value TDocEnc::UnLockTable() {
-    return notBuilt("TDOCENC:UnLockTable");
+    Value table = structure();
+    if (table.isObject() && isTrue(lLock())) send(table, "UnLockTable");
+    lLock = Value(false);
+    return Value(true);
 }
 
+// Printer(...): the script's PRINTER function with the message's arguments.
 Value TDocEnc::Printer(Args args) {
-    (void)args;
-    return notBuilt("TDOCENC:Printer");
+    return runFunctionOf(Text("PRINTER"), args);
 }
 
-Value TDocEnc::RunExport() {
-    return notBuilt("TDOCENC:RunExport");
-}
-
+// SetExport(oTarget, xExport, cImport): the document answers a lookup; xExport names the member
+// (or is the block) whose value goes back to the target.
 Value TDocEnc::SetExport(Value target, Value exportAs, Value import) {
-    (void)target;
-    (void)exportAs;
-    (void)import;
-    return notBuilt("TDOCENC:SetExport");
+    oExport = target;
+    cExport = exportAs;
+    if (import.isNil()) {
+        Class* k = classOf(target);
+        if (k && k->isKindOf("TXSCROLL"))
+            import = sendIf(target, "GetField");
+        else if (k && k->isKindOf("TDOCGRIDCOL"))
+            import = memberOf(target, "uValue");
+        else if (understands(target, "VarGet"))
+            import = send(target, "VarGet");
+    }
+    cImport = import;
+    return Value(true);
+}
+
+// RunExport(): the value goes back to the target and the document closes.
+Value TDocEnc::RunExport() {
+    Ref<Object> hold(this);
+    std::vector<Value> self{Value(this)};
+    Value value = cExport().isBlock() ? cExport().block()(Args(self)) : joinedValues(cExport());
+    Value target = oExport();
+    Class* k = classOf(target);
+    if (k && k->isKindOf("TXSCROLL")) {
+        if (forms::alive(memberOf(target, "oBrw")) || forms::alive(memberOf(target, "oWnd")))
+            sendIf(target, "Import", {cImport(), value});
+    } else if (k && k->isKindOf("TDOCGRIDCOL")) {
+        Value grid = memberOf(target, "oGrid");
+        if (forms::alive(memberOf(grid, "oBrw"))) {
+            Close();
+            sendIf(target, "VarPut", {value});
+            return value;
+        }
+    } else if (forms::alive(target)) {
+        Close();
+        sendIf(target, "VarPut", {value});
+        sendIf(target, "Refresh");
+        sendIf(target, "SetFocus");
+        return value;
+    }
+    Close();
+    return value;
 }
 
 } // namespace documents

@@ -35,4 +35,7 @@ inline Setting<Value> cKeyEncrip{"cKeyEncrip"};
 inline Setting<Value> cWhereBrw{"cWhereBrw"}; // the condition a lookup leaves for its caller
 inline Setting<Value> lExcluye{"lExcluye"};   // the exclusion filter of the next query
 
+// header
+inline Setting<Value> oIco{"oIco"}; // the program's icon
+
 } // namespace documents::vx

@@ -318,24 +318,7 @@ Value VxEdit::PutVar(Value name, Value value, Value control) {
 
 // One name gives its member's value; several, separated by "," or "+", their values as text joined.
 Value VxEdit::GetValue(Value fields) {
-    Text list = textOf(fields);
-    std::vector<Text> names;
-    std::size_t from = 0;
-    std::string_view s = list.view();
-    for (std::size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == ',' || s[i] == '+') {
-            Text one = Text(s.substr(from, i - from)).trimmed();
-            if (!one.empty()) names.push_back(one);
-            from = i + 1;
-        }
-    }
-    if (names.size() == 1) return Get(Value(names[0]));
-    Text joined;
-    for (const Text& one : names) {
-        Value v = Get(Value(one));
-        joined += v.isText() ? v.text() : core::valueText(v);
-    }
-    return Value(joined);
+    return joinedValues(fields);
 }
 
 Value VxEdit::GetPos(Value name) {

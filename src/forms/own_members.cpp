@@ -1,5 +1,10 @@
 #include "forms/own_members.h"
 
+#include "core/open_members.h"
+#include "core/value_text.h"
+
+#include <vector>
+
 namespace forms {
 
 using namespace xb;
@@ -33,6 +38,31 @@ void OwnMembers::setMember(Symbol* name, const Value& value) {
         set(name, value);
     else
         own_[name] = value;
+}
+
+Value OwnMembers::joinedValues(const Value& fields) {
+    const Text list = textOf(fields);
+    std::vector<Text> names;
+    std::size_t from = 0;
+    std::string_view s = list.view();
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == ',' || s[i] == '+') {
+            Text one = Text(s.substr(from, i - from)).trimmed();
+            if (!one.empty()) names.push_back(one);
+            from = i + 1;
+        }
+    }
+    auto valueOf = [this](const Text& name) {
+        Symbol* sym = core::memberName(Value(name));
+        return sym ? member(sym) : Value();
+    };
+    if (names.size() == 1) return valueOf(names[0]);
+    Text joined;
+    for (const Text& one : names) {
+        Value v = valueOf(one);
+        joined += v.isText() ? v.text() : core::valueText(v);
+    }
+    return Value(joined);
 }
 
 void OwnMembers::traverse(Visitor& visitor) const {

@@ -21,6 +21,9 @@ public:
     bool hasMember(xb::Symbol* name);
     // Assigns a declared member, else the object's own (added when missing).
     void setMember(xb::Symbol* name, const xb::Value& value);
+    // One name (of a list split at "," or "+") gives its member; several, their values as text
+    // joined.
+    xb::Value joinedValues(const xb::Value& names);
 
     void traverse(xb::Visitor& visitor) const override;
     void clear() override;

@@ -1,0 +1,181 @@
+// The pieces that saving and deleting a line share.
+#include "documents/document_grid_rows.h"
+
+#include "core/conversions.h"
+#include "core/sql_literals.h"
+#include "data/values.h"
+#include "documents/document_column.h"
+#include "documents/document_grid.h"
+#include "documents/document_header.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/operators.h"
+#include "script/script.h"
+#include "ui/xbrowse.h"
+
+#include <algorithm>
+
+namespace documents {
+
+using namespace xb;
+using data::isTrue;
+
+TDocEnc* headOf(TDocGrid& grid) {
+    return objectAs<TDocEnc>(grid.oHead());
+}
+
+Symbol* symbolOf(const Text& name) {
+    return runtime().symbol(name.trimmed().upper().view());
+}
+
+long long numberOf(const Value& v, long long fallback) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+Text memoField(TDocGrid& grid) {
+    if (!grid.aMemo().isArray() || grid.aMemo().array().empty()) return Text();
+    return textOf(grid.aMemo().array()[0]).trimmed().upper();
+}
+
+bool scriptHas(TDocGrid& grid, const Text& function) {
+    auto* s = objectAs<script::TScript>(grid.oScript());
+    return s && s->IsFunction(function.trimmed().upper());
+}
+
+std::vector<Text> fieldList(const Value& list) {
+    std::vector<Text> out;
+    for (const Text& piece : core::splitPieces(replaceAll(textOf(list), "+", ","), ",")) {
+        const Text name = piece.trimmed().upper();
+        if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    }
+    return out;
+}
+
+namespace {
+
+// The fields that name one line: the key and the item.
+std::vector<Text> keyFields(TDocGrid& grid) {
+    std::vector<Text> keys = fieldList(grid.cPrimary().isNil() ? grid.cLinkHead() : grid.cPrimary());
+    const Text item = textOf(grid.cItem()).trimmed().upper();
+    if (!item.empty() && std::find(keys.begin(), keys.end(), item) == keys.end()) keys.push_back(item);
+    return keys;
+}
+
+// Whether the key is the link alone: no item and no key column of the line's own.
+bool keyIsLinkOnly(TDocGrid& grid) {
+    if (!textOf(grid.cItem()).trimmed().empty()) return false;
+    const std::vector<Text> link = fieldList(grid.cLinkGrid());
+    for (const Text& k : keyFields(grid))
+        if (std::find(link.begin(), link.end(), k) == link.end()) return false;
+    return true;
+}
+
+long long fieldPosition(TDocGrid& grid, const Text& name) {
+    const Array names = grid.aFieldGrid().isArray() ? grid.aFieldGrid().array() : Array();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (textOf(names[i]).trimmed().upper() == name) return static_cast<long long>(i) + 1;
+    return 0;
+}
+
+} // namespace
+
+Text lineCondition(TDocGrid& grid) {
+    Text where = textOf(grid.GetWhere(Value(), Value(true)));
+    if (!keyIsLinkOnly(grid) || !grid.aCols().isArray()) return where;
+    const std::vector<Text> link = fieldList(grid.cLinkGrid());
+    std::vector<Text> taken;
+    for (const Value& c : grid.aCols().array()) {
+        auto* col = objectAs<TDocGridCol>(c);
+        if (!col) continue;
+        const Text field = textOf(col->cField()).trimmed().upper();
+        if (field.empty() || std::find(link.begin(), link.end(), field) != link.end() ||
+            std::find(taken.begin(), taken.end(), field) != taken.end() || fieldPosition(grid, field) == 0)
+            continue;
+        taken.push_back(field);
+        const Value loaded = grid.member(symbolOf(field + "_"));
+        if (loaded.isNil()) continue;
+        where += (where.trimmed().empty() ? Text() : Text(" AND ")) + field + core::comparison("=", loaded);
+    }
+    return where;
+}
+
+long long savedRowPosition(TDocGrid& grid) {
+    const Array rows = grid.aDataQuery().isArray() ? grid.aDataQuery().array() : Array();
+    std::vector<std::pair<std::size_t, Value>> key;
+    for (const Text& k : keyFields(grid)) {
+        const long long at = fieldPosition(grid, k);
+        if (at > 0) key.emplace_back(static_cast<std::size_t>(at), grid.member(symbolOf(k + "_")));
+    }
+    // A key that is the link alone is joined by the values of the line's columns.
+    if (keyIsLinkOnly(grid) && grid.aCols().isArray())
+        for (const Value& c : grid.aCols().array())
+            if (auto* col = objectAs<TDocGridCol>(c)) {
+                const Text field = textOf(col->cField()).trimmed().upper();
+                const long long at = fieldPosition(grid, field);
+                if (at > 0)
+                    key.emplace_back(static_cast<std::size_t>(at), grid.member(symbolOf(field + "_")));
+            }
+    if (!key.empty())
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (!rows[r].isArray()) continue;
+            bool same = true;
+            for (const auto& [at, value] : key)
+                same = same && exactEqual(rows[r].array().at1(at), value);
+            if (same) return static_cast<long long>(r) + 1;
+        }
+    if (grid.nArrayAt().isNumber()) return grid.nArrayAt().integer();
+    auto* b = objectAs<ui::TXBrowse>(grid.oBrw());
+    return b ? numberOf(b->nArrayAt.value(), 1) : 1;
+}
+
+long long editedRowPosition(TDocGrid& grid) {
+    if (numberOf(grid.nOption()) == 1) {
+        if (numberOf(grid.nLineGet()) > 0) return grid.nLineGet().integer();
+        auto* b = objectAs<ui::TXBrowse>(grid.oBrw());
+        if (b && b->aArrayData.value().isArray())
+            return static_cast<long long>(b->aArrayData.value().array().size());
+    }
+    return savedRowPosition(grid);
+}
+
+void placeQueryRow(TDocGrid& grid, const Array& row, long long at) {
+    if (!grid.aDataQuery().isArray()) grid.aDataQuery = Value(Array{});
+    Array rows = grid.aDataQuery().array();
+    if (at < 1) at = static_cast<long long>(rows.size()) + 1;
+    if (at > static_cast<long long>(rows.size())) rows.resize(static_cast<std::size_t>(at));
+    rows[static_cast<std::size_t>(at - 1)] = Value(row);
+}
+
+Text withCondition(const Text& sql, const Text& condition) {
+    if (condition.trimmed().empty()) return sql;
+    const Text upper = sql.upper();
+    std::size_t cut = Text::npos;
+    for (const char* tail : {" GROUP BY ", " ORDER BY ", " LIMIT "})
+        cut = std::min(cut, upper.find(tail));
+    const Text head = cut == Text::npos ? sql : sql.substr(0, cut);
+    const Text rest = cut == Text::npos ? Text() : sql.substr(cut);
+    const bool hasWhere = head.upper().find(" WHERE ") != Text::npos;
+    return head + (hasWhere ? " AND " : " WHERE ") + condition + rest;
+}
+
+Text auditText(TDocGrid& grid) {
+    Text head;
+    for (const Text& f : fieldList(grid.cLinkGrid()))
+        head += core::asText(grid.member(symbolOf(f))).trimmed();
+    grid.cDataHead = Value(head);
+    Text text = head;
+    Value primary;
+    bool found = false;
+    if (grid.aCols().isArray())
+        for (const Value& c : grid.aCols().array())
+            if (auto* col = objectAs<TDocGridCol>(c); col && isTrue(col->lPrimary())) {
+                primary = grid.member(symbolOf(textOf(col->cField())));
+                found = true;
+                break;
+            }
+    text += found ? "," + core::asText(primary).trimmed() : Text(":");
+    if (const Text item = textOf(grid.cItem()).trimmed(); !item.empty())
+        text += "ITEM:" + core::asText(grid.member(symbolOf(item))).trimmed();
+    return text;
+}
+
+} // namespace documents
