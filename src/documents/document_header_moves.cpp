@@ -1,53 +1,372 @@
-// Moving through the documents, counting and finding them of TDOCENC.
+// Moving through the documents of TDOCENC, counting and finding them: Skip, Primero,
+// GetWhereMax, RECCOUNT, IsData, Find, CancelFind and ListBrw.
+//
+// The documents walk in the order of their order columns (cOrderBy, else the key), compared
+// column by column, each by its own type, as SQL row values: a numeric number puts 9 before 10,
+// and a key of two columns orders by the first and then the second, never as one joined text.
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "data/values.h"
 #include "documents/document_header.h"
-#include "documents/not_built.h"
+#include "documents/document_header_keys.h"
+#include "documents/settings.h"
+#include "forms/objects.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/block.h"
+#include "platform/xbase/cell.h"
+
+#include <algorithm>
 
 namespace documents {
 
 using namespace xb;
+using forms::alive;
+using forms::call;
+using forms::isTrue;
+using forms::memberOf;
+using forms::send;
+using forms::sendIf;
+using forms::setMemberOf;
 
-Value TDocEnc::Skip(Value rows) {
-    (void)rows;
-    return notBuilt("TDOCENC:Skip");
+// ---- the key pieces every move and save shares ----
+
+std::vector<Text> keyNames(const Value& list) {
+    std::vector<Text> names;
+    Text piece;
+    const Text all = textOf(list);
+    for (std::size_t i = 0; i <= all.size(); ++i) {
+        if (i == all.size() || all[i] == ',' || all[i] == '+') {
+            Text one = piece.trimmed().upper();
+            if (!one.empty() && std::find(names.begin(), names.end(), one) == names.end())
+                names.push_back(one);
+            piece = Text();
+        } else {
+            piece += all.substr(i, 1);
+        }
+    }
+    return names;
 }
 
-Value TDocEnc::Primero(Value last, Value where) {
-    (void)last;
-    (void)where;
-    return notBuilt("TDOCENC:Primero");
+Text joinedNames(const std::vector<Text>& names, const char* separator) {
+    Text out;
+    for (const Text& n : names)
+        out += (out.empty() ? Text() : Text(separator)) + n;
+    return out;
 }
 
-Value TDocEnc::GetWhereMax(Value fields, Value where, Value max) {
-    (void)fields;
-    (void)where;
-    (void)max;
-    return notBuilt("TDOCENC:GetWhereMax");
+Text rowComparison(const std::vector<Text>& names, const Array& values, const char* op) {
+    if (names.size() == 1) return names[0] + core::comparison(op, values.at1(1));
+    Text literals;
+    for (std::size_t i = 1; i <= names.size(); ++i)
+        literals += Text(i > 1 ? "," : "") + core::sqlLiteral(values.at1(i));
+    return "(" + joinedNames(names, ",") + ")" + op + "(" + literals + ")";
 }
 
-Value TDocEnc::RECCOUNT(Value count) {
-    (void)count;
-    return notBuilt("TDOCENC:RECCOUNT");
+Text keyEquals(const std::vector<Text>& names, const Array& values) {
+    Text out;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i ? Text(" AND ") : Text()) + names[i] + core::comparison("=", values.at1(i + 1));
+    return out;
+}
+
+Text scopedWhere(const Text& scopeArg, const Text& condition) {
+    const Text scope = scopeArg.trimmed();
+    const Text cond = condition.trimmed();
+    if (scope.upper().find(" JOIN ") != Text::npos || scope.upper().startsWith("JOIN ") ||
+        scope.upper().startsWith("INNER ") || scope.upper().startsWith("LEFT ")) {
+        const bool hasWhere = scope.upper().find("WHERE ") != Text::npos;
+        return " " + scope +
+               (cond.empty() ? (hasWhere ? Text() : Text(" WHERE 1=1"))
+                             : (hasWhere ? " AND " : " WHERE ") + cond);
+    }
+    if (scope.empty()) return cond.empty() ? Text() : " WHERE " + cond;
+    return " WHERE (" + scope + ")" + (cond.empty() ? Text() : " AND " + cond);
+}
+
+bool sameValues(const Array& a, const Array& b) {
+    if (a.size() != b.size() || a.empty()) return false;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        const Value x = a.at1(i), y = b.at1(i);
+        if (x.isText() && y.isText()) {
+            if (x.text().trimmed() != y.text().trimmed()) return false;
+        } else if (x.isNumber() && y.isNumber()) {
+            if (x.number() != y.number()) return false;
+        } else if (textOf(call("CTOSQL", {x})) != textOf(call("CTOSQL", {y}))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+Text tableName(TDocEnc& doc) {
+    return textOf(doc.cTable()).trimmed().upper();
+}
+
+std::vector<Text> orderNames(TDocEnc& doc) {
+    std::vector<Text> names = keyNames(doc.cOrderBy());
+    if (names.empty()) names = keyNames(doc.cPrimary());
+    return names;
+}
+
+Array memberValues(TDocEnc& doc, const std::vector<Text>& names) {
+    Array values;
+    for (const Text& n : names)
+        values.append(doc.member(runtime().symbol(n.view())));
+    return values;
+}
+
+Text orderList(const std::vector<Text>& names, bool descending) {
+    Text out;
+    for (const Text& n : names)
+        out += (out.empty() ? Text() : Text(", ")) + n + (descending ? " DESC" : "");
+    return out;
+}
+
+// The order values of the first row that the statement reads; empty when it reads none.
+Array firstRow(TDocEnc& doc, const Text& sql) {
+    Value opened = call("OPENTABLE", {Value(sql), Value(true), doc.oDb()});
+    Array values;
+    if (!opened.isObject()) return values;
+    Value rows = memberOf(opened, "aDataFill");
+    if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
+        values = rows.array()[0].array().shallowCopy();
+    sendIf(opened, "End");
+    return values;
+}
+
+// The order values of the first (or last) document within the scope and the extra condition.
+Array edgeRow(TDocEnc& doc, const std::vector<Text>& names, bool last, const Text& extra) {
+    const Text sql = "SELECT " + joinedNames(names, ",") + " FROM " + tableName(doc) +
+                     scopedWhere(textOf(doc.cScope()), extra) + " ORDER BY " + orderList(names, last) +
+                     " LIMIT 1";
+    return firstRow(doc, sql);
+}
+
+void loadAt(TDocEnc& doc, const Text& condition) {
+    doc.cWhere = Value(condition);
+    send(Value(&doc), "LoadData", {Value(0), Value(), Value(), Value(condition)});
+}
+
+long long countWhere(TDocEnc& doc, const Text& condition) {
+    return number(call(
+        "COUNT", {Value(tableName(doc)), Value(scopedWhere(textOf(doc.cScope()), condition)), doc.oDb()}));
+}
+
+bool isKind(const Value& object, const char* name) {
+    Class* k = object.isObject() ? object.object()->klass() : nullptr;
+    return k && k->isKindOf(name);
+}
+
+Value emptyLike(const Value& v) {
+    if (v.isText()) return Value(Text(v.text().size(), ' '));
+    if (v.isNumber()) return Value(0);
+    if (v.isDate()) return Value(Date());
+    if (v.isLogical()) return Value(false);
+    return Value();
+}
+
+std::vector<Text> fieldNames(TDocEnc& doc) {
+    std::vector<Text> names;
+    for (const Value& f : doc.aFields().isArray() ? doc.aFields().array() : Array{})
+        names.push_back(textOf(f.isArray() ? f.array().at1(1) : f).trimmed().upper());
+    return names;
+}
+
+enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems };
+
+} // namespace
+
+Value TDocEnc::Skip(Value rowsArg) {
+    Ref<TDocEnc> self(this);
+    const long long n = number(rowsArg, 1);
+    const std::vector<Text> names = orderNames(*this);
+    if (names.empty() || tableName(*this).empty()) return Value(false);
+    if (n == 0) {
+        RefreshBtn1(Value());
+        return Value(true);
+    }
+    const Array values = memberValues(*this, names);
+    const Text sql = "SELECT " + joinedNames(names, ",") + " FROM " + tableName(*this) +
+                     scopedWhere(textOf(cScope()), rowComparison(names, values, n > 0 ? ">" : "<")) +
+                     " ORDER BY " + orderList(names, n < 0) + " LIMIT 1";
+    const Array found = firstRow(*this, sql);
+    if (found.empty()) {
+        (n > 0 ? lEOF : lBOF) = Value(true);
+        RefreshBtn1(Value());
+        return Value(false);
+    }
+    loadAt(*this, keyEquals(names, found));
+    lEOF = Value(false);
+    lBOF = Value(false);
+    if (sameValues(found, edgeRow(*this, names, n > 0, Text()))) (n > 0 ? lEOF : lBOF) = Value(true);
+    nRecno = Value(std::max<long long>(1, number(nRecno()) + (n > 0 ? 1 : -1)));
+    RefreshBtn1(Value());
+    return Value(true);
+}
+
+Value TDocEnc::Primero(Value lastArg, Value whereArg) {
+    Ref<TDocEnc> self(this);
+    const bool last = isTrue(lastArg);
+    const Text condition = textOf(GetWhereMax(cOrderBy(), whereArg, Value(last)));
+    if (!condition.trimmed().empty()) loadAt(*this, condition);
+    lEOF = Value(last);
+    lBOF = Value(!last);
+    RefreshBtn1(Value());
+    return Value(!condition.trimmed().empty());
+}
+
+Value TDocEnc::GetWhereMax(Value fieldsArg, Value whereArg, Value maxArg) {
+    Ref<TDocEnc> self(this);
+    std::vector<Text> names = keyNames(fieldsArg);
+    if (names.empty()) names = orderNames(*this);
+    if (names.empty() || tableName(*this).empty()) return Value(Text());
+    const bool max = isTrue(maxArg, true);
+    Text extra = textOf(whereArg).trimmed();
+    if (extra.upper().startsWith("WHERE ")) extra = extra.substr(6).trimmed();
+    if (names.size() > 1)
+        call("VXWRITE", {Value("TEMP\\VXDOCENC" + tableName(*this) + "_COUNT.SQL"),
+                         Value(scopedWhere(textOf(cScope()), extra))});
+    const Array found = edgeRow(*this, names, max, extra);
+    if (found.empty()) return Value(Text());
+    return Value(keyEquals(names, found));
+}
+
+Value TDocEnc::RECCOUNT(Value countArg) {
+    Ref<TDocEnc> self(this);
+    const std::vector<Text> names = orderNames(*this);
+    if (names.empty() || tableName(*this).empty()) return Value(0);
+    const Array first = edgeRow(*this, names, false, Text());
+    if (first.empty()) {
+        nRecno = Value(0);
+        if (isTrue(countArg)) nRecCount = Value(0);
+    } else {
+        cSqlIni = Value(rowComparison(names, first, ">="));
+        cSqlFin = Value(rowComparison(names, memberValues(*this, names), "<="));
+        const Text condition = "(" + textOf(cSqlIni()) + " AND " + textOf(cSqlFin()) + ")";
+        call("VXWRITE",
+             {Value("TEMP\\TDOCENC" + tableName(*this) + "RECCOUNT.SQL"),
+              Value("SELECT COUNT(*) FROM " + tableName(*this) + scopedWhere(textOf(cScope()), condition))});
+        nRecno = Value(countWhere(*this, condition));
+        if (isTrue(countArg)) nRecCount = Value(countWhere(*this, Text()));
+    }
+    if (alive(oSayRecord()))
+        sendIf(oSayRecord(), "SetText",
+               {Value(" Registro \r\n R:" + Text(std::to_string(number(nRecno()))) + "/" +
+                      Text(std::to_string(number(nRecCount()))))});
+    return nRecno();
 }
 
 Value TDocEnc::IsData() {
-    return notBuilt("TDOCENC:IsData");
+    Ref<TDocEnc> self(this);
+    const std::vector<Text> names = orderNames(*this);
+    if (!names.empty() && countWhere(*this, keyEquals(names, memberValues(*this, names))) > 0)
+        return Value(true);
+    if (isTrue(Skip(Value(-1))) || isTrue(Skip(Value(1))) || isTrue(Primero(Value(true), Value())))
+        return Value(true);
+    Value rows = aBtn();
+    if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
+        call("RUNBTN", {Value(this), rows.array()[0].array().at1(4)});
+    return Value(false);
 }
 
 Value TDocEnc::Find() {
-    return notBuilt("TDOCENC:Find");
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    nOption = Value(5);
+    lFound = Value(false);
+    if (alive(oWnd()))
+        sendIf(oWnd(), "SetText", {Value(textOf(cTitle()).trimmed() + " [" + textOf(cBuscar()) + "]")});
+    BtnPaint();
+    for (const Value& grid : aGrids().isArray() ? aGrids().array().shallowCopy() : Array{}) {
+        sendIf(grid, "NewJob", {Value(1), Value(true)});
+        setMemberOf(grid, "nOption", Value(0));
+        sendIf(grid, "AdjustBtn", {Value(true)});
+    }
+    Array rows;
+    for (const Text& name : fieldNames(*this)) {
+        Value control = member(runtime().symbol(("O" + name).view()));
+        if (!control.isObject()) continue;
+        Value value = forms::understands(control, "VarGet") ? send(control, "VarGet")
+                                                            : member(runtime().symbol(name.view()));
+        Value items;
+        if (isKind(control, "TCOMBOBOX")) {
+            Value list = memberOf(control, "aItems");
+            items = list.isArray() ? Value(list.array().shallowCopy()) : Value(Array{});
+            Array offered = items.array().shallowCopy();
+            offered.append(Value(Text()));
+            sendIf(control, "SetItems", {Value(offered)});
+            sendIf(control, "Select", {Value(static_cast<long long>(offered.size()))});
+        } else {
+            sendIf(control, "VarPut", {emptyLike(value)});
+            sendIf(control, "Refresh");
+        }
+        rows.append(Value(Array{Value(name), Value("O" + name), control, memberOf(control, "bValid"),
+                                memberOf(control, "bWhen"), value, items}));
+        setMemberOf(control, "bWhen", Value(Block::native([](Args) { return Value(true); }, "{|| .T. }")));
+        setMemberOf(control, "bValid", call("FRMFINDBLQ", {doc, control, Value(name), cScrFind()}));
+    }
+    aFind = Value(rows);
+    for (const Value& c : oDlg().isObject() && memberOf(oDlg(), "aControls").isArray()
+                              ? memberOf(oDlg(), "aControls").array().shallowCopy()
+                              : Array{})
+        if (isKind(c, "TSAY")) sendIf(c, "Refresh");
+    Value focus = oFocusFind().isObject() ? oFocusFind() : oFocus();
+    sendIf(focus, "SetFocus");
+    if (!textOf(cSetFind()).trimmed().empty()) send(doc, "RunScript", {cSetFind()});
+    return Value(true);
 }
 
 Value TDocEnc::CancelFind() {
-    return notBuilt("TDOCENC:CancelFind");
+    Ref<TDocEnc> self(this);
+    Array rows = aFind().isArray() ? aFind().array().shallowCopy() : Array{};
+    for (const Value& v : rows) {
+        if (!v.isArray()) continue;
+        const Array row = v.array();
+        Value control = row.at1(fControl);
+        setMemberOf(control, "bValid", row.at1(fValid));
+        setMemberOf(control, "bWhen", row.at1(fWhen));
+        if (row.at1(fItems).isArray()) sendIf(control, "SetItems", {row.at1(fItems)});
+    }
+    aFind = Value(Array{});
+    if (number(nOption()) == 5) nOption = Value(0);
+    // Nothing found: the document shown before comes back.
+    if (!isTrue(lFound())) send(Value(this), "LoadData", {Value(0)});
+    BtnPaint();
+    return Value(true);
 }
 
-Value TDocEnc::ListBrw(Value where, Value fileBrw, Value title, Value u4, Value u5) {
-    (void)where;
-    (void)fileBrw;
-    (void)title;
+Value TDocEnc::ListBrw(Value whereArg, Value fileArg, Value title, Value u4, Value u5) {
     (void)u4;
     (void)u5;
-    return notBuilt("TDOCENC:ListBrw");
+    Ref<TDocEnc> self(this);
+    Text file = textOf(fileArg.isNil() ? cList() : fileArg).trimmed();
+    if (file.empty()) return Value(false);
+    if (file.find('.') == Text::npos) file += ".BRW";
+    vx::cWhereBrw.setValue(Value(Text()));
+    const Text scope = textOf(cScope()).trimmed();
+    const Text extra = textOf(whereArg).trimmed();
+    Text where = scope;
+    if (!extra.empty() && scope.upper().find(" JOIN ") == Text::npos)
+        where = scope.empty() ? extra : scope + " AND " + extra;
+    if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
+    Ref<Cell> picked(new Cell(Value()));
+    call("VXBRWPAG", {Value(file), Value(), Value::reference(picked.get()), Value(), Value(true),
+                      Value(where), title, oDb()});
+    if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
+    const Text chosen = textOf(vx::cWhereBrw.get()).trimmed();
+    if (chosen.empty()) return Value(false);
+    const bool scoped = scope.empty() || chosen.find(scope.view()) != Text::npos ||
+                        scope.upper().find(" JOIN ") != Text::npos;
+    cWhere = Value(" WHERE " + (scoped ? Text() : scope + " AND ") + chosen);
+    send(Value(this), "LoadData", {Value(0), Value(), Value(), cWhere()});
+    RECCOUNT(Value(false));
+    return Value(true);
 }
 
 } // namespace documents

@@ -1,43 +1,385 @@
-// Saving, cancelling and deleting a document of TDOCENC.
+// Saving, cancelling and deleting the header of a document: Presave (the checks, and with lSave
+// the write, the seal and the audit), ValUnique, Save, ChkIntRef, Cancel, PreDelete and Delete.
+//
+// The header's own save runs without a transaction: its lines were each saved in theirs. A hook
+// that refuses (cPreSave, "PREDELETE", the cancel hook) refuses with anything but .T., NIL too.
+// A header that the first line has written already, or that another workstation wrote under the
+// same key, is adopted: the document goes on from the row that is there.
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "core/value_text.h"
+#include "data/table.h"
+#include "data/values.h"
 #include "documents/document_header.h"
-#include "documents/not_built.h"
+#include "documents/document_header_keys.h"
+#include "documents/settings.h"
+#include "forms/edit_form.h"
+#include "forms/objects.h"
+#include "platform/kit/window.h"
+#include "platform/xbase/array.h"
+#include "script/runner.h"
 
 namespace documents {
 
 using namespace xb;
+using data::TTable;
+using forms::alive;
+using forms::call;
+using forms::isTrue;
+using forms::memberOf;
+using forms::send;
+using forms::sendIf;
 
-Value TDocEnc::Presave(Value save) {
-    (void)save;
-    return notBuilt("TDOCENC:Presave");
+namespace {
+
+long long number(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+bool exactlyTrue(const Value& v) {
+    return v.isLogical() && v.logical();
+}
+
+Text tableName(TDocEnc& doc) {
+    return textOf(doc.cTable()).trimmed().upper();
+}
+
+Array memberValues(TDocEnc& doc, const std::vector<Text>& names, bool loaded = false) {
+    Array values;
+    for (const Text& n : names)
+        values.append(doc.member(runtime().symbol(loaded ? (n + "_").view() : n.view())));
+    return values;
+}
+
+// AUDITAR with its eleven arguments; without it, the installation's audit script.
+void audit(std::vector<Value> args) {
+    while (args.size() < 11)
+        args.push_back(Value());
+    if (core::upcall::defined("AUDITAR"))
+        call("AUDITAR", std::move(args));
+    else
+        script::runInstallationScript("AUDITORIA", std::move(args));
+}
+
+void focusLastField() {
+    sendIf(vx::oGetFocus.get(), "SetFocus");
+}
+
+bool hasFunction(TDocEnc& doc, const Value& name) {
+    return !textOf(name).trimmed().empty() && isTrue(send(Value(&doc), "IsFunction", {name}));
+}
+
+void showError(const Text& text, const Text& title = Text()) {
+    core::upcall::showError(text, title);
+}
+
+} // namespace
+
+// ---- the road of the header ----
+
+Value TDocEnc::Presave(Value saveArg) {
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    const bool save = isTrue(saveArg);
+    const long long state = number(nOption());
+    // Only a document being included or modified is written: in browse or find the members do
+    // not hold a document to write.
+    if (save && state != 1 && state != 3) return Value(false);
+
+    if (!exactlyTrue(ValUnique(Value(), cPrimary(), Value(), Value()))) {
+        focusLastField();
+        return Value(false);
+    }
+    if (!textOf(cPreSave()).trimmed().empty() &&
+        !exactlyTrue(send(doc, "RunScript", {cPreSave(), Value(save)}))) {
+        return Value(false);
+    }
+    const Text fileField = textOf(cFieldFile()).trimmed().upper();
+    if (!fileField.empty()) setMember(runtime().symbol(fileField.view()), nFileMain());
+    Value missing = ChkIntRef();
+    if (missing.isArray() && !missing.array().empty()) {
+        script::runInstallationScript("VXMSGINTREF", {missing, doc});
+        return Value(false);
+    }
+    if (!save) {
+        lAutoInc = Value(false);
+        return Value(true);
+    }
+    if (!exactlyTrue(Save())) {
+        focusLastField();
+        return Value(false);
+    }
+    if (!textOf(cPostSave()).trimmed().empty()) {
+        send(doc, "Prepare");
+        send(doc, "RunScript", {cPostSave(), Value(save)});
+    }
+    // The key as written: the uniqueness check may have drawn a new number.
+    const Value key = send(doc, "GetValue", {cPrimary()});
+    vx::cKeyEncrip.setValue(Value(Text()));
+    Value text = send(doc, "CTOMEMO", {Value(true), Value(), key});
+    Value seal = call("REGFISCAL", {Value(textOf(text))});
+    audit({Value(Text(state == 1 ? "DINC" : "DMOD")), Value(!isTrue(lDsnData(), true)), cTable(), key,
+           Value(), doc, Value(), Value(), cPrimary(), Value(), seal});
+    if (state == 1) {
+        lOkJn = Value(true);
+        send(doc, "LoadData", {Value(1)});
+        lOkJn = Value(false);
+    } else {
+        Cancel(Value(false));
+    }
+    lAutoInc = Value(false);
+    return Value(true);
+}
+
+Value TDocEnc::ValUnique(Value value, Value fieldArg, Value showArg, Value messageArg) {
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    if (!isTrue(lValUnique(), true)) return Value(true);
+    const Text table = tableName(*this);
+    std::vector<Text> names = keyNames(fieldArg.isNil() ? cPrimary() : fieldArg);
+    if (names.empty() || table.empty()) return Value(true);
+    const long long state = number(nOption());
+
+    auto condition = [&] {
+        Array values = memberValues(*this, names);
+        if (!value.isNil() && names.size() == 1) values[0] = value;
+        Text where = keyEquals(names, values);
+        const Text scopeF = textOf(cScopeF()).trimmed();
+        if (!scopeF.empty()) where += " AND " + scopeF;
+        return where;
+    };
+    auto count = [&] {
+        const Text where = condition();
+        call("VXWRITE", {Value("TEMP\\" + table + "_INCREMENTAL.SQL"),
+                         Value("SELECT COUNT(*) FROM " + table + " WHERE " + where)});
+        return number(call("COUNT", {Value(table), Value(where), oDb()}));
+    };
+
+    bool unique = true;
+    long long found = count();
+    if (found > 0 && state == 1 && !isTrue(lSaved())) {
+        const bool numbered = aIncremental().isArray() && !aIncremental().array().empty();
+        unique = false;
+        for (long long round = 1; numbered && found > 0; ++round) {
+            send(doc, "BuildIncremental", {Value(false)});
+            found = count();
+            if (found == 0) {
+                unique = true;
+                break;
+            }
+            // Every twelve numbers drawn in vain the installation may accept the document as it
+            // stands; without its script the renumbering gives up there.
+            if (round % 12 == 0) {
+                if (!script::installationScriptFound("TDOCENCVALUNIQUE")) break;
+                if (exactlyTrue(script::runInstallationScript("TDOCENCVALUNIQUE", {doc}))) {
+                    unique = true;
+                    break;
+                }
+            }
+        }
+    } else if (found > 0 && state != 1) {
+        // A document may keep its own key: the key now is the key it was loaded with, column by
+        // column and exactly.
+        unique = sameValues(memberValues(*this, names), memberValues(*this, names, true));
+    }
+    if (!unique && isTrue(showArg, true))
+        Mensaje(messageArg.isText() ? messageArg : Value(Text("Registro ya Existe")), Value());
+    return Value(unique);
 }
 
 Value TDocEnc::Save() {
-    return notBuilt("TDOCENC:Save");
-}
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    const long long state = number(nOption());
+    if (state == 3 && isTrue(lAutoEdit())) {
+        Close();
+        return Value(true);
+    }
+    const Text table = tableName(*this);
+    if (table.empty()) return Value(false);
 
-Value TDocEnc::ValUnique(Value value, Value field, Value showMessage, Value message) {
-    (void)value;
-    (void)field;
-    (void)showMessage;
-    (void)message;
-    return notBuilt("TDOCENC:ValUnique");
+    // The memo, through the memo store.
+    if (aMemo().isArray() && aMemo().array().size() >= 9) {
+        Array m = aMemo().array();
+        if (!textOf(m[7]).empty() || !textOf(m[8]).empty()) {
+            Value n = call("VXMEMOSAVE", {m[6], m[7], m[8]});
+            m[6] = n;
+            setMember(runtime().symbol(textOf(m[0]).trimmed().upper().view()), n);
+            if (alive(oEditMemo())) sendIf(oEditMemo(), "Close");
+        }
+    }
+
+    Value opened = call("OPENTABLE", {Value("SELECT * FROM " + table), Value(false), oDb()});
+    auto* t = dynamic_cast<TTable*>(opened.object());
+    if (!t) return Value(false);
+    Ref<TTable> held(t);
+    oTable = opened;
+    t->lAppend = false;
+    t->aFieldsC = aFieldsC();
+    t->cFieldChkSum = textOf(cFieldChkSum());
+    if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
+
+    const std::vector<Text> primary = keyNames(cPrimary());
+    const Text scope = textOf(cScope()).trimmed();
+    const bool newRow = state == 1 && !isTrue(lSaved());
+    auto release = [&] {
+        if (isTrue(lLock())) UnLockTable();
+    };
+    if (newRow) {
+        if (isTrue(lLock())) LockTable();
+        Text where = keyEquals(primary, memberValues(*this, primary));
+        if (scope.upper().find(" JOIN ") != Text::npos)
+            where = scope + " AND " + where;
+        else if (!scope.empty() && where.find(scope.view()) == Text::npos)
+            where += " AND " + scope;
+        // A header that is there already (written by another road under this key) is adopted:
+        // the next save updates that row, not the document shown before.
+        if (!primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0) {
+            t->End(true);
+            oTable = Value();
+            lSaved = Value(true);
+            cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+            release();
+            return Value(true);
+        }
+        t->AppendBlank();
+    }
+
+    for (const Value& c : t->columns()) {
+        const Array column = c.array();
+        const Text name = textOf(column.at1(data::colName)).trimmed().upper();
+        const Text type = textOf(column.at1(data::colType)).trimmed().upper();
+        Value v = member(runtime().symbol(name.view()));
+        if (type.startsWith("C") && !v.isText() && !v.isNil()) {
+            const Text shown = core::valueText(v);
+            showError("Campo " + name + " de Tipo de Dato " + type.substr(0, 1) + " contiene " +
+                      textOf(call("VALTYPE", {v})) + " Dato " + shown);
+            v = Value(shown);
+        }
+        const long long width = number(column.at1(data::colLength));
+        if (v.isText() && type.startsWith("C") && width > 0 &&
+            static_cast<long long>(v.text().size()) > width)
+            v = Value(v.text().substr(0, static_cast<std::size_t>(width)));
+        t->Replace(Value(name), v, Value(), Value(), Value());
+    }
+
+    bool ok = false;
+    if (newRow) {
+        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
+        ok = t->Commit(Value(), false, Value(), true, Value());
+    } else {
+        if (textOf(cScope_Update()).trimmed().empty()) cScope_Update = cScope();
+        Text where = textOf(cWhere()).trimmed();
+        if (where.upper().startsWith("WHERE ")) where = where.substr(6).trimmed();
+        const Text update = textOf(cScope_Update()).trimmed();
+        if (!scope.empty() && !update.empty() && where.find(scope.view()) == Text::npos)
+            where += " AND " + update;
+        t->lAppend = false;
+        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
+        if (!where.empty()) where += " LIMIT 1";
+        ok = !where.empty() && t->Commit(Value(where), false, Value(), true, Value());
+    }
+    t->End(true);
+    oTable = Value();
+    if (ok) {
+        cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+        lSaved = Value(true);
+        if (newRow) {
+            nRecCount = Value(number(nRecCount()) + 1);
+            nRecno = Value(number(nRecno()) + 1);
+            if (alive(oSayRecord()))
+                sendIf(oSayRecord(), "SetText",
+                       {Value(" Registro \r\n R:" + Text(std::to_string(number(nRecno()))) + "/" +
+                              Text(std::to_string(number(nRecCount()))))});
+        }
+    }
+    release();
+    return Value(ok);
 }
 
 Value TDocEnc::ChkIntRef() {
-    return notBuilt("TDOCENC:ChkIntRef");
+    return Value(forms::missingLinks(*this, tableName(*this)));
 }
 
-Value TDocEnc::Cancel(Value run) {
-    (void)run;
-    return notBuilt("TDOCENC:Cancel");
+// ---- cancel ----
+
+Value TDocEnc::Cancel(Value runArg) {
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    lCancelClic = Value(true);
+    if (number(nOption()) == 5) CancelFind();
+    const Value hook = cCancel();
+    if (hasFunction(*this, hook) && !exactlyTrue(send(doc, "RunScript", {hook, Value(isTrue(runArg, true))})))
+        return Value(false);
+    for (const Value& grid : aGrids().isArray() ? aGrids().array().shallowCopy() : Array{})
+        sendIf(grid, "CancelEdit", {Value(false)});
+    const Text where = textOf(cWhere()).trimmed();
+    const bool there =
+        !where.empty() && number(call("COUNT", {Value(tableName(*this)), Value(where), oDb()})) > 0;
+    if (!there) {
+        nOption = Value(0);
+        Close();
+        return Value(false);
+    }
+    if (number(nOption()) == 3 && isTrue(lAutoEdit())) {
+        nOption = Value(0);
+        Close();
+        return Value(true);
+    }
+    nOption = Value(0);
+    send(doc, "LoadData", {Value(0)});
+    for (const Value& grid : aGrids().isArray() ? aGrids().array().shallowCopy() : Array{}) {
+        forms::setMemberOf(grid, "nOption", Value(0));
+        sendIf(grid, "AdjustBtn", {Value(false)});
+    }
+    BtnPaint();
+    sendIf(oDlg(), "Refresh");
+    return Value(true);
 }
+
+// ---- deleting a header ----
 
 Value TDocEnc::PreDelete() {
-    return notBuilt("TDOCENC:PreDelete");
+    Ref<TDocEnc> self(this);
+    Value doc(this);
+    const std::vector<Text> primary = keyNames(cPrimary());
+    const Array deleted = memberValues(*this, primary);
+    const Value key = send(doc, "GetValue", {cPrimary()});
+    cSqlDelete = Value();
+    if (!exactlyTrue(send(doc, "RunScript", {Value(Text("PREDELETE"))}))) return Value(false);
+    kit::showWaitCursor();
+    if (!exactlyTrue(Delete())) return Value(true);
+    audit({Value(Text("DELI")), Value(), cTable(), key, Value(), doc});
+    if (hasFunction(*this, Value(Text("POSTDELETE")))) send(doc, "RunScript", {Value(Text("POSTDELETE"))});
+    // Away from the document deleted: the one before it, else the last, else a new one.
+    Skip(Value(-1));
+    if (sameValues(memberValues(*this, primary), deleted)) Primero(Value(true), Value());
+    if (sameValues(memberValues(*this, primary), deleted)) {
+        Value rows = aBtn();
+        if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
+            call("RUNBTN", {doc, rows.array()[0].array().at1(4)});
+    }
+    return Value(true);
 }
 
 Value TDocEnc::Delete() {
-    return notBuilt("TDOCENC:Delete");
+    Ref<TDocEnc> self(this);
+    const Text table = tableName(*this);
+    const std::vector<Text> primary = keyNames(cPrimary());
+    if (table.empty() || primary.empty()) return Value(false);
+    const Text statement = textOf(cSqlDelete()).trimmed();
+    bool ok;
+    if (!statement.empty()) {
+        Value db = call("GETODBC", {Value(table)});
+        ok = db.isObject() && isTrue(send(db, "Execute", {Value(statement)}));
+    } else {
+        ok = isTrue(call("SQLDELETE", {Value(table), Value(keyEquals(primary, memberValues(*this, primary))),
+                                       Value(false), oDb()}));
+    }
+    if (!ok)
+        showError("No es posible Borrar el Registro" +
+                  (isTrue(lMsgErr(), true) && !statement.empty() ? "\r\n" + statement : Text()));
+    return Value(ok);
 }
 
 } // namespace documents

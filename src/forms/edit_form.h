@@ -311,6 +311,10 @@ xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values,
 // escapes it); nothing when the value is empty.
 xb::Text linkCondition(const xb::Text& field, const xb::Value& value);
 
+// The integrity links into the table whose single field is empty in the object's members: what a
+// save must not go on without.
+xb::Array missingLinks(OwnMembers& object, const xb::Text& table);
+
 // The forms that exist, in creation order: {number, public name as given, form}.
 xb::Array& formList();
 // The form of that number, or null.

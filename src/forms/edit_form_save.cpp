@@ -1011,18 +1011,21 @@ Value VxEdit::Incremental(Value fieldArg, Value zeroArg, Value sqlArg, Value whe
 }
 
 Value VxEdit::ChkIntRef() {
+    return Value(missingLinks(*this, textOf(cTable()).trimmed()));
+}
+
+Array missingLinks(OwnMembers& object, const Text& table) {
     Array missing;
-    const Text table = textOf(cTable()).trimmed();
-    if (table.empty()) return Value(missing);
+    if (table.empty()) return missing;
     Value links = call("GETFIELDINTREF", {Value(table)});
     for (const Value& link : links.isArray() ? links.array() : Array{}) {
         if (!link.isArray()) continue;
         const Text field = textOf(link.array().at1(2)).trimmed();
         if (field.empty() || field.find(',') != Text::npos) continue;
         Symbol* s = symbolOf(field);
-        if (hasMember(s) && blank(member(s))) missing.append(link);
+        if (object.hasMember(s) && blank(object.member(s))) missing.append(link);
     }
-    return Value(missing);
+    return missing;
 }
 
 // ---- the values carried into the next row ----
