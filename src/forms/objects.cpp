@@ -2,6 +2,7 @@
 
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "forms/own_members.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 
@@ -16,13 +17,18 @@ bool understands(const Value& object, std::string_view message) {
     return e && e->kind == Class::Kind::Method;
 }
 
+// An object with members of its own (a form's columns, a document's) answers them as well.
 Value memberOf(const Value& object, std::string_view name) {
     Object* o = object.object();
+    if (auto* own = dynamic_cast<OwnMembers*>(o)) return own->member(runtime().symbol(name));
     return o ? o->get(runtime().symbol(name)) : Value();
 }
 
 void setMemberOf(const Value& object, std::string_view name, const Value& value) {
-    if (Object* o = object.object()) o->setOrAdd(runtime().symbol(name), value);
+    if (auto* own = dynamic_cast<OwnMembers*>(object.object()))
+        own->setMember(runtime().symbol(name), value);
+    else if (Object* o = object.object())
+        o->setOrAdd(runtime().symbol(name), value);
 }
 
 Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args) {

@@ -10,7 +10,27 @@ FUNCTION Main()
       "   @ 10, 10 SAY 'Número:' OF oDoc:oDlg SIZE 80, 22 PIXEL", ;
       "   @ 10, 100 GET oDoc:oFAC_NUMERO VAR oDoc:FAC_NUMERO OF oDoc:oDlg SIZE 80, 22 PIXEL", ;
       "   @ 40, 100 GET oDoc:oFAC_CODCLI VAR oDoc:FAC_CODCLI SIZE 80, 22 PIXEL", ;
+      "RETURN oDoc", ;
+      "FUNCTION Activa()", ;
+      "   LOCAL oDoc := DOCENC('Factura de venta', 'oFact', ''), oGrid", ;
+      "   oDoc:SetTable('FACTURAS', 'FAC_NUMERO', 'FAC_NUMERO=10')", ;
+      "   oDoc:cLoad := ''", ;
+      "   oDoc:Windows(0, 0, 360, 680)", ;
+      "   @ 60, 10 SAY 'Número:' SIZE 80, 22 PIXEL", ;
+      "   @ 60, 100 GET oDoc:oFAC_NUMERO VAR oDoc:FAC_NUMERO SIZE 80, 22 PIXEL", ;
+      "   @ 90, 10 SAY 'Cliente:' SIZE 80, 22 PIXEL", ;
+      "   @ 90, 100 GET oDoc:oFAC_CODCLI VAR oDoc:FAC_CODCLI SIZE 80, 22 PIXEL", ;
+      "   oGrid := oDoc:GridEdit('FACTURAS_LIN', 'FAC_NUMERO', 'LIN_NUMERO', NIL, NIL, 'LIN_ITEM')", ;
+      "   oGrid:aSize := {130, 10, 600, 150}", ;
+      "   oGrid:cItem := 'LIN_ITEM'", ;
+      "   oGrid:AddCol('LIN_ITEM')", ;
+      "   oGrid:AddCol('LIN_CODPRO')", ;
+      "   oGrid:AddCol('LIN_CANTID')", ;
+      "   oDoc:Activate()", ;
       "RETURN oDoc"})
+   // The installation's grid scripts, doing nothing here.
+   AEval({"TDOCGRIDACTIVATE", "GRIDRESTORE", "DOCGRIDGOTFOCUS", "DOCGRIDLOSTFOCUS", "TDOCGRIDEND", "GRIDREFRESCA"}, ;
+      {|c| WriteScript(c, {"FUNCTION Main(oGrid)", "RETURN .T."})})
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Exercise(oFrame)}
    oFrame:Activate()
@@ -35,6 +55,27 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oFac:oWnd:hWnd, DocCount()}, {0, nDocs - 1}, "End closes the window and the document leaves the list")
    oFac:End()
    CHECKEQ(DocCount(), nDocs - 1, "... once")
+
+   // Activated: a real window with its dialog, bar and grid, showing the document and its lines.
+   oFac := RUNFUNC("DOCWIN", "ACTIVA")
+   PUMP()
+   CHECKEQ({oFac:lActivated, ISVISIBLE(oFac:oWnd:hWnd), ISVISIBLE(oFac:oDlg:hWnd)}, {.T., .T., .T.}, "Activate shows the document")
+   CHECKEQ(WINDOWTEXT(oFac:oWnd:hWnd), "Factura de venta", "... browsing: the caption is the title")
+   CHECKEQ(Len(oFac:aGrids[1]:aData), 3, "... its grid shows the document's lines")
+   CHECKEQ(oFac:oFAC_CODCLI:VarGet(), "C002  ", "... and the fields its members")
+   CHECK(oFac:oBar:ClassName() != NIL, "... under its bar")
+   SCREENSHOT(oFac:oWnd:hWnd, "document_header.png")
+   oFac:LoadData(3)
+   PUMP()
+   CHECKEQ(WINDOWTEXT(oFac:oWnd:hWnd), "Factura de venta [Modificar]", "modify names its state in the caption")
+   SCREENSHOT(oFac:oWnd:hWnd, "document_header_modify.png")
+   oFac:Close()
+   PUMP()
+   CHECK(oFac:oWnd:hWnd > 0, "a document in modify does not close")
+   oFac:nOption := 0
+   oFac:Close()
+   PUMP()
+   CHECKEQ(oFac:oWnd:hWnd, 0, "... in browse it closes")
    oFrame:End()
 RETURN NIL
 
