@@ -24,6 +24,12 @@ Text message(const Text& text, int number) {
     return v.isText() ? v.text() : text;
 }
 
+Value runInstalled(std::string_view script, std::vector<Value> args) {
+    const Text file = "SCRIPT\\"_t + Text(script) + ".SCR";
+    if (!isTrue(callIf("ISFILESTD", {Value(file), Value(false)}))) return Value();
+    return core::upcall::runScript(script, std::move(args));
+}
+
 void showError(const Text& text, const Text& title) {
     core::upcall::showError(text, title);
 }
@@ -485,7 +491,7 @@ Value TDocGrid::GRIDGETSIZE(Args args) {
     std::vector<Value> all{Value(this)};
     for (const Value& v : args)
         all.push_back(v.deref());
-    Value size = core::upcall::runScript("GRIDGETSIZE", all);
+    Value size = runInstalled("GRIDGETSIZE", all);
     if (size.isArray()) aSize = size;
     return aSize();
 }
@@ -572,7 +578,7 @@ Value TDocGrid::Mensaje(Value text) {
 
 Value TDocGrid::MensajeErr(Value text, Value title) {
     lMsgError = Value(true);
-    return core::upcall::runScript("XSCGMSGERR", {oBrw(), text, title});
+    return runInstalled("XSCGMSGERR", {oBrw(), text, title});
 }
 
 Value TDocGrid::Print() {
@@ -585,26 +591,26 @@ Value TDocGrid::View() {
 
 Value TDocGrid::SwapLineUp() {
     Prepare();
-    return core::upcall::runScript("GRIDSWAPLINE", {Value(this), Value(true)});
+    return runInstalled("GRIDSWAPLINE", {Value(this), Value(true)});
 }
 
 Value TDocGrid::SwapLineDown() {
     Prepare();
-    return core::upcall::runScript("GRIDSWAPLINE", {Value(this), Value(false)});
+    return runInstalled("GRIDSWAPLINE", {Value(this), Value(false)});
 }
 
 Value TDocGrid::GridRefresca() {
     Prepare();
-    return core::upcall::runScript("GRIDREFRESCA", {Value(this)});
+    return runInstalled("GRIDREFRESCA", {Value(this)});
 }
 
 Value TDocGrid::RestorePar() {
     Prepare();
-    return core::upcall::runScript("GRIDRESTORE", {Value(this)});
+    return runInstalled("GRIDRESTORE", {Value(this)});
 }
 
 Value TDocGrid::Inspect() {
-    return core::upcall::runScript("INSPECT", {Value(this)});
+    return runInstalled("INSPECT", {Value(this)});
 }
 
 Value TDocGrid::BRWREFRESCAR() {
@@ -639,7 +645,7 @@ Value TDocGrid::End() {
             if (cc->oBtnList().isObject()) sendIf(cc->oBtnList(), "End");
         }
     lEnd = Value(true);
-    core::upcall::runScript("TDOCGRIDEND", {Value(this)});
+    runInstalled("TDOCGRIDEND", {Value(this)});
     return Value(true);
 }
 

@@ -207,7 +207,7 @@ Value TDocGrid::AdjustBtn(Value forWhen) {
     const Array place = arrayOf(aSize());
     long long top = number(place.at1(1)) + number(place.at1(4)), left = number(place.at1(2));
     if (ui::TXBrowse* b = control(*this)) {
-        top = number(b->nTop()) + (number(b->nBottom()) - number(b->nTop()));
+        top = number(b->nBottom()) + 1;
         left = number(b->nLeft());
     }
     long long shown = 0;

@@ -170,26 +170,26 @@ Value TDocGrid::Activate() {
     Text primary = text(cPrimary());
     if (primary.startsWith(",")) cPrimary = Value(primary.substr(1));
     lEnd = Value(false);
-    core::upcall::runScript("TDOCGRIDACTIVATE", {Value(this)});
+    runInstalled("TDOCGRIDACTIVATE", {Value(this)});
     return Value(true);
 }
 
 Value TDocGrid::GotFocus() {
     suspendTracer([this] {
         setMemberOf(oHead(), "oBrw", oBrw());
-        if (isTrue(lLostFocus(), true)) core::upcall::runScript("DOCGRIDGOTFOCUS", {Value(this)});
+        if (isTrue(lLostFocus(), true)) runInstalled("DOCGRIDGOTFOCUS", {Value(this)});
     });
     return Value(true);
 }
 
 Value TDocGrid::DocGotFocus() {
-    suspendTracer([this] { core::upcall::runScript("DOCGRIDGOTFOCUS", {Value(this)}); });
+    suspendTracer([this] { runInstalled("DOCGRIDGOTFOCUS", {Value(this)}); });
     return Value(true);
 }
 
 Value TDocGrid::DocLostFocus() {
     if (isTrue(memberOf(oHead(), "lDesign"))) return Value(true);
-    suspendTracer([this] { core::upcall::runScript("DOCGRIDLOSTFOCUS", {Value(this)}); });
+    suspendTracer([this] { runInstalled("DOCGRIDLOSTFOCUS", {Value(this)}); });
     return Value(true);
 }
 

@@ -43,6 +43,9 @@ inline xb::Value callIf(std::string_view function, std::vector<xb::Value> args =
     return forms::callIfDefined(function, std::move(args));
 }
 
+// EJECUTAR(script, args) when the installation has that script; NIL otherwise.
+xb::Value runInstalled(std::string_view script, std::vector<xb::Value> args = {});
+
 // MI(text, number): the message in the user's language.
 xb::Text message(const xb::Text& text, int number);
 // MENSAJEERR(text, title).
