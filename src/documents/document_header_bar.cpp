@@ -295,8 +295,11 @@ Value TDocEnc::PutBar() {
         Value button;
         if (number(nBtnStyle(), 1) == 1) {
             const Text path = "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed();
+            // Without its picture a button shows the first word of its tooltip.
+            const std::size_t space = tip.find(' ');
+            const Text caption = space == Text::npos ? tip : tip.substr(0, space);
             button =
-                send(call("TBTNBMP"), "NewBar", {Value(path), Value(tip), Value(tip), bar, action, when});
+                send(call("TBTNBMP"), "NewBar", {Value(path), Value(caption), Value(tip), bar, action, when});
             Text disabled = path;
             if (std::size_t dot = disabled.find('.'); dot != Text::npos)
                 disabled = disabled.substr(0, dot) + "G" + disabled.substr(dot);

@@ -1,0 +1,96 @@
+// The header's save road: Presave(.T.) writes a new document under its drawn number, renumbering
+// past one that exists, audits it (DINC, then DMOD) with its seal, and starts the next; a number
+// written meanwhile by another is adopted, and the next save updates that row, not the previous
+// document; ValUnique lets a document keep its own key and refuses another's, 1 not matching 12;
+// Cancel returns to the document shown before, or closes when there is none; PreDelete removes
+// the header (its lines stay for the scripts), or runs the update that cSqlDelete gives.
+FUNCTION Main()
+   LOCAL oFac, aAudit
+   OpenInvoices()
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (12, '2026-12-04', 'C002', 0)")
+   WriteScript("DOCSAVE", {"FUNCTION Main(cWhere)", ;
+      "   LOCAL oDoc := DOCENC('Factura', 'oFact', '')", ;
+      "   oDoc:SetTable('facturas', 'FAC_NUMERO', cWhere)", ;
+      "RETURN oDoc", ;
+      "FUNCTION LOAD(oDoc)", "RETURN .T.", ;
+      "FUNCTION PREDELETE(oDoc)", ;
+      "   IIf(oVx:lVoid, oDoc:cSqlDelete := 'UPDATE facturas SET fac_codcli=' + CHR(39) + 'NULO' + CHR(39) + ' WHERE ' + oDoc:GetWhere(), NIL)", ;
+      "RETURN oVx:uPreDelete", ;
+      "FUNCTION POSTDELETE(oDoc)", "   oVx:nPostDeletes := oVx:nPostDeletes + 1", "RETURN .T."})
+   WriteScript("AUDITORIA", {"FUNCTION Main(cCode, lOther, cTable, xKey, u5, oDoc, u7, u8, cPrimary, u10, cSeal)", ;
+      "   AAdd(oVx:aAudit, {cCode, cTable, xKey, ValType(cSeal)})", "RETURN .T."})
+   WriteScript("TDOCENCMEMO", {"FUNCTION Main(oDoc, lSave, u3, xKey)", "RETURN 'Factura ' + LTrim(Str(xKey))"})
+   oVx:aAudit := {}
+   oVx:lVoid := .F.
+   oVx:uPreDelete := .T.
+   oVx:nPostDeletes := 0
+
+   // A drawn number that exists is drawn again.
+   oFac := EJECUTAR("DOCSAVE", "FAC_NUMERO=10")
+   oFac:SetIncremental("FAC_NUMERO")
+   oFac:LoadData(1)
+   CHECKEQ(oFac:FAC_NUMERO, 13, "include draws the next number")
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (13, '2026-12-05', 'C001', 0)")
+   oFac:FAC_CODCLI := "C001  "
+   oFac:FAC_FECHA := SToD("20261206")
+   CHECKEQ(oFac:Presave(.T.), .T., "Presave(.T.) saves the new document")
+   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli FROM facturas WHERE fac_numero>=13 ORDER BY 1"), {"13|C001", "14|C001"}, ;
+           "... under a number drawn again past the one taken meanwhile")
+   aAudit := ATail(oVx:aAudit)
+   CHECKEQ(aAudit, {"DINC", "FACTURAS", 14, "C"}, "... audited as included, with its seal")
+   CHECK(!Empty(oVx:cKeyEncrip), "... sealed")
+   CHECKEQ({oFac:nOption, oFac:lSaved, oFac:FAC_NUMERO}, {1, .F., 15}, "... and the next document starts")
+
+   // Modify: the key is its own; another's is refused, and 1 does not pass for 12.
+   oFac:LoadData(0, NIL, NIL, "FAC_NUMERO=12")
+   oFac:LoadData(3)
+   CHECKEQ(oFac:ValUnique(), .T., "a modified document keeps its own key")
+   oFac:FAC_NUMERO := 1
+   CHECKEQ(oFac:ValUnique(), .T., "a free key passes")
+   oFac:FAC_NUMERO := 11
+   BOXANSWER(1)
+   CHECKEQ(oFac:ValUnique(), .F., "another document's key is refused")
+   CHECK("Registro ya Existe" $ LASTBOX()[1], "... with its message")
+   oFac:FAC_NUMERO := 12
+   oFac:FAC_CODCLI := "C009  "
+   CHECKEQ(oFac:Presave(.T.), .T., "Presave(.T.) saves the modified document")
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=12"), {"C009"}, "... updating its row")
+   CHECKEQ(ATail(oVx:aAudit)[1], "DMOD", "... audited as modified")
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO}, {0, 12}, "... and shows it in browse")
+   CHECKEQ(oFac:Presave(.T.), .F., "Presave(.T.) in browse writes nothing")
+
+   // A new document whose number another wrote meanwhile is adopted, and the next save goes there.
+   oFac:LoadData(1)
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (" + LTrim(Str(oFac:FAC_NUMERO)) + ", '2026-12-07', 'C002', 0)")
+   oFac:lValUnique := .F.
+   CHECKEQ({oFac:Save(), oFac:lSaved, oFac:cWhere}, {.T., .T., "FAC_NUMERO=" + LTrim(Str(oFac:FAC_NUMERO))}, ;
+           "a header written meanwhile is adopted and its key is the document's")
+   oFac:FAC_CODCLI := "C777  "
+   oFac:Save()
+   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli FROM facturas WHERE fac_codcli IN ('C777', 'C009') ORDER BY 1"), ;
+           {"12|C009", LTrim(Str(oFac:FAC_NUMERO)) + "|C777"}, "... the next save updates it and leaves the previous document")
+   oFac:lValUnique := .T.
+
+   // Cancel goes back to the document shown before.
+   oFac:LoadData(0, NIL, NIL, "FAC_NUMERO=10")
+   oFac:LoadData(1)
+   CHECKEQ({oFac:Cancel(), oFac:nOption, oFac:FAC_NUMERO}, {.T., 0, 10}, "Cancel of a new document goes back to the one before")
+
+   CHECKEQ({EJECUTAR("DOCSAVE", "FAC_NUMERO=1000"):Cancel(), oFact:nOption}, {.F., 0}, ;
+           "Cancel of a document with none before it answers false and leaves to close")
+
+   // PreDelete: a refusal deletes nothing; the delete leaves the lines; cSqlDelete voids instead.
+   oVx:uPreDelete := NIL
+   CHECKEQ({oFac:PreDelete(), COUNT("facturas", "fac_numero=10")}, {.F., 1}, "a PREDELETE that answers NIL refuses")
+   oVx:uPreDelete := .T.
+   CHECKEQ(oFac:PreDelete(), .T., "PreDelete deletes the document")
+   CHECKEQ({COUNT("facturas", "fac_numero=10"), COUNT("facturas_lin", "lin_numero=10")}, {0, 3}, "... its header, leaving its lines")
+   CHECKEQ({ATail(oVx:aAudit)[1], ATail(oVx:aAudit)[3], oVx:nPostDeletes}, {"DELI", 10, 1}, "... audited, and POSTDELETE told")
+   CHECKEQ(oFac:FAC_NUMERO, 9, "... and shows the one before")
+   oVx:lVoid := .T.
+   CHECKEQ(oFac:PreDelete(), .T., "a PREDELETE that sets cSqlDelete")
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=9"), {"NULO"}, "... voids by its statement instead of deleting")
+RETURN NIL
+
+#include "invoices.ch"
+#include "../../forms/cases/common.ch"
