@@ -5,6 +5,7 @@
 #include "data/table.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
+#include "script/runner.h"
 #include "script/script.h"
 
 #include <algorithm>
@@ -25,8 +26,7 @@ Text message(const Text& text, int number) {
 }
 
 Value runInstalled(std::string_view script, std::vector<Value> args) {
-    const Text file = "SCRIPT\\"_t + Text(script) + ".SCR";
-    if (!isTrue(callIf("ISFILESTD", {Value(file), Value(false)}))) return Value();
+    if (!script::installationScriptFound(Text(script))) return Value();
     return core::upcall::runScript(script, std::move(args));
 }
 

@@ -478,8 +478,9 @@ Value TWindow::KeyDown(long long key, long long flags) {
         return Value(0LL);
     }
     if (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9) {
+        // The installation's key script, when it has one.
         std::vector<Value> a{Value(key)};
-        script::runByName("RUNKEY", xb::Args(a));
+        if (script::installationScriptFound("RUNKEY")) script::runByName("RUNKEY", xb::Args(a));
     }
     if (key == vk::F1) return Value(0LL);
     if (OnKeyDown.value().isBlock()) evaluate(OnKeyDown.value(), {self(this), Value(key), Value(flags)});
