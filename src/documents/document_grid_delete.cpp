@@ -72,6 +72,7 @@ Value TDocGrid::PreDelete(Value noAskValue) {
     if (rows.empty()) return Value(false);
     const long long row = std::clamp<long long>(currentRow(*this), 1, static_cast<long long>(rows.size()));
     if (browse) browse->nArrayAt = Value(row);
+    nArrayAt = Value(row); // the line's full row is found at its place first
     const Array query = aDataQuery().isArray() ? aDataQuery().array() : Array();
     if (row <= static_cast<long long>(query.size()) && query[row - 1].isArray())
         loadMembers(*this, query[row - 1].array());

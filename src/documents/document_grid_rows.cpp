@@ -114,15 +114,21 @@ long long savedRowPosition(TDocGrid& grid) {
                 if (at > 0)
                     key.emplace_back(static_cast<std::size_t>(at), grid.member(symbolOf(field + "_")));
             }
+    auto matches = [&](long long r) {
+        if (r < 1 || r > static_cast<long long>(rows.size()) || !rows[std::size_t(r - 1)].isArray())
+            return false;
+        for (const auto& [at, value] : key)
+            if (!exactEqual(rows[std::size_t(r - 1)].array().at1(at), value)) return false;
+        return true;
+    };
+    // The row the grid remembered is the line's when it holds the key: two lines whose values
+    // are the same (a key that is the link alone) are told apart by their place.
+    const long long remembered = grid.nArrayAt().isNumber() ? grid.nArrayAt().integer() : 0;
+    if (!key.empty() && matches(remembered)) return remembered;
     if (!key.empty())
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (!rows[r].isArray()) continue;
-            bool same = true;
-            for (const auto& [at, value] : key)
-                same = same && exactEqual(rows[r].array().at1(at), value);
-            if (same) return static_cast<long long>(r) + 1;
-        }
-    if (grid.nArrayAt().isNumber()) return grid.nArrayAt().integer();
+        for (long long r = 1; r <= static_cast<long long>(rows.size()); ++r)
+            if (matches(r)) return r;
+    if (remembered > 0) return remembered;
     auto* b = objectAs<ui::TXBrowse>(grid.oBrw());
     return b ? numberOf(b->nArrayAt.value(), 1) : 1;
 }

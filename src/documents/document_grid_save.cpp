@@ -44,8 +44,22 @@ namespace {
 struct Before {
     bool headNew = false; // the header had no row when the save began
     Value lSaved, cWhere, nRecCount, nRecno;
-    Value item, memo, memoSlot;
+    Value item, itemCell, memo, memoSlot;
 };
+
+// The cell of a field on the line in edit (the current row shown), for reading or assigning.
+Value* lineCell(TDocGrid& g, const Text& field) {
+    const long long col = numberOf(g.GetPosAt(Value(field)));
+    auto* b = objectAs<ui::TXBrowse>(g.oBrw());
+    if (col < 1 || !b || !b->aArrayData.value().isArray()) return nullptr;
+    Array rows = b->aArrayData.value().array();
+    const long long at = numberOf(b->nArrayAt.value(), 1);
+    if (at < 1 || at > static_cast<long long>(rows.size()) || !rows[std::size_t(at - 1)].isArray())
+        return nullptr;
+    Array row = rows[std::size_t(at - 1)].array();
+    if (col > static_cast<long long>(row.size())) return nullptr;
+    return &row.items()[std::size_t(col - 1)];
+}
 
 Before takeBefore(TDocGrid& g) {
     Before b;
@@ -57,7 +71,10 @@ Before takeBefore(TDocGrid& g) {
         b.nRecno = h->nRecno();
     }
     const Text item = textOf(g.cItem()).trimmed();
-    if (!item.empty()) b.item = g.member(symbolOf(item));
+    if (!item.empty()) {
+        b.item = g.member(symbolOf(item));
+        if (const Value* cell = lineCell(g, item)) b.itemCell = *cell;
+    }
     if (const Text memo = memoField(g); !memo.empty()) {
         b.memo = g.member(symbolOf(memo));
         b.memoSlot = g.aMemo().array().at1(7);
@@ -68,7 +85,10 @@ Before takeBefore(TDocGrid& g) {
 // After a rollback: the numbers given back, and the header made new again when its row is gone.
 void restoreAfterFailure(TDocGrid& g, const Before& b) {
     const Text item = textOf(g.cItem()).trimmed();
-    if (!item.empty()) g.setMember(symbolOf(item), b.item);
+    if (!item.empty()) {
+        g.setMember(symbolOf(item), b.item);
+        if (Value* cell = lineCell(g, item)) *cell = b.itemCell;
+    }
     if (const Text memo = memoField(g); !memo.empty()) {
         g.setMember(symbolOf(memo), b.memo);
         if (g.aMemo().array().size() >= 7) g.aMemo().array()[6] = b.memoSlot;
@@ -129,6 +149,9 @@ Value TDocGrid::IsFinish(Value finishValue) {
     if (!ok) {
         call("VXSQLROLLBACK", {Value(), Value()});
         restoreAfterFailure(*this, before);
+        // The line stays in edit: its cells take a retyped value again (the edit that reached
+        // the save has let go of its cell).
+        if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
     } else {
         call("VXSQLCOMMIT", {Value(), Value()});
     }
@@ -181,6 +204,8 @@ Value TDocGrid::PreSave() {
     if (numberOf(nOption()) == 1 && !item.empty() && core::isEmpty(member(symbolOf(item)))) {
         const Value next = call("SQLINCREMENTAL", {cTable(), Value(item), GetWhere(cLinkGrid(), Value())});
         setMember(symbolOf(item), next);
+        // The line shows the number it is written with.
+        if (Value* cell = lineCell(*this, item)) *cell = next;
     }
     if (const Text memo = memoField(*this); !memo.empty()) {
         Array slots = aMemo().array();

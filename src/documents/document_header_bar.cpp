@@ -354,12 +354,15 @@ Value TDocEnc::BtnPaint() {
     const long long width = number(sendIf(first, "nWidth"), number(nBtnWidth(), 40));
     const long long height = number(sendIf(first, "nHeight"), number(nBtnHeight(), 40));
     long long x = 3, sum = 0;
-    for (const Value& v : rows) {
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const Value& v = rows[n];
         if (!v.isArray()) continue;
         Array row = v.array();
         Value button = row.at1(sButton);
         if (!alive(button)) continue;
-        setMemberOf(button, "bWhen", row.at1(sEnabled));
+        // The bar asks every button's bWhen before a click runs: it is the row's enabling, with
+        // the document published as its text expects.
+        setMemberOf(button, "bWhen", rowBlock(*this, n + 1, false));
         if (!rowShown(*this, row)) {
             sendIf(button, "Hide");
             continue;

@@ -477,11 +477,10 @@ Value TWindow::KeyDown(long long key, long long flags) {
         runSetKey(action, this);
         return Value(0LL);
     }
-    if (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9) {
-        // The installation's key script, when it has one.
-        std::vector<Value> a{Value(key)};
-        if (script::installationScriptFound("RUNKEY")) script::runByName("RUNKEY", xb::Args(a));
-    }
+    // The installation's function-key script, when it has one: without it the key still goes on
+    // to the window's own handler (F9 saves a document).
+    if (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9)
+        script::runInstallationScript("RUNKEY", {Value(key)});
     if (key == vk::F1) return Value(0LL);
     if (OnKeyDown.value().isBlock()) evaluate(OnKeyDown.value(), {self(this), Value(key), Value(flags)});
     if (bKeyDown.value().isBlock()) return evaluate(bKeyDown.value(), {Value(key), Value(flags), self(this)});
