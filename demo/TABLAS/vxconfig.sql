@@ -180,3 +180,12 @@ INSERT INTO VXCAMPOS VALUES
     ('FACTURAS_LIN', 'LIN_MONTO', 'N', 12, 2, 'Importe', 0);
 INSERT INTO VXMENU VALUES
     ('01', 'T', '01', 'T001', 'Facturas de venta', '', 'EJECUTAR("FACTURAS")', '', 'S', '', 0);
+
+-- The audit trail: who included, modified or deleted which row of which table, and when; a sealed
+-- document keeps its seal here too.
+CREATE TABLE VXAUDITORIA (
+    AUD_NUMERO INT AUTO_INCREMENT PRIMARY KEY, AUD_FECHA DATE, AUD_HORA CHAR(8), AUD_USUARI CHAR(2),
+    AUD_TIPO CHAR(4), AUD_TABLA CHAR(20), AUD_CLAVE CHAR(120), AUD_SELLO TEXT);
+
+-- The products as an invoice line's lookup reads them (a view of PRODUCTOS).
+INSERT INTO VXTABLAS VALUES ('0016', 'PRODUCTOS_VENTA', '<', '01', 'LIN_CODPRO', 'Productos a la venta', 'Producto', 0);

@@ -117,3 +117,7 @@ CREATE TABLE FACTURAS_LIN (
 INSERT INTO FACTURAS_LIN VALUES
     (1, 1, 'ACE-0005', 'Aceite de oliva virgen extra, garrafa 5 l', 4, 31.40, 10.00, 125.60),
     (2, 1, 'VIN-CR75', 'Vino tinto crianza D.O.Ca. Rioja, 75 cl', 2, 46.80, 21.00, 93.60);
+
+-- The products as an invoice line names them: the line's product lookup returns LIN_CODPRO.
+CREATE VIEW PRODUCTOS_VENTA AS
+    SELECT PRO_CODIGO AS LIN_CODPRO, PRO_NOMBRE, PRO_PRECIO, PRO_IVA FROM PRODUCTOS;
