@@ -156,3 +156,36 @@ INSERT INTO VXMENU VALUES
 
 -- The provinces of the customers' paged lookup.
 INSERT INTO VXTABLAS VALUES ('0013', 'PROVINCIAS', '<', '01', 'PRV_CODIGO', 'Provincias', 'Provincia', 0);
+
+-- Sales invoices, a document of a header and its lines: their dictionary rows and their menu
+-- entry.
+INSERT INTO VXTABLAS VALUES
+    ('0014', 'FACTURAS', '<', '01', 'FAC_NUMERO', 'Facturas de venta', 'Factura', 0),
+    ('0015', 'FACTURAS_LIN', '<', '01', 'LIN_NUMERO,LIN_ITEM', 'Líneas de factura', 'Línea', 0);
+INSERT INTO VXCAMPOS VALUES
+    ('FACTURAS', 'FAC_NUMERO', 'N', 8, 0, 'Número', 0),
+    ('FACTURAS', 'FAC_FECHA', 'D', 8, 0, 'Fecha', 0),
+    ('FACTURAS', 'FAC_CODCLI', 'C', 6, 0, 'Cliente', 1),
+    ('FACTURAS', 'FAC_NETO', 'N', 12, 2, 'Base imponible', 0),
+    ('FACTURAS', 'FAC_IVA', 'N', 12, 2, 'Cuota de IVA', 0),
+    ('FACTURAS', 'FAC_TOTAL', 'N', 12, 2, 'Total factura', 0),
+    ('FACTURAS', 'FAC_ANULAD', 'L', 1, 0, 'Anulada', 0),
+    ('FACTURAS_LIN', 'LIN_NUMERO', 'N', 8, 0, 'Factura', 0),
+    ('FACTURAS_LIN', 'LIN_ITEM', 'N', 4, 0, 'Línea', 0),
+    ('FACTURAS_LIN', 'LIN_CODPRO', 'C', 10, 0, 'Producto', 0),
+    ('FACTURAS_LIN', 'LIN_DESCRI', 'C', 50, 0, 'Descripción', 0),
+    ('FACTURAS_LIN', 'LIN_CANTID', 'N', 10, 2, 'Cantidad', 0),
+    ('FACTURAS_LIN', 'LIN_PRECIO', 'N', 10, 2, 'Precio', 0),
+    ('FACTURAS_LIN', 'LIN_IVA', 'N', 5, 2, 'IVA %', 0),
+    ('FACTURAS_LIN', 'LIN_MONTO', 'N', 12, 2, 'Importe', 0);
+INSERT INTO VXMENU VALUES
+    ('01', 'T', '01', 'T001', 'Facturas de venta', '', 'EJECUTAR("FACTURAS")', '', 'S', '', 0);
+
+-- The audit trail: who included, modified or deleted which row of which table, and when; a sealed
+-- document keeps its seal here too.
+CREATE TABLE VXAUDITORIA (
+    AUD_NUMERO INT AUTO_INCREMENT PRIMARY KEY, AUD_FECHA DATE, AUD_HORA CHAR(8), AUD_USUARI CHAR(2),
+    AUD_TIPO CHAR(4), AUD_TABLA CHAR(20), AUD_CLAVE CHAR(120), AUD_SELLO TEXT);
+
+-- The products as an invoice line's lookup reads them (a view of PRODUCTOS).
+INSERT INTO VXTABLAS VALUES ('0016', 'PRODUCTOS_VENTA', '<', '01', 'LIN_CODPRO', 'Productos a la venta', 'Producto', 0);

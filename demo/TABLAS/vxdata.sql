@@ -1,4 +1,4 @@
--- The company data of Distribuciones Ebro: customers and products.
+-- The company data of Distribuciones Ebro: customers, products, units, provinces and sales invoices.
 SET NAMES utf8mb4;
 
 CREATE TABLE CLIENTES (
@@ -100,3 +100,24 @@ INSERT INTO PROVINCIAS VALUES
     ('51', 'Zamora', 1),
     ('52', 'Zaragoza', 1),
     ('99', 'Extranjero (sin uso)', 0);
+
+-- Sales invoices: the header (numbered, the customer, the totals; voided invoices are marked,
+-- not removed) and its lines, numbered within each invoice. Invoices 1 and 2 start the book.
+CREATE TABLE FACTURAS (
+    FAC_NUMERO INT PRIMARY KEY, FAC_FECHA DATE NULL, FAC_CODCLI CHAR(6), FAC_NETO DECIMAL(12,2) DEFAULT 0,
+    FAC_IVA DECIMAL(12,2) DEFAULT 0, FAC_TOTAL DECIMAL(12,2) DEFAULT 0, FAC_ANULAD TINYINT(1) DEFAULT 0)
+    ENGINE=InnoDB;
+INSERT INTO FACTURAS VALUES
+    (1, '2026-12-21', '000001', 125.60, 12.56, 138.16, 0),
+    (2, '2026-12-22', '000002', 93.60, 19.66, 113.26, 0);
+CREATE TABLE FACTURAS_LIN (
+    LIN_NUMERO INT, LIN_ITEM INT, LIN_CODPRO CHAR(10), LIN_DESCRI CHAR(50), LIN_CANTID DECIMAL(10,2) DEFAULT 0,
+    LIN_PRECIO DECIMAL(10,2) DEFAULT 0, LIN_IVA DECIMAL(5,2) DEFAULT 0, LIN_MONTO DECIMAL(12,2) DEFAULT 0,
+    PRIMARY KEY (LIN_NUMERO, LIN_ITEM)) ENGINE=InnoDB;
+INSERT INTO FACTURAS_LIN VALUES
+    (1, 1, 'ACE-0005', 'Aceite de oliva virgen extra, garrafa 5 l', 4, 31.40, 10.00, 125.60),
+    (2, 1, 'VIN-CR75', 'Vino tinto crianza D.O.Ca. Rioja, 75 cl', 2, 46.80, 21.00, 93.60);
+
+-- The products as an invoice line names them: the line's product lookup returns LIN_CODPRO.
+CREATE VIEW PRODUCTOS_VENTA AS
+    SELECT PRO_CODIGO AS LIN_CODPRO, PRO_NOMBRE, PRO_PRECIO, PRO_IVA FROM PRODUCTOS;
