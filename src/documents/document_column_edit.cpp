@@ -13,6 +13,7 @@
 #include "forms/kept_block.h"
 #include "forms/objects.h"
 #include "platform/kit/message_loop.h"
+#include "platform/kit/messages.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/operators.h"
@@ -130,6 +131,21 @@ Value TDocGridCol::Edit(Value editValue) {
                 return got;
             },
             "{|| oCol:lValid := .F., Eval(oCol:bAction), oCol:lValid := .T. }", {me});
+    // The list's key (F6) in the cell's editor: the editor closes and the key goes on to the
+    // grid, whose own F6 opens the list and posts the value chosen (the editor's window is gone
+    // by then, so nothing runs inside its handler).
+    if (hasList(cListBox()) && c && c->bEditBlock().isNil())
+        c->bEditBlock = keptBlock(
+            [](Args, const Kept& kept) {
+                TDocGridCol* col = columnIn(kept);
+                ui::TXBrwColumn* cc = col ? col->control() : nullptr;
+                ui::TXBrowse* b = col ? col->browse() : nullptr;
+                if (!cc || !b) return Value();
+                cc->KillGet();
+                kit::postMessage(b->handle(), kit::wm::KeyDown, kit::vk::F6, 0);
+                return Value(true);
+            },
+            "{|| oCol:KillGet(), PostMessage(oBrw:hWnd, WM_KEYDOWN, VK_F6) }", {me});
     if (c) {
         Value t[] = {Value(type)};
         c->nEditType(Args(t, 1));

@@ -6,6 +6,7 @@
 #include "documents/document_grid.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
+#include "platform/kit/message_loop.h"
 
 #include <chrono>
 
@@ -66,6 +67,9 @@ Value TDocGrid::KeyBoard(Value keyValue) {
         CancelEdit(Value(true));
         Value handler = memberOf(memberOf(oHead(), "oDlg"), "bKeyDown");
         if (handler.isBlock()) handler.block()(Value(key), Value(0));
+        // The header has had the key: its character is not typed into the line that its Incluir
+        // or Modificar may have opened.
+        kit::dropKeyChar();
         return Value(true);
     }
     const long long col = selectedColumn(*this);

@@ -507,7 +507,8 @@ Value TDocEnc::BuildIncremental(Value field, Value where, Value minimum) {
             "SQLINCREMENTAL", {Value(table), Value(name), Value(textOf(row.array().at1(2))), Value(), floor});
         writeStatement("TEMP\\" + table + "_INCREMENTAL.SQL", textOf(vx::cSql.get()));
         if (next.isNil() && floor.isNil() && columnMember(name).isNumber()) next = Value(1);
-        if (!next.isNil()) setMember(runtime().symbol(name.view()), next);
+        // The new number shows in its field, as every member given through Set does.
+        if (!next.isNil()) Set(Value(name), next);
     }
     return Value(true);
 }

@@ -1,7 +1,8 @@
 // The demo's customer and product forms on the laid-out demo, with real keys and clicks: each
 // opens on its first row, a customer typed in is in MariaDB after Grabar, a product's unit
 // outside the dictionary's options is refused, and the restricted user finds
-// Eliminar disabled on customers. Last, MARTA logs in by keys on the demo's login form, and the
+// Eliminar disabled on customers. A sales invoice is entered by keys alone and its rows, totals,
+// seal and audit trail are read back from MariaDB. Last, MARTA logs in by keys on the demo's login form, and the
 // workstation's sign-on record names her.
 FUNCTION Main()
    LOCAL oFrame
@@ -20,7 +21,7 @@ FUNCTION Main()
    EJECUTAR("LEEMAPAS")
    oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
    oVx:oFrameVx := oFrame
-   oFrame:bInit := {|| Customers(oFrame), Provinces(oFrame), Products(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
+   oFrame:bInit := {|| Customers(oFrame), Provinces(oFrame), Products(oFrame), Invoice(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -190,6 +191,154 @@ FUNCTION Products(oFrame)
    oPro:oWnd:End()
    PUMP()
 RETURN NIL
+
+// A sales invoice by keys alone, each key to whatever has the focus: I starts invoice 3, the
+// customer is typed by its code, F6 on line 1's product opens the product lookup and Enter
+// takes the row chosen, a quantity of 0 is refused and typed again, line 2's product is typed by
+// its code; leaving a line's last cell saves it (the first with the header). F9 writes the totals,
+// seals and audits the invoice and starts invoice 4, whose Cancel goes back to 3.
+FUNCTION Invoice(oFrame)
+   LOCAL oFac := EJECUTAR("FACTURAS"), oGrid, nAudit
+   PRIVATE lProductsShown := .F.
+
+   PUMP()
+   oGrid := oFac:aGrids[1]
+   nAudit := AuditRows()
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, AllTrim(WINDOWTEXT(oFac:oFAC_NUMERO:hWnd)), InvoiceLines(oGrid)}, ;
+      {0, 2, "2", {"1|VIN-CR75|2.00|46.80|93.60"}}, "the invoices open on the last one, its line shown")
+   CHECKEQ(FOCUSED(), oGrid:oBrw:hWnd, "in browse the keys go to its lines")
+   SCREENSHOT(oFac:oWnd:hWnd, "demo_factura.png")
+
+   KEY(73)
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, oGrid:nOption, AllTrim(WINDOWTEXT(oFac:oFAC_NUMERO:hWnd))}, {1, 3, 1, "3"}, ;
+      "I starts invoice 3, shown, with a line")
+   CHECKEQ(InvoiceLines(oGrid), {"0||0|0|0"}, "... the I not typed into its product")
+   CHECKEQ(FOCUSED(), oFac:oFAC_FECHA:hWnd, "... the focus on its first field")
+   KEY(13)
+   TYPE("000003")
+   KEY(13)
+   PUMP()
+   CHECKEQ({oFac:FAC_CODCLI, AllTrim(WINDOWTEXT(oFac:oNOMBRE:hWnd))}, {"000003", AllTrim(SQLGET("CLIENTES", "CLI_NOMBRE", "CLI_CODIGO='000003'"))}, ;
+      "the customer by its code, named")
+   CHECKEQ({oGrid:oBrw:nColSel, ValType(oGrid:oBrw:aCols[2]:oEditGet)}, {2, "O"}, "Enter goes on to line 1's product, its cell open")
+   CHECKEQ(FOCUSED(), oGrid:oBrw:aCols[2]:oEditGet:hWnd, "... for typing")
+
+   // F6 and the lookup of products: Down to its second row (ACE-0005), Enter chooses.
+   oVx:oVxBrw := NIL
+   LATER({|| PickProduct()}, 30)
+   KEY(117)
+   PUMP()
+   CHECK(lProductsShown, "F6 opens the product lookup")
+   CHECKEQ({oGrid:LIN_CODPRO, AllTrim(oGrid:LIN_DESCRI), oGrid:LIN_PRECIO, oGrid:LIN_IVA}, ;
+      {"ACE-0005  ", "Aceite de oliva virgen extra, garrafa 5 l", 31.40, 10.00}, "the product chosen brings its name, price and rate")
+   // A cell left as it is takes Enter twice, one to open it and one to leave it.
+   KEY(13)
+   KEY(13)
+   BOXANSWER(1)
+   TYPE("0")
+   KEY(13)
+   PUMP()
+   CHECK("mayor que cero" $ LASTBOX()[1], "a quantity of 0 is refused: " + LASTBOX()[1])
+   CHECKEQ({oGrid:oBrw:nColSel, COUNT("FACTURAS", "FAC_NUMERO=3")}, {4, 0}, "... the quantity waits for another, nothing written")
+   TYPE("3")
+   KEY(13)
+   PUMP()
+   SCREENSHOT(oFac:oWnd:hWnd, "demo_factura_linea.png")
+   KEY(13) // the price as brought, its cell the line's last: leaving it ends the line
+   KEY(13)
+   PUMP()
+   CHECKEQ(ServerRows("SELECT FAC_NUMERO, FAC_CODCLI FROM FACTURAS WHERE FAC_NUMERO=3"), {"3|000003"}, ;
+      "leaving line 1 writes the header")
+   CHECKEQ(ServerRows("SELECT LIN_ITEM, LIN_CODPRO, LIN_CANTID, LIN_PRECIO, LIN_MONTO FROM FACTURAS_LIN WHERE LIN_NUMERO=3"), ;
+      {"1|ACE-0005|3.00|31.40|94.20"}, "... with line 1, its amount computed")
+
+   // Line 2 by its product's code; its first key opens the cell, and the rest are typed there.
+   TYPE("P")
+   TYPE("IM-0250")
+   KEY(13)
+   KEY(13)
+   KEY(13)
+   TYPE("4")
+   KEY(13)
+   KEY(13)
+   KEY(13)
+   PUMP()
+   CHECKEQ(ServerRows("SELECT LIN_ITEM, LIN_CODPRO, LIN_CANTID, LIN_PRECIO, LIN_MONTO FROM FACTURAS_LIN WHERE LIN_NUMERO=3 ORDER BY LIN_ITEM"), ;
+      {"1|ACE-0005|3.00|31.40|94.20", "2|PIM-0250|4.00|2.35|9.40"}, "line 2 takes item 2")
+   CHECKEQ({Str(oGrid:GetTotal("LIN_MONTO"), 8, 2), Str(oFac:FAC_NETO, 8, 2), Str(oFac:FAC_IVA, 8, 2), Str(oFac:FAC_TOTAL, 8, 2)}, ;
+      {"  103.60", "  103.60", "   10.36", "  113.96"}, ;
+      "the footer's total and the invoice's base, VAT and total")
+   CHECKEQ({AllTrim(WINDOWTEXT(oFac:oNETO:hWnd)), AllTrim(WINDOWTEXT(oFac:oIVA:hWnd)), AllTrim(WINDOWTEXT(oFac:oTOTAL:hWnd))}, ;
+      {"103,60", "10,36", "113,96"}, "... shown")
+   SCREENSHOT(oFac:oWnd:hWnd, "demo_factura_dos_lineas.png")
+
+   KEY(120)
+   PUMP()
+   CHECKEQ(ServerRows("SELECT FAC_NUMERO, FAC_CODCLI, FAC_NETO, FAC_IVA, FAC_TOTAL FROM FACTURAS WHERE FAC_NUMERO=3"), ;
+      {"3|000003|103.60|10.36|113.96"}, "F9 writes the invoice's totals")
+   CHECKEQ(ServerRows("SELECT AUD_TIPO, TRIM(AUD_TABLA), TRIM(AUD_CLAVE), AUD_SELLO <> '' FROM VXAUDITORIA WHERE AUD_NUMERO > " + ;
+      LTrim(Str(nAudit)) + " AND AUD_TABLA='FACTURAS'"), {"DINC|FACTURAS|3|1"}, "... audits it with its seal")
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, AllTrim(WINDOWTEXT(oFac:oFAC_NUMERO:hWnd)), AllTrim(WINDOWTEXT(oFac:oTOTAL:hWnd))}, ;
+      {1, 4, "4", "0,00"}, "... and starts invoice 4, shown")
+   SCREENSHOT(oFac:oWnd:hWnd, "demo_factura_siguiente.png")
+
+   // Its Cancel, the bar's button (no key of the header reaches it from the lines or an entry
+   // field yet), goes back to invoice 3.
+   CLICK(oFac:aBtn[AScan(oFac:aBtn, {|a| a[7] == "CANCEL"})][1]:hWnd, 20, 20)
+   PUMP()
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, AllTrim(WINDOWTEXT(oFac:oTOTAL:hWnd)), Len(oGrid:aData)}, {0, 3, "113,96", 2}, ;
+      "Cancel drops invoice 4 and shows invoice 3")
+   CHECKEQ(COUNT("FACTURAS", "FAC_NUMERO=4"), 0, "... without writing it")
+   oFac:oWnd:End()
+   PUMP()
+RETURN NIL
+
+FUNCTION PickProduct()
+   LOCAL oLook
+   IF !LookupOpen()
+      LATER({|| PickProduct()}, 30)
+      RETURN NIL
+   ENDIF
+   oLook := oVx:oVxBrw
+   lProductsShown := .T.
+   SCREENSHOT(oLook:oDlg:hWnd, "demo_factura_productos.png")
+   KEY(40)
+   KEY(13)
+RETURN NIL
+
+FUNCTION AuditRows()
+RETURN Val(ServerRows("SELECT IFNULL(MAX(AUD_NUMERO), 0) FROM VXAUDITORIA")[1])
+
+FUNCTION InvoiceLines(oGrid)
+   LOCAL aRows := {}
+   AEval(oGrid:oBrw:aArrayData, {|a| AAdd(aRows, RowText({a[1], a[2], a[4], a[5], a[7]}))})
+RETURN aRows
+
+FUNCTION ServerRows(cSql)
+   LOCAL oTable := OPENTABLE(cSql, .T.), aRows := {}
+   AEval(oTable:aDataFill, {|a| AAdd(aRows, RowText(a))})
+   oTable:End()
+RETURN aRows
+
+FUNCTION RowText(aRow)
+   LOCAL cRow := "", n
+   FOR n := 1 TO Len(aRow)
+      cRow += IIf(n > 1, "|", "") + AllTrim(AsText(aRow[n]))
+   NEXT
+RETURN cRow
+
+FUNCTION AsText(x)
+   DO CASE
+   CASE ValType(x) == "N"
+      RETURN LTrim(Str(x))
+   CASE ValType(x) == "L"
+      RETURN IIf(x, ".T.", ".F.")
+   CASE ValType(x) == "D"
+      RETURN DToS(x)
+   CASE x == NIL
+      RETURN "NIL"
+   ENDCASE
+RETURN x
 
 FUNCTION Restricted(oFrame)
    LOCAL oCli

@@ -10,7 +10,8 @@
 # menu opens the customer form and a customer typed there is in MariaDB, the exit clears
 # OPE_ACTIVO and ends with 0, the restricted user
 # cannot run a forbidden menu entry, a failing menu action shows its alert and leaves the menus
-# and the timers working, and an unreachable server is said, not waited for. Every step leaves a
+# and the timers working, a sales invoice typed by keys alone is in MariaDB with its totals and
+# its audit row, and an unreachable server is said, not waited for. Every step leaves a
 # screenshot in SCREENSHOTS; a failing one leaves one named for it.
 set -u
 program=$(realpath "$1")
@@ -347,6 +348,67 @@ if [ -n "${frame:-}" ]; then
     answered '^Clientes por provincia' "Clientes por provincia after the failing action"
     grep -q CLIPROVIN "$inst/TEMP/ORDEN.TXT" || fail "the menus stopped working after the failing action"
     shot after_failure
+
+    # 5b. Transacciones > Facturas de venta (Alt+R, F): a sales invoice by keys alone. I starts
+    # invoice 3 on its date; Enter, the customer's code and Enter go on to line 1's product; F6
+    # opens the product lookup, where Down twice and Enter choose ACE-0005; a quantity of 0 is
+    # refused and 3 typed instead; Enter past the price saves the line and the header. Line 2 by
+    # its code; F9 writes the totals, seals and audits the invoice and starts invoice 4, which
+    # Ctrl+C cancels, back on invoice 3.
+    bar r
+    choose f
+    invoice=$(wait_window '^Facturas de venta' 10)
+    [ -n "$invoice" ] || fail "Transacciones > Facturas de venta opened nothing"
+    sleep 1
+    shot invoice
+    xdotool key i
+    sleep 1
+    xdotool key Return
+    xdotool type --delay 20 000003
+    xdotool key Return
+    sleep 0.5
+    xdotool key F6
+    if [ -n "$(wait_window '^Productos' 10)" ]; then
+        shot invoice_products
+        xdotool key Down Down Return
+    else
+        fail "F6 on the product opened no lookup"
+    fi
+    sleep 0.5
+    xdotool key Return
+    xdotool type --delay 20 0
+    xdotool key Return
+    answered '^L.neas del documento' "a quantity of 0"
+    xdotool type --delay 20 3
+    xdotool key Return
+    sleep 0.3
+    shot invoice_line
+    xdotool key Return
+    sleep 1
+    xdotool type --delay 20 PIM-0250
+    xdotool key Return
+    sleep 0.5
+    xdotool key Return
+    xdotool type --delay 20 4
+    xdotool key Return Return
+    sleep 1
+    shot invoice_lines
+    expect_sql "SELECT LIN_ITEM, LIN_CODPRO, LIN_CANTID, LIN_MONTO FROM vxdata.FACTURAS_LIN WHERE LIN_NUMERO=3 ORDER BY LIN_ITEM" \
+        $'1\tACE-0005\t3.00\t94.20\n2\tPIM-0250\t4.00\t9.40' "the invoice's lines typed"
+    xdotool key F9
+    sleep 1.5
+    shot invoice_saved
+    expect_sql "SELECT FAC_CODCLI, FAC_NETO, FAC_IVA, FAC_TOTAL FROM vxdata.FACTURAS WHERE FAC_NUMERO=3" \
+        $'000003\t103.60\t10.36\t113.96' "the invoice saved by F9"
+    expect_sql "SELECT COUNT(*) FROM vxconfig.VXAUDITORIA WHERE AUD_TABLA='FACTURAS' AND AUD_CLAVE='3' AND AUD_SELLO<>''" 1 \
+        "the invoice's audit row with its seal"
+    xdotool key ctrl+c
+    sleep 1
+    expect_sql "SELECT COUNT(*) FROM vxdata.FACTURAS WHERE FAC_NUMERO=4" 0 "the next invoice cancelled"
+    [ -n "$(wait_window '^Facturas de venta *$' 5)" ] || fail "Ctrl+C left the next invoice in its include"
+    shot invoice_cancelled
+    xdotool key ctrl+F4
+    sleep 1
 
     # 6. Salir, refused and then accepted: asked once each; OPE_ACTIVO cleared, status 0.
     click "$frame" $SALIR_BUTTON

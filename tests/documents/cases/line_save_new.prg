@@ -56,6 +56,7 @@ FUNCTION Exercise(oFrame)
    CHECK(!Empty(oVx:cKeyEncrip), "... sealed")
    CHECKEQ({oFac:nOption, oFac:lSaved, oFac:FAC_NUMERO, oGrid:nOption, oGrid:RecCount()}, {1, .F., 13, 1, 1}, ;
            "... and starts invoice 13 with an empty line")
+   CHECKEQ(AllTrim(WINDOWTEXT(oFac:oFAC_NUMERO:hWnd)), "13", "... its new number shown in its field")
    CHECK(VISIBLE(CancelButton(oFac):hWnd), "the next invoice can be cancelled")
    SCREENSHOT(oFac:oWnd:hWnd, "line_save_after_f9.png")
    ClickButton(oFac, "CANCEL")
