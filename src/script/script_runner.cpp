@@ -377,7 +377,11 @@ bool scriptAtHand(const Text& name) {
 bool installationScriptFound(const Text& name) {
     if (scriptAtHand(name)) return true;
     if (settings::isOn(settings::lInterprete) && exists(formsOf(name).M)) return true;
-    return isPlainName(name.trimmed().view()) && !sourceFromTable(name.trimmed()).trimmed().empty();
+    if (!isPlainName(name.trimmed().view())) return false;
+    // The script table is optional: an installation whose dictionary does not list it has none
+    // to look in, and asking would only say so in a box.
+    const Value listed = upcall::callByName("ISTABLA", {Value(scriptTable::tableName())});
+    return listed.isLogical() && listed.logical() && !sourceFromTable(name.trimmed()).trimmed().empty();
 }
 
 Value runInstallationScript(const Text& name, std::vector<Value> args) {

@@ -22,10 +22,6 @@ Text selectText(const Text& columns, const Text& script) {
 }
 
 Text sourceOf(const Text& script) {
-    // The script table is optional: without it in the dictionary there is nothing to read, and
-    // nothing to say.
-    const Value listed = upcall::callByName("ISTABLA", {Value(tableName())});
-    if (!listed.isLogical() || !listed.logical()) return Text();
     Value v = upcall::sqlGet(tableName(), column::text,
                              column::code + core::comparison("=", Value(script.trimmed())));
     return v.isText() ? core::sqlUnescape(v.text(), core::engineType()) : Text();

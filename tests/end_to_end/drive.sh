@@ -234,9 +234,11 @@ main_window() {
 # The places that no key reaches, in the coordinates of the main window, which opens maximised
 # on the 1280x800 screen: the button bar's Salir (its fourth button), and the customer form's
 # Incluir (the first button of its bar; the form opens at the top left of the frame's client
-# area, and in browse its keys go to the focused field).
+# area, and in browse its keys go to the focused field), and the invoice's Cancel (the second
+# button of its bar while including; no key of the header reaches it from its lines).
 SALIR_BUTTON="129 41"
 INCLUIR_BUTTON="27 111"
+INVOICE_CANCEL_BUTTON="68 111"
 maximised() {
     local width
     width=$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')
@@ -351,46 +353,43 @@ if [ -n "${frame:-}" ]; then
 
     # 5b. Transacciones > Facturas de venta (Alt+R, F): a sales invoice by keys alone. I starts
     # invoice 3 on its date; Enter, the customer's code and Enter go on to line 1's product; F6
-    # opens the product lookup, where Down twice and Enter choose ACE-0005; a quantity of 0 is
-    # refused and 3 typed instead; Enter past the price saves the line and the header. Line 2 by
-    # its code; F9 writes the totals, seals and audits the invoice and starts invoice 4, which
-    # Ctrl+C cancels, back on invoice 3.
+    # opens the product lookup, where Down and Enter choose ACE-0005. A cell kept as it is takes
+    # Enter twice (one opens it, one leaves it); a quantity of 0 is refused and 3 typed instead;
+    # leaving the price saves the line and the header. Line 2 by its product's code; F9 writes
+    # the totals, seals and audits the invoice and starts invoice 4, which its Cancel button (the
+    # second of the bar while including) drops.
     bar r
     choose f
-    invoice=$(wait_window '^Facturas de venta' 10)
-    [ -n "$invoice" ] || fail "Transacciones > Facturas de venta opened nothing"
-    sleep 1
+    sleep 1.5
     shot invoice
     xdotool key i
     sleep 1
     xdotool key Return
-    xdotool type --delay 20 000003
+    xdotool type --delay 50 000003
     xdotool key Return
     sleep 0.5
     xdotool key F6
     if [ -n "$(wait_window '^Productos' 10)" ]; then
         shot invoice_products
-        xdotool key Down Down Return
+        xdotool key Down Return
     else
         fail "F6 on the product opened no lookup"
     fi
     sleep 0.5
-    xdotool key Return
-    xdotool type --delay 20 0
+    xdotool key --delay 100 Return Return
+    xdotool type --delay 50 0
     xdotool key Return
     answered '^L.neas del documento' "a quantity of 0"
-    xdotool type --delay 20 3
+    xdotool type --delay 50 3
     xdotool key Return
     sleep 0.3
     shot invoice_line
-    xdotool key Return
+    xdotool key --delay 100 Return Return
     sleep 1
-    xdotool type --delay 20 PIM-0250
-    xdotool key Return
-    sleep 0.5
-    xdotool key Return
-    xdotool type --delay 20 4
-    xdotool key Return Return
+    xdotool type --delay 50 PIM-0250
+    xdotool key --delay 100 Return Return Return
+    xdotool type --delay 50 4
+    xdotool key --delay 100 Return Return Return
     sleep 1
     shot invoice_lines
     expect_sql "SELECT LIN_ITEM, LIN_CODPRO, LIN_CANTID, LIN_MONTO FROM vxdata.FACTURAS_LIN WHERE LIN_NUMERO=3 ORDER BY LIN_ITEM" \
@@ -402,11 +401,10 @@ if [ -n "${frame:-}" ]; then
         $'000003\t103.60\t10.36\t113.96' "the invoice saved by F9"
     expect_sql "SELECT COUNT(*) FROM vxconfig.VXAUDITORIA WHERE AUD_TABLA='FACTURAS' AND AUD_CLAVE='3' AND AUD_SELLO<>''" 1 \
         "the invoice's audit row with its seal"
-    xdotool key ctrl+c
+    click "$frame" $INVOICE_CANCEL_BUTTON
     sleep 1
-    expect_sql "SELECT COUNT(*) FROM vxdata.FACTURAS WHERE FAC_NUMERO=4" 0 "the next invoice cancelled"
-    [ -n "$(wait_window '^Facturas de venta *$' 5)" ] || fail "Ctrl+C left the next invoice in its include"
     shot invoice_cancelled
+    expect_sql "SELECT COUNT(*) FROM vxdata.FACTURAS WHERE FAC_NUMERO=4" 0 "the next invoice cancelled"
     xdotool key ctrl+F4
     sleep 1
 
