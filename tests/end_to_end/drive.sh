@@ -379,7 +379,7 @@ if [ -n "${frame:-}" ]; then
     xdotool key --delay 100 Return Return
     xdotool type --delay 50 0
     xdotool key Return
-    answered '^L.neas del documento' "a quantity of 0"
+    answered 'neas del documento$' "a quantity of 0"
     xdotool type --delay 50 3
     xdotool key Return
     sleep 0.3
