@@ -132,6 +132,9 @@ Value TDocGridCol::Edit(Value editValue) {
                 return got;
             },
             "{|| oCol:lValid := .F., Eval(oCol:bAction), oCol:lValid := .T. }", {me});
+    // A logical cell is a check mark: the grid's keys (S, N) and a double click toggle it, and no
+    // entry field opens over it.
+    if (isColumnType('L') || cell().isLogical()) type = 0;
     if (c) {
         Value t[] = {Value(type)};
         c->nEditType(Args(t, 1));
