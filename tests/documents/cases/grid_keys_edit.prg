@@ -187,6 +187,7 @@ FUNCTION OwnBar(oFrame)
    aShown := ShownButtons(oGrid)
    CHECK(AScan(aShown, "Fin") > 0 .AND. AScan(aShown, "<<") > 0, "the bar adds Cerrar and keeps the navigation: ")
    CHECKEQ({oGrid:aBtn[1][1]:nTop, oGrid:aBtn[2][1]:nLeft - oGrid:aBtn[1][1]:nLeft}, {3, oFac:nBtnWidth + 1}, "laid out along the bar")
+   CHECKEQ(oGrid:aBtn[1][1]:cCaption, "Incluir", "a bar button without its picture shows the first word of its tooltip")
    SCREENSHOT(oFac:oWnd:hWnd, "grid_own_bar.png")
    CloseInvoiceWindow(oFac)
 RETURN NIL
