@@ -70,10 +70,12 @@ Value TDocGridCol::When() {
     if (g && !g->bWhen().isNil() && !isTrue(evalValue(g->bWhen(), {Value(g)}), true)) return Value(false);
     if (g && !isTrue(call("ACCESSFIELD", {g->cTable(), cField(), g->nOption()}), true)) return Value(false);
     if (!aItems().isNil()) {
-        std::vector<Value> slots(2);
+        // BuildItems answers through references, as a script's call would pass them.
+        Ref<Cell> texts(new Cell(Value())), values(new Cell(Value()));
+        std::vector<Value> slots{Value::reference(texts.get()), Value::reference(values.get())};
         Args refArgs(slots);
-        if (isTrue(BuildItems(ByRef(refArgs, 0), ByRef(refArgs, 1), Value())) && slots[0].isArray() &&
-            slots[0].array().size() == 1)
+        if (isTrue(BuildItems(ByRef(refArgs, 0), ByRef(refArgs, 1), Value())) && texts->value.isArray() &&
+            texts->value.array().size() == 1)
             return Value(false); // the one item is the cell's value: nothing to choose
     }
     return Value(isTrue(evalValue(bWhen(), {Value(this)}), true));
@@ -130,6 +132,9 @@ Value TDocGridCol::Edit(Value editValue) {
                 return got;
             },
             "{|| oCol:lValid := .F., Eval(oCol:bAction), oCol:lValid := .T. }", {me});
+    // A logical cell is a check mark: the grid's keys (S, N) and a double click toggle it, and no
+    // entry field opens over it.
+    if (isColumnType('L') || cell().isLogical()) type = 0;
     if (c) {
         Value t[] = {Value(type)};
         c->nEditType(Args(t, 1));
@@ -201,7 +206,20 @@ Value TDocGridCol::PostEdit(Value controlColumn, Value value) {
     Ref<Object> hold(this);
     auto* c = objectAs<ui::TXBrwColumn>(controlColumn);
     Ref<Object> holdControl(c);
-    if (c) c->bOnPostEdit = Value(Block::native([](Args) { return Value(); }, "{|| NIL }"));
+    // While the value is posted the control column posts nothing more (a list or a message that
+    // takes the focus would post it again). The cell's own block comes back afterwards, refused
+    // or accepted, so that the value can be typed again and the cell edited once more.
+    struct Restore {
+        ui::TXBrwColumn* column;
+        Value kept, quiet;
+        ~Restore() {
+            if (column && column->bOnPostEdit().isSame(quiet)) column->bOnPostEdit = kept;
+        }
+    } restore{c, c ? c->bOnPostEdit() : Value(), Value()};
+    if (c) {
+        restore.quiet = Value(Block::native([](Args) { return Value(); }, "{|| NIL }"));
+        c->bOnPostEdit = restore.quiet;
+    }
     uValue = value;
     if (value.isText() && isColumnType('N')) {
         value = call("VAL", {value});

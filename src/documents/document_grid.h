@@ -313,6 +313,10 @@ public:
     xb::Value GridColorText();
     // The chord's clock: seconds of a monotonic clock.
     static double chordClock();
+    // A key-down that a pending chord took (run or ended late) is followed by its character, which
+    // is that key too and not a key of its own.
+    bool inKeyDown_ = false;
+    bool chordKeyTaken_ = false;
 
     // ---- Saving a line (document_grid_save.cpp) ----
     xb::Value IsFinish(xb::Value finish);

@@ -154,9 +154,14 @@ Value TDocGrid::CreateBtn(Value parent) {
         const Value when = genBlock(*this, one.at1(slotWhen));
         Value button;
         if (onBar && style == 1) {
+            // Without its picture a bar button shows the first word of its tooltip, as the
+            // header's bar buttons do.
+            const Text tipText = text(tip).trimmed();
+            const std::size_t space = tipText.find(' ');
+            const Text caption = space == Text::npos ? tipText : tipText.substr(0, space);
             button = send(call("TBTNBMP"), "NewBar",
-                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()), Value(), tip, parent,
-                           action, when});
+                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()), Value(caption), tip,
+                           parent, action, when});
         } else if (style == 1) {
             button = send(call("TXBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height),

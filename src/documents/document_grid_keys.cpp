@@ -16,7 +16,8 @@ using namespace grid;
 
 namespace {
 
-constexpr long long keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117, keyF9 = 120;
+constexpr long long keyTab = 9, keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117,
+                    keyF9 = 120;
 
 long long selectedColumn(TDocGrid& g) {
     ui::TXBrowse* b = control(g);
@@ -52,6 +53,21 @@ Value runRow(TDocGrid& g, const Array& row) {
     return result;
 }
 
+bool onLogicalCell(TDocGrid& g) {
+    return lineInEdit(g) && currentCell(g, selectedColumn(g)).isLogical();
+}
+
+// A key on a logical cell in edit: S and N toggle it; any other validates it and, valid, finishes
+// the line (a cell whose validation fails keeps the line open).
+Value logicalKey(TDocGrid& g, long long key) {
+    if (key == 'S' || key == 'N') return g.ItemSelect();
+    const long long col = selectedColumn(g);
+    TDocGridCol* c = columnAt(g, col);
+    if (c && isTrue(c->Valid(currentCell(g, col), Value(keyEnter), Value(controlColumn(g, col)))))
+        g.IsFinish(Value(true));
+    return Value(true);
+}
+
 } // namespace
 
 double TDocGrid::chordClock() {
@@ -62,6 +78,7 @@ double TDocGrid::chordClock() {
 Value TDocGrid::KeyBoard(Value keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
+    chordKeyTaken_ = false;
     if (number(memberOf(oHead(), "nOption")) == 0) {
         CancelEdit(Value(true));
         Value handler = memberOf(memberOf(oHead(), "oDlg"), "bKeyDown");
@@ -69,15 +86,8 @@ Value TDocGrid::KeyBoard(Value keyValue) {
         return Value(true);
     }
     const long long col = selectedColumn(*this);
-    if (lineInEdit(*this) && currentCell(*this, col).isLogical() && key != keyShift && key != keyCtrl &&
-        key != keyAlt) {
-        if (key == 'S' || key == 'N') return ItemSelect();
-        TDocGridCol* c = columnAt(*this, col);
-        // A cell whose validation fails keeps the line open.
-        if (c && isTrue(c->Valid(currentCell(*this, col), Value(keyEnter), Value(controlColumn(*this, col)))))
-            IsFinish(Value(true));
-        return Value(true);
-    }
+    if (onLogicalCell(*this) && key != keyShift && key != keyCtrl && key != keyAlt)
+        return logicalKey(*this, key);
     if (key == keyEnter && number(nOption()) == 0 && !memberOf(oHead(), "oExport").isNil())
         return RunDblClick();
     if (key == keyF6) {
@@ -92,14 +102,26 @@ Value TDocGrid::KeyBoard(Value keyValue) {
         return Value(true);
     }
     const bool chordPending = text(cKey()).size() == 2;
-    if (key == keyCtrl || key == keyAlt || key == keyShift || (key >= 112 && key <= 123) || chordPending)
-        return RunKey(Value(key));
+    if (key == keyCtrl || key == keyAlt || key == keyShift || (key >= 112 && key <= 123) || chordPending) {
+        inKeyDown_ = true;
+        const Value answer = RunKey(Value(key));
+        inKeyDown_ = false;
+        chordKeyTaken_ = chordPending && key != keyCtrl && key != keyAlt && key != keyShift;
+        return answer;
+    }
     return Value();
 }
 
 Value TDocGrid::RunKey(Value keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
+    if (!inKeyDown_ && chordKeyTaken_) {
+        // The character of the key that ended a chord: taken already.
+        chordKeyTaken_ = false;
+        return Value(true);
+    }
+    // Tab moves the focus before the key-down road sees it; its character still comes here.
+    if (!inKeyDown_ && key == keyTab && onLogicalCell(*this)) return logicalKey(*this, key);
     const long long headOption = number(memberOf(oHead(), "nOption"));
     if (headOption == 0 && number(nOption()) == 0) return Value();
     if (key == keyCtrl || key == keyAlt) {
