@@ -100,6 +100,7 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
     const Value rows = call("COUNT", {Value(table), where});
     if (rows.isNumber() && rows.integer() > 0) return; // the header row stands: the document goes on from it
     h->lSaved = b.lSaved;
+    h->forgetWrittenHeader(); // undone with the line: a row under that key now is another's
     h->cWhere = b.cWhere;
     h->nRecCount = b.nRecCount;
     h->nRecno = b.nRecno;
