@@ -3,8 +3,8 @@
 
 #include "core/conversions.h"
 #include "core/sql_literals.h"
-#include "data/values.h"
 #include "core/value_text.h"
+#include "data/values.h"
 #include "documents/document_column.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
@@ -111,8 +111,7 @@ Text valueComparison(TDocGrid& grid, const Text& field, const Value& given) {
             }
     if (value.isText() && width > 0 && static_cast<long long>(value.text().size()) > width)
         value = Value(value.text().substr(0, std::size_t(width)));
-    if (value.isNumber() && decimals > 0)
-        value = data::call("ROUND", {value, Value(decimals)});
+    if (value.isNumber() && decimals > 0) value = data::call("ROUND", {value, Value(decimals)});
     if (value.isDate() && core::isEmpty(value))
         return "(" + field + " IS NULL OR " + field + "='0000-00-00')";
     const Text equal = field + textOf(data::call("GETWHERE", {Value(Text("=")), value}));

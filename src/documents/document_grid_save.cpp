@@ -16,8 +16,8 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
-#include "data/statement_files.h"
 #include "data/settings.h"
+#include "data/statement_files.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "documents/document_column.h"
@@ -61,7 +61,8 @@ Road takeRoad(TDocGrid& g) {
     auto* b = objectAs<ui::TXBrowse>(g.oBrw());
     const Value rows = b && b->aArrayData.value().isArray() ? b->aArrayData.value() : g.aData();
     if (rows.isArray())
-        for (const Value& row : rows.array()) r.shown.append(row.isArray() ? Value(row.array().shallowCopy()) : row);
+        for (const Value& row : rows.array())
+            r.shown.append(row.isArray() ? Value(row.array().shallowCopy()) : row);
     if (g.aDataQuery().isArray()) r.query = g.aDataQuery().array().shallowCopy();
     if (g.aFieldGrid().isArray())
         for (const Value& name : g.aFieldGrid().array())
@@ -201,8 +202,7 @@ Value TDocGrid::IsFinish(Value finishValue) {
     const bool lockHead = !isTrue(lLockHead());
     const Value headTable = head ? head->cTable() : Value();
     // The transaction is the line table's data source's, whatever the company's is.
-    const Value lineSource =
-        core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
+    const Value lineSource = core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
     call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
                         Value(lockHead)});
     lLockHead = Value(true);
@@ -367,13 +367,13 @@ Value TDocGrid::Save() {
         // The update touches the line it names, and only it: a line gone meanwhile, or a
         // condition that names several different lines, is not saved.
         const int named = linesNamed(*this, textOf(cWhere()));
-        if (named == 1)
-            ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+        if (named == 1) ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
         if (named != 1) {
             core::upcall::showError(textOf(cWhere()), named == 0 ? "Registro no Existe en Tabla " + table
                                                                  : "Registro no es Único en Tabla " + table);
         } else if (!ok) {
-            core::upcall::showError(textOf(vx::cSql.value()), " No se puede Modificar Registro en Tabla " + table);
+            core::upcall::showError(textOf(vx::cSql.value()),
+                                    " No se puede Modificar Registro en Tabla " + table);
         }
         if (ok) {
             placeQueryRow(*this, gathered, savedRowPosition(*this));
