@@ -70,17 +70,6 @@ Value chordText(const Value& chord) {
     return Value(Text(digits));
 }
 
-Value always() {
-    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
-}
-
-// A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
-Value compiled(const Value& code) {
-    if (code.isBlock()) return code;
-    if (!code.isText() || code.text().trimmed().empty()) return Value();
-    return call("BLOQUECOD", {code});
-}
-
 Array rowsOf(TDocEnc& doc) {
     if (!doc.aBtn().isArray()) doc.aBtn = Value(Array{});
     return doc.aBtn().array();
@@ -114,7 +103,7 @@ Text joinedNumber(const Value& v) {
 // RUNBTN(oDoc, bBlock): the block evaluated with the document, published and prepared as the
 // scripts its buttons run expect it.
 Value runOnDocument(const Value& doc, const Value& blockArg) {
-    Value block = compiled(blockArg);
+    Value block = forms::compiled(blockArg);
     if (!block.isBlock()) return Value();
     Runtime& rt = runtime();
     rt.declarePublic(rt.symbol("oDoc"));
@@ -127,12 +116,12 @@ Value runOnDocument(const Value& doc, const Value& blockArg) {
 namespace {
 
 bool rowShown(TDocEnc& doc, const Array& row) {
-    Value block = compiled(row.at1(sVisible));
+    Value block = forms::compiled(row.at1(sVisible));
     return !block.isBlock() || isTrue(runOnDocument(Value(&doc), block), true);
 }
 
 bool rowEnabled(TDocEnc& doc, const Array& row) {
-    Value block = compiled(row.at1(sEnabled));
+    Value block = forms::compiled(row.at1(sEnabled));
     return !block.isBlock() || isTrue(runOnDocument(Value(&doc), block), true);
 }
 
@@ -167,15 +156,15 @@ Value rowBlock(TDocEnc& doc, std::size_t n, bool action) {
 Value defaultRow(const Text& bitmap, const Text& tooltip, const char* action, const char* visible,
                  const char* name, const char* letter, const Value& chord) {
     return Value(Array{Value(), Value(bitmap), Value(tooltip), Value(Text(action)), Value(Text(visible)),
-                       always(), Value(Text(name)), Value(Text(letter)), chord});
+                       forms::alwaysTrue(), Value(Text(name)), Value(Text(letter)), chord});
 }
 
 Value scriptRow(const Value& bitmap, const Value& tooltip, const Value& when, const Value& action,
                 const Value& letter, const Value& chord, const char* defaultWhen, const char* defaultChord) {
     return Value(Array{Value(), bitmap, tooltip.isNil() ? Value(Text()) : tooltip,
                        action.isNil() ? Value(Text("MsgAlert('OK')")) : action,
-                       when.isNil() ? Value(Text(defaultWhen)) : when, always(), Value(Text("OTHER")),
-                       letter.isNil() ? Value(Text("OTHER")) : letter,
+                       when.isNil() ? Value(Text(defaultWhen)) : when, forms::alwaysTrue(),
+                       Value(Text("OTHER")), letter.isNil() ? Value(Text("OTHER")) : letter,
                        chord.isNil() ? Value(Text(defaultChord)) : chordText(chord)});
 }
 
@@ -273,10 +262,10 @@ Value TDocEnc::PutBar() {
         if (letter == "INC" || letter == "CON" || letter == "MOD" || letter == "ELI" || letter == "PRN")
             row[sEnabled - 1] = Value("|oDoc|oDoc:l" + letter + " .AND. ISTAB" + letter + "('" + table +
                                       "') .AND. oDoc:nOption=0");
-        Value shown = compiled(row.at1(sVisible));
-        Value enabled = compiled(row.at1(sEnabled));
-        row[sVisible - 1] = shown.isBlock() ? shown : always();
-        row[sEnabled - 1] = enabled.isBlock() ? enabled : always();
+        Value shown = forms::compiled(row.at1(sVisible));
+        Value enabled = forms::compiled(row.at1(sEnabled));
+        row[sVisible - 1] = shown.isBlock() ? shown : forms::alwaysTrue();
+        row[sEnabled - 1] = enabled.isBlock() ? enabled : forms::alwaysTrue();
     }
     aBtn = Value(rows);
 
@@ -463,7 +452,7 @@ Value TDocEnc::RunKey(Value keyArg) {
     auto runKeyed = [&] {
         if (!keyed.isArray()) return;
         send(doc, "Prepare");
-        Value block = compiled(keyed.array().at1(2));
+        Value block = forms::compiled(keyed.array().at1(2));
         if (block.isBlock()) {
             std::vector<Value> args{doc};
             block.block()(Args(args));

@@ -10,6 +10,7 @@
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
+#include "forms/find_controls.h"
 #include "forms/objects.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -187,27 +188,12 @@ long long countWhere(TDocEnc& doc, const Text& condition) {
         "COUNT", {Value(tableName(doc)), Value(scopedWhere(textOf(doc.cScope()), condition)), doc.oDb()}));
 }
 
-bool isKind(const Value& object, const char* name) {
-    Class* k = object.isObject() ? object.object()->klass() : nullptr;
-    return k && k->isKindOf(name);
-}
-
-Value emptyLike(const Value& v) {
-    if (v.isText()) return Value(Text(v.text().size(), ' '));
-    if (v.isNumber()) return Value(0);
-    if (v.isDate()) return Value(Date());
-    if (v.isLogical()) return Value(false);
-    return Value();
-}
-
 std::vector<Text> fieldNames(TDocEnc& doc) {
     std::vector<Text> names;
     for (const Value& f : doc.aFields().isArray() ? doc.aFields().array() : Array{})
         names.push_back(textOf(f.isArray() ? f.array().at1(1) : f).trimmed().upper());
     return names;
 }
-
-enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems };
 
 } // namespace
 
@@ -326,34 +312,13 @@ Value TDocEnc::Find() {
         setMemberOf(grid, "nOption", Value(0));
         sendIf(grid, "AdjustBtn", {Value(true)});
     }
-    Array rows;
-    for (const Text& name : fieldNames(*this)) {
-        Value control = member(runtime().symbol(("O" + name).view()));
-        if (!control.isObject()) continue;
-        Value value = forms::understands(control, "VarGet") ? send(control, "VarGet")
-                                                            : member(runtime().symbol(name.view()));
-        Value items;
-        if (isKind(control, "TCOMBOBOX")) {
-            Value list = memberOf(control, "aItems");
-            items = list.isArray() ? Value(list.array().shallowCopy()) : Value(Array{});
-            Array offered = items.array().shallowCopy();
-            offered.append(Value(Text()));
-            sendIf(control, "SetItems", {Value(offered)});
-            sendIf(control, "Select", {Value(static_cast<long long>(offered.size()))});
-        } else {
-            sendIf(control, "VarPut", {emptyLike(value)});
-            sendIf(control, "Refresh");
-        }
-        rows.append(Value(Array{Value(name), Value("O" + name), control, memberOf(control, "bValid"),
-                                memberOf(control, "bWhen"), value, items}));
-        setMemberOf(control, "bWhen", Value(Block::native([](Args) { return Value(true); }, "{|| .T. }")));
-        setMemberOf(control, "bValid", call("FRMFINDBLQ", {doc, control, Value(name), cScrFind()}));
-    }
-    aFind = Value(rows);
+    aFind = Value(forms::emptyForFind(*this, fieldNames(*this), [&](const Value& control, const Text& name) {
+        return call("FRMFINDBLQ", {doc, control, Value(name), cScrFind()});
+    }));
     for (const Value& c : oDlg().isObject() && memberOf(oDlg(), "aControls").isArray()
                               ? memberOf(oDlg(), "aControls").array().shallowCopy()
                               : Array{})
-        if (isKind(c, "TSAY")) sendIf(c, "Refresh");
+        if (forms::kindOf(c, "TSAY")) sendIf(c, "Refresh");
     Value focus = oFocusFind().isObject() ? oFocusFind() : oFocus();
     sendIf(focus, "SetFocus");
     if (!textOf(cSetFind()).trimmed().empty()) send(doc, "RunScript", {cSetFind()});
@@ -362,15 +327,7 @@ Value TDocEnc::Find() {
 
 Value TDocEnc::CancelFind() {
     Ref<TDocEnc> self(this);
-    Array rows = aFind().isArray() ? aFind().array().shallowCopy() : Array{};
-    for (const Value& v : rows) {
-        if (!v.isArray()) continue;
-        const Array row = v.array();
-        Value control = row.at1(fControl);
-        setMemberOf(control, "bValid", row.at1(fValid));
-        setMemberOf(control, "bWhen", row.at1(fWhen));
-        if (row.at1(fItems).isArray()) sendIf(control, "SetItems", {row.at1(fItems)});
-    }
+    forms::restoreFromFind(aFind().isArray() ? aFind().array().shallowCopy() : Array{});
     aFind = Value(Array{});
     if (number(nOption()) == 5) nOption = Value(0);
     // Nothing found: the document shown before comes back.
