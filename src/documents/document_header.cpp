@@ -5,6 +5,7 @@
 #include "core/open_members.h"
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_grid.h"
 #include "documents/documents.h"
 #include "documents/settings.h"
@@ -20,13 +21,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::callIfDefined;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-using forms::understands;
 
 namespace {
 

@@ -10,6 +10,7 @@
 // within one elapsed second of it while the modifier is still held; any other key only ends it.
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/documents.h"
@@ -29,13 +30,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
 
 namespace {
 

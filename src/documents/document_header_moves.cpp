@@ -7,6 +7,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
@@ -21,13 +22,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
 
 // ---- the key pieces every move and save shares ----
 

@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
@@ -25,12 +26,6 @@ namespace documents {
 
 using namespace xb;
 using data::TTable;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
 
 namespace {
 

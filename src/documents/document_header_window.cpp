@@ -5,6 +5,7 @@
 // valid has let it; End runs once, when the window really closes (or when a script ends it).
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/settings.h"
@@ -19,13 +20,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::callIfDefined;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-using forms::understands;
 
 namespace {
 
