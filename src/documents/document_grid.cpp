@@ -660,15 +660,8 @@ Value TDocGrid::End() {
 Value TDocGrid::otherMessage(Symbol* message, Args args) {
     Ref<Object> hold(this);
     const Text name = message->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        const Value v = args.count() ? args[0] : Value();
-        setMember(runtime().symbol(name.view().substr(1)), v);
-        return v;
-    }
-    if (ownSlot(message)) {
-        if (args.count() >= 1) setOwn(message, args[0]);
-        return *ownSlot(message);
-    }
+    if (auto v = assignment(message, args)) return *v;
+    if (auto v = ownMemberMessage(message, args)) return *v;
     Prepare();
     script::TScript* s = scriptOf(oScript());
     if (!s || text(memberOf(oScript(), "cProgram")).trimmed().upper() != scriptName()) {

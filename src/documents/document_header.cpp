@@ -372,15 +372,8 @@ Value TDocEnc::HandleEvent(Args) {
 Value TDocEnc::otherMessage(Symbol* message, Args args) {
     Ref<Object> hold(this);
     Text name = message->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        Value v = args.count() ? args[0] : Value();
-        setMember(runtime().symbol(name.view().substr(1)), v);
-        return v;
-    }
-    if (ownSlot(message)) {
-        if (args.count() >= 1) setOwn(message, args[0]);
-        return *ownSlot(message);
-    }
+    if (auto v = assignment(message, args)) return *v;
+    if (auto v = ownMemberMessage(message, args)) return *v;
     if (isTrue(lIsDef())) return Value();
     return runFunctionOf(name, args);
 }
