@@ -44,7 +44,9 @@ FUNCTION Chords(oFrame)
    oGrid := oFac:aGrids[1]
    oBrw := oGrid:oBrw
 
-   // Ctrl let go, then M within the second: the line opens, and its cells hold no "m".
+   // Ctrl let go, then M within the second: the line opens, and its cells hold no "m". (The item
+   // is editable here, so that a letter would open its cell.)
+   oGrid:aCols[1]:bWhen := ".T."
    oGrid:Goto(2)
    KEY(17)
    KEY(77)
@@ -60,6 +62,7 @@ FUNCTION Chords(oFrame)
            "Ctrl, then I, starts a line and types nothing into it")
    // Cancelar leaves it and the rows read stay those shown: E deletes the line it names.
    ClickButton(oGrid, "Esc")
+   oGrid:aCols[1]:bWhen := ".F."
    CHECKEQ({oGrid:RecCount(), Len(oGrid:aDataQuery)}, {3, 3}, "Cancelar leaves the new line and keeps every row read")
    oGrid:Goto(3)
    BOXANSWER(6)
