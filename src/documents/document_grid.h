@@ -173,6 +173,7 @@ public:
     xb::Field<xb::Value> bWhen;
     xb::Field<xb::Value> bValid;
     xb::Field<xb::Value> bChange;
+    xb::Field<xb::Value> bDataDel; // the text of the delete question, when a block
 
     // Switches.
     xb::Field<xb::Value> lView = xb::Value(true);

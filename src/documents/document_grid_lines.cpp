@@ -6,6 +6,7 @@
 // and keeps every row at the place of the line it belongs to, found by its key.
 #include "data/table.h"
 #include "documents/document_grid.h"
+#include "documents/document_grid_rows.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
 
@@ -140,7 +141,7 @@ Value TDocGrid::GetWhere(Value fields, Value item) {
             if (contains(taken, field)) continue;
             const Value loaded = fieldValue(*this, field + "_");
             if (loaded.isNil()) continue;
-            where += " AND "_t + comparisonOf(*this, field, loaded);
+            where += " AND "_t + valueComparison(*this, field, loaded);
         }
     if (!where.empty() && !text(cScope()).trimmed().empty()) where += " AND "_t + text(cScope());
     return Value(where);
@@ -338,6 +339,14 @@ Value TDocGrid::NewItem(Value isNew) {
     if (!aData().isArray()) aData = Value(Array{});
     if (isTrue(isNew) || rowCount(*this) == 0) {
         lEdit = Value(false);
+        // A new line starts empty in the fields no column shows, as in those it shows: only the
+        // link to the document is carried, never what the line loaded last held.
+        std::vector<Text> kept = splitNames(cLinkGrid());
+        for (long long n = 1; n <= columnCount(*this); ++n)
+            if (TDocGridCol* c = columnAt(*this, n)) kept.push_back(upperTrim(c->cField()));
+        for (const Value& name : arrayOf(aFieldGrid()))
+            if (!contains(kept, upperTrim(name)))
+                setField(*this, upperTrim(name), call("CTOEMPTY", {fieldValue(*this, upperTrim(name))}));
         Array rows = aData().array().shallowCopy();
         rows.append(Append());
         aData = Value(rows);

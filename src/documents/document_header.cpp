@@ -5,6 +5,7 @@
 #include "core/open_members.h"
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/document_grid.h"
 #include "documents/documents.h"
 #include "documents/settings.h"
 #include "forms/kept_block.h"
@@ -234,10 +235,20 @@ Value TDocEnc::SetValue(Value target, Value value) {
 
 // ---- publication and scripts ----
 
+// Publishes this document for the scripts that its buttons, hooks and keys run: oDoc and its
+// name, its help text, and every grid's oGrid and oHead with the header's link values, so that
+// with two documents open each one's scripts see its own.
 Value TDocEnc::Prepare() {
+    Ref<Object> hold(this);
     runtime().declarePublic(runtime().symbol("oDoc"));
     runtime().assign(runtime().symbol("oDoc"), Value(this));
     script::publishObject(textOf(cVarName()), this);
+    vx::cHelpRtf = cFileRtf();
+    for (const Value& grid : aGrids().isArray() ? aGrids().array().shallowCopy() : Array{})
+        if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
+            Ref<TDocGrid> held(g);
+            g->Prepare();
+        }
     return Value(this);
 }
 

@@ -7,7 +7,7 @@
 //
 // A key runs exactly what a click could: the first row that answers it, and only while that row
 // is shown and enabled now. A chord is a modifier (16 Shift, 17 Ctrl, 18 Alt) and a key pressed
-// within one elapsed second of it; a key that comes later only ends the chord.
+// within one elapsed second of it while the modifier is still held; any other key only ends it.
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "documents/document_grid.h"
@@ -17,11 +17,13 @@
 #include "forms/class_cases.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "platform/kit/message_loop.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace documents {
@@ -435,6 +437,10 @@ Value TDocEnc::RefreshBtn1(Value names) {
     return Value(true);
 }
 
+bool TDocEnc::runBarRow(std::size_t n) {
+    return runRow(*this, n);
+}
+
 Value TDocEnc::SetKey(Value key, Value action) {
     if (!aKeys().isArray()) aKeys = Value(Array{});
     aKeys().array().append(Value(Array{key, action}));
@@ -453,25 +459,42 @@ Value TDocEnc::RunKey(Value keyArg) {
             keyed = k;
             break;
         }
+    // A key of the key table runs its block with the document, after what the form does itself.
+    auto runKeyed = [&] {
+        if (!keyed.isArray()) return;
+        send(doc, "Prepare");
+        Value block = compiled(keyed.array().at1(2));
+        if (block.isBlock()) {
+            std::vector<Value> args{doc};
+            block.block()(Args(args));
+        }
+    };
 
     // F9 saves what is being included or modified, and nothing else.
     if (key == 120) {
         if (state == 1 || state == 3) send(doc, "Presave", {Value(true)});
+        runKeyed();
         return Value(true);
     }
 
     const bool modifier = key == 16 || key == 17 || key == 18;
     const Text pending = textOf(cKey()).trimmed();
     if (modifier) {
-        // A modifier starts the chord afresh, also over one that was pending.
+        // A modifier starts the chord afresh, also over one that was pending (a held key
+        // repeats).
         cKey = Value(Text(std::to_string(key)));
         nTime = Value(elapsedSeconds());
+        runKeyed();
         return Value(true);
     }
     if (!pending.empty()) {
         cKey = Value(Text());
         const double since = elapsedSeconds() - (nTime().isNumber() ? nTime().number() : 0.0);
         if (since < 0 || since >= 1.0) return Value(true);
+        // The modifier must still be held: an entry field that used up Ctrl+V leaves the chord
+        // pending, and the letter typed next is text, not a button.
+        const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
+        if (!kit::keyHeld(int(modifierKey))) return Value(true);
         const Text chord = pending + Text(std::to_string(key));
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -483,12 +506,7 @@ Value TDocEnc::RunKey(Value keyArg) {
     }
 
     if (keyed.isArray()) {
-        send(doc, "Prepare");
-        Value block = compiled(keyed.array().at1(2));
-        if (block.isBlock()) {
-            std::vector<Value> args{doc};
-            block.block()(Args(args));
-        }
+        runKeyed();
         return Value(true);
     }
     if (state == 0 && key > 0 && key < 256) {

@@ -3,8 +3,9 @@
 //
 // The header's own save runs without a transaction: its lines were each saved in theirs. A hook
 // that refuses (cPreSave, "PREDELETE", the cancel hook) refuses with anything but .T., NIL too.
-// A header that the first line has written already, or that another workstation wrote under the
-// same key, is adopted: the document goes on from the row that is there.
+// A new header finds its key taken only in two ways: the row is the one this document wrote with
+// a line whose save then failed (it goes on from it), or another workstation wrote that number
+// meanwhile (the document draws a new number, or without numbered columns is refused).
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
@@ -109,6 +110,9 @@ Value TDocEnc::Presave(Value saveArg) {
         focusLastField();
         return Value(false);
     }
+    // An auto-edit document writes its lines one by one: its save only closes the window, and
+    // there is nothing more to seal or audit.
+    if (state == 3 && isTrue(lAutoEdit())) return Value(true);
     if (!textOf(cPostSave()).trimmed().empty()) {
         send(doc, "Prepare");
         send(doc, "RunScript", {cPostSave(), Value(save)});
@@ -227,20 +231,41 @@ Value TDocEnc::Save() {
     };
     if (newRow) {
         if (isTrue(lLock())) LockTable();
-        Text where = keyEquals(primary, memberValues(*this, primary));
-        if (scope.upper().find(" JOIN ") != Text::npos)
-            where = scope + " AND " + where;
-        else if (!scope.empty() && where.find(scope.view()) == Text::npos)
-            where += " AND " + scope;
-        // A header that is there already (written by another road under this key) is adopted:
-        // the next save updates that row, not the document shown before.
-        if (!primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0) {
-            t->End(true);
-            oTable = Value();
-            lSaved = Value(true);
-            cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
-            release();
-            return Value(true);
+        auto scopedKey = [&] {
+            Text key = keyEquals(primary, memberValues(*this, primary));
+            if (scope.upper().find(" JOIN ") != Text::npos) return scope + " AND " + key;
+            if (!scope.empty() && key.find(scope.view()) == Text::npos) key += " AND " + scope;
+            return key;
+        };
+        Text where = scopedKey();
+        auto taken = [&] {
+            return !primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0;
+        };
+        if (taken()) {
+            if (sameValues(writtenKey, memberValues(*this, primary))) {
+                // The row this document wrote with a line whose save then failed: the document
+                // goes on from it, and the next save updates it.
+                t->End(true);
+                oTable = Value();
+                lSaved = Value(true);
+                cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+                release();
+                return Value(true);
+            }
+            // Another workstation wrote this number meanwhile: a numbered document draws again,
+            // any other is refused; its row is never taken for this one.
+            const bool numbered = aIncremental().isArray() && !aIncremental().array().empty();
+            for (int round = 0; numbered && round < 12 && taken(); ++round) {
+                send(doc, "BuildIncremental", {Value(false)});
+                where = scopedKey();
+            }
+            if (!numbered || taken()) {
+                t->End(true);
+                oTable = Value();
+                release();
+                Mensaje(Value(Text("Registro ya Existe")), Value());
+                return Value(false);
+            }
         }
         t->AppendBlank();
     }
@@ -285,6 +310,7 @@ Value TDocEnc::Save() {
         cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
         lSaved = Value(true);
         if (newRow) {
+            writtenKey = memberValues(*this, primary);
             nRecCount = Value(number(nRecCount()) + 1);
             nRecno = Value(number(nRecno()) + 1);
             if (alive(oSayRecord()))
@@ -348,16 +374,14 @@ Value TDocEnc::PreDelete() {
     cSqlDelete = Value();
     if (!exactlyTrue(send(doc, "RunScript", {Value(Text("PREDELETE"))}))) return Value(false);
     kit::showWaitCursor();
-    if (!exactlyTrue(Delete())) return Value(true);
+    if (!exactlyTrue(Delete())) return Value(false); // the delete failed: no success to claim
     audit({Value(Text("DELI")), Value(), cTable(), key, Value(), doc});
     if (hasFunction(*this, Value(Text("POSTDELETE")))) send(doc, "RunScript", {Value(Text("POSTDELETE"))});
     // Away from the document deleted: the one before it, else the last, else a new one.
     Skip(Value(-1));
     if (sameValues(memberValues(*this, primary), deleted)) Primero(Value(true), Value());
     if (sameValues(memberValues(*this, primary), deleted)) {
-        Value rows = aBtn();
-        if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
-            call("RUNBTN", {doc, rows.array()[0].array().at1(4)});
+        runBarRow(1); // a new document, when the include is allowed now
     }
     return Value(true);
 }

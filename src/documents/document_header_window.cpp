@@ -248,6 +248,8 @@ bool TDocEnc::windowInit(const Value& init) {
     sendIf(oWnd(), "Move", {nTop(), nLeft(), nWidth(), nHeight()});
     fitDialog();
     sendIf(oWnd(), "Show");
+    // A document opened to be entered starts in its first field, now that the field shows.
+    if (option() == 1 || option() == 3) FindGet(oDlg(), Value());
     return true;
 }
 
@@ -276,38 +278,59 @@ Value TDocEnc::GridEdit(Value table, Value linkHead, Value linkGrid, Value sql, 
     return grid;
 }
 
-// FindGet(oDialog, oGrid): the focus to the first enabled entry field of the dialog, else to the
-// first line grid; the control that took it.
-Value TDocEnc::FindGet(Value dialog, Value grid) {
-    if (!dialog.isObject()) dialog = oDlg();
+namespace {
+
+// The first entry field of a dialog, the pages of its folders included, that its when lets in.
+Value firstEntryField(const Value& dialog) {
     Value controls = memberOf(dialog, "aControls");
     for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
         Class* k = classOf(c);
         if (!k) continue;
-        const bool entry = k->isKindOf("TGET") || k->isKindOf("TMULTIGET") || k->isKindOf("TCOMBOBOX") ||
-                           k->isKindOf("TCHECKBOX");
-        const kit::Handle h = forms::handleOf(c);
-        if (entry && h && kit::isEnabled(h) && kit::isVisible(h)) {
-            send(c, "SetFocus");
-            return c;
+        if (k->isKindOf("TFOLDER")) {
+            Value pages = memberOf(c, "aDialogs");
+            for (const Value& page : pages.isArray() ? pages.array().shallowCopy() : Array{})
+                if (Value found = firstEntryField(page); found.isObject()) return found;
+            continue;
         }
+        if (!k->isKindOf("TGET") && !k->isKindOf("TCOMBOBOX")) continue;
+        const kit::Handle h = forms::handleOf(c);
+        if (h && kit::isEnabled(h) && isTrue(send(c, "lWhen"), true)) return c;
     }
-    if (!grid.isObject()) {
-        std::vector<Ref<TDocGrid>> grids = gridsOf(aGrids());
-        if (!grids.empty()) grid = grids[0]->oBrw();
-    } else if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
-        grid = g->oBrw();
-    }
-    if (forms::alive(grid)) sendIf(grid, "SetFocus");
-    return grid;
+    return Value();
 }
 
-// SetFocusBtn(cName): the focus to the bar button of that name.
+} // namespace
+
+// FindGet(oDialog, oGrid): the focus to the first entry field that its when lets in, else to the
+// first line grid; the control that took it is kept in oFocus. It asks the when, not whether the
+// field shows, so that it finds the field before the window is shown.
+Value TDocEnc::FindGet(Value dialog, Value grid) {
+    if (!dialog.isObject()) dialog = oDlg();
+    Value found = firstEntryField(dialog);
+    if (!found.isObject()) {
+        if (!grid.isObject()) {
+            std::vector<Ref<TDocGrid>> grids = gridsOf(aGrids());
+            if (!grids.empty()) found = grids[0]->oBrw();
+        } else if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
+            found = g->oBrw();
+        } else {
+            found = grid;
+        }
+    }
+    if (!forms::alive(found)) return Value();
+    oFocus = found;
+    sendIf(found, "SetFocus");
+    return found;
+}
+
+// SetFocusBtn(cName): the focus to the first bar button whose tooltip begins with the name, in
+// any letter case.
 Value TDocEnc::SetFocusBtn(Value name) {
     const Text wanted = textOf(name).trimmed().upper();
+    if (wanted.empty()) return Value();
     for (const Value& row : aBtn().isArray() ? aBtn().array() : Array{}) {
-        if (!row.isArray() || row.array().size() < 7) continue;
-        if (textOf(row.array().at1(7)).trimmed().upper() != wanted) continue;
+        if (!row.isArray() || row.array().size() < 3) continue;
+        if (!textOf(row.array().at1(3)).trimmed().upper().startsWith(wanted.view())) continue;
         Value button = row.array().at1(1);
         if (forms::alive(button)) sendIf(button, "SetFocus");
         return button;
