@@ -92,7 +92,9 @@ Value TDocGrid::KeyBoard(Value keyValue) {
         return Value(true);
     }
     const long long col = selectedColumn(*this);
-    if (onLogicalCell(*this) && !modifier) {
+    const bool chordPending = text(cKey()).size() == 2;
+    // A chord begun on a logical cell is the chord's (Cancelar, Salvar), not the cell's.
+    if (onLogicalCell(*this) && !modifier && !chordPending) {
         // The logical cell takes the key; its character opens no text editor on it.
         if (b) b->dropKeyChar();
         return logicalKey(*this, key);
@@ -113,7 +115,6 @@ Value TDocGrid::KeyBoard(Value keyValue) {
         }
         return Value(true);
     }
-    const bool chordPending = text(cKey()).size() == 2;
     if (modifier || (key >= 112 && key <= 123) || chordPending) {
         const Value answer = RunKey(Value(key));
         // A chord's second key, run or ended late, is that and not a letter as well.

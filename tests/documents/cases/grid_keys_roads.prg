@@ -112,6 +112,19 @@ FUNCTION Chords(oFrame)
    PUMP()
    CHECKEQ({oGrid:nOption, ServerRows("SELECT lin_urgent FROM facturas_lin WHERE lin_numero=10 AND lin_item=1")}, ;
            {0, {".T."}}, "Enter saves the flag shown")
+   // A chord on the flag is the chord's: Ctrl and C cancel the line, the flag back as it was read.
+   TYPE("m")
+   PUMP()
+   KEY(39)
+   KEY(39)
+   KEY(39)
+   KEY(78)
+   PUMP()
+   KEY(17)
+   KEY(67)
+   PUMP()
+   CHECKEQ({oGrid:nOption, oBrw:aArrayData[1][4], NoEditor(oBrw), ServerRows("SELECT lin_urgent FROM facturas_lin WHERE lin_numero=10 AND lin_item=1")}, ;
+           {0, .T., .T., {".T."}}, "Ctrl and C on the flag cancel the line, which keeps the flag read")
 
    // A typed x is a letter: it saves nothing. A real F9 on the grid saves the document.
    TYPE("x")
