@@ -41,11 +41,18 @@ using data::TTable;
 
 namespace {
 
+// The header's memo field, when it has a memo.
+Text headMemoField(TDocEnc& h) {
+    if (!h.aMemo().isArray() || h.aMemo().array().size() < 9) return Text();
+    return textOf(h.aMemo().array()[0]).trimmed().upper();
+}
+
 // What a failed line save takes back: the header as it stood before, and the numbers drawn.
 struct Before {
     bool headNew = false; // the header had no row when the save began
     Value lSaved, cWhere, nRecCount, nRecno;
     Value item, itemCell, memo, memoSlot;
+    Value headMemo, headMemoSlot; // the header's memo number, in its member and its memo slot
 };
 
 // The whole line road as it stood before a save, for a commit that fails after the line had gone
@@ -129,6 +136,10 @@ Before takeBefore(TDocGrid& g) {
         b.cWhere = h->cWhere();
         b.nRecCount = h->nRecCount();
         b.nRecno = h->nRecno();
+        if (const Text memo = headMemoField(*h); !memo.empty()) {
+            b.headMemo = h->member(symbolOf(memo));
+            b.headMemoSlot = h->aMemo().array().at1(7);
+        }
     }
     const Text item = textOf(g.cItem()).trimmed();
     if (!item.empty()) {
@@ -164,6 +175,11 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
     h->cWhere = b.cWhere;
     h->nRecCount = b.nRecCount;
     h->nRecno = b.nRecno;
+    // The memo row the header wrote went with it: its number is drawn again by the retry.
+    if (const Text memo = headMemoField(*h); !memo.empty()) {
+        h->setMember(symbolOf(memo), b.headMemo);
+        h->aMemo().array()[6] = b.headMemoSlot;
+    }
     h->RefreshBtn1(Value());
 }
 
@@ -207,6 +223,32 @@ Value TDocGrid::IsFinish(Value finishValue) {
     call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
                         Value(lockHead)});
     lLockHead = Value(true);
+
+    // That lock is the header table's named lock, held from the header's uniqueness check through
+    // the commit: a LOCK TABLES would end the transaction, and on the native road would keep the
+    // line's own writes out. Two workstations that drew the same number so take turns, and the
+    // second one sees the first one's row and draws again.
+    Ref<TTable> headLock;
+    if (lockHead && head) {
+        headLock = Ref<TTable>(
+            objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
+                                                Value(false), head->oDb()})));
+        if (!headLock || !headLock->lockName()) {
+            if (headLock) headLock->End(true);
+            call("VXSQLROLLBACK", {Value(), Value()});
+            Mensaje(Value("No es Posible Grabar el Documento"));
+            if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
+            return Value(false);
+        }
+    }
+    struct Release {
+        Ref<TTable>& table;
+        ~Release() {
+            if (!table) return;
+            table->unlockName();
+            table->End(true);
+        }
+    } release{headLock};
 
     const Before before = takeBefore(*this);
     const Road road = takeRoad(*this);

@@ -269,6 +269,7 @@ public:
     xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value table);
     xb::Value EditFile();
     xb::Value CTOMEMO(xb::Args args);
+    bool ownsControl(const xb::Value& control);
     xb::Value LockTable();
     xb::Value UnLockTable();
     xb::Value Printer(xb::Args args);

@@ -9,6 +9,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "documents/document_header.h"
@@ -289,6 +290,8 @@ Value TDocEnc::Save() {
     }
 
     bool ok = false;
+    data::cErrorSetting.setValue(Value(Text()));
+    data::cMsgOdbcSetting.setValue(Value(Text()));
     if (newRow) {
         if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
         ok = t->Commit(Value(), false, Value(), true, Value());
@@ -299,10 +302,20 @@ Value TDocEnc::Save() {
         const Text update = textOf(cScope_Update()).trimmed();
         if (!scope.empty() && !update.empty() && where.find(scope.view()) == Text::npos)
             where += " AND " + update;
+        // The table's buffers hold no value as loaded (value, name, type, length, empty value):
+        // the update sets every column from the members and the condition picks the row, so the
+        // members X_ have nowhere to go.
         t->lAppend = false;
         if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
         if (!where.empty()) where += " LIMIT 1";
         ok = !where.empty() && t->Commit(Value(where), false, Value(), true, Value());
+    }
+    // A row the server refused says why, unless the installation's script has told it already
+    // (a hook that refused has shown its own message, and the server said nothing).
+    if (!ok && !script::installationScriptFound("SQLMSGERR")) {
+        const Text why =
+            textOf((t->native() ? data::cErrorSetting : data::cMsgOdbcSetting).value()).trimmed();
+        if (!why.empty()) Mensaje(Value("Registro no Grabado\r\n" + why), Value());
     }
     t->End(true);
     oTable = Value();
@@ -323,8 +336,12 @@ Value TDocEnc::Save() {
     return Value(ok);
 }
 
+// The source tables of the links whose one field is empty in the document.
 Value TDocEnc::ChkIntRef() {
-    return Value(forms::missingLinks(*this, tableName(*this)));
+    Array tables;
+    for (const Value& link : forms::missingLinks(*this, tableName(*this)))
+        tables.append(link.isArray() ? link.array().at1(1) : link);
+    return Value(tables);
 }
 
 // ---- cancel ----
@@ -397,8 +414,9 @@ Value TDocEnc::Delete() {
         Value db = call("GETODBC", {Value(table)});
         ok = db.isObject() && isTrue(send(db, "Execute", {Value(statement)}));
     } else {
-        ok = isTrue(call("SQLDELETE", {Value(table), Value(keyEquals(primary, memberValues(*this, primary))),
-                                       Value(false), oDb()}));
+        // The key as GetWhere gives it, with the fixed scope: a key shared by two scopes deletes
+        // the document of this one only.
+        ok = isTrue(call("SQLDELETE", {Value(table), GetWhere(Value()), Value(false), oDb()}));
     }
     if (!ok)
         showError("No es posible Borrar el Registro" +

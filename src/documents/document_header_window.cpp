@@ -338,19 +338,39 @@ Value TDocEnc::SetFocusBtn(Value name) {
     return Value();
 }
 
+// Whether a control stands on the document's dialog (or on a page or panel inside it).
+bool TDocEnc::ownsControl(const Value& control) {
+    Value parent = control;
+    for (int depth = 0; depth < 16 && parent.isObject(); ++depth) {
+        if (parent.object() == oDlg().object()) return depth > 0;
+        parent = memberOf(parent, "oWnd");
+    }
+    return false;
+}
+
+// The document in front again: its help, and the focus back on the control that had it when the
+// document was left; once active, the grids and the hook are told.
 Value TDocEnc::GotFocus(Value noWindow) {
     Ref<Object> hold(this);
     Prepare();
-    vx::cHelpRtf = cFileRtf();
     if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
+    vx::cHelpRtf = cFileRtf();
+    if (forms::alive(oControl()) && ownsControl(oControl())) sendIf(oControl(), "SetFocus");
+    if (!isTrue(lActivated())) return Value(true);
     for (Ref<TDocGrid>& g : gridsOf(aGrids()))
         g->DocGotFocus();
     evaluate(bGotFocus(), {Value(this)});
     return Value(true);
 }
 
+// The document left: the control that has the focus is kept for GotFocus; once active and not
+// in design mode, the grids and the hook are told.
 Value TDocEnc::LostFocus() {
     Ref<Object> hold(this);
+    Value focused = data::call("VP", {Value(Text("oControl"))});
+    if (!focused.isObject()) focused = vx::oControl.value();
+    if (focused.isObject() && ownsControl(focused)) oControl = focused;
+    if (!isTrue(lActivated()) || isTrue(lDesign())) return Value(true);
     for (Ref<TDocGrid>& g : gridsOf(aGrids()))
         g->DocLostFocus();
     evaluate(bLostFocus(), {Value(this)});

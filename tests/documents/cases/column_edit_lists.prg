@@ -1,7 +1,8 @@
 // A real invoice line's product chosen from a list with F6, as a user does: from a list browser
 // (a ".LBX" definition, whose choice comes back through the column's VarPut) and from the paged
 // lookup of a table; the value reaches the cell and the member and the edit moves on. A product
-// left empty opens the lookup by itself.
+// left empty opens the lookup by itself; a product chosen in the line's last editable cell ends
+// the line.
 FUNCTION Main()
    LOCAL oFrame
    OpenInvoices()
@@ -84,6 +85,32 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ({oBrw:aArrayData[5][2], oGrid:LIN_CODPRO, oBrw:nColSel}, {"P01   ", "P01   ", 3}, ;
            "an empty product opens the lookup and takes its choice")
+   CloseInvoiceWindow(oFac)
+
+   // The product last on the line: a row chosen from its list finishes the line, as typing it does.
+   oFac := OpenInvoiceWindow(oFrame, {|o| o:aCols[1]:bWhen := ".F.", o:aCols[3]:bWhen := ".F.", ;
+                                          o:aCols[4]:bWhen := ".F.", o:aCols[5]:cListBox := "PRODPICK.LBX"}, ;
+                             {"LIN_ITEM", "LIN_CANTID", "LIN_PRECIO", "LIN_MONTO", "LIN_CODPRO"})
+   oGrid := oFac:aGrids[1]
+   oBrw := oGrid:oBrw
+   TYPE("i")
+   PUMP()
+   KEY(39)
+   PUMP()
+   TypeCell("3")
+   CHECKEQ({oGrid:nOption, oBrw:nColSel}, {1, 5}, "the quantity typed, the edit moves to the product, last on the line")
+   KEY(117)
+   PUMP()
+   oList := oGrid:aCols[5]:oVxLbx
+   IF CHECK(ValType(oList) == "O" .AND. ISWINDOW(oList:oWnd:hWnd), "F6 opens the product's list")
+      KEY(40)
+      KEY(40)
+      PUMP()
+      KEY(13)
+      PUMP()
+   ENDIF
+   CHECKEQ(ATail(ServerLines(10)), "5|P03|3.00|0.00|0.00", "the chosen product ends the line: it is saved")
+   CHECKEQ({oGrid:nOption, oGrid:RecCount(), oBrw:nArrayAt}, {1, 6, 6}, "... and the next line starts")
    CloseInvoiceWindow(oFac)
 RETURN NIL
 

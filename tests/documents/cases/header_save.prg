@@ -5,7 +5,7 @@
 // Cancel returns to the document shown before, or closes when there is none; PreDelete removes
 // the header (its lines stay for the scripts), or runs the update that cSqlDelete gives.
 FUNCTION Main()
-   LOCAL oFac, aAudit, nTaken
+   LOCAL oFac, aAudit, nTaken, nShown
    OpenInvoices()
    OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (12, '2026-12-04', 'C002', 0)")
    WriteScript("DOCSAVE", {"FUNCTION Main(cWhere)", ;
@@ -63,6 +63,23 @@ FUNCTION Main()
    CHECKEQ({oFac:nOption, oFac:FAC_NUMERO}, {0, 12}, "... and shows it in browse")
    CHECKEQ(oFac:Presave(.T.), .F., "Presave(.T.) in browse writes nothing")
 
+   // A row the server refuses says why, on an update and on an insert.
+   OPENODBC("EMPDB"):Execute("ALTER TABLE facturas ADD CONSTRAINT cliente_valido CHECK (fac_codcli <> 'MALO')")
+   oFac:LoadData(3)
+   oFac:FAC_CODCLI := "MALO  "
+   BOXANSWER(1)
+   CHECKEQ(oFac:Presave(.T.), .F., "a modification the server refuses is not saved")
+   CHECK("Registro no Grabado" $ LASTBOX()[1] .AND. "cliente_valido" $ LASTBOX()[1], "... and the server's reason is shown: " + LASTBOX()[1])
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=12"), {"C009"}, "... the row as it was")
+   oFac:Cancel()
+   oFac:LoadData(1)
+   oFac:FAC_CODCLI := "MALO  "
+   BOXANSWER(1)
+   CHECKEQ({oFac:Presave(.T.), oFac:lSaved}, {.F., .F.}, "an insert the server refuses")
+   CHECK("Registro no Grabado" $ LASTBOX()[1] .AND. "cliente_valido" $ LASTBOX()[1], "... shows the server's reason too")
+   oFac:Cancel()
+   OPENODBC("EMPDB"):Execute("ALTER TABLE facturas DROP CONSTRAINT cliente_valido")
+
    // A new document whose number another workstation wrote meanwhile is never that row: it
    // draws a new number and is written; without numbered columns it is refused.
    oFac:LoadData(1)
@@ -107,6 +124,14 @@ FUNCTION Main()
    oVx:lVoid := .T.
    CHECKEQ(oFac:PreDelete(), .T., "a PREDELETE that sets cSqlDelete")
    CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=9"), {"NULO"}, "... voids by its statement instead of deleting")
+   // The fixed scope is part of the deleted key, as of every key: a document outside it stays.
+   oVx:lVoid := .F.
+   nShown := oFac:FAC_NUMERO
+   oFac:cScopeF := "fac_total>1000"
+   BOXANSWER(1)
+   oFac:PreDelete()
+   CHECKEQ(COUNT("facturas", "fac_numero=" + LTrim(Str(nShown))), 1, "a delete outside the fixed scope deletes nothing")
+   oFac:cScopeF := ""
 RETURN NIL
 
 #include "invoices.ch"
