@@ -314,10 +314,10 @@ public:
     xb::Value GridColorText();
     // The chord's clock: seconds of a monotonic clock.
     static double chordClock();
-    // A key-down that a pending chord took (run or ended late) is followed by its character, which
-    // is that key too and not a key of its own.
-    bool inKeyDown_ = false;
-    bool chordKeyTaken_ = false;
+    // The grid control's character handler: RunKey for a character, which is a letter or sign
+    // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
+    xb::Value KeyCharacter(xb::Value key);
+    bool characterRoad_ = false;
 
     // ---- Saving a line (document_grid_save.cpp) ----
     xb::Value IsFinish(xb::Value finish);

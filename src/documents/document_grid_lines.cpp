@@ -356,6 +356,7 @@ Value TDocGrid::NewItem(Value isNew) {
     setCurrentRow(*this, rowCount(*this));
     if (ui::TXBrowse* b = control(*this)) b->SelectCol(1);
     redraw(*this);
+    ShowTotal(); // the footers count the new row too
     aLineBack = Value(Array{});
     nLineGet = Value(rowCount(*this));
     focusControl(*this);
@@ -394,6 +395,7 @@ Value TDocGrid::Open() {
         const Value again = call("ASQL", {Value(query)});
         if (!again.isArray() || again.array().empty()) {
             nOption = Value(0);
+            AdjustBtn(Value(true)); // the buttons of browsing again
             return Value(false);
         }
         aDataQuery = Value(alignedRows(*this, arrayOf(aDataQuery()), again.array()));
@@ -406,6 +408,7 @@ Value TDocGrid::Open() {
         callIf("CLPCOPY", {Value(query)});
         showError("Error en lectura de Query "_t + query);
         nOption = Value(0);
+        AdjustBtn(Value(true));
         return Value(false);
     }
     loadQueryRow(*this, at, true);

@@ -102,7 +102,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oGrid:nOption, oGrid:RecCount()}, {1, 5}, "the next line starts")
    aRow := oBrw:aArrayData[5]
    CHECKEQ({aRow[3], aRow[4], aRow[5]}, {1, 2, Space(5)}, "a repeating price carries the line before's; the quantity its default")
-   CHECKEQ(oBrw:aCols[1]:cFooter, "Items:4/20", "the footer counts the saved lines")
+   CHECKEQ(oBrw:aCols[1]:cFooter, "Items:5/20", "the footer counts the lines, the one that started by itself too")
    ClickButton(oGrid, "Esc")
    CHECKEQ({oGrid:nOption, oGrid:RecCount()}, {0, 4}, "Cancelar leaves the new line")
 
