@@ -113,6 +113,12 @@ public:
     // under LOCK TABLES the server refuses every table but the locked ones.
     bool suspendServerLocks();
     bool resumeServerLocks();
+    // The table's named lock alone, as LockTable takes it under a transaction: it holds off
+    // every workstation that asks for the table's lock and leaves the transaction, and writes
+    // to other tables, alone. True when held (at once on an engine without named locks); it
+    // waits as long as the server waits for a table lock.
+    bool lockName();
+    void unlockName();
 
     // The statement a commit sends for the pending buffers (insert or update), and the literal
     // of one buffer; both for the table's engine (cType).

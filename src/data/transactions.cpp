@@ -287,6 +287,19 @@ bool TTable::resumeServerLocks() {
     return held.empty() || lockAll(*this, held);
 }
 
+bool TTable::lockName() {
+    if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    if (!oOdbc().isObject()) return false;
+    if (!isMySqlEngine(*this)) return true;
+    Value got = queryValue(*this, "SELECT GET_LOCK(" + namedLock(*this) + ", @@lock_wait_timeout)");
+    return got.isNumber() && got.integer() == 1;
+}
+
+void TTable::unlockName() {
+    if (oOdbc().isObject() && isMySqlEngine(*this))
+        queryValue(*this, "SELECT RELEASE_LOCK(" + namedLock(*this) + ")");
+}
+
 bool TTable::UnLockTable() {
     if (!lLock()) return false;
     unlockTableOnly();

@@ -68,16 +68,19 @@ Value TDocGridCol::When() {
         b->CancelEdit();
         if (!isTrue(evalValue(bWhenGetCol(), {Value(this)}))) return Value(false);
     }
-    if (g && !g->bWhen().isNil() && !isTrue(evalValue(g->bWhen(), {Value(g)}), true)) return Value(false);
+    // A when that yields anything but true (NIL too) keeps the cell from editing.
+    if (g && !g->bWhen().isNil() && !isTrue(evalValue(g->bWhen(), {Value(g)}), false)) return Value(false);
     if (g && !isTrue(call("ACCESSFIELD", {g->cTable(), cField(), g->nOption()}), true)) return Value(false);
     if (!aItems().isNil()) {
-        std::vector<Value> slots(2);
+        // BuildItems answers through references, as a script's call would pass them.
+        Ref<Cell> texts(new Cell(Value())), values(new Cell(Value()));
+        std::vector<Value> slots{Value::reference(texts.get()), Value::reference(values.get())};
         Args refArgs(slots);
-        if (isTrue(BuildItems(ByRef(refArgs, 0), ByRef(refArgs, 1), Value())) && slots[0].isArray() &&
-            slots[0].array().size() == 1)
+        if (isTrue(BuildItems(ByRef(refArgs, 0), ByRef(refArgs, 1), Value())) && texts->value.isArray() &&
+            texts->value.array().size() == 1)
             return Value(false); // the one item is the cell's value: nothing to choose
     }
-    return Value(isTrue(evalValue(bWhen(), {Value(this)}), true));
+    return Value(bWhen().isNil() || isTrue(evalValue(bWhen(), {Value(this)}), false));
 }
 
 Value TDocGridCol::Edit(Value editValue) {
@@ -146,6 +149,9 @@ Value TDocGridCol::Edit(Value editValue) {
                 return Value(true);
             },
             "{|| oCol:KillGet(), PostMessage(oBrw:hWnd, WM_KEYDOWN, VK_F6) }", {me});
+    // A logical cell is a check mark: the grid's keys (S, N) and a double click toggle it, and no
+    // entry field opens over it.
+    if (isColumnType('L') || cell().isLogical()) type = 0;
     if (c) {
         Value t[] = {Value(type)};
         c->nEditType(Args(t, 1));
@@ -217,7 +223,20 @@ Value TDocGridCol::PostEdit(Value controlColumn, Value value) {
     Ref<Object> hold(this);
     auto* c = objectAs<ui::TXBrwColumn>(controlColumn);
     Ref<Object> holdControl(c);
-    if (c) c->bOnPostEdit = Value(Block::native([](Args) { return Value(); }, "{|| NIL }"));
+    // While the value is posted the control column posts nothing more (a list or a message that
+    // takes the focus would post it again). The cell's own block comes back afterwards, refused
+    // or accepted, so that the value can be typed again and the cell edited once more.
+    struct Restore {
+        ui::TXBrwColumn* column;
+        Value kept, quiet;
+        ~Restore() {
+            if (column && column->bOnPostEdit().isSame(quiet)) column->bOnPostEdit = kept;
+        }
+    } restore{c, c ? c->bOnPostEdit() : Value(), Value()};
+    if (c) {
+        restore.quiet = Value(Block::native([](Args) { return Value(); }, "{|| NIL }"));
+        c->bOnPostEdit = restore.quiet;
+    }
     uValue = value;
     if (value.isText() && isColumnType('N')) {
         value = call("VAL", {value});
@@ -266,7 +285,10 @@ Value TDocGridCol::GoNextCol(Value colValue) {
     TDocGridCol* target = columnAt(n);
     if (!target) return Value(false);
     Ref<Object> holdTarget(target);
-    if (ui::TXBrowse* b = browse()) b->SelectCol(n);
+    // The grid control and the grid both stand on the column.
+    TDocGrid* g = grid();
+    const bool placed = g && numberOf(g->SetColPos(target->cField())) == n;
+    if (ui::TXBrowse* b = browse(); b && !placed) b->SelectCol(n);
     target->Edit(Value(true));
     return Value(true);
 }
@@ -289,10 +311,12 @@ bool TDocGridCol::validate(Value& value, const Value&) {
         return false;
     }
     if (!isTrue(lEmpty(), true) && core::isEmpty(value)) return false;
-    if (isColumnType('D') && value.isText() && !value.text().trimmed().empty() &&
-        textOf(value).view().find_first_of("0123456789") != std::string_view::npos) {
+    // A date column takes a text as a date: one of blanks and separators alone is the empty
+    // date, any other that does not read as a date (letters too) is refused.
+    if (isColumnType('D') && value.isText()) {
         const Value date = call("CTOD", {value});
-        if (!date.isDate() || date.date().empty()) {
+        const bool blank = textOf(value).view().find_first_not_of(" /-.") == std::string_view::npos;
+        if (!blank && (!date.isDate() || date.date().empty())) {
             if (g) g->MensajeErr(Value(Text::fromUtf8("Fecha Inválida")), Value());
             return false;
         }
@@ -427,9 +451,14 @@ Value TDocGridCol::VarPut(Value value) {
     g->Set(cField(), value, Value());
     setCell(value);
     redrawLine();
-    PostEdit(Value(control()), value);
-    forms::sendIf(Value(b), "SetFocus");
-    kit::postMessage(forms::handleOf(Value(b)), 2048);
+    // An accepted value finishes the line as a typed one does, when its column was the last
+    // editable one.
+    const bool posted = isTrue(PostEdit(Value(control()), value));
+    if (posted && forms::alive(Value(b))) g->IsFinish(Value());
+    if (forms::alive(Value(b))) {
+        forms::sendIf(Value(b), "SetFocus");
+        kit::postMessage(forms::handleOf(Value(b)), 2048);
+    }
     return Value(true);
 }
 

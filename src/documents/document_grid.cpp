@@ -85,10 +85,18 @@ long long currentRow(const TDocGrid& g) {
     return std::max(1LL, g.rowAt_);
 }
 
+// The control keeps the rows it shows where they are when the row is among them; a row out of
+// view is drawn with as many rows above it as fit, never alone at the top of an empty grid.
 void setCurrentRow(TDocGrid& g, long long row) {
     row = std::max(1LL, row);
     g.rowAt_ = row;
-    if (ui::TXBrowse* b = control(g)) b->nArrayAt = Value(row);
+    ui::TXBrowse* b = control(g);
+    if (!b) return;
+    const long long lines = b->RowCount();
+    const long long before = std::max(1LL, number(b->nArrayAt(), 1));
+    const long long top = std::max(1LL, before - std::clamp(number(b->nRowSel(), 1), 1LL, lines) + 1);
+    b->nArrayAt = Value(row);
+    b->nRowSel = Value(row >= top && row < top + lines ? row - top + 1 : std::min(row, lines));
 }
 
 void showRows(TDocGrid& g) {
@@ -652,15 +660,8 @@ Value TDocGrid::End() {
 Value TDocGrid::otherMessage(Symbol* message, Args args) {
     Ref<Object> hold(this);
     const Text name = message->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        const Value v = args.count() ? args[0] : Value();
-        setMember(runtime().symbol(name.view().substr(1)), v);
-        return v;
-    }
-    if (ownSlot(message)) {
-        if (args.count() >= 1) setOwn(message, args[0]);
-        return *ownSlot(message);
-    }
+    if (auto v = assignment(message, args)) return *v;
+    if (auto v = ownMemberMessage(message, args)) return *v;
     Prepare();
     script::TScript* s = scriptOf(oScript());
     if (!s || text(memberOf(oScript(), "cProgram")).trimmed().upper() != scriptName()) {

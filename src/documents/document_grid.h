@@ -173,6 +173,7 @@ public:
     xb::Field<xb::Value> bWhen;
     xb::Field<xb::Value> bValid;
     xb::Field<xb::Value> bChange;
+    xb::Field<xb::Value> bDataDel; // the text of the delete question, when a block
 
     // Switches.
     xb::Field<xb::Value> lView = xb::Value(true);
@@ -313,6 +314,10 @@ public:
     xb::Value GridColorText();
     // The chord's clock: seconds of a monotonic clock.
     static double chordClock();
+    // The grid control's character handler: RunKey for a character, which is a letter or sign
+    // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
+    xb::Value KeyCharacter(xb::Value key);
+    bool characterRoad_ = false;
 
     // ---- Saving a line (document_grid_save.cpp) ----
     xb::Value IsFinish(xb::Value finish);

@@ -140,6 +140,7 @@ void bindDocumentGrid(Runtime& rt) {
         .member("bWhen", &TDocGrid::bWhen)
         .member("bValid", &TDocGrid::bValid)
         .member("bChange", &TDocGrid::bChange)
+        .member("bDataDel", &TDocGrid::bDataDel)
         .member("lView", &TDocGrid::lView)
         .member("lFind", &TDocGrid::lFind)
         .member("lPrint", &TDocGrid::lPrint)

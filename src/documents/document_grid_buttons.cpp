@@ -56,15 +56,16 @@ Value genBlock(TDocGrid& g, const Value& text) {
 void TDocGrid::defaultButtons() {
     Array rows;
     rows.append(row(1, "xNew2.bmp ", "Incluir        ",
-                    "oHead:nOption<>0 .AND. oGrid:nOption=0 .AND. oGrid:lInc", "oGrid:RunKey(73)", "Inc",
-                    1773));
+                    "oHead:nOption<>0 .AND. oHead:nOption<>5 .AND. oGrid:nOption=0 .AND. oGrid:lInc",
+                    "oGrid:RunKey(73)", "Inc", 1773));
     rows.append(row(2, "xView2.bmp", "Consultar      ",
                     "oHead:nOption<>0 .AND. oGrid:nOption=0 .AND. oGrid:lCon", "oGrid:View()", "Con", 1786));
     rows.append(row(3, "xEdit2.bmp", "Modificar      ",
-                    "oHead:nOption<>0 .AND. oGrid:nOption=0 .AND. oGrid:lMod", "oGrid:Open()", "Mod", 1777));
+                    "oHead:nOption<>0 .AND. oHead:nOption<>5 .AND. oGrid:nOption=0 .AND. oGrid:lMod",
+                    "oGrid:Open()", "Mod", 1777));
     rows.append(row(4, "xdelete2.bmp", "Eliminar       ",
-                    "oHead:nOption<>0 .AND. oGrid:nOption=0 .AND. oGrid:lEli", "oGrid:RunKey(69)", "Eli",
-                    1788));
+                    "oHead:nOption<>0 .AND. oHead:nOption<>5 .AND. oGrid:nOption=0 .AND. oGrid:lEli",
+                    "oGrid:RunKey(69)", "Eli", 1788));
     rows.append(row(5, "xFind2.bmp", "Buscar         ", "oGrid:nOption=0", "oGrid:SetFind(.T.)", "Bus"));
     rows.append(
         row(9, "xPrint.bmp", "Imprimir       ", "oGrid:nOption=0.AND.oGrid:lPrint", "oGrid:Print()", ">> "));
@@ -154,9 +155,14 @@ Value TDocGrid::CreateBtn(Value parent) {
         const Value when = genBlock(*this, one.at1(slotWhen));
         Value button;
         if (onBar && style == 1) {
+            // Without its picture a bar button shows the first word of its tooltip, as the
+            // header's bar buttons do.
+            const Text tipText = text(tip).trimmed();
+            const std::size_t space = tipText.find(' ');
+            const Text caption = space == Text::npos ? tipText : tipText.substr(0, space);
             button = send(call("TBTNBMP"), "NewBar",
-                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()), Value(), tip, parent,
-                           action, when});
+                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()), Value(caption), tip,
+                           parent, action, when});
         } else if (style == 1) {
             button = send(call("TXBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height),
@@ -335,12 +341,16 @@ Value TDocGrid::Cancel(Value button) {
     if (at != line && option != 1) {
         if (option == 3) restoreLine();
         CancelEdit(Value());
+        // The members follow the row moved to, not the line left.
+        Change(Value(true));
+        loadQueryRow(*this, currentRow(*this), true);
         return Value(true);
     }
     if (option == 1) {
+        // The rows read stop before the new line, which goes: it is counted out once, here.
+        keepQueryAligned(*this);
         Array all = arrayOf(aData());
         if (!all.empty()) all.items().pop_back();
-        keepQueryAligned(*this);
         setCurrentRow(*this, std::max(1LL, rowCount(*this)));
         if (at != line && at < rowCount(*this)) setCurrentRow(*this, at);
         showRows(*this);

@@ -96,8 +96,8 @@ Value TDocGrid::PreDelete(Value noAskValue) {
         }
         OpcSay();
         nOption = Value(0);
-        // bDataDel is a script's own member: the question's text when it is a block.
-        if (const Value dataDel = member(symbolOf("bDataDel")); dataDel.isBlock())
+        // bDataDel, when a block, gives the question's text.
+        if (const Value dataDel = bDataDel(); dataDel.isBlock())
             text = core::asText(dataDel.block()(Value(this)));
         const Value yes = core::upcall::messageBox("MSGNOYES", textOf(cRegistro()) + ": " + text, "Eliminar");
         if (!isTrue(yes)) {
@@ -119,7 +119,19 @@ Value TDocGrid::PreDelete(Value noAskValue) {
         nOption = Value(0);
         return Value(false);
     }
-    if (!isTrue(Delete(Value(statement)))) return Value(false);
+    // The statement removes the line it names, and only it: a line gone meanwhile, or a
+    // condition that names several different lines, is not deleted, and stays in the grid.
+    if (const int named = linesNamed(*this, condition); named != 1) {
+        nOption = Value(0);
+        core::upcall::showError(condition, named == 0 ? "Registro no Existe en Tabla " + table
+                                                      : "Registro no es Único en Tabla " + table);
+        forms::sendIf(oBrw(), "SetFocus");
+        return Value(false);
+    }
+    if (!isTrue(Delete(Value(statement)))) {
+        nOption = Value(0); // a refusing cDelete hook leaves the grid browsing, not stuck deleting
+        return Value(false);
+    }
     return Value(isTrue(PostDelete(Value(noAsk), Value(key))));
 }
 

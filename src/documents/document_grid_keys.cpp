@@ -1,14 +1,15 @@
 // The keys of TDOCGRID, its logical cells, finding and row colours.
 //
 // Keys arrive twice from the grid control: as key-down codes (KeyBoard) and as characters
-// (RunKey). Letters are taken from the characters only; the key-down road passes on the
-// modifiers, function keys and the second key of a chord, so that no key acts twice.
+// (KeyCharacter, then RunKey). Letters are taken from the characters only; the key-down road
+// passes on the modifiers, function keys and the second key of a chord, and drops the character
+// of a key it took, so that no key acts twice.
 #include "documents/document_grid.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
-#include "platform/kit/message_loop.h"
 
 #include <chrono>
+#include <utility>
 
 namespace documents {
 
@@ -17,7 +18,8 @@ using namespace grid;
 
 namespace {
 
-constexpr long long keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117, keyF9 = 120;
+constexpr long long keyTab = 9, keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117,
+                    keyF9 = 120;
 
 long long selectedColumn(TDocGrid& g) {
     ui::TXBrowse* b = control(g);
@@ -53,6 +55,21 @@ Value runRow(TDocGrid& g, const Array& row) {
     return result;
 }
 
+bool onLogicalCell(TDocGrid& g) {
+    return lineInEdit(g) && currentCell(g, selectedColumn(g)).isLogical();
+}
+
+// A key on a logical cell in edit: S and N toggle it; any other validates it and, valid, finishes
+// the line (a cell whose validation fails keeps the line open).
+Value logicalKey(TDocGrid& g, long long key) {
+    if (key == 'S' || key == 'N') return g.ItemSelect();
+    const long long col = selectedColumn(g);
+    TDocGridCol* c = columnAt(g, col);
+    if (c && isTrue(c->Valid(currentCell(g, col), Value(keyEnter), Value(controlColumn(g, col)))))
+        g.IsFinish(Value(true));
+    return Value(true);
+}
+
 } // namespace
 
 double TDocGrid::chordClock() {
@@ -63,50 +80,70 @@ double TDocGrid::chordClock() {
 Value TDocGrid::KeyBoard(Value keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
+    ui::TXBrowse* b = control(*this);
+    Ref<Object> holdControl(b);
+    const bool modifier = key == keyShift || key == keyCtrl || key == keyAlt;
+    // Browsing, the rows are not edited: the key's character may be a command, never a cell's text.
+    if (b && number(nOption()) == 0) b->keepKeyCharFromCells();
     if (number(memberOf(oHead(), "nOption")) == 0) {
         CancelEdit(Value(true));
         Value handler = memberOf(memberOf(oHead(), "oDlg"), "bKeyDown");
         if (handler.isBlock()) handler.block()(Value(key), Value(0));
-        // The header has had the key: its character is not typed into the line that its Incluir
-        // or Modificar may have opened.
-        kit::dropKeyChar();
         return Value(true);
     }
     const long long col = selectedColumn(*this);
-    if (lineInEdit(*this) && currentCell(*this, col).isLogical() && key != keyShift && key != keyCtrl &&
-        key != keyAlt) {
-        if (key == 'S' || key == 'N') return ItemSelect();
-        TDocGridCol* c = columnAt(*this, col);
-        // A cell whose validation fails keeps the line open.
-        if (c && isTrue(c->Valid(currentCell(*this, col), Value(keyEnter), Value(controlColumn(*this, col)))))
-            IsFinish(Value(true));
-        return Value(true);
+    const bool chordPending = text(cKey()).size() == 2;
+    // A chord begun on a logical cell is the chord's (Cancelar, Salvar), not the cell's.
+    if (onLogicalCell(*this) && !modifier && !chordPending) {
+        // The logical cell takes the key; its character opens no text editor on it.
+        if (b) b->dropKeyChar();
+        return logicalKey(*this, key);
     }
-    if (key == keyEnter && number(nOption()) == 0 && !memberOf(oHead(), "oExport").isNil())
+    if (key == keyEnter && number(nOption()) == 0 && !memberOf(oHead(), "oExport").isNil()) {
+        if (b) b->dropKeyChar();
         return RunDblClick();
+    }
     if (key == keyF6) {
+        // The list of a cell in edit: the value chosen is posted as if typed, and the line goes on.
         TDocGridCol* c = columnAt(*this, col);
-        if (c && !c->cListBox().isNil()) {
+        if (c && lineInEdit(*this) && !c->cListBox().isNil()) {
+            Ref<Object> holdColumn(c);
             Value chosen = c->ListBox(Value(), Value(), Value());
-            if (!chosen.isNil() && !(chosen.isText() && chosen.text().trimmed().empty())) {
-                c->PostEdit(Value(controlColumn(*this, col)), chosen);
-                c->GoNextCol(Value());
-            }
+            if (!chosen.isNil() && !(chosen.isText() && chosen.text().trimmed().empty()) &&
+                isTrue(c->PostEdit(Value(controlColumn(*this, col)), chosen)))
+                IsFinish(Value());
         }
         return Value(true);
     }
-    const bool chordPending = text(cKey()).size() == 2;
-    if (key == keyCtrl || key == keyAlt || key == keyShift || (key >= 112 && key <= 123) || chordPending)
-        return RunKey(Value(key));
+    if (modifier || (key >= 112 && key <= 123) || chordPending) {
+        const Value answer = RunKey(Value(key));
+        // A chord's second key, run or ended late, is that and not a letter as well.
+        if (chordPending && !modifier && b) b->dropKeyChar();
+        return answer;
+    }
     return Value();
+}
+
+Value TDocGrid::KeyCharacter(Value keyValue) {
+    Ref<Object> hold(this);
+    const bool was = std::exchange(characterRoad_, true);
+    const Value answer = RunKey(keyValue);
+    characterRoad_ = was;
+    return answer;
 }
 
 Value TDocGrid::RunKey(Value keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
+    const bool character = std::exchange(characterRoad_, false);
+    // Tab moves the focus before the key-down road sees it; its character still comes here.
+    if (character && key == keyTab && onLogicalCell(*this)) return logicalKey(*this, key);
     const long long headOption = number(memberOf(oHead(), "nOption"));
     if (headOption == 0 && number(nOption()) == 0) return Value();
-    if (key == keyCtrl || key == keyAlt) {
+    // The modifiers and function keys come by the key-down road; as characters these codes are
+    // control characters and letters ("x" is 120).
+    const bool keyCode = !character;
+    if (keyCode && (key == keyCtrl || key == keyAlt)) {
         cKey = Value(Text(std::to_string(key)));
         nTime = Value(chordClock());
         return Value(true);
@@ -127,23 +164,26 @@ Value TDocGrid::RunKey(Value keyValue) {
         return Value(true);
     }
     cKey = Value(Text());
-    if (key == keyF9 && (headOption == 1 || headOption == 3)) sendIf(oHead(), "Presave", {Value(true)});
+    if (keyCode && key == keyF9 && (headOption == 1 || headOption == 3))
+        sendIf(oHead(), "Presave", {Value(true)});
+    // Lines change only while the document is included or modified (not while it is found).
+    const bool linesChange = headOption != 0 && headOption != 5;
     if (number(nOption()) == 0) {
         switch (key) {
         case 'I':
         case 'i':
-            if (isTrue(lInc(), true)) {
+            if (linesChange && isTrue(lInc(), true)) {
                 NewItem(Value(true));
                 AdjustBtn(Value(true));
             }
             break;
         case 'E':
         case 'e':
-            if (isTrue(lEli(), true)) PreDelete(Value(false));
+            if (linesChange && isTrue(lEli(), true)) PreDelete(Value(false));
             break;
         case 'M':
         case 'm':
-            if (isTrue(lMod(), true)) Open();
+            if (linesChange && isTrue(lMod(), true)) Open();
             break;
         case 'B':
         case 'b':
@@ -177,7 +217,8 @@ Value TDocGrid::ItemSelect() {
     Set(c->cField(), after, Value(true));
     redrawLine(*this);
     c->uValue = after;
-    const Value valid = evaluate(c->bValid(), {});
+    Prepare();
+    const Value valid = evaluate(c->bValid(), {after});
     if (valid.isLogical() && !valid.logical()) {
         Set(c->cField(), before, Value(true));
         c->uValue = before;

@@ -6,6 +6,7 @@
 // and keeps every row at the place of the line it belongs to, found by its key.
 #include "data/table.h"
 #include "documents/document_grid.h"
+#include "documents/document_grid_rows.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
 
@@ -140,7 +141,7 @@ Value TDocGrid::GetWhere(Value fields, Value item) {
             if (contains(taken, field)) continue;
             const Value loaded = fieldValue(*this, field + "_");
             if (loaded.isNil()) continue;
-            where += " AND "_t + comparisonOf(*this, field, loaded);
+            where += " AND "_t + valueComparison(*this, field, loaded);
         }
     if (!where.empty() && !text(cScope()).trimmed().empty()) where += " AND "_t + text(cScope());
     return Value(where);
@@ -338,6 +339,14 @@ Value TDocGrid::NewItem(Value isNew) {
     if (!aData().isArray()) aData = Value(Array{});
     if (isTrue(isNew) || rowCount(*this) == 0) {
         lEdit = Value(false);
+        // A new line starts empty in the fields no column shows, as in those it shows: only the
+        // link to the document is carried, never what the line loaded last held.
+        std::vector<Text> kept = splitNames(cLinkGrid());
+        for (long long n = 1; n <= columnCount(*this); ++n)
+            if (TDocGridCol* c = columnAt(*this, n)) kept.push_back(upperTrim(c->cField()));
+        for (const Value& name : arrayOf(aFieldGrid()))
+            if (!contains(kept, upperTrim(name)))
+                setField(*this, upperTrim(name), call("CTOEMPTY", {fieldValue(*this, upperTrim(name))}));
         Array rows = aData().array().shallowCopy();
         rows.append(Append());
         aData = Value(rows);
@@ -347,6 +356,7 @@ Value TDocGrid::NewItem(Value isNew) {
     setCurrentRow(*this, rowCount(*this));
     if (ui::TXBrowse* b = control(*this)) b->SelectCol(1);
     redraw(*this);
+    ShowTotal(); // the footers count the new row too
     aLineBack = Value(Array{});
     nLineGet = Value(rowCount(*this));
     focusControl(*this);
@@ -385,6 +395,7 @@ Value TDocGrid::Open() {
         const Value again = call("ASQL", {Value(query)});
         if (!again.isArray() || again.array().empty()) {
             nOption = Value(0);
+            AdjustBtn(Value(true)); // the buttons of browsing again
             return Value(false);
         }
         aDataQuery = Value(alignedRows(*this, arrayOf(aDataQuery()), again.array()));
@@ -397,6 +408,7 @@ Value TDocGrid::Open() {
         callIf("CLPCOPY", {Value(query)});
         showError("Error en lectura de Query "_t + query);
         nOption = Value(0);
+        AdjustBtn(Value(true));
         return Value(false);
     }
     loadQueryRow(*this, at, true);

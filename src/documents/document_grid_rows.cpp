@@ -3,10 +3,12 @@
 
 #include "core/conversions.h"
 #include "core/sql_literals.h"
+#include "core/value_text.h"
 #include "data/values.h"
 #include "documents/document_column.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
+#include "documents/settings.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/operators.h"
 #include "script/script.h"
@@ -93,9 +95,51 @@ Text lineCondition(TDocGrid& grid) {
         taken.push_back(field);
         const Value loaded = grid.member(symbolOf(field + "_"));
         if (loaded.isNil()) continue;
-        where += (where.trimmed().empty() ? Text() : Text(" AND ")) + field + core::comparison("=", loaded);
+        where += (where.trimmed().empty() ? Text() : Text(" AND ")) + valueComparison(grid, field, loaded);
     }
     return where;
+}
+
+Text valueComparison(TDocGrid& grid, const Text& field, const Value& given) {
+    Value value = given;
+    long long width = 0, decimals = 0;
+    if (grid.aFields().isArray())
+        for (const Value& f : grid.aFields().array())
+            if (f.isArray() && textOf(f.array().at1(1)).trimmed().upper() == field) {
+                width = numberOf(f.array().at1(3));
+                decimals = numberOf(f.array().at1(4));
+            }
+    if (value.isText() && width > 0 && static_cast<long long>(value.text().size()) > width)
+        value = Value(value.text().substr(0, std::size_t(width)));
+    if (value.isNumber() && decimals > 0) value = data::call("ROUND", {value, Value(decimals)});
+    if (value.isDate() && core::isEmpty(value))
+        return "(" + field + " IS NULL OR " + field + "='0000-00-00')";
+    const Text equal = field + textOf(data::call("GETWHERE", {Value(Text("=")), value}));
+    if (core::isEmpty(value)) return "(" + field + " IS NULL OR " + equal + ")";
+    return equal;
+}
+
+int linesNamed(TDocGrid& grid, const Text& condition) {
+    const Text sql = "SELECT * FROM " + textOf(grid.cTable()).trimmed() + " WHERE " + condition + " LIMIT 2";
+    vx::lExcluye.setValue(Value(false));
+    const Value rows = data::call("ASQL", {Value(sql), grid.oDb()});
+    if (!rows.isArray()) return -1;
+    const Array found = rows.array();
+    if (found.size() < 2) return static_cast<int>(found.size());
+    const Array a = found[0].isArray() ? found[0].array() : Array();
+    const Array b = found[1].isArray() ? found[1].array() : Array();
+    if (a.size() != b.size()) return 2;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!exactEqual(a[i], b[i])) return 2;
+    return 1;
+}
+
+void takeWrittenValues(TDocGrid& grid) {
+    if (!grid.aFieldGrid().isArray()) return;
+    for (const Value& name : grid.aFieldGrid().array()) {
+        const Text field = textOf(name).trimmed().upper();
+        grid.setMember(symbolOf(field + "_"), grid.member(symbolOf(field)));
+    }
 }
 
 long long savedRowPosition(TDocGrid& grid) {

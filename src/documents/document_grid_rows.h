@@ -24,6 +24,16 @@ std::vector<xb::Text> fieldList(const xb::Value& list);
 // The condition of the line in edit: its key with the item. A key that is the link alone (no
 // item, no key column) names every line of the document, so the line's loaded values join it.
 xb::Text lineCondition(TDocGrid& grid);
+// One comparison of a line's field with a value it was loaded or written with, NULL-safe: an
+// empty value also matches a NULL column, a text is cut to the field's width and a number is
+// rounded to the field's decimals, as the server keeps them.
+xb::Text valueComparison(TDocGrid& grid, const xb::Text& field, const xb::Value& value);
+// How many different lines of the table a condition names: 0, 1, or 2 for more than one. Rows
+// that are equal in every field are one line's twins (touching one of them is touching it);
+// -1 when the lines cannot be read.
+int linesNamed(TDocGrid& grid, const xb::Text& condition);
+// After a line's insert, the values it was written with are the ones it is known by.
+void takeWrittenValues(TDocGrid& grid);
 // The full row (from 1) of the line whose key, as it was loaded, the members hold; the row the
 // grid remembered when none matches.
 long long savedRowPosition(TDocGrid& grid);

@@ -16,6 +16,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -40,12 +41,78 @@ using data::TTable;
 
 namespace {
 
+// The header's memo field, when it has a memo.
+Text headMemoField(TDocEnc& h) {
+    if (!h.aMemo().isArray() || h.aMemo().array().size() < 9) return Text();
+    return textOf(h.aMemo().array()[0]).trimmed().upper();
+}
+
 // What a failed line save takes back: the header as it stood before, and the numbers drawn.
 struct Before {
     bool headNew = false; // the header had no row when the save began
     Value lSaved, cWhere, nRecCount, nRecno;
     Value item, itemCell, memo, memoSlot;
+    Value headMemo, headMemoSlot; // the header's memo number, in its member and its memo slot
 };
+
+// The whole line road as it stood before a save, for a commit that fails after the line had gone
+// through: the rows shown (cell by cell), the full rows, the members and the state.
+struct Road {
+    Array shown, query;
+    std::vector<std::pair<Symbol*, Value>> members;
+    Value nOption, nLineGet, nRowSel, nArrayAt, lEdit, cWhere, arrayAt, rowSel, cancelOff;
+};
+
+Road takeRoad(TDocGrid& g) {
+    Road r;
+    auto* b = objectAs<ui::TXBrowse>(g.oBrw());
+    const Value rows = b && b->aArrayData.value().isArray() ? b->aArrayData.value() : g.aData();
+    if (rows.isArray())
+        for (const Value& row : rows.array())
+            r.shown.append(row.isArray() ? Value(row.array().shallowCopy()) : row);
+    if (g.aDataQuery().isArray()) r.query = g.aDataQuery().array().shallowCopy();
+    if (g.aFieldGrid().isArray())
+        for (const Value& name : g.aFieldGrid().array())
+            for (const Text& field : {textOf(name).trimmed().upper(), textOf(name).trimmed().upper() + "_"}) {
+                Symbol* s = symbolOf(field);
+                r.members.emplace_back(s, g.member(s));
+            }
+    r.nOption = g.nOption();
+    r.nLineGet = g.nLineGet();
+    r.nRowSel = g.nRowSel();
+    r.nArrayAt = g.nArrayAt();
+    r.lEdit = g.lEdit();
+    r.cWhere = g.cWhere();
+    if (b) {
+        r.arrayAt = b->nArrayAt.value();
+        r.rowSel = b->nRowSel.value();
+    }
+    if (TDocEnc* h = headOf(g)) r.cancelOff = h->lCancelOff();
+    return r;
+}
+
+void restoreRoad(TDocGrid& g, const Road& r) {
+    g.aData = Value(r.shown);
+    if (auto* b = objectAs<ui::TXBrowse>(g.oBrw())) {
+        b->aArrayData = g.aData();
+        b->nArrayAt = r.arrayAt;
+        b->nRowSel = r.rowSel;
+    }
+    g.aDataQuery = Value(r.query);
+    for (const auto& [s, v] : r.members)
+        g.setMember(s, v);
+    g.nOption = r.nOption;
+    g.nLineGet = r.nLineGet;
+    g.nRowSel = r.nRowSel;
+    g.nArrayAt = r.nArrayAt;
+    g.lEdit = r.lEdit;
+    g.cWhere = r.cWhere;
+    g.AdjustBtn(Value(true));
+    if (TDocEnc* h = headOf(g); h && !isTrue(r.cancelOff) && isTrue(h->lCancelOff())) {
+        h->lCancelOff = r.cancelOff;
+        h->BtnPaint();
+    }
+}
 
 // The cell of a field on the line in edit (the current row shown), for reading or assigning.
 Value* lineCell(TDocGrid& g, const Text& field) {
@@ -69,6 +136,10 @@ Before takeBefore(TDocGrid& g) {
         b.cWhere = h->cWhere();
         b.nRecCount = h->nRecCount();
         b.nRecno = h->nRecno();
+        if (const Text memo = headMemoField(*h); !memo.empty()) {
+            b.headMemo = h->member(symbolOf(memo));
+            b.headMemoSlot = h->aMemo().array().at1(7);
+        }
     }
     const Text item = textOf(g.cItem()).trimmed();
     if (!item.empty()) {
@@ -100,10 +171,16 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
     const Value rows = call("COUNT", {Value(table), where});
     if (rows.isNumber() && rows.integer() > 0) return; // the header row stands: the document goes on from it
     h->lSaved = b.lSaved;
+    h->forgetWrittenHeader(); // undone with the line: a row under that key now is another's
     h->cWhere = b.cWhere;
     h->nRecCount = b.nRecCount;
     h->nRecno = b.nRecno;
-    forms::sendIf(h->oSayRecord(), "Refresh");
+    // The memo row the header wrote went with it: its number is drawn again by the retry.
+    if (const Text memo = headMemoField(*h); !memo.empty()) {
+        h->setMember(symbolOf(memo), b.headMemo);
+        h->aMemo().array()[6] = b.headMemoSlot;
+    }
+    h->RefreshBtn1(Value());
 }
 
 void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) {
@@ -141,19 +218,60 @@ Value TDocGrid::IsFinish(Value finishValue) {
     // The header's table is locked only in the grid's first transaction, while it includes.
     const bool lockHead = !isTrue(lLockHead());
     const Value headTable = head ? head->cTable() : Value();
-    call("VXSQLBEGIN", {Value(), Value(), lockHead ? headTable : cTable(), Value(lockHead)});
+    // The transaction is the line table's data source's, whatever the company's is.
+    const Value lineSource = core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
+    call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
+                        Value(lockHead)});
     lLockHead = Value(true);
 
+    // That lock is the header table's named lock, held from the header's uniqueness check through
+    // the commit: a LOCK TABLES would end the transaction, and on the native road would keep the
+    // line's own writes out. Two workstations that drew the same number so take turns, and the
+    // second one sees the first one's row and draws again.
+    Ref<TTable> headLock;
+    if (lockHead && head) {
+        headLock = Ref<TTable>(
+            objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
+                                                Value(false), head->oDb()})));
+        if (!headLock || !headLock->lockName()) {
+            if (headLock) headLock->End(true);
+            call("VXSQLROLLBACK", {Value(), Value()});
+            Mensaje(Value("No es Posible Grabar el Documento"));
+            if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
+            return Value(false);
+        }
+    }
+    struct Release {
+        Ref<TTable>& table;
+        ~Release() {
+            if (!table) return;
+            table->unlockName();
+            table->End(true);
+        }
+    } release{headLock};
+
     const Before before = takeBefore(*this);
-    const bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
+    const Road road = takeRoad(*this);
+    bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
     if (!ok) {
         call("VXSQLROLLBACK", {Value(), Value()});
+    } else {
+        // A commit the server does not take is a failed save: nothing of the line stands, and
+        // the document goes back to where it was before it, the line in edit again.
+        data::cMsgOdbc.setValue(Value(Text()));
+        ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
+        call("VXSQLCOMMIT", {Value(), Value()});
+        if (!ok) {
+            restoreRoad(*this, road);
+            const Text why = textOf(data::cMsgOdbc.value()).trimmed();
+            Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
+        }
+    }
+    if (!ok) {
         restoreAfterFailure(*this, before);
         // The line stays in edit: its cells take a retyped value again (the edit that reached
         // the save has let go of its cell).
         if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
-    } else {
-        call("VXSQLCOMMIT", {Value(), Value()});
     }
     return Value(ok);
 }
@@ -276,25 +394,40 @@ Value TDocGrid::Save() {
     if (including) {
         ok = t->Commit(Value(Text()), false, Value(), false, Value());
         data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), oDb());
-        if (!ok)
+        if (!ok) {
             core::upcall::showError(textOf(vx::cSql.value()),
                                     " No se puede Incluir Registro en Tabla " + table);
-        else if (isTrue(lGetRowData(), true))
-            GetRowData();
+        } else {
+            // A new line was loaded from nothing: it is known by the values it was written with.
+            takeWrittenValues(*this);
+            if (isTrue(lGetRowData(), true)) GetRowData();
+        }
         const Value row = browse ? browse->nArrayAt.value() : nLineGet();
         nLineGet = row;
         nRowSel = browse ? browse->nRowSel.value() : nRowSel();
     } else {
         if (browse && nArrayAt().isNumber()) browse->nArrayAt = nArrayAt();
-        ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+        // The update touches the line it names, and only it: a line gone meanwhile, or a
+        // condition that names several different lines, is not saved.
+        const int named = linesNamed(*this, textOf(cWhere()));
+        if (named == 1) ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+        if (named != 1) {
+            core::upcall::showError(textOf(cWhere()), named == 0 ? "Registro no Existe en Tabla " + table
+                                                                 : "Registro no es Único en Tabla " + table);
+        } else if (!ok) {
+            core::upcall::showError(textOf(vx::cSql.value()),
+                                    " No se puede Modificar Registro en Tabla " + table);
+        }
         if (ok) {
             placeQueryRow(*this, gathered, savedRowPosition(*this));
             if (isTrue(lViewArray())) {
                 call("VIEWARRAY", {Value(gathered)});
                 call("VIEWARRAY", {aDataQuery()});
             }
+            // A failed save keeps the user's edit in the members and the cells: the line stays
+            // in edit with what was typed.
+            Change(Value());
         }
-        Change(Value());
     }
     ShowTotal();
     t->End(true);

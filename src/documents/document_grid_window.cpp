@@ -111,7 +111,7 @@ Value TDocGrid::Activate() {
         },
         "{|| oGrid:RunDblClick() }");
     b->bKeyChar = gridBlock(
-        *this, [](TDocGrid& g, Args a) { return g.RunKey(a[0]); }, "{|nKey| oGrid:RunKey(nKey) }");
+        *this, [](TDocGrid& g, Args a) { return g.KeyCharacter(a[0]); }, "{|nKey| oGrid:RunKey(nKey) }");
     b->bKeyDown = gridBlock(
         *this, [](TDocGrid& g, Args a) { return g.KeyBoard(a[0]); }, "{|nKey| oGrid:KeyBoard(nKey) }");
     b->nFreeze = Value(0);

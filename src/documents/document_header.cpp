@@ -5,6 +5,8 @@
 #include "core/open_members.h"
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
+#include "documents/document_grid.h"
 #include "documents/documents.h"
 #include "documents/settings.h"
 #include "forms/kept_block.h"
@@ -19,13 +21,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::callIfDefined;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-using forms::understands;
 
 namespace {
 
@@ -234,10 +229,20 @@ Value TDocEnc::SetValue(Value target, Value value) {
 
 // ---- publication and scripts ----
 
+// Publishes this document for the scripts that its buttons, hooks and keys run: oDoc and its
+// name, its help text, and every grid's oGrid and oHead with the header's link values, so that
+// with two documents open each one's scripts see its own.
 Value TDocEnc::Prepare() {
+    Ref<Object> hold(this);
     runtime().declarePublic(runtime().symbol("oDoc"));
     runtime().assign(runtime().symbol("oDoc"), Value(this));
     script::publishObject(textOf(cVarName()), this);
+    vx::cHelpRtf = cFileRtf();
+    for (const Value& grid : aGrids().isArray() ? aGrids().array().shallowCopy() : Array{})
+        if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
+            Ref<TDocGrid> held(g);
+            g->Prepare();
+        }
     return Value(this);
 }
 
@@ -367,15 +372,8 @@ Value TDocEnc::HandleEvent(Args) {
 Value TDocEnc::otherMessage(Symbol* message, Args args) {
     Ref<Object> hold(this);
     Text name = message->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        Value v = args.count() ? args[0] : Value();
-        setMember(runtime().symbol(name.view().substr(1)), v);
-        return v;
-    }
-    if (ownSlot(message)) {
-        if (args.count() >= 1) setOwn(message, args[0]);
-        return *ownSlot(message);
-    }
+    if (auto v = assignment(message, args)) return *v;
+    if (auto v = ownMemberMessage(message, args)) return *v;
     if (isTrue(lIsDef())) return Value();
     return runFunctionOf(name, args);
 }

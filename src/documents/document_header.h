@@ -269,6 +269,7 @@ public:
     xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value table);
     xb::Value EditFile();
     xb::Value CTOMEMO(xb::Args args);
+    bool ownsControl(const xb::Value& control);
     xb::Value LockTable();
     xb::Value UnLockTable();
     xb::Value Printer(xb::Args args);
@@ -290,6 +291,9 @@ public:
     xb::Value RefreshBtn1(xb::Value names);
     xb::Value SetKey(xb::Value key, xb::Value action);
     xb::Value RunKey(xb::Value key);
+    // Runs the bar row's action when the row is shown and enabled now, as a click would; whether
+    // it ran.
+    bool runBarRow(std::size_t n);
 
     // ---- Moving through the documents, counting and finding them (document_header_moves.cpp) ----
     xb::Value Skip(xb::Value rows);
@@ -309,6 +313,11 @@ public:
     xb::Value Cancel(xb::Value run);
     xb::Value PreDelete();
     xb::Value Delete();
+    // The key of the header row this document inserted itself: the one row under its key that a
+    // new header's save takes as its own. A line save that finds the row undone forgets it, and
+    // so does every new document.
+    xb::Array writtenKey;
+    void forgetWrittenHeader() { writtenKey = xb::Array{}; }
 
     // A message the class does not define: "_X" assigns the document's own member X; any other
     // runs the script's function of that name.

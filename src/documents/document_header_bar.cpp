@@ -7,9 +7,10 @@
 //
 // A key runs exactly what a click could: the first row that answers it, and only while that row
 // is shown and enabled now. A chord is a modifier (16 Shift, 17 Ctrl, 18 Alt) and a key pressed
-// within one elapsed second of it; a key that comes later only ends the chord.
+// within one elapsed second of it while the modifier is still held; any other key only ends it.
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/documents.h"
@@ -17,23 +18,18 @@
 #include "forms/class_cases.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "platform/kit/message_loop.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace documents {
 
 using namespace xb;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
 
 namespace {
 
@@ -66,17 +62,6 @@ Value chordText(const Value& chord) {
     std::string digits = std::to_string(chord.integer());
     if (digits.size() < 10) digits.insert(0, 10 - digits.size(), ' ');
     return Value(Text(digits));
-}
-
-Value always() {
-    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
-}
-
-// A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
-Value compiled(const Value& code) {
-    if (code.isBlock()) return code;
-    if (!code.isText() || code.text().trimmed().empty()) return Value();
-    return call("BLOQUECOD", {code});
 }
 
 Array rowsOf(TDocEnc& doc) {
@@ -112,7 +97,7 @@ Text joinedNumber(const Value& v) {
 // RUNBTN(oDoc, bBlock): the block evaluated with the document, published and prepared as the
 // scripts its buttons run expect it.
 Value runOnDocument(const Value& doc, const Value& blockArg) {
-    Value block = compiled(blockArg);
+    Value block = forms::compiled(blockArg);
     if (!block.isBlock()) return Value();
     Runtime& rt = runtime();
     rt.declarePublic(rt.symbol("oDoc"));
@@ -125,12 +110,12 @@ Value runOnDocument(const Value& doc, const Value& blockArg) {
 namespace {
 
 bool rowShown(TDocEnc& doc, const Array& row) {
-    Value block = compiled(row.at1(sVisible));
+    Value block = forms::compiled(row.at1(sVisible));
     return !block.isBlock() || isTrue(runOnDocument(Value(&doc), block), true);
 }
 
 bool rowEnabled(TDocEnc& doc, const Array& row) {
-    Value block = compiled(row.at1(sEnabled));
+    Value block = forms::compiled(row.at1(sEnabled));
     return !block.isBlock() || isTrue(runOnDocument(Value(&doc), block), true);
 }
 
@@ -165,15 +150,15 @@ Value rowBlock(TDocEnc& doc, std::size_t n, bool action) {
 Value defaultRow(const Text& bitmap, const Text& tooltip, const char* action, const char* visible,
                  const char* name, const char* letter, const Value& chord) {
     return Value(Array{Value(), Value(bitmap), Value(tooltip), Value(Text(action)), Value(Text(visible)),
-                       always(), Value(Text(name)), Value(Text(letter)), chord});
+                       forms::alwaysTrue(), Value(Text(name)), Value(Text(letter)), chord});
 }
 
 Value scriptRow(const Value& bitmap, const Value& tooltip, const Value& when, const Value& action,
                 const Value& letter, const Value& chord, const char* defaultWhen, const char* defaultChord) {
     return Value(Array{Value(), bitmap, tooltip.isNil() ? Value(Text()) : tooltip,
                        action.isNil() ? Value(Text("MsgAlert('OK')")) : action,
-                       when.isNil() ? Value(Text(defaultWhen)) : when, always(), Value(Text("OTHER")),
-                       letter.isNil() ? Value(Text("OTHER")) : letter,
+                       when.isNil() ? Value(Text(defaultWhen)) : when, forms::alwaysTrue(),
+                       Value(Text("OTHER")), letter.isNil() ? Value(Text("OTHER")) : letter,
                        chord.isNil() ? Value(Text(defaultChord)) : chordText(chord)});
 }
 
@@ -271,10 +256,10 @@ Value TDocEnc::PutBar() {
         if (letter == "INC" || letter == "CON" || letter == "MOD" || letter == "ELI" || letter == "PRN")
             row[sEnabled - 1] = Value("|oDoc|oDoc:l" + letter + " .AND. ISTAB" + letter + "('" + table +
                                       "') .AND. oDoc:nOption=0");
-        Value shown = compiled(row.at1(sVisible));
-        Value enabled = compiled(row.at1(sEnabled));
-        row[sVisible - 1] = shown.isBlock() ? shown : always();
-        row[sEnabled - 1] = enabled.isBlock() ? enabled : always();
+        Value shown = forms::compiled(row.at1(sVisible));
+        Value enabled = forms::compiled(row.at1(sEnabled));
+        row[sVisible - 1] = shown.isBlock() ? shown : forms::alwaysTrue();
+        row[sEnabled - 1] = enabled.isBlock() ? enabled : forms::alwaysTrue();
     }
     aBtn = Value(rows);
 
@@ -435,6 +420,10 @@ Value TDocEnc::RefreshBtn1(Value names) {
     return Value(true);
 }
 
+bool TDocEnc::runBarRow(std::size_t n) {
+    return runRow(*this, n);
+}
+
 Value TDocEnc::SetKey(Value key, Value action) {
     if (!aKeys().isArray()) aKeys = Value(Array{});
     aKeys().array().append(Value(Array{key, action}));
@@ -453,25 +442,42 @@ Value TDocEnc::RunKey(Value keyArg) {
             keyed = k;
             break;
         }
+    // A key of the key table runs its block with the document, after what the form does itself.
+    auto runKeyed = [&] {
+        if (!keyed.isArray()) return;
+        send(doc, "Prepare");
+        Value block = forms::compiled(keyed.array().at1(2));
+        if (block.isBlock()) {
+            std::vector<Value> args{doc};
+            block.block()(Args(args));
+        }
+    };
 
     // F9 saves what is being included or modified, and nothing else.
     if (key == 120) {
         if (state == 1 || state == 3) send(doc, "Presave", {Value(true)});
+        runKeyed();
         return Value(true);
     }
 
     const bool modifier = key == 16 || key == 17 || key == 18;
     const Text pending = textOf(cKey()).trimmed();
     if (modifier) {
-        // A modifier starts the chord afresh, also over one that was pending.
+        // A modifier starts the chord afresh, also over one that was pending (a held key
+        // repeats).
         cKey = Value(Text(std::to_string(key)));
         nTime = Value(elapsedSeconds());
+        runKeyed();
         return Value(true);
     }
     if (!pending.empty()) {
         cKey = Value(Text());
         const double since = elapsedSeconds() - (nTime().isNumber() ? nTime().number() : 0.0);
         if (since < 0 || since >= 1.0) return Value(true);
+        // The modifier must still be held: an entry field that used up Ctrl+V leaves the chord
+        // pending, and the letter typed next is text, not a button.
+        const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
+        if (!kit::keyHeld(int(modifierKey))) return Value(true);
         const Text chord = pending + Text(std::to_string(key));
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -483,12 +489,7 @@ Value TDocEnc::RunKey(Value keyArg) {
     }
 
     if (keyed.isArray()) {
-        send(doc, "Prepare");
-        Value block = compiled(keyed.array().at1(2));
-        if (block.isBlock()) {
-            std::vector<Value> args{doc};
-            block.block()(Args(args));
-        }
+        runKeyed();
         return Value(true);
     }
     if (state == 0 && key > 0 && key < 256) {

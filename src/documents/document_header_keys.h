@@ -14,6 +14,10 @@ std::vector<xb::Text> keyNames(const xb::Value& list);
 xb::Text joinedNames(const std::vector<xb::Text>& names, const char* separator);
 // "A>1" for one column, "(A,B)>(1,'x')" for several.
 xb::Text rowComparison(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
+// "A, B DESC": an ORDER BY list that orders every column the same way.
+xb::Text orderList(const std::vector<xb::Text>& names, bool descending);
+// The columns the documents walk by: the order columns, then the key columns not among them.
+std::vector<xb::Text> walkNames(const xb::Value& orderBy, const xb::Value& primary);
 // "A=1 AND B='x'": the key condition of one row.
 xb::Text keyEquals(const std::vector<xb::Text>& names, const xb::Array& values);
 // What follows "FROM table": the scope (a join goes right after the table) and the condition.

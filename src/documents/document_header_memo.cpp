@@ -3,6 +3,7 @@
 #include "core/upcalls.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_header.h"
 #include "documents/settings.h"
 #include "forms/objects.h"
@@ -12,12 +13,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::callIfDefined;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::understands;
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
+#include "forms/find_controls.h"
 #include "forms/objects.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
@@ -20,13 +22,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
 
 // ---- the key pieces every move and save shares ----
 
@@ -83,6 +78,20 @@ Text scopedWhere(const Text& scopeArg, const Text& condition) {
     return " WHERE (" + scope + ")" + (cond.empty() ? Text() : " AND " + cond);
 }
 
+Text orderList(const std::vector<Text>& names, bool descending) {
+    Text out;
+    for (const Text& n : names)
+        out += (out.empty() ? Text() : Text(", ")) + n + (descending ? " DESC" : "");
+    return out;
+}
+
+std::vector<Text> walkNames(const Value& orderBy, const Value& primary) {
+    std::vector<Text> names = keyNames(orderBy);
+    for (const Text& k : keyNames(primary))
+        if (std::find(names.begin(), names.end(), k) == names.end()) names.push_back(k);
+    return names;
+}
+
 bool sameValues(const Array& a, const Array& b) {
     if (a.size() != b.size() || a.empty()) return false;
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -121,13 +130,6 @@ Array memberValues(TDocEnc& doc, const std::vector<Text>& names) {
     return values;
 }
 
-Text orderList(const std::vector<Text>& names, bool descending) {
-    Text out;
-    for (const Text& n : names)
-        out += (out.empty() ? Text() : Text(", ")) + n + (descending ? " DESC" : "");
-    return out;
-}
-
 // The order values of the first row that the statement reads; empty when it reads none.
 Array firstRow(TDocEnc& doc, const Text& sql) {
     Value opened = call("OPENTABLE", {Value(sql), Value(true), doc.oDb()});
@@ -148,27 +150,36 @@ Array edgeRow(TDocEnc& doc, const std::vector<Text>& names, bool last, const Tex
     return firstRow(doc, sql);
 }
 
-void loadAt(TDocEnc& doc, const Text& condition) {
+// The documents walk by their order columns and then by their key, so that documents sharing
+// an order value are each reached once.
+std::vector<Text> walkOf(TDocEnc& doc) {
+    return walkNames(doc.cOrderBy(), doc.cPrimary());
+}
+
+// The key condition of a row of walk values; by the order columns when there is no key.
+Text keyOfRow(TDocEnc& doc, const std::vector<Text>& walk, const Array& row) {
+    std::vector<Text> keys = keyNames(doc.cPrimary());
+    if (keys.empty()) return keyEquals(walk, row);
+    Array values;
+    for (const Text& k : keys) {
+        const auto at = std::find(walk.begin(), walk.end(), k);
+        values.append(row.at1(std::size_t(at - walk.begin()) + 1));
+    }
+    return keyEquals(keys, values);
+}
+
+// Loads the document of a condition; a load that its hooks refuse leaves the condition as it was.
+bool loadAt(TDocEnc& doc, const Text& condition) {
+    const Value before = doc.cWhere();
     doc.cWhere = Value(condition);
-    send(Value(&doc), "LoadData", {Value(0), Value(), Value(), Value(condition)});
+    if (isTrue(send(Value(&doc), "LoadData", {Value(0), Value(), Value(), Value(condition)}))) return true;
+    doc.cWhere = before;
+    return false;
 }
 
 long long countWhere(TDocEnc& doc, const Text& condition) {
     return number(call(
         "COUNT", {Value(tableName(doc)), Value(scopedWhere(textOf(doc.cScope()), condition)), doc.oDb()}));
-}
-
-bool isKind(const Value& object, const char* name) {
-    Class* k = object.isObject() ? object.object()->klass() : nullptr;
-    return k && k->isKindOf(name);
-}
-
-Value emptyLike(const Value& v) {
-    if (v.isText()) return Value(Text(v.text().size(), ' '));
-    if (v.isNumber()) return Value(0);
-    if (v.isDate()) return Value(Date());
-    if (v.isLogical()) return Value(false);
-    return Value();
 }
 
 std::vector<Text> fieldNames(TDocEnc& doc) {
@@ -178,14 +189,12 @@ std::vector<Text> fieldNames(TDocEnc& doc) {
     return names;
 }
 
-enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems };
-
 } // namespace
 
 Value TDocEnc::Skip(Value rowsArg) {
     Ref<TDocEnc> self(this);
     const long long n = number(rowsArg, 1);
-    const std::vector<Text> names = orderNames(*this);
+    const std::vector<Text> names = walkOf(*this);
     if (names.empty() || tableName(*this).empty()) return Value(false);
     if (n == 0) {
         RefreshBtn1(Value());
@@ -201,7 +210,11 @@ Value TDocEnc::Skip(Value rowsArg) {
         RefreshBtn1(Value());
         return Value(false);
     }
-    loadAt(*this, keyEquals(names, found));
+    // A document that its load hooks refuse is not moved to: the counter and the ends stay.
+    if (!loadAt(*this, keyOfRow(*this, names, found))) {
+        RefreshBtn1(Value());
+        return Value(false);
+    }
     lEOF = Value(false);
     lBOF = Value(false);
     if (sameValues(found, edgeRow(*this, names, n > 0, Text()))) (n > 0 ? lEOF : lBOF) = Value(true);
@@ -213,12 +226,19 @@ Value TDocEnc::Skip(Value rowsArg) {
 Value TDocEnc::Primero(Value lastArg, Value whereArg) {
     Ref<TDocEnc> self(this);
     const bool last = isTrue(lastArg);
-    const Text condition = textOf(GetWhereMax(cOrderBy(), whereArg, Value(last)));
-    if (!condition.trimmed().empty()) loadAt(*this, condition);
+    const std::vector<Text> names = walkOf(*this);
+    if (names.empty() || tableName(*this).empty()) return Value(false);
+    Text extra = textOf(whereArg).trimmed();
+    if (extra.upper().startsWith("WHERE ")) extra = extra.substr(6).trimmed();
+    const Array found = edgeRow(*this, names, last, extra);
+    if (!found.empty() && !loadAt(*this, keyOfRow(*this, names, found))) {
+        RefreshBtn1(Value());
+        return Value(false);
+    }
     lEOF = Value(last);
     lBOF = Value(!last);
     RefreshBtn1(Value());
-    return Value(!condition.trimmed().empty());
+    return Value(!found.empty());
 }
 
 Value TDocEnc::GetWhereMax(Value fieldsArg, Value whereArg, Value maxArg) {
@@ -239,7 +259,7 @@ Value TDocEnc::GetWhereMax(Value fieldsArg, Value whereArg, Value maxArg) {
 
 Value TDocEnc::RECCOUNT(Value countArg) {
     Ref<TDocEnc> self(this);
-    const std::vector<Text> names = orderNames(*this);
+    const std::vector<Text> names = walkOf(*this);
     if (names.empty() || tableName(*this).empty()) return Value(0);
     const Array first = edgeRow(*this, names, false, Text());
     if (first.empty()) {
@@ -269,9 +289,7 @@ Value TDocEnc::IsData() {
         return Value(true);
     if (isTrue(Skip(Value(-1))) || isTrue(Skip(Value(1))) || isTrue(Primero(Value(true), Value())))
         return Value(true);
-    Value rows = aBtn();
-    if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
-        call("RUNBTN", {Value(this), rows.array()[0].array().at1(4)});
+    runBarRow(1); // a new document, when the include is allowed now
     return Value(false);
 }
 
@@ -288,34 +306,13 @@ Value TDocEnc::Find() {
         setMemberOf(grid, "nOption", Value(0));
         sendIf(grid, "AdjustBtn", {Value(true)});
     }
-    Array rows;
-    for (const Text& name : fieldNames(*this)) {
-        Value control = member(runtime().symbol(("O" + name).view()));
-        if (!control.isObject()) continue;
-        Value value = forms::understands(control, "VarGet") ? send(control, "VarGet")
-                                                            : member(runtime().symbol(name.view()));
-        Value items;
-        if (isKind(control, "TCOMBOBOX")) {
-            Value list = memberOf(control, "aItems");
-            items = list.isArray() ? Value(list.array().shallowCopy()) : Value(Array{});
-            Array offered = items.array().shallowCopy();
-            offered.append(Value(Text()));
-            sendIf(control, "SetItems", {Value(offered)});
-            sendIf(control, "Select", {Value(static_cast<long long>(offered.size()))});
-        } else {
-            sendIf(control, "VarPut", {emptyLike(value)});
-            sendIf(control, "Refresh");
-        }
-        rows.append(Value(Array{Value(name), Value("O" + name), control, memberOf(control, "bValid"),
-                                memberOf(control, "bWhen"), value, items}));
-        setMemberOf(control, "bWhen", Value(Block::native([](Args) { return Value(true); }, "{|| .T. }")));
-        setMemberOf(control, "bValid", call("FRMFINDBLQ", {doc, control, Value(name), cScrFind()}));
-    }
-    aFind = Value(rows);
+    aFind = Value(forms::emptyForFind(*this, fieldNames(*this), [&](const Value& control, const Text& name) {
+        return call("FRMFINDBLQ", {doc, control, Value(name), cScrFind()});
+    }));
     for (const Value& c : oDlg().isObject() && memberOf(oDlg(), "aControls").isArray()
                               ? memberOf(oDlg(), "aControls").array().shallowCopy()
                               : Array{})
-        if (isKind(c, "TSAY")) sendIf(c, "Refresh");
+        if (forms::kindOf(c, "TSAY")) sendIf(c, "Refresh");
     Value focus = oFocusFind().isObject() ? oFocusFind() : oFocus();
     sendIf(focus, "SetFocus");
     if (!textOf(cSetFind()).trimmed().empty()) send(doc, "RunScript", {cSetFind()});
@@ -324,15 +321,7 @@ Value TDocEnc::Find() {
 
 Value TDocEnc::CancelFind() {
     Ref<TDocEnc> self(this);
-    Array rows = aFind().isArray() ? aFind().array().shallowCopy() : Array{};
-    for (const Value& v : rows) {
-        if (!v.isArray()) continue;
-        const Array row = v.array();
-        Value control = row.at1(fControl);
-        setMemberOf(control, "bValid", row.at1(fValid));
-        setMemberOf(control, "bWhen", row.at1(fWhen));
-        if (row.at1(fItems).isArray()) sendIf(control, "SetItems", {row.at1(fItems)});
-    }
+    forms::restoreFromFind(aFind().isArray() ? aFind().array().shallowCopy() : Array{});
     aFind = Value(Array{});
     if (number(nOption()) == 5) nOption = Value(0);
     // Nothing found: the document shown before comes back.

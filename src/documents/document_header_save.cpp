@@ -3,13 +3,16 @@
 //
 // The header's own save runs without a transaction: its lines were each saved in theirs. A hook
 // that refuses (cPreSave, "PREDELETE", the cancel hook) refuses with anything but .T., NIL too.
-// A header that the first line has written already, or that another workstation wrote under the
-// same key, is adopted: the document goes on from the row that is there.
+// A new header finds its key taken only in two ways: the row is the one this document wrote with
+// a line whose save then failed (it goes on from it), or another workstation wrote that number
+// meanwhile (the document draws a new number, or without numbered columns is refused).
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
@@ -23,12 +26,6 @@ namespace documents {
 
 using namespace xb;
 using data::TTable;
-using forms::alive;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
 
 namespace {
 
@@ -109,6 +106,9 @@ Value TDocEnc::Presave(Value saveArg) {
         focusLastField();
         return Value(false);
     }
+    // An auto-edit document writes its lines one by one: its save only closes the window, and
+    // there is nothing more to seal or audit.
+    if (state == 3 && isTrue(lAutoEdit())) return Value(true);
     if (!textOf(cPostSave()).trimmed().empty()) {
         send(doc, "Prepare");
         send(doc, "RunScript", {cPostSave(), Value(save)});
@@ -227,20 +227,41 @@ Value TDocEnc::Save() {
     };
     if (newRow) {
         if (isTrue(lLock())) LockTable();
-        Text where = keyEquals(primary, memberValues(*this, primary));
-        if (scope.upper().find(" JOIN ") != Text::npos)
-            where = scope + " AND " + where;
-        else if (!scope.empty() && where.find(scope.view()) == Text::npos)
-            where += " AND " + scope;
-        // A header that is there already (written by another road under this key) is adopted:
-        // the next save updates that row, not the document shown before.
-        if (!primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0) {
-            t->End(true);
-            oTable = Value();
-            lSaved = Value(true);
-            cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
-            release();
-            return Value(true);
+        auto scopedKey = [&] {
+            Text key = keyEquals(primary, memberValues(*this, primary));
+            if (scope.upper().find(" JOIN ") != Text::npos) return scope + " AND " + key;
+            if (!scope.empty() && key.find(scope.view()) == Text::npos) key += " AND " + scope;
+            return key;
+        };
+        Text where = scopedKey();
+        auto taken = [&] {
+            return !primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0;
+        };
+        if (taken()) {
+            if (sameValues(writtenKey, memberValues(*this, primary))) {
+                // The row this document wrote with a line whose save then failed: the document
+                // goes on from it, and the next save updates it.
+                t->End(true);
+                oTable = Value();
+                lSaved = Value(true);
+                cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+                release();
+                return Value(true);
+            }
+            // Another workstation wrote this number meanwhile: a numbered document draws again,
+            // any other is refused; its row is never taken for this one.
+            const bool numbered = aIncremental().isArray() && !aIncremental().array().empty();
+            for (int round = 0; numbered && round < 12 && taken(); ++round) {
+                send(doc, "BuildIncremental", {Value(false)});
+                where = scopedKey();
+            }
+            if (!numbered || taken()) {
+                t->End(true);
+                oTable = Value();
+                release();
+                Mensaje(Value(Text("Registro ya Existe")), Value());
+                return Value(false);
+            }
         }
         t->AppendBlank();
     }
@@ -264,6 +285,8 @@ Value TDocEnc::Save() {
     }
 
     bool ok = false;
+    data::cErrorSetting.setValue(Value(Text()));
+    data::cMsgOdbcSetting.setValue(Value(Text()));
     if (newRow) {
         if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
         ok = t->Commit(Value(), false, Value(), true, Value());
@@ -274,10 +297,20 @@ Value TDocEnc::Save() {
         const Text update = textOf(cScope_Update()).trimmed();
         if (!scope.empty() && !update.empty() && where.find(scope.view()) == Text::npos)
             where += " AND " + update;
+        // The table's buffers hold no value as loaded (value, name, type, length, empty value):
+        // the update sets every column from the members and the condition picks the row, so the
+        // members X_ have nowhere to go.
         t->lAppend = false;
         if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
         if (!where.empty()) where += " LIMIT 1";
         ok = !where.empty() && t->Commit(Value(where), false, Value(), true, Value());
+    }
+    // A row the server refused says why, unless the installation's script has told it already
+    // (a hook that refused has shown its own message, and the server said nothing).
+    if (!ok && !script::installationScriptFound("SQLMSGERR")) {
+        const Text why =
+            textOf((t->native() ? data::cErrorSetting : data::cMsgOdbcSetting).value()).trimmed();
+        if (!why.empty()) Mensaje(Value("Registro no Grabado\r\n" + why), Value());
     }
     t->End(true);
     oTable = Value();
@@ -285,6 +318,7 @@ Value TDocEnc::Save() {
         cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
         lSaved = Value(true);
         if (newRow) {
+            writtenKey = memberValues(*this, primary);
             nRecCount = Value(number(nRecCount()) + 1);
             nRecno = Value(number(nRecno()) + 1);
             if (alive(oSayRecord()))
@@ -297,8 +331,12 @@ Value TDocEnc::Save() {
     return Value(ok);
 }
 
+// The source tables of the links whose one field is empty in the document.
 Value TDocEnc::ChkIntRef() {
-    return Value(forms::missingLinks(*this, tableName(*this)));
+    Array tables;
+    for (const Value& link : forms::missingLinks(*this, tableName(*this)))
+        tables.append(link.isArray() ? link.array().at1(1) : link);
+    return Value(tables);
 }
 
 // ---- cancel ----
@@ -348,16 +386,14 @@ Value TDocEnc::PreDelete() {
     cSqlDelete = Value();
     if (!exactlyTrue(send(doc, "RunScript", {Value(Text("PREDELETE"))}))) return Value(false);
     kit::showWaitCursor();
-    if (!exactlyTrue(Delete())) return Value(true);
+    if (!exactlyTrue(Delete())) return Value(false); // the delete failed: no success to claim
     audit({Value(Text("DELI")), Value(), cTable(), key, Value(), doc});
     if (hasFunction(*this, Value(Text("POSTDELETE")))) send(doc, "RunScript", {Value(Text("POSTDELETE"))});
     // Away from the document deleted: the one before it, else the last, else a new one.
     Skip(Value(-1));
     if (sameValues(memberValues(*this, primary), deleted)) Primero(Value(true), Value());
     if (sameValues(memberValues(*this, primary), deleted)) {
-        Value rows = aBtn();
-        if (rows.isArray() && !rows.array().empty() && rows.array()[0].isArray())
-            call("RUNBTN", {doc, rows.array()[0].array().at1(4)});
+        runBarRow(1); // a new document, when the include is allowed now
     }
     return Value(true);
 }
@@ -373,8 +409,9 @@ Value TDocEnc::Delete() {
         Value db = call("GETODBC", {Value(table)});
         ok = db.isObject() && isTrue(send(db, "Execute", {Value(statement)}));
     } else {
-        ok = isTrue(call("SQLDELETE", {Value(table), Value(keyEquals(primary, memberValues(*this, primary))),
-                                       Value(false), oDb()}));
+        // The key as GetWhere gives it, with the fixed scope: a key shared by two scopes deletes
+        // the document of this one only.
+        ok = isTrue(call("SQLDELETE", {Value(table), GetWhere(Value()), Value(false), oDb()}));
     }
     if (!ok)
         showError("No es posible Borrar el Registro" +

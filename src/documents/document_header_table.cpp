@@ -9,6 +9,7 @@
 #include "data/values.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
+#include "documents/document_header_keys.h"
 #include "documents/settings.h"
 #include "forms/objects.h"
 #include "platform/xbase/array.h"
@@ -139,7 +140,12 @@ Value TDocEnc::SetTable(Value table, Value primary, Value where, Value, Value jo
     Text statement = textOf(cSql());
     bool found = false;
     if (!condition.trimmed().empty()) {
-        Value count = data::call("COUNT", {Value(name + joinText), Value(condition), oDb()});
+        // A join is counted with its table, on the table's own connection: the joined text is no
+        // table of the dictionary.
+        const Text from = joinText.trimmed().empty() ? name : name + " " + joinText.trimmed();
+        const Value db =
+            oDb().isObject() || joinText.trimmed().empty() ? oDb() : data::call("GETODBC", {Value(name)});
+        Value count = data::call("COUNT", {Value(from), Value(condition), db});
         found = count.isNumber() && count.integer() > 0;
     }
     if (found) {
@@ -148,7 +154,8 @@ Value TDocEnc::SetTable(Value table, Value primary, Value where, Value, Value jo
     } else {
         lAutoInc = Value(true);
     }
-    statement += " ORDER BY " + textOf(cOrderBy()) + (lastDocument ? " DESC" : "");
+    // Every order column descends for the last document, and the key breaks ties.
+    statement += " ORDER BY " + orderList(walkNames(cOrderBy(), cPrimary()), lastDocument);
     statement += " LIMIT 1";
     writeStatement("TEMP\\" + name + "_SETTABLE.SQL", statement);
     // Without a document in the scope the members start empty: a row outside it is no document
@@ -250,6 +257,10 @@ void TDocEnc::restoreLoadSnapshot(const LoadSnapshot& s) {
     aDataTable = s.dataTable;
     lCancelOff = s.cancelOff;
     refreshControls();
+    // The grids take the kept document's link again, and the bar may have been laid out for the
+    // state refused.
+    Prepare();
+    if (oBar().isObject()) BtnPaint();
 }
 
 // The entry controls "O" + X show their members again.
@@ -266,18 +277,17 @@ void TDocEnc::refreshControls() {
 Value TDocEnc::LoadData(Value optionArg, Value, Value, Value whereArg) {
     Ref<Object> hold(this);
     const long long state = optionArg.isNumber() ? optionArg.integer() : 0;
+    // Consulting runs the script's view and changes nothing of the document.
+    if (state == 2) {
+        if (cView().isText() && !cView().text().trimmed().empty()) RunScript(cView(), Value(), Value());
+        return Value(false);
+    }
     const LoadSnapshot before = takeLoadSnapshot();
     aDataTable = Value(Array{});
     lCancelClic = Value(false);
     // The Cancel button's disabling belonged to the document shown before.
     lCancelOff = Value(false);
     if (state != 1) lAutoInc = Value(false);
-
-    if (state == 2) {
-        if (cView().isText() && !cView().text().trimmed().empty()) RunScript(cView(), Value(), Value());
-        lAutoInc = before.autoInc;
-        return Value(false);
-    }
 
     setOption(state);
     if (textOf(cWhere()).trimmed().empty() || state == 3) cWhere = GetWhere(Value());
@@ -286,6 +296,7 @@ Value TDocEnc::LoadData(Value optionArg, Value, Value, Value whereArg) {
         RunRepeat();
         BuildIncremental(Value(false), Value(), Value());
         lSaved = Value(false);
+        forgetWrittenHeader();
         endTable(oTable);
         oTable = data::call("OPENTABLE", {cSql(), Value(false), oDb()});
     } else {
@@ -455,6 +466,9 @@ Value TDocEnc::SeekTable(Value table, Value control, Value field, Value value, V
     Value found = core::upcall::sqlGet(textOf(table).trimmed(), get, where);
     const bool there = !found.isNil() && !(found.isText() && found.text().trimmed().empty());
     if (say.isObject()) sendIf(say, "SetText", {Value(there ? textOf(found).trimmed() : Text())});
+    // A value not found in a field with a lookup opens the lookup, as F6 there does.
+    Class* k = control.isObject() ? control.object()->klass() : nullptr;
+    if (!there && k && k->isKindOf("TBMPGET")) sendIf(control, "KeyDown", {Value(117), Value(0)});
     return Value(there);
 }
 

@@ -5,6 +5,7 @@
 // valid has let it; End runs once, when the window really closes (or when a script ends it).
 #include "core/upcalls.h"
 #include "data/values.h"
+#include "documents/calls.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/settings.h"
@@ -19,13 +20,6 @@
 namespace documents {
 
 using namespace xb;
-using forms::callIfDefined;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-using forms::understands;
 
 namespace {
 
@@ -248,6 +242,8 @@ bool TDocEnc::windowInit(const Value& init) {
     sendIf(oWnd(), "Move", {nTop(), nLeft(), nWidth(), nHeight()});
     fitDialog();
     sendIf(oWnd(), "Show");
+    // A document opened to be entered starts in its first field, now that the field shows.
+    if (option() == 1 || option() == 3) FindGet(oDlg(), Value());
     return true;
 }
 
@@ -276,38 +272,59 @@ Value TDocEnc::GridEdit(Value table, Value linkHead, Value linkGrid, Value sql, 
     return grid;
 }
 
-// FindGet(oDialog, oGrid): the focus to the first enabled entry field of the dialog, else to the
-// first line grid; the control that took it.
-Value TDocEnc::FindGet(Value dialog, Value grid) {
-    if (!dialog.isObject()) dialog = oDlg();
+namespace {
+
+// The first entry field of a dialog, the pages of its folders included, that its when lets in.
+Value firstEntryField(const Value& dialog) {
     Value controls = memberOf(dialog, "aControls");
     for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
         Class* k = classOf(c);
         if (!k) continue;
-        const bool entry = k->isKindOf("TGET") || k->isKindOf("TMULTIGET") || k->isKindOf("TCOMBOBOX") ||
-                           k->isKindOf("TCHECKBOX");
-        const kit::Handle h = forms::handleOf(c);
-        if (entry && h && kit::isEnabled(h) && kit::isVisible(h)) {
-            send(c, "SetFocus");
-            return c;
+        if (k->isKindOf("TFOLDER")) {
+            Value pages = memberOf(c, "aDialogs");
+            for (const Value& page : pages.isArray() ? pages.array().shallowCopy() : Array{})
+                if (Value found = firstEntryField(page); found.isObject()) return found;
+            continue;
         }
+        if (!k->isKindOf("TGET") && !k->isKindOf("TCOMBOBOX")) continue;
+        const kit::Handle h = forms::handleOf(c);
+        if (h && kit::isEnabled(h) && isTrue(send(c, "lWhen"), true)) return c;
     }
-    if (!grid.isObject()) {
-        std::vector<Ref<TDocGrid>> grids = gridsOf(aGrids());
-        if (!grids.empty()) grid = grids[0]->oBrw();
-    } else if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
-        grid = g->oBrw();
-    }
-    if (forms::alive(grid)) sendIf(grid, "SetFocus");
-    return grid;
+    return Value();
 }
 
-// SetFocusBtn(cName): the focus to the bar button of that name.
+} // namespace
+
+// FindGet(oDialog, oGrid): the focus to the first entry field that its when lets in, else to the
+// first line grid; the control that took it is kept in oFocus. It asks the when, not whether the
+// field shows, so that it finds the field before the window is shown.
+Value TDocEnc::FindGet(Value dialog, Value grid) {
+    if (!dialog.isObject()) dialog = oDlg();
+    Value found = firstEntryField(dialog);
+    if (!found.isObject()) {
+        if (!grid.isObject()) {
+            std::vector<Ref<TDocGrid>> grids = gridsOf(aGrids());
+            if (!grids.empty()) found = grids[0]->oBrw();
+        } else if (auto* g = dynamic_cast<TDocGrid*>(grid.object())) {
+            found = g->oBrw();
+        } else {
+            found = grid;
+        }
+    }
+    if (!forms::alive(found)) return Value();
+    oFocus = found;
+    sendIf(found, "SetFocus");
+    return found;
+}
+
+// SetFocusBtn(cName): the focus to the first bar button whose tooltip begins with the name, in
+// any letter case.
 Value TDocEnc::SetFocusBtn(Value name) {
     const Text wanted = textOf(name).trimmed().upper();
+    if (wanted.empty()) return Value();
     for (const Value& row : aBtn().isArray() ? aBtn().array() : Array{}) {
-        if (!row.isArray() || row.array().size() < 7) continue;
-        if (textOf(row.array().at1(7)).trimmed().upper() != wanted) continue;
+        if (!row.isArray() || row.array().size() < 3) continue;
+        if (!textOf(row.array().at1(3)).trimmed().upper().startsWith(wanted.view())) continue;
         Value button = row.array().at1(1);
         if (forms::alive(button)) sendIf(button, "SetFocus");
         return button;
@@ -315,19 +332,39 @@ Value TDocEnc::SetFocusBtn(Value name) {
     return Value();
 }
 
+// Whether a control stands on the document's dialog (or on a page or panel inside it).
+bool TDocEnc::ownsControl(const Value& control) {
+    Value parent = control;
+    for (int depth = 0; depth < 16 && parent.isObject(); ++depth) {
+        if (parent.object() == oDlg().object()) return depth > 0;
+        parent = memberOf(parent, "oWnd");
+    }
+    return false;
+}
+
+// The document in front again: its help, and the focus back on the control that had it when the
+// document was left; once active, the grids and the hook are told.
 Value TDocEnc::GotFocus(Value noWindow) {
     Ref<Object> hold(this);
     Prepare();
-    vx::cHelpRtf = cFileRtf();
     if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
+    vx::cHelpRtf = cFileRtf();
+    if (forms::alive(oControl()) && ownsControl(oControl())) sendIf(oControl(), "SetFocus");
+    if (!isTrue(lActivated())) return Value(true);
     for (Ref<TDocGrid>& g : gridsOf(aGrids()))
         g->DocGotFocus();
     evaluate(bGotFocus(), {Value(this)});
     return Value(true);
 }
 
+// The document left: the control that has the focus is kept for GotFocus; once active and not
+// in design mode, the grids and the hook are told.
 Value TDocEnc::LostFocus() {
     Ref<Object> hold(this);
+    Value focused = data::call("VP", {Value(Text("oControl"))});
+    if (!focused.isObject()) focused = vx::oControl.value();
+    if (focused.isObject() && ownsControl(focused)) oControl = focused;
+    if (!isTrue(lActivated()) || isTrue(lDesign())) return Value(true);
     for (Ref<TDocGrid>& g : gridsOf(aGrids()))
         g->DocLostFocus();
     evaluate(bLostFocus(), {Value(this)});

@@ -428,17 +428,8 @@ Value VxEdit::RunScript(Value function, Value second, Value third) {
 Value VxEdit::otherMessage(Symbol* messageName, Args args) {
     Ref<Object> hold(this);
     Text name = messageName->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        Symbol* s = runtime().symbol(name.view().substr(1));
-        Value v = args.count() ? args[0] : Value();
-        setMember(s, v);
-        return v;
-    }
-    // A message named after one of the form's own members reads it, or with an argument assigns it.
-    if (ownSlot(messageName)) {
-        if (args.count() >= 1) setOwn(messageName, args[0]);
-        return *ownSlot(messageName);
-    }
+    if (auto v = assignment(messageName, args)) return *v;
+    if (auto v = ownMemberMessage(messageName, args)) return *v;
     if (isTrue(lIsDef())) return Value();
     cName = Value(Text());
     nPos = Value(0);

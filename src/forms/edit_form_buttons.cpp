@@ -52,17 +52,6 @@ Text message(const Text& text, int number) {
     return v.isText() ? v.text() : text;
 }
 
-Value always() {
-    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
-}
-
-// A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
-Value compiled(const Value& code) {
-    if (code.isBlock()) return code;
-    if (!code.isText() || code.text().trimmed().empty()) return Value();
-    return call("BLOQUECOD", {code});
-}
-
 Value evaluate(const Value& block, std::vector<Value> args = {}) {
     return block.isBlock() ? block.block()(Args(args)) : Value();
 }
@@ -174,7 +163,7 @@ Value VxEdit::DEFBTN() {
                    const char* when, const char* name, long long code) {
         Text tip = message(text, number) + "\r\n" + (keyText ? key + keyText : Text());
         rows.append(Value(Array{Value(), Value(bitmap), Value(tip), Value(Text(action)), Value(Text(when)),
-                                always(), Value(Text(name)), Value(code)}));
+                                alwaysTrue(), Value(Text(name)), Value(code)}));
     };
     add("xNew.bmp", "Incluir", 601, " [I]", "oVxEdit:Load(1)", "oVxEdit:nOption =0 .AND. oVxEdit:lInc", "NEW",
         73);
@@ -277,7 +266,7 @@ void VxEdit::putBar() {
     // empty when takes the state in which that kind of button serves.
     auto scriptRow = [](const Array& b, const char* defaultWhen) {
         Value when = textOf(b.at1(4)).trimmed().empty() ? Value(Text(defaultWhen)) : b.at1(4);
-        return Value(Array{Value(), b.at1(1), b.at1(2), b.at1(3), when, always(),
+        return Value(Array{Value(), b.at1(1), b.at1(2), b.at1(3), when, alwaysTrue(),
                            Value(textOf(b.at1(1)).trimmed()), Value(number(b.at1(5)))});
     };
     for (const Value& opc : aOpcButtons().isArray() && !placed ? aOpcButtons().array() : Array{}) {
@@ -312,7 +301,7 @@ void VxEdit::putBar() {
             if (nameOf(row) == name) row[sEnabled - 1] = compiled(Value(Text(right)));
         for (const auto& [name, edge] : edges)
             if (nameOf(row) == name) row[sEnabled - 1] = compiled(Value(Text(edge)));
-        if (!row[sEnabled - 1].isBlock()) row[sEnabled - 1] = always();
+        if (!row[sEnabled - 1].isBlock()) row[sEnabled - 1] = alwaysTrue();
     }
 
     Value bar = send(call("TBAR"), "New", {oDlg(), Value(43), Value(number(nBarHeight(), 45)), Value(true)});

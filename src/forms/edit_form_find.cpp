@@ -11,6 +11,7 @@
 #include "data/values.h"
 #include "forms/class_cases.h"
 #include "forms/edit_form.h"
+#include "forms/find_controls.h"
 #include "forms/objects.h"
 #include "forms/settings.h"
 #include "platform/xbase/array.h"
@@ -27,28 +28,7 @@ using data::TTable;
 
 namespace {
 
-// The slots of a row of aFind.
-enum FindSlot : std::size_t { fField = 1, fName, fControl, fValid, fWhen, fValue, fItems, fSpare };
-
 Setting<Value> cTableVxFile{"cTableVxFile"};
-
-bool kindOf(const Value& object, const char* name) {
-    Class* k = object.isObject() ? object.object()->klass() : nullptr;
-    return k && k->isKindOf(name);
-}
-
-// The empty value of a value's type: blanks of its length, zero, an empty date, false.
-Value emptyLike(const Value& v) {
-    if (v.isText()) return Value(Text(v.text().size(), ' '));
-    if (v.isNumber()) return Value(0);
-    if (v.isDate()) return Value(Date());
-    if (v.isLogical()) return Value(false);
-    return Value();
-}
-
-Value always() {
-    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
-}
 
 TTable* tableOf(const Value& v) {
     return dynamic_cast<TTable*>(v.object());
@@ -108,43 +88,16 @@ bool VxEdit::Find() {
     Load(Value(4), Value());
     aFind = Value(Array{});
     setMember(runtime().symbol("lFind"), Value(false));
-    for (const Text& name : columnsOf(*this)) {
-        Value control = member(runtime().symbol(("O" + name).view()));
-        if (!control.isObject()) continue;
-        Value value =
-            understands(control, "VarGet") ? send(control, "VarGet") : member(runtime().symbol(name.view()));
-        Value items;
-        if (kindOf(control, "TCOMBOBOX")) {
-            Value list = memberOf(control, "aItems");
-            items = list.isArray() ? Value(list.array().shallowCopy()) : Value(Array{});
-            Array offered = items.array().shallowCopy();
-            offered.append(Value(Text()));
-            send(control, "SetItems", {Value(offered)});
-            send(control, "Select", {Value(static_cast<long long>(offered.size()))});
-        } else {
-            sendIf(control, "VarPut", {emptyLike(value)});
-            sendIf(control, "Refresh");
-        }
-        aFind().array().append(
-            Value(Array{Value(name), Value("O" + name), control, memberOf(control, "bValid"),
-                        memberOf(control, "bWhen"), value, items, Value(0)}));
-        setMemberOf(control, "bWhen", always());
-        setMemberOf(control, "bValid", findBlock(form, control, Value(name)));
-    }
+    aFind = Value(emptyForFind(*this, columnsOf(*this), [&form](const Value& control, const Text& name) {
+        return findBlock(form, control, Value(name));
+    }));
     return true;
 }
 
 bool VxEdit::CancelFind() {
     Ref<VxEdit> self(this);
     Array rows = aFind().isArray() ? aFind().array().shallowCopy() : Array{};
-    for (const Value& v : rows) {
-        if (!v.isArray()) continue;
-        Array row = v.array();
-        Value control = row.at1(fControl);
-        setMemberOf(control, "bValid", row.at1(fValid));
-        setMemberOf(control, "bWhen", row.at1(fWhen));
-        if (row.at1(fItems).isArray()) sendIf(control, "SetItems", {row.at1(fItems)});
-    }
+    restoreFromFind(rows);
     // Nothing found: the row comes back into the members and onto the controls.
     if (!rows.empty() && !isTrue(lFound())) {
         Load(Value(0), Value());

@@ -95,11 +95,6 @@ void gatherControls(const Value& dialog, const Value& folder, long long page, st
     }
 }
 
-bool kindOf(const Value& object, std::string_view name) {
-    Class* k = object.isObject() ? object.object()->klass() : nullptr;
-    return k && k->isKindOf(name);
-}
-
 // The last key a control saw, cleared.
 void clearLastKey(const Value& control) {
     if (control.isObject() && control.object()->get(runtime().symbol("nLastKey")).isNumber())

@@ -5,10 +5,26 @@
 #include "forms/own_members.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
+#include "platform/xbase/block.h"
 
 namespace forms {
 
 using namespace xb;
+
+Value alwaysTrue() {
+    return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
+}
+
+Value compiled(const Value& code) {
+    if (code.isBlock()) return code;
+    if (!code.isText() || code.text().trimmed().empty()) return Value();
+    return call("BLOQUECOD", {code});
+}
+
+bool kindOf(const Value& object, std::string_view className) {
+    Class* k = object.isObject() ? object.object()->klass() : nullptr;
+    return k && k->isKindOf(className);
+}
 
 bool understands(const Value& object, std::string_view message) {
     Object* o = object.object();

@@ -18,6 +18,12 @@ using data::call;
 using data::isTrue;
 using data::send;
 
+// A block that answers true, as an enabling or when that always allows.
+xb::Value alwaysTrue();
+// A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
+xb::Value compiled(const xb::Value& code);
+// Whether the object is of that class or a subclass of it.
+bool kindOf(const xb::Value& object, std::string_view className);
 // Whether the object's class (or a parent) has a method of that name.
 bool understands(const xb::Value& object, std::string_view message);
 // A member by name; NIL when there is no object or no such member.

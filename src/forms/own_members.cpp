@@ -65,6 +65,20 @@ Value OwnMembers::joinedValues(const Value& fields) {
     return Value(joined);
 }
 
+std::optional<Value> OwnMembers::assignment(Symbol* message, Args args) {
+    const Text name = message->name.trimmed().upper();
+    if (name.size() < 2 || name[0] != '_') return std::nullopt;
+    Value v = args.count() ? args[0] : Value();
+    setMember(runtime().symbol(name.view().substr(1)), v);
+    return v;
+}
+
+std::optional<Value> OwnMembers::ownMemberMessage(Symbol* message, Args args) {
+    if (!ownSlot(message)) return std::nullopt;
+    if (args.count() >= 1) setOwn(message, args[0]);
+    return *ownSlot(message);
+}
+
 void OwnMembers::traverse(Visitor& visitor) const {
     Object::traverse(visitor);
     for (const auto& [name, value] : own_)

@@ -5,6 +5,7 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace forms {
@@ -24,6 +25,13 @@ public:
     // One name (of a list split at "," or "+") gives its member; several, their values as text
     // joined.
     xb::Value joinedValues(const xb::Value& names);
+
+    // The messages the object answers from its members before its script is asked. "_X" (an
+    // assignment to a name the class does not define) assigns X and gives the value; a message
+    // named after one of the object's own members reads it, or with an argument assigns it.
+    // Nothing for any other message.
+    std::optional<xb::Value> assignment(xb::Symbol* message, xb::Args args);
+    std::optional<xb::Value> ownMemberMessage(xb::Symbol* message, xb::Args args);
 
     void traverse(xb::Visitor& visitor) const override;
     void clear() override;

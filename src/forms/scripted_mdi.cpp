@@ -540,11 +540,7 @@ Value TMdi::HandleEvent(Value message, Value wParam, Value lParam) {
 Value TMdi::otherMessage(Symbol* message, Args args) {
     Ref<Object> hold(this);
     Text name = message->name.trimmed().upper();
-    if (name.size() > 1 && name[0] == '_') {
-        Value v = args.count() ? args[0] : Value();
-        setMember(runtime().symbol(name.view().substr(1)), v);
-        return v;
-    }
+    if (auto v = assignment(message, args)) return *v;
     if (Value* v = ownSlot(message)) return *v;
     if (isTrue(lIsDef())) return Value();
     script::TScript* own = scriptOf(oScript());

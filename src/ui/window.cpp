@@ -18,6 +18,8 @@
 #include "ui/window_menus.h"
 #include "ui/window_table.h"
 
+#include <utility>
+
 namespace ui {
 
 using namespace kit;
@@ -456,7 +458,14 @@ void TWindow::AddControl(Value control) {
 
 // --- keys and focus ---
 
+namespace {
+// The window a key was just handed on to by its child: the installation's key script has run for
+// that press already, at the window that received it first.
+const TWindow* keyHandedTo = nullptr;
+} // namespace
+
 Value TWindow::KeyDown(long long key, long long flags) {
+    const bool handedOn = std::exchange(keyHandedTo, nullptr) == this;
     TWindow* p = parent();
     const bool shift = keyHeld(vk::Shift), control = keyHeld(vk::Control);
     auto& keys = xb::runtime().sets.keys;
@@ -477,14 +486,18 @@ Value TWindow::KeyDown(long long key, long long flags) {
         runSetKey(action, this);
         return Value(0LL);
     }
-    // The installation's function-key script, when it has one: without it the key still goes on
-    // to the window's own handler (F9 saves a document).
-    if (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9)
+    // The installation's function-key script, when it has one, once for each key pressed: without
+    // it the key still goes on to the window's own handler (F9 saves a document).
+    if (!handedOn && (key == vk::F3 || key == vk::F4 || key == vk::F7 || key == vk::F8 || key == vk::F9))
         script::runInstallationScript("RUNKEY", {Value(key)});
     if (key == vk::F1) return Value(0LL);
     if (OnKeyDown.value().isBlock()) evaluate(OnKeyDown.value(), {self(this), Value(key), Value(flags)});
     if (bKeyDown.value().isBlock()) return evaluate(bKeyDown.value(), {Value(key), Value(flags), self(this)});
-    if (p && isChild()) p->KeyDown(key, flags);
+    if (p && isChild()) {
+        keyHandedTo = p;
+        p->KeyDown(key, flags);
+        keyHandedTo = nullptr;
+    }
     return Value();
 }
 

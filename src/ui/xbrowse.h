@@ -237,6 +237,14 @@ public:
     GridSnapshot snapshot;
     bool downQueued = false; // the edit that ends has queued its Down key
 
+    // What the owner's key-down block decides for the character of the key being pressed, which
+    // follows it: dropped altogether (the owner took the key as a command), or kept from starting
+    // a cell edit (the owner's rows are not being edited). Each holds for that one key.
+    void dropKeyChar() { charTaken_ = CharTaken::Dropped; }
+    void keepKeyCharFromCells() {
+        if (charTaken_ == CharTaken::No) charTaken_ = CharTaken::NotForCells;
+    }
+
 private:
     void addSortBlocks();
     void addArrayBlocks();
@@ -249,6 +257,7 @@ private:
     long long dragX_ = 0;     // where the drag began
     long long mouseRow_ = -1, mouseCol_ = -1;
     bool tipShown_ = false;
+    enum class CharTaken { No, NotForCells, Dropped } charTaken_ = CharTaken::No;
 };
 
 class TXBrwColumn : public xb::Object {

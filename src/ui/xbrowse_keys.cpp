@@ -10,6 +10,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -47,6 +48,7 @@ Value TXBrowse::LostFocus(Value gaining) {
 Value TXBrowse::KeyDown(long long key, long long flags) {
     xb::Ref<xb::Object> hold(this);
     nLastKey = Value(key);
+    charTaken_ = CharTaken::No; // a new key: what the owner decided for the last one is over
     const bool control = keyHeld(vk::Control);
     auto moved = [this](auto&& move) {
         if (number(nMarqueeStyle.value(), 2) == 6) aSelected = Value(xb::Array{});
@@ -87,7 +89,10 @@ Value TXBrowse::KeyDown(long long key, long long flags) {
 
 Value TXBrowse::KeyChar(long long key, long long flags) {
     xb::Ref<xb::Object> hold(this);
+    const CharTaken taken = std::exchange(charTaken_, CharTaken::No);
+    if (taken == CharTaken::Dropped) return Value(0LL);
     TXBrwColumn* c = displayed(number(nColSel.value(), 1));
+    const bool mayEditCell = taken == CharTaken::No;
     Value answer;
     // The keys the grid leaves go on to the control's own handling (Tab, SET KEY), without the
     // key block, which runs once below.
@@ -112,7 +117,7 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
         } else if (c && c->oEditGet.value().isObject()) {
             if (auto* editor = asWindow(c->oEditGet.value()))
                 postMessage(editor->handle(), wm::KeyDown, vk::Return, 0);
-        } else if (c && c->IsEdit()) {
+        } else if (c && mayEditCell && c->IsEdit()) {
             c->Edit(Value());
         }
         answer = Value(0LL);
@@ -122,8 +127,8 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
     } else if (key == 3) { // Ctrl+C
         PageDown(Value());
         answer = Value(0LL);
-    } else if (c && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 && key < 256 &&
-               (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-')) {
+    } else if (c && mayEditCell && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 &&
+               key < 256 && (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-')) {
         // Letters are the code page's, accented ones included.
         c->Edit(Value(key));
         answer = Value(0LL);

@@ -18,14 +18,10 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
-#include <utility>
 
 namespace kit::detail {
 
 namespace {
-
-// Set by dropKeyChar() while a key-down is delivered.
-bool keyCharDropped = false;
 
 bool isExtended(int vkCode) {
     return (vkCode >= vk::Prior && vkCode <= vk::Down) || vkCode == vk::Insert || vkCode == vk::Delete;
@@ -280,9 +276,7 @@ private:
         }
         deliver(h, wm::GetDlgCode, std::uint64_t(code), 0);
         if (!find(h)) return true;
-        keyCharDropped = false;
         bool answered = deliver(h, wm::KeyDown, std::uint64_t(code), flags).has_value();
-        if (std::exchange(keyCharDropped, false)) return true;
         int ch = charCode(k);
         if (ch && find(h)) answered |= deliver(h, wm::Char, std::uint64_t(ch), flags).has_value();
         if (answered || !find(h)) return true;
@@ -405,11 +399,3 @@ void typeIntoWidget(Record& r, unsigned message, std::uint64_t wParam) {
 }
 
 } // namespace kit::detail
-
-namespace kit {
-
-void dropKeyChar() {
-    detail::keyCharDropped = true;
-}
-
-} // namespace kit

@@ -47,9 +47,4 @@ void killTimer(Handle h, int id);
 // The state of a key now, as the keyboard has it: held or not (Shift, Ctrl, Alt and the toggles).
 bool keyHeld(int virtualKey);
 
-// Said from a key-down handler that has done all that the key press is for: the character of the
-// same press is not delivered after it (the handler may have opened an editor that it would type
-// into). It holds for the press being delivered only.
-void dropKeyChar();
-
 } // namespace kit

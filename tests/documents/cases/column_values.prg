@@ -1,10 +1,10 @@
 // The grid's columns on invoice 10's lines, before any window: a field the table lacks, defaults
 // as values and blocks, CTOITEM, pictures, searching with its prefix shortening, a row sum that
 // gives the edited line its members back, and validation: an empty value refused silently, a
-// validation that answers no logical, a message shown once, a retry (lTry), and a date that is no
-// date.
+// validation that answers no logical, a message shown once, a retry (lTry), a date that is no
+// date, and a when that yields NIL.
 FUNCTION Main()
-   LOCAL oDoc, oGrid, oCod, oCan, oMon, oCol, nSum
+   LOCAL oDoc, oGrid, oCod, oCan, oMon, oCol, nSum, oFec
 
    OpenInvoices()
    WriteScript("DOCFAC", {"FUNCTION Main(cWhere)", ;
@@ -94,6 +94,25 @@ FUNCTION Main()
    oCod:lValid := .F.
    CHECKEQ({oCod:Valid("P01"), oCod:lRunValid}, {.F., .F.}, "validation switched off refuses")
    oCod:lValid := .T.
+
+   // A date column: a text that reads as no date is refused, letters too; blanks are the empty date.
+   oFec := oDoc:GridEdit("facturas", "FAC_NUMERO", "FAC_NUMERO"):AddCol("FAC_FECHA")
+   oFec:oGrid:nOption := 1
+   oVx:aMsg := {}
+   CHECKEQ({oFec:Valid("abc"), oFec:Valid("99/99/9999")}, {.F., .F.}, "a text of letters, or of digits that make no date, is no date")
+   CHECKEQ(oVx:aMsg, {"Fecha Inválida", "Fecha Inválida"}, "... and each says so")
+   CHECKEQ({oFec:Valid(DToC(SToD("19901209"))), oFec:oGrid:FAC_FECHA}, {.T., SToD("19901209")}, "a date typed as text is the date")
+   CHECKEQ({oFec:Valid(DToC(SToD(""))), oFec:oGrid:FAC_FECHA, Len(oVx:aMsg)}, {.T., SToD(""), 2}, ;
+           "an empty date's text is the empty date, without a message")
+
+   // A when that yields NIL does not let the cell edit, the column's or the grid's.
+   oCod:bWhen := {|| NIL}
+   CHECKEQ(oCod:When(), .F., "a column's when that yields NIL")
+   oCod:bWhen := {|| .T.}
+   CHECKEQ(oCod:When(), .T., "... and one that yields true")
+   oGrid:bWhen := {|| NIL}
+   CHECKEQ(oCod:When(), .F., "a grid's when that yields NIL")
+   oGrid:bWhen := NIL
 RETURN NIL
 
 FUNCTION TryOnce(oCol)

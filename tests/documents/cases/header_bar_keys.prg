@@ -1,9 +1,9 @@
 // The document header's bar and keys, with real keys: the nine-slot rows in their order (a
 // script's browse button from the fifth place, its edit button after Grabar, Cancel last), the
-// buttons each state shows, Consultar and Buscar left out; Ctrl then a key within a second runs
-// the chord's button, a late key does nothing, Ctrl+X voids and does not close; F9 and "G" save
-// only while a document is included or modified; Cancel hidden once a line made the edit final;
-// ListBrw over a lookup file.
+// buttons each state shows, Consultar and Buscar left out; Ctrl then a key within a second, Ctrl
+// still held, runs the chord's button, a late key does nothing, Ctrl+X voids and does not close;
+// F9 and "G" save only while a document is included or modified; Cancel hidden once a line made
+// the edit final; ListBrw over a lookup file.
 FUNCTION Main()
    LOCAL oFrame
    OpenInvoices()
@@ -53,13 +53,13 @@ FUNCTION Exercise(oFrame)
 
    // Shift+< and Ctrl+> walk; Ctrl then I includes; Ctrl then C cancels.
    Press(oFac, 16)
-   Press(oFac, 188)
+   Press(oFac, 188, 1)
    CHECKEQ(oFac:FAC_NUMERO, 10, "Shift then < goes back a document")
    Press(oFac, 17)
-   Press(oFac, 190)
+   Press(oFac, 190, 2)
    CHECKEQ(oFac:FAC_NUMERO, 11, "Ctrl then > goes to the last")
    Press(oFac, 17)
-   Press(oFac, 73)
+   Press(oFac, 73, 2)
    CHECKEQ(oFac:nOption, 1, "Ctrl then I within a second includes")
    CHECKEQ(ShownRows(oFac), {"SAVE", "OTHER", "CANCEL"}, "include shows Grabar, the script's edit button and Cancel")
    SCREENSHOT(oFac:oWnd:hWnd, "TEMP\header_bar_include.png")
@@ -73,12 +73,12 @@ FUNCTION Exercise(oFrame)
    oFac:BtnCancelOff()
    CHECK(AScan(ShownRows(oFac), "CANCEL") == 0, "BtnCancelOff takes Cancel off this document")
    Press(oFac, 17)
-   Press(oFac, 67)
+   Press(oFac, 67, 2)
    CHECKEQ(oFac:nOption, 1, "... and its chord with it")
    oFac:lCancelOff := .F.
    oFac:BtnPaint()
    Press(oFac, 17)
-   Press(oFac, 67)
+   Press(oFac, 67, 2)
    CHECKEQ({oFac:nOption, oFac:FAC_NUMERO}, {0, 11}, "Ctrl then C cancels back to the document shown before")
 
    // A late key only ends the chord.
@@ -95,7 +95,7 @@ FUNCTION Exercise(oFrame)
    Press(oFac, 120)
    Press(oFac, 71)
    Press(oFac, 17)
-   Press(oFac, 71)
+   Press(oFac, 71, 2)
    CHECKEQ({oVx:nPreSaves, oFac:nOption}, {0, 0}, "F9, G and Ctrl+G in browse save nothing")
    oFac:Find()
    Press(oFac, 120)
@@ -105,10 +105,10 @@ FUNCTION Exercise(oFrame)
 
    // Ctrl+X voids (the first row of that chord) and does not close.
    Press(oFac, 17)
-   Press(oFac, 88)
+   Press(oFac, 88, 2)
    CHECKEQ({oVx:nVoids, ISWINDOW(oFac:oWnd:hWnd)}, {1, .T.}, "Ctrl then X runs Anular Registro, not Salir")
    Press(oFac, 17)
-   Press(oFac, 90)
+   Press(oFac, 90, 2)
    CHECKEQ(oVx:nExtra, 1, "a script's chord runs its button")
 
    // A list over a lookup file: the row chosen becomes the document.
@@ -141,10 +141,11 @@ FUNCTION ShownRows(oDoc)
    AEval(oDoc:aBtn, {|a| IIf(VISIBLE(a[1]:hWnd), AAdd(aNames, a[7]), NIL)})
 RETURN aNames
 
-FUNCTION Press(oDoc, nKey)
+// A key pressed on the dialog; with nModifiers (1 Shift, 2 Ctrl) it is pressed with them held.
+FUNCTION Press(oDoc, nKey, nModifiers)
    oDoc:oDlg:SetFocus()
    PUMP()
-   KEY(nKey)
+   KEY(nKey, IIf(nModifiers == NIL, 0, nModifiers))
    PUMP()
 RETURN NIL
 

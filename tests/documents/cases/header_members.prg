@@ -1,6 +1,7 @@
 // The document header's members and script dispatch: Get, Set, Add, SetValue and GetWhere; unknown
 // messages that run the script's functions and assignments that add members; RunScript of a
-// missing function; the memo and attachment fields; the module's list of documents.
+// missing function; the integrity links missing; the memo and attachment fields; the module's list
+// of documents.
 FUNCTION Main()
    LOCAL oFac, oOther, aList := {}
 
@@ -28,6 +29,13 @@ FUNCTION Main()
    CHECKEQ(oFac:GetWhere(), "FAC_NUMERO=10 AND FAC_CODCLI='C001'", "GetWhere: one comparison per key field")
    oFac:cScopeF := "FAC_TOTAL>0"
    CHECKEQ(oFac:GetWhere("FAC_NUMERO"), "FAC_NUMERO=10 AND FAC_TOTAL>0", "... with the fixed scope")
+
+   // The integrity links whose field is empty: their source tables.
+   OPENODBC("CFGDB"):Execute("INSERT INTO VXLINK VALUES ('CLIENTES', 'CLI_CODIGO', 'FACTURAS', 'FAC_CODCLI', '', '', 1, 0, 1)")
+   CHECKEQ(oFac:ChkIntRef(), {}, "no link is missing while the customer is there")
+   oFac:FAC_CODCLI := Space(6)
+   CHECKEQ(oFac:ChkIntRef(), {"CLIENTES"}, "an empty customer misses the link to the customers' table")
+   oFac:FAC_CODCLI := "C001  "
    CHECKEQ(oFac:cFileEdt, "FORMS\FACTURA.EDT", "a layout named without a folder is under the layouts' folder")
 
    // Messages the class lacks run the script's functions with the message's arguments.

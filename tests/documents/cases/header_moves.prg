@@ -1,15 +1,17 @@
 // Walking the documents: Skip, Primero and RECCOUNT over invoices 9, 10 and 11 in numeric order
 // (10 after 9, not before it), within a scope, and over a key of two columns whose joined text
-// would put 10 before 7; GetWhereMax of one and of two columns.
+// would put 10 before 7; GetWhereMax of one and of two columns; order columns that documents
+// share, a load hook that refuses the move, a joined table.
 FUNCTION Main()
    LOCAL oFac, oPed, aWalk := {}, n
    OpenInvoices()
    OPENODBC("EMPDB"):Execute("INSERT INTO pedidos VALUES ('A''1', 10, 'tercero'), ('A''1', 9, 'segundo a')")
-   WriteScript("DOCMOVE", {"FUNCTION Main(cTable, cPrimary, cWhere, cScope)", ;
+   WriteScript("DOCMOVE", {"FUNCTION Main(cTable, cPrimary, cWhere, cScope, cOrderBy, cJoin)", ;
       "   LOCAL oDoc := DOCENC('Documento', 'oMove', '')", ;
       "   IIf(cScope == NIL, NIL, oDoc:cScope := cScope)", ;
-      "   oDoc:SetTable(cTable, cPrimary, cWhere)", ;
-      "RETURN oDoc", "FUNCTION LOAD(oDoc)", "RETURN .T."})
+      "   oDoc:SetTable(cTable, cPrimary, cWhere, NIL, IIf(cJoin == NIL, '', cJoin), NIL, cOrderBy)", ;
+      "RETURN oDoc", "FUNCTION LOAD(oDoc)", "RETURN oVx:lLoad"})
+   oVx:lLoad := .T.
 
    oFac := EJECUTAR("DOCMOVE", "facturas", "FAC_NUMERO")
    CHECKEQ(oFac:FAC_NUMERO, 11, "the document opens on the last number, counted as a number")
@@ -61,6 +63,37 @@ FUNCTION Main()
    CHECKEQ({oPed:PED_NUMERO, oPed:nRecno, oPed:nRecCount}, {10, 3, 4}, "RECCOUNT counts by row values")
    CHECKEQ(oPed:GetWhereMax("PED_SERIE,PED_NUMERO", "PED_SERIE='A\'1'"), "PED_SERIE='A\'1' AND PED_NUMERO=10", "GetWhereMax of two columns")
    CHECK(File("TEMP\VXDOCENCPEDIDOS_COUNT.SQL"), "... keeps its statement's scope")
+   oPed := EJECUTAR("DOCMOVE", "pedidos", "PED_SERIE,PED_NUMERO", "PED_NUMERO>0")
+   CHECKEQ({oPed:PED_SERIE, oPed:PED_NUMERO}, {"B  ", 7}, "a condition of several documents opens on the last by every key column")
+
+   // Order columns that several documents share: each is reached once, loaded by its key.
+   oFac := EJECUTAR("DOCMOVE", "facturas", "FAC_NUMERO", NIL, NIL, "FAC_CODCLI")
+   CHECKEQ(oFac:FAC_NUMERO, 10, "ordered by customer the last is C002's invoice")
+   oFac:Primero(.F.)
+   aWalk := {oFac:FAC_NUMERO}
+   FOR n := 1 TO 3
+      oFac:Skip(1)
+      AAdd(aWalk, {oFac:FAC_NUMERO, oFac:lEOF})
+   NEXT
+   CHECKEQ(aWalk, {9, {11, .F.}, {10, .T.}, {10, .T.}}, "by customer the walk is 9, 11, 10, skipping none")
+   oFac:RECCOUNT(.T.)
+   CHECKEQ({oFac:nRecno, oFac:nRecCount}, {3, 3}, "... and counts the last third")
+
+   // A move that the load hook refuses leaves the document, its condition and its count.
+   oFac := EJECUTAR("DOCMOVE", "facturas", "FAC_NUMERO")
+   oFac:RECCOUNT(.T.)
+   oVx:lLoad := .F.
+   oFac:lEOF := .T.
+   CHECKEQ({oFac:Skip(-1), oFac:FAC_NUMERO, oFac:cWhere, oFac:nRecno, oFac:lEOF}, {.F., 11, "FAC_NUMERO=11", 3, .T.}, ;
+           "Skip to a document that the load refuses moves nothing")
+   CHECKEQ({oFac:Primero(.F.), oFac:FAC_NUMERO, oFac:cWhere, oFac:lBOF}, {.F., 11, "FAC_NUMERO=11", .F.}, ;
+           "... nor does Primero")
+   oVx:lLoad := .T.
+
+   // A table joined to another: counted and read with the join.
+   oFac := EJECUTAR("DOCMOVE", "facturas", "FAC_NUMERO", "FAC_NUMERO=10", NIL, NIL, ;
+                    "INNER JOIN facturas_lin ON lin_numero=fac_numero")
+   CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, oFac:LIN_NUMERO}, {0, 10, 10}, "a joined table opens on the document, with the joined columns")
 
 RETURN NIL
 

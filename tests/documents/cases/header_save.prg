@@ -1,11 +1,11 @@
 // The header's save road: Presave(.T.) writes a new document under its drawn number, renumbering
 // past one that exists, audits it (DINC, then DMOD) with its seal, and starts the next; a number
-// written meanwhile by another is adopted, and the next save updates that row, not the previous
-// document; ValUnique lets a document keep its own key and refuses another's, 1 not matching 12;
+// that another workstation wrote meanwhile is drawn again (or, unnumbered, refused), never taken
+// over; ValUnique lets a document keep its own key and refuses another's, 1 not matching 12;
 // Cancel returns to the document shown before, or closes when there is none; PreDelete removes
 // the header (its lines stay for the scripts), or runs the update that cSqlDelete gives.
 FUNCTION Main()
-   LOCAL oFac, aAudit
+   LOCAL oFac, aAudit, nTaken, nShown
    OpenInvoices()
    OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (12, '2026-12-04', 'C002', 0)")
    WriteScript("DOCSAVE", {"FUNCTION Main(cWhere)", ;
@@ -45,8 +45,12 @@ FUNCTION Main()
    oFac:LoadData(0, NIL, NIL, "FAC_NUMERO=12")
    oFac:LoadData(3)
    CHECKEQ(oFac:ValUnique(), .T., "a modified document keeps its own key")
-   oFac:FAC_NUMERO := 1
+   oFac:FAC_NUMERO := 2
    CHECKEQ(oFac:ValUnique(), .T., "a free key passes")
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (1, '2026-11-01', 'C001', 0)")
+   oFac:FAC_NUMERO := 1
+   BOXANSWER(1)
+   CHECKEQ(oFac:ValUnique(), .F., "invoice 1 is another's key, though 12 begins with 1")
    oFac:FAC_NUMERO := 11
    BOXANSWER(1)
    CHECKEQ(oFac:ValUnique(), .F., "another document's key is refused")
@@ -59,16 +63,46 @@ FUNCTION Main()
    CHECKEQ({oFac:nOption, oFac:FAC_NUMERO}, {0, 12}, "... and shows it in browse")
    CHECKEQ(oFac:Presave(.T.), .F., "Presave(.T.) in browse writes nothing")
 
-   // A new document whose number another wrote meanwhile is adopted, and the next save goes there.
+   // A row the server refuses says why, on an update and on an insert.
+   OPENODBC("EMPDB"):Execute("ALTER TABLE facturas ADD CONSTRAINT cliente_valido CHECK (fac_codcli <> 'MALO')")
+   oFac:LoadData(3)
+   oFac:FAC_CODCLI := "MALO  "
+   BOXANSWER(1)
+   CHECKEQ(oFac:Presave(.T.), .F., "a modification the server refuses is not saved")
+   CHECK("Registro no Grabado" $ LASTBOX()[1] .AND. "cliente_valido" $ LASTBOX()[1], "... and the server's reason is shown: " + LASTBOX()[1])
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=12"), {"C009"}, "... the row as it was")
+   oFac:Cancel()
    oFac:LoadData(1)
-   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (" + LTrim(Str(oFac:FAC_NUMERO)) + ", '2026-12-07', 'C002', 0)")
+   oFac:FAC_CODCLI := "MALO  "
+   BOXANSWER(1)
+   CHECKEQ({oFac:Presave(.T.), oFac:lSaved}, {.F., .F.}, "an insert the server refuses")
+   CHECK("Registro no Grabado" $ LASTBOX()[1] .AND. "cliente_valido" $ LASTBOX()[1], "... shows the server's reason too")
+   oFac:Cancel()
+   OPENODBC("EMPDB"):Execute("ALTER TABLE facturas DROP CONSTRAINT cliente_valido")
+
+   // A new document whose number another workstation wrote meanwhile is never that row: it
+   // draws a new number and is written; without numbered columns it is refused.
+   oFac:LoadData(1)
+   nTaken := oFac:FAC_NUMERO
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (" + LTrim(Str(nTaken)) + ", '2026-12-07', 'OTRO', 99)")
    oFac:lValUnique := .F.
-   CHECKEQ({oFac:Save(), oFac:lSaved, oFac:cWhere}, {.T., .T., "FAC_NUMERO=" + LTrim(Str(oFac:FAC_NUMERO))}, ;
-           "a header written meanwhile is adopted and its key is the document's")
    oFac:FAC_CODCLI := "C777  "
+   CHECKEQ({oFac:Save(), oFac:FAC_NUMERO, oFac:cWhere}, {.T., nTaken + 1, "FAC_NUMERO=" + LTrim(Str(nTaken + 1))}, ;
+           "a number taken meanwhile is drawn again and the document written under the new one")
+   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli, fac_total FROM facturas WHERE fac_numero>=" + LTrim(Str(nTaken)) + " ORDER BY 1"), ;
+           {LTrim(Str(nTaken)) + "|OTRO|99.00", LTrim(Str(nTaken + 1)) + "|C777|0.00"}, "... leaving the other workstation's row as it was")
+   oFac:FAC_CODCLI := "C778  "
    oFac:Save()
-   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli FROM facturas WHERE fac_codcli IN ('C777', 'C009') ORDER BY 1"), ;
-           {"12|C009", LTrim(Str(oFac:FAC_NUMERO)) + "|C777"}, "... the next save updates it and leaves the previous document")
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero IN (12, " + LTrim(Str(nTaken)) + ", " + LTrim(Str(nTaken + 1)) + ") ORDER BY fac_numero"), ;
+           {"C009", "OTRO", "C778"}, "... and the next save updates its own row alone")
+   oFac:LoadData(1)
+   oFac:aIncremental := {}
+   OPENODBC("EMPDB"):Execute("INSERT INTO facturas VALUES (" + LTrim(Str(oFac:FAC_NUMERO)) + ", '2026-12-08', 'OTRO', 98)")
+   BOXANSWER(1)
+   CHECKEQ({oFac:Save(), oFac:lSaved}, {.F., .F.}, "without numbered columns a key taken meanwhile is refused")
+   CHECK("Registro ya Existe" $ LASTBOX()[1], "... with its message")
+   CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=" + LTrim(Str(oFac:FAC_NUMERO))), {"OTRO"}, "... and the other row untouched")
+   oFac:SetIncremental("FAC_NUMERO")
    oFac:lValUnique := .T.
 
    // Cancel goes back to the document shown before.
@@ -90,6 +124,14 @@ FUNCTION Main()
    oVx:lVoid := .T.
    CHECKEQ(oFac:PreDelete(), .T., "a PREDELETE that sets cSqlDelete")
    CHECKEQ(ServerRows("SELECT fac_codcli FROM facturas WHERE fac_numero=9"), {"NULO"}, "... voids by its statement instead of deleting")
+   // The fixed scope is part of the deleted key, as of every key: a document outside it stays.
+   oVx:lVoid := .F.
+   nShown := oFac:FAC_NUMERO
+   oFac:cScopeF := "fac_total>1000"
+   BOXANSWER(1)
+   oFac:PreDelete()
+   CHECKEQ(COUNT("facturas", "fac_numero=" + LTrim(Str(nShown))), 1, "a delete outside the fixed scope deletes nothing")
+   oFac:cScopeF := ""
 RETURN NIL
 
 #include "invoices.ch"
