@@ -62,9 +62,12 @@ TEST_F(Timers, FirstRegistrationStartsTheKitTimerWithItsPeriodInMilliseconds) {
     tick();
     EXPECT_EQ(runs(), 1) << "and then once its period has passed";
 
-    // A last run "later" than now (the clock went past midnight) runs again.
-    run("oVx:aTimers[1][4] := 86399");
-    run("oVx:aTimers[2][4] := 86399");
+    // A last run "later" than now (the clock went past midnight) runs again once it lies a period
+    // away; within the last period before midnight no such time is left, and one a period earlier
+    // stands in for it.
+    run("oVx:nLast := IIf(Seconds() + 5001 < 86400, Int(Seconds()) + 5001, Int(Seconds()) - 5001)");
+    run("oVx:aTimers[1][4] := oVx:nLast");
+    run("oVx:aTimers[2][4] := oVx:nLast");
     tick();
     EXPECT_EQ(runs(), 2);
     EXPECT_EQ(run("oVx:cOrden").text(), "bb");
