@@ -19,6 +19,8 @@
 #include "platform/xbase/operators.h"
 #include "ui/xbrowse.h"
 
+#include <functional>
+
 namespace documents {
 
 using namespace xb;
@@ -50,6 +52,22 @@ bool hasList(const Value& list) {
 
 TDocGridCol* columnIn(const Kept& kept) {
     return objectAs<TDocGridCol>(kept[0]);
+}
+
+// A cell's edit block that runs an action (a list, the column's own) with the column's validation
+// off, so that the focus moving during it validates nothing.
+Value unvalidated(const Value& column, std::function<Value(TDocGridCol&)> action, const char* text) {
+    return keptBlock(
+        [action](Args, const Kept& kept) {
+            TDocGridCol* col = columnIn(kept);
+            if (!col) return Value();
+            Ref<Object> h(col);
+            col->lValid = Value(false);
+            Value got = action(*col);
+            col->lValid = Value(true);
+            return got;
+        },
+        text, {column});
 }
 
 } // namespace
@@ -104,17 +122,9 @@ Value TDocGridCol::Edit(Value editValue) {
     if (hasList(cListBox())) {
         if (nKeyEdit().isNil()) nKeyEdit = Value(117);
         if (type == 5 && c)
-            c->bEditBlock = keptBlock(
-                [](Args, const Kept& kept) {
-                    TDocGridCol* col = columnIn(kept);
-                    if (!col) return Value();
-                    Ref<Object> h(col);
-                    col->lValid = Value(false);
-                    Value got = col->ListBox(Value(), Value(), Value());
-                    col->lValid = Value(true);
-                    return got;
-                },
-                "{|| oCol:lValid := .F., oCol:ListBox(), oCol:lValid := .T. }", {me});
+            c->bEditBlock = unvalidated(
+                me, [](TDocGridCol& col) { return col.ListBox(Value(), Value(), Value()); },
+                "{|| oCol:lValid := .F., oCol:ListBox(), oCol:lValid := .T. }");
     }
     if (!aItems().isNil()) {
         type = 2;
@@ -123,17 +133,12 @@ Value TDocGridCol::Edit(Value editValue) {
         BuildItems(ByRef(refArgs, 0), ByRef(refArgs, 1), Value());
     }
     if (bAction().isBlock() && c && c->bEditBlock().isNil())
-        c->bEditBlock = keptBlock(
-            [](Args, const Kept& kept) {
-                TDocGridCol* col = columnIn(kept);
-                if (!col) return Value();
-                Ref<Object> h(col);
-                col->lValid = Value(false);
-                Value got = col->bAction().isBlock() ? col->bAction().block()(kept[0]) : Value();
-                col->lValid = Value(true);
-                return got;
+        c->bEditBlock = unvalidated(
+            me,
+            [](TDocGridCol& col) {
+                return col.bAction().isBlock() ? col.bAction().block()(Value(&col)) : Value();
             },
-            "{|| oCol:lValid := .F., Eval(oCol:bAction), oCol:lValid := .T. }", {me});
+            "{|| oCol:lValid := .F., Eval(oCol:bAction), oCol:lValid := .T. }");
     // The list's key (F6) in the cell's editor: the editor closes and the key goes on to the
     // grid, whose own F6 opens the list and posts the value chosen (the editor's window is gone
     // by then, so nothing runs inside its handler).

@@ -149,6 +149,20 @@ Value TDocGrid::GetWhere(Value fields, Value item) {
 
 // ---- reading the lines ----
 
+namespace {
+
+// A document without lines offers a new line at once where one may start (the right to include
+// lines, the header not browsing); elsewhere one empty row that is not in edit.
+void offerLine(TDocGrid& grid, bool mayStart) {
+    grid.NewItem(Value(true));
+    if (mayStart) return;
+    grid.nOption = Value(0);
+    grid.Edit(Value(false));
+    grid.CancelEdit(Value(false));
+}
+
+} // namespace
+
 Value TDocGrid::NewJob(Value option, Value empty) {
     Ref<Object> hold(this);
     if (option.isNil()) option = memberOf(oHead(), "nOption");
@@ -171,15 +185,7 @@ Value TDocGrid::NewJob(Value option, Value empty) {
         nFileMain = Value(0);
         aDataQuery = Value(Array{});
         showRows(*this);
-        if (isTrue(lInc(), true)) {
-            NewItem(Value(true));
-        } else {
-            // Without the right to include lines nothing starts a line by itself.
-            NewItem(Value(true));
-            nOption = Value(0);
-            Edit(Value(false));
-            CancelEdit(Value(false));
-        }
+        offerLine(*this, isTrue(lInc(), true));
     } else {
         if (!upperTrim(cFieldFile()).empty()) nFileMain = fieldValue(*this, upperTrim(cFieldFile()));
         Value table = queryRows(query);
@@ -209,14 +215,7 @@ Value TDocGrid::NewJob(Value option, Value empty) {
         nOption = Value(0);
         if (shown.empty()) {
             showRows(*this);
-            if (!headBrowses && isTrue(lInc(), true)) {
-                NewItem(Value(true));
-            } else {
-                NewItem(Value(true));
-                nOption = Value(0);
-                Edit(Value(false));
-                CancelEdit(Value(false));
-            }
+            offerLine(*this, !headBrowses && isTrue(lInc(), true));
         } else {
             aData = Value(shown);
             setCurrentRow(*this, std::min(keptRow, static_cast<long long>(shown.size())));

@@ -9,6 +9,7 @@
 #include "data/dbf_table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/calls.h"
 #include "lists/settings.h"
 #include "platform/host/path.h"
 #include "platform/xbase/binding.h"
@@ -23,13 +24,6 @@
 namespace lists {
 
 using namespace xb;
-using forms::call;
-using forms::isTrue;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-using ui::number;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "data/dictionary.h"
 #include "data/statement_files.h"
 #include "data/values.h"
+#include "lists/calls.h"
 #include "lists/list_definition.h"
 #include "lists/settings.h"
 #include "platform/host/path.h"
@@ -28,10 +29,6 @@
 namespace lists {
 
 using namespace xb;
-using data::call;
-using data::send;
-using ui::number;
-using ui::truth;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/value_text.h"
 #include "data/values.h"
 #include "forms/kept_block.h"
+#include "lists/calls.h"
 #include "lists/dbf_browser.h"
 #include "lists/list_definition.h"
 #include "lists/paged_lookup.h"
@@ -31,12 +32,6 @@
 namespace lists {
 
 using namespace xb;
-using data::call;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using ui::number;
-using ui::truth;
 
 namespace {
 

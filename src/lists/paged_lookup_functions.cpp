@@ -6,6 +6,7 @@
 #include "data/statement_files.h"
 #include "data/values.h"
 #include "forms/kept_block.h"
+#include "lists/calls.h"
 #include "lists/paged_lookup.h"
 #include "lists/settings.h"
 #include "platform/kit/message_loop.h"
@@ -21,12 +22,6 @@
 namespace lists {
 
 using namespace xb;
-using data::call;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using ui::number;
-using ui::truth;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/calls.h"
 #include "lists/list_definition.h"
 #include "lists/settings.h"
 #include "platform/host/file.h"
@@ -25,15 +26,6 @@
 namespace lists {
 
 using namespace xb;
-using data::upperTrim;
-using forms::call;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::send;
-using forms::setMemberOf;
-
-using ui::number;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/calls.h"
 #include "lists/key_rows.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
@@ -24,14 +25,6 @@
 namespace lists {
 
 using namespace xb;
-using data::upperTrim;
-using forms::call;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::send;
-
-using ui::number;
 
 namespace {
 

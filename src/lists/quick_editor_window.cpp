@@ -6,6 +6,7 @@
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "lists/calls.h"
 #include "lists/list_definition.h"
 #include "lists/quick_editor.h"
 #include "lists/settings.h"
@@ -24,16 +25,6 @@
 namespace lists {
 
 using namespace xb;
-using data::upperTrim;
-using forms::call;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::send;
-using forms::sendIf;
-using forms::setMemberOf;
-
-using ui::number;
 
 namespace {
 
