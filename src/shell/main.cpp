@@ -6,6 +6,7 @@
 #include "documents/documents.h"
 #include "forms/forms.h"
 #include "lists/lists.h"
+#include "output/output.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     sql::bindSql(runtime);
     data::bindData(runtime);
     ui::bindUi(runtime);
+    output::bindOutput(runtime);
     forms::bindForms(runtime);
     lists::bindLists(runtime);
     documents::bindDocuments(runtime);

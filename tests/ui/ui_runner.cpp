@@ -33,10 +33,12 @@
 // maximised; SCROLLBARS(hWnd) whether it shows its own {horizontal, vertical} scroll bars.
 // QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
 // it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
-// The data layer, the forms, the lists, the documents and the shell are bound as the program binds them.
+// The data layer, the output classes, the forms, the lists, the documents and the shell are bound as
+// the program binds them.
 #include "../support/script_cases.h"
 #include "data/bind.h"
 #include "documents/documents.h"
+#include "output/output.h"
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "platform/host/path.h"
@@ -87,6 +89,7 @@ void bindTesting(xb::Runtime& rt) {
     sql::bindSql(rt);
     data::bindData(rt);
     ui::bindUi(rt);
+    output::bindOutput(rt);
     forms::bindForms(rt);
     lists::bindLists(rt);
     documents::bindDocuments(rt);

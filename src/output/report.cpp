@@ -1,0 +1,7 @@
+#include "output/output.h"
+
+namespace output {
+
+void bindReport(xb::Runtime&) {}
+
+} // namespace output

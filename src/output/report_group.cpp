@@ -1,0 +1,7 @@
+#include "output/output.h"
+
+namespace output {
+
+void bindReportGroup(xb::Runtime&) {}
+
+} // namespace output

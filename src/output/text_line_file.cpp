@@ -1,0 +1,7 @@
+#include "output/output.h"
+
+namespace output {
+
+void bindTextLineFile(xb::Runtime&) {}
+
+} // namespace output

@@ -1,0 +1,7 @@
+#include "output/output.h"
+
+namespace output {
+
+void bindWordProcessor(xb::Runtime&) {}
+
+} // namespace output
