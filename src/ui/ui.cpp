@@ -39,6 +39,7 @@ void bindToolsWindow(xb::Runtime& runtime);
 void bindLongMessageBox(xb::Runtime& runtime); // MSGMEMO, MSGOBJ
 void bindFormButtonBar(xb::Runtime& runtime);  // SETBOTBAR
 void bindMainWindowFunction(xb::Runtime& runtime);
+void bindColourLetters(xb::Runtime& runtime); // NGETFORERGB, NGETBACKRGB
 
 void bindUi(xb::Runtime& rt) {
     bindWindow(rt);
@@ -75,6 +76,7 @@ void bindUi(xb::Runtime& rt) {
     bindRichEdit(rt);
     bindLongMessageBox(rt);
     bindFormButtonBar(rt);
+    bindColourLetters(rt);
     bindXBrowse(rt);
     bindArrayTable(rt);
 }

@@ -719,7 +719,8 @@ void TWindow::Say(long long row, long long col, const Text& text, Value fore, Va
     if (fore.isText()) {
         // A colour given as text is "fore/back" in the old colour letters.
         foreColour = callFunction("NGETFORERGB", {fore});
-        backColour = callFunction("NGETBACKRGB", {fore});
+        if (fore.text().view().find('/') != std::string_view::npos)
+            backColour = callFunction("NGETBACKRGB", {fore});
     }
     const bool inPixels = truth(pixel);
     Dc dc = kit::Dc(number(GetDC()));
