@@ -43,7 +43,11 @@ TEST_F(Shared, TwoProcessesAppendingToAnIndexedTableLoseNoRecord) {
             std::vector<Value> open{true, Value(), Value(path("log.dbf")), Value(), true, false};
             child.call("DBUSEAREA", Args(open));
             for (int i = 0; i < each; ++i) {
-                if (!child.call("DBAPPEND", {}).logical()) return false;
+                // Under load an append can give up waiting for the other writer's lock; a program
+                // then tries again, as it does on NETERR(). Only a lasting refusal fails.
+                int tries = 0;
+                while (!child.call("DBAPPEND", {}).logical())
+                    if (++tries == 20) return false;
                 child.workAreas->putField(child.workAreas->selected(), child.symbol("QUIEN"), Value(who));
                 child.workAreas->putField(child.workAreas->selected(), child.symbol("N"), Value(i));
                 child.call("DBUNLOCK", {});
