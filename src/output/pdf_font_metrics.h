@@ -16,7 +16,8 @@ public:
     static constexpr std::size_t rowValues = 896;
 
     PdfFontMetrics() = default;
-    explicit PdfFontMetrics(std::vector<std::int16_t> values) : values_(std::move(values)) {}
+    explicit PdfFontMetrics(std::vector<std::int16_t> values)
+        : values_(std::move(values)) {}
 
     // family 0 Times, 1 Helvetica, 2 Courier; style 0-3. 0 for a character the table lacks.
     int width(int family, int style, unsigned char c) const;

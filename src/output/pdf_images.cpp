@@ -61,7 +61,8 @@ std::optional<JpegScan> scanJpeg(const std::string& b) {
         const std::size_t length = be16(b, i);
         if (length < 2 || i + length > b.size()) return std::nullopt;
         const std::size_t at = i + 2;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && length >= 8) {
             scan.marker = int(marker);
             scan.precision = int(byteAt(b, at));
@@ -164,14 +165,29 @@ std::optional<TiffScan> scanTiff(const std::string& b) {
             const std::size_t where = std::size_t(size) * count > 4 ? u32(at + 8) : at + 8;
             const unsigned long value = type == 3 ? u16(where) : u32(where);
             switch (tag) {
-            case 256: scan.width = value; break;
-            case 257: scan.height = value; break;
-            case 258: scan.bits = value; break;
-            case 273: scan.stripOffset = type == 3 ? u16(where) : u32(where); break;
-            case 279: scan.stripBytes = value * count; break;
-            case 282: scan.xResolution = u32(where); break;
-            case 283: scan.yResolution = u32(where); break;
-            default: break;
+            case 256:
+                scan.width = value;
+                break;
+            case 257:
+                scan.height = value;
+                break;
+            case 258:
+                scan.bits = value;
+                break;
+            case 273:
+                scan.stripOffset = type == 3 ? u16(where) : u32(where);
+                break;
+            case 279:
+                scan.stripBytes = value * count;
+                break;
+            case 282:
+                scan.xResolution = u32(where);
+                break;
+            case 283:
+                scan.yResolution = u32(where);
+                break;
+            default:
+                break;
             }
         }
         directory = u32(directory + 2 + entries * 12);
@@ -184,7 +200,8 @@ std::string deflated(const std::string& bytes, int level) {
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  static_cast<uLong>(bytes.size()), level > 0 ? std::min(level, 9) : Z_DEFAULT_COMPRESSION) != Z_OK)
+                  static_cast<uLong>(bytes.size()),
+                  level > 0 ? std::min(level, 9) : Z_DEFAULT_COMPRESSION) != Z_OK)
         return std::string();
     out.resize(size);
     return out;
@@ -212,7 +229,9 @@ std::optional<PdfPicture> loadPdfPicture(const std::string& path, int level) {
         PdfPicture p;
         p.width = jpeg->width;
         p.height = jpeg->height;
-        p.colourSpace = jpeg->components == 1 ? "/DeviceGray" : jpeg->components == 3 ? "/DeviceRGB" : "/DeviceCMYK";
+        p.colourSpace = jpeg->components == 1   ? "/DeviceGray"
+                        : jpeg->components == 3 ? "/DeviceRGB"
+                                                : "/DeviceCMYK";
         // Adobe's CMYK JPEG files hold their inks inverted.
         if (jpeg->components == 4 && jpeg->adobe) p.decode = "[1 0 1 0 1 0 1 0]";
         p.filter = "/DCTDecode";
@@ -242,8 +261,15 @@ Array jpegInformation(const std::string& path) {
     std::optional<std::string> bytes = contents(path);
     std::optional<JpegScan> s = bytes ? scanJpeg(*bytes) : std::nullopt;
     if (!s) return Array();
-    return Array{number(unsigned(s->width)), number(unsigned(s->height)), number(s->xDensity), number(s->yDensity),
-                 number(unsigned(s->precision)), number(0), number(bytes->size()), number(2), Value(Text()),
+    return Array{number(unsigned(s->width)),
+                 number(unsigned(s->height)),
+                 number(s->xDensity),
+                 number(s->yDensity),
+                 number(unsigned(s->precision)),
+                 number(0),
+                 number(bytes->size()),
+                 number(2),
+                 Value(Text()),
                  number(0)};
 }
 
@@ -251,18 +277,21 @@ Array pngInformation(const std::string& path) {
     std::optional<std::string> bytes = contents(path);
     std::optional<PngScan> s = bytes ? scanPng(*bytes) : std::nullopt;
     if (!s) return Array();
-    return Array{number(s->width),       number(s->height),     number(s->width),
-                 number(s->height),      number(unsigned(s->depth)), number(s->firstData),
-                 number(s->data.size()), number(unsigned(s->colourType)), Value(Text(s->palette)),
-                 number(s->palette.size())};
+    return Array{number(s->width),           number(s->height),
+                 number(s->width),           number(s->height),
+                 number(unsigned(s->depth)), number(s->firstData),
+                 number(s->data.size()),     number(unsigned(s->colourType)),
+                 Value(Text(s->palette)),    number(s->palette.size())};
 }
 
 Array tiffInformation(const std::string& path) {
     std::optional<std::string> bytes = contents(path);
     std::optional<TiffScan> s = bytes ? scanTiff(*bytes) : std::nullopt;
     if (!s) return Array();
-    return Array{number(s->width),       number(s->height),     number(s->xResolution), number(s->yResolution),
-                 number(s->bits),        number(s->stripOffset), number(s->stripBytes),  number(0),
+    return Array{number(s->width),       number(s->height),
+                 number(s->xResolution), number(s->yResolution),
+                 number(s->bits),        number(s->stripOffset),
+                 number(s->stripBytes),  number(0),
                  Value(Text()),          number(0)};
 }
 

@@ -4,7 +4,6 @@
 // font size. One such document is open at a time.
 #include "output/output.h"
 #include "output/pdf_writer.h"
-
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
 
@@ -140,7 +139,8 @@ bool hbPdfNew(Text file, Value unit, Value height, Value width, Value left, Valu
     return open(file.trimmed().lower(), unit, height, width, left, bottom, true, false);
 }
 
-long long pdfNew(Text file, Value unit, Value height, Value width, Value left, Value bottom, Value, Value, Value info) {
+long long pdfNew(Text file, Value unit, Value height, Value width, Value left, Value bottom, Value, Value,
+                 Value info) {
     if (!open(file.trimmed(), unit, height, width, left, bottom, false, true)) return 0;
     if (info.isArray()) {
         const Array a = info.array();
@@ -203,13 +203,16 @@ long long pdfWriteTable(double row, double col, Array rows, Array widths, double
         W += ws.back();
     }
     auto perColumn = [&](double y, double h) {
-        for (std::size_t i = 0; i < xs.size(); ++i) box(xs[i], y, ws[i], h);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            box(xs[i], y, ws[i], h);
     };
     auto bands = [&](bool columns) {
         const long long count = static_cast<long long>(H / 2);
-        for (long long k = 0; k < count; ++k) box(x0, y0 - double(k) * 1.5 * u, W, -1.5 * u);
+        for (long long k = 0; k < count; ++k)
+            box(x0, y0 - double(k) * 1.5 * u, W, -1.5 * u);
         if (columns)
-            for (long long k = 0; k < count; ++k) perColumn(y0 - double(k) * 1.5 * u, -1.5 * u);
+            for (long long k = 0; k < count; ++k)
+                perColumn(y0 - double(k) * 1.5 * u, -1.5 * u);
     };
     auto writeRow = [&](const Array& cells, double y) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -219,9 +222,15 @@ long long pdfWriteTable(double row, double col, Array rows, Array widths, double
         }
     };
     switch (style) {
-    case 0: box(x0, y0, W, -(H + 0.5 * u)); break;
-    case 1: perColumn(y0, -(H + 0.5 * u) + u); break;
-    case 2: bands(true); break;
+    case 0:
+        box(x0, y0, W, -(H + 0.5 * u));
+        break;
+    case 1:
+        perColumn(y0, -(H + 0.5 * u) + u);
+        break;
+    case 2:
+        bands(true);
+        break;
     case 3:
         box(x0, y0, W, -1.5 * u);
         box(x0, y0 - 1.5 * u, W, -(H - 3 * u + 0.5 * u) + u);
@@ -237,8 +246,11 @@ long long pdfWriteTable(double row, double col, Array rows, Array widths, double
         box(x0, y0, W, -1.5 * u);
         box(x0, y0 - 1.5 * u, W, -(H - 3 * u + 0.5 * u) + 2 * u);
         break;
-    case 6: bands(false); break;
-    default: break;
+    case 6:
+        bands(false);
+        break;
+    default:
+        break;
     }
     double y = y0;
     std::size_t written = 0;
@@ -252,13 +264,23 @@ long long pdfWriteTable(double row, double col, Array rows, Array widths, double
         if (!isRow) continue;
         const Array cells = element.array();
         switch (style) {
-        case 1: y -= s; break;
+        case 1:
+            y -= s;
+            break;
         case 2:
-        case 6: y = written == 0 ? y0 - s : y - 1.5 * s; break;
+        case 6:
+            y = written == 0 ? y0 - s : y - 1.5 * s;
+            break;
         case 3:
-        case 5: y = written == 0 ? y0 - s : written == 1 ? y - 1.5 * s : y - s; break;
-        case 4: y -= s; break;
-        default: y -= s; break;
+        case 5:
+            y = written == 0 ? y0 - s : written == 1 ? y - 1.5 * s : y - s;
+            break;
+        case 4:
+            y -= s;
+            break;
+        default:
+            y -= s;
+            break;
         }
         double at = y;
         if (style == 4 && (written > 0 || cells.size() == 1)) at -= 0.5 * u;
@@ -298,7 +320,8 @@ Array wrappedLines(const Text& text, double widthUnits, bool bold) {
         // A word wider than the cell is cut where it no longer fits.
         while (width(line) > limit && line.size() > 1) {
             std::size_t fit = 1;
-            while (fit < line.size() && width(line.substr(0, fit + 1)) <= limit) ++fit;
+            while (fit < line.size() && width(line.substr(0, fit + 1)) <= limit)
+                ++fit;
             lines.append(Value(line.substr(0, fit)));
             line = line.substr(fit);
         }
@@ -365,8 +388,8 @@ void pdfPlaceImage(Text file, double col, double row, Value percent) {
     TPdf* w = writer();
     if (!w) return;
     const double scale = percent.isNumber() && percent.number() > 0 ? percent.number() / 100 : 0.4;
-    w->Pdfimage(file, Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(), Value(), Value(),
-                Value(scale), Value(scale));
+    w->Pdfimage(file, Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(), Value(),
+                Value(), Value(scale), Value(scale));
 }
 
 } // namespace
@@ -375,8 +398,10 @@ void bindPdfText(xb::Runtime& rt) {
     rt.function("HB_PDFNEW", &hbPdfNew);
     rt.function("PDFNEW", &pdfNew);
     rt.function("HB_PDFNEWPAGE", &hbPdfNewPage);
-    rt.function("HB_PDFWRITETEXT", [](Value text) { writeLine(text, false, listing().unit, listing().lineStep); });
-    rt.function("HB_PDFWRITEBOLDTEXT", [](Value text) { writeLine(text, true, listing().unit, listing().lineStep); });
+    rt.function("HB_PDFWRITETEXT",
+                [](Value text) { writeLine(text, false, listing().unit, listing().lineStep); });
+    rt.function("HB_PDFWRITEBOLDTEXT",
+                [](Value text) { writeLine(text, true, listing().unit, listing().lineStep); });
     rt.function("HB_PDFWRITETEXTBOLD1", [](Value text) { writeLine(text, true, 15, listing().lineStep); });
     rt.function({"HB_PDFENDPAGE", "PDFENDPAGE"}, [] {
         if (writer()) endPage();

@@ -26,9 +26,9 @@ namespace {
 constexpr std::string_view crlf = "\r\n";
 
 constexpr const char* fontNames[12] = {
-    "Times-Roman",     "Times-Bold",     "Times-Italic",         "Times-BoldItalic",
-    "Helvetica",       "Helvetica-Bold", "Helvetica-Oblique",    "Helvetica-BoldOblique",
-    "Courier",         "Courier-Bold",   "Courier-Oblique",      "Courier-BoldOblique"};
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique"};
 constexpr const char* familyNames[3] = {"Times", "Helvetica", "Courier"};
 
 struct PageSize {
@@ -47,7 +47,8 @@ std::string num(double n) {
     } else {
         std::snprintf(buffer, sizeof buffer, "%.4f", n);
         std::string s(buffer);
-        while (s.back() == '0') s.pop_back();
+        while (s.back() == '0')
+            s.pop_back();
         if (s.back() == '.') s.pop_back();
         return s == "-0" ? "0" : s;
     }
@@ -197,13 +198,14 @@ void TPdf::Pdfclosepage() {
     const std::string nl(crlf);
 
     startObject(n);
-    out_ += nl + "<<" + nl + "/Type /Page /Parent 1 0 R" + nl + "/Resources " + std::to_string(n + 1) + " 0 R" + nl +
-            "/MediaBox [ 0 0 " + fixed(width_, 2) + " " + fixed(height_, 2) + " ]" + nl + "/Contents " +
-            std::to_string(n + 2) + " 0 R" + nl + ">>" + nl + "endobj" + nl;
+    out_ += nl + "<<" + nl + "/Type /Page /Parent 1 0 R" + nl + "/Resources " + std::to_string(n + 1) +
+            " 0 R" + nl + "/MediaBox [ 0 0 " + fixed(width_, 2) + " " + fixed(height_, 2) + " ]" + nl +
+            "/Contents " + std::to_string(n + 2) + " 0 R" + nl + ">>" + nl + "endobj" + nl;
     pages_.push_back(n);
 
     startObject(n + 1);
-    out_ += nl + "<<" + nl + "/ColorSpace << /DeviceRGB /DeviceGray >>" + nl + "/ProcSet [ /PDF /Text /ImageB /ImageC ]";
+    out_ += nl + "<<" + nl + "/ColorSpace << /DeviceRGB /DeviceGray >>" + nl +
+            "/ProcSet [ /PDF /Text /ImageB /ImageC ]";
     if (!pageFonts_.empty()) {
         out_ += nl + "/Font" + nl + "<<";
         for (std::size_t font : pageFonts_) {
@@ -234,14 +236,15 @@ void TPdf::Pdfclosepage() {
         const bool scaled = p.xScale != 0 && p.yScale != 0;
         if (scaled) stream += nl + "q" + Pdfscale(p.xScale, p.yScale, false).text().str();
         stream += nl + "q" + nl + num(p.width) + " 0 0 " + num(p.height) + " " + num(p.col) + " " +
-                  num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture + 1) + " Do" + nl + "Q ";
+                  num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture + 1) + " Do" +
+                  nl + "Q ";
         if (scaled) stream += nl + "Q ";
     }
     stream += content_;
     if (level_ > 0) stream = deflate(stream, level_);
     startObject(n + 2);
-    out_ += " << /Length " + std::to_string(n + 3) + " 0 R " + nl + (level_ > 0 ? "/Filter/FlateDecode" + nl : "") +
-            ">>" + nl + "stream" + nl;
+    out_ += " << /Length " + std::to_string(n + 3) + " 0 R " + nl +
+            (level_ > 0 ? "/Filter/FlateDecode" + nl : "") + ">>" + nl + "stream" + nl;
     out_ += stream;
     out_ += nl + "endstream" + nl + "endobj" + nl;
 
@@ -264,16 +267,17 @@ void TPdf::Pdfclosepage() {
 void TPdf::writeFontObject(std::size_t i) {
     const std::string nl(crlf);
     startObject(fonts_[i].second);
-    out_ += nl + "<<" + nl + "/Type /Font" + nl + "/Subtype /Type1" + nl + "/Name /Fo" + std::to_string(i + 1) + nl +
-            "/BaseFont /" + fontNames[fonts_[i].first] + nl + "/Encoding /WinAnsiEncoding" + nl + ">>" + nl +
-            "endobj" + nl;
+    out_ += nl + "<<" + nl + "/Type /Font" + nl + "/Subtype /Type1" + nl + "/Name /Fo" +
+            std::to_string(i + 1) + nl + "/BaseFont /" + fontNames[fonts_[i].first] + nl +
+            "/Encoding /WinAnsiEncoding" + nl + ">>" + nl + "endobj" + nl;
 }
 
 void TPdf::writePictureObjects(Picture& p, std::size_t k) {
     const std::string nl(crlf);
     const PdfPicture& pic = p.picture;
     startObject(p.object);
-    out_ += nl + "<<" + nl + "/Type /XObject" + nl + "/Subtype /Image" + nl + "/Name /Image" + std::to_string(k) + nl;
+    out_ += nl + "<<" + nl + "/Type /XObject" + nl + "/Subtype /Image" + nl + "/Name /Image" +
+            std::to_string(k) + nl;
     out_ += "/Filter [" + pic.filter + "]" + nl;
     if (!pic.decodeParms.empty()) out_ += "/DecodeParms [" + pic.decodeParms + "]" + nl;
     out_ += "/Width " + std::to_string(pic.width) + nl + "/Height " + std::to_string(pic.height) + nl +
@@ -289,8 +293,8 @@ void TPdf::writePictureObjects(Picture& p, std::size_t k) {
     out_ += nl + "endstream" + nl + "endobj" + nl;
     if (!pic.palette.empty()) {
         startObject(p.object + 1);
-        out_ += nl + "<< /Length " + std::to_string(pic.palette.size()) + " >>" + nl + "stream" + nl + pic.palette + nl +
-                "endstream" + nl + "endobj" + nl;
+        out_ += nl + "<< /Length " + std::to_string(pic.palette.size()) + " >>" + nl + "stream" + nl +
+                pic.palette + nl + "endstream" + nl + "endobj" + nl;
     }
     p.written = true;
     p.picture.data.clear();
@@ -306,16 +310,19 @@ bool TPdf::Pdfclose() {
     const std::string nl(crlf);
     startObject(1);
     out_ += nl + "<<" + nl + "/Type /Pages /Count " + std::to_string(pages_.size()) + nl + "/Kids [";
-    for (int page : pages_) out_ += " " + std::to_string(page) + " 0 R";
+    for (int page : pages_)
+        out_ += " " + std::to_string(page) + " 0 R";
     out_ += " ]" + nl + ">>" + nl + "endobj" + nl;
 
     const int info = lastObject_ + 1, catalog = info + 1, outlines = info + 2;
     startObject(info);
-    out_ += nl + "<< /Title ()" + nl + "/Producer ()" + nl + "/Author " + infoString(author_) + nl + "/Creator ()" + nl +
-            "/Subject " + infoString(subject_) + nl + "/Keywords " + infoString(keywords_) + nl + "/CreationDate (" +
-            creationDate() + ")" + nl + ">>" + nl + "endobj" + nl;
+    out_ += nl + "<< /Title ()" + nl + "/Producer ()" + nl + "/Author " + infoString(author_) + nl +
+            "/Creator ()" + nl + "/Subject " + infoString(subject_) + nl + "/Keywords " +
+            infoString(keywords_) + nl + "/CreationDate (" + creationDate() + ")" + nl + ">>" + nl +
+            "endobj" + nl;
     startObject(catalog);
-    out_ += nl + "<< /Type /Catalog /Pages 1 0 R /Outlines " + std::to_string(outlines) + " 0 R >>" + nl + "endobj" + nl;
+    out_ += nl + "<< /Type /Catalog /Pages 1 0 R /Outlines " + std::to_string(outlines) + " 0 R >>" + nl +
+            "endobj" + nl;
     startObject(outlines);
     out_ += nl + "<< /Type /Outlines /Count 0 >>" + nl + "endobj" + nl;
 
@@ -324,15 +331,17 @@ bool TPdf::Pdfclose() {
     out_ += "xref" + nl + "0 " + std::to_string(outlines + 1) + nl + "0000000000 65535 f" + nl;
     char entry[32];
     for (int i = 1; i <= outlines; ++i) {
-        const std::size_t at = std::size_t(i) < offsets_.size() ? offsets_[std::size_t(i)] : std::string::npos;
+        const std::size_t at =
+            std::size_t(i) < offsets_.size() ? offsets_[std::size_t(i)] : std::string::npos;
         if (at == std::string::npos)
             std::snprintf(entry, sizeof entry, "0000000000 65535 f\r\n");
         else
             std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", at);
         out_ += entry;
     }
-    out_ += "trailer << /Size " + std::to_string(outlines + 1) + " /Root " + std::to_string(catalog) + " 0 R /Info " +
-            std::to_string(info) + " 0 R >>" + nl + "startxref" + nl + std::to_string(xref) + nl + "%%EOF" + nl;
+    out_ += "trailer << /Size " + std::to_string(outlines + 1) + " /Root " + std::to_string(catalog) +
+            " 0 R /Info " + std::to_string(info) + " 0 R >>" + nl + "startxref" + nl + std::to_string(xref) +
+            nl + "%%EOF" + nl;
 
     const int error = host::replaceFile(path_, out_);
     const std::string path = path_;
@@ -347,8 +356,8 @@ bool TPdf::Pdfclose() {
 }
 
 void TPdf::reportFailure(int error) const {
-    core::showErrorMessage(Value(core::translate(Text("No se pudo grabar el archivo "), 0) + Text(path_) + " (" +
-                                 Text(std::to_string(error)) + ")"));
+    core::showErrorMessage(Value(core::translate(Text("No se pudo grabar el archivo "), 0) + Text(path_) +
+                                 " (" + Text(std::to_string(error)) + ")"));
 }
 
 // --- page set-up ---
@@ -390,7 +399,8 @@ void TPdf::Pdfsetfont(Value family, Value style, Value fontSize) {
     font_ = base + std::size_t(s);
     fontSize_ = fontSize.isNumber() ? fontSize.number() : 10;
     if (!pageOpen_) return; // noted when a page takes it
-    if (std::find(pageFonts_.begin(), pageFonts_.end(), font_) == pageFonts_.end()) pageFonts_.push_back(font_);
+    if (std::find(pageFonts_.begin(), pageFonts_.end(), font_) == pageFonts_.end())
+        pageFonts_.push_back(font_);
     if (!fontIndex(font_)) fonts_.emplace_back(font_, reserveObject());
 }
 
@@ -415,7 +425,8 @@ long long TPdf::Pdfpagenum(Value n) {
 
 Text TPdf::Getpagetype(double width, double height) {
     for (const PageSize& p : pageSizes)
-        if ((p.width == width && p.height == height) || (p.width == height && p.height == width)) return Text(p.name);
+        if ((p.width == width && p.height == height) || (p.width == height && p.height == width))
+            return Text(p.name);
     return Text();
 }
 
@@ -443,12 +454,14 @@ xb::Array TPdf::Pdftiffinfo(Text file) {
     return tiffInformation(file.trimmed().str());
 }
 
-void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, Value, Value xScale, Value yScale) {
+void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, Value, Value xScale,
+                    Value yScale) {
     if (!open_) return;
     const std::string path = file.trimmed().str();
     const std::string key = sameNameKey(path);
     std::size_t index = 0;
-    while (index < pictures_.size() && sameNameKey(pictures_[index].path) != key) ++index;
+    while (index < pictures_.size() && sameNameKey(pictures_[index].path) != key)
+        ++index;
     if (index == pictures_.size()) {
         std::optional<PdfPicture> picture = loadPdfPicture(path, level_);
         if (!picture) return; // no picture to place
@@ -459,9 +472,10 @@ void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, 
     auto positive = [](const Value& v, double otherwise) {
         return v.isNumber() && v.number() != 0 ? v.number() : otherwise;
     };
-    placements_.push_back(Placement{index, row.isNumber() ? row.number() : row_, col.isNumber() ? col.number() : 0,
-                                    positive(width, p.width), positive(height, p.height),
-                                    xScale.isNumber() ? xScale.number() : 0, yScale.isNumber() ? yScale.number() : 0});
+    placements_.push_back(Placement{index, row.isNumber() ? row.number() : row_,
+                                    col.isNumber() ? col.number() : 0, positive(width, p.width),
+                                    positive(height, p.height), xScale.isNumber() ? xScale.number() : 0,
+                                    yScale.isNumber() ? yScale.number() : 0});
 }
 
 // --- text ---
@@ -484,14 +498,16 @@ void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
     if (t.empty()) return;
     beginPageIfNone();
     if (!fontIndex(font_) || std::find(pageFonts_.begin(), pageFonts_.end(), font_) == pageFonts_.end())
-        Pdfsetfont(Value(Text(familyNames[font_ / 4])), Value(static_cast<long long>(font_ % 4)), Value(fontSize_));
+        Pdfsetfont(Value(Text(familyNames[font_ / 4])), Value(static_cast<long long>(font_ % 4)),
+                   Value(fontSize_));
     const double y = row.isNumber() ? row.number() : row_;
     const double x = col.isNumber() ? col.number() : 0;
     if (underline_) Pdfunder(t, Value(), x, y);
     if (overline_) Pdfover(t, Value(), x, y);
     const std::string place = fixed(x, 2) + " " + fixed(y, 2) + " Td (" + Pdfstringb(t).str() + ") Tj ET";
     if (font_ != lastFont_ || fontSize_ != lastSize_)
-        content_ += "\r\nBT /Fo" + std::to_string(fontIndex(font_)) + " " + fixed(fontSize_, 2) + " Tf " + place;
+        content_ +=
+            "\r\nBT /Fo" + std::to_string(fontIndex(font_)) + " " + fixed(fontSize_, 2) + " Tf " + place;
     else
         content_ += "\r\nBT " + place;
     lastFont_ = font_;
@@ -499,7 +515,9 @@ void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
 }
 
 double TPdf::Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) const {
-    const std::size_t f = font.isNumber() && font.integer() >= 1 && font.integer() <= 12 ? std::size_t(font.integer() - 1) : font_;
+    const std::size_t f = font.isNumber() && font.integer() >= 1 && font.integer() <= 12
+                              ? std::size_t(font.integer() - 1)
+                              : font_;
     const double size = fontSize.isNumber() ? fontSize.number() : fontSize_;
     std::size_t count = text.size();
     if (length.isNumber() && length.integer() >= 0) count = std::min(count, std::size_t(length.integer()));
@@ -514,8 +532,8 @@ double TPdf::Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) 
 
 void TPdf::drawLine(double x, double y, double width) {
     if (width == 0) return;
-    content_ += "\r\nq\r\n1 w\r\n0 J\r\n[] 0 d\r\n" + num(x) + " " + num(y) + " m\r\n" + num(x + width) + " " + num(y) +
-                " l\r\nS\r\nQ ";
+    content_ += "\r\nq\r\n1 w\r\n0 J\r\n[] 0 d\r\n" + num(x) + " " + num(y) + " m\r\n" + num(x + width) +
+                " " + num(y) + " l\r\nS\r\nQ ";
 }
 
 void TPdf::Pdfunder(Text text, Value length, double x, double y) {
@@ -618,7 +636,8 @@ void TPdf::Pdfcurveto(double x1, double y1, double x2, double y2, double x3, dou
     if (x2 == x3 && y2 == y3)
         append("\r\n" + num(x1) + " " + num(y1) + " " + num(x3) + " " + num(y3) + " y");
     else
-        append("\r\n" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x3) + " " + num(y3) + " c");
+        append("\r\n" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x3) + " " +
+               num(y3) + " c");
 }
 
 void TPdf::Pdfinfo(Text subject, Text author, Text keywords, Text other) {
@@ -650,8 +669,10 @@ void bindPdfWriter(xb::Runtime& rt) {
         .method("Pdfatsay", &TPdf::Pdfatsay)
         .method("Pdfgetfontinfo", &TPdf::Pdfgetfontinfo)
         .method("Pdfpagenum", &TPdf::Pdfpagenum)
-        .method("Pdfstringb", +[](TPdf&, Text t) { return TPdf::Pdfstringb(t); })
-        .method("Getpagetype", +[](TPdf&, double w, double h) { return TPdf::Getpagetype(w, h); })
+        .method(
+            "Pdfstringb", +[](TPdf&, Text t) { return TPdf::Pdfstringb(t); })
+        .method(
+            "Getpagetype", +[](TPdf&, double w, double h) { return TPdf::Getpagetype(w, h); })
         .method("Settop", &TPdf::Settop)
         .method("Setleft", &TPdf::Setleft)
         .method("Setbottom", &TPdf::Setbottom)

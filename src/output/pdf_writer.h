@@ -89,7 +89,8 @@ public:
     xb::Array Pdfjpeginfo(Text file);
     xb::Array Pdfpnginfo(Text file);
     xb::Array Pdftiffinfo(Text file);
-    void Pdfimage(Text file, Value row, Value col, Value width, Value height, Value id, Value xScale, Value yScale);
+    void Pdfimage(Text file, Value row, Value col, Value width, Value height, Value id, Value xScale,
+                  Value yScale);
     void Pdfatsay(Value text, Value row, Value col, Value exact, Value id);
     Value Pdfgetfontinfo(Text what) const;
     long long Pdfpagenum(Value n);
@@ -141,7 +142,6 @@ private:
     void writePictureObjects(Picture& p, std::size_t k);
     void reportFailure(int error) const;
     std::size_t fontIndex(std::size_t font) const; // position in the document's list, from 1
-
 };
 
 void bindPdfWriter(xb::Runtime& runtime);

@@ -154,7 +154,8 @@ std::optional<PicturePixels> readPicturePixels(const xb::Text& path) {
             out.samples.append(reinterpret_cast<const char*>(row), std::size_t(out.width) * 3);
             continue;
         }
-        for (int x = 0; x < out.width; ++x) out.samples += char(row[x * 3]);
+        for (int x = 0; x < out.width; ++x)
+            out.samples += char(row[x * 3]);
     }
     return out;
 }

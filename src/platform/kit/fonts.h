@@ -42,7 +42,8 @@ int fontInternalLeading(GdiObject font);
 // The advance widths of characters (Unicode code points) in a face, in thousandths of the font
 // size, unhinted: the metrics of writers that place text themselves. The Liberation faces stand
 // in for the Windows ones, as for every font here.
-std::vector<int> characterWidths(const xb::Text& face, bool bold, bool italic, const std::vector<char32_t>& characters);
+std::vector<int> characterWidths(const xb::Text& face, bool bold, bool italic,
+                                 const std::vector<char32_t>& characters);
 
 // The font a window shows its text in (0: the style's own).
 void setWindowFont(Handle h, GdiObject font);

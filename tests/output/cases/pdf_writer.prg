@@ -9,6 +9,23 @@ FUNCTION Main()
    FullDocument()
    Pages()
    Failures()
+   FontWidths()
+RETURN NIL
+
+// With no fonts.dat the widths are measured on the Liberation faces, which share those of the
+// three families; a fonts.dat of the installation is read instead.
+FUNCTION FontWidths()
+   LOCAL oPdf := TPdf():New("anchos.pdf")
+   CHECKEQ({oPdf:Pdf_Str_Width("A", , 1, 1000), oPdf:Pdf_Str_Width("A", , 5, 1000), ;
+            oPdf:Pdf_Str_Width("W", , 6, 1000), oPdf:Pdf_Str_Width("ñ", , 9, 1000)}, ;
+           {722, 667, 944, 600}, "Times, Helvetica, Helvetica bold and Courier widths")
+   CHECKEQ(oPdf:Pdf_Str_Width("a b", , 9, 10), 19, "a blank counts one point more")
+   oPdf:Pdfclose()
+   MEMOWRIT("fonts.dat", Replicate(I2Bin(500), 896 * 3))
+   oPdf := TPdf():New("anchos.pdf")
+   CHECKEQ(oPdf:Pdf_Str_Width("AB", , 5, 10), 10, "the installation's table is read")
+   oPdf:Pdfclose()
+   FERASE("fonts.dat")
 RETURN NIL
 
 // One text in Times-Roman 10: pages, page, resources, contents, length, font, information,
