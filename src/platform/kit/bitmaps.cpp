@@ -132,6 +132,34 @@ Bitmap loadPictureFile(const xb::Text& path) {
     return b;
 }
 
+std::optional<PicturePixels> readPicturePixels(const xb::Text& path) {
+    start();
+    QImageReader reader(toQt(path));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    PicturePixels out;
+    out.width = image.width();
+    out.height = image.height();
+    out.grey = image.isGrayscale();
+    QImage opaque(image.size(), QImage::Format_RGB888);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    const int samples = out.grey ? 1 : 3;
+    out.samples.reserve(std::size_t(out.width) * std::size_t(out.height) * std::size_t(samples));
+    for (int y = 0; y < out.height; ++y) {
+        const uchar* row = opaque.constScanLine(y);
+        if (!out.grey) {
+            out.samples.append(reinterpret_cast<const char*>(row), std::size_t(out.width) * 3);
+            continue;
+        }
+        for (int x = 0; x < out.width; ++x)
+            out.samples += char(row[x * 3]);
+    }
+    return out;
+}
+
 Bitmap createBitmap(int width, int height, Colour fill) {
     start();
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);

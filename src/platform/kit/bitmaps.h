@@ -4,6 +4,9 @@
 
 #include "platform/kit/device_context.h"
 
+#include <optional>
+#include <string>
+
 namespace kit {
 
 using Bitmap = Handle;
@@ -20,6 +23,18 @@ Point bitmapSize(Bitmap bitmap); // 0, 0 for no bitmap
 Colour bitmapPixel(Bitmap bitmap, int x, int y);
 // A brush that tiles a copy of the bitmap (the bitmap may be deleted afterwards); 0 for no bitmap.
 GdiObject createPatternBrush(Bitmap bitmap);
+
+// The pixels of a picture file (path as the file system has it), for writers that embed pictures
+// in their own files: 8 bits a sample, rows from the top, one sample a pixel when the picture is
+// grey, else three (red, green, blue); transparent parts lie over white. nullopt when the file is
+// no picture the kit can read.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    bool grey = false;
+    std::string samples;
+};
+std::optional<PicturePixels> readPicturePixels(const xb::Text& path);
 // A copy of the bitmap at another size; the part outside the old one is filled.
 Bitmap resizedBitmap(Bitmap bitmap, int width, int height, Colour fill);
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace kit {
@@ -142,6 +143,23 @@ int fontInternalLeading(GdiObject font) {
 int textWidth(GdiObject font, const xb::Text& text) {
     start(); // metrics need the application, which measuring before any window has not started
     return QFontMetrics(qtFont(font)).horizontalAdvance(toQt(text));
+}
+
+std::vector<int> characterWidths(const xb::Text& face, bool bold, bool italic,
+                                 const std::vector<char32_t>& characters) {
+    start(); // metrics need the application
+    QFont f(standIn(face));
+    f.setPixelSize(1000);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    const QFontMetricsF metrics(f);
+    std::vector<int> widths;
+    widths.reserve(characters.size());
+    for (char32_t c : characters)
+        widths.push_back(int(std::lround(metrics.horizontalAdvance(QString::fromUcs4(&c, 1)))));
+    return widths;
 }
 
 void setWindowFont(Handle h, GdiObject font) {

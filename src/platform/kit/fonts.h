@@ -4,6 +4,8 @@
 
 #include "platform/kit/device_context.h"
 
+#include <vector>
+
 namespace kit {
 
 struct FontAttributes {
@@ -36,6 +38,12 @@ int textWidth(GdiObject font, const xb::Text& text);
 // The part of the character height below the base line, and the leading inside the height.
 int fontDescent(GdiObject font);
 int fontInternalLeading(GdiObject font);
+
+// The advance widths of characters (Unicode code points) in a face, in thousandths of the font
+// size, unhinted: the metrics of writers that place text themselves. The Liberation faces stand
+// in for the Windows ones, as for every font here.
+std::vector<int> characterWidths(const xb::Text& face, bool bold, bool italic,
+                                 const std::vector<char32_t>& characters);
 
 // The font a window shows its text in (0: the style's own).
 void setWindowFont(Handle h, GdiObject font);

@@ -1,0 +1,199 @@
+// The PDF writer, read back by qpdf and poppler: the objects of a one-page document; a
+// compressed document with accents, pictures of every kind (a PNG split over several chunks, a
+// grey JPEG, a palette, an alpha channel, a TIFF) and an author holding ")"; pages begun by
+// drawing, each written once and counted; escaped information; large coordinates; the same
+// picture placed twice and listed once; and the files that cannot be written.
+FUNCTION Main()
+   WritePictures()
+   OnePage()
+   FullDocument()
+   Pages()
+   Failures()
+   FontWidths()
+RETURN NIL
+
+// With no fonts.dat the widths are measured on the Liberation faces, which share those of the
+// three families; a fonts.dat of the installation is read instead.
+FUNCTION FontWidths()
+   LOCAL oPdf := TPdf():New("anchos.pdf")
+   CHECKEQ({oPdf:Pdf_Str_Width("A", , 1, 1000), oPdf:Pdf_Str_Width("A", , 5, 1000), ;
+            oPdf:Pdf_Str_Width("W", , 6, 1000), oPdf:Pdf_Str_Width("ñ", , 9, 1000)}, ;
+           {722, 667, 944, 600}, "Times, Helvetica, Helvetica bold and Courier widths")
+   CHECKEQ(oPdf:Pdf_Str_Width("a b", , 9, 10), 19, "a blank counts one point more")
+   oPdf:Pdfclose()
+   MEMOWRIT("fonts.dat", Replicate(I2Bin(500), 896 * 3))
+   oPdf := TPdf():New("anchos.pdf")
+   CHECKEQ(oPdf:Pdf_Str_Width("AB", , 5, 10), 10, "the installation's table is read")
+   oPdf:Pdfclose()
+   FERASE("fonts.dat")
+RETURN NIL
+
+// One text in Times-Roman 10: pages, page, resources, contents, length, font, information,
+// catalog and outlines, and a trailer of size 10.
+FUNCTION OnePage()
+   LOCAL oPdf := TPdf():New("uno.pdf"), c
+   oPdf:Pdfnewpage("A4", "P")
+   oPdf:Pdfsetfont("Times", 0, 10)
+   oPdf:Pdfatsay("Hola (mundo)", 800, 72)
+   CHECK(oPdf:Pdfclose(), "the document is written")
+   c := MEMOREAD("uno.pdf")
+   CHECKEQ(Left(c, 8), "%PDF-1.3", "the file begins with its version")
+   CHECKEQ(ObjectList(c), {1, 2, 3, 4, 5, 6, 7, 8, 9}, "the nine objects of a one-page document")
+   CHECK("/Size 10 /Root 8 0 R /Info 7 0 R" $ c, "the trailer names the catalog and the information")
+   CHECK("6 0 obj" + Chr(13) + Chr(10) + "<<" + Chr(13) + Chr(10) + "/Type /Font" $ c, "object 6 is the font")
+   CHECK("/BaseFont /Times-Roman" $ c, "in Times-Roman")
+   CHECK("BT /Fo1 10.00 Tf 72.00 800.00 Td (Hola \(mundo\)) Tj ET" $ c, "a text escapes its parentheses")
+   CHECK("/MediaBox [ 0 0 595.00 842.00 ]" $ c, "an A4 page")
+   CHECK("/ColorSpace << /DeviceRGB /DeviceGray >>" $ c, "the resources keep their colour space entry")
+   CHECKEQ(RunTool("qpdf --check uno.pdf"), 0, "qpdf finds nothing wrong")
+RETURN NIL
+
+FUNCTION FullDocument()
+   LOCAL oPdf := TPdf():New("completo.pdf"), c, cText
+   oPdf:Pdfcomplevel(6)
+   oPdf:Pdfinfo("Informe de ventas", "Pérez (Ventas)", "año, señal)", "")
+   oPdf:Pdfnewpage("A4", "P")
+   oPdf:Pdfsetfont("helvetica", 1, 18)
+   oPdf:Pdfatsay("Canción del año: Peña, Müller", 780, 40)
+   oPdf:Pdfsetfont("TIMES", 0, 12)
+   oPdf:Setunderline(.T.)
+   oPdf:Pdfatsay("Subrayado y ñandú", 750, 40)
+   oPdf:Setunderline(.F.)
+   oPdf:Pdfimage("stripes.png", 600, 40, 144, 72)
+   oPdf:Pdfimage("grey.jpg", 600, 220, 144, 72)
+   oPdf:Pdfimage("palette.png", 500, 40, 144, 72)
+   oPdf:Pdfimage("alpha.png", 500, 220, 144, 72)
+   oPdf:Pdfimage("sky.tif", 400, 40, 144, 96)
+   oPdf:Pdfsetrgbcolor(200, 0, 0)
+   oPdf:Pdf_Rect(30, 380, 400, 420)
+   oPdf:Pdf_Stroke()
+   oPdf:Pdfnewpage()
+   oPdf:Pdfsetfont("Courier", 0, 10)
+   oPdf:Pdfatsay("Página #pagenumber# de dos", 780, 40)
+   CHECK(oPdf:Pdfclose(), "the compressed document is written")
+   c := MEMOREAD("completo.pdf")
+   CHECKEQ(RunTool("qpdf --check completo.pdf"), 0, "qpdf finds the compressed document clean")
+   CHECK("/Filter/FlateDecode" $ c, "page contents are compressed")
+   CHECK(!("Canci" $ c), "no text of a page shows through the compression")
+   CHECK("/Author <FEFF" $ c, "an author with accents is written in Unicode")
+   CHECK("/Subject (Informe de ventas)" $ c, "a plain subject is a literal")
+   CHECKEQ(RunTool("pdftotext -enc Latin1 completo.pdf completo.txt"), 0, "pdftotext reads it")
+   cText := MEMOREAD("completo.txt")
+   CHECK("Canción del año: Peña, Müller" $ cText, "the accented title comes back")
+   CHECK("Subrayado y ñandú" $ cText, "the underlined line comes back")
+   CHECK("Página 2 de dos" $ cText, "the page number is put in its place")
+   CHECKEQ(Occurs(c, "/Subtype /Image"), 5, "five pictures, each written once")
+   CHECK("/DecodeParms [<</Predictor 15/Colors 3/BitsPerComponent 8/Columns 24>>]" $ c, "the PNG's rows are copied as they are")
+   CHECK("/Filter [/DCTDecode]" $ c .AND. "/ColorSpace /DeviceGray" $ c, "the grey JPEG is copied, in grey")
+   CHECK("/ColorSpace [/Indexed /DeviceRGB 3 " $ c, "the palette has its four colours")
+   CHECKEQ(RunTool("pdftoppm -png -r 40 completo.pdf completo"), 0, "poppler draws the pages")
+   CHECK(File("completo-1.png") .AND. File("completo-2.png"), "both pages are drawn")
+   CHECKEQ(oPdf:Pdfpnginfo("stripes.png"), {24, 12, 24, 12, 8, 41, 30, 2, "", 0}, "a PNG's information counts all its chunks")
+   CHECKEQ(ASize(oPdf:Pdfjpeginfo("grey.jpg"), 5), {24, 12, 1, 1, 8}, "a JPEG's size from its frame marker")
+   CHECKEQ(ASize(oPdf:Pdftiffinfo("sky.tif"), 7), {6, 4, 0, 0, 8, 8, 72}, "a TIFF's size from its directory")
+RETURN NIL
+
+// Drawing begins a page after New and after a closed page; each page is written once and
+// /Count is the number of pages, whatever Pdfpagenum was told.
+FUNCTION Pages()
+   LOCAL oPdf := TPdf():New("paginas.pdf", , 595, 842), c
+   oPdf:Pdfatsay("primera", 500, 40)
+   oPdf:Pdfclosepage()
+   oPdf:Pdfclosepage()
+   oPdf:Pdfmoveto(10, 10)
+   oPdf:Pdflineto(20000, 10)
+   oPdf:Pdftranslate(5, 5)
+   oPdf:Pdf_Stroke()
+   oPdf:Pdfatsay("lejos", 100, 12345.5)
+   oPdf:Pdfpagenum(7)
+   oPdf:Pdfnewpage("A3", "L")
+   oPdf:Pdfimage("stripes.png", 100, 100)
+   oPdf:Pdfimage("STRIPES.PNG", 200, 100)
+   oPdf:Pdfatsay("Hoja #pagenumber#", 300, 40)
+   oPdf:Setoverline(.T.)
+   oPdf:Pdfatsay("encima", 280, 40)
+   CHECKEQ(oPdf:Pdfgetfontinfo("NAME"), "Times", "the default font is Times")
+   CHECK(oPdf:Pdfclose(), "written")
+   c := MEMOREAD("paginas.pdf")
+   CHECKEQ(RunTool("qpdf --check paginas.pdf"), 0, "clean")
+   CHECK("/Count 3" $ c, "three pages are counted")
+   CHECKEQ(Occurs(c, "/Type /Page /Parent"), 3, "three pages are written")
+   CHECK("/MediaBox [ 0 0 842.00 595.00 ]" $ c, "the first page is A4 turned, as New was given")
+   CHECK("/MediaBox [ 0 0 1190.00 842.00 ]" $ c, "A3 in landscape is 1190 by 842")
+   CHECK("20000 10 l" $ c .AND. "12345.50 100.00 Td" $ c, "large coordinates are written whole")
+   CHECK(" cm" + Chr(13) + Chr(10) + "S" $ c, "the stroke stands apart from the operator before it")
+   CHECK("(Hoja 8)" $ c, "the page number follows Pdfpagenum")
+   CHECKEQ(Occurs(c, "/Image1 "), 3, "a picture placed twice is listed once on its page (and drawn twice)")
+   CHECK("288 l" $ c, "the overline runs above the text, not on its base line")
+   CHECKEQ(RunTool("pdftotext paginas.pdf paginas.txt"), 0, "")
+   CHECK("primera" $ MEMOREAD("paginas.txt") .AND. "Hoja 8" $ MEMOREAD("paginas.txt"), "the texts come back")
+RETURN NIL
+
+// A file that cannot be made gives no writer; one that cannot be written when it closes is
+// reported, answers .F. and leaves nothing under its name.
+FUNCTION Failures()
+   LOCAL oPdf
+   CHECKEQ(TPdf():New("nohay\x.pdf"), NIL, "a folder that is not there gives no writer")
+   MAKEDIR("carpeta")
+   CHECKEQ(TPdf():New("carpeta"), NIL, "nor does a folder's own name")
+   MAKEDIR("luego")
+   oPdf := TPdf():New("luego\x.pdf")
+   CHECK(oPdf != NIL, "the folder takes a file now")
+   oPdf:Pdfatsay("texto", 100, 100)
+   DIRREMOVE("luego")
+   BOXANSWER(1)
+   CHECKEQ(oPdf:Pdfclose(), .F., "a file that cannot be written is a failure")
+   CHECK("luego\x.pdf" $ LASTBOX()[1], "and the user is told which")
+   CHECK(!File("luego\x.pdf"), "no file is left under its name")
+   CHECKEQ(Len(Directory("*.~new")), 0, "and no trial file beside it")
+RETURN NIL
+
+FUNCTION ObjectList(c)
+   LOCAL a := {}, n
+   FOR n := 1 TO 20
+      IF Chr(10) + LTrim(Str(n)) + " 0 obj" $ c
+         AAdd(a, n)
+      ENDIF
+   NEXT
+RETURN a
+
+FUNCTION Occurs(c, cPiece)
+   LOCAL n := 0, nAt
+   DO WHILE (nAt := At(cPiece, c)) > 0
+      n++
+      c := SubStr(c, nAt + Len(cPiece))
+   ENDDO
+RETURN n
+
+FUNCTION RunTool(cCommand)
+RETURN HB_RUN(cCommand)
+
+// The small pictures of the PDF cases, written into the scratch folder: a grey JPEG, an RGB PNG whose
+// image data is split over three IDAT chunks, a palette PNG, a PNG with an alpha channel (decoded, not
+// copied) and an uncompressed TIFF.
+FUNCTION WritePictures()
+   MEMOWRIT("grey.jpg", HB_HEXTOSTR( ;
+      "ffd8ffe000104a46494600010100000100010000ffdb00430006040506050406060506070706080a100a0a09090a140e" + ;
+      "0f0c1017141818171416161a1d251f1a1b231c1616202c20232627292a29191f2d302d283025282928ffc0000b08000c" + ;
+      "001801011100ffc400160001010100000000000000000000000000000608ffc4001a1000010501000000000000000000" + ;
+      "000000000516175363a1ffda0008010100003f00808ab0e08ab0e08ab0e1b45ba9d486ea7521ba9d49ffd9"))
+   MEMOWRIT("stripes.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c0802000000f752ea220000000a4944415478da63f8cfc080" + ;
+      "15312c4719fa140000000a49444154c0811870e8183568d4a072524b3e0000000a494441545183f0190400fc0ffb418e" + ;
+      "0c269d0000000049454e44ae426082"))
+   MEMOWRIT("palette.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c08030000004fee8d470000000c504c5445ffff00000000ff" + ;
+      "00ff00ffff9d2c6a9b000000244944415478da636000024620600202662080f119a828814d10c4a7a6043641309f7a12" + ;
+      "00e4ac01b17951dfc10000000049454e44ae426082"))
+   MEMOWRIT("alpha.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c080600000078307d750000001b4944415478da63606060f8" + ;
+      "4f2226198c5a306ac1a805a316100000cc528f71ec786c9f0000000049454e44ae426082"))
+   MEMOWRIT("sky.tif", HB_HEXTOSTR( ;
+      "49492a00500000000080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff00" + ;
+      "80ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0f000001030001000000060000000101" + ;
+      "0300010000000400000002010300030000000a0100000301030001000000010000000601030001000000020000000a01" + ;
+      "030001000000010000001101040001000000080000001201030001000000010000001501030001000000030000001601" + ;
+      "030001000000040000001701040001000000480000001c01030001000000010000002901030002000000000001003e01" + ;
+      "050002000000400100003f01050006000000100100000000000008000800080085eb510000008000c3f5a80000000002" + ;
+      "cdcc4c0000000001cdcc4c0000008000cdcc4c00000000028fc2f50000000010371aa000000000022b870a0000002000"))
+RETURN NIL
