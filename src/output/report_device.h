@@ -57,6 +57,9 @@ public:
     virtual xb::Value SayOem(xb::Value row, xb::Value col, xb::Value text) {
         return Say(row, col, text, {}, {}, {}, {}, xb::Value(0LL), {}, {});
     }
+    // A report broken off by an error: what was made is dropped where the device can (a file
+    // keeps its old content); nothing by default.
+    virtual void Abandon() {}
 };
 
 // The device a value holds (a TPRINTER or a TRFILE); nullptr for anything else.

@@ -75,7 +75,14 @@ void TReport::Activate(Args a) {
         End();
         return;
     }
-    runWithProgress(lScreen());
+    try {
+        runWithProgress(lScreen());
+    } catch (...) {
+        // Broken off (an error, a BREAK): the device drops what it made, the fonts go.
+        if (ReportDevice* d = device()) d->Abandon();
+        releaseDeviceObjects();
+        throw;
+    }
 }
 
 void TReport::skipUnwanted() {

@@ -115,6 +115,11 @@ Value TRFile::End() {
     return Value();
 }
 
+void TRFile::Abandon() {
+    file_.abandon();
+    hDC = 0;
+}
+
 void TRFile::place(long long row, long long col, std::string_view text, long long width, bool right,
                    std::string_view suffix) {
     xb::Array rows = aRows();

@@ -60,6 +60,7 @@ public:
     Value SetSize(Value width, Value height) override;
     Value Rebuild() override { return Value(); }
     Value SayOem(Value row, Value col, Value text) override;
+    void Abandon() override;
 
 private:
     host::ReplacementFile file_;

@@ -13,10 +13,6 @@
 
 namespace host {
 
-namespace {
-constexpr std::size_t bufferLimit = 64 * 1024;
-}
-
 ReplacementFile::ReplacementFile(ReplacementFile&& o) noexcept
     : fd_(o.fd_)
     , error_(o.error_)
@@ -104,7 +100,7 @@ int ReplacementFile::write(std::string_view bytes) {
     if (fd_ < 0) return error_ ? error_ : InvalidHandle;
     if (error_) return error_;
     buffer_.append(bytes);
-    return buffer_.size() >= bufferLimit ? drain() : Ok;
+    return drain();
 }
 
 int ReplacementFile::commit() {

@@ -21,8 +21,8 @@ public:
     // Starts the file for a script's (Windows) path; error() tells why it could not.
     static ReplacementFile begin(std::string_view windowsPath);
     bool isOpen() const { return fd_ >= 0; }
-    // 0, or the error number of the first failed write (a full disk is 112); after a failure
-    // nothing more is written.
+    // Writes the bytes through (callers write in pieces of a useful size: a page); 0, or the error
+    // number of the first failed write (a full disk is 112), after which nothing more is written.
     int write(std::string_view bytes);
     // Flushes, closes and renames over the target; 0 or an error number (the target is then
     // left as it was).
