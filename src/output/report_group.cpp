@@ -87,6 +87,21 @@ bool TRGroup::Header(Value row) {
     return true;
 }
 
+bool TRGroup::headsWithTotals() const {
+    TReport* r = report();
+    return r && r->lSummary() && lHeader() && !lFooter();
+}
+
+void TRGroup::headerWithTotals(Value row) {
+    TReport* r = report();
+    ReportDevice* d = r ? r->device() : nullptr;
+    if (!d) return;
+    const long long font = whole(eval(bHeadFont.value()), 1);
+    d->Say(row, Value(r->nMargin()), Value(r->cSep() + heldHeader_), r->font(font), Value(),
+           r->textColour(font), Value(1LL), Value(0LL), self(r), Value());
+    Total(row);
+}
+
 bool TRGroup::Footer(Value row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;

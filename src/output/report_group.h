@@ -35,8 +35,14 @@ public:
     Text headerText() const;
     Text footerText() const;
     void add(std::size_t column, const Value& amount);
+    // A summary's group without footer shows its header with its totals once they are known, at
+    // its end: the header's text is kept from its start.
+    bool headsWithTotals() const;
+    void keepHeader() { heldHeader_ = headerText(); }
+    void headerWithTotals(Value row);
 
 private:
+    Text heldHeader_;
     TReport* report() const;
 };
 

@@ -315,7 +315,9 @@ void TReport::StartGroup(long long n) {
     g->lNeedStart = false;
     if (!whileHolds()) return;
     hook(bStartGroup, inGroup_, self(g));
-    if (g->lHeader()) {
+    if (g->headsWithTotals()) {
+        g->keepHeader();
+    } else if (g->lHeader()) {
         const Value h(g->nHeaderHeight());
         StartLine(h, false);
         g->Header(Value(nRow()));
@@ -330,6 +332,12 @@ void TReport::EndGroup(long long n) {
     xb::Ref<xb::Object> hold(g);
     if (lBrowse()) cSep = cChar() + digits(n) + cChar() + "%";
     hook(bEndGroup, inGroup_, self(g));
+    if (g->headsWithTotals()) {
+        const Value h(g->nHeaderHeight());
+        StartLine(h, false);
+        g->headerWithTotals(Value(nRow()));
+        EndLine(h);
+    }
     // With no footer there is no totals line: its rule and totals go with the footer.
     if (g->lFooter()) {
         const Value h(g->nFooterHeight());
