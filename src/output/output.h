@@ -16,7 +16,7 @@ void bindReportColumn(xb::Runtime& runtime);      // TRCOLUMN                   
 void bindReportGroup(xb::Runtime& runtime);       // TRGROUP                      report_group.cpp
 void bindTextPageDevice(xb::Runtime& runtime);    // TRFILE                       text_page_device.cpp
 void bindTextLineFile(xb::Runtime& runtime);      // TFILE, TTXTFILE              text_line_file.cpp
-void bindPrinter(xb::Runtime& runtime);           // TPRINTER                     printer.cpp
+void bindPrinter(xb::Runtime& runtime);           // TPRINTER                     printer_binding.cpp
 void bindPrintFunctions(xb::Runtime& runtime);    // PRINTBEGIN, PAGEBEGIN ...    print_functions.cpp
 void bindCrystalBridge(xb::Runtime& runtime);     // CRYSTAL32, RUNRPT            crystal_bridge.cpp
 void bindGeneratedReport(xb::Runtime& runtime);   // VXRPTBEGIN and its sisters   generated_report.cpp
