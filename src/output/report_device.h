@@ -32,8 +32,10 @@ public:
                           xb::Value suffix) = 0;
     virtual xb::Value GetTextWidth(xb::Value text, xb::Value font) = 0;
     virtual xb::Value GetTextHeight(xb::Value text, xb::Value font) = 0;
-    virtual xb::Value Line(xb::Value top, xb::Value left, xb::Value bottom, xb::Value right, xb::Value pen) = 0;
-    virtual xb::Value Box(xb::Value top, xb::Value left, xb::Value bottom, xb::Value right, xb::Value pen) = 0;
+    virtual xb::Value Line(xb::Value top, xb::Value left, xb::Value bottom, xb::Value right,
+                           xb::Value pen) = 0;
+    virtual xb::Value Box(xb::Value top, xb::Value left, xb::Value bottom, xb::Value right,
+                          xb::Value pen) = 0;
     virtual xb::Value FillRect(xb::Value rect, xb::Value brush) = 0;
     virtual xb::Value SayBitmap(xb::Value row, xb::Value col, xb::Value bitmap, xb::Value width,
                                 xb::Value height, xb::Value raster) = 0;
@@ -48,6 +50,16 @@ public:
     virtual xb::Value SetPortrait() = 0;
     virtual xb::Value SetSize(xb::Value width, xb::Value height) = 0;
     virtual xb::Value Rebuild() = 0;
+
+    // Report engine: text that is already in the page's own characters (the rules and grid lines
+    // the engine draws on a text page, in code page 437), placed without conversion, left-aligned
+    // at (row, col). Other devices take it as ordinary text.
+    virtual xb::Value SayOem(xb::Value row, xb::Value col, xb::Value text) {
+        return Say(row, col, text, {}, {}, {}, {}, xb::Value(0LL), {}, {});
+    }
+    // A report broken off by an error: what was made is dropped where the device can (a file
+    // keeps its old content); nothing by default.
+    virtual void Abandon() {}
 };
 
 // The device a value holds (a TPRINTER or a TRFILE); nullptr for anything else.

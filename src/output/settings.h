@@ -22,4 +22,8 @@ inline Setting<Value> aTitle{"aTitle"};
 inline Setting<Value> aHead{"aHead"};
 inline Setting<Value> cFileDll{"cFileDll"}; // the report engine library of stored ".rpt" reports
 
+// Printing: where our PDF printer writes a document ("" or NIL: the installation's TEMP folder,
+// under the document's name).
+inline Setting<Value> cPdfPrinterFile{"cPdfPrinterFile"};
+
 } // namespace output::vx

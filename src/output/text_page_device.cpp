@@ -1,7 +1,226 @@
+// TRFILE: pages of text rows, written to their file page by page.
+#include "output/text_page_device.h"
+
+#include "core/upcalls.h"
+#include "core/value_text.h"
 #include "output/output.h"
+#include "output/report.h"
+#include "platform/host/codepage.h"
+#include "platform/host/error_number.h"
+#include "platform/xbase/array.h"
+#include "platform/xbase/binding.h"
+
+#include <string>
 
 namespace output {
 
-void bindTextPageDevice(xb::Runtime&) {}
+using xb::operator""_t;
+
+namespace {
+
+long long whole(const Value& v, long long fallback = 0) {
+    return v.isNumber() ? v.integer() : fallback;
+}
+
+Text asText(const Value& v) {
+    return v.isText() ? v.text() : v.isNil() ? Text() : core::valueText(v);
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+Value TRFile::New(Value file) {
+    cFile = asText(file);
+    cPrnComp = Text(std::string(1, '\x0F'));
+    nWidth = 80;
+    SetHeight(64);
+    file_ = host::ReplacementFile::begin(cFile().trimmed().view());
+    if (!file_.isOpen() || file_.error()) {
+        hDC = 0;
+        failed(file_.error(), "No se pudo crear el archivo");
+        file_.abandon();
+    } else {
+        hDC = 1;
+    }
+    return Value(xb::Ref<xb::Object>(this));
+}
+
+// A file that cannot be created or written is told once; the report then ends without it.
+void TRFile::failed(int error, const char* what) {
+    nError = error;
+    Text text = Text(what) + " " + cFile().trimmed();
+    if (error == host::DiskFull) text = text + "\r\nNo queda espacio en el disco"_t;
+    text = text + " (" + core::numberText(error) + ")";
+    core::upcall::messageBox("MSGSTOP", text, "Reporte"_t);
+}
+
+void TRFile::SetHeight(long long rows) {
+    nHeight = rows;
+    xb::Array page;
+    for (long long i = 0; i < rows; ++i)
+        page.append(Value(Text()));
+    aRows = page;
+}
+
+Value TRFile::SetSize(Value width, Value height) {
+    nWidth = whole(width, nWidth());
+    SetHeight(whole(height, nHeight()));
+    return Value();
+}
+
+Value TRFile::GetPhySize() {
+    return Value(xb::Array{Value(nWidth()), Value(nHeight())});
+}
+
+Value TRFile::StartPage() {
+    SetHeight(nHeight());
+    return Value();
+}
+
+Value TRFile::EndPage() {
+    if (!hasContext()) return Value();
+    xb::Array rows = aRows();
+    std::string page;
+    if (lPrint()) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (static_cast<long long>(rows[i].bytes().size()) > nWidth()) {
+                page += cPrnComp().view();
+                break;
+            }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        page += rows[i].bytes();
+        page += "\r\n";
+    }
+    if (lPrint()) page += '\x0C';
+    if (int error = file_.write(page)) {
+        file_.abandon();
+        hDC = 0;
+        failed(error, "No se pudo escribir el archivo");
+    }
+    return Value();
+}
+
+Value TRFile::End() {
+    if (!hasContext()) return Value();
+    hDC = 0;
+    if (int error = file_.commit()) failed(error, "No se pudo escribir el archivo");
+    return Value();
+}
+
+void TRFile::Abandon() {
+    file_.abandon();
+    hDC = 0;
+}
+
+void TRFile::place(long long row, long long col, std::string_view text, long long width, bool right,
+                   std::string_view suffix) {
+    xb::Array rows = aRows();
+    const long long index = row + 1;
+    if (index < 1 || index > static_cast<long long>(rows.size())) return; // beyond the page: dropped
+    const std::string_view old = rows[std::size_t(index - 1)].bytes();
+    const std::size_t before = static_cast<std::size_t>(std::max(0LL, col - 1));
+    const std::size_t field = static_cast<std::size_t>(std::max(0LL, width));
+    std::string out(old.substr(0, std::min(before, old.size())));
+    out.resize(before, ' ');
+    std::string_view shown = trimmed(text).substr(0, field);
+    if (right) out.append(field - shown.size(), ' ');
+    out += shown;
+    if (!right) out.append(field - shown.size(), ' ');
+    if (before + field < old.size()) out += old.substr(before + field);
+    out += suffix;
+    rows[std::size_t(index - 1)] = Value(Text(out));
+}
+
+Value TRFile::Say(Value row, Value col, Value text, Value, Value width, Value, Value, Value pad, Value report,
+                  Value suffix) {
+    Text tail = asText(suffix);
+    if (auto* r = report.isObject() ? dynamic_cast<TReport*>(report.object()) : nullptr; r && r->lBrowse())
+        tail = r->cChar().empty() ? Text(std::string(1, '\x01')) : r->cChar();
+    const Text given = asText(text);
+    const long long w = width.isNumber() ? width.integer() : static_cast<long long>(given.size());
+    // Report text is ANSI; the page is OEM, accented capitals included.
+    const std::string oem = host::ansiToOem(given.view());
+    place(whole(row), whole(col), oem, w, whole(pad) == 1, tail.view());
+    return Value();
+}
+
+Value TRFile::SayOem(Value row, Value col, Value text) {
+    const Text t = asText(text);
+    place(whole(row), whole(col), t.view(), static_cast<long long>(t.size()), false, {});
+    return Value();
+}
+
+Value TRFile::CharSay(Value row, Value col, Value text) {
+    return Say(row, col, text, {}, {}, {}, {}, {}, {}, {});
+}
+
+Value TRFile::GetTextWidth(Value text, Value) {
+    return Value(static_cast<long long>(asText(text).size()));
+}
+
+void bindTextPageDevice(xb::Runtime& rt) {
+    auto nothing = [](TRFile&, Args) { return Value(); };
+    rt.defineClass<TRFile>("TRFILE")
+        .member("hDC", &TRFile::hDC)
+        .member("aRows", &TRFile::aRows)
+        .member("cDocument", &TRFile::cDocument)
+        .member("cPrnComp", &TRFile::cPrnComp)
+        .member("nHeight", &TRFile::nHeight)
+        .member("nWidth", &TRFile::nWidth)
+        .member("lPrint", &TRFile::lPrint)
+        .member("cFile", &TRFile::cFile)
+        .member("nError", &TRFile::nError)
+        .method("New", &TRFile::New)
+        .method("StartPage", &TRFile::StartPage)
+        .method("EndPage", &TRFile::EndPage)
+        .method("End", &TRFile::End)
+        .method("Say", &TRFile::Say)
+        .method("SetHeight", &TRFile::SetHeight)
+        .method("GetTextWidth", &TRFile::GetTextWidth)
+        .method("GetTextHeight", &TRFile::GetTextHeight)
+        .method("SetSize", &TRFile::SetSize)
+        .method("GetPhySize", &TRFile::GetPhySize)
+        .method("CharWidth", &TRFile::CharWidth)
+        .method("CharHeight", &TRFile::CharHeight)
+        .method("nVertRes", &TRFile::nVertRes)
+        .method("nHorzRes", &TRFile::nHorzRes)
+        .method("nVertSize", &TRFile::nVertSize)
+        .method("nHorzSize", &TRFile::nHorzSize)
+        .method("nLogPixelX", &TRFile::nLogPixelX)
+        .method("nLogPixelY", &TRFile::nLogPixelY)
+        .method("CharSay", &TRFile::CharSay)
+        .method("GetOrientation", &TRFile::GetOrientation)
+        .method({"SayBitmap",
+                 "SetPos",
+                 "Line",
+                 "Box",
+                 "SetPixelMode",
+                 "SetTwipsMode",
+                 "SetLoInchMode",
+                 "SetHiInchMode",
+                 "SetLoMetricMode",
+                 "SetHiMetricMode",
+                 "SetIsotropicMode",
+                 "SetAnisotropicMode",
+                 "SetWindowExt",
+                 "SetViewPortExt",
+                 "FillRect",
+                 "SetLandscape",
+                 "SetPortrait",
+                 "SetCopies",
+                 "Setup",
+                 "Rebuild",
+                 "Font",
+                 "Inch2Pix"},
+                +nothing);
+}
 
 } // namespace output

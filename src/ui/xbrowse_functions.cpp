@@ -14,6 +14,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ui {
 
@@ -143,10 +144,17 @@ Value TXBrowse::Print(Args a) {
             return Value("#: "_t + core::asText(callFunction("STR", {page, Value(3LL)})));
         },
         "{|| \"#: \" + Str( oReport:nPage, 3 ) }", {report}));
-    sendWith(report, "New",
-             {Value(xb::Array{centred, blank}), Value(xb::Array{stamp, blank}), Value(xb::Array{pageBlock}),
-              Value(xb::Array{Value(2LL)}), Value(xb::Array{Value(3LL)}), Value(xb::Array{Value(2LL)}),
-              Value(), Value(), Value(), Value(), Value(), printer});
+    // Title centred, header to the right, footer centred; the print job is the device.
+    std::vector<Value> args(16);
+    args[0] = Value(xb::Array{centred, blank});
+    args[1] = Value(xb::Array{stamp, blank});
+    args[2] = Value(xb::Array{pageBlock});
+    args[11] = printer;
+    args[13] = Value("CENTER"_t);
+    args[14] = Value("RIGHT"_t);
+    args[15] = Value("CENTER"_t);
+    report = sendWith(report, "New", args);
+    if (!report.isObject()) return Value(false);
     for (long long i = 1; i <= displayCount(); ++i) {
         TXBrwColumn* c = displayed(i);
         if (!c) continue;
@@ -155,18 +163,29 @@ Value TXBrowse::Print(Args a) {
         xb::Array data;
         for (long long n = 1; n <= lines; ++n)
             data.append(lines == 1 ? callFunction("FINFO2", {col}) : callFunction("FINFO3", {col, Value(n)}));
-        core::upcall::callByName("TRCOLUMN",
-                                 {Value(xb::Array{callFunction("FINFO1", {col})}), Value(data), Value(),
-                                  Value(), Value(), Value(number(c->nDataStrAlign.value()) + 1), Value(),
-                                  Value(), Value(), Value(), Value(), report});
+        // Titles, data, the data's alignment as the pad (1 left, 2 right, 3 centre), the report.
+        std::vector<Value> column(13);
+        column[0] = Value(xb::Array{callFunction("FINFO1", {col})});
+        column[2] = Value(data);
+        column[8] = Value(number(c->nDataStrAlign.value()) + 1);
+        column[12] = report;
+        Value made = sendWith(core::upcall::callByName("TRCOLUMN", {}), "New", column);
+        sendWith(report, "AddColumn", {made});
     }
     if (number(nDataType.value()) == 1) evalBlock(bGoTop, {});
+    // The rows go on while a skip moves: the last row of an array is no end of file.
     TXBrowse* g = this;
-    Value whileBlock(
-        xb::Block::native([g](Args) { return Value(!g->Eof()); }, "{|| !oBrw:Eof() }", {self(this)}));
-    Value skipBlock(xb::Block::native([g](Args) { return Value(g->Skip(1) == 1); }, "{|| oBrw:Skip( 1 ) }",
-                                      {self(this)}));
-    sendWith(report, "Activate", {whileBlock, skipBlock});
+    auto moved = std::make_shared<bool>(true);
+    Value whileBlock(xb::Block::native([g, moved](Args) { return Value(*moved && !g->Eof()); },
+                                       "{|| !oBrw:Eof() }", {self(this)}));
+    Value skipBlock(xb::Block::native(
+        [g, moved](Args) {
+            *moved = g->Skip(1) == 1;
+            return Value(*moved);
+        },
+        "{|| oBrw:Skip( 1 ) }", {self(this)}));
+    sendWith(report, "bSkip", {skipBlock});
+    sendWith(report, "Activate", {Value(), whileBlock});
     evalBlock(bBookMark, {mark});
     Refresh(Value(false));
     return Value(true);

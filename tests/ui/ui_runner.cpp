@@ -33,14 +33,18 @@
 // maximised; SCROLLBARS(hWnd) whether it shows its own {horizontal, vertical} scroll bars.
 // QUITS(bBlock) runs the block and answers the exit status it ended the program with, NIL when
 // it returned. OPENED() lists the addresses given to the desktop to open (nothing is launched).
+// Printing: DIALOGANSWER(xPrinter, [nOrientation], [nCopies]) answers the next print or page
+// set-up dialog (.F. cancels, a name chooses that printer, NIL keeps the choice), and a dialog
+// nobody answered fails the case; LASTDIALOG() is the title of the last one. PREVIEWWINDOW() is
+// the open preview, PREVIEWPAGE(h) the page it shows and PREVIEWZOOM(h) its zoom.
 // The data layer, the output classes, the forms, the lists, the documents and the shell are bound as
 // the program binds them.
 #include "../support/script_cases.h"
 #include "data/bind.h"
 #include "documents/documents.h"
-#include "output/output.h"
 #include "forms/forms.h"
 #include "lists/lists.h"
+#include "output/output.h"
 #include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
@@ -52,6 +56,7 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/printing.h"
 #include "platform/kit/scroll_bars.h"
 #include "platform/kit/system.h"
 #include "platform/kit/testing/input.h"
@@ -77,6 +82,9 @@ struct Answer {
 };
 std::deque<Answer> answers;
 xb::Array lastBox;
+
+std::deque<xb::Array> dialogAnswers;
+xb::Text lastDialog;
 
 std::deque<xb::Value> menuBlocks;
 xb::Array opened;
@@ -320,6 +328,28 @@ void bindTesting(xb::Runtime& rt) {
     });
     rt.function("BOXANSWER", [](long long button, long long waitMs) {
         answers.push_back(Answer{int(button), waitMs});
+    });
+    rt.function("DIALOGANSWER", [](xb::Value printer, xb::Value orientation, xb::Value copies) {
+        dialogAnswers.push_back(xb::Array{printer, orientation, copies});
+    });
+    rt.function("LASTDIALOG", [] { return lastDialog; });
+    rt.function("PREVIEWWINDOW", [] { return static_cast<long long>(kit::lastPreview()); });
+    rt.function("PREVIEWPAGE", [](long long h) { return static_cast<long long>(kit::previewPage(h)); });
+    rt.function("PREVIEWZOOM", [](long long h) { return static_cast<long long>(kit::previewZoom(h)); });
+    kit::setPrintDialogAnswerer([](const xb::Text& title, kit::PrinterSetup& setup) -> std::optional<bool> {
+        lastDialog = title;
+        if (dialogAnswers.empty()) {
+            ++cases::failures;
+            std::fprintf(stderr, "FAIL: a dialog nobody expected: %s\n", title.toUtf8().c_str());
+            return false;
+        }
+        xb::Array a = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        if (a[0].isLogical() && !a[0].logical()) return false;
+        if (a[0].isText()) setup.name = a[0].text();
+        if (a[1].isNumber()) setup.orientation = int(a[1].number());
+        if (a[2].isNumber()) setup.copies = int(a[2].number());
+        return true;
     });
     rt.function("ISWINDOW", [](long long h) { return kit::isWindow(h); });
     rt.function("ISVISIBLE", [](long long h) { return kit::isVisible(h); });

@@ -5,6 +5,7 @@
 // context at a time, as on Windows), so every drawing call of the context draws on the bitmap.
 #include "platform/kit/bitmaps.h"
 
+#include "platform/kit/device_context_side.h"
 #include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
 
@@ -75,6 +76,12 @@ QPainter::CompositionMode modeOf(unsigned rop) {
     }
 }
 
+// A printer's page or a recorded one: pixels are not read there, and a picture goes whole.
+bool onPage(Dc dc) {
+    Context* c = findContext(dc);
+    return c && (c->printer || c->recording);
+}
+
 // Copies pixels onto a context the kit does not know, one by one, through its own calls.
 void copyByPixels(Dc dest, int x, int y, const QImage& from) {
     for (int j = 0; j < from.height(); ++j)
@@ -98,6 +105,8 @@ bool paint(Dc dest, int x, int y, const QImage& image, QPainter::CompositionMode
         p.drawImage(x, y, image);
         return true;
     }
+    // A printer's page, or a recorded one, takes the picture whole.
+    if (onPage(dest)) return drawImageOnContext(dest, QRect(x, y, image.width(), image.height()), image);
     copyByPixels(dest, x, y, image);
     return true;
 }
@@ -282,6 +291,8 @@ bool drawBitmap(Dc dest, int x, int y, Bitmap bitmap, int width, int height, boo
             QPainter(target).drawImage(x, y, withAlpha);
             return true;
         }
+        if (onPage(dest))
+            return drawImageOnContext(dest, QRect(x, y, withAlpha.width(), withAlpha.height()), withAlpha);
         for (int j = 0; j < withAlpha.height(); ++j)
             for (int i = 0; i < withAlpha.width(); ++i)
                 if (qAlpha(withAlpha.pixel(i, j)))

@@ -1,9 +1,11 @@
 // Device contexts over images: a self-drawn window's own image, or an image of the context's own.
 #include "platform/kit/device_context.h"
 
+#include "platform/kit/device_context_side.h"
 #include "platform/kit/gdi_objects.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,19 +21,6 @@ using namespace detail;
 
 namespace {
 
-struct Context {
-    Handle window = 0;
-    std::unique_ptr<QImage> own;
-    std::unique_ptr<QPainter> painter;
-    GdiObject pen = 0;
-    GdiObject brush = 0;
-    GdiObject font = 0;
-    Colour text = 0;
-    Colour back = 0xFFFFFF;
-    int mode = 2;
-    QPoint at;
-};
-
 std::map<Dc, Context> contexts;
 
 QImage* targetOf(Context& c) {
@@ -40,20 +29,16 @@ QImage* targetOf(Context& c) {
     return r ? &r->image : nullptr;
 }
 
+// The context of a handle, ready to paint on (null when there is nothing to paint).
 Context* context(Dc dc) {
     auto it = contexts.find(dc);
     if (it == contexts.end()) return nullptr;
-    Context& c = it->second;
-    // A window's image can be replaced by a resize: paint on the one it has now.
-    QImage* target = targetOf(c);
-    if (!target || target->isNull()) return nullptr;
-    if (!c.painter) c.painter = std::make_unique<QPainter>();
-    // After end() a painter still names its old device: begin again unless it is painting.
-    if (!c.painter->isActive() || c.painter->device() != target) {
-        if (c.painter->isActive()) c.painter->end();
-        c.painter->begin(target);
-    }
-    return &c;
+    return painterOf(it->second) ? &it->second : nullptr;
+}
+
+// The painter of a context that context() answered.
+QPainter* painterNow(Context* c) {
+    return c->printer ? pagePainter(*c->printer) : c->painter.get();
 }
 
 QPen penOf(const Context& c) {
@@ -70,14 +55,22 @@ QRect qRect(const Rect& r) {
     return QRect(r.left, r.top, r.width(), r.height());
 }
 
+std::vector<double> numbers(const Rect& r) {
+    return {double(r.top), double(r.left), double(r.bottom), double(r.right)};
+}
+
+// A recorded page keeps the call; answers whether it did.
+bool recorded(Dc dc, Op op, std::vector<double> n, QByteArray bytes = {}) {
+    auto it = contexts.find(dc);
+    return it != contexts.end() && record(it->second, op, std::move(n), std::move(bytes));
+}
+
 Dc open(Handle window, std::unique_ptr<QImage> own) {
-    Dc dc = nextHandle();
     Context c;
     c.window = window;
     c.own = std::move(own);
     if (Record* r = find(window)) c.font = r->font;
-    contexts.emplace(dc, std::move(c));
-    return dc;
+    return openContext(std::move(c));
 }
 
 void close(Dc dc) {
@@ -87,9 +80,96 @@ void close(Dc dc) {
     contexts.erase(it);
 }
 
+// Windows' fixed mapping modes: logical units per inch, and whether y grows upwards.
+double unitsPerInch(int mode) {
+    switch (mode) {
+    case mm::LoMetric:
+        return 254;
+    case mm::HiMetric:
+        return 2540;
+    case mm::LoEnglish:
+        return 100;
+    case mm::HiEnglish:
+        return 1000;
+    case mm::Twips:
+        return 1440;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 namespace detail {
+
+Context* findContext(Dc dc) {
+    auto it = contexts.find(dc);
+    return it == contexts.end() ? nullptr : &it->second;
+}
+
+Dc openContext(Context c) {
+    Dc dc = nextHandle();
+    contexts.emplace(dc, std::move(c));
+    return dc;
+}
+
+QTransform transformOf(const Context& c) {
+    double sx = 1, sy = 1;
+    if (double per = unitsPerInch(c.mapMode)) {
+        sx = c.dpiX / per;
+        sy = -c.dpiY / per;
+    } else if (c.mapMode == mm::Isotropic || c.mapMode == mm::Anisotropic) {
+        sx = c.windowExt.width() ? double(c.viewportExt.width()) / c.windowExt.width() : 1;
+        sy = c.windowExt.height() ? double(c.viewportExt.height()) / c.windowExt.height() : 1;
+        if (c.mapMode == mm::Isotropic) {
+            const double s = std::min(std::abs(sx), std::abs(sy));
+            sx = sx < 0 ? -s : s;
+            sy = sy < 0 ? -s : s;
+        }
+    }
+    QTransform map(sx, 0, 0, sy, c.viewportOrg.x() - c.windowOrg.x() * sx,
+                   c.viewportOrg.y() - c.windowOrg.y() * sy);
+    return c.inner * map;
+}
+
+QPainter* painterOf(Context& c) {
+    if (c.recording) return nullptr;
+    QPainter* p = nullptr;
+    if (c.printer) {
+        p = pagePainter(*c.printer);
+    } else {
+        // A window's image can be replaced by a resize: paint on the one it has now.
+        QImage* target = targetOf(c);
+        if (!target || target->isNull()) return nullptr;
+        if (!c.painter) c.painter = std::make_unique<QPainter>();
+        // After end() a painter still names its old device: begin again unless it is painting.
+        if (!c.painter->isActive() || c.painter->device() != target) {
+            if (c.painter->isActive()) c.painter->end();
+            c.painter->begin(target);
+        }
+        p = c.painter.get();
+    }
+    if (p) p->setWorldTransform(transformOf(c));
+    return p;
+}
+
+bool drawImageOnContext(Dc dc, const QRect& r, const QImage& image) {
+    Context* c = findContext(dc);
+    if (!c || image.isNull()) return false;
+    if (c->recording) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return record(*c, Op::Image,
+                      {double(r.top()), double(r.left()), double(r.bottom() + 1), double(r.right() + 1)},
+                      png);
+    }
+    QPainter* p = painterOf(*c);
+    if (!p) return false;
+    p->drawImage(r, image);
+    return true;
+}
 
 void endPaintersOn(Handle h) {
     for (auto& [dc, c] : contexts)
@@ -219,72 +299,94 @@ Colour backColour(Dc dc) {
 }
 
 void moveTo(Dc dc, int x, int y) {
+    recorded(dc, Op::MoveTo, {double(x), double(y)});
     if (auto it = contexts.find(dc); it != contexts.end()) it->second.at = QPoint(x, y);
 }
 
 void lineTo(Dc dc, int x, int y) {
+    if (recorded(dc, Op::LineTo, {double(x), double(y)})) return;
     Context* c = context(dc);
     if (!c) return;
-    c->painter->setPen(penOf(*c));
-    c->painter->drawLine(c->at, QPoint(x, y));
+    painterNow(c)->setPen(penOf(*c));
+    painterNow(c)->drawLine(c->at, QPoint(x, y));
     c->at = QPoint(x, y);
 }
 
 void rectangle(Dc dc, const Rect& r) {
+    if (recorded(dc, Op::Rectangle, numbers(r))) return;
     Context* c = context(dc);
     if (!c) return;
-    c->painter->setPen(penOf(*c));
-    c->painter->setBrush(brushOf(*c));
-    c->painter->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    painterNow(c)->setPen(penOf(*c));
+    painterNow(c)->setBrush(brushOf(*c));
+    painterNow(c)->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
 void fillRect(Dc dc, const Rect& r, Colour colour) {
-    if (Context* c = context(dc)) c->painter->fillRect(qRect(r), toQColor(colour));
+    std::vector<double> n = numbers(r);
+    n.push_back(colour);
+    if (recorded(dc, Op::FillRect, n)) return;
+    if (Context* c = context(dc)) painterNow(c)->fillRect(qRect(r), toQColor(colour));
 }
 
 void fillRectWithBrush(Dc dc, const Rect& r, GdiObject brush) {
-    Context* c = context(dc);
     auto it = gdiTable().find(brush);
+    if (it != gdiTable().end() && it->second.kind == Gdi::Kind::Brush)
+        if (Context* rec = findContext(dc); rec && rec->recording) {
+            // The brush goes with the call: it need not be the one selected.
+            const GdiObject selected = std::exchange(rec->brush, brush);
+            record(*rec, Op::FillBrush, numbers(r));
+            rec->brush = selected;
+            return;
+        }
+    Context* c = context(dc);
     if (!c || it == gdiTable().end() || it->second.kind != Gdi::Kind::Brush) return;
-    c->painter->fillRect(qRect(r), it->second.brush);
+    painterNow(c)->fillRect(qRect(r), it->second.brush);
 }
 
 void frameRect(Dc dc, const Rect& r, Colour colour) {
+    std::vector<double> n = numbers(r);
+    n.push_back(colour);
+    if (recorded(dc, Op::FrameRect, n)) return;
     Context* c = context(dc);
     if (!c) return;
-    c->painter->setPen(toQColor(colour));
-    c->painter->setBrush(Qt::NoBrush);
-    c->painter->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    painterNow(c)->setPen(toQColor(colour));
+    painterNow(c)->setBrush(Qt::NoBrush);
+    painterNow(c)->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
 void ellipse(Dc dc, const Rect& r) {
+    if (recorded(dc, Op::Ellipse, numbers(r))) return;
     Context* c = context(dc);
     if (!c) return;
-    c->painter->setPen(penOf(*c));
-    c->painter->setBrush(brushOf(*c));
-    c->painter->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    painterNow(c)->setPen(penOf(*c));
+    painterNow(c)->setBrush(brushOf(*c));
+    painterNow(c)->drawEllipse(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
 }
 
 void polygon(Dc dc, const std::vector<Point>& points) {
+    std::vector<double> n;
+    for (const Point& p : points) {
+        n.push_back(p.x);
+        n.push_back(p.y);
+    }
+    if (!points.empty() && recorded(dc, Op::Polygon, n)) return;
     Context* c = context(dc);
     if (!c || points.empty()) return;
     QPolygon shape;
     for (const Point& p : points)
         shape << QPoint(p.x, p.y);
-    c->painter->setPen(penOf(*c));
-    c->painter->setBrush(brushOf(*c));
-    c->painter->drawPolygon(shape);
+    painterNow(c)->setPen(penOf(*c));
+    painterNow(c)->setBrush(brushOf(*c));
+    painterNow(c)->drawPolygon(shape);
 }
 
 bool drawPicture(Dc dc, const Rect& r, const xb::Text& path) {
-    Context* c = context(dc);
-    if (!c) return false;
+    if (!findContext(dc)) return false;
     QImage picture(QString::fromUtf8(path.view().data(), qsizetype(path.size())));
     if (picture.isNull()) return false;
     QRect at(r.left, r.top, r.right > r.left ? r.width() : picture.width(),
              r.bottom > r.top ? r.height() : picture.height());
-    c->painter->drawImage(at, picture);
-    return true;
+    return drawImageOnContext(dc, at, picture);
 }
 
 bool drawSystemIcon(Dc dc, int x, int y, int icon) {
@@ -305,36 +407,43 @@ bool drawSystemIcon(Dc dc, int x, int y, int icon) {
     default:
         return false;
     }
+    if (recorded(dc, Op::Icon, {double(x), double(y), double(icon)})) return true;
     Context* c = context(dc);
     if (!c) return false;
     QPixmap picture = QApplication::style()->standardIcon(which).pixmap(32, 32);
-    c->painter->drawPixmap(QRect(x, y, 32, 32), picture);
+    painterNow(c)->drawPixmap(QRect(x, y, 32, 32), picture);
     return true;
 }
 
 void setPixel(Dc dc, int x, int y, Colour colour) {
     auto it = contexts.find(dc);
-    if (it == contexts.end()) return;
-    if (Context* c = context(dc); c && c->painter->isActive()) c->painter->end();
+    if (it == contexts.end() || recorded(dc, Op::SetPixel, {double(x), double(y), double(colour)})) return;
+    if (it->second.printer) {
+        if (QPainter* p = painterOf(it->second)) p->fillRect(QRect(x, y, 1, 1), toQColor(colour));
+        return;
+    }
+    if (Context* c = context(dc); c && painterNow(c)->isActive()) painterNow(c)->end();
     QImage* t = targetOf(it->second);
     if (t && t->valid(x, y)) t->setPixelColor(x, y, toQColor(colour));
 }
 
 Colour getPixel(Dc dc, int x, int y) {
     auto it = contexts.find(dc);
-    if (it == contexts.end()) return 0xFFFFFFFFu;
-    if (Context* c = context(dc); c && c->painter->isActive()) c->painter->end();
+    // Pages are written, not read.
+    if (it == contexts.end() || it->second.printer || it->second.recording) return 0xFFFFFFFFu;
+    if (Context* c = context(dc); c && painterNow(c)->isActive()) painterNow(c)->end();
     QImage* t = targetOf(it->second);
     return t && t->valid(x, y) ? fromQColor(t->pixelColor(x, y)) : 0xFFFFFFFFu;
 }
 
 void floodFill(Dc dc, int x, int y, Colour border) {
     auto it = contexts.find(dc);
-    if (it == contexts.end()) return;
+    // A fill that follows the pixels drawn cannot be done on a page, which is never read.
+    if (it == contexts.end() || it->second.printer || it->second.recording) return;
     Context* c = context(dc);
     if (!c) return;
     QColor fill = brushOf(*c).color();
-    c->painter->end();
+    painterNow(c)->end();
     QImage* t = targetOf(it->second);
     if (!t || !t->valid(x, y)) return;
     const QRgb stop = toQColor(border).rgb();
@@ -356,35 +465,44 @@ void floodFill(Dc dc, int x, int y, Colour border) {
 namespace {
 
 void prepareText(Context& c) {
-    c.painter->setFont(qtFont(c.font));
-    c.painter->setPen(toQColor(c.text));
-    c.painter->setBackgroundMode(c.mode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
-    c.painter->setBackground(toQColor(c.back));
+    painterNow(&c)->setFont(qtFont(c.font));
+    painterNow(&c)->setPen(toQColor(c.text));
+    painterNow(&c)->setBackgroundMode(c.mode == 1 ? Qt::TransparentMode : Qt::OpaqueMode);
+    painterNow(&c)->setBackground(toQColor(c.back));
 }
 
 } // namespace
 
 void textOut(Dc dc, int x, int y, const xb::Text& text) {
+    if (recorded(dc, Op::TextOut, {double(x), double(y)},
+                 QByteArray(text.view().data(), qsizetype(text.size()))))
+        return;
     Context* c = context(dc);
     if (!c) return;
     prepareText(*c);
-    QFontMetrics m(c->painter->font());
+    QFontMetrics m(painterNow(c)->font());
     QString q = toQt(text);
     QRect box(x, y, m.horizontalAdvance(q), m.height());
-    if (c->mode != 1) c->painter->fillRect(box, toQColor(c->back));
+    if (c->mode != 1) painterNow(c)->fillRect(box, toQColor(c->back));
     int tenths = fontAttributes(c->font).escapement;
     if (tenths) {
-        c->painter->save();
-        c->painter->translate(x, y);
-        c->painter->rotate(-tenths / 10.0);
-        c->painter->drawText(0, m.ascent(), q);
-        c->painter->restore();
+        painterNow(c)->save();
+        painterNow(c)->translate(x, y);
+        painterNow(c)->rotate(-tenths / 10.0);
+        painterNow(c)->drawText(0, m.ascent(), q);
+        painterNow(c)->restore();
     } else {
-        c->painter->drawText(x, y + m.ascent(), q);
+        painterNow(c)->drawText(x, y + m.ascent(), q);
     }
 }
 
 int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags) {
+    std::vector<double> n = numbers(r);
+    n.push_back(flags);
+    if (recorded(dc, Op::DrawText, n, QByteArray(text.view().data(), qsizetype(text.size())))) {
+        QFontMetrics m(qtFont(findContext(dc)->font));
+        return m.boundingRect(qRect(r), Qt::TextWordWrap, toQt(text)).height();
+    }
     Context* c = context(dc);
     if (!c) return 0;
     prepareText(*c);
@@ -395,21 +513,22 @@ int drawText(Dc dc, const Rect& r, const xb::Text& text, unsigned flags) {
     if (flags & kDrawHotLetters) align |= Qt::TextShowMnemonic;
     QRect box = qRect(r);
     QRect used;
-    if (c->mode != 1) c->painter->fillRect(box, toQColor(c->back));
-    if (!(flags & 256)) c->painter->setClipRect(box);
-    c->painter->drawText(box, align, toQt(text).replace("\r\n", "\n"), &used);
-    c->painter->setClipping(false);
+    if (c->mode != 1) painterNow(c)->fillRect(box, toQColor(c->back));
+    if (!(flags & 256)) painterNow(c)->setClipRect(box);
+    painterNow(c)->drawText(box, align, toQt(text).replace("\r\n", "\n"), &used);
+    painterNow(c)->setClipping(false);
     return used.height();
 }
 
 void drawFocusRect(Dc dc, const Rect& r) {
+    if (recorded(dc, Op::FocusRect, numbers(r))) return;
     Context* c = context(dc);
     if (!c) return;
-    c->painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
-    c->painter->setBrush(Qt::NoBrush);
-    c->painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    c->painter->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
-    c->painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painterNow(c)->setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painterNow(c)->setBrush(Qt::NoBrush);
+    painterNow(c)->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painterNow(c)->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));
+    painterNow(c)->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 Point textExtent(Dc dc, const xb::Text& text) {
@@ -418,8 +537,65 @@ Point textExtent(Dc dc, const xb::Text& text) {
     return {m.horizontalAdvance(toQt(text)), m.height()};
 }
 
-int pixelsPerInchY(Dc) {
-    return 96;
+int pixelsPerInchY(Dc dc) {
+    Context* c = findContext(dc);
+    return c ? c->dpiY : 96;
+}
+
+int setMapMode(Dc dc, int mode) {
+    Context* c = findContext(dc);
+    if (!c || mode < mm::Text || mode > mm::Anisotropic) return 0;
+    return std::exchange(c->mapMode, mode);
+}
+
+int mapMode(Dc dc) {
+    Context* c = findContext(dc);
+    return c ? c->mapMode : 0;
+}
+
+namespace {
+
+Point exchangeSize(Dc dc, QSize Context::*member, int cx, int cy) {
+    Context* c = findContext(dc);
+    if (!c) return {};
+    QSize was = std::exchange(c->*member, QSize(cx, cy));
+    return {was.width(), was.height()};
+}
+
+Point exchangePoint(Dc dc, QPoint Context::*member, int x, int y) {
+    Context* c = findContext(dc);
+    if (!c) return {};
+    QPoint was = std::exchange(c->*member, QPoint(x, y));
+    return {was.x(), was.y()};
+}
+
+} // namespace
+
+Point setWindowExt(Dc dc, int cx, int cy) {
+    return exchangeSize(dc, &Context::windowExt, cx, cy);
+}
+
+Point setViewportExt(Dc dc, int cx, int cy) {
+    return exchangeSize(dc, &Context::viewportExt, cx, cy);
+}
+
+Point setWindowOrg(Dc dc, int x, int y) {
+    return exchangePoint(dc, &Context::windowOrg, x, y);
+}
+
+Point setViewportOrg(Dc dc, int x, int y) {
+    return exchangePoint(dc, &Context::viewportOrg, x, y);
+}
+
+bool drawWindowImage(Dc dc, const Rect& r, Handle window) {
+    Record* w = find(window);
+    if (!w || !w->outer) return false;
+    QApplication::processEvents();
+    if (!(w = find(window)) || !w->widget) return false;
+    // A self-drawn window shows its image; its children are widgets of their own.
+    QImage shot = w->widget->grab().toImage();
+    if (shot.isNull()) return false;
+    return drawImageOnContext(dc, qRect(r), shot);
 }
 
 } // namespace kit

@@ -73,4 +73,30 @@ Point textExtent(Dc dc, const xb::Text& text);
 // Pixels per inch of the target (96 for the screen).
 int pixelsPerInchY(Dc dc);
 
+// GetDeviceCaps: 4 width and 6 height in millimetres, 8 width and 10 height in pixels, 88 and 90
+// pixels per inch, 110 and 111 the physical page in pixels, 112 and 113 the unprintable margins.
+namespace caps {
+constexpr int HorzSize = 4, VertSize = 6, HorzRes = 8, VertRes = 10, LogPixelsX = 88, LogPixelsY = 90,
+              PhysicalWidth = 110, PhysicalHeight = 111, PhysicalOffsetX = 112, PhysicalOffsetY = 113;
+}
+int deviceCaps(Dc dc, int index);
+
+// Mapping modes as Windows numbers them: logical units are pixels (text), tenths or hundredths of
+// a millimetre, hundredths or thousandths of an inch, twips (y grows upwards in these five), or
+// what the window and viewport extents make of them (isotropic keeps x and y alike).
+namespace mm {
+constexpr int Text = 1, LoMetric = 2, HiMetric = 3, LoEnglish = 4, HiEnglish = 5, Twips = 6, Isotropic = 7,
+              Anisotropic = 8;
+}
+int setMapMode(Dc dc, int mode); // answers the mode before (0 for no context)
+int mapMode(Dc dc);
+// Each answers the extent or origin before.
+Point setWindowExt(Dc dc, int cx, int cy);
+Point setViewportExt(Dc dc, int cx, int cy);
+Point setWindowOrg(Dc dc, int x, int y);
+Point setViewportOrg(Dc dc, int x, int y);
+
+// A window as it shows now, its children included, drawn into the rectangle (logical units).
+bool drawWindowImage(Dc dc, const Rect& r, Handle window);
+
 } // namespace kit

@@ -1,0 +1,165 @@
+// Print jobs on our PDF printer: the printers and the profile's default, pages printed and read
+// back by pdftotext, text alignment, the unit conversions, a rebuilt job keeping its printer, a
+// window's image on the page, and pages recorded for the preview, turned, zoomed, printed from
+// it and erased with the job's own folder when it closes.
+FUNCTION Main()
+   LOCAL oDlg
+   oDlg := TDialog():New( 2, 2, 16, 50, "Ventana de prueba" )
+   TSay():New( 2, 2, {|| "Texto de la ventana" }, oDlg )
+   oDlg:bStart := {|| Exercise( oDlg ), oDlg:End() }
+   oDlg:Activate()
+RETURN NIL
+
+FUNCTION PdfText( cPdf )
+   LOCAL cTxt := StrTran( cPdf, ".pdf", ".txt" )
+   FErase( cTxt )
+   CHECKEQ( HB_RUN( "pdftotext -layout " + cPdf + " " + cTxt ), 0, "pdftotext reads " + cPdf )
+RETURN MemoRead( cTxt )
+
+FUNCTION Exercise( oDlg )
+   LOCAL oPrn, oPrn2, oFont, cText, nW, aMeta, cDir, hPrev, aPix, cDefault
+
+   // The default printer is the system's, or ours when the system has none.
+   oPrn := PRINTBEGIN( "Defecto" )
+   cDefault := oPrn:cModel
+   CHECK( oPrn:hDC != 0 .AND. Len( cDefault ) > 0, "the default printer opens" )
+   PRINTEND()
+   CHECK( oPrn:hDC == 0, "PRINTEND ends a job that prints: its context goes" )
+
+   // A model by its name (any case) or its place; the default stays the default.
+   oPrn := PRINTBEGIN( "Listado", .F., .F., "brivant pdf" )
+   CHECKEQ( { oPrn:GetModel(), oPrn:GetDriver(), oPrn:GetPort() }, { "Brivant PDF", "brivant", "PDF:" }, "a model chosen by part of its name" )
+   oPrn:End()
+   oPrn := PRINTBEGIN( "Defecto" )
+   CHECKEQ( oPrn:cModel, cDefault, "opening a named printer leaves the default as it was" )
+   oPrn:End()
+   DIALOGANSWER( .F. )
+   oPrn := PRINTBEGIN( "Nada", .F., .F., "NO EXISTE" )
+   CHECK( BEEPS() > 0 .AND. LASTDIALOG() == "Imprimir" .AND. oPrn:hDC == 0, "a model that matches none beeps and asks; a cancelled dialog opens nothing" )
+   DIALOGANSWER( "Brivant PDF", 2 )
+   oPrn := PRINTBEGIN( "Elegida", .T. )
+   CHECK( oPrn:GetModel() == "Brivant PDF" .AND. oPrn:GetOrientation() == 2 .AND. oPrn:nHorzRes() > oPrn:nVertRes(), "the print dialog's printer and orientation" )
+   oPrn:End()
+
+   // Two pages printed, read back.
+   oVx:cPdfPrinterFile := "TEMP\listado.pdf"
+   FErase( "TEMP\listado.pdf" )
+   oPrn := PRINTBEGIN( "Primera", .F., .F., 1 )
+   CHECK( oPrn:hDC != 0 .AND. !Empty( oPrn:GetModel() ), "a model by its place in the Devices list" )
+   oPrn:End()
+   DIALOGANSWER( .F. )
+   oPrn := PRINTBEGIN( "Cero", .F., .F., 0 )
+   CHECK( oPrn:hDC == 0, "place 0 selects none: the dialog asks" )
+   oPrn := PRINTBEGIN( "Listado", .F., .F., "Brivant PDF" )
+   CHECKEQ( { oPrn:nLogPixelX(), oPrn:nLogPixelY() }, { 600, 600 }, "600 pixels to the inch" )
+   CHECK( Abs( oPrn:nHorzSize() - 210 ) <= 1 .AND. Abs( oPrn:nVertSize() - 297 ) <= 1, "an A4 page" )
+   aPix := oPrn:Cmtr2Pix( 2.54, 1.27 )
+   // The page's size is whole millimetres, as Windows gives it (209.97 mm is 210).
+   CHECK( aPix[ 1 ] == 600 .AND. Abs( aPix[ 2 ] - 300 ) <= 1, "centimetres to pixels" )
+   aPix := oPrn:Inch2Pix( 1, 2 )
+   CHECK( aPix[ 1 ] == 600 .AND. Abs( aPix[ 2 ] - 1200 ) <= 1, "inches to pixels" )
+   oFont := TFont():New( "Arial", 0, -14, , .T., , , , , , , , , , , oPrn )
+   PAGEBEGIN()
+   CHECK( !oPrn:lStarted .OR. oPrn:nPage == 1, "the first page" )
+   oPrn:Say( 300, 300, "Señor Muñoz, página uno", oFont )
+   nW := oPrn:GetTextWidth( "DERECHA", oFont )
+   oPrn:Say( 600, 1000, "DERECHA", oFont, 1000, , , 1 )
+   oPrn:Box( 800, 300, 1400, 4000 )
+   oPrn:Line( 1500, 300, 1500, 4000 )
+   oPrn:CmSay( 5, 2, "A cinco centímetros" )
+   PAGEEND()
+   PAGEBEGIN()
+   oPrn:CharSay( 3, 5, "Segunda hoja" )
+   PAGEEND()
+   CHECKEQ( oPrn:nPage, 2, "two pages" )
+   PRINTEND()
+   CHECK( File( "TEMP\listado.pdf" ) .AND. !File( "TEMP\listado.pdf.part" ), "the PDF printer wrote its file whole" )
+   cText := PdfText( "TEMP/listado.pdf" )
+   CHECK( "p" + Chr( 195 ) + Chr( 161 ) + "gina uno" $ cText .AND. "Mu" + Chr( 195 ) + Chr( 177 ) + "oz" $ cText, "accented text on page one" )
+   CHECK( "DERECHA" $ cText .AND. "A cinco cent" $ cText, "a right-aligned text, a text at centimetres" )
+   CHECK( Chr( 12 ) + Space( 0 ) $ cText .AND. "Segunda hoja" $ SubStr( cText, At( Chr( 12 ), cText ) ), "the second page holds its own text" )
+   oFont:End()
+
+   // A job that cannot write its file says so, and leaves nothing.
+   oVx:cPdfPrinterFile := "NOFOLDER\sub\x.pdf"
+   oPrn := PRINTBEGIN( "Roto", .F., .F., "Brivant PDF" )
+   BOXANSWER( 1 )
+   PAGEBEGIN()
+   CHECK( "No se puede imprimir" $ LASTBOX()[ 1 ], "an unwritable file is reported" )
+   PAGEEND()
+   PRINTEND()
+   CHECK( !File( "NOFOLDER\sub\x.pdf" ), "no file was left" )
+
+   // Landscape rebuilds the job on its own printer.
+   oVx:cPdfPrinterFile := "TEMP\ancho.pdf"
+   oPrn := PRINTBEGIN( "Ancho", .F., .F., "Brivant PDF" )
+   oPrn:SetLandscape()
+   CHECK( oPrn:GetModel() == "Brivant PDF" .AND. oPrn:hDC != 0 .AND. oPrn:nHorzRes() > oPrn:nVertRes() .AND. oPrn:GetOrientation() == 2, "a rebuilt job keeps its printer, now landscape" )
+   PAGEBEGIN()
+   oPrn:Say( 100, 100, "Apaisado" )
+   PAGEEND()
+   PRINTEND()
+   CHECK( "Apaisado" $ PdfText( "TEMP/ancho.pdf" ), "the landscape page printed" )
+
+   // A window's image on the page.
+   oVx:cPdfPrinterFile := "TEMP\ventana.pdf"
+   FErase( "TEMP\ventana.pdf" )
+   IF "Brivant PDF" $ cDefault
+      oDlg:Print()
+      CHECK( File( "TEMP\ventana.pdf" ), "the window printed on the default printer" )
+      CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "the window's page renders" )
+   ENDIF
+
+   SCREENSHOT( oDlg:hWnd, "printer_window.png" )
+   // The preview: three pages recorded in the job's own folder.
+   oVx:cPdfPrinterFile := "TEMP\vista.pdf"
+   oPrn := PRINTBEGIN( "Vista", .F., .T., "Brivant PDF" )
+   oPrn2 := TPrinter():New( "Otra", .F., .T., "Brivant PDF" )
+   CHECK( !Empty( oPrn:cDir ) .AND. oPrn:cDir != oPrn2:cDir, "each job records its pages in a folder of its own" )
+   oPrn2:End()
+   PAGEBEGIN()
+   oPrn:Say( 200, 200, "Hoja uno de la vista" )
+   oPrn:Box( 400, 200, 2000, 4000 )
+   PAGEEND()
+   PAGEBEGIN()
+   oPrn:Say( 200, 200, "Hoja dos" )
+   oPrn:PrintWindow( oDlg, 600, 200, 4 )
+   PAGEEND()
+   PAGEBEGIN()
+   oPrn:Say( 3000, 200, "Hoja tres" )
+   oPrn:ImportWMF( oPrn:aMeta[ 1 ] )
+   PAGEEND()
+   cDir := oPrn:cDir
+   aMeta := AClone( oPrn:aMeta )
+   CHECKEQ( aMeta, { cDir + "\tmp0001.wmf", cDir + "\tmp0002.wmf", cDir + "\tmp0003.wmf" }, "the page files' names" )
+   CHECK( File( aMeta[ 1 ] ) .AND. File( aMeta[ 3 ] ), "the page files are there" )
+   PRINTEND()
+   hPrev := PREVIEWWINDOW()
+   CHECK( hPrev != 0 .AND. PREVIEWPAGE( hPrev ) == 1, "the preview opens on page one" )
+   SCREENSHOT( hPrev, "printer_preview_1.png" )
+   KEY( 34 )
+   CHECKEQ( PREVIEWPAGE( hPrev ), 2, "Page Down turns a page" )
+   SCREENSHOT( hPrev, "printer_preview_2.png" )
+   KEY( 35 )
+   CHECKEQ( PREVIEWPAGE( hPrev ), 3, "End goes to the last page" )
+   KEY( 34 )
+   CHECKEQ( PREVIEWPAGE( hPrev ), 3, "no page past the last" )
+   KEY( 36 )
+   CHECKEQ( PREVIEWPAGE( hPrev ), 1, "Home goes to the first" )
+   KEY( 107 )
+   CHECKEQ( PREVIEWZOOM( hPrev ), 150, "+ zooms in" )
+   KEY( 109 )
+   KEY( 109 )
+   CHECKEQ( PREVIEWZOOM( hPrev ), 75, "- zooms out" )
+   FErase( "TEMP\vista.pdf" )
+   KEY( 80, 2 )
+   CHECK( File( "TEMP\vista.pdf" ), "Ctrl+P prints the pages to the job's printer" )
+   cText := PdfText( "TEMP/vista.pdf" )
+   CHECK( "Hoja uno" $ cText .AND. "Hoja dos" $ cText .AND. "Hoja tres" $ cText, "every page printed from the preview" )
+   CHECKEQ( HB_RUN( "pdftoppm -r 40 -png TEMP/vista.pdf TEMP/vista" ), 0, "the printed preview renders" )
+   CHECK( File( aMeta[ 2 ] ), "the pages stay while the preview is open" )
+   KEY( 27 )
+   PUMP()
+   CHECK( !ISWINDOW( hPrev ) .AND. !File( aMeta[ 1 ] ) .AND. !File( aMeta[ 3 ] ) .AND. oPrn:hDC == 0, "Esc closes the preview, erasing its pages" )
+   CHECK( !IsDirectory( cDir ), "and the job's folder" )
+RETURN NIL
