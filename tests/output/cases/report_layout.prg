@@ -82,6 +82,7 @@ FUNCTION Main()
    oRpt:Margin(1.27, 4, 2)
    CHECKEQ(oRpt:nTopMargin, 100, "... the top one by the vertical resolution")
    oRpt:Activate()
+   CHECK(!File("margen.txt"), "a report without columns writes no file")
 
    // Browse mode: a delimited text with group markers.
    aRows := {{"A", 1}, {"B", 2}}
