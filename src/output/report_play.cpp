@@ -361,7 +361,9 @@ void TReport::End() {
     lFinish = true;
     if (!d) return;
     if (!lCreated() || !lStable()) {
+        // Nothing was played: a file keeps what it had, and a job ends with no pages.
         releaseDeviceObjects();
+        d->Abandon();
         d->End();
         return;
     }

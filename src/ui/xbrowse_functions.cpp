@@ -173,11 +173,11 @@ Value TXBrowse::Print(Args a) {
         sendWith(report, "AddColumn", {made});
     }
     if (number(nDataType.value()) == 1) evalBlock(bGoTop, {});
-    // The rows go on while a skip moves: the last row of an array is no end of file.
+    // The rows go on while a skip moves: the grid's last row already counts as its end of file.
     TXBrowse* g = this;
-    auto moved = std::make_shared<bool>(true);
-    Value whileBlock(xb::Block::native([g, moved](Args) { return Value(*moved && !g->Eof()); },
-                                       "{|| !oBrw:Eof() }", {self(this)}));
+    auto moved = std::make_shared<bool>(KeyCount() > 0);
+    Value whileBlock(
+        xb::Block::native([moved](Args) { return Value(*moved); }, "{|| lMoved }", {self(this)}));
     Value skipBlock(xb::Block::native(
         [g, moved](Args) {
             *moved = g->Skip(1) == 1;

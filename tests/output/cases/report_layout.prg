@@ -82,6 +82,7 @@ FUNCTION Main()
    oRpt:Margin(1.27, 4, 2)
    CHECKEQ(oRpt:nTopMargin, 100, "... the top one by the vertical resolution")
    oRpt:Activate()
+   CHECK(!File("margen.txt"), "a report without columns writes no file")
 
    // Browse mode: a delimited text with group markers.
    aRows := {{"A", 1}, {"B", 2}}
@@ -93,6 +94,22 @@ FUNCTION Main()
    oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
    CHECKEQ(FindLine(Rows("grilla.txt"), "|(1)|"), "|(1)|A|", "in browse mode a group header begins with its marker")
    CHECK(AScan(Rows("grilla.txt"), {|c| "Fin|1|%" $ c}) > 0, "... and its footer carries the number and %")
+
+   // Without a skip and a condition of its own the report walks the current work area to its end.
+   DbCreate("cuentas.dbf", {{"CODIGO", "C", 4, 0}, {"SALDO", "N", 8, 2}})
+   USE cuentas.dbf NEW
+   AEval({{"A1", 1.5}, {"B2", 2.25}, {"C3", 3}}, {|a| DbAppend(), FieldPut(1, a[1]), FieldPut(2, a[2])})
+   DbGoTop()
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "cuentas.txt")
+   oRpt:nTitleUpLine := 0
+   oRpt:AddColumn(TRColumn():New({{|| "Codigo"}}, NIL, {{|| FIELD->CODIGO}}, 6, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "Saldo"}}, NIL, {{|| FIELD->SALDO}}, 8, {"9,999.99"}, NIL, .T., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:Activate()
+   CHECKEQ(ASize(NonEmpty(Rows("cuentas.txt")), 7), {"Codigo    Saldo", "", "A1         1,50", "B2         2,25", ;
+                                                     "C3         3,00", "", "6,75"}, ;
+           "a work area's records to its end, amounts shown with the decimal comma, and their total")
+   CHECKEQ(oRpt:nCounter, 3, "... each record skipped once")
+   DbCloseArea()
 
    // The progress dialog's cancel button, clicked while the report runs: it stops after the record
    // and skips bEnd.

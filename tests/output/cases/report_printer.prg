@@ -1,0 +1,123 @@
+// The band report on the printer roads: the two-level grouped report on our PDF printer, read
+// back by pdftotext, the same recorded for the preview (turned, printed from it, closed), a report
+// too wide for a portrait page turned to landscape on the same printer, and one too wide for any
+// page refused at the kit's question.
+STATIC aRows, nAt
+
+FUNCTION Main()
+   LOCAL oPrn, oRpt, cText, hPrev, aTotals, cInfo
+
+   aRows := {}
+   AEval(Array(150), {|x, i| AAdd(aRows, {IIf(i <= 90, "NORTE", "SUR"), ;
+                                         IIf(i <= 30, "X", IIf(i <= 60, "Y", IIf(i <= 120, "Z", "W"))), i})})
+
+   // On the PDF printer.
+   oVx:cPdfPrinterFile := "TEMP\ventas.pdf"
+   FErase("TEMP\ventas.pdf")
+   oPrn := TPrinter():New("Ventas", .F., .F., "Brivant PDF")
+   oRpt := Sales(oPrn)
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   CHECKEQ({oRpt:nPage, oPrn:hDC}, {3, 0}, "three pages, and the job ended")
+   cText := PdfText("TEMP/ventas.pdf")
+   CHECKEQ(Len(hb_ATokens(cText, Chr(12))) - 1, 3, "... in the PDF")
+   aTotals := Totals(cText)
+   CHECKEQ(aTotals, Expected(), "the group and grand totals in the PDF, an inner group ended by its outer one")
+   CHECKEQ(HB_RUN("pdftoppm -r 30 -png -f 1 -l 1 TEMP/ventas.pdf TEMP/ventas"), 0, "the first page renders")
+
+   // Recorded for the preview: the preview opens when the report ends, and prints from there.
+   oVx:cPdfPrinterFile := "TEMP\vista.pdf"
+   FErase("TEMP\vista.pdf")
+   oPrn := TPrinter():New("Vista de ventas", .F., .T., "Brivant PDF")
+   oRpt := Sales(oPrn)
+   CHECK(oRpt:lScreen .AND. !oRpt:lPrinter, "a recording printer makes a preview report")
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   hPrev := PREVIEWWINDOW()
+   CHECK(hPrev != 0 .AND. PREVIEWPAGE(hPrev) == 1, "the preview opens on page one")
+   SCREENSHOT(hPrev, "report_preview_1.png")
+   KEY(35)
+   CHECKEQ(PREVIEWPAGE(hPrev), 3, "... and has three pages")
+   SCREENSHOT(hPrev, "report_preview_3.png")
+   KEY(80, 2)
+   cText := PdfText("TEMP/vista.pdf")
+   CHECKEQ(Totals(cText), Expected(), "the pages printed from the preview hold the same totals")
+   KEY(27)
+   PUMP()
+   CHECK(!ISWINDOW(hPrev) .AND. oPrn:hDC == 0, "Esc closes the preview and ends the job")
+
+   // Too wide for a portrait page: landscape, on the same printer, without asking.
+   oVx:cPdfPrinterFile := "TEMP\ancho.pdf"
+   FErase("TEMP\ancho.pdf")
+   oPrn := TPrinter():New("Ancho", .F., .F., "Brivant PDF")
+   CHECKEQ(oPrn:GetOrientation(), 1, "the printer starts in portrait")
+   oRpt := Wide(oPrn, 40)
+   oRpt:Activate(NIL, {|| nAt <= 5})
+   CHECKEQ({oPrn:GetModel(), oRpt:nPage, oRpt:nWidth > oRpt:nHeight}, {"Brivant PDF", 1, .T.}, ;
+           "a report too wide for portrait turns to landscape on the same printer")
+   cInfo := PdfInfo("TEMP/ancho.pdf")
+   CHECK('<page width="842.' $ cInfo .AND. 'height="595.' $ cInfo, "... and its page is an A4 on its side")
+   CHECK("Linea 5" $ PdfText("TEMP/ancho.pdf"), "... with its rows")
+
+   // Too wide for any page, and no landscape allowed: the kit's question, and "no" prints nothing.
+   oVx:cPdfPrinterFile := "TEMP\nada.pdf"
+   FErase("TEMP\nada.pdf")
+   oPrn := TPrinter():New("Nada", .F., .F., "Brivant PDF")
+   oRpt := Wide(oPrn, 60)
+   oRpt:lAutoLand := .F.
+   BOXANSWER(7)
+   oRpt:Activate(NIL, {|| nAt <= 5})
+   CHECK("ancho" $ LASTBOX()[1], "a report wider than its page asks")
+   CHECKEQ({oRpt:nPage, oPrn:hDC, File("TEMP\nada.pdf")}, {0, 0, .F.}, "... and no prints nothing")
+RETURN NIL
+
+STATIC FUNCTION Sales(oPrn)
+   LOCAL oRpt
+   nAt := 1
+   oRpt := TReport():New({{|| "Ventas por region"}}, {{|| "EMPRESA DEMO"}}, {{|| "Pagina " + LTrim(Str(oReport:nPage))}}, ;
+                         NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oPrn)
+   oRpt:AddColumn(TRColumn():New({{|| "Region"}}, NIL, {{|| aRows[nAt][1]}}, 8, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "Ciudad"}}, NIL, {{|| aRows[nAt][2]}}, 6, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "Monto"}}, NIL, {{|| aRows[nAt][3]}}, 7, {"999,999"}, NIL, .T., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddGroup(TRGroup():New({|| aRows[nAt][1]}, {|| "Region: " + aRows[nAt][1]}, "Total region", NIL, .F., oRpt))
+   oRpt:AddGroup(TRGroup():New({|| aRows[nAt][2]}, {|| "Ciudad: " + aRows[nAt][2]}, "Total ciudad", NIL, .F., oRpt))
+   oRpt:lPageTotal := .F.
+   oRpt:cGrandTotal := "TOTAL GENERAL"
+   oRpt:bSkip := {|n| nAt += n}
+RETURN oRpt
+
+// Sums of 1..30, 31..60, 61..90, NORTE 1..90; SUR's Z 91..120 and W 121..150; all 1..150.
+STATIC FUNCTION Expected()
+RETURN {{"Total ciudad", "465"}, {"Total ciudad", "1.365"}, {"Total ciudad", "2.265"}, {"Total region", "4.095"}, ;
+        {"Total ciudad", "3.165"}, {"Total ciudad", "4.065"}, {"Total region", "7.230"}, {"TOTAL GENERAL", "11.325"}}
+
+// Three columns of nWidth characters each.
+STATIC FUNCTION Wide(oPrn, nWidth)
+   LOCAL oRpt
+   nAt := 1
+   oRpt := TReport():New({{|| "Ancho"}}, NIL, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oPrn)
+   oRpt:AddColumn(TRColumn():New({{|| "Uno"}}, NIL, {{|| "Linea " + Str(nAt, 2)}}, nWidth, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "Dos"}}, NIL, {{|| "b"}}, nWidth, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "Tres"}}, NIL, {{|| "c"}}, nWidth, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+RETURN oRpt
+
+STATIC FUNCTION Totals(cText)
+   LOCAL aTotals := {}, aLines := hb_ATokens(StrTran(cText, Chr(12), ""), Chr(10)), i, cLine, nPos
+   FOR i := 1 TO Len(aLines)
+      cLine := AllTrim(StrTran(aLines[i], Chr(13), ""))
+      IF Left(cLine, 5) == "Total" .OR. Left(cLine, 5) == "TOTAL"
+         nPos := RAt(" ", cLine)
+         AAdd(aTotals, {AllTrim(Left(cLine, nPos)), SubStr(cLine, nPos + 1)})
+      ENDIF
+   NEXT
+RETURN aTotals
+
+STATIC FUNCTION PdfText(cPdf)
+   LOCAL cTxt := StrTran(cPdf, ".pdf", ".txt")
+   FErase(cTxt)
+   CHECKEQ(HB_RUN("pdftotext -layout " + cPdf + " " + cTxt), 0, "pdftotext reads " + cPdf)
+RETURN MemoRead(cTxt)
+
+STATIC FUNCTION PdfInfo(cPdf)
+   LOCAL cTxt := StrTran(cPdf, ".pdf", ".html")
+   HB_RUN("pdftotext -bbox " + cPdf + " " + cTxt)
+RETURN MemoRead(cTxt)
