@@ -57,7 +57,7 @@ void Story::insert(std::size_t at, const Text& text, const CharFormat& look) {
             ++paragraph;
         }
     for (std::size_t& a : anchors_)
-        if (a >= at) a += text.size();
+        if (a > at) a += text.size(); // one at the place stays before what is inserted there
 }
 
 void Story::erase(std::size_t from, std::size_t to) {
