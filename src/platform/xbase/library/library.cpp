@@ -43,6 +43,7 @@ void bindStandardLibrary(Runtime& rt) {
     bindRegularExpressions(rt);
     bindIniFiles(rt);
     bindSockets(rt);
+    bindAutomation(rt);
 }
 
 } // namespace xb

@@ -42,6 +42,7 @@ void bindBase64(Runtime& runtime);
 void bindRegularExpressions(Runtime& runtime);
 void bindIniFiles(Runtime& runtime);
 void bindSockets(Runtime& runtime);
+void bindAutomation(Runtime& runtime); // CREATEOBJECT, TOLEAUTO (automation.cpp)
 
 void bindStandardLibrary(Runtime& runtime);
 
