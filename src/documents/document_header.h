@@ -318,6 +318,10 @@ public:
     // so does every new document.
     xb::Array writtenKey;
     void forgetWrittenHeader() { writtenKey = xb::Array{}; }
+    // The document's connection, live: one that its server dropped is replaced by the new
+    // connection of the document's data source (the data layer connects again), so that the
+    // document saves again after a dropped connection.
+    xb::Value liveConnection();
 
     // A message the class does not define: "_X" assigns the document's own member X; any other
     // runs the script's function of that name.
