@@ -172,7 +172,10 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
     const Value rows = call("COUNT", {Value(table), where});
     if (rows.isNumber() && rows.integer() > 0) return; // the header row stands: the document goes on from it
     h->lSaved = b.lSaved;
-    h->forgetWrittenHeader(); // undone with the line: a row under that key now is another's
+    // Undone with the line: a row under that key now is another's. A count that could not be read
+    // tells nothing: the retry's header save then finds out, and takes the row as its own when
+    // it is the one this document wrote.
+    if (rows.isNumber()) h->forgetWrittenHeader();
     h->cWhere = b.cWhere;
     h->nRecCount = b.nRecCount;
     h->nRecno = b.nRecno;

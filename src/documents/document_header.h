@@ -332,6 +332,8 @@ public:
 xb::Array& documentList();
 // A text shown to the user, through MI with its message number.
 xb::Text headerMessage(const xb::Text& text, int number);
+// The record label's text: " Registro " (MI 613), then "R:" the number shown "/" the count.
+xb::Value recordText(TDocEnc& doc);
 
 void bindDocumentHeader(xb::Runtime& runtime);
 

@@ -131,6 +131,9 @@ Value TDocEnc::Presave(Value saveArg) {
         lOkJn = Value(true);
         send(doc, "LoadData", {Value(1)});
         lOkJn = Value(false);
+        // The next document is entered from its first field, as a new one is (its load stopped
+        // before its focus, and its grid's new line took it).
+        FindGet(Value(), Value());
     } else {
         Cancel(Value(false));
     }
@@ -254,7 +257,7 @@ Value TDocEnc::Save() {
                 t->End(true);
                 oTable = Value();
                 lSaved = Value(true);
-                cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+                cWhere = GetWhere(Value()); // the key, with the fixed scope
                 release();
                 return Value(true);
             }
@@ -329,16 +332,13 @@ Value TDocEnc::Save() {
     t->End(true);
     oTable = Value();
     if (ok) {
-        cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+        cWhere = GetWhere(Value()); // the key, with the fixed scope
         lSaved = Value(true);
         if (newRow) {
             writtenKey = memberValues(*this, primary);
             nRecCount = Value(number(nRecCount()) + 1);
             nRecno = Value(number(nRecno()) + 1);
-            if (alive(oSayRecord()))
-                sendIf(oSayRecord(), "SetText",
-                       {Value(" Registro \r\n R:" + Text(std::to_string(number(nRecno()))) + "/" +
-                              Text(std::to_string(number(nRecCount()))))});
+            if (alive(oSayRecord())) sendIf(oSayRecord(), "SetText", {recordText(*this)});
         }
     }
     release();
