@@ -156,6 +156,27 @@ bool dropConnection(const Object* connection) {
     return false;
 }
 
+bool liveConnection(const Value& connection) {
+    Object* c = connection.object();
+    if (!c) return false;
+    const Value success = c->get(runtime().symbol("lSuccess"));
+    if (success.isLogical() && !success.logical()) return false;
+    // An ODBC connection being ended is given up (the native database's lAbort says another thing).
+    auto* odbc = dynamic_cast<TOdbc*>(c);
+    return !odbc || !odbc->lAbort();
+}
+
+Value currentConnection(const Value& connection, const Text& dsn) {
+    Object* c = connection.object();
+    auto* odbc = dynamic_cast<TOdbc*>(c);
+    const bool dropped = odbc && odbc->lSuccess() && odbc->connection && odbc->connection->dead();
+    if (c && !dropped && liveConnection(connection)) return connection;
+    if (dropped) dropConnection(c);
+    if (dsn.trimmed().empty()) return connection;
+    const Value fresh = openDataSource(dsn);
+    return liveConnection(fresh) ? fresh : connection;
+}
+
 void closeAllDsn() {
     releaseDictionaryLists(false);
     for (const Value& pair : registry()) {

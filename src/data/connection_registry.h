@@ -20,5 +20,12 @@ bool closeOdbc(xb::Text dsn);
 // registry does not hold it.
 bool dropConnection(const xb::Object* connection);
 void closeAllDsn();
+// Whether a connection object still answers: neither refused nor ended, nor an ODBC connection
+// given up (lAbort).
+bool liveConnection(const xb::Value& connection);
+// A connection held for a data source, as it stands now: one that its server dropped leaves the
+// registry, and one that no longer answers gives way to the data source's connection, opened
+// again. The connection given when none can be had.
+xb::Value currentConnection(const xb::Value& connection, const xb::Text& dsn);
 
 } // namespace data

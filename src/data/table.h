@@ -115,9 +115,10 @@ public:
     bool resumeServerLocks();
     // The table's named lock alone, as LockTable takes it under a transaction: it holds off
     // every workstation that asks for the table's lock and leaves the transaction, and writes
-    // to other tables, alone. True when held (at once on an engine without named locks); it
-    // waits as long as the server waits for a table lock.
-    bool lockName();
+    // to other tables, alone. True when held (at once on an engine without named locks), never
+    // for a table that did not open or whose connection is dead; it waits the seconds given, or
+    // as long as the server waits for a table lock.
+    bool lockName(long long seconds = -1);
     void unlockName();
 
     // The statement a commit sends for the pending buffers (insert or update), and the literal

@@ -317,13 +317,6 @@ Value viewRows(TTable& t) {
     return upcall::browseTable(Value(&t), t.cTable(), Value());
 }
 
-bool liveConnection(const Value& connection) {
-    Object* c = connection.object();
-    if (!c) return false;
-    Value success = c->get(runtime().symbol("lSuccess"));
-    return !success.isLogical() || success.logical();
-}
-
 } // namespace
 
 ConnectionCheck checkTableConnection(TTable& t) {

@@ -14,6 +14,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
+#include "data/todbc.h"
 #include "data/values.h"
 
 #include <algorithm>
@@ -287,17 +288,22 @@ bool TTable::resumeServerLocks() {
     return held.empty() || lockAll(*this, held);
 }
 
-bool TTable::lockName() {
+bool TTable::lockName(long long seconds) {
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
-    if (!oOdbc().isObject()) return false;
+    // A table that did not open, or whose connection no longer answers, holds no lock on any
+    // engine.
+    if (!liveConnection(oOdbc()) || columns().empty()) return false;
     if (!isMySqlEngine(*this)) return true;
-    Value got = queryValue(*this, "SELECT GET_LOCK(" + namedLock(*this) + ", @@lock_wait_timeout)");
+    const Text wait = seconds < 0 ? Text("@@lock_wait_timeout") : Text(std::to_string(seconds));
+    Value got = queryValue(*this, "SELECT GET_LOCK(" + namedLock(*this) + ", " + wait + ")");
     return got.isNumber() && got.integer() == 1;
 }
 
 void TTable::unlockName() {
-    if (oOdbc().isObject() && isMySqlEngine(*this))
-        queryValue(*this, "SELECT RELEASE_LOCK(" + namedLock(*this) + ")");
+    // A connection its server dropped took its locks with it: there is nothing to give back.
+    auto* odbc = dynamic_cast<TOdbc*>(oOdbc().object());
+    if (!liveConnection(oOdbc()) || (odbc && odbc->connection && odbc->connection->dead())) return;
+    if (isMySqlEngine(*this)) queryValue(*this, "SELECT RELEASE_LOCK(" + namedLock(*this) + ")");
 }
 
 bool TTable::UnLockTable() {

@@ -300,6 +300,9 @@ public:
     void completeButtons();
     bool buttonRuns(const xb::Value& buttonRow);
     void restoreLine();
+    // Browsing, Enter on a row opens that line (for a user who may modify lines); editing, Enter
+    // is the cell's.
+    void enterOpensLine(bool browsing);
 
     // ---- Keys, logical cells, finding and row colours (document_grid_keys.cpp) ----
     xb::Value KeyBoard(xb::Value key);

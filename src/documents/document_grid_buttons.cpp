@@ -274,22 +274,25 @@ Value TDocGrid::Edit(Value edit) {
             c->Edit(Value(on));
         }
     lEdit = Value(on);
-    if (b) {
-        b->nMarqueeStyle = nMarqueeStyle();
-        // Browsing, Enter opens the current line, for a user who may modify lines.
-        b->bSelect = on ? Value()
-                        : gridBlock(
-                              *this,
-                              [](TDocGrid& g, Args) {
-                                  if (number(g.nOption()) == 0 && isTrue(g.lMod(), true) &&
-                                      number(memberOf(g.oHead(), "nOption")) != 0 &&
-                                      memberOf(g.oHead(), "oExport").isNil())
-                                      return g.Open();
-                                  return Value();
-                              },
-                              "{|| IIf(oGrid:lMod, oGrid:Open(), NIL) }");
-    }
+    if (b) b->nMarqueeStyle = nMarqueeStyle();
+    enterOpensLine(!on);
     return Value(on);
+}
+
+void TDocGrid::enterOpensLine(bool browsing) {
+    ui::TXBrowse* b = control(*this);
+    if (!b) return;
+    b->bSelect = !browsing ? Value()
+                           : gridBlock(
+                                 *this,
+                                 [](TDocGrid& g, Args) {
+                                     if (number(g.nOption()) == 0 && isTrue(g.lMod(), true) &&
+                                         number(memberOf(g.oHead(), "nOption")) != 0 &&
+                                         memberOf(g.oHead(), "oExport").isNil())
+                                         return g.Open();
+                                     return Value();
+                                 },
+                                 "{|| IIf(oGrid:lMod, oGrid:Open(), NIL) }");
 }
 
 Value TDocGrid::CancelEdit(Value adjust) {
@@ -305,6 +308,7 @@ Value TDocGrid::CancelEdit(Value adjust) {
     }
     redrawLine(*this);
     nOption = Value(0);
+    enterOpensLine(true);
     Change(Value(false));
     if (isTrue(adjust, true)) AdjustBtn(Value(true));
     return Value(true);

@@ -18,8 +18,8 @@ using namespace grid;
 
 namespace {
 
-constexpr long long keyTab = 9, keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyF6 = 117,
-                    keyF9 = 120;
+constexpr long long keyTab = 9, keyShift = 16, keyCtrl = 17, keyAlt = 18, keyEnter = 13, keyEscape = 27,
+                    keyF6 = 117, keyF9 = 120;
 
 long long selectedColumn(TDocGrid& g) {
     ui::TXBrowse* b = control(g);
@@ -93,6 +93,18 @@ Value TDocGrid::KeyBoard(Value keyValue) {
     }
     const long long col = selectedColumn(*this);
     const bool chordPending = text(cKey()).size() == 2;
+    // Esc, where no cell editor took it, backs out: of the line in edit, as the Cancelar button
+    // does, and with no line to drop (the only, new line of a document) of the document, as its
+    // Cancel does. Its character then closes nothing. A logical cell writes nothing for it.
+    if (key == keyEscape && !chordPending) {
+        if (b) b->dropKeyChar();
+        cKey = Value(Text());
+        const bool onlyNewLine = number(nOption()) == 1 && rowCount(*this) <= 1;
+        if (lineInEdit(*this) && !onlyNewLine) return Cancel(Value(true));
+        Value handler = memberOf(memberOf(oHead(), "oDlg"), "bKeyDown");
+        if (handler.isBlock()) handler.block()(Value(key), Value(0));
+        return Value(true);
+    }
     // A chord begun on a logical cell is the chord's (Cancelar, Salvar), not the cell's.
     if (onLogicalCell(*this) && !modifier && !chordPending) {
         // The logical cell takes the key; its character opens no text editor on it.
@@ -106,7 +118,8 @@ Value TDocGrid::KeyBoard(Value keyValue) {
     if (key == keyF6) {
         // The list of a cell in edit: the value chosen is posted as if typed, and the line goes on.
         TDocGridCol* c = columnAt(*this, col);
-        if (c && lineInEdit(*this) && !c->cListBox().isNil()) {
+        const Value list = c ? c->cListBox() : Value();
+        if (c && lineInEdit(*this) && !list.isNil() && !(list.isText() && list.text().trimmed().empty())) {
             Ref<Object> holdColumn(c);
             Value chosen = c->ListBox(Value(), Value(), Value());
             if (!chosen.isNil() && !(chosen.isText() && chosen.text().trimmed().empty()) &&

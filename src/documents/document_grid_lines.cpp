@@ -9,6 +9,7 @@
 #include "documents/document_grid_rows.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
+#include "platform/xbase/operators.h"
 
 #include <algorithm>
 
@@ -26,6 +27,28 @@ long long fieldWidth(TDocGrid& g, const Text& field) {
         if (upperTrim(d.at1(1)) == field) return number(d.at1(3));
     }
     return 0;
+}
+
+// The empty value of a field by its type in the table's structure: a new line's number field
+// starts at 0 even after its member held a text (the item's blank of the line before).
+Value emptyField(TDocGrid& g, const Text& field) {
+    for (const Value& f : arrayOf(g.aFields())) {
+        const Array d = arrayOf(f);
+        if (upperTrim(d.at1(1)) == field) return call("CTOEMPTY", {Value(Text()), d.at1(2), d.at1(3)});
+    }
+    return call("CTOEMPTY", {fieldValue(g, field)});
+}
+
+// The query of the document's lines: the grid's statement with the link's condition (joined to
+// a condition it holds, ahead of its own ORDER BY or GROUP BY), in the grid's order unless the
+// statement has one.
+Text linesQuery(TDocGrid& g) {
+    Text query = text(g.cSql()).trimmed();
+    if (query.empty()) query = "SELECT * FROM "_t + text(g.cTable()).trimmed();
+    if (!text(g.cLinkGrid()).trimmed().empty())
+        query = withCondition(query, textOf(g.GetWhere(g.cLinkGrid(), Value())));
+    if (query.upper().find(" ORDER BY ") == Text::npos) query += " "_t + text(g.cOrderBy());
+    return query;
 }
 
 // One comparison: field = literal, a text value cut to the field's width first.
@@ -171,16 +194,14 @@ Value TDocGrid::NewJob(Value option, Value empty) {
     Prepare();
     if (text(cOrderBy()).trimmed().empty() && !upperTrim(cItem()).empty())
         cOrderBy = Value(" ORDER BY "_t + upperTrim(cItem()));
-    Text query = text(cSql());
-    if (!text(cLinkGrid()).trimmed().empty()) query += " WHERE "_t + textOf(GetWhere(cLinkGrid(), Value()));
-    query += " "_t + text(cOrderBy());
+    const Text query = linesQuery(*this);
     cSqlDataQuery = Value(query);
     const bool headBrowses = number(memberOf(oHead(), "nOption")) == 0;
 
     if (number(option) == 1) {
         if (isTrue(empty))
             for (const Value& name : arrayOf(aFieldGrid()))
-                setField(*this, text(name), call("CTOEMPTY", {fieldValue(*this, text(name))}));
+                setField(*this, upperTrim(name), emptyField(*this, upperTrim(name)));
         nOption = Value(1);
         nFileMain = Value(0);
         aDataQuery = Value(Array{});
@@ -222,7 +243,10 @@ Value TDocGrid::NewJob(Value option, Value empty) {
             showRows(*this);
         }
     }
-    if (number(nOption()) != 1) Gotop();
+    if (number(nOption()) != 1) {
+        enterOpensLine(true);
+        Gotop();
+    }
     // A text column with fixed items shows the item that begins with the cell's value.
     for (long long n = 1; n <= columnCount(*this); ++n) {
         TDocGridCol* c = columnAt(*this, n);
@@ -314,7 +338,7 @@ Value TDocGrid::Append() {
         }
         const Text field = upperTrim(c->cField());
         Value value = fieldValue(*this, field);
-        if (!isTrue(c->lRepeat())) value = call("CTOEMPTY", {value});
+        if (!isTrue(c->lRepeat())) value = emptyField(*this, field);
         value = c->GetDefault(value);
         setField(*this, field, value);
         if (value.isNumber()) {
@@ -345,7 +369,7 @@ Value TDocGrid::NewItem(Value isNew) {
             if (TDocGridCol* c = columnAt(*this, n)) kept.push_back(upperTrim(c->cField()));
         for (const Value& name : arrayOf(aFieldGrid()))
             if (!contains(kept, upperTrim(name)))
-                setField(*this, upperTrim(name), call("CTOEMPTY", {fieldValue(*this, upperTrim(name))}));
+                setField(*this, upperTrim(name), emptyField(*this, upperTrim(name)));
         Array rows = aData().array().shallowCopy();
         rows.append(Append());
         aData = Value(rows);
@@ -385,13 +409,10 @@ Value TDocGrid::Open() {
 
     if (!text(cSqlDataQuery()).trimmed().empty()) {
         Prepare();
-        Text query = text(cSqlDataQuery());
-        const std::size_t where = query.upper().find(" WHERE ");
-        if (where != Text::npos) query = query.substr(0, where);
-        query += " WHERE "_t + textOf(GetWhere(cLinkGrid(), Value()));
-        if (query.upper().find(upperTrim(cOrderBy()).view()) == Text::npos || upperTrim(cOrderBy()).empty())
-            query += " "_t + text(cOrderBy());
-        const Value again = call("ASQL", {Value(query)});
+        // Read as the lines were, on the grid's connection and without the exclusion filter.
+        const Text query = linesQuery(*this);
+        vx::lExcluye.setValue(Value(false));
+        const Value again = call("ASQL", {Value(query), oDb()});
         if (!again.isArray() || again.array().empty()) {
             nOption = Value(0);
             AdjustBtn(Value(true)); // the buttons of browsing again
@@ -482,14 +503,16 @@ Value TDocGrid::CalCols() {
         c->nTotal = Value(0);
         if (!isTrue(c->lTotal())) continue;
         totals = true;
-        double sum = 0;
+        // The total carries the decimals of its cells, as an xBase sum does (3.20, not 3).
+        Value sum(0);
         for (const Value& r : rows) {
             const Value cell = arrayOf(r).at1(std::size_t(n));
             std::vector<Value> args{cell};
             if (c->cPicture().isText()) args.push_back(c->cPicture());
-            sum += call("VALSTRTRAN", args).number();
+            const Value v = call("VALSTRTRAN", args);
+            sum = xb::add(sum, v.isNumber() ? v : Value(0));
         }
-        c->nTotal = Value(sum);
+        c->nTotal = sum;
     }
     if (totals) redrawLine(*this);
     return Value(true);

@@ -16,6 +16,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/connection_registry.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
@@ -171,7 +172,10 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
     const Value rows = call("COUNT", {Value(table), where});
     if (rows.isNumber() && rows.integer() > 0) return; // the header row stands: the document goes on from it
     h->lSaved = b.lSaved;
-    h->forgetWrittenHeader(); // undone with the line: a row under that key now is another's
+    // Undone with the line: a row under that key now is another's. A count that could not be read
+    // tells nothing: the retry's header save then finds out, and takes the row as its own when
+    // it is the one this document wrote.
+    if (rows.isNumber()) h->forgetWrittenHeader();
     h->cWhere = b.cWhere;
     h->nRecCount = b.nRecCount;
     h->nRecno = b.nRecno;
@@ -212,28 +216,38 @@ Value TDocGrid::IsFinish(Value finishValue) {
     if (numberOf(nOption()) == 0) return Value(true);
     TDocEnc* head = headOf(*this);
     Ref<Object> holdHead(head);
+    // A connection that its server dropped is replaced by its data source's new one.
+    if (head) {
+        const Value was = head->oDb();
+        const Value now = head->liveConnection();
+        if (oDb().isObject() && (oDb().object() == was.object() || !data::liveConnection(oDb()))) oDb = now;
+    }
     if (lLockHead().isNil()) lLockHead = Value(false);
     if (head && numberOf(head->nOption()) != 1) lLockHead = Value(true);
 
-    // The header's table is locked only in the grid's first transaction, while it includes.
+    // The header's table is locked only in the grid's first transaction, while it includes. A
+    // first transaction that fails does not count: its retry writes the header again, and takes
+    // the lock again.
     const bool lockHead = !isTrue(lLockHead());
     const Value headTable = head ? head->cTable() : Value();
     // The transaction is the line table's data source's, whatever the company's is.
     const Value lineSource = core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
     call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
                         Value(lockHead)});
-    lLockHead = Value(true);
 
     // That lock is the header table's named lock, held from the header's uniqueness check through
     // the commit: a LOCK TABLES would end the transaction, and on the native road would keep the
     // line's own writes out. Two workstations that drew the same number so take turns, and the
-    // second one sees the first one's row and draws again.
+    // second one sees the first one's row and draws again. The turn is waited for a few seconds
+    // only: the other workstation may hold it while a message waits for its user.
     Ref<TTable> headLock;
     if (lockHead && head) {
+        kit::showWaitCursor();
         headLock = Ref<TTable>(
             objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
-                                                Value(false), head->oDb()})));
-        if (!headLock || !headLock->lockName()) {
+                                                Value(false), head->liveConnection()})));
+        const long long wait = numberOf(vx::nLockWait.value(), 10);
+        if (!headLock || !headLock->lockName(wait < 0 ? 0 : wait)) {
             if (headLock) headLock->End(true);
             call("VXSQLROLLBACK", {Value(), Value()});
             Mensaje(Value("No es Posible Grabar el Documento"));
@@ -243,11 +257,13 @@ Value TDocGrid::IsFinish(Value finishValue) {
     }
     struct Release {
         Ref<TTable>& table;
-        ~Release() {
+        void now() {
             if (!table) return;
             table->unlockName();
             table->End(true);
+            table = Ref<TTable>();
         }
+        ~Release() { now(); }
     } release{headLock};
 
     const Before before = takeBefore(*this);
@@ -255,18 +271,21 @@ Value TDocGrid::IsFinish(Value finishValue) {
     bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
     if (!ok) {
         call("VXSQLROLLBACK", {Value(), Value()});
+        release.now();
     } else {
         // A commit the server does not take is a failed save: nothing of the line stands, and
         // the document goes back to where it was before it, the line in edit again.
         data::cMsgOdbc.setValue(Value(Text()));
         ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
         call("VXSQLCOMMIT", {Value(), Value()});
+        release.now();
         if (!ok) {
             restoreRoad(*this, road);
             const Text why = textOf(data::cMsgOdbc.value()).trimmed();
             Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
         }
     }
+    if (ok && lockHead) lLockHead = Value(true);
     if (!ok) {
         restoreAfterFailure(*this, before);
         // The line stays in edit: its cells take a retyped value again (the edit that reached
@@ -284,7 +303,13 @@ Value TDocGrid::BtnSave(Value all) {
             if (!col) continue;
             Ref<Object> hold(col);
             const Value current = member(symbolOf(textOf(col->cField())));
-            if (!isTrue(col->Valid(current, Value(), col->oCol()))) {
+            // The save validates every column, the one whose validation a chord switched off
+            // while it runs its button (Ctrl+G) too.
+            const Value was = col->lValid();
+            col->lValid = Value(true);
+            const bool valid = isTrue(col->Valid(current, Value(), col->oCol()));
+            col->lValid = was;
+            if (!valid) {
                 forms::sendIf(oBrw(), "SetFocus");
                 return Value(false);
             }

@@ -195,7 +195,10 @@ Value TDocGrid::DocLostFocus() {
 
 Value TDocGrid::BrwGotFocus() {
     Prepare();
-    if (isTrue(lEdit())) Edit(Value(true));
+    // Editing is a line in edit: a grid that reads its lines again browses them, whatever its
+    // cells last were.
+    const long long option = number(nOption());
+    if (isTrue(lEdit()) && (option == 1 || option == 3)) Edit(Value(true));
     return Value(true);
 }
 

@@ -318,6 +318,10 @@ public:
     // so does every new document.
     xb::Array writtenKey;
     void forgetWrittenHeader() { writtenKey = xb::Array{}; }
+    // The document's connection, live: one that its server dropped is replaced by the new
+    // connection of the document's data source (the data layer connects again), so that the
+    // document saves again after a dropped connection.
+    xb::Value liveConnection();
 
     // A message the class does not define: "_X" assigns the document's own member X; any other
     // runs the script's function of that name.
@@ -328,6 +332,8 @@ public:
 xb::Array& documentList();
 // A text shown to the user, through MI with its message number.
 xb::Text headerMessage(const xb::Text& text, int number);
+// The record label's text: " Registro " (MI 613), then "R:" the number shown "/" the count.
+xb::Value recordText(TDocEnc& doc);
 
 void bindDocumentHeader(xb::Runtime& runtime);
 

@@ -22,6 +22,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
+#include "ui/window.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -162,12 +163,12 @@ Value scriptRow(const Value& bitmap, const Value& tooltip, const Value& when, co
                        chord.isNil() ? Value(Text(defaultChord)) : chordText(chord)});
 }
 
+} // namespace
+
 Value recordText(TDocEnc& doc) {
     return Value(message(" Registro ", 613) + "\r\n R:" + joinedNumber(doc.nRecno()) + "/" +
                  joinedNumber(doc.nRecCount()));
 }
-
-} // namespace
 
 Value TDocEnc::PutBar() {
     Ref<TDocEnc> self(this);
@@ -482,7 +483,8 @@ Value TDocEnc::RunKey(Value keyArg) {
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
-                runRow(*this, i + 1);
+                // The chord's key is the button's, not text for the field that has the focus.
+                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
                 break;
             }
         return Value(true);
@@ -492,13 +494,26 @@ Value TDocEnc::RunKey(Value keyArg) {
         runKeyed();
         return Value(true);
     }
+    // Esc backs out of the document being included, modified or found, as its Cancel button
+    // does, where no cell or field took the key first; its character then closes nothing.
+    if (key == 27 && state != 0) {
+        Array rows = rowsOf(*this);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].isArray() && nameOf(rows[i].array()) == "CANCEL") {
+                runRow(*this, i + 1);
+                break;
+            }
+        ui::TWindow::dropKeyChar();
+        return Value(true);
+    }
     if (state == 0 && key > 0 && key < 256) {
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i].isArray()) continue;
             const Text letter = textOf(rows[i].array().at1(sLetter));
             if (!letter.empty() && static_cast<unsigned char>(letter[0]) == key) {
-                runRow(*this, i + 1);
+                // A letter that ran its button is not typed into the field that has the focus.
+                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
                 break;
             }
         }

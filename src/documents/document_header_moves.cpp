@@ -275,16 +275,15 @@ Value TDocEnc::RECCOUNT(Value countArg) {
         nRecno = Value(countWhere(*this, condition));
         if (isTrue(countArg)) nRecCount = Value(countWhere(*this, Text()));
     }
-    if (alive(oSayRecord()))
-        sendIf(oSayRecord(), "SetText",
-               {Value(" Registro \r\n R:" + Text(std::to_string(number(nRecno()))) + "/" +
-                      Text(std::to_string(number(nRecCount()))))});
+    if (alive(oSayRecord())) sendIf(oSayRecord(), "SetText", {recordText(*this)});
     return nRecno();
 }
 
 Value TDocEnc::IsData() {
     Ref<TDocEnc> self(this);
-    const std::vector<Text> names = orderNames(*this);
+    // The document is there when its key is: other documents may share its order values.
+    std::vector<Text> names = keyNames(cPrimary());
+    if (names.empty()) names = orderNames(*this);
     if (!names.empty() && countWhere(*this, keyEquals(names, memberValues(*this, names))) > 0)
         return Value(true);
     if (isTrue(Skip(Value(-1))) || isTrue(Skip(Value(1))) || isTrue(Primero(Value(true), Value())))
@@ -352,8 +351,8 @@ Value TDocEnc::ListBrw(Value whereArg, Value fileArg, Value title, Value u4, Val
     if (chosen.empty()) return Value(false);
     const bool scoped = scope.empty() || chosen.find(scope.view()) != Text::npos ||
                         scope.upper().find(" JOIN ") != Text::npos;
-    cWhere = Value(" WHERE " + (scoped ? Text() : scope + " AND ") + chosen);
-    send(Value(this), "LoadData", {Value(0), Value(), Value(), cWhere()});
+    // A document that its hooks refuse to load leaves the condition on the one shown.
+    if (!loadAt(*this, " WHERE " + (scoped ? Text() : scope + " AND ") + chosen)) return Value(false);
     RECCOUNT(Value(false));
     return Value(true);
 }

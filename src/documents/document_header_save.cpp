@@ -9,6 +9,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
+#include "data/connection_registry.h"
 #include "data/settings.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -72,6 +73,11 @@ void showError(const Text& text, const Text& title = Text()) {
 
 } // namespace
 
+Value TDocEnc::liveConnection() {
+    if (oDb().isObject()) oDb = data::currentConnection(oDb(), textOf(cDsnData()));
+    return oDb();
+}
+
 // ---- the road of the header ----
 
 Value TDocEnc::Presave(Value saveArg) {
@@ -82,6 +88,7 @@ Value TDocEnc::Presave(Value saveArg) {
     // Only a document being included or modified is written: in browse or find the members do
     // not hold a document to write.
     if (save && state != 1 && state != 3) return Value(false);
+    liveConnection();
 
     if (!exactlyTrue(ValUnique(Value(), cPrimary(), Value(), Value()))) {
         focusLastField();
@@ -124,6 +131,9 @@ Value TDocEnc::Presave(Value saveArg) {
         lOkJn = Value(true);
         send(doc, "LoadData", {Value(1)});
         lOkJn = Value(false);
+        // The next document is entered from its first field, as a new one is (its load stopped
+        // before its focus, and its grid's new line took it).
+        FindGet(Value(), Value());
     } else {
         Cancel(Value(false));
     }
@@ -209,9 +219,15 @@ Value TDocEnc::Save() {
         }
     }
 
-    Value opened = call("OPENTABLE", {Value("SELECT * FROM " + table), Value(false), oDb()});
+    auto release = [&] {
+        if (isTrue(lLock())) UnLockTable();
+    };
+    Value opened = call("OPENTABLE", {Value("SELECT * FROM " + table), Value(false), liveConnection()});
     auto* t = dynamic_cast<TTable*>(opened.object());
-    if (!t) return Value(false);
+    if (!t) {
+        release();
+        return Value(false);
+    }
     Ref<TTable> held(t);
     oTable = opened;
     t->lAppend = false;
@@ -222,9 +238,6 @@ Value TDocEnc::Save() {
     const std::vector<Text> primary = keyNames(cPrimary());
     const Text scope = textOf(cScope()).trimmed();
     const bool newRow = state == 1 && !isTrue(lSaved());
-    auto release = [&] {
-        if (isTrue(lLock())) UnLockTable();
-    };
     if (newRow) {
         if (isTrue(lLock())) LockTable();
         auto scopedKey = [&] {
@@ -244,7 +257,7 @@ Value TDocEnc::Save() {
                 t->End(true);
                 oTable = Value();
                 lSaved = Value(true);
-                cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+                cWhere = GetWhere(Value()); // the key, with the fixed scope
                 release();
                 return Value(true);
             }
@@ -302,8 +315,12 @@ Value TDocEnc::Save() {
         // members X_ have nowhere to go.
         t->lAppend = false;
         if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
+        // The update writes the document it names: one that another workstation deleted
+        // meanwhile is not saved (the edit stays on the screen).
+        const bool there = !where.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0;
+        if (!where.empty() && !there) showError(where, "Registro no Existe en Tabla " + table);
         if (!where.empty()) where += " LIMIT 1";
-        ok = !where.empty() && t->Commit(Value(where), false, Value(), true, Value());
+        ok = there && t->Commit(Value(where), false, Value(), true, Value());
     }
     // A row the server refused says why, unless the installation's script has told it already
     // (a hook that refused has shown its own message, and the server said nothing).
@@ -315,16 +332,13 @@ Value TDocEnc::Save() {
     t->End(true);
     oTable = Value();
     if (ok) {
-        cWhere = Value(keyEquals(primary, memberValues(*this, primary)));
+        cWhere = GetWhere(Value()); // the key, with the fixed scope
         lSaved = Value(true);
         if (newRow) {
             writtenKey = memberValues(*this, primary);
             nRecCount = Value(number(nRecCount()) + 1);
             nRecno = Value(number(nRecno()) + 1);
-            if (alive(oSayRecord()))
-                sendIf(oSayRecord(), "SetText",
-                       {Value(" Registro \r\n R:" + Text(std::to_string(number(nRecno()))) + "/" +
-                              Text(std::to_string(number(nRecCount()))))});
+            if (alive(oSayRecord())) sendIf(oSayRecord(), "SetText", {recordText(*this)});
         }
     }
     release();
@@ -404,6 +418,12 @@ Value TDocEnc::Delete() {
     const std::vector<Text> primary = keyNames(cPrimary());
     if (table.empty() || primary.empty()) return Value(false);
     const Text statement = textOf(cSqlDelete()).trimmed();
+    // A document that another workstation deleted meanwhile is not deleted again: nothing is
+    // audited and no POSTDELETE runs for it.
+    if (number(call("COUNT", {Value(table), GetWhere(Value()), liveConnection()})) == 0) {
+        showError("No es posible Borrar el Registro", "Registro no Existe en Tabla " + table);
+        return Value(false);
+    }
     bool ok;
     if (!statement.empty()) {
         Value db = call("GETODBC", {Value(table)});

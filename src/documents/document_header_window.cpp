@@ -301,7 +301,9 @@ Value firstEntryField(const Value& dialog) {
 Value TDocEnc::FindGet(Value dialog, Value grid) {
     if (!dialog.isObject()) dialog = oDlg();
     Value found = firstEntryField(dialog);
-    if (!found.isObject()) {
+    // lGrid (.T. when not given) lets the first grid take the focus when no field can; a grid
+    // object given in its place is the one.
+    if (!found.isObject() && !(grid.isLogical() && !grid.logical())) {
         if (!grid.isObject()) {
             std::vector<Ref<TDocGrid>> grids = gridsOf(aGrids());
             if (!grids.empty()) found = grids[0]->oBrw();

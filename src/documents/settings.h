@@ -38,4 +38,9 @@ inline Setting<Value> lExcluye{"lExcluye"};   // the exclusion filter of the nex
 // header
 inline Setting<Value> oIco{"oIco"}; // the program's icon
 
+// line save
+// The seconds a new document's first line waits for the header table's lock that another
+// workstation holds (10 when unset); then the line is not saved and the user may try again.
+inline Setting<Value> nLockWait{"nLockWait"};
+
 } // namespace documents::vx

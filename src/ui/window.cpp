@@ -192,6 +192,14 @@ Value TWindow::Activate(Args a) {
 
 // --- messages ---
 
+namespace {
+// The window a key was just handed on to by its child: the installation's key script has run for
+// that press already, at the window that received it first.
+const TWindow* keyHandedTo = nullptr;
+// The key-down of the key being pressed took its character (dropKeyChar).
+bool keyCharDropped = false;
+} // namespace
+
 Value TWindow::HandleEvent(long long message, long long w, long long l) {
     const auto msg = unsigned(message);
     if (auto menu = menuEvent(*this, msg, w, l)) return *menu;
@@ -206,8 +214,10 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
     case wm::KillFocus:
         return KillFocus(Value(w));
     case wm::KeyDown:
+        keyCharDropped = false; // a new key: what was decided for the last one is over
         return KeyDown(w, l);
     case wm::Char:
+        if (std::exchange(keyCharDropped, false)) return Value(0LL);
         return KeyChar(w, l);
     case wm::SysCommand:
         return SysCommand(w, l);
@@ -458,11 +468,9 @@ void TWindow::AddControl(Value control) {
 
 // --- keys and focus ---
 
-namespace {
-// The window a key was just handed on to by its child: the installation's key script has run for
-// that press already, at the window that received it first.
-const TWindow* keyHandedTo = nullptr;
-} // namespace
+void TWindow::dropKeyChar() {
+    keyCharDropped = true;
+}
 
 Value TWindow::KeyDown(long long key, long long flags) {
     const bool handedOn = std::exchange(keyHandedTo, nullptr) == this;

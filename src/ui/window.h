@@ -87,6 +87,9 @@ public:
     // Keys and focus.
     virtual Value KeyDown(long long key, long long flags);
     virtual Value KeyChar(long long key, long long flags);
+    // The character of the key being pressed is not delivered: its key-down has acted on it (a
+    // letter that ran a button is not typed as well into the field that has the focus).
+    static void dropKeyChar();
     virtual Value GotFocus(Value lost);
     virtual Value LostFocus(Value gaining);
     virtual Value KillFocus(Value gaining);

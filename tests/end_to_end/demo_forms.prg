@@ -196,7 +196,7 @@ RETURN NIL
 // customer is typed by its code, F6 on line 1's product opens the product lookup and Enter
 // takes the row chosen, a quantity of 0 is refused and typed again, line 2's product is typed by
 // its code; leaving a line's last cell saves it (the first with the header). F9 writes the totals,
-// seals and audits the invoice and starts invoice 4, whose Cancel goes back to 3.
+// seals and audits the invoice and starts invoice 4, whose Esc goes back to 3.
 FUNCTION Invoice(oFrame)
    LOCAL oFac := EJECUTAR("FACTURAS"), oGrid, nAudit
    PRIVATE lProductsShown := .F.
@@ -282,9 +282,9 @@ FUNCTION Invoice(oFrame)
       {1, 4, "4", "0,00"}, "... and starts invoice 4, shown")
    SCREENSHOT(oFac:oWnd:hWnd, "demo_factura_siguiente.png")
 
-   // Its Cancel, the bar's button (no key of the header reaches it from the lines or an entry
-   // field yet), goes back to invoice 3.
-   CLICK(oFac:aBtn[AScan(oFac:aBtn, {|a| a[7] == "CANCEL"})][1]:hWnd, 20, 20)
+   // Its first field has the focus, and Esc there cancels it: back to invoice 3.
+   CHECKEQ(FOCUSED(), oFac:oFAC_FECHA:hWnd, "... its first field has the focus")
+   KEY(27)
    PUMP()
    CHECKEQ({oFac:nOption, oFac:FAC_NUMERO, AllTrim(WINDOWTEXT(oFac:oTOTAL:hWnd)), Len(oGrid:aData)}, {0, 3, "113,96", 2}, ;
       "Cancel drops invoice 4 and shows invoice 3")

@@ -12,7 +12,7 @@ FUNCTION WriteInvoiceScript()
       "   oDoc:SetTable('FACTURAS', 'FAC_NUMERO', cWhere)", ;
       "   oDoc:SetIncremental('FAC_NUMERO')", ;
       "   oDoc:Windows(0, 0, 400, 720)", ;
-      "   @ 60, 10 SAY 'Número:' SIZE 80, 22 PIXEL", ;
+      "   @ 60, 10 SAY 'N" + Chr(250) + "mero:' SIZE 80, 22 PIXEL", ;
       "   @ 60, 100 GET oDoc:oFAC_NUMERO VAR oDoc:FAC_NUMERO SIZE 80, 22 PIXEL", ;
       "   @ 90, 10 SAY 'Cliente:' SIZE 80, 22 PIXEL", ;
       "   @ 90, 100 GET oDoc:oFAC_CODCLI VAR oDoc:FAC_CODCLI SIZE 80, 22 PIXEL", ;

@@ -10,7 +10,7 @@ FUNCTION OpenInvoices()
    oKit:SetAutoError(.F.)
    oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
    oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0030', 'FACTURAS', '<', '01', 'FAC_NUMERO', 'Facturas', 'Factura', 0), " + ;
-                "('0031', 'FACTURAS_LIN', '<', '01', 'LIN_NUMERO,LIN_ITEM', 'Líneas de factura', 'Línea', 0), " + ;
+                "('0031', 'FACTURAS_LIN', '<', '01', 'LIN_NUMERO,LIN_ITEM', 'L" + Chr(237) + "neas de factura', 'L" + Chr(237) + "nea', 0), " + ;
                 "('0032', 'PRODUCTOS', '<', '01', 'PRO_CODIGO', 'Productos', 'Producto', 0)")
    oKit:Execute("CREATE TABLE empdb.productos (pro_codigo CHAR(6) PRIMARY KEY, pro_nombre CHAR(30), " + ;
                 "pro_precio DECIMAL(10,2)) ENGINE=InnoDB")

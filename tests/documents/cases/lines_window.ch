@@ -9,7 +9,7 @@ FUNCTION WriteInvoiceScript()
       "   oDoc:SetTable('FACTURAS', 'FAC_NUMERO', 'FAC_NUMERO=10')", ;
       "   oDoc:cLoad := ''", ;
       "   oDoc:Windows(0, 0, 400, 760)", ;
-      "   @ 60, 10 SAY 'Número:' SIZE 80, 22 PIXEL", ;
+      "   @ 60, 10 SAY 'N" + Chr(250) + "mero:' SIZE 80, 22 PIXEL", ;
       "   @ 60, 100 GET oDoc:oFAC_NUMERO VAR oDoc:FAC_NUMERO SIZE 80, 22 PIXEL", ;
       "   oGrid := oDoc:GridEdit('FACTURAS_LIN', 'FAC_NUMERO', 'LIN_NUMERO', NIL, NIL, 'LIN_ITEM')", ;
       "   oGrid:aSize := {100, 10, 720, 190}", ;

@@ -20,9 +20,9 @@ FUNCTION OpenCompany()
    oKit:Execute("CREATE TABLE cfgdb.VXTABLAS (TAB_NUMERO CHAR(4), TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2), " + ;
                 "TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(20), TAB_VISTA TINYINT)")
    oKit:Execute("INSERT INTO cfgdb.VXTABLAS VALUES ('0010', 'CLIENTES', '<', '01', 'CLI_CODIGO', 'Clientes', 'Cliente', 0), " + ;
-                "('0011', 'VACIA', '<', '01', 'VAC_CODIGO', 'Vacía', 'Vacía', 0), " + ;
+                "('0011', 'VACIA', '<', '01', 'VAC_CODIGO', 'Vac" + Chr(237) + "a', 'Vac" + Chr(237) + "a', 0), " + ;
                 "('0012', 'PEDIDOS', '<', '01', 'PED_SERIE,PED_NUMERO', 'Pedidos', 'Pedido', 0), " + ;
-                "('0016', 'VXLINK', 'CFGDB', '01', '', 'Vínculos', 'Vínculo', 0), " + ;
+                "('0016', 'VXLINK', 'CFGDB', '01', '', 'V" + Chr(237) + "nculos', 'V" + Chr(237) + "nculo', 0), " + ;
                 "('0017', 'VXPROGRA', 'CFGDB', '01', 'PRG_CODIGO', 'Programas', 'Programa', 0)")
    oKit:Execute("CREATE TABLE cfgdb.VXPROGRA (PRG_CODIGO CHAR(20) PRIMARY KEY, PRG_TEXTO LONGTEXT)")
    oKit:Execute("CREATE TABLE cfgdb.VXLINK (LNK_TABLES CHAR(20), LNK_FIELDS CHAR(60), LNK_TABLED CHAR(20), LNK_FIELDD CHAR(60), " + ;
