@@ -85,12 +85,20 @@ void Crystal32::FreeLibrary() {
     hDll = 0;
 }
 
-// The engine's module when it is the one named; the system's own modules are not ours to give.
+// The engine's module when it is the one named ("CRPE32.DLL" names "crpe32.so" as the loader
+// maps it); the system's own modules are not ours to give.
 long long Crystal32::GetModuleHandle(const Text& name) const {
     if (!library_.isLoaded()) return 0;
-    const std::string path = library_.path();
-    const std::string wanted = host::resolve(name.trimmed().view());
-    return path == wanted ? hDll() : 0;
+    auto stem = [](std::string path) {
+        const std::size_t cut = path.find_last_of("/\\");
+        if (cut != std::string::npos) path = path.substr(cut + 1);
+        path = Text(path).lower().str();
+        for (const char* end : {".dll", ".so"})
+            if (path.ends_with(end)) path.resize(path.size() - std::strlen(end));
+        if (path.starts_with("lib")) path = path.substr(3);
+        return path;
+    };
+    return stem(library_.path()) == stem(std::string(name.trimmed().view())) ? hDll() : 0;
 }
 
 bool Crystal32::PEOpenEngine() {

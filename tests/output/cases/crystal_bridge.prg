@@ -62,6 +62,7 @@ FUNCTION Main()
    oCr := Crystal32():New("CRPE32.DLL")
    CHECKEQ({oCr:hDll != 0, oCr:lError, Len(oCr:oWinOptions), Len(oCr:oJobInfo), Len(oCr:oTabLocation)}, {.T., .F., 26, 22, 258}, ;
            "the engine loads and opens; its structures have their sizes")
+   CHECKEQ({oCr:GetModuleHandle("CRPE32.DLL") == oCr:hDll, oCr:GetModuleHandle("KERNEL32.DLL")}, {.T., 0}, "the engine's module, and no other")
    CHECK(oCr:PEOpenPrintJob("mano.rpt"), "a job opens")
    CHECKEQ({oCr:PESetSelFormula("{CLI}='A'"), oCr:PEGetSelFormula(), oCr:PECheckSelFormula()}, {.T., "{CLI}='A'", .T.}, "the selection formula")
    BOXANSWER(1)
