@@ -291,12 +291,11 @@ bool Crystal32::PECloseEngine() {
 
 bool Crystal32::PeSetWindowOptions() {
     windowOptions_ = engine::WindowOptions{};
-    for (std::int16_t* flag :
-         {&windowOptions_.navigationControls, &windowOptions_.cancelButton, &windowOptions_.printButton,
-          &windowOptions_.exportButton, &windowOptions_.zoomControl, &windowOptions_.closeButton,
-          &windowOptions_.progressControls, &windowOptions_.searchButton, &windowOptions_.printSetupButton,
-          &windowOptions_.refreshButton})
-        *flag = 1;
+    // Members of a packed structure are set by name: a pointer to one may not be aligned.
+    engine::WindowOptions& o = windowOptions_;
+    o.navigationControls = o.cancelButton = o.printButton = o.exportButton = o.zoomControl = o.closeButton =
+        1;
+    o.progressControls = o.searchButton = o.printSetupButton = o.refreshButton = 1;
     oWinOptions = bytesOf(&windowOptions_, sizeof windowOptions_);
     auto f = call<engine::SetWindowOptions>("PESetWindowOptions");
     return check(f && f(job(), &windowOptions_));
