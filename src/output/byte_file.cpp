@@ -1,0 +1,144 @@
+#include "output/byte_file.h"
+
+#include "platform/host/error_number.h"
+#include "platform/host/path.h"
+
+#include <algorithm>
+
+namespace output {
+
+namespace {
+
+long long nextHandle = 1;
+
+Text asText(const Value& v) {
+    return v.isText() ? v.text() : Text();
+}
+
+} // namespace
+
+Value TFile::New(Value file, Value mode) {
+    const long long m = mode.isNumber() ? mode.integer() & 3 : 2;
+    open(asText(file), m, false);
+    return Value(xb::Ref<xb::Object>(this));
+}
+
+Value TFile::Create(Value file) {
+    open(asText(file), 2, true);
+    return Value(xb::Ref<xb::Object>(this));
+}
+
+bool TFile::open(const Text& file, long long mode, bool truncate) {
+    End();
+    cName = file;
+    nMode = mode;
+    nError = 0;
+    const std::string path(file.trimmed().view());
+    if (path.empty()) return failed(host::FileNotFound);
+    host::IoResult result;
+    const host::Access access = mode == 0 ? host::Access::Read : host::Access::ReadWrite;
+    if (truncate || (mode != 0 && !host::fileExists(path)))
+        file_ = host::File::create(path, host::Share::DenyNone, &result);
+    else
+        file_ = host::File::open(path, access, host::Share::DenyNone, &result);
+    if (!file_.isOpen()) return failed(result.error ? result.error : host::FileNotFound);
+    const std::uint64_t size = file_.size().value_or(0);
+    bytes_ = file_.readAt(0, static_cast<std::size_t>(size), &result);
+    if (!result) {
+        file_.close();
+        return failed(result.error);
+    }
+    position_ = 0;
+    nLen = static_cast<long long>(bytes_.size());
+    hFile = nextHandle++;
+    return true;
+}
+
+void TFile::End() {
+    if (file_.isOpen()) file_.close();
+    hFile = -1;
+}
+
+bool TFile::failed(int error) {
+    nError = error;
+    return false;
+}
+
+void TFile::GoTo(long long offset) {
+    position_ =
+        static_cast<std::size_t>(std::clamp<long long>(offset, 0, static_cast<long long>(bytes_.size())));
+}
+
+std::string_view TFile::peek(std::size_t offset, std::size_t count) const {
+    if (offset >= bytes_.size()) return {};
+    return std::string_view(bytes_).substr(offset, count);
+}
+
+Text TFile::cGetStr(long long count) {
+    if (count <= 0) return Text();
+    Text out(peek(position_, static_cast<std::size_t>(count)));
+    position_ += out.size();
+    return out;
+}
+
+bool TFile::writeFrom(std::size_t offset) {
+    nLen = static_cast<long long>(bytes_.size());
+    if (!isOpen()) return failed(host::InvalidHandle);
+    if (nMode() == 0) return failed(host::AccessDenied);
+    if (host::IoResult r = file_.writeAt(offset, std::string_view(bytes_).substr(offset)); !r)
+        return failed(r.error);
+    if (host::IoResult r = file_.truncate(bytes_.size()); !r) return failed(r.error);
+    nError = 0;
+    return true;
+}
+
+bool TFile::PutStr(const Text& text) {
+    if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
+    const std::size_t at = position_;
+    if (at + text.size() > bytes_.size()) bytes_.resize(at + text.size());
+    bytes_.replace(at, text.size(), text.view());
+    position_ = at + text.size();
+    nLen = static_cast<long long>(bytes_.size());
+    if (host::IoResult r = file_.writeAt(at, text.view()); !r) return failed(r.error);
+    nError = 0;
+    return true;
+}
+
+bool TFile::AppStr(const Text& text) {
+    position_ = bytes_.size();
+    return PutStr(text);
+}
+
+bool TFile::InsStr(const Text& text) {
+    if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
+    bytes_.insert(position_, text.view());
+    return writeFrom(position_);
+}
+
+bool TFile::DelBytes(long long count) {
+    if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
+    if (count <= 0 || position_ >= bytes_.size()) return true;
+    bytes_.erase(position_, static_cast<std::size_t>(count));
+    return writeFrom(position_);
+}
+
+long long TFile::nSearch(const Text& text, bool backward) const {
+    if (text.empty()) return -1;
+    std::size_t found = std::string::npos;
+    if (!backward)
+        found = bytes_.find(text.view(), position_);
+    else if (position_ > 0)
+        found = bytes_.rfind(text.view(), position_ - 1);
+    return found == std::string::npos ? -1 : static_cast<long long>(found);
+}
+
+long long TFile::nCount(const Text& text) const {
+    if (text.empty()) return 0;
+    long long n = 0;
+    for (std::size_t at = bytes_.find(text.view()); at != std::string::npos;
+         at = bytes_.find(text.view(), at + text.size()))
+        ++n;
+    return n;
+}
+
+} // namespace output
