@@ -1,7 +1,8 @@
 // Print jobs on our PDF printer: the printers and the profile's default, pages printed and read
 // back by pdftotext, text alignment, the unit conversions, a rebuilt job keeping its printer, a
-// window's image on the page (a label, an entry field and a button, as the screen shows them), and pages recorded for the preview, turned, zoomed, printed from
-// it and erased with the job's own folder when it closes.
+// window's image on the page (a label, an entry field and a button, as the screen shows them),
+// and pages recorded for the preview, turned, zoomed, printed from it and erased with the job's
+// own folder when it closes.
 FUNCTION Main()
    LOCAL oDlg
    oDlg := TDialog():New( 2, 2, 16, 50, "Ventana de prueba" )
