@@ -45,10 +45,10 @@ enum PdfSlot : std::size_t {
     slotFontNames,      // the twelve base-14 names
     slotMarginsPending, // .T. until margins are set: the first page resets them
     slotUnused18,
-    slotReserved,    // the last object number reserved for fonts and pictures
-    slotTop,         // margins, kept for callers
-    slotLeft,        //
-    slotBottom,      //
+    slotReserved, // the last object number reserved for fonts and pictures
+    slotTop,      // top, left and bottom margins, kept for callers
+    slotLeft,
+    slotBottom,
     slotFile,        // the name of the file being written
     slotPages,       // object numbers of the pages written, in order
     slotOffsets,     // byte offset of each object from object 0 (NIL: not written)
