@@ -7,9 +7,13 @@
 
 namespace output {
 
+std::size_t PdfFontMetrics::position(int family, int style, unsigned char c) {
+    if (c < 32 || family < 0 || style < 0 || style > 3) return std::string::npos;
+    return std::size_t(family) * rowValues + std::size_t(c - 32) * 4 + std::size_t(style);
+}
+
 int PdfFontMetrics::width(int family, int style, unsigned char c) const {
-    if (c < 32 || family < 0 || style < 0 || style > 3) return 0;
-    const std::size_t at = std::size_t(family) * rowValues + std::size_t(c - 32) * 4 + std::size_t(style);
+    const std::size_t at = position(family, style, c);
     return at < values_.size() ? values_[at] : 0;
 }
 

@@ -23,6 +23,9 @@ public:
     int width(int family, int style, unsigned char c) const;
     bool empty() const { return values_.empty(); }
     std::size_t rows() const { return values_.size() / rowValues; }
+    const std::vector<std::int16_t>& values() const { return values_; }
+    // Where a character's width lies in the values (from 0); npos for one the table has no place for.
+    static std::size_t position(int family, int style, unsigned char c);
 
 private:
     std::vector<std::int16_t> values_;

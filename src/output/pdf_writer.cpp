@@ -140,19 +140,155 @@ bool publicLandscape() {
 
 } // namespace
 
+// --- the slots ---
+
+double PdfReport::number(PdfSlot s, double otherwise) const {
+    const Value& v = slots_[s - 1];
+    return v.isNumber() ? v.number() : otherwise;
+}
+
+long long PdfReport::integer(PdfSlot s, long long otherwise) const {
+    const Value& v = slots_[s - 1];
+    return v.isNumber() ? v.integer() : otherwise;
+}
+
+bool PdfReport::logical(PdfSlot s) const {
+    const Value& v = slots_[s - 1];
+    return v.isLogical() && v.logical();
+}
+
+Text PdfReport::text(PdfSlot s) const {
+    return slots_[s - 1].text();
+}
+
+xb::Array PdfReport::list(PdfSlot s) const {
+    Value& v = slots_[s - 1];
+    if (!v.isArray()) v = Value(xb::Array());
+    return v.array();
+}
+
+double PdfReport::itemNumber(const Value& row, std::size_t n, double otherwise) {
+    const Value v = item(row, n);
+    return v.isNumber() ? v.number() : otherwise;
+}
+
+PdfReport TPdf::report() {
+    if (!aReport.value().isArray()) aReport = xb::Array(slotCount);
+    xb::Array slots = aReport();
+    if (slots.size() < slotCount) slots.resize(slotCount);
+    return PdfReport(slots);
+}
+
+PdfReport TPdf::report() const {
+    xb::Array slots = aReport.value().isArray() ? aReport() : xb::Array();
+    if (slots.size() < slotCount) slots.resize(slotCount);
+    return PdfReport(slots);
+}
+
+std::size_t TPdf::currentFont() const {
+    return std::size_t(std::clamp(report().integer(slotFont, 1), 1LL, 12LL) - 1);
+}
+
+int TPdf::reserveObject() {
+    const PdfReport r = report();
+    const long long n = r.integer(slotReserved) + 1;
+    r.set(slotReserved, n);
+    return int(n);
+}
+
+std::size_t TPdf::fontIndex(std::size_t font) const {
+    const xb::Array fonts = report().list(slotFonts);
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        if (PdfReport::itemNumber(fonts[i], fontNumber) == double(font + 1)) return i + 1;
+    return 0;
+}
+
+std::size_t TPdf::pictureIndex(const std::string& path) const {
+    const std::string key = sameNameKey(path);
+    const xb::Array pictures = report().list(slotPictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (sameNameKey(PdfReport::item(pictures[i], pictureFile).text().trimmed().str()) == key)
+            return i + 1;
+    return 0;
+}
+
+const PdfPicture* TPdf::prepared(const std::string& path) {
+    const std::string key = sameNameKey(path);
+    if (auto at = pictures_.find(key); at != pictures_.end()) return &at->second;
+    std::optional<PdfPicture> picture = loadPdfPicture(path, level());
+    if (!picture) return nullptr;
+    return &pictures_.emplace(key, std::move(*picture)).first->second;
+}
+
+namespace {
+
+// The state of a new document, with the slots' initial values.
+xb::Array initialSlots(const std::string& path, const Value& unused, double width, double height) {
+    xb::Array slots(slotCount);
+    const PdfReport r(slots);
+    xb::Array names;
+    for (const char* name : fontNames)
+        names.append(Value(Text(name)));
+    xb::Array widths;
+    const PdfFontMetrics metrics = installationFontMetrics();
+    widths.items().reserve(metrics.values().size());
+    for (std::int16_t w : metrics.values())
+        widths.append(Value(static_cast<long long>(w)));
+
+    r.set(slotFont, 1LL);
+    r.set(slotFontSize, 10LL);
+    r.set(slotLpi, 6LL);
+    r.set(slotSizeName, TPdf::Getpagetype(width, height));
+    r.set(slotOrientation, Text(width < height ? "P" : "L"));
+    r.set(slotWidth, width);
+    r.set(slotHeight, height);
+    r.set(slotNewArgument, unused.isNil() ? Value(200LL) : unused);
+    r.set(slotPageNumber, 0LL);
+    r.set(slotRow, 0LL);
+    r.set(slotLastFont, 0LL);
+    r.set(slotLastSize, 0LL);
+    r.set(slotContent, Text());
+    r.set(slotLastObject, 1LL);
+    r.set(slotOffset, 0LL);
+    r.set(slotFontNames, names);
+    r.set(slotMarginsPending, true);
+    r.set(slotUnused18, false);
+    r.set(slotReserved, 5LL);
+    r.set(slotTop, 1LL);
+    r.set(slotLeft, 10LL);
+    r.set(slotBottom, height * 6 - 1);
+    r.set(slotFile, Text(path));
+    r.set(slotPages, xb::Array());
+    r.set(slotOffsets, xb::Array{Value(0LL), Value(0LL)});
+    r.set(slotOutlines, xb::Array());
+    r.set(slotPageHeaders, xb::Array());
+    r.set(slotFonts, xb::Array());
+    r.set(slotPictures, xb::Array());
+    r.set(slotPlacements, xb::Array());
+    r.set(slotPageFonts, xb::Array());
+    r.set(slotWidths, widths);
+    for (PdfSlot s : {slotOther, slotSubject, slotAuthor, slotKeywords})
+        r.set(s, Text());
+    r.set(slotOverline, false);
+    r.set(slotUnderline, false);
+    r.set(slotLevel, 0LL);
+    return slots;
+}
+
+} // namespace
+
 // --- the document ---
 
-Value TPdf::New(Text file, Value, Value height, Value width) {
-    static_cast<PdfState&>(*this) = PdfState();
-    path_ = file.trimmed().str();
-    if (!canCreate(path_)) return Value();
-    height_ = height.isNumber() ? height.number() : 842;
-    width_ = width.isNumber() ? width.number() : 595;
-    sizeName_ = Getpagetype(width_, height_);
-    orientation_ = Text(width_ < height_ ? "P" : "L");
-    bottom_ = height_ * lpi_ - 1;
-    metrics_ = installationFontMetrics();
+Value TPdf::New(Text file, Value unused, Value height, Value width) {
+    open_ = pageOpen_ = false;
+    out_.clear();
+    pictures_.clear();
+    const std::string path = file.trimmed().str();
+    if (!canCreate(path)) return Value();
+    aReport = initialSlots(path, unused, width.isNumber() ? width.number() : 595,
+                           height.isNumber() ? height.number() : 842);
     out_ = "%PDF-1.3\r\n%\xE2\xE3\xCF\xD3\r\n"; // the second line tells transfer programs the file is binary
+    report().set(slotOffset, static_cast<long long>(out_.size()));
     open_ = true;
     return Value(xb::Ref<xb::Object>(this));
 }
@@ -160,20 +296,22 @@ Value TPdf::New(Text file, Value, Value height, Value width) {
 void TPdf::Pdfnewpage(Value size, Value orient, Value lpi, Value family, Value style, Value fontSize) {
     if (!open_) return;
     if (pageOpen_) Pdfclosepage();
-    pageFonts_.clear();
-    placements_.clear();
-    ++pageNumber_;
+    const PdfReport r = report();
+    r.set(slotPageFonts, xb::Array());
+    r.set(slotPlacements, xb::Array());
+    r.set(slotPageNumber, r.integer(slotPageNumber) + 1);
     pageOpen_ = true;
-    Pdfpagesize(size.isText() ? size : Value(sizeName_));
-    Pdfpageorient(orient.isText() ? orient : Value(orientation_));
-    Pdfsetlpi(lpi.isNumber() ? lpi : Value(static_cast<long long>(lpi_)));
-    Pdfsetfont(family.isText() ? family : Value(Text(familyNames[font_ / 4])),
-               style.isNumber() ? style : Value(static_cast<long long>(font_ % 4)),
-               fontSize.isNumber() ? fontSize : Value(fontSize_));
+    const std::size_t font = currentFont();
+    Pdfpagesize(size.isText() ? size : Value(r.text(slotSizeName)));
+    Pdfpageorient(orient.isText() ? orient : Value(r.text(slotOrientation)));
+    Pdfsetlpi(lpi.isNumber() ? lpi : Value(r.integer(slotLpi, 6)));
+    Pdfsetfont(family.isText() ? family : Value(Text(familyNames[font / 4])),
+               style.isNumber() ? style : Value(static_cast<long long>(font % 4)),
+               fontSize.isNumber() ? fontSize : Value(r.number(slotFontSize, 10)));
     Pdfdrawheader();
-    row_ = 0;
-    lastFont_ = SIZE_MAX;
-    lastSize_ = 0;
+    r.set(slotRow, 0LL);
+    r.set(slotLastFont, 0LL);
+    r.set(slotLastSize, 0LL);
 }
 
 void TPdf::beginPageIfNone() {
@@ -181,101 +319,156 @@ void TPdf::beginPageIfNone() {
 }
 
 void TPdf::startObject(int number) {
-    if (offsets_.size() <= std::size_t(number)) offsets_.resize(std::size_t(number) + 1, std::string::npos);
-    offsets_[std::size_t(number)] = out_.size();
+    const xb::Array offsets = report().list(slotOffsets);
+    if (offsets.size() <= std::size_t(number)) offsets.resize(std::size_t(number) + 1);
+    offsets[std::size_t(number)] = Value(static_cast<long long>(out_.size()));
     out_ += std::to_string(number) + " 0 obj";
-}
-
-std::size_t TPdf::fontIndex(std::size_t font) const {
-    for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i].first == font) return i + 1;
-    return 0;
 }
 
 void TPdf::Pdfclosepage() {
     if (!open_ || !pageOpen_) return;
-    const int n = lastObject_ + 1;
+    const PdfReport r = report();
+    const int n = int(r.integer(slotLastObject, 1)) + 1;
     const std::string nl(crlf);
 
     startObject(n);
     out_ += nl + "<<" + nl + "/Type /Page /Parent 1 0 R" + nl + "/Resources " + std::to_string(n + 1) +
-            " 0 R" + nl + "/MediaBox [ 0 0 " + fixed(width_, 2) + " " + fixed(height_, 2) + " ]" + nl +
-            "/Contents " + std::to_string(n + 2) + " 0 R" + nl + ">>" + nl + "endobj" + nl;
-    pages_.push_back(n);
+            " 0 R" + nl + "/MediaBox [ 0 0 " + fixed(r.number(slotWidth), 2) + " " +
+            fixed(r.number(slotHeight), 2) + " ]" + nl + "/Contents " + std::to_string(n + 2) + " 0 R" + nl +
+            ">>" + nl + "endobj" + nl;
+    r.list(slotPages).append(Value(static_cast<long long>(n)));
 
     startObject(n + 1);
     out_ += nl + "<<" + nl + "/ColorSpace << /DeviceRGB /DeviceGray >>" + nl +
             "/ProcSet [ /PDF /Text /ImageB /ImageC ]";
-    if (!pageFonts_.empty()) {
+    const xb::Array pageFonts = r.list(slotPageFonts);
+    std::vector<std::size_t> listedFonts; // each once, whatever a script left in the list
+    for (const Value& f : pageFonts) {
+        if (!f.isNumber() || f.integer() < 1 || f.integer() > 12) continue;
+        const std::size_t font = std::size_t(f.integer() - 1);
+        if (std::find(listedFonts.begin(), listedFonts.end(), font) != listedFonts.end()) continue;
+        if (!fontIndex(font))
+            r.list(slotFonts).append(
+                xb::Array{Value(f.integer()), Value(static_cast<long long>(reserveObject()))});
+        listedFonts.push_back(font);
+    }
+    if (!listedFonts.empty()) {
+        const xb::Array fonts = r.list(slotFonts);
         out_ += nl + "/Font" + nl + "<<";
-        for (std::size_t font : pageFonts_) {
+        for (std::size_t font : listedFonts) {
             const std::size_t k = fontIndex(font);
-            out_ += nl + "/Fo" + std::to_string(k) + " " + std::to_string(fonts_[k - 1].second) + " 0 R";
+            out_ += nl + "/Fo" + std::to_string(k) + " " +
+                    std::to_string(long(PdfReport::itemNumber(fonts[k - 1], fontObject))) + " 0 R";
         }
         out_ += nl + ">>";
     }
-    std::vector<std::size_t> listed; // each picture once, however often the page places it
-    for (const Placement& p : placements_)
-        if (std::find(listed.begin(), listed.end(), p.picture) == listed.end()) listed.push_back(p.picture);
+
+    // The page's placements, each with the picture it shows (from 1 in slot 29); each picture is
+    // listed once, however often the page places it.
+    struct Placed {
+        std::size_t picture;
+        double row, col, width, height, xScale, yScale;
+    };
+    std::vector<Placed> placed;
+    std::vector<std::size_t> listed;
+    const std::vector<Value> placements = r.list(slotPlacements).items();
+    for (const Value& p : placements) {
+        const std::string path = PdfReport::item(p, placedFile).text().trimmed().str();
+        const PdfPicture* picture = prepared(path);
+        if (!picture) continue;
+        std::size_t k = pictureIndex(path);
+        if (!k) {
+            r.list(slotPictures)
+                .append(xb::Array{Value(Text(path)), Value(0LL), Value(Pdfimageinfo(Text(path)))});
+            k = r.list(slotPictures).size();
+        }
+        placed.push_back(
+            Placed{k, PdfReport::itemNumber(p, placedRow), PdfReport::itemNumber(p, placedColumn),
+                   PdfReport::itemNumber(p, placedWidth, picture->width),
+                   PdfReport::itemNumber(p, placedHeight, picture->height),
+                   PdfReport::itemNumber(p, placedXScale), PdfReport::itemNumber(p, placedYScale)});
+        if (std::find(listed.begin(), listed.end(), k) == listed.end()) listed.push_back(k);
+    }
     if (!listed.empty()) {
+        const xb::Array pictures = r.list(slotPictures);
         out_ += nl + "/XObject" + nl + "<<";
-        for (std::size_t i : listed) {
-            Picture& picture = pictures_[i];
-            if (!picture.object) {
-                picture.object = reserveObject();
-                if (!picture.picture.palette.empty()) reserveObject();
+        for (std::size_t k : listed) {
+            Value& entry = pictures[k - 1];
+            long long object = static_cast<long long>(PdfReport::itemNumber(entry, pictureObject));
+            if (object <= 0) {
+                object = reserveObject();
+                const PdfPicture* picture =
+                    prepared(PdfReport::item(entry, pictureFile).text().trimmed().str());
+                if (picture && !picture->palette.empty()) reserveObject();
+                xb::Array row = entry.array();
+                if (row.size() < pictureObject) row.resize(pictureObject);
+                row[pictureObject - 1] = Value(object);
             }
-            out_ += nl + "/Image" + std::to_string(i + 1) + " " + std::to_string(picture.object) + " 0 R";
+            out_ += nl + "/Image" + std::to_string(k) + " " + std::to_string(object) + " 0 R";
         }
         out_ += nl + ">>";
     }
     out_ += nl + ">>" + nl + "endobj" + nl;
 
     std::string stream;
-    for (const Placement& p : placements_) {
+    for (const Placed& p : placed) {
         const bool scaled = p.xScale != 0 && p.yScale != 0;
         if (scaled) stream += nl + "q" + Pdfscale(p.xScale, p.yScale, false).text().str();
         stream += nl + "q" + nl + num(p.width) + " 0 0 " + num(p.height) + " " + num(p.col) + " " +
-                  num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture + 1) + " Do" +
-                  nl + "Q ";
+                  num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture) + " Do" + nl +
+                  "Q ";
         if (scaled) stream += nl + "Q ";
     }
-    stream += content_;
-    if (level_ > 0) stream = deflate(stream, level_);
+    stream += r[slotContent].bytes();
+    if (level() > 0) stream = deflate(stream, level());
     startObject(n + 2);
     out_ += " << /Length " + std::to_string(n + 3) + " 0 R " + nl +
-            (level_ > 0 ? "/Filter/FlateDecode" + nl : "") + ">>" + nl + "stream" + nl;
+            (level() > 0 ? "/Filter/FlateDecode" + nl : "") + ">>" + nl + "stream" + nl;
     out_ += stream;
     out_ += nl + "endstream" + nl + "endobj" + nl;
 
     startObject(n + 3);
     out_ += nl + std::to_string(stream.size()) + nl + "endobj" + nl;
 
-    for (std::size_t i = 0; i < fonts_.size(); ++i)
-        if (fonts_[i].second > n + 3) writeFontObject(i);
-    for (std::size_t i = 0; i < pictures_.size(); ++i)
-        if (pictures_[i].object > n + 3 && !pictures_[i].written) writePictureObjects(pictures_[i], i + 1);
+    // Fonts and pictures new to the document were given numbers past this page's four.
+    const xb::Array fonts = r.list(slotFonts);
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        if (PdfReport::itemNumber(fonts[i], fontObject) > n + 3) writeFontObject(fonts[i], i + 1);
+    const xb::Array pictures = r.list(slotPictures);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (PdfReport::itemNumber(pictures[i], pictureObject) > n + 3)
+            writePictureObjects(pictures[i], i + 1);
 
-    lastObject_ = reserved_;
-    reserved_ = lastObject_ + 4;
-    content_.clear();
-    placements_.clear();
-    pageFonts_.clear();
+    const long long last = r.integer(slotReserved);
+    r.set(slotLastObject, last);
+    r.set(slotReserved, last + 4);
+    r.set(slotContent, Text());
+    r.set(slotPlacements, xb::Array());
+    r.set(slotPageFonts, xb::Array());
+    r.set(slotOffset, static_cast<long long>(out_.size()));
     pageOpen_ = false;
 }
 
-void TPdf::writeFontObject(std::size_t i) {
+void TPdf::writeFontObject(const Value& entry, std::size_t k) {
     const std::string nl(crlf);
-    startObject(fonts_[i].second);
-    out_ += nl + "<<" + nl + "/Type /Font" + nl + "/Subtype /Type1" + nl + "/Name /Fo" +
-            std::to_string(i + 1) + nl + "/BaseFont /" + fontNames[fonts_[i].first] + nl +
-            "/Encoding /WinAnsiEncoding" + nl + ">>" + nl + "endobj" + nl;
+    const long long font =
+        std::clamp<long long>(static_cast<long long>(PdfReport::itemNumber(entry, fontNumber, 1)), 1, 12);
+    Text name = report().list(slotFontNames).at1(std::size_t(font)).text().trimmed();
+    if (name.empty()) name = Text(fontNames[font - 1]);
+    startObject(int(PdfReport::itemNumber(entry, fontObject)));
+    out_ += nl + "<<" + nl + "/Type /Font" + nl + "/Subtype /Type1" + nl + "/Name /Fo" + std::to_string(k) +
+            nl + "/BaseFont /" + name.str() + nl + "/Encoding /WinAnsiEncoding" + nl + ">>" + nl + "endobj" +
+            nl;
 }
 
-void TPdf::writePictureObjects(Picture& p, std::size_t k) {
+void TPdf::writePictureObjects(const Value& entry, std::size_t k) {
+    const std::string key = sameNameKey(PdfReport::item(entry, pictureFile).text().trimmed().str());
+    const auto at = pictures_.find(key);
+    if (at == pictures_.end()) return; // never placed, so never prepared
+    PdfPicture& pic = at->second;
+    const int object = int(PdfReport::itemNumber(entry, pictureObject));
     const std::string nl(crlf);
-    const PdfPicture& pic = p.picture;
-    startObject(p.object);
+    startObject(object);
     out_ += nl + "<<" + nl + "/Type /XObject" + nl + "/Subtype /Image" + nl + "/Name /Image" +
             std::to_string(k) + nl;
     out_ += "/Filter [" + pic.filter + "]" + nl;
@@ -286,40 +479,42 @@ void TPdf::writePictureObjects(Picture& p, std::size_t k) {
         out_ += "/ColorSpace " + pic.colourSpace + nl;
     else
         out_ += "/ColorSpace [/Indexed /DeviceRGB " + std::to_string(pic.palette.size() / 3 - 1) + " " +
-                std::to_string(p.object + 1) + " 0 R]" + nl;
+                std::to_string(object + 1) + " 0 R]" + nl;
     if (!pic.decode.empty()) out_ += "/Decode " + pic.decode + nl;
     out_ += "/Length " + std::to_string(pic.data.size()) + nl + ">>" + nl + "stream" + nl;
     out_ += pic.data;
     out_ += nl + "endstream" + nl + "endobj" + nl;
     if (!pic.palette.empty()) {
-        startObject(p.object + 1);
+        startObject(object + 1);
         out_ += nl + "<< /Length " + std::to_string(pic.palette.size()) + " >>" + nl + "stream" + nl +
                 pic.palette + nl + "endstream" + nl + "endobj" + nl;
     }
-    p.written = true;
-    p.picture.data.clear();
-    p.picture.data.shrink_to_fit();
+    // Written once: later pages only name it. Its size stays for placements that give none.
+    pic.data.clear();
+    pic.data.shrink_to_fit();
 }
 
 bool TPdf::Pdfclose() {
     if (!open_) return false;
-    if (pageOpen_ || pages_.empty()) {
+    PdfReport r = report();
+    if (pageOpen_ || r.list(slotPages).empty()) {
         beginPageIfNone(); // a document needs a page, if only an empty one
         Pdfclosepage();
     }
+    const xb::Array pages = r.list(slotPages);
     const std::string nl(crlf);
     startObject(1);
-    out_ += nl + "<<" + nl + "/Type /Pages /Count " + std::to_string(pages_.size()) + nl + "/Kids [";
-    for (int page : pages_)
-        out_ += " " + std::to_string(page) + " 0 R";
+    out_ += nl + "<<" + nl + "/Type /Pages /Count " + std::to_string(pages.size()) + nl + "/Kids [";
+    for (const Value& page : pages)
+        out_ += " " + std::to_string(page.integer()) + " 0 R";
     out_ += " ]" + nl + ">>" + nl + "endobj" + nl;
 
-    const int info = lastObject_ + 1, catalog = info + 1, outlines = info + 2;
+    const int info = int(r.integer(slotLastObject, 1)) + 1, catalog = info + 1, outlines = info + 2;
     startObject(info);
-    out_ += nl + "<< /Title ()" + nl + "/Producer ()" + nl + "/Author " + infoString(author_) + nl +
-            "/Creator ()" + nl + "/Subject " + infoString(subject_) + nl + "/Keywords " +
-            infoString(keywords_) + nl + "/CreationDate (" + creationDate() + ")" + nl + ">>" + nl +
-            "endobj" + nl;
+    out_ += nl + "<< /Title ()" + nl + "/Producer ()" + nl + "/Author " + infoString(r.text(slotAuthor)) +
+            nl + "/Creator ()" + nl + "/Subject " + infoString(r.text(slotSubject)) + nl + "/Keywords " +
+            infoString(r.text(slotKeywords)) + nl + "/CreationDate (" + creationDate() + ")" + nl + ">>" +
+            nl + "endobj" + nl;
     startObject(catalog);
     out_ += nl + "<< /Type /Catalog /Pages 1 0 R /Outlines " + std::to_string(outlines) + " 0 R >>" + nl +
             "endobj" + nl;
@@ -329,98 +524,114 @@ bool TPdf::Pdfclose() {
     out_ += nl;
     const std::size_t xref = out_.size();
     out_ += "xref" + nl + "0 " + std::to_string(outlines + 1) + nl + "0000000000 65535 f" + nl;
+    const xb::Array offsets = r.list(slotOffsets);
     char entry[32];
     for (int i = 1; i <= outlines; ++i) {
-        const std::size_t at =
-            std::size_t(i) < offsets_.size() ? offsets_[std::size_t(i)] : std::string::npos;
-        if (at == std::string::npos)
+        const Value at = offsets.at1(std::size_t(i) + 1);
+        if (!at.isNumber())
             std::snprintf(entry, sizeof entry, "0000000000 65535 f\r\n");
         else
-            std::snprintf(entry, sizeof entry, "%010zu 00000 n\r\n", at);
+            std::snprintf(entry, sizeof entry, "%010lld 00000 n\r\n", static_cast<long long>(at.integer()));
         out_ += entry;
     }
     out_ += "trailer << /Size " + std::to_string(outlines + 1) + " /Root " + std::to_string(catalog) +
             " 0 R /Info " + std::to_string(info) + " 0 R >>" + nl + "startxref" + nl + std::to_string(xref) +
             nl + "%%EOF" + nl;
 
-    const int error = host::replaceFile(path_, out_);
-    const std::string path = path_;
-    static_cast<PdfState&>(*this) = PdfState();
+    const Text path = r.text(slotFile).trimmed();
+    const int error = host::replaceFile(path.str(), out_);
+    r.set(slotOffset, static_cast<long long>(out_.size()));
+    open_ = false;
+    out_.clear();
+    out_.shrink_to_fit();
+    pictures_.clear();
     if (error != 0) {
-        path_ = path;
-        reportFailure(error);
-        path_.clear();
+        reportFailure(path, error);
         return false;
     }
     return true;
 }
 
-void TPdf::reportFailure(int error) const {
-    core::showErrorMessage(Value(core::translate(Text("No se pudo grabar el archivo "), 0) + Text(path_) +
-                                 " (" + Text(std::to_string(error)) + ")"));
+void TPdf::reportFailure(const Text& path, int error) const {
+    core::showErrorMessage(Value(core::translate(Text("No se pudo grabar el archivo "), 0) + path + " (" +
+                                 Text(std::to_string(error)) + ")"));
 }
 
 // --- page set-up ---
 
 void TPdf::Pdfpagesize(Value size) {
+    const PdfReport r = report();
     const Text name = size.isText() ? size.text().trimmed().upper() : Text("LETTER");
+    double width = r.number(slotWidth, 595), height = r.number(slotHeight, 842);
     if (name.empty() && !size.isNil()) {
         // A size of its own (no standard name) stays as it was, turned to the orientation.
     } else {
         const PageSize* found = &pageSizes[0];
         for (const PageSize& p : pageSizes)
             if (name == p.name) found = &p;
-        sizeName_ = Text(found->name);
-        width_ = found->width;
-        height_ = found->height;
+        r.set(slotSizeName, Text(found->name));
+        width = found->width;
+        height = found->height;
     }
-    const bool landscape = orientation_ == "L";
-    if (landscape != (width_ > height_)) std::swap(width_, height_);
+    const bool landscape = r.text(slotOrientation) == "L";
+    if (landscape != (width > height)) std::swap(width, height);
+    r.set(slotWidth, width);
+    r.set(slotHeight, height);
 }
 
 void TPdf::Pdfpageorient(Value orient) {
+    const PdfReport r = report();
     if (orient.isText())
-        orientation_ = orient.text().trimmed().upper() == "L" ? Text("L") : Text("P");
+        r.set(slotOrientation, Text(orient.text().trimmed().upper() == "L" ? "L" : "P"));
     else
-        orientation_ = Text(publicLandscape() ? "L" : "P");
-    Pdfpagesize(Value(sizeName_));
+        r.set(slotOrientation, Text(publicLandscape() ? "L" : "P"));
+    Pdfpagesize(Value(r.text(slotSizeName)));
 }
 
 void TPdf::Pdfsetlpi(Value lpi) {
     static constexpr int allowed[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 48};
     const long long n = lpi.isNumber() ? lpi.integer() : 6;
-    lpi_ = std::find(std::begin(allowed), std::end(allowed), n) != std::end(allowed) ? int(n) : 6;
+    report().set(slotLpi,
+                 std::find(std::begin(allowed), std::end(allowed), n) != std::end(allowed) ? n : 6LL);
 }
 
 void TPdf::Pdfsetfont(Value family, Value style, Value fontSize) {
+    const PdfReport r = report();
     const Text name = family.isText() ? family.text().trimmed().upper() : Text("TIMES");
-    const std::size_t base = name == "TIMES" ? 0 : name == "HELVETICA" ? 4 : 8;
+    const long long base = name == "TIMES" ? 0 : name == "HELVETICA" ? 4 : 8;
     const long long s = style.isNumber() ? std::clamp<long long>(style.integer(), 0, 3) : 0;
-    font_ = base + std::size_t(s);
-    fontSize_ = fontSize.isNumber() ? fontSize.number() : 10;
+    r.set(slotFont, base + s + 1);
+    r.set(slotFontSize, fontSize.isNumber() ? fontSize : Value(10LL));
     if (!pageOpen_) return; // noted when a page takes it
-    if (std::find(pageFonts_.begin(), pageFonts_.end(), font_) == pageFonts_.end())
-        pageFonts_.push_back(font_);
-    if (!fontIndex(font_)) fonts_.emplace_back(font_, reserveObject());
+    const Value font(base + s + 1);
+    const xb::Array pageFonts = r.list(slotPageFonts);
+    if (std::none_of(pageFonts.begin(), pageFonts.end(),
+                     [&](const Value& f) { return f.isNumber() && f.integer() == font.integer(); }))
+        pageFonts.append(font);
+    if (!fontIndex(std::size_t(base + s)))
+        r.list(slotFonts).append(xb::Array{font, Value(static_cast<long long>(reserveObject()))});
 }
 
 void TPdf::Pdfdrawheader() {
-    if (!marginsPending_) return;
-    top_ = 1;
-    left_ = 10;
-    bottom_ = height_ * lpi_ - 1;
+    const PdfReport r = report();
+    if (!r.logical(slotMarginsPending)) return;
+    r.set(slotTop, 1LL);
+    r.set(slotLeft, 10LL);
+    r.set(slotBottom, r.number(slotHeight) * r.number(slotLpi, 6) - 1);
 }
 
 void TPdf::Pdfmargins(Value top, Value left, Value bottom) {
-    if (top.isNumber()) top_ = top.number();
-    if (left.isNumber()) left_ = left.number();
-    if (bottom.isNumber()) bottom_ = bottom.number();
-    marginsPending_ = false;
+    const PdfReport r = report();
+    if (top.isNumber()) r.set(slotTop, top);
+    if (left.isNumber()) r.set(slotLeft, left);
+    if (bottom.isNumber()) r.set(slotBottom, bottom);
+    r.set(slotMarginsPending, false);
 }
 
 long long TPdf::Pdfpagenum(Value n) {
-    if (n.isNumber() && n.integer() > 0) pageNumber_ = n.integer();
-    return pageNumber_;
+    const PdfReport r = report();
+    if (n.isNumber() && n.integer() > 0) r.set(slotPageNumber, n.integer());
+    return r.integer(slotPageNumber);
 }
 
 Text TPdf::Getpagetype(double width, double height) {
@@ -431,8 +642,9 @@ Text TPdf::Getpagetype(double width, double height) {
 }
 
 Value TPdf::Pdfgetfontinfo(Text what) const {
-    if (what.trimmed().upper() == "NAME") return Value(Text(familyNames[font_ / 4]));
-    return Value(static_cast<long long>(font_ % 4));
+    const std::size_t font = currentFont();
+    if (what.trimmed().upper() == "NAME") return Value(Text(familyNames[font / 4]));
+    return Value(static_cast<long long>(font % 4));
 }
 
 // --- pictures ---
@@ -458,24 +670,23 @@ void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, 
                     Value yScale) {
     if (!open_) return;
     const std::string path = file.trimmed().str();
-    const std::string key = sameNameKey(path);
-    std::size_t index = 0;
-    while (index < pictures_.size() && sameNameKey(pictures_[index].path) != key)
-        ++index;
-    if (index == pictures_.size()) {
-        std::optional<PdfPicture> picture = loadPdfPicture(path, level_);
-        if (!picture) return; // no picture to place
-        pictures_.push_back(Picture{path, 0, std::move(*picture), false});
-    }
+    const PdfPicture* picture = prepared(path);
+    if (!picture) return; // no picture to place
+    const PdfReport r = report();
+    if (!pictureIndex(path))
+        r.list(slotPictures)
+            .append(xb::Array{Value(Text(path)), Value(0LL), Value(Pdfimageinfo(Text(path)))});
+    const double pictureWidth = picture->width, pictureHeight = picture->height;
     beginPageIfNone();
-    const PdfPicture& p = pictures_[index].picture;
     auto positive = [](const Value& v, double otherwise) {
         return v.isNumber() && v.number() != 0 ? v.number() : otherwise;
     };
-    placements_.push_back(Placement{index, row.isNumber() ? row.number() : row_,
-                                    col.isNumber() ? col.number() : 0, positive(width, p.width),
-                                    positive(height, p.height), xScale.isNumber() ? xScale.number() : 0,
-                                    yScale.isNumber() ? yScale.number() : 0});
+    r.list(slotPlacements)
+        .append(xb::Array{Value(Text(path)), Value(row.isNumber() ? row.number() : r.number(slotRow)),
+                          Value(col.isNumber() ? col.number() : 0.0), Value(positive(width, pictureWidth)),
+                          Value(positive(height, pictureHeight)),
+                          Value(xScale.isNumber() ? xScale.number() : 0.0),
+                          Value(yScale.isNumber() ? yScale.number() : 0.0)});
 }
 
 // --- text ---
@@ -492,39 +703,47 @@ Text TPdf::Pdfstringb(Text text) {
 
 void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
     if (!open_ || !text.isText()) return;
+    const PdfReport r = report();
     Text t = text.text();
     if (const std::size_t at = t.find("#pagenumber#"); at != std::string::npos)
-        t = t.substr(0, at) + Text(std::to_string(pageNumber_)) + t.substr(at + 12);
+        t = t.substr(0, at) + Text(std::to_string(r.integer(slotPageNumber))) + t.substr(at + 12);
     if (t.empty()) return;
     beginPageIfNone();
-    if (!fontIndex(font_) || std::find(pageFonts_.begin(), pageFonts_.end(), font_) == pageFonts_.end())
-        Pdfsetfont(Value(Text(familyNames[font_ / 4])), Value(static_cast<long long>(font_ % 4)),
-                   Value(fontSize_));
-    const double y = row.isNumber() ? row.number() : row_;
+    std::size_t font = currentFont();
+    double size = r.number(slotFontSize, 10);
+    const xb::Array pageFonts = r.list(slotPageFonts);
+    const bool onPage = std::any_of(pageFonts.begin(), pageFonts.end(), [&](const Value& f) {
+        return f.isNumber() && f.integer() == static_cast<long long>(font + 1);
+    });
+    if (!fontIndex(font) || !onPage) // a font a script chose by its slot: noted as Pdfsetfont would
+        Pdfsetfont(Value(Text(familyNames[font / 4])), Value(static_cast<long long>(font % 4)), Value(size));
+    const double y = row.isNumber() ? row.number() : r.number(slotRow);
     const double x = col.isNumber() ? col.number() : 0;
-    if (underline_) Pdfunder(t, Value(), x, y);
-    if (overline_) Pdfover(t, Value(), x, y);
+    if (r.logical(slotUnderline)) Pdfunder(t, Value(), x, y);
+    if (r.logical(slotOverline)) Pdfover(t, Value(), x, y);
     const std::string place = fixed(x, 2) + " " + fixed(y, 2) + " Td (" + Pdfstringb(t).str() + ") Tj ET";
-    if (font_ != lastFont_ || fontSize_ != lastSize_)
-        content_ +=
-            "\r\nBT /Fo" + std::to_string(fontIndex(font_)) + " " + fixed(fontSize_, 2) + " Tf " + place;
+    if (r.integer(slotLastFont) != static_cast<long long>(font + 1) || r.number(slotLastSize) != size)
+        append("\r\nBT /Fo" + std::to_string(fontIndex(font)) + " " + fixed(size, 2) + " Tf " + place);
     else
-        content_ += "\r\nBT " + place;
-    lastFont_ = font_;
-    lastSize_ = fontSize_;
+        append("\r\nBT " + place);
+    r.set(slotLastFont, static_cast<long long>(font + 1));
+    r.set(slotLastSize, size);
 }
 
 double TPdf::Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) const {
+    const PdfReport r = report();
     const std::size_t f = font.isNumber() && font.integer() >= 1 && font.integer() <= 12
                               ? std::size_t(font.integer() - 1)
-                              : font_;
-    const double size = fontSize.isNumber() ? fontSize.number() : fontSize_;
+                              : currentFont();
+    const double size = fontSize.isNumber() ? fontSize.number() : r.number(slotFontSize, 10);
+    const xb::Array widths = r.list(slotWidths);
     std::size_t count = text.size();
     if (length.isNumber() && length.integer() >= 0) count = std::min(count, std::size_t(length.integer()));
     double width = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const unsigned char c = text.byte(i);
-        width += size * metrics_.width(int(f / 4), int(f % 4), c) / 1000.0;
+        const Value w = widths.at1(PdfFontMetrics::position(int(f / 4), int(f % 4), c) + 1);
+        if (w.isNumber()) width += size * w.number() / 1000.0;
         if (c == ' ') width += 1;
     }
     return width;
@@ -532,8 +751,8 @@ double TPdf::Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) 
 
 void TPdf::drawLine(double x, double y, double width) {
     if (width == 0) return;
-    content_ += "\r\nq\r\n1 w\r\n0 J\r\n[] 0 d\r\n" + num(x) + " " + num(y) + " m\r\n" + num(x + width) +
-                " " + num(y) + " l\r\nS\r\nQ ";
+    append("\r\nq\r\n1 w\r\n0 J\r\n[] 0 d\r\n" + num(x) + " " + num(y) + " m\r\n" + num(x + width) + " " +
+           num(y) + " l\r\nS\r\nQ ");
 }
 
 void TPdf::Pdfunder(Text text, Value length, double x, double y) {
@@ -550,14 +769,20 @@ void TPdf::Pdfover(Text text, Value length, double x, double y) {
     beginPageIfNone();
     if (!text.empty() && (text.byte(text.size() - 1) == 255 || text.byte(text.size() - 1) == 254))
         text = text.substr(0, text.size() - 1);
-    drawLine(x, y + fontSize_ * 0.8, Pdf_Str_Width(text, length, Value(), Value()));
+    drawLine(x, y + report().number(slotFontSize, 10) * 0.8, Pdf_Str_Width(text, length, Value(), Value()));
 }
 
 bool TPdf::Setoverline(bool on) {
-    return std::exchange(overline_, on);
+    const PdfReport r = report();
+    const bool was = r.logical(slotOverline);
+    r.set(slotOverline, on);
+    return was;
 }
 bool TPdf::Setunderline(bool on) {
-    return std::exchange(underline_, on);
+    const PdfReport r = report();
+    const bool was = r.logical(slotUnderline);
+    r.set(slotUnderline, on);
+    return was;
 }
 
 // --- drawing operators ---
@@ -565,7 +790,9 @@ bool TPdf::Setunderline(bool on) {
 void TPdf::append(std::string_view operators) {
     if (!open_) return;
     beginPageIfNone();
-    content_ += operators;
+    Value& content = report()[slotContent];
+    if (!content.isText()) content = Value(Text());
+    content.appendText(operators); // in place while nothing else holds the page's text
 }
 
 void TPdf::Pdf_Rect(double x, double y, double w, double h) {
@@ -600,7 +827,7 @@ Value TPdf::Pdfsave(bool add) {
 Value TPdf::Pdfrestore(bool add) {
     if (!add) return Value(Text("\r\nQ "));
     append("\r\nQ ");
-    lastFont_ = SIZE_MAX; // the font chosen inside went with the state
+    report().set(slotLastFont, 0LL); // the font chosen inside went with the state
     return Value();
 }
 void TPdf::Pdfsetrgbcolor(double r, double g, double b) {
@@ -641,16 +868,18 @@ void TPdf::Pdfcurveto(double x1, double y1, double x2, double y2, double x3, dou
 }
 
 void TPdf::Pdfinfo(Text subject, Text author, Text keywords, Text other) {
-    subject_ = subject;
-    author_ = author;
-    keywords_ = keywords;
-    other_ = other;
+    const PdfReport r = report();
+    r.set(slotSubject, subject);
+    r.set(slotAuthor, author);
+    r.set(slotKeywords, keywords);
+    r.set(slotOther, other);
 }
 
 // --- binding ---
 
 void bindPdfWriter(xb::Runtime& rt) {
     rt.defineClass<TPdf>("TPDF")
+        .member("aReport", &TPdf::aReport)
         .method("New", &TPdf::New)
         .method("Pdfnewpage", &TPdf::Pdfnewpage)
         .method("Pdfclosepage", &TPdf::Pdfclosepage)

@@ -10,11 +10,12 @@
 
 #include "output/pdf_font_metrics.h"
 #include "output/pdf_images.h"
+#include "platform/xbase/field.h"
 #include "platform/xbase/runtime.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace output {
 
@@ -22,56 +23,96 @@ using xb::Args;
 using xb::Text;
 using xb::Value;
 
-// The writer's state, from New to Pdfclose.
-struct PdfState {
-    struct Picture {
-        std::string path; // as the script named it (compared without regard to case)
-        int object = 0;   // 0 until a page lists it
-        PdfPicture picture;
-        bool written = false;
-    };
-    struct Placement {
-        std::size_t picture; // index in pictures_
-        double row, col, width, height, xScale, yScale;
-    };
-
-    bool open_ = false;
-    std::string path_;
-    std::string out_; // the file as written so far
-    std::vector<std::size_t> offsets_{0, 0};
-
-    // The page set-up and the current font.
-    std::size_t font_ = 0; // 0-11 into fontNames
-    double fontSize_ = 10;
-    int lpi_ = 6;
-    Text sizeName_;
-    Text orientation_;
-    double width_ = 595, height_ = 842;
-    double top_ = 1, left_ = 10, bottom_ = 0;
-    bool marginsPending_ = true;
-    bool overline_ = false, underline_ = false;
-    int level_ = 0;
-    Text subject_, author_, keywords_, other_;
-    PdfFontMetrics metrics_;
-
-    // The document and its current page.
-    long long pageNumber_ = 0; // shown for "#pagenumber#"
-    bool pageOpen_ = false;
-    int lastObject_ = 1;
-    int reserved_ = 5;
-    double row_ = 0;
-    std::size_t lastFont_ = SIZE_MAX;
-    double lastSize_ = 0;
-    std::string content_;
-    std::vector<int> pages_;
-    std::vector<std::pair<std::size_t, int>> fonts_; // {font, object} in the order first used
-    std::vector<std::size_t> pageFonts_;
-    std::vector<Picture> pictures_;
-    std::vector<Placement> placements_;
+// The slots of aReport, the writer's whole state from New to Pdfclose, counted from 1 as scripts
+// count them. A script that sets a slot (the font size, the current row, the margins) is seen by
+// the next operation; only the file as it is assembled in memory is kept apart.
+enum PdfSlot : std::size_t {
+    slotFont = 1,       // current font, 1-12 into slotFontNames
+    slotFontSize,       // points
+    slotLpi,            // lines per inch
+    slotSizeName,       // "A4", "LETTER" ... ("" for a size of its own)
+    slotOrientation,    // "P" or "L"
+    slotWidth,          // page width in points
+    slotHeight,         // page height in points
+    slotNewArgument,    // the second argument of New, kept as given (200 when omitted)
+    slotPageNumber,     // the page count, shown for "#pagenumber#"
+    slotRow,            // the default y of texts and pictures
+    slotLastFont,       // font of the last text written on the page (0: none yet)
+    slotLastSize,       // its size (0: none yet)
+    slotContent,        // the operators of the current page
+    slotLastObject,     // the last object number written
+    slotOffset,         // bytes of the file so far
+    slotFontNames,      // the twelve base-14 names
+    slotMarginsPending, // .T. until margins are set: the first page resets them
+    slotUnused18,
+    slotReserved, // the last object number reserved for fonts and pictures
+    slotTop,      // top, left and bottom margins, kept for callers
+    slotLeft,
+    slotBottom,
+    slotFile,        // the name of the file being written
+    slotPages,       // object numbers of the pages written, in order
+    slotOffsets,     // byte offset of each object from object 0 (NIL: not written)
+    slotOutlines,    // always empty
+    slotPageHeaders, // always empty
+    slotFonts,       // fonts of the document: {font, object}
+    slotPictures,    // pictures of the document: {file, object, information}
+    slotPlacements,  // pictures placed on the page: {file, row, column, width, height, x scale, y scale}
+    slotPageFonts,   // fonts used on the page
+    slotWidths,      // the width table, as fonts.dat holds it
+    slotUnused33,
+    slotOther,    // the information values: the fourth, not written,
+    slotSubject,  // the subject,
+    slotAuthor,   // the author
+    slotKeywords, // and the keywords
+    slotOverline,
+    slotUnderline,
+    slotLevel, // compression level of page contents (0: none)
+    slotCount = slotLevel
 };
 
-class TPdf : public xb::Object, private PdfState {
+// Positions in the rows of the lists in slots 28, 29 and 30.
+enum PdfFontItem : std::size_t { fontNumber = 1, fontObject };
+enum PdfPictureItem : std::size_t { pictureFile = 1, pictureObject, pictureInformation };
+enum PdfPlacementItem : std::size_t {
+    placedFile = 1,
+    placedRow,
+    placedColumn,
+    placedWidth,
+    placedHeight,
+    placedXScale,
+    placedYScale
+};
+
+// A view of aReport that reads its slots by name, tolerating what a script may have put there: a
+// slot of another type reads as the fallback, and a list slot that holds no array gets an empty one.
+class PdfReport {
 public:
+    explicit PdfReport(xb::Array slots)
+        : slots_(std::move(slots)) {}
+
+    Value& operator[](PdfSlot s) const { return slots_[s - 1]; }
+    double number(PdfSlot s, double otherwise = 0) const;
+    long long integer(PdfSlot s, long long otherwise = 0) const;
+    bool logical(PdfSlot s) const;
+    Text text(PdfSlot s) const;
+    xb::Array list(PdfSlot s) const;
+    void set(PdfSlot s, const Value& v) const { slots_[s - 1] = v; }
+
+    // An item of a row of a list slot (from 1), NIL when the row is not an array or is short.
+    static Value item(const Value& row, std::size_t n) {
+        return row.isArray() ? row.array().at1(n) : Value();
+    }
+    static double itemNumber(const Value& row, std::size_t n, double otherwise = 0);
+
+private:
+    xb::Array slots_;
+};
+
+class TPdf : public xb::Object {
+public:
+    // The writer's state: forty slots, read and written through PdfReport.
+    xb::Field<xb::Array> aReport;
+
     // New(cFile, n (unused), nHeight = 842, nWidth = 595): the writer, or NIL when the file
     // cannot be created.
     Value New(Text file, Value unused, Value height, Value width);
@@ -96,9 +137,9 @@ public:
     long long Pdfpagenum(Value n);
     static Text Pdfstringb(Text text);
     static Text Getpagetype(double width, double height);
-    void Settop(double n) { top_ = n; }
-    void Setleft(double n) { left_ = n; }
-    void Setbottom(double n) { bottom_ = n; }
+    void Settop(double n) { report().set(slotTop, n); }
+    void Setleft(double n) { report().set(slotLeft, n); }
+    void Setbottom(double n) { report().set(slotBottom, n); }
     void Pdf_Rect(double x, double y, double w, double h);
     void Pdf_Stroke();
     bool Setoverline(bool on);
@@ -121,27 +162,45 @@ public:
     void Pdfclosepath();
     void Pdfendpath();
     void Pdfcurveto(double x1, double y1, double x2, double y2, double x3, double y3);
-    void Pdfcomplevel(long long level) { level_ = static_cast<int>(std::clamp(level, 0LL, 9LL)); }
+    void Pdfcomplevel(long long level) { report().set(slotLevel, std::clamp(level, 0LL, 9LL)); }
     void Pdfinfo(Text subject, Text author, Text keywords, Text other);
 
     // For the procedural layer.
     bool pageOpen() const { return pageOpen_; }
     bool documentOpen() const { return open_; }
-    double pageWidth() const { return width_; }
-    double pageHeight() const { return height_; }
-    const Text& orientation() const { return orientation_; }
-    int fontSize() const { return int(fontSize_); }
+    double pageWidth() const { return report().number(slotWidth); }
+    double pageHeight() const { return report().number(slotHeight); }
+    Text orientation() const { return report().text(slotOrientation); }
+    int fontSize() const { return int(report().number(slotFontSize, 10)); }
 
 private:
+    // aReport, made whole again when a script has emptied or shortened it; read-only callers get
+    // a view of empty slots when it holds no array.
+    PdfReport report();
+    PdfReport report() const;
+    std::size_t currentFont() const; // 0-11
+    int level() const { return int(std::clamp(report().integer(slotLevel), 0LL, 9LL)); }
+    // The picture of a file, prepared once for the document; nullptr when it is none.
+    const PdfPicture* prepared(const std::string& path);
+    std::size_t pictureIndex(const std::string& path) const; // from 1 in slot 29; 0 when not there
+
     void beginPageIfNone();
     void append(std::string_view operators);
     void drawLine(double x, double y, double width);
-    int reserveObject() { return ++reserved_; }
+    int reserveObject();
     void startObject(int number);
-    void writeFontObject(std::size_t font);
-    void writePictureObjects(Picture& p, std::size_t k);
-    void reportFailure(int error) const;
-    std::size_t fontIndex(std::size_t font) const; // position in the document's list, from 1
+    void writeFontObject(const Value& entry, std::size_t k);
+    void writePictureObjects(const Value& entry, std::size_t k);
+    void reportFailure(const Text& path, int error) const;
+    std::size_t
+    fontIndex(std::size_t font) const; // position in the document's list, from 1; 0 when not there
+
+    // What scripts do not see: whether a document and a page are open, the file as assembled so
+    // far, and the pictures' bytes as they will be embedded, by the folded name of their file.
+    bool open_ = false;
+    bool pageOpen_ = false;
+    std::string out_;
+    std::map<std::string, PdfPicture> pictures_;
 };
 
 void bindPdfWriter(xb::Runtime& runtime);

@@ -370,7 +370,7 @@ long long TPrinter::fontHeight(long long font) {
 }
 
 Value TPrinter::Say(Value row, Value col, Value text, Value font, Value width, Value colour, Value backMode,
-                    Value pad, Value, Value) {
+                    Value pad, Value report, Value) {
     if (!hDC()) return Value();
     const kit::Dc dc = hDCOut();
     const long long f = fontHandle(font);
@@ -388,7 +388,11 @@ Value TPrinter::Say(Value row, Value col, Value text, Value font, Value width, V
         kit::textOut(dc, std::max(x, 0), y, shown);
     } else {
         const int w = int(real(width));
-        const unsigned flags = (align == 1 ? 2u : align == 2 ? 1u : 0u) | 32u;
+        // A report's columns are as wide as the record they were measured on; a later value that
+        // is wider is not cut (102.5 must not print as 02.5): it keeps its aligned edge and runs
+        // on past the other into the gap. A script's own Say is clipped to its width.
+        const unsigned clip = report.isObject() ? 256u : 0u;
+        const unsigned flags = (align == 1 ? 2u : align == 2 ? 1u : 0u) | 32u | clip;
         kit::drawText(dc, kit::Rect{y, x, y + int(fontHeight(f)), x + w}, shown, flags);
     }
     if (before) kit::selectObject(dc, before);

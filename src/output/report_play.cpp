@@ -4,8 +4,11 @@
 #include "output/report_values.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/printing.h"
 #include "platform/kit/window.h"
 #include "ui/message_boxes.h"
+
+#include <exception>
 
 namespace output {
 
@@ -42,8 +45,37 @@ private:
 
 } // namespace
 
+namespace {
+
+// The window that was active when a report began, and its control in focus: given back when the
+// report is done (its progress dialog, and any window its hooks showed, took the activation),
+// unless the report left its preview open, which keeps it. Not while an error unwinds: giving
+// the focus back sends messages that scripts handle.
+class ActiveWindowKept {
+public:
+    ActiveWindowKept()
+        : active_(kit::activeWindow())
+        , focused_(kit::focusedWindow())
+        , preview_(kit::lastPreview())
+        , exceptions_(std::uncaught_exceptions()) {}
+    ~ActiveWindowKept() {
+        if (std::uncaught_exceptions() > exceptions_ || !kit::isWindow(active_)) return;
+        if (kit::lastPreview() != 0 && kit::lastPreview() != preview_) return;
+        kit::setFocus(kit::isWindow(focused_) ? focused_ : active_);
+    }
+    ActiveWindowKept(const ActiveWindowKept&) = delete;
+    ActiveWindowKept& operator=(const ActiveWindowKept&) = delete;
+
+private:
+    kit::Handle active_, focused_, preview_;
+    int exceptions_;
+};
+
+} // namespace
+
 void TReport::Activate(Args a) {
     xb::Ref<xb::Object> hold(this);
+    ActiveWindowKept activeWindow;
     // The lines are measured on their texts too, which may name the report.
     Published published(self(this));
     if (!previewModuleLoaded()) {

@@ -2,9 +2,11 @@
 // compressed document with accents, pictures of every kind (a PNG split over several chunks, a
 // grey JPEG, a palette, an alpha channel, a TIFF) and an author holding ")"; pages begun by
 // drawing, each written once and counted; escaped information; large coordinates; the same
-// picture placed twice and listed once; and the files that cannot be written.
+// picture placed twice and listed once; the writer's state in its slots; and the files that
+// cannot be written.
 FUNCTION Main()
    WritePictures()
+   Slots()
    OnePage()
    FullDocument()
    Pages()
@@ -146,6 +148,73 @@ FUNCTION Failures()
    CHECK("luego\x.pdf" $ LASTBOX()[1], "and the user is told which")
    CHECK(!File("luego\x.pdf"), "no file is left under its name")
    CHECKEQ(Len(Directory("*.~new")), 0, "and no trial file beside it")
+RETURN NIL
+
+// aReport is the writer's state: its slots hold what the document has so far, and a slot that a
+// script sets is what the next operation takes.
+FUNCTION Slots()
+   LOCAL oPdf := TPdf():New("ranuras.pdf"), a, c
+   a := oPdf:aReport
+   CHECKEQ(Len(a), 40, "forty slots")
+   CHECKEQ({a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[14], a[17], a[19], a[20], a[21], a[22], a[40]}, ;
+           {1, 10, 6, "A4", "P", 595, 842, 200, 0, 0, 1, .T., 5, 1, 10, 842 * 6 - 1, 0}, "the initial values")
+   CHECKEQ({Len(a[16]), a[16][1], a[16][6], a[16][12]}, {12, "Times-Roman", "Helvetica-Bold", "Courier-BoldOblique"}, "the font names")
+   CHECKEQ({a[24], a[25], a[28], a[29], a[30], a[31]}, {{}, {0, 0}, {}, {}, {}, {}}, "no pages, objects, fonts or pictures yet")
+   CHECKEQ(a[15], 17, "the header's bytes are counted")
+   CHECKEQ(Len(a[32]), 896 * 3, "the width table of the three families")
+   CHECKEQ(a[32][(Asc("A") - 32) * 4 + 1 + 896], 667, "Helvetica's A")
+
+   oPdf:Pdfnewpage("A4", "P")
+   oPdf:Pdfsetfont("Helvetica", 0, 10)
+   oPdf:aReport[2] := 14
+   oPdf:aReport[10] := 700
+   oPdf:Pdfatsay("Catorce", , 50)
+   CHECK("BT /Fo2 14.00 Tf 50.00 700.00 Td (Catorce) Tj ET" $ oPdf:aReport[13], "the size and row set in their slots are taken; the page's operators are in its slot")
+   CHECKEQ({oPdf:aReport[11], oPdf:aReport[12]}, {5, 14}, "the last font and size written")
+   oPdf:aReport[1] := 10
+   oPdf:Pdfatsay("Negrita", 650, 50)
+   CHECKEQ(oPdf:aReport[28], {{1, 6}, {5, 7}, {10, 8}}, "a font chosen by its slot joins the document's fonts with the next object")
+   CHECKEQ(oPdf:aReport[31], {1, 5, 10}, "and the page's")
+   CHECKEQ(oPdf:Pdfgetfontinfo("NAME"), "Courier", "the font's family follows its slot")
+   CHECKEQ(Round(oPdf:Pdf_Str_Width("AB", , 5, 10), 2), 13.34, "widths come from the table's slot")
+   oPdf:aReport[32][(Asc("A") - 32) * 4 + 1 + 896] := 1000
+   CHECKEQ(Round(oPdf:Pdf_Str_Width("AB", , 5, 10), 2), 16.67, "and follow what a script puts there")
+   oPdf:Pdfmargins(3, 20, 500)
+   CHECKEQ({oPdf:aReport[17], oPdf:aReport[20], oPdf:aReport[21], oPdf:aReport[22]}, {.F., 3, 20, 500}, "the margins are set and kept")
+   oPdf:Pdfimage("stripes.png", 100, 100, 48, 24)
+   CHECKEQ(ATail(oPdf:aReport[30]), {"stripes.png", 100, 100, 48, 24, 0, 0}, "a placement on the page")
+   oPdf:Pdfnewpage()
+   CHECKEQ({oPdf:aReport[9], oPdf:aReport[24], oPdf:aReport[14], oPdf:aReport[19]}, {2, {2}, 9, 13}, "the first page written: its object, the last object and the next reserved")
+   CHECKEQ({oPdf:aReport[29][1][1], oPdf:aReport[29][1][2], ASize(oPdf:aReport[29][1][3], 2)}, {"stripes.png", 9, {24, 12}}, "the picture with its object and information")
+   CHECKEQ({oPdf:aReport[30], oPdf:aReport[31], oPdf:aReport[13]}, {{}, {10}, ""}, "the new page has only its font so far")
+   CHECKEQ({oPdf:aReport[20], oPdf:aReport[21], oPdf:aReport[22]}, {3, 20, 500}, "margins once set stay")
+   CHECKEQ(Len(oPdf:aReport[25]), 10, "the offsets of objects 0 to 9")
+   oPdf:aReport[17] := .T.
+   oPdf:Pdfnewpage()
+   CHECKEQ({oPdf:aReport[20], oPdf:aReport[21], oPdf:aReport[22]}, {1, 10, 842 * 6 - 1}, "margins marked pending are reset by the next page")
+   oPdf:aReport := NIL
+   oPdf:Pdfatsay("sin estado", 100, 100)
+   CHECKEQ(Len(oPdf:aReport), 40, "slots emptied by a script come back")
+   oPdf := TPdf():New("ranuras.pdf")
+   oPdf:Pdfnewpage("A4", "P")
+   oPdf:Pdfsetfont("Helvetica", 0, 10)
+   oPdf:aReport[2] := 14
+   oPdf:aReport[10] := 300
+   oPdf:Pdfatsay("Catorce", , 50)
+   oPdf:Pdfimage("stripes.png", 100, 100, 48, 24)
+   oPdf:aReport[30][1][3] := 200
+   oPdf:aReport[36] := "Ruiz"
+   oPdf:aReport[6] := 300
+   oPdf:aReport[7] := 400
+   CHECK(oPdf:Pdfclose(), "written")
+   c := MEMOREAD("ranuras.pdf")
+   CHECKEQ(oPdf:aReport[15], Len(c), "the bytes written are counted")
+   CHECKEQ(RunTool("qpdf --check ranuras.pdf"), 0, "qpdf finds nothing wrong")
+   CHECK("/MediaBox [ 0 0 300.00 400.00 ]" $ c, "the page has the size its slots were given")
+   CHECK("48 0 0 24 200 100 cm" $ c, "the picture at the column its placement was given")
+   CHECK("/Author (Ruiz)" $ c, "the author of its slot")
+   CHECKEQ(RunTool("pdftotext ranuras.pdf ranuras.txt"), 0, "")
+   CHECK("Catorce" $ MEMOREAD("ranuras.txt"), "the text comes back")
 RETURN NIL
 
 FUNCTION ObjectList(c)

@@ -1,14 +1,37 @@
 // Print jobs on our PDF printer: the printers and the profile's default, pages printed and read
 // back by pdftotext, text alignment, the unit conversions, a rebuilt job keeping its printer, a
-// window's image on the page, and pages recorded for the preview, turned, zoomed, printed from
-// it and erased with the job's own folder when it closes.
+// window's image on the page (a label, an entry field and a button, as the screen shows them),
+// and pages recorded for the preview, turned, zoomed, printed from it and erased with the job's
+// own folder when it closes.
 FUNCTION Main()
    LOCAL oDlg
    oDlg := TDialog():New( 2, 2, 16, 50, "Ventana de prueba" )
-   TSay():New( 2, 2, {|| "Texto de la ventana" }, oDlg )
+   TSay():New( 10, 10, 200, 20, "Texto de la ventana", oDlg )
+   TButton():New( 80, 10, 90, 26, "&Aceptar", oDlg )
    oDlg:bStart := {|| Exercise( oDlg ), oDlg:End() }
    oDlg:Activate()
 RETURN NIL
+
+// The pixels darker than the dialog's grey in a binary PGM (its three header numbers skipped).
+FUNCTION DarkPixels( c )
+   LOCAL nAt := 3, nNumbers := 0, lIn := .F., nDark := 0, i
+   DO WHILE nNumbers < 3 .AND. nAt <= Len( c )
+      IF SubStr( c, nAt, 1 ) $ " " + Chr( 9 ) + Chr( 10 ) + Chr( 13 )
+         IF lIn
+            nNumbers++
+         ENDIF
+         lIn := .F.
+      ELSE
+         lIn := .T.
+      ENDIF
+      nAt++
+   ENDDO
+   FOR i := nAt TO Len( c )
+      IF Asc( SubStr( c, i, 1 ) ) < 128
+         nDark++
+      ENDIF
+   NEXT
+RETURN nDark
 
 FUNCTION PdfText( cPdf )
    LOCAL cTxt := StrTran( cPdf, ".pdf", ".txt" )
@@ -101,13 +124,17 @@ FUNCTION Exercise( oDlg )
    PRINTEND()
    CHECK( "Apaisado" $ PdfText( "TEMP/ancho.pdf" ), "the landscape page printed" )
 
-   // A window's image on the page.
+   // A window's image on the page: its label, entry field and button, as the screen shows them.
+   EDITFIELD( oDlg, 40, 10, 200, 24, "Valor del campo" )
+   PUMP()
    oVx:cPdfPrinterFile := "TEMP\ventana.pdf"
    FErase( "TEMP\ventana.pdf" )
    IF "Brivant PDF" $ cDefault
       oDlg:Print()
       CHECK( File( "TEMP\ventana.pdf" ), "the window printed on the default printer" )
       CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "the window's page renders" )
+      CHECKEQ( HB_RUN( "pdftoppm -r 100 -gray -x 0 -y 0 -W 400 -H 300 -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "... in grey too" )
+      CHECK( DarkPixels( MemoRead( "TEMP\ventana.pgm" ) ) > 100, "the window's controls are on the page, not a blank image" )
    ENDIF
 
    SCREENSHOT( oDlg:hWnd, "printer_window.png" )

@@ -1,7 +1,8 @@
 // The band report on the printer roads: the two-level grouped report on our PDF printer, read
 // back by pdftotext, the same recorded for the preview (turned, printed from it, closed), a report
 // too wide for a portrait page turned to landscape on the same printer, and one too wide for any
-// page refused at the kit's question.
+// page refused at the kit's question, and a value wider than the record its column was measured
+// on printed whole.
 STATIC aRows, nAt
 
 FUNCTION Main()
@@ -67,7 +68,63 @@ FUNCTION Main()
    oRpt:Activate(NIL, {|| nAt <= 5})
    CHECK("ancho" $ LASTBOX()[1], "a report wider than its page asks")
    CHECKEQ({oRpt:nPage, oPrn:hDC, File("TEMP\nada.pdf")}, {0, 0, .F.}, "... and no prints nothing")
+   Overflow()
 RETURN NIL
+
+// A column measured on 2.5 later prints 102.5: not cut to 02.5, it keeps its right edge and runs
+// on to the left, into the gap before the column. Read on the page drawn by poppler in grey.
+STATIC FUNCTION Overflow()
+   LOCAL oPrn, oRpt, oCol, aValues := {2.5, 102.5}, aPage, nLeft, nRight, aInk
+   oVx:cPdfPrinterFile := "TEMP\cifras.pdf"
+   FErase("TEMP\cifras.pdf")
+   oPrn := TPrinter():New("Cifras", .F., .F., "Brivant PDF")
+   nAt := 1
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oPrn)
+   oCol := TRColumn():New(NIL, NIL, {{|| aValues[nAt]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt)
+   oRpt:AddColumn(oCol)
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= 2})
+   CHECKEQ(oCol:nWidth, 3 * oRpt:nSeparator, "the column is three pattern characters wide, as 2.5")
+   CHECKEQ(HB_RUN("pdftoppm -r 100 -gray -f 1 -l 1 -singlefile TEMP/cifras.pdf TEMP/cifras"), 0, "the page renders")
+   aPage := Pgm(MemoRead("TEMP\cifras.pgm"))
+   // The column's edges at 100 pixels to the inch (the printer's are 600).
+   nLeft := Int((oCol:nCalCol + oPrn:nXOffset) / 6)
+   nRight := Int((oCol:nCalCol + oCol:nWidth + oPrn:nXOffset) / 6)
+   aInk := InkColumns(aPage)
+   CHECK(aInk[1] < nLeft - 3, "the wider value runs left of its column")
+   CHECK(Abs(aInk[2] - nRight) <= 2, "and still ends at the column's right edge")
+RETURN NIL
+
+// A binary PGM as {width, height, pixels}.
+STATIC FUNCTION Pgm(c)
+   LOCAL aParts := {}, nAt := 3, cPart := ""
+   DO WHILE Len(aParts) < 3
+      IF SubStr(c, nAt, 1) $ " " + Chr(10) + Chr(13) + Chr(9)
+         IF !Empty(cPart)
+            AAdd(aParts, Val(cPart))
+            cPart := ""
+         ENDIF
+      ELSE
+         cPart += SubStr(c, nAt, 1)
+      ENDIF
+      nAt++
+   ENDDO
+RETURN {aParts[1], aParts[2], SubStr(c, nAt)}
+
+// The leftmost and rightmost columns of the page holding a dark pixel.
+STATIC FUNCTION InkColumns(aPage)
+   LOCAL nW := aPage[1], nH := aPage[2], cPix := aPage[3], x, y, nFirst := 0, nLast := 0
+   FOR y := 0 TO nH - 1
+      FOR x := 0 TO nW - 1
+         IF Asc(SubStr(cPix, y * nW + x + 1, 1)) < 128
+            IF nFirst == 0 .OR. x < nFirst
+               nFirst := x
+            ENDIF
+            nLast := Max(nLast, x)
+         ENDIF
+      NEXT
+   NEXT
+RETURN {nFirst, nLast}
 
 STATIC FUNCTION Sales(oPrn)
    LOCAL oRpt
