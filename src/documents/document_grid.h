@@ -321,6 +321,9 @@ public:
     // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
     xb::Value KeyCharacter(xb::Value key);
     bool characterRoad_ = false;
+    // The find's end, by its seek or by Esc in its editor: the cells leave the find.
+    void endFind();
+    bool finding_ = false; // the cells are in find (SetFind on, not ended yet)
 
     // ---- Saving a line (document_grid_save.cpp) ----
     xb::Value IsFinish(xb::Value finish);

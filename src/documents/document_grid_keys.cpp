@@ -243,27 +243,70 @@ Value TDocGrid::ItemSelect() {
 
 // ---- finding ----
 
+namespace {
+
+// The find's editors: Esc, once the editor has taken it, ends the find as its seek would.
+constexpr const char* findEditorSource = "{|oCol, oGet| oGrid:FindEditor(oCol, oGet) }";
+
+void watchFindEscape(const Value& grid, const Value& editor) {
+    Value keys = memberOf(editor, "bKeyDown");
+    setMemberOf(editor, "bKeyDown",
+                forms::keptBlock(
+                    [](Args a, const forms::Kept& kept) {
+                        const Value answer = kept[1].isBlock() ? kept[1].block()(a) : Value();
+                        auto* g = objectAs<TDocGrid>(kept[0]);
+                        if (g && g->finding_ && a.count() > 0 && number(a[0]) == keyEscape) {
+                            Ref<Object> hold(g);
+                            g->endFind();
+                        }
+                        return answer;
+                    },
+                    "{|nKey, nFlags| oGrid:FindKey(nKey, nFlags) }", {grid, keys}));
+}
+
+} // namespace
+
+void TDocGrid::endFind() {
+    Ref<Object> hold(this);
+    finding_ = false;
+    lFind = Value(false);
+    callIf("KILLFIND", {oBrw(), Value(selectedColumn(*this))});
+}
+
 Value TDocGrid::SetFind(Value on) {
     Ref<Object> hold(this);
     const bool finding = isTrue(on);
     ui::TXBrowse* b = control(*this);
     if (!b) return Value(false);
+    finding_ = finding;
     for (long long n = 1; n <= b->columnCount(); ++n) {
         ui::TXBrwColumn* cc = b->column(n);
         if (!cc) continue;
         std::vector<Value> type{Value(finding ? 1 : 0)};
         cc->nEditType(Args(type));
-        if (finding)
-            cc->bOnPostEdit = gridBlock(
-                *this,
-                [](TDocGrid& g, Args a) {
-                    g.DbSeek(a[0], a[1], a[2]);
-                    g.lFind = Value(false);
-                    callIf("KILLFIND", {g.oBrw(), Value(selectedColumn(g))});
+        if (!finding) continue;
+        cc->bOnPostEdit = gridBlock(
+            *this,
+            [](TDocGrid& g, Args a) {
+                g.DbSeek(a[0], a[1], a[2]);
+                g.endFind();
+                return Value();
+            },
+            "{|o, v, k| oGrid:DbSeek(o, v, k), oGrid:lFind := .F., KillFind(oGrid:oBrw, "
+            "oGrid:oBrw:nColSel) }");
+        // Every editor the find opens (B's, or a double click's on another cell) is watched; a
+        // block that the column had is kept and runs first.
+        const Value before = cc->bPostGet();
+        const bool watched = before.isBlock() && before.block().data()->source() == findEditorSource;
+        if (!watched)
+            cc->bPostGet = forms::keptBlock(
+                [](Args a, const forms::Kept& kept) {
+                    if (kept[1].isBlock()) kept[1].block()(a);
+                    auto* g = objectAs<TDocGrid>(kept[0]);
+                    if (g && g->finding_ && a.count() > 1 && a[1].isObject()) watchFindEscape(kept[0], a[1]);
                     return Value();
                 },
-                "{|o, v, k| oGrid:DbSeek(o, v, k), oGrid:lFind := .F., KillFind(oGrid:oBrw, "
-                "oGrid:oBrw:nColSel) }");
+                findEditorSource, {Value(this), before});
     }
     if (finding)
         if (ui::TXBrwColumn* cc = b->column(selectedColumn(*this))) {

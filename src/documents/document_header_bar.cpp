@@ -22,6 +22,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
+#include "ui/bitmap_button.h"
 #include "ui/window.h"
 
 #include <chrono>
@@ -265,6 +266,7 @@ Value TDocEnc::PutBar() {
     aBtn = Value(rows);
 
     const Value menus = aBtnMnu();
+    Value titleFont; // the titles of buttons with a menu
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Array row = rows[i].array();
         const Text name = nameOf(row);
@@ -299,9 +301,21 @@ Value TDocEnc::PutBar() {
         setMemberOf(button, "cToolTip", Value(tip));
         if (name == "CANCEL") setMemberOf(button, "lCancel", Value(true));
         if (menu.isObject()) {
+            // A button with a menu is wider by its arrow, a press on which opens the menu; with
+            // lBtnText the first word of its tooltip stands over its picture.
             setMemberOf(button, "oPopup", menu);
+            auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
+            if (picture) picture->withMenuArrow();
             sendIf(button, "Move",
                    {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
+            if (picture && isTrue(lBtnText())) {
+                const std::size_t space = tip.find(' ');
+                if (!titleFont.isObject())
+                    titleFont = send(call("TFONT"), "New",
+                                     {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(),
+                                      Value(), Value(700)});
+                picture->setTitle(space == Text::npos ? tip : tip.substr(0, space), titleFont);
+            }
         }
         if (pane.isNumber()) sendIf(button, "SetColor", {Value(0), pane});
         rows[i].array()[sButton - 1] = button;
@@ -353,9 +367,11 @@ Value TDocEnc::BtnPaint() {
             sendIf(button, "Hide");
             continue;
         }
-        sendIf(button, "Move", {Value(3), Value(x), Value(width), Value(height)});
-        x += width + 1;
-        sum += width;
+        // A button with a menu keeps the room of its arrow.
+        const long long own = width + (memberOf(button, "oPopup").isObject() ? 10 : 0);
+        sendIf(button, "Move", {Value(3), Value(x), Value(own), Value(height)});
+        x += own + 1;
+        sum += own;
         sendIf(button, rowEnabled(*this, row) ? "Enable" : "Disable");
         sendIf(button, "Show");
     }

@@ -344,14 +344,21 @@ bool TDocEnc::ownsControl(const Value& control) {
     return false;
 }
 
-// The document in front again: its help, and the focus back on the control that had it when the
-// document was left; once active, the grids and the hook are told.
+// The document in front again: its help, the focus back on the control that had it when the
+// document was left, the window at its place; once active, the grids and the hook are told.
 Value TDocEnc::GotFocus(Value noWindow) {
     Ref<Object> hold(this);
     Prepare();
     if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
     vx::cHelpRtf = cFileRtf();
     if (forms::alive(oControl()) && ownsControl(oControl())) sendIf(oControl(), "SetFocus");
+    // The window takes its own place and size again, and its contents follow (an owner-drawn
+    // menu's frame keeps them as they are).
+    if (!isTrue(vx::lMenuXP.get()) && forms::alive(oWnd())) {
+        sendIf(oWnd(), "Move", {nTop(), nLeft(), nWidth(), nHeight()});
+        const kit::Rect client = kit::clientRect(kit::Handle(number(memberOf(oWnd(), "hWnd"))));
+        sendIf(oWnd(), "ReSize", {Value(0), Value(client.width()), Value(client.height())});
+    }
     if (!isTrue(lActivated())) return Value(true);
     for (Ref<TDocGrid>& g : gridsOf(aGrids()))
         g->DocGotFocus();

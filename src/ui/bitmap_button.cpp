@@ -4,6 +4,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/window.h"
 #include "ui/button_bar.h"
+#include "ui/font.h"
 #include "ui/menu.h"
 #include "ui/values.h"
 
@@ -76,6 +77,18 @@ void TBtnBmp::createIn(kit::Handle parentHandle) {
     applyLook();
     LoadBitmap(cBmpFile.value());
     if (menuArrow_) setButtonMenuArrow(handle(), true);
+    if (!title_.empty()) showTitle();
+}
+
+void TBtnBmp::setTitle(const Text& title, const Value& font) {
+    title_ = title;
+    titleFont_ = font;
+    if (isWindow(handle())) showTitle();
+}
+
+void TBtnBmp::showTitle() {
+    auto* face = titleFont_.isObject() ? dynamic_cast<TFont*>(titleFont_.object()) : nullptr;
+    setButtonTitle(handle(), title_, face ? face->hFont() : 0);
 }
 
 void TBtnBmp::withMenuArrow() {

@@ -22,12 +22,17 @@ public:
     // A button whose oPopup holds a menu shows an arrow along its right edge; a press there opens
     // the menu under the button, a press elsewhere is the button's own.
     void withMenuArrow();
+    // A title across the top of the picture, in `font` (a TFONT; NIL: the button's own).
+    void setTitle(const Text& title, const Value& font);
     Value LButtonDown(long long row, long long col, long long flags) override;
     void Enable() override;
     void Disable() override;
 
 protected:
     bool menuArrow_ = false;
+    Text title_;
+    Value titleFont_;
+    void showTitle();
     // The window, once the coordinates are set: the look is the class's.
     void build(const Value& parent, std::uint32_t style);
     virtual void applyLook();

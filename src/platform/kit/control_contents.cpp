@@ -2,10 +2,12 @@
 #include "platform/kit/control_contents.h"
 
 #include "platform/host/path.h"
+#include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -147,9 +149,42 @@ int buttonCheck(Handle h) {
 
 // --- pictures and looks ---
 
+namespace {
+
+// The picture under a title: one image the size of the button's room, the title centred along
+// its top and the picture scaled into what is left; a menu's arrow strip stays clear.
+QPixmap titledPicture(const QPushButton& b, const QPixmap& picture, int margin) {
+    const QString title = b.property("brivantTitle").toString();
+    QFont font = b.property("brivantTitleFont").value<QFont>();
+    const bool arrow = b.findChild<QWidget*>(QStringLiteral("brivantMenuArrow"), Qt::FindDirectChildrenOnly);
+    const QSize room = (b.size() - QSize(2 * margin, 2 * margin)).expandedTo(QSize(8, 8));
+    const int width = std::max(8, room.width() - (arrow ? buttonMenuArrowWidth + 1 : 0));
+    const QFontMetrics metrics(font);
+    const int titleHeight = metrics.height();
+    const QSize space(width, std::max(8, room.height() - titleHeight - 1));
+    const QPixmap scaled =
+        picture.scaled(picture.size().scaled(space, Qt::KeepAspectRatio).boundedTo(picture.size()),
+                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap image(room);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(b.palette().color(QPalette::ButtonText));
+    // A title wider than the button is cut at its end, not on both sides.
+    p.drawText(QRect(0, 0, width, titleHeight), Qt::AlignHCenter | Qt::AlignTop,
+               metrics.elidedText(title, Qt::ElideRight, width));
+    p.drawPixmap((width - scaled.width()) / 2, titleHeight + 1 + (space.height() - scaled.height()) / 2,
+                 scaled);
+    return image;
+}
+
+} // namespace
+
 bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin) {
     auto* b = widgetAs<QPushButton>(h);
     if (!b) return false;
+    b->setProperty("brivantPicturePath", QByteArray(path.data(), int(path.size())));
+    b->setProperty("brivantPictureMargin", margin);
     QPixmap picture = readPicture(path);
     if (picture.isNull()) {
         // A missing picture leaves the text to show.
@@ -158,10 +193,17 @@ bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin) 
         b->setProperty("brivantPictureOnly", false);
         return false;
     }
-    b->setIcon(QIcon(picture));
-    QSize room = b->size() - QSize(2 * margin, caption ? 22 : 2 * margin);
-    b->setIconSize(
-        picture.size().scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio).boundedTo(picture.size()));
+    if (!b->property("brivantTitle").toString().isEmpty()) {
+        const QPixmap titled = titledPicture(*b, picture, margin);
+        b->setIcon(QIcon(titled));
+        b->setIconSize(titled.size());
+    } else {
+        b->setIcon(QIcon(picture));
+        QSize room = b->size() - QSize(2 * margin, caption ? 22 : 2 * margin);
+        b->setIconSize(picture.size()
+                           .scaled(room.expandedTo(QSize(8, 8)), Qt::KeepAspectRatio)
+                           .boundedTo(picture.size()));
+    }
     const bool wasPictureOnly = b->property("brivantPictureOnly").toBool();
     if (!caption && !wasPictureOnly) {
         // The text stays the window's text, but only the picture shows.
@@ -213,6 +255,19 @@ private:
 };
 
 } // namespace
+
+void setButtonTitle(Handle h, const xb::Text& title, GdiObject font) {
+    auto* b = widgetAs<QPushButton>(h);
+    if (!b) return;
+    QFont face = font ? qtFont(font) : b->font();
+    b->setProperty("brivantTitle", toQt(title));
+    b->setProperty("brivantTitleFont", face);
+    const QByteArray path = b->property("brivantPicturePath").toByteArray();
+    if (!path.isEmpty())
+        setButtonPicture(h, xb::Text(std::string_view(path.constData(), std::size_t(path.size()))),
+                         !b->property("brivantPictureOnly").toBool(),
+                         b->property("brivantPictureMargin").toInt());
+}
 
 void setButtonMenuArrow(Handle h, bool on) {
     auto* b = widgetAs<QPushButton>(h);

@@ -3,6 +3,7 @@
 // label. Indexes count from 0; -1 is "none".
 #pragma once
 
+#include "platform/kit/device_context.h"
 #include "platform/kit/kit.h"
 
 #include <vector>
@@ -31,6 +32,9 @@ int buttonCheck(Handle h);
 // the button then shows its text. With `caption` the text shows under the picture as well. The
 // picture keeps `margin` pixels clear of the button's edges (a small borderless button asks 0).
 bool setButtonPicture(Handle h, const xb::Text& path, bool caption, int margin = 4);
+// A title across the top of a button's picture, in a font of its own (0: the button's), the
+// picture below it; an empty title takes it away. The picture is laid out again with it.
+void setButtonTitle(Handle h, const xb::Text& title, GdiObject font);
 // A button with a menu shows an arrow in a strip this wide along its right edge, the part of the
 // button that opens the menu.
 inline constexpr int buttonMenuArrowWidth = 12;

@@ -25,7 +25,7 @@ FUNCTION SetUp(oGrid)
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oFac, oGrid, oBrw, aBitmaps := {}, n
+   LOCAL oFac, oGrid, oBrw, aBitmaps := {}, n, aTypes
    oFac := OpenInvoiceWindow(oFrame, {|o| SetUp(o)}, {"LIN_ITEM", "LIN_CODPRO", "LIN_CANTID", "LIN_URGENT"})
    oGrid := oFac:aGrids[1]
    oBrw := oGrid:oBrw
@@ -166,6 +166,28 @@ FUNCTION Exercise(oFrame)
    TYPE("+")
    PUMP()
    CHECKEQ(oBrw:nArrayAt, 2, "+ goes to the next line that matches")
+
+   // Esc in the find's editor ends the find: no cell stays in find, and a double click opens the
+   // line as it does outside a find.
+   oGrid:Goto(1)
+   oBrw:SelectCol(2)
+   PUMP()
+   TYPE("b")
+   PUMP()
+   CHECK(ValType(oBrw:aCols[2]:oEditGet) == "O", "B opens the cell to find in again")
+   KEY(27)
+   PUMP()
+   aTypes := {}
+   AEval(oBrw:aCols, {|o| AAdd(aTypes, o:hEditType)})
+   CHECKEQ({ValType(oBrw:aCols[2]:oEditGet), aTypes, FOCUSED() == oBrw:hWnd, oBrw:nArrayAt, oGrid:nOption}, ;
+           {"U", {0, 0, 0, 0}, .T., 1, 0}, "Esc leaves the find: no editor, no cell in find, the grid on its line")
+   CLICK(oBrw:hWnd, oBrw:ColPos(2) + 10, oBrw:HeaderHeight() + (oBrw:nRowSel - 1) * oBrw:nRowHeight + 5, .T.)
+   PUMP()
+   CHECKEQ({oGrid:nOption, oGrid:nLineGet}, {3, 1}, "... and a double click on it opens the line")
+   ClickButton(oGrid, "Esc")
+   PUMP()
+   CHECKEQ({oGrid:nOption, ServerLines(10)}, {0, {"1|P02|3.00|0.25|0.75", "2|P01|3.00|0.50|1.00"}}, ;
+           "Cancelar puts it back unchanged")
 
    // F9 saves the document while it is modified, and not once it browses. (The grid control's
    // key-down handler is called as the control calls it.)
