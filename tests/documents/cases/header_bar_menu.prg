@@ -23,7 +23,7 @@ FUNCTION Main()
       "   LOCAL oMenu", ;
       "   MENU oMenu POPUP", ;
       "      MENUITEM 'Copia de ' + cName ACTION AAdd(oVx:aRan, 'copy')", ;
-      "      MENUITEM 'Original' ACTION AAdd(oVx:aRan, 'original')", ;
+      "      MENUITEM 'Duplicado' ACTION AAdd(oVx:aRan, 'duplicate')", ;
       "   ENDMENU", ;
       "RETURN oMenu"})
    oVx:aRan := {}
