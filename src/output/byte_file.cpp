@@ -95,7 +95,11 @@ bool TFile::change(std::string next) {
             return failed(r.error);
         }
     } else if (next != bytes_) {
-        if (int error = replaceWith(next)) return failed(error);
+        int error = replaceWith(next);
+        // Another open holds the file (this program's or another's): it must go on seeing this
+        // file, so the change is written over it, its growth first.
+        if (error == host::SharingViolation && file_.isOpen()) error = rewriteInPlace(next);
+        if (error) return failed(error);
     }
     bytes_ = std::move(next);
     position_ = std::min(position_, bytes_.size());
@@ -124,6 +128,27 @@ int TFile::replaceWith(std::string_view next) {
         return error ? error : result.error ? result.error : host::FileNotFound;
     }
     return error;
+}
+
+// Writes the changed bytes over the file. The bytes past its old end go in first, and are cut
+// off again when they do not all fit; once they are in, the rest is written over room the file
+// already has. 0 or an error number.
+int TFile::rewriteInPlace(std::string_view next) {
+    const std::size_t old = bytes_.size();
+    if (next.size() > old) {
+        if (host::IoResult r = file_.writeAt(old, next.substr(old)); !r) {
+            (void)file_.truncate(old);
+            return r.error;
+        }
+    }
+    const std::size_t common = std::min(next.size(), old);
+    const auto differs =
+        std::mismatch(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(common), bytes_.begin());
+    const std::size_t from = static_cast<std::size_t>(differs.first - next.begin());
+    if (host::IoResult r = file_.writeAt(from, next.substr(from, common - from)); !r) return r.error;
+    if (next.size() < old)
+        if (host::IoResult r = file_.truncate(next.size()); !r) return r.error;
+    return 0;
 }
 
 bool TFile::PutStr(const Text& text) {

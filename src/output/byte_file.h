@@ -66,6 +66,7 @@ private:
     bool open(const Text& file, long long mode, bool truncate);
     bool change(std::string next);
     int replaceWith(std::string_view next);
+    int rewriteInPlace(std::string_view next);
     bool failed(int error);
 
     host::File file_;
