@@ -113,6 +113,21 @@ STATIC FUNCTION Overflow()
          CHECKEQ(At(aWant[i][2], cLine), nStart, "... starting at its column's left edge")
       ENDIF
    NEXT
+   // In browse mode the gap holds the separator: a wider value moves what follows it instead.
+   nAt := 1
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "ancho.txt")
+   oRpt:lBrowse := .T.
+   oRpt:cChar := "|"
+   oRpt:AddColumn(TRColumn():New({{|| "G"}}, NIL, {{|| aRows[nAt][1]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "N"}}, NIL, {{|| aRows[nAt][2]}}, NIL, NIL, NIL, .T., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   aLines := hb_ATokens(MemoRead("ancho.txt"), Chr(13) + Chr(10))
+   FOR i := 1 TO Len(aRows)
+      nLine := AScan(aLines, {|c| aRows[i][1] + "|" $ c})
+      CHECKEQ(IIf(nLine == 0, {}, hb_ATokens(AllTrim(aLines[nLine]), "|")), ;
+              {aRows[i][1], FVX(aRows[i][2], ""), ""}, "browse row " + aRows[i][1] + " keeps both values whole")
+   NEXT
 RETURN NIL
 
 // A report of the numbers 1 to nLast; one that reaches nFail breaks off there.
