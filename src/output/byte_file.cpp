@@ -2,6 +2,7 @@
 
 #include "platform/host/error_number.h"
 #include "platform/host/path.h"
+#include "platform/host/replacement_file.h"
 
 #include <algorithm>
 
@@ -81,25 +82,88 @@ Text TFile::cGetStr(long long count) {
     return out;
 }
 
-bool TFile::writeFrom(std::size_t offset) {
-    nLen = static_cast<long long>(bytes_.size());
+// The file becomes the given bytes, or stays as it was: bytes added at the end are appended
+// (and cut off again when they do not all go in); any other change writes the whole file beside
+// it and renames that over it. On failure the bytes in memory stay those of the disk.
+bool TFile::change(std::string next) {
     if (!isOpen()) return failed(host::InvalidHandle);
     if (nMode() == 0) return failed(host::AccessDenied);
-    if (host::IoResult r = file_.writeAt(offset, std::string_view(bytes_).substr(offset)); !r)
-        return failed(r.error);
-    if (host::IoResult r = file_.truncate(bytes_.size()); !r) return failed(r.error);
+    const std::size_t old = bytes_.size();
+    if (next.size() > old && std::string_view(next).substr(0, old) == bytes_) {
+        if (host::IoResult r = file_.writeAt(old, std::string_view(next).substr(old)); !r) {
+            (void)file_.truncate(old);
+            return failed(r.error);
+        }
+    } else if (next != bytes_) {
+        int error = replaceWith(next);
+        // Another open holds the file (this program's or another's): it must go on seeing this
+        // file, so the change is written over it, its growth first.
+        if (error == host::SharingViolation && file_.isOpen()) error = rewriteInPlace(next);
+        if (error) return failed(error);
+    }
+    bytes_ = std::move(next);
+    position_ = std::min(position_, bytes_.size());
+    nLen = static_cast<long long>(bytes_.size());
     nError = 0;
     return true;
+}
+
+// Writes the bytes beside the file and renames them over it, then opens the file again; 0 or an
+// error number, the old file then left as it was (and open again).
+int TFile::replaceWith(std::string_view next) {
+    const std::string path(cName().trimmed().view());
+    const host::Access access = nMode() == 0 ? host::Access::Read : host::Access::ReadWrite;
+    file_.close(); // our own open would count as another's use
+    int error = 0;
+    {
+        host::ReplacementFile out = host::ReplacementFile::begin(path);
+        error = out.error();
+        if (!error) error = out.write(next);
+        if (!error) error = out.commit();
+    }
+    host::IoResult result;
+    file_ = host::File::open(path, access, host::Share::DenyNone, &result);
+    if (!file_.isOpen()) {
+        hFile = -1; // neither file can be reached any more
+        return error ? error : result.error ? result.error : host::FileNotFound;
+    }
+    return error;
+}
+
+// Writes the changed bytes over the file. The bytes past its old end go in first, and are cut
+// off again when they do not all fit; once they are in, the rest is written over room the file
+// already has. 0 or an error number.
+int TFile::rewriteInPlace(std::string_view next) {
+    const std::size_t old = bytes_.size();
+    if (next.size() > old) {
+        if (host::IoResult r = file_.writeAt(old, next.substr(old)); !r) {
+            (void)file_.truncate(old);
+            return r.error;
+        }
+    }
+    const std::size_t common = std::min(next.size(), old);
+    const auto differs =
+        std::mismatch(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(common), bytes_.begin());
+    const std::size_t from = static_cast<std::size_t>(differs.first - next.begin());
+    if (host::IoResult r = file_.writeAt(from, next.substr(from, common - from)); !r) return r.error;
+    if (next.size() < old)
+        if (host::IoResult r = file_.truncate(next.size()); !r) return r.error;
+    return 0;
 }
 
 bool TFile::PutStr(const Text& text) {
     if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
     const std::size_t at = position_;
-    if (at + text.size() > bytes_.size()) bytes_.resize(at + text.size());
-    bytes_.replace(at, text.size(), text.view());
+    if (at + text.size() <= bytes_.size()) { // over bytes the file already has: written in place
+        if (host::IoResult r = file_.writeAt(at, text.view()); !r) return failed(r.error);
+        bytes_.replace(at, text.size(), text.view());
+    } else {
+        std::string next = bytes_;
+        next.resize(at + text.size());
+        next.replace(at, text.size(), text.view());
+        if (!change(std::move(next))) return false;
+    }
     position_ = at + text.size();
-    nLen = static_cast<long long>(bytes_.size());
-    if (host::IoResult r = file_.writeAt(at, text.view()); !r) return failed(r.error);
     nError = 0;
     return true;
 }
@@ -110,16 +174,24 @@ bool TFile::AppStr(const Text& text) {
 }
 
 bool TFile::InsStr(const Text& text) {
-    if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
-    bytes_.insert(position_, text.view());
-    return writeFrom(position_);
+    std::string next = bytes_;
+    next.insert(std::min(position_, next.size()), text.view());
+    return change(std::move(next));
 }
 
 bool TFile::DelBytes(long long count) {
     if (!isOpen() || nMode() == 0) return failed(isOpen() ? host::AccessDenied : host::InvalidHandle);
     if (count <= 0 || position_ >= bytes_.size()) return true;
-    bytes_.erase(position_, static_cast<std::size_t>(count));
-    return writeFrom(position_);
+    std::string next = bytes_;
+    next.erase(position_, static_cast<std::size_t>(count));
+    return change(std::move(next));
+}
+
+bool TFile::Replace(std::size_t offset, std::size_t count, const Text& text) {
+    std::string next = bytes_;
+    offset = std::min(offset, next.size());
+    next.replace(offset, std::min(count, next.size() - offset), text.view());
+    return change(std::move(next));
 }
 
 long long TFile::nSearch(const Text& text, bool backward) const {

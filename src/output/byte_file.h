@@ -1,7 +1,8 @@
 // TFILE: a file seen as a row of bytes with a current position. It opens a file by its script
 // path, reads and writes at the position, searches and counts texts, and inserts and deletes
 // bytes in the middle (the rest of the file moves). The bytes are kept in memory as well, so that
-// searching and line walking never read the disk again; every change is written through at once.
+// searching and line walking never read the disk again; every change is written through at once,
+// and one that fails leaves the file as it was (and answers false, with nError).
 #pragma once
 
 #include "platform/host/file.h"
@@ -51,6 +52,8 @@ public:
     bool InsStr(const Text& text);
     // DelBytes(n): removes n bytes from the position on.
     bool DelBytes(long long count);
+    // Replaces count bytes at an offset by the text, in one change.
+    bool Replace(std::size_t offset, std::size_t count, const Text& text);
     // nSearch(c, lBackward): the offset of the first occurrence at or after the position, or with
     // lBackward of the last one that starts before it; -1 when none. The position does not move.
     long long nSearch(const Text& text, bool backward) const;
@@ -61,8 +64,9 @@ public:
 
 private:
     bool open(const Text& file, long long mode, bool truncate);
-    // Writes the bytes from an offset to the end again, and cuts the file there.
-    bool writeFrom(std::size_t offset);
+    bool change(std::string next);
+    int replaceWith(std::string_view next);
+    int rewriteInPlace(std::string_view next);
     bool failed(int error);
 
     host::File file_;

@@ -146,40 +146,57 @@ void TTxtFile::GoToLine(long long line) {
     }
 }
 
-void TTxtFile::Add(const Text& line) {
-    if (!isOpen()) return;
+// The end a new last line needs before it: CR LF when the file's last line lacks its own.
+Text TTxtFile::lineEndBefore() const {
     const std::string& b = bytes();
-    Text text;
-    if (!b.empty() && b.back() != '\n') text += "\r\n";
-    const std::size_t start = b.size() + text.size();
+    return !b.empty() && b.back() != '\n' ? Text("\r\n") : Text();
+}
+
+bool TTxtFile::Add(const Text& line) {
+    if (!isOpen()) return false;
+    Text text = lineEndBefore();
+    const std::size_t start = bytes().size() + text.size();
     text += line;
     text += "\r\n";
-    if (!AppStr(text)) return;
+    if (!AppStr(text)) return false;
     nTLines = nTLines() + 1;
     moveTo(start, nTLines());
+    return true;
 }
 
-void TTxtFile::DelLine() {
-    if (!isOpen() || eof()) return;
+// Where the current line ends, its line end included.
+std::size_t TTxtFile::currentLineEnd() const {
+    const std::size_t next = nextLineStart(static_cast<std::size_t>(nOffset()));
+    return next == std::string::npos ? bytes().size() : next;
+}
+
+bool TTxtFile::DelLine() {
+    if (!isOpen() || eof()) return false;
     const std::size_t from = static_cast<std::size_t>(nOffset());
-    const std::size_t next = nextLineStart(from);
     TFile::GoTo(nOffset());
-    if (!DelBytes(static_cast<long long>((next == std::string::npos ? bytes().size() : next) - from))) return;
+    if (!DelBytes(static_cast<long long>(currentLineEnd() - from))) return false;
     nTLines = std::max(0LL, nTLines() - 1);
     moveTo(from, nLine());
+    return true;
 }
 
-void TTxtFile::InsLine(const Text& line) {
-    if (!isOpen()) return;
+bool TTxtFile::InsLine(const Text& line) {
+    if (!isOpen()) return false;
     TFile::GoTo(nOffset());
-    if (!InsStr(line + "\r\n")) return;
+    if (!InsStr(line + "\r\n")) return false;
     nTLines = nTLines() + 1;
     moveTo(static_cast<std::size_t>(nOffset()), nLine());
+    return true;
 }
 
-void TTxtFile::RepLine(const Text& line) {
-    DelLine();
-    InsLine(line);
+// The line is replaced in one change, so a failure leaves the old one.
+bool TTxtFile::RepLine(const Text& line) {
+    if (!isOpen()) return false;
+    if (eof()) return InsLine(line);
+    const std::size_t from = static_cast<std::size_t>(nOffset());
+    if (!Replace(from, currentLineEnd() - from, line + "\r\n")) return false;
+    moveTo(from, nLine());
+    return true;
 }
 
 bool TTxtFile::isHeader() const {
@@ -222,31 +239,33 @@ Value TTxtFile::GetValue(const Text& section, const Text& key, Value fallback) {
     return fallback;
 }
 
-void TTxtFile::SetValue(const Text& section, const Text& key, Value value) {
-    if (!isOpen()) return;
+// One change to the file, whole or not at all: false (and nError) when it could not be written.
+bool TTxtFile::SetValue(const Text& section, const Text& key, Value value) {
+    if (!isOpen()) return false;
     const Text line = key.trimmed() + "=" + core::valueText(value);
+    bool done = false;
     if (sectionLine(section) == 0) {
-        Add(Text());
-        Add("[" + section.trimmed() + "]");
-        Add(line);
-        GoTopLine();
-        return;
-    }
-    for (;;) {
-        if (!Advance() || eof()) { // the section runs to the end of the file
-            Add(line);
-            break;
-        }
-        if (isHeader()) {
-            InsLine(line);
-            break;
-        }
-        if (setsKey(key)) {
-            RepLine(line);
-            break;
+        const Text text = lineEndBefore() + "\r\n[" + section.trimmed() + "]\r\n" + line + "\r\n";
+        done = AppStr(text);
+        if (done) nTLines = nTLines() + 3;
+    } else {
+        for (;;) {
+            if (!Advance() || eof()) { // the section runs to the end of the file
+                done = Add(line);
+                break;
+            }
+            if (isHeader()) {
+                done = InsLine(line);
+                break;
+            }
+            if (setsKey(key)) {
+                done = RepLine(line);
+                break;
+            }
         }
     }
     GoTopLine();
+    return done;
 }
 
 namespace {

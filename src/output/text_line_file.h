@@ -18,12 +18,14 @@ public:
     Value New(Value file, Value mode);
     // Add(c), AppendLn(c): a line at the end, with its CR LF (after one for a last line that lacked
     // it), which becomes the current one.
-    void Add(const Text& line);
+    // Add and the other changes answer false when the file could not be written (nError tells
+    // why); the file is then as it was.
+    bool Add(const Text& line);
     bool Advance();
     bool Rewind();
-    void DelLine();
-    void InsLine(const Text& line);
-    void RepLine(const Text& line);
+    bool DelLine();
+    bool InsLine(const Text& line);
+    bool RepLine(const Text& line);
     Text ReadLine();
     bool Skip(long long lines);
     long long Skipper(long long lines);
@@ -33,13 +35,15 @@ public:
     bool bof() const { return lBof_; }
     bool eof() const { return nOffset() >= nLen(); }
     Value GetValue(const Text& section, const Text& key, Value fallback);
-    void SetValue(const Text& section, const Text& key, Value value);
+    bool SetValue(const Text& section, const Text& key, Value value);
 
 private:
     // Where the line after the one beginning at an offset begins; npos when that one has no end.
     std::size_t nextLineStart(std::size_t from) const;
     std::size_t previousLineStart(std::size_t from) const;
     long long countLines() const;
+    Text lineEndBefore() const;
+    std::size_t currentLineEnd() const;
     void moveTo(std::size_t offset, long long line);
     // The line of a section's header ("[name]"), 0 when the file has none; the lines that follow
     // it up to the next header or the end are the section's.

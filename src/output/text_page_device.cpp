@@ -10,6 +10,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 
+#include <algorithm>
 #include <string>
 
 namespace output {
@@ -121,20 +122,31 @@ void TRFile::Abandon() {
 }
 
 void TRFile::place(long long row, long long col, std::string_view text, long long width, bool right,
-                   std::string_view suffix) {
+                   std::string_view suffix, bool overflow, bool after) {
     xb::Array rows = aRows();
     const long long index = row + 1;
     if (index < 1 || index > static_cast<long long>(rows.size())) return; // beyond the page: dropped
     const std::string_view old = rows[std::size_t(index - 1)].bytes();
-    const std::size_t before = static_cast<std::size_t>(std::max(0LL, col - 1));
+    std::size_t before = static_cast<std::size_t>(std::max(0LL, col - 1));
+    if (after) before = std::max(before, old.size());
     const std::size_t field = static_cast<std::size_t>(std::max(0LL, width));
-    std::string out(old.substr(0, std::min(before, old.size())));
-    out.resize(before, ' ');
-    std::string_view shown = trimmed(text).substr(0, field);
-    if (right) out.append(field - shown.size(), ' ');
+    std::string_view shown = trimmed(text);
+    if (!overflow) shown = shown.substr(0, field);
+    // The span written: the field, or more for a text that overflows it (to the left when it is
+    // right-aligned, as far as the row's start; to the right otherwise or after the row).
+    std::size_t start = before, end = before + field;
+    if (shown.size() > field) {
+        const std::size_t more = shown.size() - field;
+        if (right && !after) start = before - std::min(before, more);
+        end = start + std::max(shown.size(), end - start);
+    }
+    std::string out(old.substr(0, std::min(start, old.size())));
+    out.resize(start, ' ');
+    const std::size_t span = end - start;
+    if (right) out.append(span - shown.size(), ' ');
     out += shown;
-    if (!right) out.append(field - shown.size(), ' ');
-    if (before + field < old.size()) out += old.substr(before + field);
+    if (!right) out.append(span - shown.size(), ' ');
+    if (end < old.size()) out += old.substr(end);
     out += suffix;
     rows[std::size_t(index - 1)] = Value(Text(out));
 }
@@ -142,13 +154,18 @@ void TRFile::place(long long row, long long col, std::string_view text, long lon
 Value TRFile::Say(Value row, Value col, Value text, Value, Value width, Value, Value, Value pad, Value report,
                   Value suffix) {
     Text tail = asText(suffix);
-    if (auto* r = report.isObject() ? dynamic_cast<TReport*>(report.object()) : nullptr; r && r->lBrowse())
-        tail = r->cChar().empty() ? Text(std::string(1, '\x01')) : r->cChar();
+    auto* r = report.isObject() ? dynamic_cast<TReport*>(report.object()) : nullptr;
+    const bool browse = r && r->lBrowse();
+    if (browse) tail = r->cChar().empty() ? Text(std::string(1, '\x01')) : r->cChar();
     const Text given = asText(text);
     const long long w = width.isNumber() ? width.integer() : static_cast<long long>(given.size());
     // Report text is ANSI; the page is OEM, accented capitals included.
     const std::string oem = host::ansiToOem(given.view());
-    place(whole(row), whole(col), oem, w, whole(pad) == 1, tail.view());
+    // A report's columns are as wide as the record they were measured on: a later, wider value
+    // (102,5 after 2,5, or a total) is not cut but runs into the gap beside its column. A
+    // script's own Say is cut to its width. In browse mode the gap holds the separator, so a
+    // value starts no earlier than where the row's last one ended.
+    place(whole(row), whole(col), oem, w, whole(pad) == 1, tail.view(), report.isObject(), browse);
     return Value();
 }
 

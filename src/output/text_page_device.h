@@ -64,8 +64,11 @@ public:
 
 private:
     host::ReplacementFile file_;
+    // Puts text in its field of the row; a wider text is cut to the field unless it may overflow,
+    // when it keeps its aligned edge and runs on past the other. With after, the field starts no
+    // earlier than the row's end, and a wider text runs on to the right.
     void place(long long row, long long col, std::string_view text, long long width, bool right,
-               std::string_view suffix);
+               std::string_view suffix, bool overflow = false, bool after = false);
     void failed(int error, const char* what);
 };
 

@@ -1,6 +1,7 @@
 // The text page device on its own: where Say puts text, pages with and without printer control
 // characters, accents to the OEM code page (capitals too), and a file that cannot be written:
-// a missing folder, a full disk, and a good file left whole when a report over it breaks off.
+// a missing folder, a full disk, and a good file left whole when a report over it breaks off;
+// a report's values wider than their column are not cut.
 FUNCTION Main()
    LOCAL oDev, cText, aCases, i, oRpt, nAt
 
@@ -73,6 +74,60 @@ FUNCTION Main()
    END SEQUENCE
    CHECKEQ(MemoRead("notas.txt"), cText, "a report broken off half-way leaves the good file as it was")
    CHECKEQ(AScan(Directory("*.*", "H"), {|a| Left(a[1], 1) == "."}), 0, "... and nothing beside it")
+   Overflow()
+RETURN NIL
+
+// Columns measured on the first record (2,5 and "Ana") later print 102,5, 1000,25 and "Bartolome",
+// and the total 1105,25: none is cut. Amounts keep their right edge and run into the margin and
+// the gap before them; names keep their left edge and run on past the column.
+STATIC FUNCTION Overflow()
+   LOCAL oRpt, oName, oSum, aRows := {{"Ana", 2.5}, {"Bartolome", 102.5}, {"Eva", 1000.25}}, nAt := 1
+   LOCAL aLines, aWant, i, nLine := 0, nEnd := 0, nStart := 0, cLine
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "ancho.txt")
+   oRpt:AddColumn(oSum := TRColumn():New({{|| "N"}}, NIL, {{|| aRows[nAt][2]}}, NIL, NIL, NIL, .T., NIL, NIL, NIL, ;
+                                         NIL, NIL, oRpt))
+   oRpt:AddColumn(oName := TRColumn():New({{|| "G"}}, NIL, {{|| aRows[nAt][1]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, ;
+                                          NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   CHECKEQ({oSum:nWidth, oName:nWidth}, {3, 3}, "both columns are measured on the first record")
+   aLines := hb_ATokens(StrTran(MemoRead("ancho.txt"), Chr(12), ""), Chr(13) + Chr(10))
+   // {amount, name} of each row, then the total alone
+   aWant := {{"2,5", "Ana"}, {"102,5", "Bartolome"}, {"1000,25", "Eva"}, {"1105,25", NIL}}
+   FOR i := 1 TO Len(aWant)
+      nLine := AScan(aLines, {|c| " " + aWant[i][1] + " " $ " " + c + " "}, nLine + 1)
+      CHECK(nLine > 0, aWant[i][1] + " is printed whole")
+      IF nLine == 0
+         EXIT
+      ENDIF
+      cLine := aLines[nLine]
+      IF nEnd == 0
+         nEnd := At(aWant[i][1], cLine) + Len(aWant[i][1])
+      ENDIF
+      CHECKEQ(At(aWant[i][1], cLine) + Len(aWant[i][1]), nEnd, "... and ends at its column's right edge")
+      IF aWant[i][2] != NIL
+         IF nStart == 0
+            nStart := At(aWant[i][2], cLine)
+         ENDIF
+         CHECK(nStart > nEnd, "... " + aWant[i][2] + " beside it, whole")
+         CHECKEQ(At(aWant[i][2], cLine), nStart, "... starting at its column's left edge")
+      ENDIF
+   NEXT
+   // In browse mode the gap holds the separator: a wider value moves what follows it instead.
+   nAt := 1
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "ancho.txt")
+   oRpt:lBrowse := .T.
+   oRpt:cChar := "|"
+   oRpt:AddColumn(TRColumn():New({{|| "G"}}, NIL, {{|| aRows[nAt][1]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "N"}}, NIL, {{|| aRows[nAt][2]}}, NIL, NIL, NIL, .T., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   aLines := hb_ATokens(MemoRead("ancho.txt"), Chr(13) + Chr(10))
+   FOR i := 1 TO Len(aRows)
+      nLine := AScan(aLines, {|c| aRows[i][1] + "|" $ c})
+      CHECKEQ(IIf(nLine == 0, {}, hb_ATokens(AllTrim(aLines[nLine]), "|")), ;
+              {aRows[i][1], FVX(aRows[i][2], ""), ""}, "browse row " + aRows[i][1] + " keeps both values whole")
+   NEXT
 RETURN NIL
 
 // A report of the numbers 1 to nLast; one that reaches nFail breaks off there.
