@@ -147,13 +147,18 @@ bool TPrinter::openContext() {
         nXOffset = nYOffset = 0;
         return false;
     }
+    readContext();
+    return true;
+}
+
+void TPrinter::readContext() {
+    const kit::Dc dc = hDC();
     setup_ = kit::printerSetup(dc);
     for (const kit::PrinterEntry& e : kit::installedPrinters())
         if (e.name == setup_.name) cModel = e.name + "," + e.driver + "," + e.port;
     nXOffset = kit::deviceCaps(dc, kit::caps::PhysicalOffsetX);
     nYOffset = kit::deviceCaps(dc, kit::caps::PhysicalOffsetY);
     nOrient = setup_.orientation;
-    return true;
 }
 
 void TPrinter::releaseContext() {
@@ -199,8 +204,8 @@ Value TPrinter::StartPage() {
     }
     nPage = nPage() + 1;
     if (lMeta()) {
-        const Text file = pageFile(nPage());
-        if (kit::beginPageRecording(hDC())) aMeta().append(Value(file));
+        // The page is listed once its file is written (EndPage): a page that failed is not shown.
+        kit::beginPageRecording(hDC());
         hDCOut = hDC();
     } else if (!kit::startPage(hDC())) {
         // A document whose first page could not begin was never started.
@@ -219,7 +224,9 @@ Value TPrinter::EndPage() {
             return Value();
         }
         const Text file = pageFile(nPage());
-        if (!kit::endPageRecording(hDC(), Text(host::resolve(file.view()))) || !host::fileExists(file.view()))
+        if (kit::endPageRecording(hDC(), Text(host::resolve(file.view()))) && host::fileExists(file.view()))
+            aMeta().append(Value(file));
+        else
             alert("Could not create temporary file: "_t + file +
                       "\r\n\r\nPlease check your free space on your hard drive \r\nand the amount of files "
                       "handles available.",
@@ -255,9 +262,14 @@ Value TPrinter::End() {
 }
 
 Value TPrinter::Rebuild() {
-    // The job stays on its own printer: only the context is made again, with the new set-up.
-    if (lStarted() && hDC()) kit::endDoc(hDC());
-    lStarted = false;
+    // The job stays on its own printer. A document begun, or a page being recorded, keeps its
+    // context, so that no page done is lost: the new set-up applies from the next page. Otherwise
+    // the context is made again with it.
+    if (hDC() && (lStarted() || kit::isRecordingPage(hDC()))) {
+        kit::changePrinterSetup(hDC(), setup_);
+        readContext();
+        return Value();
+    }
     releaseContext();
     openContext();
     return Value();
@@ -318,7 +330,7 @@ Value TPrinter::Setup() {
 // --- the preview ---
 
 Value TPrinter::Preview() {
-    if (!lMeta() || nPage() == 0 || !hDC()) return End();
+    if (!lMeta() || aMeta().empty() || !hDC()) return End();
     kit::PreviewRequest request;
     request.title = cDocument();
     for (const Value& file : aMeta())
@@ -346,7 +358,9 @@ bool TPrinter::printRecordedPages() {
         done = file.isText() && kit::startPage(dc) &&
                kit::playPageFile(dc, Text(host::resolve(file.text().view())), page) && kit::endPage(dc);
     }
-    if (dc) done = kit::endDoc(dc) && done;
+    // A print that failed part way leaves what the file held before, never half the pages.
+    if (dc && done) done = kit::endDoc(dc);
+    if (dc && !done) kit::abandonDoc(dc);
     if (dc) kit::deletePrinterDC(dc);
     if (!done)
         stop("No se pudo imprimir "_t + cDocument() +

@@ -96,6 +96,8 @@ private:
     Text modelPart(int index) const;
     // Opens the context of the job's printer (setup_), reading its offsets and orientation.
     bool openContext();
+    // Reads the set-up, offsets and orientation of the open context.
+    void readContext();
     void releaseContext();
     Text pageFile(long long page) const;
     void dropPageFiles();

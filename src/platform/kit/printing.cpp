@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <filesystem>
 
 namespace kit {
 
@@ -97,6 +98,22 @@ int paperNumberOf(const QPageSize& size) {
     }
 }
 
+// The paper, orientation and copies of `setup` on the surface's printer. While a document is
+// being printed, the paper and orientation apply from its next page and the copies stay.
+void applyLayout(PrinterSurface& s, PrinterSetup setup) {
+    QPrinter& p = *s.printer;
+    if (auto size = pageSizeOf(setup)) p.setPageSize(*size);
+    if (setup.orientation)
+        p.setPageOrientation(setup.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!s.painter.isActive())
+        p.setCopyCount(std::max(1, setup.copies));
+    else
+        setup.copies = s.setup.copies;
+    setup.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    setup.paper = paperNumberOf(p.pageLayout().pageSize());
+    s.setup = setup;
+}
+
 } // namespace
 
 std::vector<PrinterEntry> installedPrinters() {
@@ -141,19 +158,22 @@ Dc createPrinterDC(const PrinterSetup& wanted) {
         if (info.isNull()) return 0;
         surface->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    QPrinter& p = *surface->printer;
-    p.setResolution(kResolution);
-    if (auto size = pageSizeOf(setup)) p.setPageSize(*size);
-    if (setup.orientation)
-        p.setPageOrientation(setup.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    p.setCopyCount(std::max(1, setup.copies));
-    setup.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    setup.paper = paperNumberOf(p.pageLayout().pageSize());
-    surface->setup = setup;
+    surface->printer->setResolution(kResolution);
+    applyLayout(*surface, setup);
     Context c;
     c.dpiX = c.dpiY = kResolution;
     c.printer = std::move(surface);
     return openContext(std::move(c));
+}
+
+bool changePrinterSetup(Dc dc, const PrinterSetup& wanted) {
+    PrinterSurface* s = surfaceOf(dc);
+    if (!s) return false;
+    PrinterSetup setup = wanted;
+    setup.name = s->setup.name;
+    if (s->started) setup.pdfFile = s->setup.pdfFile;
+    applyLayout(*s, setup);
+    return true;
 }
 
 bool isPrinterDC(Dc dc) {
@@ -263,11 +283,25 @@ bool endDoc(Dc dc) {
         whole = false;
     }
     if (whole) {
-        QFile::remove(file);
-        whole = QFile::rename(part, file);
+        // Renamed over the old file in one step: a rename that fails leaves the old one.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(file).toStdString(),
+                                error);
+        whole = !error;
     }
     if (!whole) QFile::remove(part);
     return whole;
+}
+
+void abandonDoc(Dc dc) {
+    PrinterSurface* s = surfaceOf(dc);
+    if (!s || !s->started) return;
+    s->inPage = false;
+    s->started = false;
+    // A system printer's job is cancelled; our printer's file beside is removed.
+    if (s->setup.name != kPdfPrinterName && s->painter.isActive()) s->printer->abort();
+    if (s->painter.isActive()) s->painter.end();
+    if (s->setup.name == kPdfPrinterName && s->pages > 0) QFile::remove(s->printer->outputFileName());
 }
 
 void deletePrinterDC(Dc dc) {

@@ -41,6 +41,10 @@ struct PrinterSetup {
 // A context on a printer, 0 when there is no such printer. Its pages are 600 pixels to the inch,
 // (0, 0) at the top left of what the printer can print.
 Dc createPrinterDC(const PrinterSetup& setup);
+// Paper, orientation and copies changed on a context that stays on its printer: its document,
+// when started, goes on, its pages from the next one on the new paper (the copies stay as the
+// document began); a page being recorded goes on too. The printer's name in `setup` is not used.
+bool changePrinterSetup(Dc dc, const PrinterSetup& setup);
 bool isPrinterDC(Dc dc);
 PrinterSetup printerSetup(Dc dc); // the name resolved, orientation and paper as the printer has them
 // A document and its pages. startDoc fails when the printer cannot take the document (our
@@ -49,6 +53,9 @@ bool startDoc(Dc dc, const xb::Text& document);
 bool startPage(Dc dc);
 bool endPage(Dc dc);
 bool endDoc(Dc dc);
+// A document given up: what was printed of it is dropped (our printer leaves the file it would
+// have replaced as it was).
+void abandonDoc(Dc dc);
 void deletePrinterDC(Dc dc);
 
 // Recorded pages: between beginPageRecording and endPageRecording a printer's context keeps what
