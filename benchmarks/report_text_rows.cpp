@@ -2,14 +2,8 @@
 // run (target: at most 12 times). The report has four columns, one a total with its picture, and
 // a group by zone with its header and footer; each run writes the whole file, pages and all,
 // through the progress dialog, as a user's report to a file does.
-#include "installation.h"
-#include "output/output.h"
-#include "platform/host/environment.h"
+#include "output_rows.h"
 #include "platform/kit/message_loop.h"
-#include "ui/ui.h"
-
-#include <benchmark/benchmark.h>
-#include <map>
 
 namespace {
 
@@ -34,42 +28,17 @@ const char* const reportScript =
     "   oRpt:Activate( NIL, {|| nAt <= Len( aRows ) } )\r\n"
     "RETURN oRpt:nPage\r\n";
 
-bench::Installation& installation() {
-    static bench::Installation* made = [] {
-        host::setEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
-        auto* at = new bench::Installation("report_text_rows");
-        ui::bindUi(at->runtime());
-        output::bindOutput(at->runtime());
-        return at;
-    }();
-    return *made;
-}
-
-// The rows, made once for each size: a code, a name, an amount and a zone that changes every 500.
+// The rows, made once for each size; their fourth column is the zone, which changes every 500.
 xb::Value rows(long long count) {
     static std::map<long long, xb::Value> made;
-    auto& v = made[count];
-    if (v.isNil()) {
-        xb::Array a;
-        for (long long i = 1; i <= count; ++i)
-            a.append(xb::Value(xb::Array{xb::Value(xb::Text(std::to_string(100000 + i))),
-                                         xb::Value(xb::Text("Cliente")),
-                                         xb::Value::number(double(i % 1000) + 0.25, 10, 2),
-                                         xb::Value(xb::Text(std::to_string(i / 500)))}));
-        v = xb::Value(a);
-    }
-    return v;
+    return bench::salesRows(
+        made, count, [](long long i) { return xb::Array{xb::Value(xb::Text(std::to_string(i / 500)))}; });
 }
 
 void textReport(benchmark::State& state) {
-    installation();
-    xb::Ref<script::TScript> s = xb::make<script::TScript>();
-    s->New(xb::Text(reportScript));
-    s->cProgram = "BENCH";
-    if (!s->Compile(std::nullopt, false)) {
-        state.SkipWithError("the report script does not compile");
-        return;
-    }
+    bench::outputInstallation("report_text_rows");
+    xb::Ref<script::TScript> s = bench::compiledScript(state, reportScript);
+    if (!s) return;
     const xb::Value data = rows(state.range(0));
     const xb::Text file = "ventas.txt";
     for (auto _ : state) {

@@ -3,13 +3,7 @@
 // script's Say calls, and each run writes the whole file and renames it over the last one. A sheet
 // holds 65,536 rows, so rows past 50,000 go to the five columns beside the first 50,000: every row
 // is written whatever its number.
-#include "installation.h"
-#include "output/output.h"
-#include "platform/host/environment.h"
-#include "ui/ui.h"
-
-#include <benchmark/benchmark.h>
-#include <map>
+#include "output_rows.h"
 
 namespace {
 
@@ -29,42 +23,19 @@ const char* const sheetScript =
     "   NEXT\r\n"
     "RETURN oXls:End()\r\n";
 
-bench::Installation& installation() {
-    static bench::Installation* made = [] {
-        host::setEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
-        auto* at = new bench::Installation("spreadsheet_rows");
-        ui::bindUi(at->runtime());
-        output::bindOutput(at->runtime());
-        return at;
-    }();
-    return *made;
-}
-
+// The rows, made once for each size, with a date and a logical after the amount.
 xb::Value rows(long long count) {
     static std::map<long long, xb::Value> made;
-    auto& v = made[count];
-    if (v.isNil()) {
-        xb::Array a;
-        for (long long i = 1; i <= count; ++i)
-            a.append(xb::Value(xb::Array{xb::Value(xb::Text(std::to_string(100000 + i))),
-                                         xb::Value(xb::Text("Cliente")),
-                                         xb::Value::number(double(i % 1000) + 0.25, 10, 2),
-                                         xb::Value(xb::Date::fromYmd(2024, 1 + int(i % 12), 1 + int(i % 28))),
-                                         xb::Value(i % 2 == 0)}));
-        v = xb::Value(a);
-    }
-    return v;
+    return bench::salesRows(made, count, [](long long i) {
+        return xb::Array{xb::Value(xb::Date::fromYmd(2024, 1 + int(i % 12), 1 + int(i % 28))),
+                         xb::Value(i % 2 == 0)};
+    });
 }
 
 void spreadsheetRows(benchmark::State& state) {
-    installation();
-    xb::Ref<script::TScript> s = xb::make<script::TScript>();
-    s->New(xb::Text(sheetScript));
-    s->cProgram = "BENCH";
-    if (!s->Compile(std::nullopt, false)) {
-        state.SkipWithError("the sheet script does not compile");
-        return;
-    }
+    bench::outputInstallation("spreadsheet_rows");
+    xb::Ref<script::TScript> s = bench::compiledScript(state, sheetScript);
+    if (!s) return;
     const xb::Value data = rows(state.range(0));
     for (auto _ : state) {
         std::vector<xb::Value> args{xb::Value(xb::Text()), data, xb::Value(xb::Text("ventas.xls"))};
