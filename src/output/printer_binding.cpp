@@ -12,27 +12,6 @@ Value newPrinter(TPrinter& p, Value document, bool user, bool meta, Value model,
 Value say(TPrinter& p, Args a) {
     return p.Say(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(), Value());
 }
-Value startPage(TPrinter& p) {
-    return p.StartPage();
-}
-Value endPage(TPrinter& p) {
-    return p.EndPage();
-}
-Value end(TPrinter& p) {
-    return p.End();
-}
-Value rebuild(TPrinter& p) {
-    return p.Rebuild();
-}
-Value landscape(TPrinter& p) {
-    return p.SetLandscape();
-}
-Value portrait(TPrinter& p) {
-    return p.SetPortrait();
-}
-Value orientation(TPrinter& p) {
-    return p.GetOrientation();
-}
 Value sayBitmap(TPrinter& p, Args a) {
     return p.SayBitmap(a[0], a[1], a[2], a[3], a[4], a[5]);
 }
@@ -56,18 +35,6 @@ Value textHeight(TPrinter& p, Value text, Value font) {
 }
 Value setSize(TPrinter& p, Value width, Value height) {
     return p.SetSize(width, height);
-}
-Value vertRes(TPrinter& p) {
-    return p.nVertRes();
-}
-Value horzRes(TPrinter& p) {
-    return p.nHorzRes();
-}
-Value logPixelX(TPrinter& p) {
-    return p.nLogPixelX();
-}
-Value logPixelY(TPrinter& p) {
-    return p.nLogPixelY();
 }
 template <int Mode> Value mapMode(TPrinter& p) {
     return p.SetMapMode(Mode);
@@ -94,9 +61,9 @@ void bindPrinterClass(xb::Runtime& rt) {
         .member("lModified", &TPrinter::lModified)
         .member("lPrvModal", &TPrinter::lPrvModal)
         .method("New", &newPrinter)
-        .method("StartPage", &startPage)
-        .method("EndPage", &endPage)
-        .method("End", &end)
+        .method("StartPage", &TPrinter::StartPage)
+        .method("EndPage", &TPrinter::EndPage)
+        .method("End", &TPrinter::End)
         .method("Say", &say)
         .method("CmSay", &TPrinter::CmSay)
         .method("InchSay", &TPrinter::InchSay)
@@ -111,12 +78,12 @@ void bindPrinterClass(xb::Runtime& rt) {
         .method("DraftMode", &TPrinter::DraftMode, xb::defaults(true))
         .method("Pix2Mmtr", &TPrinter::Pix2Mmtr)
         .method("Pix2Inch", &TPrinter::Pix2Inch)
-        .method("nVertRes", &vertRes)
-        .method("nHorzRes", &horzRes)
+        .method("nVertRes", &TPrinter::nVertRes)
+        .method("nHorzRes", &TPrinter::nHorzRes)
         .method("nVertSize", &TPrinter::nVertSize)
         .method("nHorzSize", &TPrinter::nHorzSize)
-        .method("nLogPixelX", &logPixelX)
-        .method("nLogPixelY", &logPixelY)
+        .method("nLogPixelX", &TPrinter::nLogPixelX)
+        .method("nLogPixelY", &TPrinter::nLogPixelY)
         .method("SetPixelMode", &mapMode<kit::mm::Text>)
         .method("SetTwipsMode", &mapMode<kit::mm::Twips>)
         .method("SetLoInchMode", &mapMode<kit::mm::LoEnglish>)
@@ -132,9 +99,9 @@ void bindPrinterClass(xb::Runtime& rt) {
         .method("Preview", &TPrinter::Preview)
         .method("FillRect", &fillRect)
         .method("ResetDC", &TPrinter::ResetDC)
-        .method("GetOrientation", &orientation)
-        .method("SetLandscape", &landscape)
-        .method("SetPortrait", &portrait)
+        .method("GetOrientation", &TPrinter::GetOrientation)
+        .method("SetLandscape", &TPrinter::SetLandscape)
+        .method("SetPortrait", &TPrinter::SetPortrait)
         .method("SetCopies", &TPrinter::SetCopies, xb::defaults(1))
         .method("SetSize", &setSize)
         .method("SetPage", &TPrinter::SetPage)
@@ -144,7 +111,7 @@ void bindPrinterClass(xb::Runtime& rt) {
         .method("GetPort", &TPrinter::GetPort)
         .method("GetPhySize", &TPrinter::GetPhySize)
         .method("Setup", &TPrinter::Setup)
-        .method("Rebuild", &rebuild)
+        .method("Rebuild", &TPrinter::Rebuild)
         .method("SetFont", &TPrinter::SetFont)
         .method("CharSay", &TPrinter::CharSay)
         .method("CharWidth", &TPrinter::CharWidth)
