@@ -3,6 +3,7 @@
 #include "output/printer.h"
 
 #include "core/upcalls.h"
+#include "output/job_folder.h"
 #include "output/settings.h"
 #include "platform/host/environment.h"
 #include "platform/host/path.h"
@@ -46,30 +47,6 @@ Text fileNameOf(const Text& document) {
     for (unsigned char c : document.trimmed().view())
         out += (std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c >= 0xC0) ? char(c) : '_';
     return out.empty() ? Text("Documento") : Text(out);
-}
-
-// Each job records its pages in a folder of its own, so that two previews never share a file.
-Text jobFolder() {
-    Text base;
-    for (const char* name : {"TEMP", "TMP"})
-        if (auto v = host::environmentVariable(name); v && !v->empty()) {
-            base = Text(host::toWindows(*v));
-            break;
-        }
-    while (!base.empty() && (base.view().back() == '\\' || base.view().back() == '/'))
-        base = Text(base.view().substr(0, base.size() - 1));
-    if (base.empty() || !host::folderExists(base.view())) {
-        base = "TEMP";
-        host::makeFolder("TEMP");
-    }
-    static long long jobs = 0;
-    for (;;) {
-        Text dir =
-            base + "\\PRN" + Text(std::to_string(host::processId())) + "_" + Text(std::to_string(++jobs));
-        if (host::folderExists(dir.view())) continue;
-        if (host::makeFolder(dir.view()) != 0) return base;
-        return dir;
-    }
 }
 
 void stop(const Text& text, const Text& title = Text()) {
@@ -133,7 +110,7 @@ Value TPrinter::New(Value document, bool user, bool meta, Value model, bool moda
     lModified = false;
     lPrvModal = modal;
     aMeta = xb::Array{};
-    if (meta) cDir = jobFolder();
+    if (meta) cDir = jobFolder("PRN").path; // each job records its pages in a folder of its own
     hDCOut = hDC();
     return self(this);
 }

@@ -190,6 +190,8 @@ DocumentRef Application::open(const Text& file) {
     std::optional<std::string> bytes = host::readWholeFile(host::resolve(path.view()));
     if (!bytes) fault("no se puede abrir "_t + file);
     std::optional<Document> read = readRtf(*bytes);
+    if (!read && bytes->starts_with("{\\rtf"))
+        fault("no se puede abrir "_t + file + ": su RTF está anidado en exceso");
     if (!read) fault("el formato de "_t + file + " no se puede abrir: solo RTF");
     auto doc = std::make_shared<Document>(std::move(*read));
     doc->fullName = path;

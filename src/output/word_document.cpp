@@ -2,9 +2,16 @@
 // step through the edits, and the anchors that move with them.
 #include "output/word_document.h"
 
+#include "platform/host/path.h"
+
 #include <algorithm>
 
 namespace output::word {
+
+ScratchFiles::~ScratchFiles() {
+    for (const Text& f : files_)
+        host::removeFile(f.view());
+}
 
 std::uint32_t indexColour(int index) {
     static constexpr std::uint32_t table[] = {

@@ -118,6 +118,20 @@ struct PageSetup {
     double height() const { return orientation == 1 ? pageWidth : pageHeight; }
 };
 
+// Files made for a document (the pictures taken out of a file it was opened from), removed when
+// the document is let go.
+class ScratchFiles {
+public:
+    ScratchFiles() = default;
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+    ~ScratchFiles();
+    void add(Text file) { files_.push_back(std::move(file)); }
+
+private:
+    std::vector<Text> files_; // the script's paths
+};
+
 struct Document {
     Text name;     // as the documents collection knows it
     Text fullName; // the script's path it was opened from or saved to, "" until then
@@ -127,6 +141,7 @@ struct Document {
     PageSetup page;
     double defaultTab = 35.4;
     bool saved = true;
+    std::shared_ptr<ScratchFiles> scratch = std::make_shared<ScratchFiles>();
 };
 using DocumentRef = std::shared_ptr<Document>;
 
@@ -170,7 +185,7 @@ void drawPage(kit::Dc dc, const Document& document, const std::vector<Page>& pag
 
 // The document as RTF, shapes and header included.
 Text writeRtf(const Document& document);
-// A document read from RTF; nullopt when the bytes are no RTF.
+// A document read from RTF; nullopt when the bytes are no RTF or nest their groups too deep.
 std::optional<Document> readRtf(std::string_view bytes);
 
 } // namespace output::word

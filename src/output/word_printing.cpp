@@ -1,6 +1,7 @@
 // Printing and previewing the word-processor stand-in's documents through the kit: each page laid
 // out and drawn on a printer's context (the default printer, or ours when the document prints to
 // a file), or recorded to page files for the kit's preview, one folder for each preview.
+#include "output/job_folder.h"
 #include "output/word_objects.h"
 #include "platform/host/path.h"
 #include "platform/kit/printing.h"
@@ -56,10 +57,9 @@ bool printDocument(const Document& document, const Text& file, std::size_t from,
 }
 
 long long previewDocument(const std::shared_ptr<Application>& app, const DocumentRef& document) {
-    static int previews = 0;
-    host::makeFolder("TEMP");
-    const Text folder = "TEMP\\WRD"_t + Text(std::to_string(++previews));
-    host::makeFolder(folder.view());
+    const JobFolder job = jobFolder("WRD");
+    if (!job.own) fault("no se puede preparar la carpeta de la vista previa"_t);
+    const Text folder = job.path;
     const kit::Dc dc = kit::createPrinterDC(setupFor(*document, Text(), 1));
     if (!dc) fault("no hay impresora para la vista previa"_t);
     const std::vector<Page> pages = layoutPages(*document);

@@ -392,10 +392,30 @@ public:
         }
         const std::size_t cut = output.rfind("\\");
         const Text folder = cut == Text::npos ? Text() : output.substr(0, cut);
-        if (!folder.empty() && folder != "\\") call(OleWord(), "ChangeFileOpenDirectory", {Value(folder)});
-        call(OleWord(), "PrintOut",
-             {background, append, Value(range), Value(cut == Text::npos ? output : output.substr(cut + 1)),
-              from, to, item, copies, pages});
+        const bool moves = !folder.empty() && folder != "\\";
+        if (moves) call(OleWord(), "ChangeFileOpenDirectory", {Value(folder)});
+        const std::vector<Value> args{
+            background, append, Value(range), Value(cut == Text::npos ? output : output.substr(cut + 1)),
+            from,       to,     item,         copies,
+            pages};
+        if (!moves) {
+            call(OleWord(), "PrintOut", args);
+            return;
+        }
+        // The print's folder is for the print alone: later saves and opens read names against the
+        // working folder again, as this class's own file checks do.
+        try {
+            call(OleWord(), "PrintOut", args);
+        } catch (...) {
+            workInWorkingFolder();
+            throw;
+        }
+        workInWorkingFolder();
+    }
+
+    void workInWorkingFolder() {
+        const Text here(host::toWindows(host::currentFolder()));
+        call(OleWord(), "ChangeFileOpenDirectory", {Value(here.empty() ? Text(".") : here)});
     }
 
     Value SayGTF(double top, double left, Text gtf, double bottom, double right);
@@ -491,7 +511,7 @@ Value TWord::SayGTF(double top, double left, Text gtf, double bottom, double rig
                 if (n >= 1 && std::size_t(n) <= g->table.size()) {
                     const GtfFont& f = g->table[std::size_t(n) - 1];
                     assign(font, "Name", Value(f.face));
-                    assign(font, "Size", Value(f.size));
+                    if (f.size != 0) assign(font, "Size", Value(f.size)); // 0 keeps the size in force
                     assign(font, "Bold", Value(f.bold));
                     assign(font, "Italic", Value(f.italic));
                     assign(font, "Underline", Value(f.underline));

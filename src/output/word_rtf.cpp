@@ -6,7 +6,9 @@
 #include "output/word_document.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
+#include "platform/host/process.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -106,7 +108,9 @@ private:
         if (f.strike) s += "\\strike";
         if (f.emboss) s += "\\embo";
         if (f.colour != kAutomatic) s += "\\cf" + std::to_string(colourIndex(f.colour));
-        if (f.highlight > 0) s += "\\highlight" + std::to_string(f.highlight);
+        // The highlight names an entry of the colour table, as the colour does.
+        if (f.highlight > 0 && indexColour(f.highlight) != kAutomatic)
+            s += "\\highlight" + std::to_string(colourIndex(indexColour(f.highlight)));
         return s + " ";
     }
     std::string paragraphStart(const ParaFormat& p) {
@@ -122,10 +126,16 @@ private:
 
     // The story's paragraphs, and (in the body and the header) the shapes anchored in them.
     void story(std::string& out, const Story& st, Shapes which) {
+        // A body shape is written where its page begins, in a paragraph of that page: other word
+        // processors anchor a shape in the paragraph that holds it, and the paragraph that holds a
+        // page break starts on the next page there.
         std::multimap<std::size_t, const Shape*> anchored;
+        const std::vector<Page> pages = which == Shapes::Body ? layoutPages(doc_) : std::vector<Page>{};
         for (const ShapeRef& s : doc_.shapes)
             if (which != Shapes::None && s->inHeader == (which == Shapes::Header))
-                anchored.emplace(which == Shapes::Header ? 0 : doc_.body->anchor(s->anchor), s.get());
+                anchored.emplace(
+                    which == Shapes::Header ? 0 : pages[pageOf(pages, doc_.body->anchor(s->anchor))].from,
+                    s.get());
         const std::string_view t = st.text().view();
         for (std::size_t p = 0; p < st.paragraphCount(); ++p) {
             const auto [from, to] = st.paragraphSpan(p);
@@ -186,7 +196,9 @@ private:
         if (!line && !picture) {
             out += property("fFilled", s.fill.visible ? 1 : 0);
             out += property("fillColor", s.fill.fore & 0xFFFFFF);
-            out += property("fillOpacity", std::llround((1 - s.fill.transparency) * 65536));
+            // A fill that is not shown is also written clear: some readers ignore fFilled on text boxes.
+            out +=
+                property("fillOpacity", s.fill.visible ? std::llround((1 - s.fill.transparency) * 65536) : 0);
         }
         const bool lined = s.line.visible && s.line.weight > 0;
         out += property("fLine", lined ? 1 : 0);
@@ -237,8 +249,12 @@ struct Node {
     std::vector<Node> children;
 };
 
+// Groups nested deeper than this are refused: the reader and the tree go down one level a group.
+constexpr std::size_t kMaxDepth = 1000;
+
 // The RTF as a tree of groups, control words and texts; an unbalanced file ends where it breaks.
-Node parse(std::string_view in) {
+// nullopt when its groups nest too deep.
+std::optional<Node> parse(std::string_view in) {
     Node root;
     root.kind = Node::Kind::Group;
     std::vector<Node*> stack{&root};
@@ -252,6 +268,7 @@ Node parse(std::string_view in) {
     for (std::size_t i = 0; i < in.size();) {
         const char c = in[i];
         if (c == '{') {
+            if (stack.size() > kMaxDepth) return std::nullopt;
             stack.back()->children.push_back(Node{Node::Kind::Group, {}, 0, false, {}});
             stack.push_back(&stack.back()->children.back());
             ++i;
@@ -314,7 +331,27 @@ public:
 private:
     std::map<long, Text> fonts_;
     std::vector<std::uint32_t> colours_{kAutomatic};
-    int pictures_ = 0;
+
+    // Sizes from the file are kept within what the document's own setters take.
+    static constexpr double kMaxFontSize = 1638, kMinPaper = 7.2, kMaxPaper = 1584;
+    static double measure(long twipsValue) { return std::clamp(twipsValue / 20.0, 0.0, kMaxPaper); }
+
+    // The word processor's colour index (1 to 16) nearest to a colour of the colour table.
+    static int nearestIndex(std::uint32_t c) {
+        if (c == kAutomatic) return 0;
+        int best = 0;
+        long bestDistance = -1;
+        for (int i = 1; i <= 16; ++i) {
+            const std::uint32_t k = indexColour(i);
+            long d = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const long diff = long((c >> shift) & 0xFF) - long((k >> shift) & 0xFF);
+                d += diff * diff;
+            }
+            if (bestDistance < 0 || d < bestDistance) best = i, bestDistance = d;
+        }
+        return best;
+    }
 
     struct State {
         Story* story;
@@ -349,7 +386,8 @@ private:
         bool first = true;
         for (const Node& n : g.children) {
             if (n.kind == Node::Kind::Word) {
-                any = true;
+                // The table's own word is no colour: the empty first entry stays the automatic one.
+                any = any || n.word == "red" || n.word == "green" || n.word == "blue";
                 if (n.word == "red") c |= std::uint32_t(n.param & 0xFF);
                 if (n.word == "green") c |= std::uint32_t(n.param & 0xFF) << 8;
                 if (n.word == "blue") c |= std::uint32_t(n.param & 0xFF) << 16;
@@ -457,7 +495,7 @@ private:
         else if (n == "f")
             st.look.face = fonts_.count(p) ? fonts_[p] : Text("Times New Roman");
         else if (n == "fs")
-            st.look.size = p / 2.0;
+            st.look.size = std::clamp(p / 2.0, 1.0, kMaxFontSize);
         else if (n == "b")
             st.look.bold = !w.hasParam || p != 0;
         else if (n == "i")
@@ -474,21 +512,22 @@ private:
             st.look.colour =
                 p > 0 && std::size_t(p) < colours_.size() ? colours_[std::size_t(p)] : kAutomatic;
         else if (n == "highlight")
-            st.look.highlight = int(p);
+            st.look.highlight =
+                p > 0 && std::size_t(p) < colours_.size() ? nearestIndex(colours_[std::size_t(p)]) : 0;
         else if (n == "paperw")
-            doc.page.pageWidth = p / 20.0;
+            doc.page.pageWidth = std::clamp(p / 20.0, kMinPaper, kMaxPaper);
         else if (n == "paperh")
-            doc.page.pageHeight = p / 20.0;
+            doc.page.pageHeight = std::clamp(p / 20.0, kMinPaper, kMaxPaper);
         else if (n == "margl")
-            doc.page.left = p / 20.0;
+            doc.page.left = measure(p);
         else if (n == "margr")
-            doc.page.right = p / 20.0;
+            doc.page.right = measure(p);
         else if (n == "margt")
-            doc.page.top = p / 20.0;
+            doc.page.top = measure(p);
         else if (n == "margb")
-            doc.page.bottom = p / 20.0;
+            doc.page.bottom = measure(p);
         else if (n == "headery")
-            doc.page.header = p / 20.0;
+            doc.page.header = measure(p);
         else if (n == "deftab" && p > 0)
             doc.defaultTab = p / 20.0;
         else if (n == "landscape")
@@ -624,11 +663,19 @@ private:
             bytes.push_back(char(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)));
             i += 2;
         }
+        // Named for this process and numbered across documents, so that no two share one; the
+        // document removes them when it is let go.
+        static long long pictures = 0;
         host::makeFolder("TEMP");
-        const Text file = "TEMP\\wrdpic"_t +
-                          Text(std::to_string(reinterpret_cast<std::uintptr_t>(&s) % 100000)) + "_" +
-                          Text(std::to_string(++pictures_)) + (png ? ".png" : ".jpg");
-        if (host::replaceFile(file.view(), bytes) == 0) s.fill.picture = file;
+        Text file;
+        do
+            file = "TEMP\\wrdpic"_t + Text(std::to_string(host::processId())) + "_" +
+                   Text(std::to_string(++pictures)) + (png ? ".png" : ".jpg");
+        while (host::fileExists(file.view()));
+        if (host::replaceFile(file.view(), bytes) == 0) {
+            s.fill.picture = file;
+            doc.scratch->add(file);
+        }
     }
 };
 
@@ -640,8 +687,10 @@ Text writeRtf(const Document& document) {
 
 std::optional<Document> readRtf(std::string_view bytes) {
     if (bytes.substr(0, 5) != "{\\rtf") return std::nullopt;
+    const std::optional<Node> tree = parse(bytes);
+    if (!tree) return std::nullopt;
     Reader reader;
-    reader.read(parse(bytes));
+    reader.read(*tree);
     Story& body = *reader.doc.body;
     // Every paragraph is written with its mark: the last one's is the story's end.
     if (body.size() > 0 && body.text().view().back() == '\r') body.erase(body.size() - 1, body.size());

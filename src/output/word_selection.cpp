@@ -494,6 +494,8 @@ const DispatchTable<RangeObject>& RangeObject::table() {
                 o.range->clamp();
                 o.range->story->setLook(o.range->start, o.range->end,
                                         [index](CharFormat& f) { f.highlight = index; });
+                // An empty story keeps it for the text put in next, as its font does.
+                if (o.range->story->size() == 0) o.range->story->emptyLook.highlight = index;
             });
         d.method("InsertAfter", [](RangeObject& o, Args a) {
             RangeState& r = *o.range;

@@ -2,7 +2,7 @@
 // breaks make a document that is printed to our PDF printer and read back by poppler, saved as RTF
 // and opened again; what the stand-in cannot do is the automation error.
 FUNCTION Main()
-   LOCAL oWord, oDoc, oFont, oBox, oPen, cText, aRest, oShapes, i, oErr, lOk, oApp
+   LOCAL oWord, oDoc, oFont, oBox, oPen, cText, aRest, oShapes, i, oErr, lOk, nPreview
 
    CHECK( OleError( {|| CreateObject( "Nadie.Application" ) } ) == 1001, "an unregistered program id fails to create" )
 
@@ -102,7 +102,7 @@ FUNCTION Main()
    CHECK( "Anabel Ana" $ oDoc:Content:Text, "with its text" )
    CHECKEQ( oDoc:ComputeStatistics( 2 ), 2, "its pages" )
    oShapes := oDoc:Shapes
-   CHECK( oShapes:Count >= 10, "and its shapes" )
+   CHECKEQ( oShapes:Count, 11, "and its shapes" )
    lOk := .F.
    FOR i := 1 TO oShapes:Count
       IF oShapes:Item( i ):Type == 17 .AND. "Caja de la segunda" $ oShapes:Item( i ):TextFrame:TextRange:Text
@@ -110,10 +110,10 @@ FUNCTION Main()
       ENDIF
    NEXT
    CHECK( lOk, "a box keeps its text and place" )
+   nPreview := PREVIEWWINDOW()
    oWord:Preview()
-   oApp := oWord:OleWord
-   CHECK( oApp:Visible, "the preview shows" )
    PUMP()
+   CHECK( PREVIEWWINDOW() != nPreview .AND. ISWINDOW( PREVIEWWINDOW() ), "the preview shows" )
    SCREENSHOT( PREVIEWWINDOW(), "word_preview.png" )
    KEY( 27 )
    PUMP()
