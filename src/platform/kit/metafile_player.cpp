@@ -230,10 +230,10 @@ public:
         }
         case StretchDib:
             // rop, usage, source height, width, y, x, destination height, width, y, x, the DIB
-            return picture(p, 22, p.i16(20), p.i16(18), p.i16(16), p.i16(14));
+            return picture(p, 22, p.i16(14), p.i16(16), p.i16(18), p.i16(20));
         case DibStretchBlt:
             // rop, source height, width, y, x, destination height, width, y, x, the DIB
-            return picture(p, 20, p.i16(18), p.i16(16), p.i16(14), p.i16(12));
+            return picture(p, 20, p.i16(12), p.i16(14), p.i16(16), p.i16(18));
         default:
             return harmless(function);
         }

@@ -52,7 +52,45 @@ FUNCTION Main()
    CHECKEQ( oPrn:ImportWMF( oPrn:aMeta[ 1 ] ), .T., "one of our page files plays" )
    oPrn:EndPage()
    oPrn:End()
+
+   // A Windows metafile (a letterhead): its text printed on the page, read back by pdftotext.
+   MemoWrit( "membrete.wmf", Wmf( .F. ) )
+   MemoWrit( "arco.wmf", Wmf( .T. ) )
+   FErase( "TEMP\membrete.pdf" )
+   oPrn := TPrinter():New( "Membrete", .F., .F., "Brivant PDF" )
+   oPrn:StartPage()
+   CHECKEQ( oPrn:ImportWMF( "membrete.wmf" ), .T., "a metafile of another program plays" )
+   oPrn:EndPage()
+   oPrn:StartPage()
+   BOXANSWER( 1 )
+   CHECKEQ( { oPrn:ImportWMF( "arco.wmf" ), "Registros: 0817" $ LASTBOX()[ 1 ] }, { .F., .T. }, "a record it cannot draw is named, and answers false" )
+   oPrn:EndPage()
+   oPrn:End()
+   CHECKEQ( HB_RUN( "pdftotext TEMP/membrete.pdf TEMP/membrete.txt" ), 0, "pdftotext reads the page" )
+   CHECK( "CARTA DE LA CASA" $ MemoRead( "TEMP\membrete.txt" ), "the metafile's text is on it" )
 RETURN NIL
+
+// A placeable metafile, 1000 units to the inch: a font and a text, and an arc when asked.
+STATIC FUNCTION Wmf( lArc )
+   LOCAL cRecords := "", cFace := PadR( "Arial", 32, Chr( 0 ) ), cText := "CARTA DE LA CASA"
+   cRecords += Rec( 0x020B, W( 0 ) + W( 0 ) )
+   cRecords += Rec( 0x020C, W( 8000 ) + W( 6000 ) )
+   cRecords += Rec( 0x02FB, W( -300 ) + Replicate( W( 0 ), 3 ) + W( 700 ) + Replicate( W( 0 ), 4 ) + cFace )
+   cRecords += Rec( 0x012D, W( 0 ) )
+   cRecords += Rec( 0x0102, W( 1 ) )
+   cRecords += Rec( 0x0521, W( Len( cText ) ) + cText + W( 500 ) + W( 500 ) )
+   IF lArc
+      cRecords += Rec( 0x0817, Replicate( W( 0 ), 8 ) )
+   ENDIF
+   cRecords += Rec( 0, "" )
+RETURN Chr( 0xD7 ) + Chr( 0xCD ) + Chr( 0xC6 ) + Chr( 0x9A ) + W( 0 ) + W( 0 ) + W( 0 ) + W( 6000 ) + W( 8000 ) + W( 1000 ) + L2Bin( 0 ) + W( 0 ) + ;
+       W( 1 ) + W( 9 ) + W( 0x0300 ) + L2Bin( 9 + Len( cRecords ) / 2 ) + W( 1 ) + L2Bin( 0 ) + W( 0 ) + cRecords
+
+STATIC FUNCTION Rec( nFunction, cParams )
+RETURN L2Bin( 3 + Len( cParams ) / 2 ) + W( nFunction ) + cParams
+
+STATIC FUNCTION W( n )
+RETURN I2Bin( n )
 
 // The program run with its TEMP where no folder can be made.
 STATIC FUNCTION NoFolder()
