@@ -252,13 +252,13 @@ bool Crystal32::PESetTabLocation(long long table, const Text& location) {
 Text Crystal32::PEGetSqlQuery() {
     engine::Handle handle = 0;
     std::int16_t length = 0;
-    auto f = call<engine::GetText>("PEGetSQLQuery");
+    auto f = call<engine::GetText>("PEGetSqlQuery");
     if (!check(f && f(job(), &handle, &length), "Could not get SQL query!" + crlf)) return Text();
     return handedText(handle, length);
 }
 
 bool Crystal32::PESetSqlQuery(const Text& sql) {
-    auto f = call<engine::SetText>("PESetSQLQuery");
+    auto f = call<engine::SetText>("PESetSqlQuery");
     return check(f && f(job(), std::string(sql.view()).c_str()), "Could not set query!" + crlf + sql);
 }
 
@@ -273,13 +273,14 @@ Text Crystal32::PETestNTable(long long table) {
     return error + crlf + "File: " + PEGetTabLocation(table);
 }
 
-// True when the job was closed (a job that is not open counts as closed).
+// True when closing the job failed, the sense scripts have always read; a job that is not open
+// has nothing to fail.
 bool Crystal32::PEClosePrintJob() {
-    if (nJobHandle() == 0) return true;
+    if (nJobHandle() == 0) return false;
     auto f = call<engine::ClosePrintJob>("PEClosePrintJob");
     const bool ok = f && f(job());
     nJobHandle = 0;
-    return check(ok);
+    return !check(ok);
 }
 
 bool Crystal32::PECloseEngine() {

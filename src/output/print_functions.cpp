@@ -1,9 +1,11 @@
 // The print functions: one current print job, begun by PRINTBEGIN and ended by PRINTEND, on which
-// windows, forms, the calendar and the grids print; and PRINTWINDOW, a window's image on its page.
+// windows, forms, the calendar and the grids print; PRINTWINDOW, a window's image on its page; and
+// the printers of the profile that GETPROFSTRING reads, the kit's own list and default.
 #include "output/output.h"
 #include "output/printer.h"
 #include "platform/kit/system.h"
 #include "platform/xbase/binding.h"
+#include "platform/xbase/library/printer_profile.h"
 #include "ui/values.h"
 
 namespace output {
@@ -93,6 +95,16 @@ void bindPrintFunctions(xb::Runtime& rt) {
     rt.function("PAGEEND", &pageEnd);
     rt.function("PRINTEND", &printEnd);
     rt.function("PRINTWINDOW", &printWindow);
+    xb::setPrinterProfile({
+        [] {
+            std::vector<std::pair<Text, Text>> devices;
+            for (const kit::PrinterEntry& e : kit::installedPrinters())
+                devices.emplace_back(e.name, e.driver + "," + e.port);
+            return devices;
+        },
+        [] { return kit::defaultPrinterEntry(); },
+        [](const Text& entry) { kit::setDefaultPrinterEntry(entry); },
+    });
 }
 
 } // namespace output

@@ -101,6 +101,8 @@ Value TPrinter::New(Value document, bool user, bool meta, Value model, bool moda
         openContext();
         kit::setDefaultPrinterEntry(saved);
     }
+    // The orientation the job was opened with; a later set-up does not change it.
+    nOrient = hDC() ? setup_.orientation : 0;
     if (!hDC() && !cancelled)
         stop("No hay Impresoras Instaladas!\r\nPor favor cierre la aplicación e Instale una impresora"_t);
     nPage = 0;
@@ -110,7 +112,14 @@ Value TPrinter::New(Value document, bool user, bool meta, Value model, bool moda
     lModified = false;
     lPrvModal = modal;
     aMeta = xb::Array{};
-    if (meta) cDir = jobFolder("PRN").path; // each job records its pages in a folder of its own
+    if (meta) { // each job records its pages in a folder of its own, never in a shared one
+        const JobFolder folder = jobFolder("PRN");
+        cDir = folder.own ? folder.path : Text();
+        if (!folder.own && hDC()) {
+            releaseContext();
+            stop("No se puede crear la carpeta de las páginas de "_t + cDocument());
+        }
+    }
     hDCOut = hDC();
     return self(this);
 }
@@ -135,7 +144,6 @@ void TPrinter::readContext() {
         if (e.name == setup_.name) cModel = e.name + "," + e.driver + "," + e.port;
     nXOffset = kit::deviceCaps(dc, kit::caps::PhysicalOffsetX);
     nYOffset = kit::deviceCaps(dc, kit::caps::PhysicalOffsetY);
-    nOrient = setup_.orientation;
 }
 
 void TPrinter::releaseContext() {
@@ -170,11 +178,13 @@ Text TPrinter::pageFile(long long page) const {
 }
 
 Value TPrinter::StartPage() {
-    if (!hDC()) return Value();
+    // A document that could not start was said once; its later pages go nowhere.
+    if (!hDC() || refused_) return Value();
     FixedOff fixed;
     if (!lMeta() && !lStarted()) {
         lStarted = kit::startDoc(hDC(), cDocument());
         if (!lStarted()) {
+            refused_ = true;
             stop("No se puede imprimir "_t + cDocument() + " en " + setup_.name);
             return Value();
         }
@@ -185,8 +195,12 @@ Value TPrinter::StartPage() {
         kit::beginPageRecording(hDC());
         hDCOut = hDC();
     } else if (!kit::startPage(hDC())) {
-        // A document whose first page could not begin was never started.
-        if (nPage() == 1) lStarted = false;
+        // A document whose first page could not begin was never started, and has no page.
+        if (nPage() == 1) {
+            lStarted = false;
+            refused_ = true;
+            nPage = 0;
+        }
         stop("No se puede imprimir "_t + cDocument() + " en " + setup_.name +
              (setup_.name == kit::kPdfPrinterName ? "\r\n" + pdfFile() : Text()));
     }
@@ -233,9 +247,22 @@ Value TPrinter::End() {
         lStarted = false;
         releaseContext();
     }
+    refused_ = false;
     if (oFont().isObject()) xb::runtime().send(oFont(), xb::runtime().symbol("End"), {});
     if (currentPrintJob().isObject() && currentPrintJob().object() == this) currentPrintJob() = Value();
     return Value();
+}
+
+// A report broken off: the document begun is given up, so the printer's file keeps what it held.
+void TPrinter::Abandon() {
+    if (hDC() && lStarted() && !lMeta()) kit::abandonDoc(hDC());
+    lStarted = false;
+}
+
+TPrinter::~TPrinter() {
+    if (!hDC()) return;
+    if (lMeta()) dropPageFiles();
+    kit::deletePrinterDC(hDC());
 }
 
 Value TPrinter::Rebuild() {
@@ -601,12 +628,34 @@ Value TPrinter::ImportWMF(Value file, Value) {
     const bool printing = !kit::isRecordingPage(hDC());
     const kit::Point vOrg =
         kit::setViewportOrg(dc, printing ? -int(nXOffset()) : 0, printing ? -int(nYOffset()) : 0);
-    kit::playPageFile(dc, Text(host::resolve(file.text().view())), kit::Rect{0, 0, height, width});
+    // Our own page files, or a Windows metafile of another program.
+    const Text path(host::resolve(file.text().view()));
+    const kit::Rect page{0, 0, height, width};
+    kit::MetafilePlay played;
+    played.metafile = kit::playPageFile(dc, path, page);
+    if (!played.metafile) played = kit::playMetafile(dc, path, page);
     kit::setViewportOrg(dc, vOrg.x, vOrg.y);
     kit::setViewportExt(dc, vExt.x, vExt.y);
     kit::setWindowExt(dc, wExt.x, wExt.y);
     kit::setMapMode(dc, mode);
-    return Value();
+    // What cannot be played is said, never left blank without a word.
+    const Text where = file.text().trimmed() + "\r\nen la página " + Text(std::to_string(nPage()));
+    if (!played.metafile) {
+        alert("No se puede reproducir el metarchivo "_t + where, "Printer object Error");
+        return Value(false);
+    }
+    if (!played.unplayed.empty()) {
+        Text records;
+        for (int f : played.unplayed) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "%04X", unsigned(f));
+            records = records + (records.empty() ? "" : ", ") + hex;
+        }
+        alert("No se pudo reproducir todo el metarchivo "_t + where + "\r\nRegistros: " + records,
+              "Printer object Error");
+        return Value(false);
+    }
+    return Value(true);
 }
 
 Value TPrinter::ImportRAW(Value file) {

@@ -24,6 +24,9 @@ public:
     Field<long long> nPage = 0, nXOffset = 0, nYOffset = 0, nPad = 0, nOrient = 0;
     Field<bool> lMeta = false, lStarted = false, lModified = false, lPrvModal = false;
 
+    // A job dropped without End gives up its document and erases its page files.
+    ~TPrinter() override;
+
     // New(cDocument, lUser, lMeta, cModel, lModal).
     Value New(Value document, bool user, bool meta, Value model, bool modal);
 
@@ -51,6 +54,7 @@ public:
     Value SetPortrait() override;
     Value SetSize(Value width, Value height) override;
     Value Rebuild() override;
+    void Abandon() override;
 
     Value nVertSize() { return caps(kit::caps::VertSize); }
     Value nHorzSize() { return caps(kit::caps::HorzSize); }
@@ -109,6 +113,7 @@ private:
     kit::PrinterSetup setup_;
     long long preview_ = 0;
     bool previewing_ = false;
+    bool refused_ = false; // the document could not start
 };
 
 // The print job of the print functions (NIL when none); a printer's End forgets it.

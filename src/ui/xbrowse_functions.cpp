@@ -123,8 +123,15 @@ Value TXBrowse::Print(Args a) {
         return Value(false);
     Value printer = core::upcall::callByName(
         "PRINTBEGIN", {Value(title), Value(), Value(preview), Value(), Value(), Value(modal)});
-    if (!printer.isObject() || number(printer.object()->get(xb::runtime().symbol("hDC"))) == 0)
+    auto printerMember = [&printer](const char* name) {
+        return printer.object()->get(xb::runtime().symbol(name));
+    };
+    if (!printer.isObject()) return Value(false);
+    if (number(printerMember("hDC")) == 0) {
+        // No printer: the dead job is not left as the current one.
+        core::upcall::callByName("PRINTEND", {});
         return Value(false);
+    }
     const Value mark = evalBlock(bBookMark, {});
     Value centred(xb::Block::native([title](Args) { return Value("*** "_t + title + " ***"); },
                                     "{|| \"*** \" + cTitle + \" ***\" }"));
@@ -188,7 +195,10 @@ Value TXBrowse::Print(Args a) {
     sendWith(report, "Activate", {Value(), whileBlock});
     evalBlock(bBookMark, {mark});
     Refresh(Value(false));
-    return Value(true);
+    // Done when a page was begun on the printer, or recorded for the preview; a document that
+    // could not start (its box already said why) begins none.
+    const Value pages = printerMember("aMeta");
+    return Value(preview ? pages.isArray() && !pages.array().empty() : number(printerMember("nPage")) > 0);
 }
 
 // --- the module's functions ---

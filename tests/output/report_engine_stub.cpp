@@ -273,13 +273,13 @@ __attribute__((visibility("default"))) std::int16_t PESetNthTableLocation(std::i
     return 1;
 }
 
-__attribute__((visibility("default"))) std::int16_t PEGetSQLQuery(std::int16_t job, Handle* text,
+__attribute__((visibility("default"))) std::int16_t PEGetSqlQuery(std::int16_t job, Handle* text,
                                                                   std::int16_t* length) {
     Job* j = find(job);
     return j ? hand(j->sql, text, length) : 0;
 }
 
-__attribute__((visibility("default"))) std::int16_t PESetSQLQuery(std::int16_t job, const char* sql) {
+__attribute__((visibility("default"))) std::int16_t PESetSqlQuery(std::int16_t job, const char* sql) {
     Job* j = find(job);
     if (!j) return 0;
     j->sql = sql;

@@ -4,7 +4,10 @@
 
 #include "platform/kit/device_context_side.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -24,8 +27,11 @@ struct PrinterSurface {
     bool started = false; // the document began (the painter is on the printer)
     bool inPage = false;
     int pages = 0;
+    // A document never ended is dropped with its context: our printer's file beside goes with it.
     ~PrinterSurface() {
-        if (painter.isActive()) painter.end();
+        if (!painter.isActive()) return;
+        painter.end();
+        if (setup.name == kPdfPrinterName) QFile::remove(printer->outputFileName());
     }
 };
 
@@ -98,20 +104,47 @@ int paperNumberOf(const QPageSize& size) {
     }
 }
 
-// The paper, orientation and copies of `setup` on the surface's printer. While a document is
-// being printed, the paper and orientation apply from its next page and the copies stay.
+// Windows' bin numbers (1 upper or only one, 2 lower, 3 middle, 4 manual, 5 envelope, 6 envelope
+// by hand, 7 automatic, 8 tractor, 9 small, 10 large, 11 large capacity, 14 cassette, 15 the
+// form's source) are Qt's paper sources one lower, but for the last two.
+std::optional<QPrinter::PaperSource> paperSourceOf(int bin) {
+    if (bin >= 1 && bin <= 11) return QPrinter::PaperSource(bin - 1);
+    if (bin == 14) return QPrinter::Cassette;
+    if (bin == 15) return QPrinter::FormSource;
+    return std::nullopt;
+}
+
+int binNumberOf(QPrinter::PaperSource source) {
+    if (source == QPrinter::Cassette) return 14;
+    if (source == QPrinter::FormSource) return 15;
+    return source <= QPrinter::LargeCapacity ? int(source) + 1 : 0;
+}
+
+// The paper, orientation, copies and paper source of `setup` on the surface's printer, and the
+// set-up read back as the printer has it. While a document is being printed, the paper and
+// orientation apply from its next page and the copies stay. Draft quality has no printer setting
+// of its own here: it is kept, and the pages print as they are.
 void applyLayout(PrinterSurface& s, PrinterSetup setup) {
     QPrinter& p = *s.printer;
     if (auto size = pageSizeOf(setup)) p.setPageSize(*size);
     if (setup.orientation)
         p.setPageOrientation(setup.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!s.painter.isActive())
-        p.setCopyCount(std::max(1, setup.copies));
-    else
-        setup.copies = s.setup.copies;
+    if (!s.painter.isActive()) p.setCopyCount(std::max(1, setup.copies));
+    if (auto source = paperSourceOf(setup.bin)) p.setPaperSource(*source);
+    setup.copies = p.copyCount();
+    setup.bin = setup.bin ? binNumberOf(p.paperSource()) : 0;
     setup.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
     setup.paper = paperNumberOf(p.pageLayout().pageSize());
     s.setup = setup;
+}
+
+// "<folder>/.<name>.<process>-<n>.part": hidden, and never the file of another document.
+QString partFileOf(const xb::Text& file) {
+    static int documents = 0;
+    const QFileInfo info(toQt(file));
+    return info.dir().filePath("." + info.fileName() + "." +
+                               QString::number(QCoreApplication::applicationPid()) + "-" +
+                               QString::number(++documents) + ".part");
 }
 
 } // namespace
@@ -231,8 +264,9 @@ bool startDoc(Dc dc, const xb::Text& document) {
     if (!s || s->started) return false;
     s->printer->setDocName(toQt(document));
     s->printer->setCreator("Brivant");
-    // Our printer writes beside the file and renames when the document is whole.
-    if (s->setup.name == kPdfPrinterName) s->printer->setOutputFileName(toQt(s->setup.pdfFile) + ".part");
+    // Our printer writes beside the file, under a hidden name of this document's own, and renames
+    // it over the file when the document is whole.
+    if (s->setup.name == kPdfPrinterName) s->printer->setOutputFileName(partFileOf(s->setup.pdfFile));
     // The painter begins on the first page; it begins the document then.
     s->started = true;
     s->pages = 0;
@@ -305,7 +339,8 @@ void abandonDoc(Dc dc) {
 }
 
 void deletePrinterDC(Dc dc) {
-    if (PrinterSurface* s = surfaceOf(dc); s && s->painter.isActive()) s->painter.end();
+    // A document still open is given up, not printed.
+    abandonDoc(dc);
     deleteDC(dc);
 }
 

@@ -56,6 +56,7 @@ bool endDoc(Dc dc);
 // A document given up: what was printed of it is dropped (our printer leaves the file it would
 // have replaced as it was).
 void abandonDoc(Dc dc);
+// The context goes; a document it still has open is given up as abandonDoc does.
 void deletePrinterDC(Dc dc);
 
 // Recorded pages: between beginPageRecording and endPageRecording a printer's context keeps what
@@ -72,6 +73,15 @@ PageFileInfo pageFileInfo(const xb::Text& path);
 // Plays a page file onto a context, scaled to fit the rectangle (logical units) keeping its
 // proportions, or at its own pixels when the rectangle is empty. The context's state is kept.
 bool playPageFile(Dc dc, const xb::Text& path, const Rect& into);
+
+// Plays a Windows metafile (placeable or plain) onto a context, its units mapped into the rectangle
+// alike across and down (metafile_player.cpp). `metafile` is false for a file that is none;
+// `unplayed` lists the functions of the records it holds that draw what the player cannot.
+struct MetafilePlay {
+    bool metafile = false;
+    std::vector<int> unplayed;
+};
+MetafilePlay playMetafile(Dc dc, const xb::Text& path, const Rect& into);
 
 // The preview: the pages shown one at a time, turned, zoomed and printed from its bar or the
 // keyboard (Page Up and Down, Home, End, + and -, Ctrl+P, Esc). `print` prints every page to the

@@ -76,11 +76,37 @@ FUNCTION Main()
    CHECKEQ({oCr:PEGetTabLocation(0), oCr:PEGetTabLocation(1)}, {"D:\NUEVO\CLIENTES.DBF", "C:\DATOS\MISSING.DBF"}, ;
            "SetPercorso moves the tables whose names hold a part given")
    CHECK(oCr:ImpostaIndex("CLI_CODIGO"), "a sort field")
-   CHECKEQ({oCr:PEClosePrintJob(), oCr:nJobHandle, oCr:PECloseEngine()}, {.T., 0, .T.}, "the job closes")
+   CHECKEQ({oCr:PEClosePrintJob(), oCr:nJobHandle, oCr:lError}, {.F., 0, .F.}, "the job closes: false, nothing failed")
+   oCr:nJobHandle := 99
+   CHECKEQ({oCr:PEClosePrintJob(), oCr:nJobHandle, oCr:lError}, {.T., 0, .T.}, "a job the engine cannot close: true, it failed")
+   CHECKEQ({oCr:PEClosePrintJob(), oCr:PECloseEngine()}, {.F., .T.}, "no job open: nothing to fail; the engine closes")
    oCr:FreeLibrary()
    aLog := EngineLog()
    CHECKEQ({oCr:hDll, ATail(aLog)}, {0, "unloaded"}, "the library is freed")
    CHECKEQ(AScan(aLog, "PESetNthSortField 0 CLI_CODIGO 1") > 0, .T., "... after the sort field went to the engine")
+
+   // The library that oVx:cFileDll names is the one loaded, not the engine's usual name.
+   FErase("crpe32.so")
+   __CopyFile(cEngine, "otro.so")
+   oVx:cFileDll := "OTRO.DLL"
+   MemoWrit("otro.rpt", "polls=1")
+   CHECKEQ(RUNRPT("otro.rpt", NIL, 2), 1, "the engine that cFileDll names runs the job")
+   CHECK(Until({|| "unloaded" $ MemoRead("report_engine.log")}), "... and is let go")
+   CHECKEQ({EngineLog()[2], File("crpe32.so")}, {"PEOpenPrintJob 1", .F.}, "... with no CRPE32 beside it")
+
+   // A library that is there but does not load: false, told, and nothing held.
+   MemoWrit("crpe32.so", "no es una biblioteca")
+   oVx:cFileDll := "CRPE32.DLL"
+   BOXANSWER(1)
+   CHECKEQ({RUNRPT("otro.rpt", NIL, 2), LASTBOX()[1], File("report_engine.log")}, {.F., "Could not load CRPE or CRPE32.DLL", .F.}, ;
+           "a library that does not load: false and the load box")
+   BOXANSWER(1)
+   BOXANSWER(1)
+   oCr := Crystal32():New("CRPE32.DLL")
+   CHECKEQ({oCr:hDll, oCr:lError, oCr:PEOpenPrintJob("otro.rpt")}, {0, .T., .F.}, "... the object holds no library and opens no job")
+   oVx:cFileDll := "OTRO.DLL"
+   CHECKEQ(RUNRPT("otro.rpt", NIL, 2), 1, "... and a good one loads after it")
+   CHECK(Until({|| "unloaded" $ MemoRead("report_engine.log")}), "... and is let go")
 RETURN NIL
 
 // The calls the engine logged since the last look, which starts the log again.

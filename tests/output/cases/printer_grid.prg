@@ -18,18 +18,12 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise( oDlg, oBrw )
-   LOCAL cText, hPrev, oPrn
-   oPrn := PRINTBEGIN( "x" )
-   IF !( "Brivant PDF" $ oPrn:cModel )
-      // Another default printer would take the paper: the grid's print waits for ours.
-      oPrn:End()
-      CHECK( .T., "the default printer is the system's own" )
-      RETURN NIL
-   ENDIF
-   oPrn:End()
+   LOCAL cText, hPrev
+   // The grid prints on the default printer: ours, so that no paper comes out of the machine's own.
+   CHECK( WRITEPROFSTRING( "windows", "device", "Brivant PDF,brivant,PDF:" ), "our PDF printer is the default" )
    oVx:cPdfPrinterFile := "TEMP\grid.pdf"
    FErase( "TEMP\grid.pdf" )
-   CHECK( oBrw:Print( .F., , "Lista de artículos" ) != .F., "the grid prints straight to the printer" )
+   CHECKEQ( oBrw:Print( .F., , "Lista de artículos" ), .T., "the grid prints straight to the printer" )
    CHECK( File( "TEMP\grid.pdf" ), "to our PDF printer's file" )
    CHECKEQ( HB_RUN( "pdftotext -layout TEMP/grid.pdf TEMP/grid.txt" ), 0, "pdftotext reads it" )
    cText := MemoRead( "TEMP\grid.txt" )
@@ -37,7 +31,17 @@ FUNCTION Exercise( oDlg, oBrw )
    CHECK( Chr( 12 ) $ Left( cText, Len( cText ) - 2 ), "more than one page" )
    CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -f 1 -singlefile TEMP/grid.pdf TEMP/grid" ), 0, "its first page renders" )
 
-   oBrw:Print( .T., .F., "Vista de la lista" )
+   // A print that fails answers false: a file that cannot be written, and no printer at all.
+   oVx:cPdfPrinterFile := "NOHAY\sub\grid.pdf"
+   BOXANSWER( 1 )
+   CHECKEQ( { oBrw:Print( .F., , "Sin archivo" ), "No se puede imprimir" $ LASTBOX()[ 1 ] }, { .F., .T. }, "an unwritable file: false, and said" )
+   CHECK( WRITEPROFSTRING( "windows", "device", "Ajena de prueba,winspool,Ajena:" ), "a default printer that is not there" )
+   BOXANSWER( 1 )
+   CHECKEQ( { oBrw:Print( .F., , "Sin impresora" ), "No hay Impresoras" $ LASTBOX()[ 1 ] }, { .F., .T. }, "no printer: false, and said" )
+   CHECK( WRITEPROFSTRING( "windows", "device", "Brivant PDF,brivant,PDF:" ), "ours again" )
+   oVx:cPdfPrinterFile := "TEMP\grid.pdf"
+
+   CHECKEQ( oBrw:Print( .T., .F., "Vista de la lista" ), .T., "the grid's preview" )
    hPrev := PREVIEWWINDOW()
    CHECK( hPrev != 0 .AND. PREVIEWPAGE( hPrev ) == 1, "and into the preview" )
    SCREENSHOT( hPrev, "printer_grid_preview.png" )

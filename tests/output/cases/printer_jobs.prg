@@ -39,6 +39,26 @@ FUNCTION PdfText( cPdf )
    CHECKEQ( HB_RUN( "pdftotext -layout " + cPdf + " " + cTxt ), 0, "pdftotext reads " + cPdf )
 RETURN MemoRead( cTxt )
 
+// pdftotext's words with their boxes, in points.
+FUNCTION PdfBoxes( cPdf )
+   LOCAL cHtml := StrTran( cPdf, ".pdf", ".html" )
+   FErase( cHtml )
+   CHECKEQ( HB_RUN( "pdftotext -bbox " + cPdf + " " + cHtml ), 0, "pdftotext gives the words' boxes" )
+RETURN MemoRead( cHtml )
+
+// { xMin, xMax } of a word in pdftotext's boxes; { -1, -1 } when it is not there.
+FUNCTION WordBox( cHtml, cWord )
+   LOCAL nEnd := At( ">" + cWord + "</word>", cHtml ), cTag
+   IF nEnd == 0
+      RETURN { -1, -1 }
+   ENDIF
+   cTag := SubStr( cHtml, RAt( "<word", Left( cHtml, nEnd ) ), nEnd )
+RETURN { Attribute( cTag, "xMin" ), Attribute( cTag, "xMax" ) }
+
+STATIC FUNCTION Attribute( cTag, cName )
+   LOCAL nAt := At( cName + '="', cTag ) + Len( cName ) + 2
+RETURN Val( SubStr( cTag, nAt, At( '"', SubStr( cTag, nAt ) ) - 1 ) )
+
 FUNCTION Exercise( oDlg )
    LOCAL oPrn, oPrn2, oFont, cText, nW, aMeta, cDir, hPrev, aPix, cDefault
 
@@ -49,13 +69,23 @@ FUNCTION Exercise( oDlg )
    PRINTEND()
    CHECK( oPrn:hDC == 0, "PRINTEND ends a job that prints: its context goes" )
 
-   // A model by its name (any case) or its place; the default stays the default.
+   // The profile's printers are the kit's: the Devices section lists ours, the default is the one
+   // the jobs open.
+   CHECKEQ( GETPROFSTRING( "windows", "device" ), cDefault, "the profile's default is the default job's printer" )
+   CHECK( ( "Brivant PDF" + Chr( 0 ) ) $ GETPROFSTRING( "Devices" ), "the Devices section lists our printer" )
+   CHECKEQ( GETPROFSTRING( "devices", "BRIVANT PDF" ), "brivant,PDF:", "... with its driver and port" )
+
+   // A model by its name (any case) or its place; the default stays the default. The default is
+   // another printer here (one that is not there), so that a job moved to it would have none.
+   CHECK( WRITEPROFSTRING( "windows", "device", "Ajena de prueba,winspool,Ajena:" ), "the default is another printer" )
    oPrn := PRINTBEGIN( "Listado", .F., .F., "brivant pdf" )
    CHECKEQ( { oPrn:GetModel(), oPrn:GetDriver(), oPrn:GetPort() }, { "Brivant PDF", "brivant", "PDF:" }, "a model chosen by part of its name" )
    oPrn:End()
+   CHECKEQ( GETPROFSTRING( "windows", "device" ), "Ajena de prueba,winspool,Ajena:", "opening a named printer leaves the default as it was" )
+   BOXANSWER( 1 )
    oPrn := PRINTBEGIN( "Defecto" )
-   CHECKEQ( oPrn:cModel, cDefault, "opening a named printer leaves the default as it was" )
-   oPrn:End()
+   CHECKEQ( { oPrn:hDC, "No hay Impresoras" $ LASTBOX()[ 1 ] }, { 0, .T. }, "... the default that is not there opens nothing, and says so" )
+   PRINTEND()
    DIALOGANSWER( .F. )
    oPrn := PRINTBEGIN( "Nada", .F., .F., "NO EXISTE" )
    CHECK( BEEPS() > 0 .AND. LASTDIALOG() == "Imprimir" .AND. oPrn:hDC == 0, "a model that matches none beeps and asks; a cancelled dialog opens nothing" )
@@ -86,7 +116,11 @@ FUNCTION Exercise( oDlg )
    CHECK( !oPrn:lStarted .OR. oPrn:nPage == 1, "the first page" )
    oPrn:Say( 300, 300, "Señor Muñoz, página uno", oFont )
    nW := oPrn:GetTextWidth( "DERECHA", oFont )
+   CHECK( nW > 200 .AND. nW < 1000, "a text's width in the printer's pixels" )
    oPrn:Say( 600, 1000, "DERECHA", oFont, 1000, , , 1 )
+   oPrn:Say( 2000, 3000, "FINAL", oFont, , , , 1 )
+   oPrn:Say( 2400, 2400, "CENTRO", oFont, , , , 2 )
+   oPrn:Say( 2800, 1000, "CAJA", oFont, 1000, , , 2 )
    oPrn:Box( 800, 300, 1400, 4000 )
    oPrn:Line( 1500, 300, 1500, 4000 )
    oPrn:CmSay( 5, 2, "A cinco centímetros" )
@@ -96,11 +130,19 @@ FUNCTION Exercise( oDlg )
    PAGEEND()
    CHECKEQ( oPrn:nPage, 2, "two pages" )
    PRINTEND()
-   CHECK( File( "TEMP\listado.pdf" ) .AND. !File( "TEMP\listado.pdf.part" ), "the PDF printer wrote its file whole" )
+   CHECK( File( "TEMP\listado.pdf" ) .AND. Empty( Directory( "TEMP\*.part", "H" ) ), "the PDF printer wrote its file whole" )
    cText := PdfText( "TEMP/listado.pdf" )
    CHECK( "p" + Chr( 195 ) + Chr( 161 ) + "gina uno" $ cText .AND. "Mu" + Chr( 195 ) + Chr( 177 ) + "oz" $ cText, "accented text on page one" )
    CHECK( "DERECHA" $ cText .AND. "A cinco cent" $ cText, "a right-aligned text, a text at centimetres" )
    CHECK( Chr( 12 ) + Space( 0 ) $ cText .AND. "Segunda hoja" $ SubStr( cText, At( Chr( 12 ), cText ) ), "the second page holds its own text" )
+   // Where the aligned texts are, in points (600 pixels are 72 points).
+   cText := PdfBoxes( "TEMP/listado.pdf" )
+   CHECK( Abs( WordBox( cText, "DERECHA" )[ 2 ] - 240 ) < 1.5, "pad 1 with a width ends the text at x + width" )
+   CHECK( Abs( WordBox( cText, "FINAL" )[ 2 ] - 360 ) < 1.5, "pad 1 without a width ends it at x" )
+   aPix := WordBox( cText, "CENTRO" )
+   CHECK( Abs( ( aPix[ 1 ] + aPix[ 2 ] ) / 2 - 288 ) < 1.5, "pad 2 without a width centres it on x" )
+   aPix := WordBox( cText, "CAJA" )
+   CHECK( Abs( ( aPix[ 1 ] + aPix[ 2 ] ) / 2 - 180 ) < 1.5, "pad 2 with a width centres it in the box" )
    oFont:End()
 
    // A job that cannot write its file says so, and leaves nothing.
@@ -113,11 +155,14 @@ FUNCTION Exercise( oDlg )
    PRINTEND()
    CHECK( !File( "NOFOLDER\sub\x.pdf" ), "no file was left" )
 
-   // Landscape rebuilds the job on its own printer.
+   // Landscape rebuilds the job on its own printer, not on the default (still the other one); the
+   // job's orientation when opened stays what it was.
    oVx:cPdfPrinterFile := "TEMP\ancho.pdf"
    oPrn := PRINTBEGIN( "Ancho", .F., .F., "Brivant PDF" )
+   CHECKEQ( { oPrn:nOrient, oPrn:GetOrientation() }, { 1, 1 }, "opened in portrait" )
    oPrn:SetLandscape()
    CHECK( oPrn:GetModel() == "Brivant PDF" .AND. oPrn:hDC != 0 .AND. oPrn:nHorzRes() > oPrn:nVertRes() .AND. oPrn:GetOrientation() == 2, "a rebuilt job keeps its printer, now landscape" )
+   CHECKEQ( oPrn:nOrient, 1, "nOrient is still the orientation it was opened with" )
    PAGEBEGIN()
    oPrn:Say( 100, 100, "Apaisado" )
    PAGEEND()
@@ -129,13 +174,13 @@ FUNCTION Exercise( oDlg )
    PUMP()
    oVx:cPdfPrinterFile := "TEMP\ventana.pdf"
    FErase( "TEMP\ventana.pdf" )
-   IF "Brivant PDF" $ cDefault
-      oDlg:Print()
-      CHECK( File( "TEMP\ventana.pdf" ), "the window printed on the default printer" )
-      CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "the window's page renders" )
-      CHECKEQ( HB_RUN( "pdftoppm -r 100 -gray -x 0 -y 0 -W 400 -H 300 -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "... in grey too" )
-      CHECK( DarkPixels( MemoRead( "TEMP\ventana.pgm" ) ) > 100, "the window's controls are on the page, not a blank image" )
-   ENDIF
+   // The window prints on the default printer: ours, never the machine's own.
+   CHECK( WRITEPROFSTRING( "windows", "device", "Brivant PDF,brivant,PDF:" ), "our printer is the default" )
+   oDlg:Print()
+   CHECK( File( "TEMP\ventana.pdf" ), "the window printed on the default printer" )
+   CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "the window's page renders" )
+   CHECKEQ( HB_RUN( "pdftoppm -r 100 -gray -x 0 -y 0 -W 400 -H 300 -singlefile TEMP/ventana.pdf TEMP/ventana" ), 0, "... in grey too" )
+   CHECK( DarkPixels( MemoRead( "TEMP\ventana.pgm" ) ) > 100, "the window's controls are on the page, not a blank image" )
 
    SCREENSHOT( oDlg:hWnd, "printer_window.png" )
    // The preview: three pages recorded in the job's own folder.
@@ -189,4 +234,18 @@ FUNCTION Exercise( oDlg )
    PUMP()
    CHECK( !ISWINDOW( hPrev ) .AND. !File( aMeta[ 1 ] ) .AND. !File( aMeta[ 3 ] ) .AND. oPrn:hDC == 0, "Esc closes the preview, erasing its pages" )
    CHECK( !IsDirectory( cDir ), "and the job's folder" )
+
+   // A modal preview: PRINTEND returns once Esc closed it, with the job ended and its pages erased.
+   oPrn := PRINTBEGIN( "Modal", .F., .T., "Brivant PDF", .T. )
+   CHECK( oPrn:lPrvModal, "a job whose preview is modal" )
+   PAGEBEGIN()
+   oPrn:Say( 200, 200, "Vista modal" )
+   PAGEEND()
+   cDir := oPrn:cDir
+   aMeta := AClone( oPrn:aMeta )
+   hPrev := 0
+   LATER( {|| hPrev := PREVIEWWINDOW(), KEY( 27 ) }, 300 )
+   PRINTEND()
+   CHECK( hPrev != 0 .AND. !ISWINDOW( hPrev ), "the modal preview showed, and Esc closed it before PRINTEND returned" )
+   CHECK( oPrn:hDC == 0 .AND. !File( aMeta[ 1 ] ) .AND. !IsDirectory( cDir ), "... with the job ended and its pages erased" )
 RETURN NIL

@@ -25,6 +25,8 @@ FUNCTION Exercise(oBrw)
    PUMP()
    oBrw:GoDown()
    oBrw:GoDown()
+   // On our PDF printer as the default, never the machine's own.
+   CHECK(WRITEPROFSTRING("windows", "device", "Brivant PDF,brivant,PDF:"), "our PDF printer is the default")
    oVx:cPdfPrinterFile := "TEMP\clientes.pdf"
    FErase("TEMP\clientes.pdf")
    CHECKEQ(oBrw:Print(.F., .F., "Clientes"), .T., "the grid prints")

@@ -45,14 +45,16 @@ FUNCTION Main()
    PUMP()
    CHECK(!ISWINDOW(hPrev) .AND. oPrn:hDC == 0, "Esc closes the preview and ends the job")
 
-   // Too wide for a portrait page: landscape, on the same printer, without asking.
+   // Too wide for a portrait page: landscape, on the same printer, without asking. The default is
+   // another printer (one that is not there), so a job moved to it would have no context.
+   CHECK(WRITEPROFSTRING("windows", "device", "Ajena de prueba,winspool,Ajena:"), "the default is another printer")
    oVx:cPdfPrinterFile := "TEMP\ancho.pdf"
    FErase("TEMP\ancho.pdf")
    oPrn := TPrinter():New("Ancho", .F., .F., "Brivant PDF")
    CHECKEQ(oPrn:GetOrientation(), 1, "the printer starts in portrait")
    oRpt := Wide(oPrn, 40)
    oRpt:Activate(NIL, {|| nAt <= 5})
-   CHECKEQ({oPrn:GetModel(), oRpt:nPage, oRpt:nWidth > oRpt:nHeight}, {"Brivant PDF", 1, .T.}, ;
+   CHECKEQ({oPrn:GetModel(), oRpt:nPage, oRpt:nWidth > oRpt:nHeight, File("TEMP\ancho.pdf")}, {"Brivant PDF", 1, .T., .T.}, ;
            "a report too wide for portrait turns to landscape on the same printer")
    cInfo := PdfInfo("TEMP/ancho.pdf")
    CHECK('<page width="842.' $ cInfo .AND. 'height="595.' $ cInfo, "... and its page is an A4 on its side")

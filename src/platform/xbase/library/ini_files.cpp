@@ -5,11 +5,13 @@
 //
 // A file named without a folder lives in the Windows folder, as on Windows: here the folder that the
 // environment variable WINDIR names, else the installation folder. The Windows profile of the
-// GETPROF* functions is the file WIN.INI there.
+// GETPROF* functions is the file WIN.INI there, except for its printers: the "Devices" section and
+// the default "device" of the "windows" section are the printing layer's (printer_profile.h).
 #include "platform/host/environment.h"
 #include "platform/host/path.h"
 #include "platform/host/text_file.h"
 #include "platform/xbase/library/library.h"
+#include "platform/xbase/library/printer_profile.h"
 
 #include <cstdlib>
 
@@ -180,17 +182,55 @@ bool writeProfileString(Text section, Value key, Value value, Text file) {
     return host::writeLines(profilePath(file), lines).error == 0;
 }
 
+PrinterProfile& printerProfile() {
+    static PrinterProfile profile;
+    return profile;
+}
+
+bool isSection(const Value& section, std::string_view name) {
+    return section.isText() && same(trim(section.bytes()), name);
+}
+
 Text getWinIniString(Value section, Value key, Text fallback) {
+    const PrinterProfile& printers = printerProfile();
+    if (printers.devices && isSection(section, "Devices")) {
+        const auto devices = printers.devices();
+        if (!key.isText()) {
+            std::vector<std::string_view> names;
+            for (const auto& device : devices)
+                names.push_back(device.first.view());
+            return nameList(names);
+        }
+        for (const auto& device : devices)
+            if (same(device.first.view(), trim(key.bytes()))) return device.second;
+        return fallback.trimmedRight();
+    }
+    if (printers.defaultDevice && isSection(section, "windows") && key.isText() &&
+        same(trim(key.bytes()), "device"))
+        return printers.defaultDevice();
     return getProfileString(section, key, fallback, "WIN.INI");
 }
 long long getWinIniInt(Text section, Text key, long long fallback) {
     return getProfileInt(section, key, fallback, "WIN.INI");
 }
 bool writeWinIniString(Text section, Value key, Value value) {
+    const PrinterProfile& printers = printerProfile();
+    // The printers are not installed through the profile; the default is changed for this program.
+    if (printers.devices && isSection(Value(section), "Devices")) return false;
+    if (printers.setDefaultDevice && isSection(Value(section), "windows") && key.isText() &&
+        same(trim(key.bytes()), "device")) {
+        if (!value.isText() || value.text().trimmed().empty()) return false;
+        printers.setDefaultDevice(value.text().trimmed());
+        return true;
+    }
     return writeProfileString(section, key, value, "WIN.INI");
 }
 
 } // namespace
+
+void setPrinterProfile(PrinterProfile profile) {
+    printerProfile() = std::move(profile);
+}
 
 void bindIniFiles(Runtime& rt) {
     rt.function("GETPVPROFSTRING", &getProfileString);
