@@ -190,3 +190,11 @@ INSERT INTO VXTABLAS VALUES ('0111', 'VXAUDITORIA', '.', '00', 'AUD_NUMERO', 'Au
 
 -- The products as an invoice line's lookup reads them (a view of PRODUCTOS).
 INSERT INTO VXTABLAS VALUES ('0016', 'PRODUCTOS_VENTA', '<', '01', 'LIN_CODPRO', 'Productos a la venta', 'Producto', 0);
+
+-- The stored reports, one row each: its code, description, main table, application and group,
+-- the date and time of its last save, its program text and its definition (the columns and
+-- titles a list's print gives it, one line each).
+CREATE TABLE ZUVEVAVAZU (
+    REP_CODIGO CHAR(10) PRIMARY KEY, REP_DESCRI CHAR(60), REP_TABLA CHAR(20), REP_APLICA CHAR(2) DEFAULT '  ',
+    REP_GRUPO CHAR(8) DEFAULT '        ', REP_FECHA DATE, REP_HORA CHAR(8), REP_ALTERA TINYINT(1) DEFAULT 0,
+    REP_FUENTE LONGTEXT, REP_PARAM LONGTEXT, REP_CODADD CHAR(10) DEFAULT '');

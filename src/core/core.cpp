@@ -33,6 +33,7 @@ void bindCore(xb::Runtime& runtime) {
     bindDocumentSeal(runtime);
     bindServiceSwitches(runtime);
     bindAccessMaps(runtime);
+    bindStoredReports(runtime);
 }
 
 } // namespace core

@@ -36,6 +36,7 @@ void bindRowChecksum(xb::Runtime& runtime);     // VXCHEKSUM
 void bindDocumentSeal(xb::Runtime& runtime);    // REGFISCAL
 void bindServiceSwitches(xb::Runtime& runtime); // ISVXCOMM, ISPLIGIN
 void bindAccessMaps(xb::Runtime& runtime);      // ISTABINC and the other access rights
+void bindStoredReports(xb::Runtime& runtime);   // ISREPORTE
 
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();

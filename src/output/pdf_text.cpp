@@ -62,11 +62,15 @@ void ensurePage(bool bold = false) {
     if (TPdf* w = writer(); w && !w->pageOpen()) newPage(bold);
 }
 
+// The page number counts pages started: ending when no page is open adds none.
 void endPage() {
     Listing& l = listing();
     l.y = l.top;
-    if (TPdf* w = writer()) w->Pdfclosepage();
-    ++l.page;
+    TPdf* w = writer();
+    if (w && w->pageOpen()) {
+        w->Pdfclosepage();
+        ++l.page;
+    }
     l.lineCount = 0;
 }
 
@@ -375,6 +379,7 @@ void pdfHr(Value to, Value from) {
     const double end = numberOr(to, l.landscape ? l.pageHeight - l.left : l.pageWidth - l.left);
     const double start = numberOr(from, l.left);
     const double y = l.y - l.lineStep / 2;
+    ensurePage(); // a rule that begins a page begins the layer's own
     w->Pdfmoveto(start * l.unit, y);
     w->Pdflineto(end * l.unit, y);
     w->Pdf_Stroke();
@@ -388,6 +393,7 @@ void pdfPlaceImage(Text file, double col, double row, Value percent) {
     TPdf* w = writer();
     if (!w) return;
     const double scale = percent.isNumber() && percent.number() > 0 ? percent.number() / 100 : 0.4;
+    ensurePage();
     w->Pdfimage(file, Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(), Value(),
                 Value(), Value(scale), Value(scale));
 }

@@ -281,6 +281,7 @@ xb::Array initialSlots(const std::string& path, const Value& unused, double widt
 
 Value TPdf::New(Text file, Value unused, Value height, Value width) {
     open_ = pageOpen_ = false;
+    pendingState_.clear();
     out_.clear();
     pictures_.clear();
     const std::string path = file.trimmed().str();
@@ -301,6 +302,11 @@ void TPdf::Pdfnewpage(Value size, Value orient, Value lpi, Value family, Value s
     r.set(slotPlacements, xb::Array());
     r.set(slotPageNumber, r.integer(slotPageNumber) + 1);
     pageOpen_ = true;
+    if (!pendingState_.empty()) {
+        const std::string state = std::move(pendingState_);
+        pendingState_.clear();
+        appendState(state);
+    }
     const std::size_t font = currentFont();
     Pdfpagesize(size.isText() ? size : Value(r.text(slotSizeName)));
     Pdfpageorient(orient.isText() ? orient : Value(r.text(slotOrientation)));
@@ -705,10 +711,10 @@ void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
     if (!open_ || !text.isText()) return;
     const PdfReport r = report();
     Text t = text.text();
+    if (t.empty()) return;
+    beginPageIfNone(); // first: a text that begins its page shows that page's number
     if (const std::size_t at = t.find("#pagenumber#"); at != std::string::npos)
         t = t.substr(0, at) + Text(std::to_string(r.integer(slotPageNumber))) + t.substr(at + 12);
-    if (t.empty()) return;
-    beginPageIfNone();
     std::size_t font = currentFont();
     double size = r.number(slotFontSize, 10);
     const xb::Array pageFonts = r.list(slotPageFonts);
@@ -790,6 +796,15 @@ bool TPdf::Setunderline(bool on) {
 void TPdf::append(std::string_view operators) {
     if (!open_) return;
     beginPageIfNone();
+    appendState(operators);
+}
+
+void TPdf::appendState(std::string_view operators) {
+    if (!open_) return;
+    if (!pageOpen_) {
+        pendingState_.append(operators);
+        return;
+    }
     Value& content = report()[slotContent];
     if (!content.isText()) content = Value(Text());
     content.appendText(operators); // in place while nothing else holds the page's text
@@ -808,50 +823,50 @@ void TPdf::Pdflineto(double x, double y) {
     append("\r\n" + num(x) + " " + num(y) + " l\r\n");
 }
 void TPdf::Pdfsetlinewidth(double n) {
-    append("\r\n" + num(n) + " w\r\n");
+    appendState("\r\n" + num(n) + " w\r\n");
 }
 void TPdf::Pdfsetlinecap(double n) {
-    append("\r\n" + num(n) + " J\r\n");
+    appendState("\r\n" + num(n) + " J\r\n");
 }
 void TPdf::Pdfsetdash(double on, double off) {
     if (on == 0 && off == 0)
-        append("\r\n[] 0 d");
+        appendState("\r\n[] 0 d");
     else
-        append("\r\n[" + num(on) + " " + num(off) + "]0 d");
+        appendState("\r\n[" + num(on) + " " + num(off) + "]0 d");
 }
 Value TPdf::Pdfsave(bool add) {
     if (!add) return Value(Text("\r\nq"));
-    append("\r\nq");
+    appendState("\r\nq");
     return Value();
 }
 Value TPdf::Pdfrestore(bool add) {
     if (!add) return Value(Text("\r\nQ "));
-    append("\r\nQ ");
+    appendState("\r\nQ ");
     report().set(slotLastFont, 0LL); // the font chosen inside went with the state
     return Value();
 }
 void TPdf::Pdfsetrgbcolor(double r, double g, double b) {
     const std::string c = colour(r) + " " + colour(g) + " " + colour(b);
-    append("\r\n" + c + " rg \r\n" + c + " RG ");
+    appendState("\r\n" + c + " rg \r\n" + c + " RG ");
 }
 void TPdf::Pdfsetrgbcolorfill(double r, double g, double b) {
-    append("\r\n" + colour(r) + " " + colour(g) + " " + colour(b) + " rg ");
+    appendState("\r\n" + colour(r) + " " + colour(g) + " " + colour(b) + " rg ");
 }
 Value TPdf::Pdfscale(double sx, double sy, bool add) {
     const std::string op = "\r\n" + num(sx) + " 0 0 " + num(sy) + " 0 0 cm";
     if (!add) return Value(Text(op));
-    append(op);
+    appendState(op);
     return Value();
 }
 void TPdf::Pdftranslate(double x, double y) {
     if (x == 0 && y == 0) return;
-    append("\r\n 1 0 0 1 " + num(x) + " " + num(y) + " cm");
+    appendState("\r\n 1 0 0 1 " + num(x) + " " + num(y) + " cm");
 }
 void TPdf::Pdfrotate(double degrees) {
     if (degrees == 0) return;
     const double r = degrees * std::acos(-1.0) / 180.0;
     const double c = std::cos(r), s = std::sin(r);
-    append("\r\n" + num(c) + " " + num(s) + " " + num(-s) + " " + num(c) + " 0 0 cm");
+    appendState("\r\n" + num(c) + " " + num(s) + " " + num(-s) + " " + num(c) + " 0 0 cm");
 }
 void TPdf::Pdfclosepath() {
     append("\r\nh");

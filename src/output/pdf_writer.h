@@ -185,7 +185,11 @@ private:
     std::size_t pictureIndex(const std::string& path) const; // from 1 in slot 29; 0 when not there
 
     void beginPageIfNone();
+    // Drawing operators: they begin a page when none is open.
     void append(std::string_view operators);
+    // State operators (colour, line width, dash, q/Q, cm): on the open page, or kept for the page
+    // that drawing begins next, so that a state alone never makes a page.
+    void appendState(std::string_view operators);
     void drawLine(double x, double y, double width);
     int reserveObject();
     void startObject(int number);
@@ -195,10 +199,12 @@ private:
     std::size_t
     fontIndex(std::size_t font) const; // position in the document's list, from 1; 0 when not there
 
-    // What scripts do not see: whether a document and a page are open, the file as assembled so
-    // far, and the pictures' bytes as they will be embedded, by the folded name of their file.
+    // What scripts do not see: whether a document and a page are open, the state waiting for a
+    // page, the file as assembled so far, and the pictures' bytes as they will be embedded, by the folded
+    // name of their file.
     bool open_ = false;
     bool pageOpen_ = false;
+    std::string pendingState_; // state operators given while no page was open
     std::string out_;
     std::map<std::string, PdfPicture> pictures_;
 };

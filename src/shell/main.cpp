@@ -13,6 +13,7 @@
 #include "platform/sql/bind.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
+#include "reports/reports.h"
 #include "script/script.h"
 #include "shell/start_up.h"
 #include "ui/ui.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     forms::bindForms(runtime);
     lists::bindLists(runtime);
     documents::bindDocuments(runtime);
+    reports::bindReports(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

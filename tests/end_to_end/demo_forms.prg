@@ -1,6 +1,6 @@
 // The demo's customer and product forms on the laid-out demo, with real keys and clicks: each
 // opens on its first row, a customer typed in is in MariaDB after Grabar, a product's unit
-// outside the dictionary's options is refused, and the restricted user finds
+// outside the dictionary's options is refused, the customers' list prints, and the restricted user finds
 // Eliminar disabled on customers. A sales invoice is entered by keys alone and its rows, totals,
 // seal and audit trail are read back from MariaDB. Last, MARTA logs in by keys on the demo's login form, and the
 // workstation's sign-on record names her.
@@ -21,7 +21,7 @@ FUNCTION Main()
    EJECUTAR("LEEMAPAS")
    oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
    oVx:oFrameVx := oFrame
-   oFrame:bInit := {|| Customers(oFrame), Provinces(oFrame), Products(oFrame), Invoice(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
+   oFrame:bInit := {|| Customers(oFrame), CustomersList(), Provinces(oFrame), Products(oFrame), Invoice(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
    oFrame:Activate()
 RETURN NIL
 
@@ -74,6 +74,32 @@ FUNCTION Customers(oFrame)
       "the typed customer is in MariaDB")
    CHECKEQ({oCli:nOption, oCli:CLI_CODIGO}, {1, "000012"}, "the maintenance form goes on to the next customer")
    oCli:oWnd:End()
+   PUMP()
+RETURN NIL
+
+// The customers' list prints through its bar: the first print makes the stored report CLIENTES
+// (the demo's LBXTOREPORT) and the demo's ZUVEVAVAZU prints every customer on the printer chosen.
+FUNCTION CustomersList()
+   LOCAL oL := VXLBX("CLIENTES"), n, cText
+
+   IF !CHECK(ValType(oL) == "O", "the customers' list opens")
+      RETURN NIL
+   ENDIF
+   n := AScan(oL:aBtns, {|a| "PRINT" $ Upper(a[1])})
+   IF !CHECK(n > 0, "its bar has a print button")
+      RETURN NIL
+   ENDIF
+   oVx:cPdfPrinterFile := "TEMP\clientes.pdf"
+   BOXANSWER(7)
+   DIALOGANSWER("Brivant PDF")
+   CLICK(oL:aBtns[n][8]:hWnd, 10, 10)
+   PUMP()
+   CHECKEQ(ISREPORTE("CLIENTES"), .T., "the print made the list's stored report")
+   CHECKEQ(HB_RUN("pdftotext -layout TEMP/clientes.pdf TEMP/clientes.txt"), 0, "the printed list is a PDF")
+   cText := MemoRead("TEMP\clientes.txt")
+   CHECK("Supermercados La Alameda" $ cText .AND. "Vinoteca El Calado" $ cText .AND. "Clientes" $ cText, ;
+         "... with the title and the customers, the one typed in too")
+   oL:oWnd:End()
    PUMP()
 RETURN NIL
 

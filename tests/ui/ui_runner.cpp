@@ -37,8 +37,8 @@
 // set-up dialog (.F. cancels, a name chooses that printer, NIL keeps the choice), and a dialog
 // nobody answered fails the case; LASTDIALOG() is the title of the last one. PREVIEWWINDOW() is
 // the open preview, PREVIEWPAGE(h) the page it shows and PREVIEWZOOM(h) its zoom.
-// The data layer, the output classes, the forms, the lists, the documents and the shell are bound as
-// the program binds them.
+// The data layer, the output classes, the forms, the lists, the documents, the stored reports and the shell
+// are bound as the program binds them.
 #include "../support/script_cases.h"
 #include "data/bind.h"
 #include "documents/documents.h"
@@ -64,6 +64,7 @@
 #include "platform/sql/bind.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/heap.h"
+#include "reports/reports.h"
 #include "shell/start_up.h"
 #include "ui/control.h"
 #include "ui/ui.h"
@@ -101,6 +102,7 @@ void bindTesting(xb::Runtime& rt) {
     forms::bindForms(rt);
     lists::bindLists(rt);
     documents::bindDocuments(rt);
+    reports::bindReports(rt);
     shell::bindShell(rt);
     rt.function("QUITS", [](xb::Value block) -> xb::Value {
         std::vector<xb::Value> none;

@@ -2,7 +2,9 @@
 // (the 77th line of unit 10 on a portrait A4 at y 32, the 78th on a new page), pages begun by
 // writing after an ended page and counted once, rules, a table, wrapped boxed cells, a picture
 // placed where its column and row say at its scale, and the document read back by qpdf and
-// poppler.
+// poppler. Pages begun by a rule or a picture are the layer's A4 Courier pages, a colour given
+// before a page begins none and colours the page that comes, and the page number counts pages
+// started.
 FUNCTION Main()
    LOCAL c, n, cText
    WriteStripes()
@@ -60,7 +62,50 @@ FUNCTION Main()
    CHECKEQ(HB_PDFNEW("nohay\x.pdf", 10, 842, 595, 10, 40), .F., "a file that cannot be made")
    HB_PDFWRITETEXT("nada")
    CHECKEQ(PDFNEW("nohay\y.pdf"), 0, "nor by PDFNEW")
+   PageStarts()
 RETURN NIL
+
+FUNCTION PageStarts()
+   LOCAL c, nColour, nTitle
+   // A rule first, on a letter-sized opening: the page it begins is the layer's.
+   HB_PDFNEW("regla.pdf", 10, 792, 612, 10, 40)
+   PDFHR()
+   HB_PDFWRITETEXT("bajo la raya")
+   HB_PDFCLOSE()
+   c := MEMOREAD("regla.pdf")
+   CHECK("/Count 1" $ c .AND. "/MediaBox [ 0 0 595.00 842.00 ]" $ c, "a rule begins the layer's A4 page")
+   CHECK("/BaseFont /Courier" $ c .AND. !("Times" $ c), "... in Courier")
+
+   HB_PDFNEW("color.pdf", 10, 842, 595, 10, 40)
+   PDFTEXTCOLOR(0, 0, 200)
+   HB_PDFNEWPAGE("Titulo")
+   HB_PDFWRITETEXT("azul")
+   CHECKEQ(PDFPAGENUMBER(), 1, "a colour before the first page begins no page")
+   HB_PDFENDPAGE()
+   HB_PDFENDPAGE()
+   CHECKEQ(PDFPAGENUMBER(), 2, "an end of page with no page open adds nothing")
+   PDFBOXCOLOR(200, 0, 0)
+   CHECKEQ(PDFPAGENUMBER(), 2, "nor does a colour after an ended page")
+   PDFPLACEIMAGE("stripes.png", 5, 30, 50)
+   HB_PDFCLOSE()
+   c := MEMOREAD("color.pdf")
+   CHECKEQ(HB_RUN("qpdf --check color.pdf"), 0, "clean")
+   CHECK("/Count 2" $ c, "two pages, none blank")
+   nColour := At("0.0000 0.0000 0.7843 rg", c)
+   nTitle := At("(Titulo)", c)
+   CHECK(nColour > 0 .AND. nColour < nTitle .AND. !("endstream" $ SubStr(c, nColour, nTitle - nColour)), ;
+         "the colour goes to the page that came, before its title")
+   CHECKEQ(Occurs(c, "/MediaBox [ 0 0 595.00 842.00 ]"), 2, "the picture's page is the layer's A4 too")
+   CHECK("0.7843 0.0000 0.0000 rg" $ c, "... and keeps the colour given before it")
+RETURN NIL
+
+FUNCTION Occurs(c, cPiece)
+   LOCAL n := 0, nAt
+   DO WHILE (nAt := At(cPiece, c)) > 0
+      n++
+      c := SubStr(c, nAt + Len(cPiece))
+   ENDDO
+RETURN n
 
 // An RGB PNG whose image data lies in three IDAT chunks.
 FUNCTION WriteStripes()

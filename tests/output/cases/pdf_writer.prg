@@ -1,7 +1,8 @@
 // The PDF writer, read back by qpdf and poppler: the objects of a one-page document; a
 // compressed document with accents, pictures of every kind (a PNG split over several chunks, a
 // grey JPEG, a palette, an alpha channel, a TIFF) and an author holding ")"; pages begun by
-// drawing, each written once and counted; escaped information; large coordinates; the same
+// drawing, each written once and counted, their state kept for the page that drawing begins and
+// their number right in a text that begins them; escaped information; large coordinates; the same
 // picture placed twice and listed once; the writer's state in its slots; and the files that
 // cannot be written.
 FUNCTION Main()
@@ -10,6 +11,7 @@ FUNCTION Main()
    OnePage()
    FullDocument()
    Pages()
+   PageStarts()
    Failures()
    FontWidths()
 RETURN NIL
@@ -129,6 +131,48 @@ FUNCTION Pages()
    CHECK("288 l" $ c, "the overline runs above the text, not on its base line")
    CHECKEQ(RunTool("pdftotext paginas.pdf paginas.txt"), 0, "")
    CHECK("primera" $ MEMOREAD("paginas.txt") .AND. "Hoja 8" $ MEMOREAD("paginas.txt"), "the texts come back")
+RETURN NIL
+
+// What begins a page: a text that begins its page shows that page's number; colour, line width
+// and dash given with no page open begin none and go to the page that drawing begins; a picture
+// with no row takes the new page's row. A picture placed on two pages is written once, and a
+// JPEG whose frame marker lies far into the file is read.
+FUNCTION PageStarts()
+   LOCAL oPdf := TPdf():New("comienzo.pdf"), c, a, nColour, nText, cFar
+   oPdf:Pdfatsay("Hoja #pagenumber#", 700, 40)
+   oPdf:Pdfclosepage()
+   oPdf:Pdfsetrgbcolor(0, 0, 200)
+   oPdf:Pdfsetlinewidth(3)
+   oPdf:Pdfsetdash(2, 1)
+   oPdf:Pdfnewpage()
+   oPdf:Pdfatsay("Hoja #pagenumber#", 700, 40)
+   a := oPdf:aReport
+   a[10] := 500
+   oPdf:Pdfclosepage()
+   oPdf:Pdfimage("grey.jpg")
+   oPdf:Pdfnewpage()
+   oPdf:Pdfimage("grey.jpg", 100, 100)
+   cFar := MEMOREAD("grey.jpg")
+   cFar := Left(cFar, 2) + Chr(255) + Chr(254) + Chr(Int(3002 / 256)) + Chr(3002 % 256) + Replicate("c", 3000) + SubStr(cFar, 3)
+   MEMOWRIT("lejos.jpg", cFar)
+   CHECKEQ(ASize(oPdf:Pdfjpeginfo("lejos.jpg"), 2), {24, 12}, "a JPEG whose frame marker lies past its first 1024 bytes")
+   oPdf:Pdfimage("lejos.jpg", 300, 100, 48, 24)
+   CHECK(oPdf:Pdfclose(), "written")
+   c := MEMOREAD("comienzo.pdf")
+   CHECKEQ(RunTool("qpdf --check comienzo.pdf"), 0, "clean")
+   CHECK("(Hoja 1)" $ c, "a text that begins the first page shows 1")
+   CHECK("(Hoja 2)" $ c, "... and on the next page 2")
+   CHECKEQ(Occurs(c, "/Type /Page /Parent"), 4, "a state given with no page open makes no page of its own")
+   nColour := At("0.0000 0.0000 0.7843 rg", c)
+   nText := At("(Hoja 2)", c)
+   CHECK(nColour > 0 .AND. nColour < nText .AND. !("endstream" $ SubStr(c, nColour, nText - nColour)), ;
+         "the colour is kept for the page that drawing began")
+   CHECK("3 w" $ SubStr(c, nColour, nText - nColour) .AND. "[2 1]0 d" $ SubStr(c, nColour, nText - nColour), ;
+         "... and so are the line width and the dash")
+   CHECK("24 0 0 12 0 0 cm" $ c, "a picture with no row begins its page at that page's row")
+   CHECKEQ(Occurs(c, "/Subtype /Image"), 2, "the picture placed on two pages is written once, the far JPEG once")
+   CHECKEQ(Occurs(c, "/Image1 "), 4, "... and both pages name it")
+   CHECKEQ(RunTool("pdftoppm -png -r 40 -f 4 -l 4 comienzo.pdf comienzo"), 0, "poppler draws the page of the far JPEG")
 RETURN NIL
 
 // A file that cannot be made gives no writer; one that cannot be written when it closes is

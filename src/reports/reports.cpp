@@ -1,0 +1,9 @@
+#include "reports/reports.h"
+
+namespace reports {
+
+void bindReports(xb::Runtime& rt) {
+    bindReportEntry(rt);
+}
+
+} // namespace reports
