@@ -243,6 +243,10 @@ void TPrinter::dropPageFiles() {
     if (!cDir().empty() && cDir().find("\\PRN") != Text::npos) host::removeFolder(cDir().view());
 }
 
+TPrinter::~TPrinter() {
+    if (lMeta()) dropPageFiles();
+}
+
 Value TPrinter::End() {
     xb::Ref<xb::Object> hold(this);
     if (hDC()) {

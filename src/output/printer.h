@@ -24,6 +24,9 @@ public:
     Field<long long> nPage = 0, nXOffset = 0, nYOffset = 0, nPad = 0, nOrient = 0;
     Field<bool> lMeta = false, lStarted = false, lModified = false, lPrvModal = false;
 
+    // A recording job dropped without End takes its page files and their folder with it.
+    ~TPrinter() override;
+
     // New(cDocument, lUser, lMeta, cModel, lModal).
     Value New(Value document, bool user, bool meta, Value model, bool modal);
 
