@@ -8,7 +8,10 @@
 #include "output/output.h"
 #include "output/settings.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/errors_raised.h"
 
+#include <exception>
+#include <memory>
 #include <vector>
 
 namespace output {
@@ -22,14 +25,43 @@ namespace {
 struct Build {
     Value report; // NIL when its device could not be made
     std::vector<Value> columns, groups;
+    unsigned long long serial = 0;
 };
 
 struct BuildStack {
     std::vector<Build> open;
+    unsigned long long made = 0;
 };
 
 BuildStack& builds() {
     return xb::runtimeState<BuildStack>();
+}
+
+// Report code that an error broke off between VXRPTBEGIN and VXRPTEND leaves no build behind: a
+// variable private to the procedure that began the build holds its ticket, which goes when that
+// procedure ends. When an error was raised since the build began (or one unwinds the procedure),
+// the build still open is dropped; otherwise it stays open, for code that ends it a level above.
+class BuildTicket {
+public:
+    BuildTicket(unsigned long long serial, unsigned long long errors)
+        : serial_(serial)
+        , errors_(errors) {}
+    ~BuildTicket() {
+        if (std::uncaught_exceptions() == 0 && xb::errorsRaised() == errors_) return;
+        std::vector<Build>& open = builds().open;
+        std::erase_if(open, [this](const Build& b) { return b.serial == serial_; });
+    }
+    BuildTicket(const BuildTicket&) = delete;
+    BuildTicket& operator=(const BuildTicket&) = delete;
+
+private:
+    unsigned long long serial_, errors_;
+};
+
+void holdTicket(unsigned long long serial) {
+    auto ticket = std::make_shared<BuildTicket>(serial, xb::errorsRaised());
+    xb::runtime().declarePrivate(xb::runtime().symbol("__VXRPTBUILD"),
+                                 Value(xb::Block::native([ticket](Args) { return Value(); }, "{|| NIL }")));
 }
 
 Value make(std::string_view className, std::vector<Value> args) {
@@ -70,8 +102,10 @@ Value vxRptBegin(Args args) {
         xb::Array header = a[1].isArray() ? a[1].array().deepCopy() : xb::Array{};
         const Value company = vx::cEmpresa.get();
         const Text name = company.isText() ? company.text().trimmed() : Text();
-        header.append(
-            Value(xb::Block::native([name](Args) { return Value(name); }, "{|| \"" + name + "\" }")));
+        // No company, no company line: an empty first line would hide the header lines after it.
+        if (!name.empty())
+            header.append(
+                Value(xb::Block::native([name](Args) { return Value(name); }, "{|| \"" + name + "\" }")));
         for (const Value& t : titles)
             title.append(lineBlock(t));
         for (const Value& h : heads)
@@ -81,7 +115,9 @@ Value vxRptBegin(Args args) {
     }
     Build build;
     build.report = make("TREPORT", a);
+    build.serial = ++builds().made;
     builds().open.push_back(build);
+    holdTicket(build.serial);
     return build.report;
 }
 

@@ -259,10 +259,11 @@ void TPrinter::Abandon() {
     lStarted = false;
 }
 
+// A job dropped without End gives up its document and takes its page files and their folder
+// with it.
 TPrinter::~TPrinter() {
-    if (!hDC()) return;
     if (lMeta()) dropPageFiles();
-    kit::deletePrinterDC(hDC());
+    if (hDC()) kit::deletePrinterDC(hDC());
 }
 
 Value TPrinter::Rebuild() {

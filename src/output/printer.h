@@ -24,7 +24,8 @@ public:
     Field<long long> nPage = 0, nXOffset = 0, nYOffset = 0, nPad = 0, nOrient = 0;
     Field<bool> lMeta = false, lStarted = false, lModified = false, lPrvModal = false;
 
-    // A job dropped without End gives up its document and erases its page files.
+    // A job dropped without End gives up its document; a recording one takes its page files and
+    // their folder with it.
     ~TPrinter() override;
 
     // New(cDocument, lUser, lMeta, cModel, lModal).

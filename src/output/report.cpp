@@ -6,6 +6,7 @@
 #include "output/output.h"
 #include "output/report_values.h"
 #include "output/settings.h"
+#include "platform/kit/printing.h"
 #include "platform/xbase/binding.h"
 #include "ui/font.h"
 #include "ui/kit_objects.h"
@@ -32,10 +33,12 @@ Value lineBlocks(const Value& given) {
     return Value(xb::Array{constant(Value(Text()))});
 }
 
-// A printer for the document, recording its pages for the preview or not; NIL without one.
-Value newPrinter(const Text& document, bool preview) {
+// A printer for the document, recording its pages for the preview or not; NIL without one. A
+// report given no name leaves the printer its own default document.
+Value newPrinter(const Value& document, bool preview) {
     if (!core::upcall::defined("TPRINTER")) return Value();
-    return ui::newObject("TPRINTER", {Value(document), Value(false), Value(preview)});
+    const Value name = document.isText() && !document.text().empty() ? document : Value();
+    return ui::newObject("TPRINTER", {name, Value(false), Value(preview)});
 }
 
 long long scaled(long long size, long long perInch) {
@@ -57,6 +60,8 @@ Value TReport::New(Args a) {
     TReport* me = this;
     bPreview = Value(xb::Block::native(
         [me](Args args) {
+            // One preview at a time: the open one closes (and its job ends) first.
+            if (const kit::Handle open = kit::lastPreview()) kit::closePreview(open);
             const Value device = args[0].isNil() ? me->oDevice.value() : args[0];
             if (device.isObject() && device.object()->klass() &&
                 device.object()->klass()->find(xb::runtime().symbol("Preview")))
@@ -75,13 +80,13 @@ Value TReport::New(Args a) {
         lScreen = d->recordsPages();
         lPrinter = !lScreen();
     } else if (lPrinter()) {
-        oDevice = newPrinter(text(a[12]), false);
+        oDevice = newPrinter(a[12], false);
     } else if (lScreen()) {
-        oDevice = newPrinter(text(a[12]), true);
+        oDevice = newPrinter(a[12], true);
     } else if (!cFile().trimmed().empty()) {
         oDevice = ui::newObject("TRFILE", {Value(cFile())});
     } else {
-        oDevice = newPrinter(text(a[12]), false);
+        oDevice = newPrinter(a[12], false);
         lPrinter = true;
     }
     ReportDevice* d = device();

@@ -172,7 +172,15 @@ void TRColumn::SayData(Value row, Value col, long long line) {
     Value colour = bColor.value().isNil() ? r->textColour(font) : eval(bColor.value());
     d->Say(Value(whole(row)), Value(x(col)), Value(shown(dataValue(line), line)), r->font(font),
            Value(nWidth()), colour, Value(1LL), Value(nPad() - 1), self(r), Value());
-    if (lUnderline()) Underline(Value(lTextUnd()), Value(lDobleUnd()), line, row);
+    if (lUnderline())
+        Underline(Value(lTextUnd()), Value(lDobleUnd()), line, Value(underRow(whole(row), lDobleUnd())));
+}
+
+// The underline lies under the text, at the foot of its line (a double one's lower rule there).
+long long TRColumn::underRow(long long top, bool doubled) const {
+    TReport* r = report();
+    const long long w = r ? std::max(1LL, r->penWidth(r->pen(nPen()))) : 1;
+    return top + nDataHeight() - (doubled ? 2 * w : w);
 }
 
 void TRColumn::SayTotal(Value row, Value col) {
@@ -191,7 +199,7 @@ void TRColumn::Underline(Value textOnly, Value doubled, long long line, Value ro
     if (!d) return;
     const bool onlyText = textOnly.isNil() ? lTextUnd() : yes(textOnly);
     const bool twice = doubled.isNil() ? lDobleUnd() : yes(doubled);
-    const long long y = row.isNumber() ? row.integer() : r->nRow();
+    const long long y = row.isNumber() ? row.integer() : underRow(r->nRow(), twice);
     long long from = nCalCol(), to = nCalCol() + nWidth();
     if (onlyText) {
         const Text shownText = shown(dataValue(line), line).trimmed();

@@ -32,6 +32,8 @@ public:
     void SayData(Value row, Value col, long long line);
     void SayTotal(Value row, Value col);
     void Underline(Value text, Value doubled, long long line, Value row);
+    // The row of an underline under the text of a line whose top is `top`.
+    long long underRow(long long top, bool doubled) const;
     void Separator(Value row, bool force);
     void TitleHeight(long long line);
 

@@ -87,9 +87,12 @@ bool TRGroup::Header(Value row) {
     return true;
 }
 
+// A summary's group without footer shows its totals on its header line. They are known only at
+// the group's end, so that line waits for it; with nothing to total the header prints at the
+// group's start, as every other header does.
 bool TRGroup::headsWithTotals() const {
     TReport* r = report();
-    return r && r->lSummary() && lHeader() && !lFooter();
+    return r && r->lSummary() && r->lTotal() && lHeader() && !lFooter();
 }
 
 void TRGroup::headerWithTotals(Value row) {

@@ -7,6 +7,7 @@
 #include "platform/kit/printing.h"
 #include "platform/kit/window.h"
 #include "ui/message_boxes.h"
+#include "ui/window.h"
 
 #include <exception>
 
@@ -145,6 +146,10 @@ void TReport::runWithProgress(bool preview) {
                                                  },
                                                  "{|| oReport:lBreak := .T. }", {self(this)})),
                                              Value(false), Value(true)});
+    // The kit's own numbers for the two: the cancel button is 2 and the page label 101. The kit
+    // keeps no dialog resources, so the layout is this one.
+    if (auto* w = as<ui::TWindow>(pageLabel_)) w->nId = Value(101LL);
+    if (auto* w = as<ui::TWindow>(cancel)) w->nId = Value(2LL);
     if (lNoCancel()) xb::runtime().send(cancel, "Disable");
     oRptWnd = dialog;
     bool played = false;
@@ -167,7 +172,9 @@ void TReport::runWithProgress(bool preview) {
             return true;
         },
         valid);
-    if (preview && !lBreak()) eval(bPreview.value(), oDevice.value());
+    // A cancelled preview shows the pages made before the cancel; either way the preview ends
+    // the job when it closes (with nothing to show, at once).
+    if (preview) eval(bPreview.value(), oDevice.value());
 }
 
 void TReport::showPage() {

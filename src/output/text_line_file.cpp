@@ -182,10 +182,13 @@ bool TTxtFile::DelLine() {
 
 bool TTxtFile::InsLine(const Text& line) {
     if (!isOpen()) return false;
+    // At the end, after a last line that lacks its end, that line is ended first: the new line
+    // never joins it.
+    const Text before = static_cast<std::size_t>(nOffset()) >= bytes().size() ? lineEndBefore() : Text();
     TFile::GoTo(nOffset());
-    if (!InsStr(line + "\r\n")) return false;
+    if (!InsStr(before + line + "\r\n")) return false;
     nTLines = nTLines() + 1;
-    moveTo(static_cast<std::size_t>(nOffset()), nLine());
+    moveTo(static_cast<std::size_t>(nOffset()) + before.size(), nLine());
     return true;
 }
 

@@ -35,6 +35,36 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// Rules and frames that scripts draw themselves (Replicate(Chr(205), 40), Chr(186) + " Total")
+// are in the bytes of the OEM page already, and the page shows them as they are. A word (a run
+// between blanks) is such a drawing when it holds no letter or digit of ASCII and every byte of it
+// above 127 is a box-drawing one (B3 to DF). Every other word is ANSI text and is converted, so
+// "PEÑA", "Nº", "1º" and "25°" print as their letters.
+bool drawnWord(std::string_view word) {
+    bool drawn = false;
+    for (unsigned char c : word) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+        if (c < 0x80) continue;
+        if (c < 0xB3 || c > 0xDF) return false;
+        drawn = true;
+    }
+    return drawn;
+}
+
+std::string toPage(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        out += drawnWord(word) ? std::string(word) : host::ansiToOem(word);
+        if (end < text.size()) out += ' ';
+        at = end + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 Value TRFile::New(Value file) {
@@ -140,6 +170,23 @@ void TRFile::place(long long row, long long col, std::string_view text, long lon
         if (right && !after) start = before - std::min(before, more);
         end = start + std::max(shown.size(), end - start);
     }
+    if (overflow && !after) {
+        // Nor does it cover a value before it that ran on past its own column (the grid's bars
+        // aside): it moves right, a blank after the end of that value, and stays whole there.
+        auto mark = [&](std::size_t i) { return old[i] != ' ' && old[i] != '\xB3'; };
+        std::size_t taken = 0;
+        for (std::size_t i = std::min(end, old.size()); i-- > start;)
+            if (mark(i)) {
+                taken = i + 1;
+                break;
+            }
+        while (taken > 0 && taken < old.size() && mark(taken))
+            ++taken;
+        if (taken > start) {
+            start = taken + 1;
+            end = std::max(end, start + shown.size());
+        }
+    }
     std::string out(old.substr(0, std::min(start, old.size())));
     out.resize(start, ' ');
     const std::size_t span = end - start;
@@ -160,7 +207,7 @@ Value TRFile::Say(Value row, Value col, Value text, Value, Value width, Value, V
     const Text given = asText(text);
     const long long w = width.isNumber() ? width.integer() : static_cast<long long>(given.size());
     // Report text is ANSI; the page is OEM, accented capitals included.
-    const std::string oem = host::ansiToOem(given.view());
+    const std::string oem = toPage(given.view());
     // A report's columns are as wide as the record they were measured on: a later, wider value
     // (102,5 after 2,5, or a total) is not cut but runs into the gap beside its column. A
     // script's own Say is cut to its width. In browse mode the gap holds the separator, so a

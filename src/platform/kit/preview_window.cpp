@@ -224,6 +224,10 @@ Handle lastPreview() {
     return previewOf(last) ? last : 0;
 }
 
+void closePreview(Handle h) {
+    if (Preview* p = previewOf(h)) p->close();
+}
+
 int previewZoom(Handle h) {
     Preview* p = previewOf(h);
     return p ? p->zoom() : 0;

@@ -99,6 +99,8 @@ Handle openPreview(const PreviewRequest& request);
 int previewPage(Handle preview);
 // The preview opened last, while it is open (0 otherwise).
 Handle lastPreview();
+// Closes a preview as its own Close does (its `closed` runs); nothing for another handle.
+void closePreview(Handle preview);
 int previewZoom(Handle preview);
 
 // The print dialog (a printer, copies, orientation) and the page set-up dialog (printer, paper,

@@ -1,5 +1,6 @@
 #include "platform/xbase/error.h"
 
+#include "platform/xbase/errors_raised.h"
 #include "platform/xbase/runtime.h"
 
 #include <string>
@@ -119,8 +120,17 @@ void bindErrorClass(Runtime& rt) {
 
 // The error block's answer. With no block, or for an error raised while the block runs too deep,
 // the error breaks with its object.
+namespace {
+unsigned long long raised = 0;
+} // namespace
+
+unsigned long long errorsRaised() {
+    return raised;
+}
+
 Value Runtime::launchError(const Ref<ErrorObject>& error) {
     error->Tries = error->Tries + 1;
+    if (error->Tries == 1) ++raised;
     if (!errorBlock.isBlock() || errorDepth > 8 || error->Tries > maxErrorTries) throw Break(Value(error));
     struct Depth {
         int& d;

@@ -54,6 +54,28 @@ FUNCTION Main()
    CHECKEQ({Len(oRpt:oTitle:aLine), Len(oRpt:oHeader:aLine)}, {1, 1}, "with lRepHead off no company or installation lines")
    oRpt:End()
 
+   // No company: its empty line would hide the installation's header lines after it.
+   oVx:lRepHead := .T.
+   oVx:cEmpresa := "  "
+   oVx:aHead := {"'Hoja de ventas'"}
+   oVx:cFile := "sinempresa.txt"
+   oRpt := Sales("otro.txt", .F.)
+   CHECKEQ({Len(oRpt:oHeader:aLine), Eval(oRpt:oHeader:aLine[1])}, {1, "Hoja de ventas"}, "no empty company line")
+   nAt := 1
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   CHECK("Hoja de ventas" $ MemoRead("sinempresa.txt"), "... so the header lines print")
+   oVx:cFile := "generado.txt"
+
+   // Report code broken off by an error between its begin and its end leaves no open build.
+   CHECK(BrokenBuild(), "an error in the middle of a build")
+   oCol := VXRPTADDCOLUMN({{|| "Suelta"}}, NIL, {{|| 1}})
+   CHECKEQ({oCol:oReport, VXRPTEND()}, {NIL, NIL}, "... leaves nothing open for the code after it")
+   // A build begun in a function and ended by its caller stays open across the return.
+   oRpt := BeginOnly()
+   VXRPTADDCOLUMN({{|| "Codigo"}}, NIL, {{|| 1}})
+   CHECK(VXRPTEND() == oRpt .AND. Len(oRpt:aColumns) == 1, "a build ended a level above")
+   oRpt:End()
+
    // Two builds nested: columns go to the report on top.
    oRpt := VXRPTBEGIN()
    VXRPTADDCOLUMN({{|| "Exterior 1"}}, NIL, {{|| 1}})
@@ -92,3 +114,19 @@ STATIC FUNCTION Sales(cFile, lPrinter)
       oRpt:bSkip := {|n| nAt += n}
    ENDIF
 RETURN oRpt
+
+// The error skips the rest of the build, its end too.
+STATIC FUNCTION BrokenBuild()
+   LOCAL xBad := "a", lBroken := .F.
+   BEGIN SEQUENCE
+      VXRPTBEGIN({{|| "Rota"}})
+      VXRPTADDCOLUMN({{|| "Codigo"}}, NIL, {{|| 1}})
+      xBad += 1
+      VXRPTEND()
+   RECOVER
+      lBroken := .T.
+   END SEQUENCE
+RETURN lBroken
+
+STATIC FUNCTION BeginOnly()
+RETURN VXRPTBEGIN({{|| "Arriba"}})

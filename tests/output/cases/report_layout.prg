@@ -31,6 +31,29 @@ FUNCTION Main()
    oRpt:End()
    oCol := TRColumn():New({{|| "Nombre"}}, NIL, {{|| "x"}}, 12)
    CHECKEQ(oCol:nSize, 12, "a column of 12 characters")
+   // ... is 12 pattern characters wide whatever its data, where an automatic one follows it.
+   aRows := {{"x"}, {Replicate("y", 30)}}
+   oRpt := Report("doce.txt")
+   oCol := TRColumn():New({{|| "Nombre"}}, NIL, {{|| aRows[nAt][1]}}, 12, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt)
+   oRpt:AddColumn(oCol)
+   oRpt:AddColumn(TRColumn():New({{|| "Auto"}}, NIL, {{|| aRows[nAt][1]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:Stabilize()
+   aLines := {oCol:nWidth, oRpt:aColumns[2]:nWidth}
+   nAt := 2
+   oRpt:Stabilize()
+   CHECKEQ({aLines, {oCol:nWidth, oRpt:aColumns[2]:nWidth}}, {{12, 4}, {12, 30}}, ;
+           "a column of 12 characters keeps its width on a short and a long value; an automatic one follows them")
+   oRpt:End()
+
+   // An empty first line hides its whole block, the lines after it too.
+   aRows := {{"a"}}
+   nAt := 1
+   oRpt := TReport():New(NIL, {{|| ""}, {|| "Segunda"}}, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "oculto.txt")
+   oRpt:AddColumn(TRColumn():New({{|| "Dato"}}, NIL, {{|| aRows[nAt][1]}}, 6, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   CHECKEQ({oRpt:oHeader:nHeight, "Segunda" $ MemoRead("oculto.txt"), "Dato" $ MemoRead("oculto.txt")}, {0, .F., .T.}, ;
+           "a header whose first line is empty prints none of its lines")
 
    // A summary with one group without footer: its totals on its header line, no totals line at its end.
    aRows := {{"A", 10}, {"A", 5}, {"B", 7}}
@@ -43,6 +66,18 @@ FUNCTION Main()
    CHECKEQ(FindLine(aLines, "Grupo A"), "Grupo A     15", "a summary's group without footer shows its totals on its header line, centred in the column")
    CHECKEQ(FindLine(aLines, "Grupo B"), "Grupo B      7", "... each group its own")
    CHECKEQ({AllTrim(aLines[5]), AllTrim(aLines[6])}, {Replicate(Chr(205), 8) + " " + Replicate(Chr(205), 6), "22"}, "... and no detail lines, then the grand total")
+
+   // A summary of two levels without footers or totals: each header at its group's start.
+   aRows := {{"N", "X"}, {"N", "Y"}, {"S", "Z"}}
+   oRpt := Report("encabezados.txt", .T.)
+   oRpt:AddColumn(TRColumn():New({{|| "Ciudad"}}, NIL, {{|| aRows[nAt][2]}}, 8, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddGroup(TRGroup():New({|| aRows[nAt][1]}, {|| "Region " + aRows[nAt][1]}, "", NIL, .F., oRpt))
+   oRpt:AddGroup(TRGroup():New({|| aRows[nAt][2]}, {|| "Ciudad " + aRows[nAt][2]}, "", NIL, .F., oRpt))
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   aLines := {}
+   AEval(NonEmpty(Rows("encabezados.txt")), {|c| IIf(Left(c, 7) == "Region " .OR. Left(c, 7) == "Ciudad ", AAdd(aLines, c), NIL)})
+   CHECKEQ(aLines, {"Region N", "Ciudad X", "Ciudad Y", "Region S", "Ciudad Z"}, ;
+           "an outer header comes before the groups inside it")
 
    // A detailed report whose group has no footer: no footer line and no totals line at its end.
    aRows := {{"A", 10}, {"A", 5}, {"B", 7}}
@@ -130,6 +165,9 @@ STATIC FUNCTION ClickCancel(oRpt)
    n := AScan(aKids, {|a| "Cancelar" $ a[2]})
    CHECKEQ(AllTrim(oRpt:oRptWnd:cCaption), "Numeros", "the progress dialog is titled with the document")
    CHECK(AScan(aKids, {|a| "gina 1" $ a[2]}) > 0, "... and tells the page")
+   CHECKEQ({AScan(oRpt:oRptWnd:aControls, {|o| o:nId == 2 .AND. "Cancelar" $ o:cCaption}) > 0, ;
+            AScan(oRpt:oRptWnd:aControls, {|o| o:nId == 101 .AND. "gina 1" $ o:GetText()}) > 0}, {.T., .T.}, ;
+           "... its cancel button is number 2 and its page label 101")
    SCREENSHOT(oRpt:oRptWnd:hWnd, "report_progress.png")
    CLICK(aKids[n][1], 10, 10)
 RETURN NIL

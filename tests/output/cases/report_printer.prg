@@ -70,7 +70,100 @@ FUNCTION Main()
    oRpt:Activate(NIL, {|| nAt <= 5})
    CHECK("ancho" $ LASTBOX()[1], "a report wider than its page asks")
    CHECKEQ({oRpt:nPage, oPrn:hDC, File("TEMP\nada.pdf")}, {0, 0, .F.}, "... and no prints nothing")
+   // A report made without a name: its printer keeps its own default document.
+   oVx:cSysName := "Sistema Demo"
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .T.)
+   CHECKEQ({oRpt:oDevice:cDocument, oRpt:cName}, {"Sistema Demo", "Sistema Demo"}, ;
+           "a report printer made without a name gets the printer's default document")
+   oRpt:End()
+   PreviewJobs()
+   Underlined()
    Overflow()
+RETURN NIL
+
+// Previews and their jobs: a cancelled report still shows what it made and ends its job when
+// the preview closes; a new preview closes the one open (ending its job); a recording job dropped
+// without End leaves none of its page files.
+STATIC FUNCTION PreviewJobs()
+   LOCAL oPrn, oRpt, hPrev, cDir, oFirst, hFirst, cFile
+   oPrn := TPrinter():New("Cancelada", .F., .T., "Brivant PDF")
+   oRpt := Sales(oPrn)
+   oRpt:bStartRecord := {|o| IIf(nAt == 80, o:lBreak := .T., NIL)}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   cDir := oPrn:cDir
+   hPrev := PREVIEWWINDOW()
+   CHECK(oRpt:lBreak .AND. hPrev != 0 .AND. Len(oPrn:aMeta) == oRpt:nPage, "a cancelled preview report shows the pages it made")
+   PUMP()
+   KEY(27)
+   PUMP()
+   CHECKEQ({ISWINDOW(hPrev), oPrn:hDC, File(oPrn:aMeta[1]), ISDIRECTORY(cDir)}, {.F., 0, .F., .F.}, ;
+           "... and closing it ends the job, its page files and folder gone")
+
+   oFirst := TPrinter():New("Primera", .F., .T., "Brivant PDF")
+   oRpt := Sales(oFirst)
+   oRpt:Activate(NIL, {|| nAt <= 10})
+   hFirst := PREVIEWWINDOW()
+   oPrn := TPrinter():New("Segunda", .F., .T., "Brivant PDF")
+   oRpt := Sales(oPrn)
+   oRpt:Activate(NIL, {|| nAt <= 10})
+   PUMP()
+   hPrev := PREVIEWWINDOW()
+   CHECKEQ({hFirst != 0, ISWINDOW(hFirst), oFirst:hDC, hPrev != 0 .AND. hPrev != hFirst, oPrn:hDC != 0}, ;
+           {.T., .F., 0, .T., .T.}, "a new preview closes the open one first, and that job ends")
+   KEY(27)
+   PUMP()
+
+   oPrn := TPrinter():New("Suelta", .F., .T., "Brivant PDF")
+   oPrn:StartPage()
+   oPrn:Say(100, 100, "Una pagina")
+   oPrn:EndPage()
+   cFile := oPrn:aMeta[1]
+   cDir := oPrn:cDir
+   CHECK(File(cFile) .AND. ISDIRECTORY(cDir), "a recording job keeps its page in its folder")
+   oPrn := NIL
+   HB_GCALL(.T.)
+   CHECKEQ({File(cFile), ISDIRECTORY(cDir)}, {.F., .F.}, "... and dropped without End it takes both with it")
+RETURN NIL
+
+// An underlined amount has its rule under the digits: the longest dark row of the page (the
+// rule) is its lowest one. Read on the page drawn by poppler in grey.
+STATIC FUNCTION Underlined()
+   LOCAL oPrn, oRpt, oCol, aPage, nW, nH, cPix, x, y, nDark, nMost := 0, nRule := 0, nFirst := 0, nLast := 0
+   oVx:cPdfPrinterFile := "TEMP\subrayado.pdf"
+   FErase("TEMP\subrayado.pdf")
+   oPrn := TPrinter():New("Subrayado", .F., .F., "Brivant PDF")
+   nAt := 1
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oPrn)
+   oCol := TRColumn():New(NIL, NIL, {{|| 88888}}, 10, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt)
+   oCol:lUnderline := .T.
+   oRpt:AddColumn(oCol)
+   oRpt:nTitleUpLine := 0
+   oRpt:nTitleDnLine := 0
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= 1})
+   CHECKEQ(HB_RUN("pdftoppm -r 100 -gray -f 1 -l 1 -singlefile TEMP/subrayado.pdf TEMP/subrayado"), 0, "the page renders")
+   aPage := Pgm(MemoRead("TEMP\subrayado.pgm"))
+   nW := aPage[1]
+   nH := aPage[2]
+   cPix := aPage[3]
+   FOR y := 0 TO nH - 1
+      nDark := 0
+      FOR x := 0 TO nW - 1
+         IF Asc(SubStr(cPix, y * nW + x + 1, 1)) < 128
+            nDark++
+         ENDIF
+      NEXT
+      IF nDark > 0
+         nFirst := IIf(nFirst == 0, y, nFirst)
+         nLast := y
+      ENDIF
+      IF nDark > nMost
+         nMost := nDark
+         nRule := y
+      ENDIF
+   NEXT
+   CHECK(nLast - nFirst >= 5, "digits and rule drawn")
+   CHECK(nRule >= nLast - 1, "the underline lies under the text, not over it")
 RETURN NIL
 
 // A column measured on 2.5 later prints 102.5: not cut to 02.5, it keeps its right edge and runs

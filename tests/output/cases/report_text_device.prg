@@ -28,6 +28,16 @@ FUNCTION Main()
    oDev:Say(4, 1, "año")
    CHECKEQ({oDev:aRows[4], oDev:aRows[5]}, {"PE" + Chr(165) + "A", "a" + Chr(164) + "o"}, ;
            "accents go to code page 850, capitals alone too")
+   // Rules and frames that scripts draw in box-drawing bytes are OEM already and stay as they are.
+   // {text, row wanted}
+   aCases := {{Replicate(Chr(205), 4), Replicate(Chr(205), 4)}, ;
+              {Replicate(Chr(196), 3) + " VENTAS " + Replicate(Chr(196), 3), Replicate(Chr(196), 3) + " VENTAS " + Replicate(Chr(196), 3)}, ;
+              {Chr(186) + " PEÑA " + Chr(186), Chr(186) + " PE" + Chr(165) + "A " + Chr(186)}, ;
+              {"Nº 25°", "N" + Chr(167) + " 25" + Chr(248)}}
+   FOR i := 1 TO Len(aCases)
+      oDev:Say(5, 1, aCases[i][1], NIL, 20)
+      CHECKEQ(RTrim(oDev:aRows[6]), aCases[i][2], "drawn rules kept, words converted, case " + LTrim(Str(i)))
+   NEXT
    oDev:EndPage()
    oDev:StartPage()
    oDev:Say(0, 1, Replicate("x", 90))
@@ -113,6 +123,17 @@ STATIC FUNCTION Overflow()
          CHECKEQ(At(aWant[i][2], cLine), nStart, "... starting at its column's left edge")
       ENDIF
    NEXT
+   // Two neighbours that both run on (the name to the right, the amount to the left): the later one
+   // moves right of the earlier, and neither covers the other.
+   nAt := 1
+   oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "vecinos.txt")
+   oRpt:AddColumn(TRColumn():New({{|| "G"}}, NIL, {{|| aRows[nAt][1]}}, NIL, NIL, NIL, .F., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:AddColumn(TRColumn():New({{|| "N"}}, NIL, {{|| aRows[nAt][2]}}, NIL, NIL, NIL, .T., NIL, NIL, NIL, NIL, NIL, oRpt))
+   oRpt:bSkip := {|n| nAt += n}
+   oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
+   aLines := hb_ATokens(MemoRead("vecinos.txt"), Chr(13) + Chr(10))
+   AEval({"Ana 2,5", "Bartolome 102,5", "Eva 1000,25"}, ;
+         {|c| CHECK(AScan(aLines, {|l| c $ l}) > 0, c + ": both values whole on their row")})
    // In browse mode the gap holds the separator: a wider value moves what follows it instead.
    nAt := 1
    oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .F., .F., "ancho.txt")

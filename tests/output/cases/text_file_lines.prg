@@ -44,6 +44,17 @@ FUNCTION Main()
    CHECKEQ(oTxt:nTLines, 4, "opened again it counts the lines it was left with")
    oTxt:End()
 
+   // A line inserted at the end, after a last line without its end, stays a line of its own.
+   MemoWrit("sinfin.txt", "uno" + cCrLf + "tres")
+   oTxt := TTxtFile():New("sinfin.txt")
+   oTxt:GoBottom()
+   oTxt:Advance()
+   oTxt:InsLine("x")
+   CHECKEQ({oTxt:nTLines, oTxt:nLine, oTxt:cLine}, {3, 3, "x"}, "a line inserted at the end is current")
+   oTxt:End()
+   CHECKEQ(MemoRead("sinfin.txt"), "uno" + cCrLf + "tres" + cCrLf + "x" + cCrLf, "... after the last line, ended")
+   CHECKEQ(TTxtFile():New("sinfin.txt"):nTLines, 3, "... and opened again it counts the same lines")
+
    // A new file through Add, and one ending with its line end: Add puts no empty line between.
    FErase("nuevo.txt")
    oTxt := TTxtFile():New("nuevo.txt")
