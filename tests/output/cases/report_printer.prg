@@ -70,7 +70,9 @@ FUNCTION Main()
    oRpt:Activate(NIL, {|| nAt <= 5})
    CHECK("ancho" $ LASTBOX()[1], "a report wider than its page asks")
    CHECKEQ({oRpt:nPage, oPrn:hDC, File("TEMP\nada.pdf")}, {0, 0, .F.}, "... and no prints nothing")
-   // A report made without a name: its printer keeps its own default document.
+   // A report made without a name, on the default printer (ours again): its printer keeps its own
+   // default document.
+   CHECK(WRITEPROFSTRING("windows", "device", "Brivant PDF,brivant,PDF:"), "our PDF printer is the default again")
    oVx:cSysName := "Sistema Demo"
    oRpt := TReport():New(NIL, NIL, NIL, NIL, NIL, .F., NIL, NIL, .T.)
    CHECKEQ({oRpt:oDevice:cDocument, oRpt:cName}, {"Sistema Demo", "Sistema Demo"}, ;
