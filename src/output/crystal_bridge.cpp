@@ -69,7 +69,8 @@ Value Crystal32::New(Value library) {
     engine::TableLocation location;
     oTabLocation = bytesOf(&location, sizeof location);
     int error = 0;
-    library_ = host::LoadedLibrary::load(name.view(), &error);
+    // The library RUNRPT found is the one loaded: none of the same name elsewhere on the system.
+    library_ = host::LoadedLibrary::load(name.view(), &error, host::LoadedLibrary::Search::InstallationOnly);
     if (!library_.isLoaded()) {
         const bool missing = !engineExists(name);
         check(false, Text("Could not ") + (missing ? "find" : "load") + " CRPE or CRPE32.DLL");

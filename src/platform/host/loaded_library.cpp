@@ -46,7 +46,7 @@ void LoadedLibrary::unload() {
     path_.clear();
 }
 
-LoadedLibrary LoadedLibrary::load(std::string_view name, int* error) {
+LoadedLibrary LoadedLibrary::load(std::string_view name, int* error, Search search) {
     LoadedLibrary library;
     name = name.substr(0, name.find('\0'));
     const std::string_view stem = stemOf(name);
@@ -60,7 +60,7 @@ LoadedLibrary LoadedLibrary::load(std::string_view name, int* error) {
     const std::string folder = bare ? utf8ToAnsi(installationFolder()) : std::string(stem.substr(0, cut + 1));
     const std::string base(bare ? stem : stem.substr(cut + 1));
     std::vector<std::string> candidates = {folder + base + ".so", folder + "lib" + base + ".so"};
-    if (stem.size() == name.size())
+    if (stem.size() == name.size() || search == Search::InstallationOnly)
         candidates.push_back(folder + std::string(name.substr(bare ? 0 : cut + 1)));
     for (const auto& candidate : candidates) {
         if (!fileExists(candidate)) continue;
@@ -70,7 +70,7 @@ LoadedLibrary LoadedLibrary::load(std::string_view name, int* error) {
             break;
         }
     }
-    if (library.handle_ == nullptr && bare) {
+    if (library.handle_ == nullptr && bare && search == Search::System) {
         const std::string utf8 = ansiToUtf8(base);
         for (const std::string& system : {"lib" + utf8 + ".so", "lib" + ansiToUtf8(foldCase(base)) + ".so"}) {
             if ((library.handle_ = tryOpen(system)) != nullptr) {

@@ -19,8 +19,11 @@ public:
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
     ~LoadedLibrary();
 
+    // Where a bare name is looked for: the installation folder, then the system's search; or the
+    // installation folder only, for a library whose file was checked there before it is loaded.
+    enum class Search { System, InstallationOnly };
     // 0, or 126 when no shared object stands for the name, in *error.
-    static LoadedLibrary load(std::string_view name, int* error = nullptr);
+    static LoadedLibrary load(std::string_view name, int* error = nullptr, Search search = Search::System);
 
     bool isLoaded() const { return handle_ != nullptr; }
     // The address of an exported symbol; nullptr (and 127 in *error) when it has none.

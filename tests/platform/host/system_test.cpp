@@ -9,6 +9,7 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -145,5 +146,13 @@ TEST(LoadedLibrary, WindowsNamesMapToSharedObjects) {
     std::filesystem::create_directories(folder.path() / "Lib");
     std::filesystem::copy_file(HOST_TEST_MODULE, folder.path() / "Lib" / "libOtra.so");
     EXPECT_TRUE(LoadedLibrary::load("LIB\\OTRA.DLL", &error).isLoaded());
+
+    // A library checked in the installation folder is the one loaded: a file there that does not
+    // load is not replaced by the system's library of the same name ("Z.DLL" is the system's
+    // libz.so otherwise).
+    { std::ofstream(folder.path() / "Z.DLL") << "MZ not a shared object"; }
+    EXPECT_TRUE(LoadedLibrary::load("Z.DLL", &error).isLoaded());
+    EXPECT_FALSE(LoadedLibrary::load("Z.DLL", &error, LoadedLibrary::Search::InstallationOnly).isLoaded());
+    EXPECT_EQ(error, ModuleNotFound);
     EXPECT_EQ(enterInstallationFolder(before), Ok);
 }
