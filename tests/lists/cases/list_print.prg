@@ -82,6 +82,7 @@ FUNCTION Exercise(oFrame)
    n := AScan(aLines, {|c| "C002" $ c})
    CHECK(n > 0 .AND. AScan(aLines, {|c| "C003" $ c}) > n, "in the list's order")
    CHECKEQ(HB_RUN("pdftoppm -r 50 -png -singlefile TEMP/lista.pdf TEMP/lista"), 0, "the print renders")
+   CHECK(!PRINTWINDOW(oL:oWnd), "the report's job is its own: no print job stays current after it")
 
    // Second print, to the preview: the same row serves.
    BOXANSWER(6)
@@ -93,6 +94,7 @@ FUNCTION Exercise(oFrame)
    KEY(27)
    PUMP()
    CHECK(!ISWINDOW(hPrev), "the preview closes by Esc")
+   CHECK(!PRINTWINDOW(oL:oWnd), "... and no print job stays current")
    CHECKEQ(Rows("CLIIMP"), 1, "a second print adds no row")
 
    // A code that no row has: the import script runs once, then the message and .F.
