@@ -4,6 +4,9 @@ namespace reports {
 
 void bindReports(xb::Runtime& rt) {
     bindReportEntry(rt);
+    bindReportViewers(rt);
+    bindCrystalFiles(rt);
+    bindReportChart(rt);
 }
 
 } // namespace reports

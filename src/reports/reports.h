@@ -1,5 +1,6 @@
 // The stored reports, rows of ZUVEVAVAZU in the configuration data source: REPORTE runs one by
-// its code through the installation's script ZUVEVAVAZU.
+// its code through the installation's script ZUVEVAVAZU; the functions around a run show its
+// results and keep the Crystal files attached to it.
 #pragma once
 
 #include "platform/xbase/runtime.h"
@@ -8,6 +9,11 @@ namespace reports {
 
 void bindReports(xb::Runtime& runtime);
 
-void bindReportEntry(xb::Runtime& runtime); // REPORTE
+void bindReportEntry(xb::Runtime& runtime);   // REPORTE (report_entry.cpp)
+void bindReportViewers(xb::Runtime& runtime); // REPVIEWTXT, RTFSAVEAS, REPVIEWDBF, REPSAVEDBF,
+                                              // REPVIEWMEMO, VIEWRTF (report_viewers.cpp)
+void bindCrystalFiles(xb::Runtime& runtime);  // CRPBROWSE, CRPPUTBAR, CRPEDIT, CRPEDITBAR
+                                              // (crystal_files.cpp)
+void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)
 
 } // namespace reports

@@ -13,6 +13,7 @@
 #include "ui/folder.h"
 #include "ui/font.h"
 #include "ui/get.h"
+#include "ui/graph.h"
 #include "ui/icon_group.h"
 #include "ui/kit_objects.h"
 #include "ui/label.h"
@@ -69,6 +70,7 @@ void bindUi(xb::Runtime& rt) {
     bindCheckBox(rt);
     bindLabels(rt);
     bindCalendar(rt);
+    bindGraph(rt);
     bindIconGroup(rt);
     bindMainWindowFunction(rt);
     bindToolsWindow(rt);

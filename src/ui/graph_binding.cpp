@@ -1,0 +1,7 @@
+#include "ui/graph.h"
+
+namespace ui {
+
+void bindGraph(xb::Runtime&) {}
+
+} // namespace ui
