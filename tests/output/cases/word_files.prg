@@ -2,7 +2,7 @@
 // see-through boxes, highlights from the colour table), hostile or loose RTF opened safely, the
 // pictures an opened file holds, and the folders that saving, opening and printing use.
 FUNCTION Main()
-   LOCAL oWord, oFont, cRtf, aRest, oDoc, oBox, aPics, nBefore
+   LOCAL oWord, oFont, cRtf, aRest, oDoc, oBox, aPics, nBefore, cLong
 
    MakeDir( "TEMP" )
    oFont := TFont():New( "Arial", 0, -12 )
@@ -48,6 +48,25 @@ FUNCTION Main()
    CHECKEQ( oBox:TextFrame:TextRange:HighlightColorIndex, 7, "and reads back as the same index" )
    CHECKEQ( oBox:TextFrame:TextRange:Font:Color, 0x0000FF, "as the text's colour reads back" )
    CHECK( "Texto transparente" $ oWord:OleActiveDoc:Shapes:Item( 1 ):TextFrame:TextRange:Text, "a GTF font of size 0 keeps the size in force" )
+   oBox := NIL
+   oWord:End()
+
+   // A first run too long for its box is not kept hidden in it: the whole text is the rest, and the
+   // next box of a chain takes it; a short first run stays, and the long one after it goes on.
+   cLong := Replicate( "palabra ", 60 )
+   oWord := TWord():New()
+   oWord:NewDoc( "Cadena" )
+   aRest := oWord:SayGTF( 100, 100, GtfOf( "12", cLong ), 130, 300 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 1 ):TextFrame
+   CHECKEQ( aRest[ 2 ], GtfOf( "12", cLong ), "a first run that does not fit comes back whole" )
+   CHECK( !oBox:Overflowing .AND. !( "palabra" $ oBox:TextRange:Text ), "and is not left in the box" )
+   aRest := oWord:SayGTF( 200, 100, aRest[ 2 ], 700, 500 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 2 ):TextFrame
+   CHECK( aRest[ 2 ] == "" .AND. Len( oBox:TextRange:Text ) - Len( StrTran( oBox:TextRange:Text, "palabra" ) ) == 7 * 60, "the next box takes all of it" )
+   aRest := oWord:SayGTF( 100, 350, GtfOf( "12", "Corto" + Chr( 13 ) + Chr( 10 ) + cLong ), 150, 550 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 3 ):TextFrame
+   CHECK( "Corto" $ oBox:TextRange:Text .AND. !( "palabra" $ oBox:TextRange:Text ), "a first run that fits stays alone" )
+   CHECK( Right( aRest[ 2 ], Len( cLong ) + 1 ) == cLong + Chr( 7 ), "and the rest starts at the run that did not fit" )
    oBox := NIL
    oWord:End()
 
