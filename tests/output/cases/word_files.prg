@@ -101,6 +101,16 @@ FUNCTION Main()
    CHECKEQ( Len( aPics ) - nBefore, 2, "two documents, two picture files" )
    oWord:End()
    CHECKEQ( Len( Directory( "TEMP\wrdpic*.*" ) ), nBefore, "removed when they close" )
+   // Only PNG and JPEG pictures are kept: a metafile or a bitmap is not saved as a JPEG.
+   MemoWrit( "TEMP\tipos.rtf", "{\rtf1 " + PictShape( "\wmetafile8\picw10\pich10", "010009000003" ) + ;
+      PictShape( "\dibitmap0", "28000000" ) + PictShape( "\jpegblip", "ffd8ffd9" ) + "}" )
+   oWord := TWord():New()
+   CHECK( oWord:OpenDoc( "TEMP\tipos.rtf" ), "a file with pictures of other kinds opens" )
+   CHECKEQ( oWord:OleActiveDoc:Shapes:Count, 3, "with all its shapes" )
+   aPics := Directory( "TEMP\wrdpic*.*" )
+   CHECKEQ( Len( aPics ) - nBefore, 1, "one picture file, for the JPEG alone" )
+   CHECK( AScan( aPics, {|a| Upper( Right( a[ 1 ], 4 ) ) == ".JPG" .AND. MemoRead( "TEMP\" + a[ 1 ] ) == HB_HEXTOSTR( "ffd8ffd9" ) } ) > 0, "holding the JPEG's bytes" )
+   oWord:End()
 
    // The folder a print goes to is for the print alone; unwritable paths leave no file.
    MakeDir( "TEMP\SALIDA" )
@@ -133,6 +143,11 @@ FUNCTION OleError( bBlock )
    END SEQUENCE
    ErrorBlock( bOld )
 RETURN nCode
+
+// An RTF picture shape whose picture has the given kind words and hexadecimal bytes.
+FUNCTION PictShape( cKind, cHex )
+RETURN "{\shp{\*\shpinst\shpleft0\shptop0\shpright2000\shpbottom2000{\sp{\sn shapeType}{\sv 75}}" + ;
+       "{\sp{\sn pib}{\sv {\pict" + cKind + " " + cHex + "}}}}}"
 
 // A GTF text of one font of the given size.
 FUNCTION GtfOf( cSize, cText )
