@@ -95,6 +95,7 @@ struct PngScan {
     int depth = 0, colourType = 0, interlace = 0;
     std::size_t firstData = 0;
     std::string data, palette;
+    bool transparentColour = false; // a tRNS chunk: a palette entry, grey level or colour shows through
 };
 
 std::optional<PngScan> scanPng(const std::string& b) {
@@ -116,6 +117,8 @@ std::optional<PngScan> scanPng(const std::string& b) {
             header = true;
         } else if (type == "PLTE") {
             scan.palette = b.substr(at, length);
+        } else if (type == "tRNS") {
+            scan.transparentColour = true;
         } else if (type == "IDAT") {
             if (scan.data.empty()) scan.firstData = at;
             scan.data.append(b, at, length);
@@ -129,7 +132,9 @@ std::optional<PngScan> scanPng(const std::string& b) {
 }
 
 bool copyable(const PngScan& s) {
-    if (s.interlace != 0 || s.depth > 8) return false;
+    // Copied rows would print the transparent colour itself; decoded, it is drawn over white as an
+    // alpha channel is.
+    if (s.interlace != 0 || s.depth > 8 || s.transparentColour) return false;
     if (s.colourType == 3) return !s.palette.empty() && s.palette.size() % 3 == 0 && s.palette.size() <= 768;
     return s.colourType == 0 || s.colourType == 2;
 }

@@ -1,8 +1,9 @@
 // Pictures as the PDF writer embeds them. JPEG files are copied as they are when a reader can
 // take them so (8-bit baseline or progressive, grey, RGB or CMYK); PNG image data is copied when
 // its rows are what a PDF's predictor filter reads (grey, RGB or palette, up to 8 bits, not
-// interlaced), gathered from all its IDAT chunks. Anything else (alpha channels, 16 bits,
-// interlacing, TIFF, other JPEG kinds) is decoded by the kit and deflated.
+// interlaced, no transparent colour), gathered from all its IDAT chunks. Anything else (alpha
+// channels, a transparent colour, 16 bits, interlacing, TIFF, other JPEG kinds) is decoded by the
+// kit, drawn over white, and deflated.
 #pragma once
 
 #include "platform/xbase/array.h"

@@ -540,13 +540,15 @@ Value TWord::SayGTF(double top, double left, Text gtf, double bottom, double rig
         }
         const Value before = prop(OleTexto(), "Start");
         call(OleTexto(), "TypeText", {Value(Text(body.substr(i, end - i)))});
-        if (typed && overflows(frame)) {
-            // A run that does not fit is taken out again and goes on in the rest, not hidden in the box.
+        if (overflows(frame)) {
+            // A run that does not fit is taken out again and goes on in the rest, not hidden in the box;
+            // when not even the first one fits, the box stays empty and the whole text is the rest.
             Value range = prop(frame, "TextRange");
             assign(range, "Start", before);
             assign(range, "Text", Value(""));
-            rest = g->head + g->fonts + "\x07" + alignCode + fontCode + colourCode + Text(body.substr(i)) +
-                   "\x07";
+            rest = typed ? g->head + g->fonts + "\x07" + alignCode + fontCode + colourCode +
+                               Text(body.substr(i)) + "\x07"
+                         : gtf;
             break;
         }
         typed = true;

@@ -646,14 +646,18 @@ private:
             picture(*pictNode, s);
     }
 
-    // An embedded picture goes to a file of its own, which the shape then shows.
+    // An embedded picture goes to a file of its own, which the shape then shows. Only PNG and JPEG
+    // pictures are kept: metafiles, device-independent bitmaps and the like are left out, so that
+    // no file of another kind is taken for a JPEG, and the shape keeps its outline.
     void picture(const Node& pict, Shape& s) {
-        bool png = false;
+        bool png = false, jpeg = false;
         std::string hex;
         for (const Node& c : pict.children) {
             if (c.kind == Node::Kind::Word && c.word == "pngblip") png = true;
+            if (c.kind == Node::Kind::Word && c.word == "jpegblip") jpeg = true;
             if (c.kind == Node::Kind::Text) hex += c.word;
         }
+        if (png == jpeg) return;
         std::string bytes;
         for (std::size_t i = 0; i + 1 < hex.size();) {
             if (!std::isxdigit(static_cast<unsigned char>(hex[i]))) {

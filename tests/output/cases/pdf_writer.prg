@@ -4,12 +4,13 @@
 // drawing, each written once and counted, their state kept for the page that drawing begins and
 // their number right in a text that begins them; escaped information; large coordinates; the same
 // picture placed twice and listed once; the writer's state in its slots; and the files that
-// cannot be written.
+// cannot be written; PNGs with a transparent colour drawn over white, read back pixel by pixel.
 FUNCTION Main()
    WritePictures()
    Slots()
    OnePage()
    FullDocument()
+   SeeThrough()
    Pages()
    PageStarts()
    Failures()
@@ -96,6 +97,40 @@ FUNCTION FullDocument()
    CHECKEQ(ASize(oPdf:Pdfjpeginfo("grey.jpg"), 5), {24, 12, 1, 1, 8}, "a JPEG's size from its frame marker")
    CHECKEQ(ASize(oPdf:Pdftiffinfo("sky.tif"), 7), {6, 4, 0, 0, 8, 8, 72}, "a TIFF's size from its directory")
 RETURN NIL
+
+// A PNG whose palette entry, grey level or RGB colour is marked transparent shows white there, as a
+// PNG with an alpha channel does, and its other colour as it is: the page is drawn by poppler at 72
+// dots an inch (one pixel a point) and its pixels are read back.
+FUNCTION SeeThrough()
+   LOCAL oPdf := TPdf():New("claro.pdf"), cPpm, aPics := {"clear_palette.png", "clear_grey.png", "clear_rgb.png"}
+   LOCAL aOpaque := {{255, 0, 0}, {128, 128, 128}, {255, 0, 0}}, i, nRow
+   oPdf:Pdfnewpage("A4", "P")
+   FOR i := 1 TO 3
+      oPdf:Pdfimage(aPics[i], 700 - 100 * i, 100, 144, 72)
+   NEXT
+   CHECK(oPdf:Pdfclose(), "the document with see-through pictures is written")
+   CHECKEQ(RunTool("qpdf --check claro.pdf"), 0, "qpdf finds it clean")
+   CHECKEQ(RunTool("pdftoppm -r 72 -singlefile claro.pdf claro"), 0, "poppler draws it")
+   cPpm := MEMOREAD("claro.ppm")
+   FOR i := 1 TO 3
+      // The picture's box runs from y = row to row + 72 (from the bottom); its middle line, from the top:
+      nRow := 842 - (700 - 100 * i) - 36
+      CHECKEQ(PpmPixel(cPpm, 136, nRow), {255, 255, 255}, aPics[i] + ": its transparent half is white")
+      CHECKEQ(PpmPixel(cPpm, 208, nRow), aOpaque[i], aPics[i] + ": its other half keeps its colour")
+   NEXT
+RETURN NIL
+
+// The {red, green, blue} of pixel (x, y), counted from 0 at the top left, of a binary PPM file's bytes.
+FUNCTION PpmPixel(cPpm, x, y)
+   LOCAL nWidth, nStart := 0, i, aLine := {}, nAt
+   FOR i := 1 TO 3 // magic, size, maximum: three lines of header
+      nAt := At(Chr(10), SubStr(cPpm, nStart + 1))
+      AAdd(aLine, SubStr(cPpm, nStart + 1, nAt - 1))
+      nStart += nAt
+   NEXT
+   nWidth := Val(aLine[2])
+   nAt := nStart + (y * nWidth + x) * 3
+RETURN {Asc(SubStr(cPpm, nAt + 1, 1)), Asc(SubStr(cPpm, nAt + 2, 1)), Asc(SubStr(cPpm, nAt + 3, 1))}
 
 // Drawing begins a page after New and after a closed page; each page is written once and
 // /Count is the number of pages, whatever Pdfpagenum was told.
@@ -301,6 +336,18 @@ FUNCTION WritePictures()
    MEMOWRIT("alpha.png", HB_HEXTOSTR( ;
       "89504e470d0a1a0a0000000d49484452000000180000000c080600000078307d750000001b4944415478da63606060f8" + ;
       "4f2226198c5a306ac1a805a316100000cc528f71ec786c9f0000000049454e44ae426082"))
+   // 24 x 12, the left half in the colour marked transparent, the right half red (grey 128).
+   MEMOWRIT("clear_palette.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c08030000004fee8d4700000006504c5445000000ff00001b" + ;
+      "ff8d220000000174524e530040e6d866000000134944415478da636040028c48806154025d0200522c009111d2656b00" + ;
+      "00000049454e44ae426082"))
+   MEMOWRIT("clear_grey.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c08000000005d5b22a90000000274524e5300007693cd3800" + ;
+      "0000134944415478da636040020d48806154025d020083844801ed021d940000000049454e44ae426082"))
+   MEMOWRIT("clear_rgb.png", HB_HEXTOSTR( ;
+      "89504e470d0a1a0a0000000d49484452000000180000000c0802000000f752ea220000000674524e530000000000006e" + ;
+      "a60791000000184944415478da63602002fc2702318c1a346ad0a841f81000f4618f7197b813220000000049454e44ae" + ;
+      "426082"))
    MEMOWRIT("sky.tif", HB_HEXTOSTR( ;
       "49492a00500000000080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff00" + ;
       "80ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0080ff0f000001030001000000060000000101" + ;

@@ -2,7 +2,7 @@
 // see-through boxes, highlights from the colour table), hostile or loose RTF opened safely, the
 // pictures an opened file holds, and the folders that saving, opening and printing use.
 FUNCTION Main()
-   LOCAL oWord, oFont, cRtf, aRest, oDoc, oBox, aPics, nBefore
+   LOCAL oWord, oFont, cRtf, aRest, oDoc, oBox, aPics, nBefore, cLong
 
    MakeDir( "TEMP" )
    oFont := TFont():New( "Arial", 0, -12 )
@@ -51,6 +51,25 @@ FUNCTION Main()
    oBox := NIL
    oWord:End()
 
+   // A first run too long for its box is not kept hidden in it: the whole text is the rest, and the
+   // next box of a chain takes it; a short first run stays, and the long one after it goes on.
+   cLong := Replicate( "palabra ", 60 )
+   oWord := TWord():New()
+   oWord:NewDoc( "Cadena" )
+   aRest := oWord:SayGTF( 100, 100, GtfOf( "12", cLong ), 130, 300 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 1 ):TextFrame
+   CHECKEQ( aRest[ 2 ], GtfOf( "12", cLong ), "a first run that does not fit comes back whole" )
+   CHECK( !oBox:Overflowing .AND. !( "palabra" $ oBox:TextRange:Text ), "and is not left in the box" )
+   aRest := oWord:SayGTF( 200, 100, aRest[ 2 ], 700, 500 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 2 ):TextFrame
+   CHECK( aRest[ 2 ] == "" .AND. Len( oBox:TextRange:Text ) - Len( StrTran( oBox:TextRange:Text, "palabra" ) ) == 7 * 60, "the next box takes all of it" )
+   aRest := oWord:SayGTF( 100, 350, GtfOf( "12", "Corto" + Chr( 13 ) + Chr( 10 ) + cLong ), 150, 550 )
+   oBox := oWord:OleActiveDoc:Shapes:Item( 3 ):TextFrame
+   CHECK( "Corto" $ oBox:TextRange:Text .AND. !( "palabra" $ oBox:TextRange:Text ), "a first run that fits stays alone" )
+   CHECK( Right( aRest[ 2 ], Len( cLong ) + 1 ) == cLong + Chr( 7 ), "and the rest starts at the run that did not fit" )
+   oBox := NIL
+   oWord:End()
+
    // Hostile and loose RTF: groups nested too deep are refused, sizes are kept within bounds.
    MemoWrit( "TEMP\hondo.rtf", "{\rtf1 " + Replicate( "{", 20000 ) + "x" + Replicate( "}", 20000 ) + "}" )
    MemoWrit( "TEMP\medio.rtf", "{\rtf1 " + Replicate( "{", 50 ) + "medio" + Replicate( "}", 50 ) + "}" )
@@ -82,6 +101,16 @@ FUNCTION Main()
    CHECKEQ( Len( aPics ) - nBefore, 2, "two documents, two picture files" )
    oWord:End()
    CHECKEQ( Len( Directory( "TEMP\wrdpic*.*" ) ), nBefore, "removed when they close" )
+   // Only PNG and JPEG pictures are kept: a metafile or a bitmap is not saved as a JPEG.
+   MemoWrit( "TEMP\tipos.rtf", "{\rtf1 " + PictShape( "\wmetafile8\picw10\pich10", "010009000003" ) + ;
+      PictShape( "\dibitmap0", "28000000" ) + PictShape( "\jpegblip", "ffd8ffd9" ) + "}" )
+   oWord := TWord():New()
+   CHECK( oWord:OpenDoc( "TEMP\tipos.rtf" ), "a file with pictures of other kinds opens" )
+   CHECKEQ( oWord:OleActiveDoc:Shapes:Count, 3, "with all its shapes" )
+   aPics := Directory( "TEMP\wrdpic*.*" )
+   CHECKEQ( Len( aPics ) - nBefore, 1, "one picture file, for the JPEG alone" )
+   CHECK( AScan( aPics, {|a| Upper( Right( a[ 1 ], 4 ) ) == ".JPG" .AND. MemoRead( "TEMP\" + a[ 1 ] ) == HB_HEXTOSTR( "ffd8ffd9" ) } ) > 0, "holding the JPEG's bytes" )
+   oWord:End()
 
    // The folder a print goes to is for the print alone; unwritable paths leave no file.
    MakeDir( "TEMP\SALIDA" )
@@ -114,6 +143,11 @@ FUNCTION OleError( bBlock )
    END SEQUENCE
    ErrorBlock( bOld )
 RETURN nCode
+
+// An RTF picture shape whose picture has the given kind words and hexadecimal bytes.
+FUNCTION PictShape( cKind, cHex )
+RETURN "{\shp{\*\shpinst\shpleft0\shptop0\shpright2000\shpbottom2000{\sp{\sn shapeType}{\sv 75}}" + ;
+       "{\sp{\sn pib}{\sv {\pict" + cKind + " " + cHex + "}}}}}"
 
 // A GTF text of one font of the given size.
 FUNCTION GtfOf( cSize, cText )
