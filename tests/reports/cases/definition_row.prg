@@ -9,6 +9,7 @@ FUNCTION Main()
    Saving()
    Refusals()
    OutsideCodes()
+   ListRefresh()
 RETURN NIL
 
 FUNCTION Fixture()
@@ -186,6 +187,42 @@ FUNCTION OutsideCodes()
       CHECKEQ(oRep:Save(), .T., cCode + " saves")
       CHECK(File("FUERA.REP") .AND. File("FUERA.ZXB"), "... and erases nothing outside the report folder")
    NEXT
+RETURN NIL
+
+// The list of reports that opened the design hears of the save: it shows the new row, current.
+FUNCTION ListRefresh()
+   LOCAL oFrame
+
+   Server("INSERT INTO cfgdb.VXTABLAS VALUES ('0020', 'ZUVEVAVAZU', 'CFGDB', '01', 'REP_CODIGO', 'Reportes', 'Reporte', 0)")
+   MakeDir("FORMS")
+   oVx:cPathLbx := "FORMS\"
+   MemoWrit("FORMS\REPORTES.LBX", "TITLE:=Reportes" + Chr(13) + Chr(10) + "TABLE:=ZUVEVAVAZU" + Chr(13) + Chr(10) + ;
+            "ORDER BY:=REP_CODIGO" + Chr(13) + Chr(10) + "SELECT:=REP_CODIGO, REP_DESCRI" + Chr(13) + Chr(10))
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| SaveFromList(), oFrame:End()}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION SaveFromList()
+   LOCAL oL := VXLBX("REPORTES"), oRep, nRows
+
+   IF !CHECK(ValType(oL) == "O", "the list of reports opens")
+      RETURN NIL
+   ENDIF
+   PUMP()
+   nRows := oL:oCursor:RecCount()
+   oVx:nNumLbx := oL:nNumLbx
+   oRep := TGENREP():New()
+   oRep:IniReport(4, "")
+   oRep:REP_CODIGO := "DESDELISTA"
+   oRep:REP_DESCRI := "Desde la lista"
+   CHECKEQ(oRep:Save(), .T., "a new report saved from the list")
+   PUMP()
+   CHECKEQ(oL:oCursor:RecCount(), nRows + 1, "... the list shows the new row")
+   CHECKEQ(AllTrim(oL:oCursor:REP_CODIGO), "DESDELISTA", "... as its current row")
+   SCREENSHOT(oL:oWnd:hWnd, "lista_reportes.png")
+   oL:oWnd:End()
+   PUMP()
 RETURN NIL
 
 #include "../../forms/cases/common.ch"
