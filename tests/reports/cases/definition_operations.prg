@@ -213,6 +213,18 @@ FUNCTION Exercise(oBrw, aRows)
    oVx:nOpened := 0
    LATER({|| PressAndAccept({}, " Cerrar ")}, 200)
    CHECKEQ({REPCREAPARAM(AClone(aRows[1]), oBrw), Len(oBrw:aArrayData), oVx:nOpened}, {.F., 4, 0}, "Cerrar adds nothing")
+   BarFont(oBrw)
+RETURN NIL
+
+// BarPutFont gives every control of the design window's bar the bar's font.
+FUNCTION BarFont(oBrw)
+   LOCAL oRep := TGENREP():New("R1")
+
+   CHECKEQ(oRep:BarPutFont(), .T., "without a design window there is nothing to do")
+   oRep:oWnd := TPublic():New()
+   oRep:oWnd:oBar := oBrw:oWnd
+   CHECKEQ(oRep:BarPutFont(), .T., "BarPutFont")
+   CHECKEQ({oBrw:oFont:cFaceName, oBrw:oFont:nInpHeight}, {"Arial", -10}, "... the bar's controls take Arial -10")
 RETURN NIL
 
 // In the parameter dialog: the keys go to the type list, then the button of that caption is clicked.
