@@ -28,15 +28,18 @@ Text trimmedText(const Value& v) {
     return v.isText() ? v.text().trimmed() : Text();
 }
 
-// The row of a code in ZUVEVAVAZU on the configuration connection, with the columns named (or
-// all of them); NIL when the table cannot be read.
-Value openRow(const Text& columns, const Text& code) {
+// The rows of ZUVEVAVAZU under a condition, with the columns named, on the configuration
+// connection; NIL when the table cannot be read.
+Value openRows(const Text& columns, const Text& condition) {
     const Value connection = core::configurationConnection();
     if (!connection.isObject()) return Value();
-    const Value where = call("GETWHERE", {Value("="_t), Value(code)});
-    return call("OPENTABLE",
-                {Value("SELECT "_t + columns + " FROM ZUVEVAVAZU WHERE REP_CODIGO" + textOf(where)),
-                 Value(true), connection});
+    return call("OPENTABLE", {Value("SELECT "_t + columns + " FROM ZUVEVAVAZU WHERE " + condition),
+                              Value(true), connection});
+}
+
+// The row of a code; the code reaches the statement only as an escaped literal.
+Value openRow(const Text& columns, const Text& code) {
+    return openRows(columns, "REP_CODIGO"_t + textOf(call("GETWHERE", {Value("="_t), Value(code)})));
 }
 
 data::TTable* tableIn(const Value& v) {
@@ -47,9 +50,9 @@ bool hasColumn(data::TTable& table, const char* name) {
     return table.FieldPos(Value(name)) > 0;
 }
 
-// Whether the table has the optional column REP_HORA (an empty query reads only the columns).
+// Whether the table has the optional column REP_HORA (a query of no rows reads the columns).
 bool tableHasHour() {
-    const Value opened = openRow("*", "\x01");
+    const Value opened = openRows("*", "1=0");
     data::TTable* table = tableIn(opened);
     if (!table) return false;
     Ref<Object> hold(table);
@@ -214,7 +217,8 @@ bool TGenRep::Save() {
                                 cNameRep().isText() ? cNameRep().text() : Text());
         return false;
     }
-    if (code != old && core::storedReportExists(code)) {
+    // The server compares codes without regard to case: a report may change the case of its own.
+    if (code.upper() != old.upper() && core::storedReportExists(code)) {
         core::upcall::showError("Reporte "_t + code + " ya Existe", textOf(cNameRep()));
         return false;
     }
