@@ -62,7 +62,14 @@ FUNCTION GENREPEDITREPORT(oRep, bInit)
 RETURN Eval(bInit)
 
 FUNCTION GENREPEDITHEAD(oRep, bNext)
+   LOCAL e := NIL
    AAdd(oVx:aDesign, {"EditHead", oRep:nOption})
+   // The continuation is the joins step, whose class is not here.
+   BEGIN SEQUENCE
+      Eval(bNext)
+   RECOVER USING e
+   END SEQUENCE
+   AAdd(oVx:aDesign, IIf(ValType(e) == "O" .AND. "TREPLINK" $ Upper(e:Description + " " + e:Operation), "Links", e))
 RETURN .T.
 
 FUNCTION Loading()
@@ -87,8 +94,8 @@ FUNCTION Loading()
    Loaded("VENTAS", 2)
    Loaded("VENTAS", 5)
    Loaded("VENTAS", 1)
-   CHECKEQ(oVx:aDesign, {{"EditReport", 2}, {"EditReport", 5}, {"EditHead", 5}, {"EditReport", 1}, {"EditHead", 1}}, ;
-           "options 2, 5 and 1 open the design window, 5 and 1 with the identification first")
+   CHECKEQ(oVx:aDesign, {{"EditReport", 2}, {"EditReport", 5}, {"EditHead", 5}, "Links", {"EditReport", 1}, {"EditHead", 1}, "Links"}, ;
+           "options 2, 5 and 1 open the design window, 5 and 1 with the identification first, then the joins")
    oRep := Loaded("VENTAS", 1)
    CHECKEQ({oRep:cMemo, oRep:cParameter, oRep:REP_APLICA, oRep:cCodigoOld}, {"", "", "  ", ""}, "a new report starts empty")
 
