@@ -7,6 +7,7 @@ void bindReports(xb::Runtime& rt) {
     bindReportViewers(rt);
     bindCrystalFiles(rt);
     bindReportChart(rt);
+    bindReportDefinition(rt);
 }
 
 } // namespace reports

@@ -16,4 +16,12 @@ void bindCrystalFiles(xb::Runtime& runtime);  // CRPBROWSE, CRPPUTBAR, CRPEDIT, 
                                               // (crystal_files.cpp)
 void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)
 
+// The report definition: TGENREP, TCQUERY and the parameter criteria's dialog REPCREAPARAM
+// (report_definition*.cpp, report_parameter.cpp). Its design screens are the designer's
+// functions GENREPEDITREPORT, GENREPEDITHEAD, GENREPPUTBAR and GENREPCLOSE (each given the report
+// and the caller's values), and its steps the classes TREPLINK, TREPSELECT, TREPORDERBY, TREPRGO,
+// TREPCRI, TREPRUP, TREPCOLS and TREPRUN, each made with New(report).
+void bindReportDefinition(xb::Runtime& runtime);
+void bindParameterDialog(xb::Runtime& runtime); // REPCREAPARAM (report_parameter.cpp)
+
 } // namespace reports
