@@ -86,8 +86,8 @@ Value heldBlock(const std::shared_ptr<Value>& held) {
         "{|u| If( u == NIL, uValue, uValue := u ) }"));
 }
 
-Value label(const Value& dialog, long long top, long long left, const char* text) {
-    return newObject("TSAY", {Value(top), Value(left), Value(110LL), Value(20LL), Value(Text(text)), dialog});
+Value label(const Value& dialog, long long top, long long left, const Text& text) {
+    return newObject("TSAY", {Value(top), Value(left), Value(110LL), Value(20LL), Value(text), dialog});
 }
 
 Value entry(const Value& dialog, long long top, long long left, long long width,
@@ -205,7 +205,7 @@ bool editFile(Value grid, Value isNew, Value report) {
     e->dialog = newObject("TDIALOG", {Value(0LL), Value(0LL), Value(230LL), Value(560LL), Value(title),
                                       Value(), Value(), Value(false), Value(), Value(), Value(), Value(),
                                       forms::callIfDefined("VXWNDMAIN"), Value(true)});
-    label(e->dialog, 60, 12, "Descripción: ");
+    label(e->dialog, 60, 12, "Descripción: "_t);
     e->descriptionGet = entry(e->dialog, 58, 124, 400, e->description);
     label(e->dialog, 96, 12, "Archivo: ");
     e->fileGet = entry(e->dialog, 94, 124, 370, e->file);
@@ -335,7 +335,7 @@ Value makeGrid(const State& s) {
     for (long long n = 1; n <= g->columnCount() && n <= 4; ++n) {
         ui::TXBrwColumn* c = g->column(n);
         if (!c) continue;
-        c->cHeader = Value(n == 2 ? shown("Descripción", 402) : Text(headers[n - 1]));
+        c->cHeader = Value(n == 2 ? shown("Descripción"_t, 402) : Text(headers[n - 1]));
         c->nWidth = Value(widths[n - 1]);
     }
     if (ui::TXBrwColumn* c = g->column(crpExport)) {

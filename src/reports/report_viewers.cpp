@@ -20,8 +20,8 @@ namespace reports {
 
 using namespace xb;
 
-Text shown(const char* spanish, long long number) {
-    return core::translate(Text(spanish), number);
+Text shown(const Text& spanish, long long number) {
+    return core::translate(spanish, number);
 }
 
 Text textIn(const Value& v) {

@@ -156,15 +156,15 @@ void makeBar(const Value& window, const Value& grid, const Result& result, const
                   {grid});
         barButton(bar, "FILTRAR.BMP", "Filtrar", [](const Kept& k) { runByName("BRWSETFILTER", {k.at(0)}); },
                   "{|| BRWSETFILTER( oBrw ) }", {grid});
-        barButton(bar, "OPTIONS.BMP", "Filtrar según Valores Comunes",
+        barButton(bar, "OPTIONS.BMP", "Filtrar según Valores Comunes"_t,
                   [](const Kept& k) { runByName("BRWSETOPTIONS", {k.at(0)}); }, "{|| BRWSETOPTIONS( oBrw ) }",
                   {grid});
-        barButton(bar, "EXCEL.BMP", shown("Mostrar Consulta a Través de Excel ", 469),
+        barButton(bar, "EXCEL.BMP", shown("Mostrar Consulta a Través de Excel "_t, 469),
                   [title](const Kept& k) {
                       runByName("BRWTOEXCEL", {k.at(0), Value(title), Value(Text())});
                   },
                   "{|| BRWTOEXCEL( oBrw, cTitle, '' ) }", {grid});
-        barButton(bar, "html.BMP", shown("Mostrar Consulta a Través de HTML ", 470),
+        barButton(bar, "html.BMP", shown("Mostrar Consulta a Través de HTML "_t, 470),
                   [title](const Kept& k) {
                       runByName("BRWTOHTML", {k.at(0), Value(title)});
                   },

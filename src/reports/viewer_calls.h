@@ -26,7 +26,7 @@ using ui::newObject;
 using ui::number;
 
 // A text the user sees, through the installation's translation.
-xb::Text shown(const char* spanish, long long number);
+xb::Text shown(const xb::Text& spanish, long long number);
 // The text of a value; "" for anything that is not text.
 xb::Text textIn(const xb::Value& v);
 
