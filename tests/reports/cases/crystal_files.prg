@@ -55,7 +55,7 @@ FUNCTION FirstLine()
 RETURN hb_ATokens(StrTran(LASTBOX()[1], Chr(13), ""), Chr(10))[1]
 
 FUNCTION Exercise()
-   LOCAL oRep, oOther, hList := 0, lOpen, cTitle := "", cEditTitle := ""
+   LOCAL oRep, oOther, hList := 0, lOpen, cTitle := "", cEditTitle := "", cTopic := ""
 
    MakeDir("crystal")
    MemoWrit("crystal\R01.rpt", "rpt")
@@ -64,12 +64,13 @@ FUNCTION Exercise()
    MemoWrit("SCRIPT\RUNCRYSTAL.SCR", "FUNCTION Main(cFile)" + CRLF + "   oVx:cCrystalRun := cFile" + CRLF + "RETURN .T." + CRLF)
    MemoWrit("SCRIPT\REPCRYSTALUP.SCR", "FUNCTION Main(cFile)" + CRLF + "   oVx:cCrystalUp := cFile" + CRLF + "RETURN .T." + CRLF)
    oRep := NewReport("R01       ", "Ventas por cliente")
+   oVx:cHelpTopic := "INICIO"
 
    // The default row, kept with "Grabar"; the Crystal and upload buttons get the row's file.
-   LATER({|| hList := ACTIVEWINDOW(), cTitle := WINDOWTEXT(hList), SCREENSHOT(hList, "crystal_list.png"), ;
+   LATER({|| hList := ACTIVEWINDOW(), cTitle := WINDOWTEXT(hList), cTopic := oVx:cHelpTopic, SCREENSHOT(hList, "crystal_list.png"), ;
              Press(4), Press(6), Press(5)}, 150)
    CHECKEQ(CRPBROWSE(oRep), NIL, "the list closes")
-   CHECKEQ(cTitle, "Archivos Crystal", "the dialog's title")
+   CHECKEQ({cTitle, cTopic, oVx:cHelpTopic}, {"Archivos Crystal", "CRYSTAL", "INICIO"}, "the dialog's title, and its help topic while it is open")
    CHECKEQ(oRep:aFilesRpt, {{"crystal\R01.rpt", "Ventas por cliente", "", .F.}}, "an empty list starts with the report's file, kept")
    CHECKEQ({oVx:cCrystalRun, oVx:cCrystalUp}, {"crystal\R01.rpt", "crystal\R01.rpt"}, "Crystal and upload run their scripts with the row's file")
 

@@ -79,6 +79,12 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(cMemo, "primera línea" + CRLF + "segunda línea", "the double-click shows the whole text of the cell")
    CHECKEQ(REPVIEWMEMO(1, 2, {3}, oBrw:aArrayData), .F., "a column that was not cut has no full-text view")
 
+   // The find button hands the grid to the installation's script.
+   MemoWrit("SCRIPT\BRWSETFIND.SCR", "FUNCTION Main(oBrw)" + CRLF + "   oVx:nFindRows := Len(oBrw:aArrayData)" + CRLF + "RETURN .T." + CRLF)
+   CLICK(oWnd:oBar:aButtons[2]:hWnd, 10, 10)
+   PUMP()
+   CHECKEQ(oVx:nFindRows, 3, "Buscar runs BRWSETFIND with the grid")
+
    // The bar's save, to a name typed without extension.
    FErase("TEMP\SALIDA.DBF")
    FILEANSWER("TEMP/salida")

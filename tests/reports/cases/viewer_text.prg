@@ -24,6 +24,13 @@ STATIC FUNCTION NamesReport(cFile)
    oRpt:Activate(NIL, {|| nAt <= Len(aNames)})
 RETURN NIL
 
+// The PDF's text, read by pdftotext.
+STATIC FUNCTION PdfText(cFile)
+   IF HB_RUN("pdftotext -enc Latin1 -layout " + StrTran(cFile, "\", "/") + " TEMP/leido.txt") != 0
+      RETURN ""
+   ENDIF
+RETURN MemoRead("TEMP\leido.txt")
+
 STATIC FUNCTION SaveButton(oWnd)
 RETURN oWnd:oBar:aButtons[3]
 
@@ -31,6 +38,7 @@ FUNCTION Exercise(oFrame)
    LOCAL oWnd, oEd, nPost := 0, aLooks, i, cFile, cSaved, hOld, oRtf
 
    oVx:cVxSys := "Brivant"
+   MakeDir("SCRIPT")
    NamesReport("informe.txt")
    cFile := MemoRead("informe.txt")
    CHECK(("PE" + Chr(165) + "A") $ cFile .AND. !(Chr(209) $ cFile), "the report wrote its text in code page 850")
@@ -50,6 +58,20 @@ FUNCTION Exercise(oFrame)
       CHECK("PEÑA" $ oEd:GetText() .AND. "Muñoz Ibáñez" $ oEd:GetText(), "PEÑA is intact in the viewer: " + aLooks[i][2])
       CHECKEQ(Len(oWnd:oBar:aButtons), 4, "print, find, save and close")
       SCREENSHOT(oWnd:hWnd, "viewer_text_" + aLooks[i][2] + ".png")
+      IF i == 1
+         // Print, on our PDF printer, and the find dialog, which the installation supplies here.
+         oVx:cPdfPrinterFile := "TEMP\visor.pdf"
+         FErase("TEMP\visor.pdf")
+         DIALOGANSWER("Brivant PDF")
+         CLICK(oWnd:oBar:aButtons[1]:hWnd, 10, 10)
+         PUMP()
+         CHECK("PEÑA" $ PdfText("TEMP\visor.pdf"), "Print prints the shown text, PEÑA intact")
+         MemoWrit("SCRIPT\RTFFIND.SCR", "FUNCTION Main(oWnd, oEditor)" + Chr(13) + Chr(10) + ;
+                  "   oVx:aFindArgs := {oWnd:ClassName(), oEditor:ClassName()}" + Chr(13) + Chr(10) + "RETURN .T." + Chr(13) + Chr(10))
+         CLICK(oWnd:oBar:aButtons[2]:hWnd, 10, 10)
+         PUMP()
+         CHECKEQ(oVx:aFindArgs, {"TMDICHILD", "TRICHEDIT"}, "Buscar Texto runs RTFFIND with the window and the editor")
+      ENDIF
 
       // An edit at the end, saved to the file itself: back in code page 850.
       oEd:SetFocus()
