@@ -101,6 +101,7 @@ FUNCTION Exercise(oFrame)
    ENDIF
    oWnd:End()
    PUMP()
+   CHECKEQ(oBrw:aArrayData, {}, "closing the window drops the grid's rows")
 
    // A DBF in use: refused, and its memo and index stay.
    aRows := oTable:aDataFill

@@ -56,7 +56,8 @@ FUNCTION Exercise(oFrame)
       CHECKEQ({oWnd:GetText(), oEd:ClassName(), ZOOMED(oWnd:hWnd)}, {"Visualizar informe.txt", aLooks[i][2], .T.}, ;
               "titled with the file, maximised, in the editor of the look")
       CHECK("PEÑA" $ oEd:GetText() .AND. "Muñoz Ibáñez" $ oEd:GetText(), "PEÑA is intact in the viewer: " + aLooks[i][2])
-      CHECKEQ(Len(oWnd:oBar:aButtons), 4, "print, find, save and close")
+      CHECKEQ({Len(oWnd:oBar:aButtons), Len(oVx:RtfcFind), oVx:RtfnDir, oVx:RtflCase, oVx:RtflWord}, {4, 50, 1, .F., .T.}, ;
+              "print, find, save and close; the find state made")
       SCREENSHOT(oWnd:hWnd, "viewer_text_" + aLooks[i][2] + ".png")
       IF i == 1
          // Print, on our PDF printer, and the find dialog, which the installation supplies here.
