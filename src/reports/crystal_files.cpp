@@ -182,9 +182,9 @@ Value editBar(Value dialog, Value save) {
     return bar;
 }
 
-// CRPEDIT(oGrid, lNew, oReport): a new file for the list, or the current one changed.
-bool editFile(Value grid, Value isNew, Value report) {
-    (void)report;
+// CRPEDIT(oGrid, lNew, oReport): a new file for the list, or the current one changed. The rows are
+// the grid's; the report is taken for the scripts' calls and not needed here.
+bool editFile(Value grid, Value isNew, Value) {
     auto e = std::make_shared<FileEdit>();
     e->grid = grid;
     e->isNew = isTrue(isNew);
@@ -286,10 +286,8 @@ Value rowScript(const State& s, const char* script) {
     return runByName(script, {Value(file)});
 }
 
-} // namespace
-
 // CRPPUTBAR(oDlg, oGrid, oReport): the list's bar. The state it works on is the browse's own.
-static Value putBar(const State& s) {
+Value putBar(const State& s) {
     const Value bar = send(call("TBAR"), "New", {s->dialog, Value(40LL), Value(40LL), Value(true)});
     barButton(
         bar, "XNEW.BMP", "Nuevo", [s](const Kept&) { editFile(s->grid, Value(true), s->report); },
@@ -319,8 +317,6 @@ static Value putBar(const State& s) {
         "{|| If( MsgNoYes( 'Desea Cerrar Sin Grabar' ), oDlg:End(), ) }");
     return bar;
 }
-
-namespace {
 
 Value makeGrid(const State& s) {
     const Value gridValue = send(call("TXBROWSE"), "New", {s->dialog});
