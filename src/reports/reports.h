@@ -10,8 +10,9 @@ namespace reports {
 void bindReports(xb::Runtime& runtime);
 
 void bindReportEntry(xb::Runtime& runtime);   // REPORTE (report_entry.cpp)
-void bindReportViewers(xb::Runtime& runtime); // REPVIEWTXT, RTFSAVEAS, REPVIEWDBF, REPSAVEDBF,
-                                              // REPVIEWMEMO, VIEWRTF (report_viewers.cpp)
+void bindReportViewers(xb::Runtime& runtime); // REPVIEWTXT, RTFSAVEAS, VIEWRTF (report_viewers.cpp),
+                                              // REPVIEWDBF, REPVIEWMEMO (result_grid.cpp),
+                                              // REPSAVEDBF (dbf_save.cpp)
 void bindCrystalFiles(xb::Runtime& runtime);  // CRPBROWSE, CRPPUTBAR, CRPEDIT, CRPEDITBAR
                                               // (crystal_files.cpp)
 void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)

@@ -37,6 +37,9 @@
 // set-up dialog (.F. cancels, a name chooses that printer, NIL keeps the choice), and a dialog
 // nobody answered fails the case; LASTDIALOG() is the title of the last one. PREVIEWWINDOW() is
 // the open preview, PREVIEWPAGE(h) the page it shows and PREVIEWZOOM(h) its zoom.
+// File pickers: FILEANSWER(cPath | .F., [nFilter]) answers the next one (.F. cancels; the filter,
+// from 1, is the one in force, 1 by default), and one nobody answered fails the case;
+// LASTFILEDIALOG() is {cTitle, cStart, aFilters, lSave} of the last one.
 // The data layer, the output classes, the forms, the lists, the documents, the stored reports and the shell
 // are bound as the program binds them.
 #include "../support/script_cases.h"
@@ -56,6 +59,7 @@
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
+#include "platform/kit/pickers.h"
 #include "platform/kit/printing.h"
 #include "platform/kit/scroll_bars.h"
 #include "platform/kit/system.h"
@@ -86,6 +90,8 @@ xb::Array lastBox;
 
 std::deque<xb::Array> dialogAnswers;
 xb::Text lastDialog;
+std::deque<xb::Array> fileAnswers;
+xb::Array lastFileDialog;
 
 std::deque<xb::Value> menuBlocks;
 xb::Array opened;
@@ -335,6 +341,27 @@ void bindTesting(xb::Runtime& rt) {
         dialogAnswers.push_back(xb::Array{printer, orientation, copies});
     });
     rt.function("LASTDIALOG", [] { return lastDialog; });
+    rt.function("FILEANSWER", [](xb::Value path, xb::Value filter) {
+        fileAnswers.push_back(xb::Array{path, filter});
+    });
+    rt.function("LASTFILEDIALOG", [] { return xb::Value(lastFileDialog); });
+    kit::setFileDialogAnswerer([](const xb::Text& title, const xb::Text& start,
+                                  const std::vector<xb::Text>& filters,
+                                  bool save) -> std::optional<kit::FileChoice> {
+        xb::Array shown;
+        for (const xb::Text& f : filters)
+            shown.append(xb::Value(f));
+        lastFileDialog = xb::Array{xb::Value(title), xb::Value(start), xb::Value(shown), xb::Value(save)};
+        if (fileAnswers.empty()) {
+            ++cases::failures;
+            std::fprintf(stderr, "FAIL: a file picker nobody expected: %s\n", title.toUtf8().c_str());
+            return kit::FileChoice{};
+        }
+        xb::Array a = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (!a[0].isText()) return kit::FileChoice{};
+        return kit::FileChoice{a[0].text(), a[1].isNumber() ? int(a[1].number()) : 1};
+    });
     rt.function("PREVIEWWINDOW", [] { return static_cast<long long>(kit::lastPreview()); });
     rt.function("PREVIEWPAGE", [](long long h) { return static_cast<long long>(kit::previewPage(h)); });
     rt.function("PREVIEWZOOM", [](long long h) { return static_cast<long long>(kit::previewZoom(h)); });

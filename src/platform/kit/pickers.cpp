@@ -19,6 +19,8 @@ QWidget* ownerWidget(Handle owner) {
     return r && r->outer ? r->outer->window() : nullptr;
 }
 
+FileDialogAnswerer fileAnswerer;
+
 } // namespace
 
 bool chooseFont(Handle owner, FontAttributes& wanted, Colour* colour) {
@@ -52,6 +54,13 @@ bool chooseColour(Handle owner, Colour& colour) {
 
 xb::Text chooseFile(Handle owner, const xb::Text& title, const xb::Text& folder,
                     const std::vector<xb::Text>& filters, bool save) {
+    return chooseFileWithFilter(owner, title, folder, filters, save).path;
+}
+
+FileChoice chooseFileWithFilter(Handle owner, const xb::Text& title, const xb::Text& start,
+                                const std::vector<xb::Text>& filters, bool save) {
+    if (fileAnswerer)
+        if (auto answer = fileAnswerer(title, start, filters, save)) return *answer;
     if (!onScreen()) return {};
     QStringList parts;
     for (const xb::Text& f : filters) {
@@ -59,10 +68,17 @@ xb::Text chooseFile(Handle owner, const xb::Text& title, const xb::Text& folder,
         int bar = q.indexOf('|');
         parts << (bar < 0 ? q : q.left(bar) + " (" + q.mid(bar + 1).replace(';', ' ') + ")");
     }
-    QString path =
-        save ? QFileDialog::getSaveFileName(ownerWidget(owner), toQt(title), toQt(folder), parts.join(";;"))
-             : QFileDialog::getOpenFileName(ownerWidget(owner), toQt(title), toQt(folder), parts.join(";;"));
-    return fromQt(path);
+    QFileDialog dialog(ownerWidget(owner), toQt(title), toQt(start), parts.join(";;"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    // Two filters may read the same: the first of that name is the one in force.
+    const int filter = int(parts.indexOf(dialog.selectedNameFilter())) + 1;
+    return {fromQt(dialog.selectedFiles().first()), filter > 0 ? filter : 1};
+}
+
+void setFileDialogAnswerer(FileDialogAnswerer answerer) {
+    fileAnswerer = std::move(answerer);
 }
 
 } // namespace kit

@@ -1,0 +1,53 @@
+// The small calls that the viewers of a report's results and the Crystal file list make on the
+// objects they build, named once for the folder, and the steps the viewers share: the editors'
+// find state, the bars' buttons and the maximised MDI child.
+#pragma once
+
+#include "data/values.h"
+#include "forms/kept_block.h"
+#include "forms/objects.h"
+#include "ui/message_boxes.h"
+#include "ui/values.h"
+
+#include <functional>
+
+namespace reports {
+
+using data::call;
+using data::isTrue;
+using data::send;
+using forms::alive;
+using forms::Kept;
+using forms::keptBlock;
+using forms::memberOf;
+using forms::sendIf;
+using forms::setMemberOf;
+using ui::newObject;
+using ui::number;
+
+// A text the user sees, through the installation's translation.
+xb::Text shown(const xb::Text& spanish, long long number);
+// The text of a value; "" for anything that is not text.
+xb::Text textIn(const xb::Value& v);
+
+// The find and replace state of oVx, made once with its defaults.
+void prepareFindState();
+// A block that runs `body` with no arguments and the values it keeps where the collector sees
+// them (windows, grids and editors are kept so, never captured); `source` is what scripts see.
+using Action = std::function<void(const Kept&)>;
+xb::Value actionBlock(Action body, const char* source, Kept kept = {});
+// A button of a bar: the bitmap (in the bitmap folder), its tooltip, and the action.
+xb::Value barButton(const xb::Value& bar, const xb::Text& bitmap, const xb::Text& toolTip, Action action,
+                    const char* source, Kept kept = {});
+// An MDI child of the main frame, with the title.
+xb::Value mdiChild(const xb::Text& title);
+// Runs a function of the system, or else the installation's script of that name.
+xb::Value runByName(const char* name, std::vector<xb::Value> args);
+
+// The result grid's double-click: the full text of a cell cut for display (result_grid.cpp).
+xb::Value viewMemo(xb::Value row, xb::Value column, xb::Value memoColumns, xb::Value rows);
+// REPSAVEDBF (dbf_save.cpp).
+bool saveRowsAsDbf(xb::Value statement, xb::Value file, xb::Value rows);
+void bindResultGrid(xb::Runtime& runtime);
+
+} // namespace reports
