@@ -142,12 +142,12 @@ void bindGraph(xb::Runtime& rt) {
     rt.function("HSL2RGB", [](long long h, long long s, long long l) {
         return Value(hslToRgb(int(h), int(s), int(l)));
     });
-    rt.function("PI", [] { return Value(3.1415926536); });
+    rt.function("PI", [] { return Value::number(3.1415926536, 0, 10); });
     rt.function("RADTODEG", [](double r) { return Value(r * 180 / 3.1415926536); });
     rt.function("DEGTORAD", [](double d) { return Value(d * 3.1415926536 / 180); });
     rt.function("SIGNO", [](double n) { return Value(n < 0 ? -1LL : 1LL); });
-    rt.function("SIN", [](double angle, bool radians) { return Value(chartSin(angle, radians)); });
-    rt.function("COS", [](double angle, bool radians) { return Value(chartCos(angle, radians)); });
+    rt.function("SIN", [](double angle, bool radians) { return Value::number(chartSin(angle, radians), 0, 6); });
+    rt.function("COS", [](double angle, bool radians) { return Value::number(chartCos(angle, radians), 0, 6); });
     rt.function("ANGLE360", &angle360Of);
     bindGraphWindow(rt);
 }

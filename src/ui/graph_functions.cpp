@@ -109,25 +109,11 @@ double angle360(double angle, bool radians, int& quadrant) {
     return degrees;
 }
 
-// Sine by halving the angle until the series converges at once, then doubling back.
-double chartSin(double angle, bool radians) {
-    int quadrant = 1;
-    const double degrees = angle360(angle, radians, quadrant);
-    double reduced = degrees;
-    switch (quadrant) {
-    case 2:
-        reduced = 180 - degrees;
-        break;
-    case 3:
-        reduced = degrees - 180;
-        break;
-    case 4:
-        reduced = 360 - degrees;
-        break;
-    default:
-        break;
-    }
-    double x = reduced * kPi / 180;
+namespace {
+
+// The sine of an angle of the first quadrant (radians) by halving it until the series converges
+// at once and doubling back, before rounding.
+double firstQuadrantSin(double x) {
     int halvings = 0;
     while (x >= 0.001) {
         x /= 2;
@@ -141,14 +127,35 @@ double chartSin(double angle, bool radians) {
     }
     for (int i = 0; i < halvings; ++i)
         sum = 2 * sum * std::sqrt(std::max(0.0, 1 - sum * sum));
-    if (quadrant >= 3) sum = -sum;
-    return round6(sum);
+    return sum;
 }
 
+double unroundedSin(double angle, bool radians, int& quadrant) {
+    const double degrees = angle360(angle, radians, quadrant);
+    double reduced = degrees;
+    switch (quadrant) {
+    case 2: reduced = 180 - degrees; break;
+    case 3: reduced = degrees - 180; break;
+    case 4: reduced = 360 - degrees; break;
+    default: break;
+    }
+    const double s = firstQuadrantSin(reduced * kPi / 180);
+    return quadrant >= 3 ? -s : s;
+}
+
+} // namespace
+
+double chartSin(double angle, bool radians) {
+    int quadrant = 1;
+    const double s = round6(unroundedSin(angle, radians, quadrant));
+    return s == 0 ? 0 : s;
+}
+
+// The cosine from the sine before it is rounded: from the rounded one, cos 60 would come out
+// as 0.500001.
 double chartCos(double angle, bool radians) {
     int quadrant = 1;
-    angle360(angle, radians, quadrant);
-    const double s = chartSin(angle, radians);
+    const double s = unroundedSin(angle, radians, quadrant);
     const double c = std::sqrt(std::max(0.0, 1 - s * s));
     const double signed_ = round6(quadrant == 2 || quadrant == 3 ? -c : c);
     return signed_ == 0 ? 0 : signed_;
