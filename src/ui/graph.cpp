@@ -17,6 +17,7 @@
 namespace ui {
 
 using namespace kit;
+using xb::operator""_t;
 
 namespace {
 
@@ -277,44 +278,44 @@ void TGraph::toggle(Field<bool>& flag) {
 Value TGraph::PopMenu(long long row, long long col) {
     xb::Ref<xb::Object> hold(this);
     const bool english = nLanguage() == 1;
-    auto caption = [english](const char* en, const char* es) { return Text(english ? en : es); };
+    auto caption = [english](const Text& en, const Text& es) { return english ? en : es; };
     auto check = [](bool on) { return on ? mf::Checked : mf::String; };
     const bool pie = nType() == Pie;
     Menu menu = createPopupMenu();
     if (lSelView()) {
         Menu view = createPopupMenu();
         appendMenu(view, check(l3D()), Menu3D, "&3D");
-        appendMenu(view, check(lTitle()), MenuTitles, caption("&Titles", "&Títulos"));
+        appendMenu(view, check(lTitle()), MenuTitles, caption("&Titles"_t, "&Títulos"_t));
         if (!pie) {
-            appendMenu(view, check(lxVal()), MenuXValues, caption("&X Values", "Valores en &X"));
-            appendMenu(view, check(lyVal()), MenuYLabels, caption("&Y Labels", "Etiquetas en &Y"));
+            appendMenu(view, check(lxVal()), MenuXValues, caption("&X Values"_t, "Valores en &X"_t));
+            appendMenu(view, check(lyVal()), MenuYLabels, caption("&Y Labels"_t, "Etiquetas en &Y"_t));
         }
-        appendMenu(view, check(lLegends()), MenuLegends, caption("&Legends", "&Leyendas"));
-        appendMenu(view, check(lViewVal()), MenuValues, caption("&Values", "&Valores"));
+        appendMenu(view, check(lLegends()), MenuLegends, caption("&Legends"_t, "&Leyendas"_t));
+        appendMenu(view, check(lViewVal()), MenuValues, caption("&Values"_t, "&Valores"_t));
         if (!pie) {
-            appendMenu(view, check(lxGrid()), MenuXGrid, caption("X &Grid", "&Rejilla en X"));
-            appendMenu(view, check(lyGrid()), MenuYGrid, caption("Y G&rid", "Re&jilla en Y"));
+            appendMenu(view, check(lxGrid()), MenuXGrid, caption("X &Grid"_t, "&Rejilla en X"_t));
+            appendMenu(view, check(lyGrid()), MenuYGrid, caption("Y G&rid"_t, "Re&jilla en Y"_t));
         }
         if (nType() == Bars)
-            appendMenu(view, check(lBorders()), MenuBorders, caption("&Bar border", "&Bordes"));
-        appendMenu(menu, mf::Popup, view, caption("&View", "&Ver"));
+            appendMenu(view, check(lBorders()), MenuBorders, caption("&Bar border"_t, "&Bordes"_t));
+        appendMenu(menu, mf::Popup, view, caption("&View"_t, "&Ver"_t));
     }
     Menu types = createPopupMenu();
     // Lines and points need two categories to join.
     const unsigned single = nMax() <= 1 ? mf::Grayed : 0;
-    appendMenu(types, check(nType() == Bars), MenuTypeBar, caption("&Bar", "&Barras"));
-    appendMenu(types, check(nType() == Lines) | single, MenuTypeLine, caption("&Line", "&Líneas"));
-    appendMenu(types, check(nType() == Points) | single, MenuTypePoint, caption("&Point", "&Puntos"));
+    appendMenu(types, check(nType() == Bars), MenuTypeBar, caption("&Bar"_t, "&Barras"_t));
+    appendMenu(types, check(nType() == Lines) | single, MenuTypeLine, caption("&Line"_t, "&Líneas"_t));
+    appendMenu(types, check(nType() == Points) | single, MenuTypePoint, caption("&Point"_t, "&Puntos"_t));
     appendMenu(types, check(nType() == Pie), MenuTypePie, "P&ie");
-    appendMenu(menu, mf::Popup, types, caption("Graph &Type", "Gráfica &tipo"));
+    appendMenu(menu, mf::Popup, types, caption("Graph &Type"_t, "Gráfica &tipo"_t));
     if (lSelBack()) {
         const bool picture = cBitmap().isText() && host::fileExists(cBitmap().text().view());
         Menu back = createPopupMenu();
-        appendMenu(back, check(!picture), MenuSelect, caption("&Select", "&Selecionar"));
-        appendMenu(back, check(picture), MenuRemove, caption("&Remove", "&Remover"));
-        appendMenu(menu, mf::Popup, back, caption("&Background", "Imagen de &fondo"));
+        appendMenu(back, check(!picture), MenuSelect, caption("&Select"_t, "&Selecionar"_t));
+        appendMenu(back, check(picture), MenuRemove, caption("&Remove"_t, "&Remover"_t));
+        appendMenu(menu, mf::Popup, back, caption("&Background"_t, "Imagen de &fondo"_t));
     }
-    appendMenu(menu, mf::String, MenuCopy, caption("&Copy", "&Copiar"));
+    appendMenu(menu, mf::String, MenuCopy, caption("&Copy"_t, "&Copiar"_t));
     const int chosen = trackPopupMenu(menu, tpm::ReturnCommand | tpm::NoNotify,
                                       clientToScreen(handle(), {int(col), int(row)}), handle());
     destroyMenu(menu);
@@ -356,7 +357,7 @@ Value TGraph::PopMenu(long long row, long long col) {
         break;
     case MenuSelect: {
         const Text file =
-            chooseFile(handle(), caption("Select background image", "Seleccione imagen de fondo"), Text(),
+            chooseFile(handle(), caption("Select background image"_t, "Seleccione imagen de fondo"_t), Text(),
                        {Text("Bitmaps|*.bmp")}, false);
         if (!file.empty()) {
             cBitmap = Value(file);
@@ -390,7 +391,8 @@ void TGraph::Copy2ClipBoard() {
     if (nLanguage() == 1)
         messageBox(handle(), "Graph image on clipboard.", "Info", kInformationBox);
     else
-        messageBox(handle(), "La imagen ha sido enviada al portapapeles.", "Información", kInformationBox);
+        messageBox(handle(), "La imagen ha sido enviada al portapapeles."_t, "Información"_t,
+                   kInformationBox);
 }
 
 // Print(oPrn, top, left, width, height): the chart on the printer's page at that rectangle, with

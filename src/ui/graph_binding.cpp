@@ -146,8 +146,10 @@ void bindGraph(xb::Runtime& rt) {
     rt.function("RADTODEG", [](double r) { return Value(r * 180 / 3.1415926536); });
     rt.function("DEGTORAD", [](double d) { return Value(d * 3.1415926536 / 180); });
     rt.function("SIGNO", [](double n) { return Value(n < 0 ? -1LL : 1LL); });
-    rt.function("SIN", [](double angle, bool radians) { return Value::number(chartSin(angle, radians), 0, 6); });
-    rt.function("COS", [](double angle, bool radians) { return Value::number(chartCos(angle, radians), 0, 6); });
+    rt.function("SIN",
+                [](double angle, bool radians) { return Value::number(chartSin(angle, radians), 0, 6); });
+    rt.function("COS",
+                [](double angle, bool radians) { return Value::number(chartCos(angle, radians), 0, 6); });
     rt.function("ANGLE360", &angle360Of);
     bindGraphWindow(rt);
 }

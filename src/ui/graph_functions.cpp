@@ -134,10 +134,17 @@ double unroundedSin(double angle, bool radians, int& quadrant) {
     const double degrees = angle360(angle, radians, quadrant);
     double reduced = degrees;
     switch (quadrant) {
-    case 2: reduced = 180 - degrees; break;
-    case 3: reduced = degrees - 180; break;
-    case 4: reduced = 360 - degrees; break;
-    default: break;
+    case 2:
+        reduced = 180 - degrees;
+        break;
+    case 3:
+        reduced = degrees - 180;
+        break;
+    case 4:
+        reduced = 360 - degrees;
+        break;
+    default:
+        break;
     }
     const double s = firstQuadrantSin(reduced * kPi / 180);
     return quadrant >= 3 ? -s : s;

@@ -38,9 +38,4 @@ bool copyWindowImage(Handle h) {
     return true;
 }
 
-Point clipboardImageSize() {
-    const QImage image = QApplication::clipboard()->image();
-    return image.isNull() ? Point{0, 0} : Point{image.width(), image.height()};
-}
-
 } // namespace kit

@@ -11,7 +11,5 @@ namespace kit {
 bool saveWindowImage(Handle h, const xb::Text& path, const char* format);
 // Puts the image on the clipboard; false for a dead handle.
 bool copyWindowImage(Handle h);
-// The size of the picture on the clipboard ({0, 0} when it holds none).
-Point clipboardImageSize();
 
 } // namespace kit
