@@ -23,10 +23,6 @@ namespace {
 
 constexpr unsigned kInformationBox = 0x40; // OK with the information icon
 
-TWindow* windowArg(const Value& v) {
-    return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
-}
-
 Value makeFont(const Text& face, long long height, bool bold, long long escapement, const Value& device) {
     Value font = xb::runtime().call("TFONT", xb::Args());
     std::vector<Value> a(16);
@@ -102,7 +98,6 @@ Value TGraph::New(Args a) {
 }
 
 Value TGraph::ReDefine(Args a) {
-    nId = Value(number(a[0]));
     cTitle = Text();
     l3D = truth(a[3], true);
     lxGrid = truth(a[4], true);
@@ -114,12 +109,9 @@ Value TGraph::ReDefine(Args a) {
     nType = number(a[10], 1);
     Default();
     makeFonts(-10);
-    TWindow* p = windowArg(a[1]);
-    oWnd = p ? self(p) : Value();
     kitClass_ = "TGRAPH";
     nStyle = Value(static_cast<long long>(ws::Child | ws::Visible));
-    if (p) p->AddControl(self(this));
-    return self(this);
+    return TControl::Redefine(a[0], a[1]);
 }
 
 void TGraph::Default() {

@@ -18,7 +18,6 @@ enum GraphType : int { Bars = 1, Lines = 2, Points = 3, Pie = 4, BarsLinesPoints
 
 class TGraph : public TControl {
 public:
-    Field<bool> lRegistered = false;
     Field<bool> l3D = true, lxGrid = true, lyGrid = true, lDotted = true, lxVal = true, lyVal = true;
     Field<long long> nBarD = 15;
     Field<bool> lTitle = true, lLegends = true;

@@ -48,7 +48,6 @@ Value angle360Of(double angle, bool radians, xb::ByRef quadrant) {
 
 void bindGraph(xb::Runtime& rt) {
     rt.defineClass<TGraph>("TGRAPH", "TCONTROL")
-        .member("lRegistered", &TGraph::lRegistered)
         .member("l3D", &TGraph::l3D)
         .member("lxGrid", &TGraph::lxGrid)
         .member("lyGrid", &TGraph::lyGrid)

@@ -48,6 +48,28 @@ FUNCTION Main()
    i := oGraph:hPen
    oGraph:CreatePen( 65280 )
    CHECK( oGraph:hPen != i .AND. !ISGDIOBJECT( i ) .AND. oGraph:nClr == 65280, "another colour makes a new pen and ends the old" )
+   // Drawing on the chart's own context: dotted lines are two pixels drawn and one skipped.
+   oGraph:FillRect( 0, 0, 100, 100, 16777215 )
+   oGraph:DrawLine( 10, 0, 10, 8, 255, .T. )
+   oGraph:DrawLine( 20, 0, 20, 8, 255, .F. )
+   aGot := { {}, {} }
+   FOR nQuadrant := 0 TO 8
+      AAdd( aGot[ 1 ], PIXEL( oGraph:hWnd, nQuadrant, 10 ) == 255 )
+      AAdd( aGot[ 2 ], PIXEL( oGraph:hWnd, nQuadrant, 20 ) == 255 )
+   NEXT
+   CHECKEQ( aGot, { { .T., .T., .F., .T., .T., .F., .T., .T., .F. }, { .T., .T., .T., .T., .T., .T., .T., .T., .T. } }, ;
+            "DrawLine dotted and solid" )
+   oGraph:Say( 40, 50, "Total", 255, 2, oGraph:nTRight )
+   CHECK( oGraph:GetTextWidth( "Total", 2 ) > 10 .AND. oGraph:GetTextWidth( "Total", 1 ) > oGraph:GetTextWidth( "Total", 2 ), ;
+          "GetTextWidth in the chart's fonts, the title's the larger" )
+   aGot := { .F., .F. }
+   FOR nQuadrant := 20 TO 60
+      aGot[ 1 ] := aGot[ 1 ] .OR. ( nQuadrant < 50 .AND. PIXEL( oGraph:hWnd, nQuadrant, 46 ) != 16777215 )
+      aGot[ 2 ] := aGot[ 2 ] .OR. ( nQuadrant > 51 .AND. PIXEL( oGraph:hWnd, nQuadrant, 46 ) != 16777215 )
+   NEXT
+   CHECKEQ( aGot, { .T., .F. }, "Say right-aligned ends at its column" )
+   aGot := oGraph:aFont
    oGraph:End()
    CHECK( !ISGDIOBJECT( i ), "End ends the pen" )
+   CHECKEQ( AScan( aGot, {| o | ISGDIOBJECT( o:hFont ) } ), 0, "... and the nine fonts" )
 RETURN NIL
