@@ -78,7 +78,6 @@ Value grafico() {
     setMember(chart, "cPicture", Value("999,999"_t));
     setMember(chart, "cBitmap", Value("beige2.bmp"_t));
     setMember(chart, "lDotted", Value(false));
-    setMember(chart, "nClrGrid", Value(rgb(128, 128, 128)));
     setMember(chart, "nType", Value(2LL));
     setMember(chart, "lPopUp", Value(true));
     send(chart, "SetYVals", {Value(labels)});

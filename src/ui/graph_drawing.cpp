@@ -209,11 +209,8 @@ void GraphPainter::titles(const Plot& p) const {
     // The value-axis title goes upwards, left of the value labels, centred on the plot's height.
     const Text& xTitle = g.cTitX();
     if (!xTitle.empty()) {
-        const Point size = extent(g.fontOf(6), xTitle);
         // Written upwards, its width runs along the axis.
-        const int along = std::max(size.x, size.y);
-        const int across = std::min(size.x, size.y);
-        (void)across;
+        const int along = extent(g.fontOf(6), xTitle).x;
         title(area.left + x(8), (p.top + p.bottom) / 2 + along / 2, xTitle, g.fontOf(6),
               kit::Colour(g.nClrXT()), 0, shadowed(2));
     }
