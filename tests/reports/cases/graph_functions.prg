@@ -72,4 +72,12 @@ FUNCTION Main()
    oGraph:End()
    CHECK( !ISGDIOBJECT( i ), "End ends the pen" )
    CHECKEQ( AScan( aGot, {| o | ISGDIOBJECT( o:hFont ) } ), 0, "... and the nine fonts" )
+
+   // ReDefine: a chart of a dialog, made with the dialog's window, its percentages in -10.
+   oWnd := TDialog():New( 2, 2, 20, 50, "Gráfica" )
+   oGraph := TGraph():ReDefine( 101, oWnd, "título", .F., , , , , .T., .F., 4 )
+   oWnd:bStart := {|| aGot := { ISWINDOW( oGraph:hWnd ), oGraph:nId, oGraph:cTitle, oGraph:l3D, oGraph:lPopUp, oGraph:lLegends, ;
+                                oGraph:nType, oGraph:aFont[ 8 ]:nInpHeight, oGraph:aFont[ 1 ]:nInpHeight }, oWnd:End() }
+   oWnd:Activate()
+   CHECKEQ( aGot, { .T., 101, "", .F., .T., .F., 4, -10, -15 }, "ReDefine" )
 RETURN NIL
