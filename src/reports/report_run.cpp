@@ -2,7 +2,6 @@
 // rules that run after a cell of either grid is edited, the clearing of every value, the public
 // RGO_ variables that lookups read, and the small lookup actions of the run window.
 #include "reports/report_run.h"
-#include "reports/reports.h"
 
 #include "core/conversions.h"
 #include "core/upcalls.h"
@@ -12,6 +11,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
+#include "reports/reports.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
@@ -112,11 +112,12 @@ Value buildCriteria(Value run) {
             if (!r.isArray() || r.array().size() < defItem) continue;
             if (textOf(r.array().at1(defField)).trimmed().empty()) continue;
             const Value item = r.array().at1(defItem);
-            if (item.isObject() && memberOr(item, "cRelation").isNil()) send(item, "cRelation", {Value("="_t)});
+            if (item.isObject() && memberOr(item, "cRelation").isNil())
+                send(item, "cRelation", {Value("="_t)});
             const Text relation = relationText(textOf(memberOr(item, "cRelation")), relations);
             const bool logical = data::upperTrim(memberOr(item, "cType")) == "L";
-            rows.append(Value(Array{memberOr(item, "cTitle"), Value(relation), logical ? Value() : emptyOf(item),
-                                    memberOr(item, "cOperator"), item}));
+            rows.append(Value(Array{memberOr(item, "cTitle"), Value(relation),
+                                    logical ? Value() : emptyOf(item), memberOr(item, "cOperator"), item}));
         }
     if (rows.empty()) rows.append(Value(placeholderRow()));
     return Value(rows);

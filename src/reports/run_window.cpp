@@ -43,20 +43,32 @@ struct Output {
     bool alwaysOff;
 };
 const Output kOutputs[] = {
-    {"&Previsualización"_t, "lPreview", false}, {"&Impresora"_t, "lPrinter", false},
-    {"&Ventana"_t, "lVentana", false},          {"&Txt [Windows]"_t, "lTxtWnd", false},
-    {"&Excel"_t, "lExcel", true},               {"&DBF"_t, "lDbf", false},
-    {"&Html"_t, "lHtml", true},                 {"&Crystal Preview"_t, "lCrystalP", false},
-    {"C&rystal Print"_t, "lCrystalW", false},   {"PDF Archivo"_t, "lPdfFile", false},
-    {"PDF Visualizar"_t, "lPdfView", false},    {"Browse"_t, "lBrowse", false},
+    {"&Previsualización"_t, "lPreview", false},
+    {"&Impresora"_t, "lPrinter", false},
+    {"&Ventana"_t, "lVentana", false},
+    {"&Txt [Windows]"_t, "lTxtWnd", false},
+    {"&Excel"_t, "lExcel", true},
+    {"&DBF"_t, "lDbf", false},
+    {"&Html"_t, "lHtml", true},
+    {"&Crystal Preview"_t, "lCrystalP", false},
+    {"C&rystal Print"_t, "lCrystalW", false},
+    {"PDF Archivo"_t, "lPdfFile", false},
+    {"PDF Visualizar"_t, "lPdfView", false},
+    {"Browse"_t, "lBrowse", false},
 };
+// The controls stand below the bar, which the window's activation adds.
+constexpr long long kTop = 44;
+
 constexpr long long kOutputCount = static_cast<long long>(std::size(kOutputs));
 
-// The default printer's name, "" when there is none.
+// The default printer's name, "" when there is none or it names no installed printer.
 Text defaultPrinter() {
     const Text entry = kit::defaultPrinterEntry().trimmed();
     const std::size_t comma = entry.find(',');
-    return comma == Text::npos ? entry : Text(entry.view().substr(0, comma)).trimmed();
+    const Text name = comma == Text::npos ? entry : Text(entry.view().substr(0, comma)).trimmed();
+    for (const kit::PrinterEntry& printer : kit::installedPrinters())
+        if (printer.name.upper() == name.upper()) return name;
+    return Text();
 }
 
 // Whether output n may be chosen for this report.
@@ -107,46 +119,46 @@ void makeOutputControls(const Value& form, const Value& dialog, TRepRun& run, bo
         send(call("TGROUP"), "New",
              {Value(top), Value(left), Value(bottom), Value(right), Value(label), dialog});
     };
-    group(8, 8, 332, 196, "Salida por"_t);
-    group(8, 204, 58, 832, "Modelo Impresora"_t);
-    group(64, 204, 114, 832, "Formato Crystal"_t);
-    group(120, 204, 158, 832, "Otras Características"_t);
+    group(kTop + 8, 8, kTop + 332, 196, "Salida por"_t);
+    group(kTop + 8, 204, kTop + 58, 832, "Modelo Impresora"_t);
+    group(kTop + 64, 204, kTop + 114, 832, "Formato Crystal"_t);
+    group(kTop + 120, 204, kTop + 158, 832, "Otras Características"_t);
     const Text printer = defaultPrinter();
     const Value label = send(call("TSAY"), "New",
-                             {Value(28LL), Value(216LL), Value(600LL), Value(20LL),
+                             {Value(kTop + 28), Value(216LL), Value(600LL), Value(20LL),
                               Value(hasDefault && !printer.empty() ? printer : "No Instalada"_t), dialog});
     setMemberOf(form, "oSayPrinter", label);
 
     Array prompts;
     for (const Output& o : kOutputs)
         prompts.append(Value(o.caption));
-    const Value radio = send(
-        call("TRADMENU"), "New",
-        padded({Value(28LL), Value(20LL), Value(prompts), getSet(held, "nOut"), dialog, Value(168LL), Value(25LL),
-                keptBlock(
-                    [](Args, const Kept& kept) {
-                        if (TRepRun* r = runOf(kept[0])) {
-                            refreshCrystalCombo(r->oFrmRun(), *r);
-                            const Value check = memberOf(r->oFrmRun(), "oChkSummary");
-                            if (check.isObject()) send(check, "Refresh");
-                        }
-                        return Value();
-                    },
-                    "{|| RunOutChange( oRun ) }", {Value(held)})},
-               9));
+    const Value radio = send(call("TRADMENU"), "New",
+                             padded({Value(kTop + 28), Value(20LL), Value(prompts), getSet(held, "nOut"),
+                                     dialog, Value(168LL), Value(25LL),
+                                     keptBlock(
+                                         [](Args, const Kept& kept) {
+                                             if (TRepRun* r = runOf(kept[0])) {
+                                                 refreshCrystalCombo(r->oFrmRun(), *r);
+                                                 const Value check = memberOf(r->oFrmRun(), "oChkSummary");
+                                                 if (check.isObject()) send(check, "Refresh");
+                                             }
+                                             return Value();
+                                         },
+                                         "{|| RunOutChange( oRun ) }", {Value(held)})},
+                                    9));
     setMemberOf(form, "oRadOut", radio);
-    const Value check = send(
-        call("TCHECKBOX"), "New",
-        padded({Value(132LL), Value(216LL), Value("Sumarizado "_t), getSet(held, "lSummary"), dialog, Value(160LL),
-                Value(20LL), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(true), Value(),
-                Value(),
-                keptBlock(
-                    [](Args, const Kept& kept) {
-                        TRepRun* r = runOf(kept[0]);
-                        return Value(r && ui::number(r->nOut(), 1) < 5);
-                    },
-                    "{|| oRun:nOut < 5 }", {Value(held)})},
-               18));
+    const Value check =
+        send(call("TCHECKBOX"), "New",
+             padded({Value(kTop + 132), Value(216LL), Value("Sumarizado "_t), getSet(held, "lSummary"),
+                     dialog, Value(160LL), Value(20LL), Value(), Value(), Value(), Value(), Value(), Value(),
+                     Value(), Value(true), Value(), Value(),
+                     keptBlock(
+                         [](Args, const Kept& kept) {
+                             TRepRun* r = runOf(kept[0]);
+                             return Value(r && ui::number(r->nOut(), 1) < 5);
+                         },
+                         "{|| oRun:nOut < 5 }", {Value(held)})},
+                    18));
     setMemberOf(form, "oChkSummary", check);
 
     const bool anyPrinter = isTrue(run.lIsPrinter());
@@ -172,22 +184,22 @@ void makeCrystalCombo(const Value& form, const Value& dialog, TRepRun& run, cons
     Array names;
     for (const Value& f : files)
         names.append(f.array().at1(2));
-    const Value combo = send(
-        call("TCOMBOBOX"), "New",
-        padded({Value(82LL), Value(216LL), getSet(held, "cNameRpt"), Value(names), Value(600LL), Value(200LL), dialog,
-                Value(),
-                keptBlock(
-                    [](Args, const Kept& kept) {
-                        TRepRun* r = runOf(kept[0]);
-                        if (!r) return Value();
-                        const Text name = textOf(r->cNameRpt());
-                        for (const Value& f : crystalFiles(r->oGenRep()))
-                            if (textOf(f.array().at1(2)) == name) r->cFileRpt = f.array().at1(1);
-                        return Value();
-                    },
-                    "{|| oRun:cFileRpt := RptFileOf( oRun:cNameRpt ) }", {Value(held)}),
-                Value(), Value(), Value(), Value(true)},
-               17));
+    const Value combo = send(call("TCOMBOBOX"), "New",
+                             padded({Value(kTop + 82), Value(216LL), getSet(held, "cNameRpt"), Value(names),
+                                     Value(600LL), Value(200LL), dialog, Value(),
+                                     keptBlock(
+                                         [](Args, const Kept& kept) {
+                                             TRepRun* r = runOf(kept[0]);
+                                             if (!r) return Value();
+                                             const Text name = textOf(r->cNameRpt());
+                                             for (const Value& f : crystalFiles(r->oGenRep()))
+                                                 if (textOf(f.array().at1(2)) == name)
+                                                     r->cFileRpt = f.array().at1(1);
+                                             return Value();
+                                         },
+                                         "{|| oRun:cFileRpt := RptFileOf( oRun:cNameRpt ) }", {Value(held)}),
+                                     Value(), Value(), Value(), Value(true)},
+                                    17));
     setMemberOf(form, "oCbxRpt", combo);
 }
 
@@ -220,9 +232,9 @@ Value runWindow(Value runValue) {
     call("VP", {Value("SCRPROGRAM"_t), Value(Text())});
 
     const Value title = call("GETFROMVAR", {run->cTitle()});
-    const Value form = send(call("VXEDIT"), "New",
-                            {Value("Informe: "_t + textOf(title)), Value("reprun.edt"_t), Value("oFrmRun"_t),
-                             Value(true)});
+    const Value form =
+        send(call("VXEDIT"), "New",
+             {Value("Informe: "_t + textOf(title)), Value("reprun.edt"_t), Value("oFrmRun"_t), Value(true)});
     if (!form.isObject()) return Value(false);
     run->oFrmRun = form;
     setMemberOf(form, "cFileChm", Value("CAPITULO1.CHM"_t));
@@ -291,8 +303,9 @@ Value putBar(Value form, Value runValue) {
                 return Value();
             },
             "{|| RunBarAction( oRun ) }", {runValue});
-        const Value b = send(call("TBTNBMP"), "NewBar",
-                             {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(Text()), Value(tip), bar, run});
+        const Value b =
+            send(call("TBTNBMP"), "NewBar",
+                 {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(Text()), Value(tip), bar, run});
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
             setMemberOf(b, "bWhen",
@@ -311,14 +324,13 @@ Value putBar(Value form, Value runValue) {
         for (const Value& f : crystalFiles(r.oGenRep()))
             if (textOf(f.array().at1(2)) == name) r.cFileRpt = f.array().at1(1);
     };
-    button(
-        "RUN.BMP", "Ejecución del Informe"_t,
-        [reportOf](TRepRun& r) {
-            const Value rep = reportOf(r);
-            send(rep, "lCrystalDesign", {Value(false)});
-            send(rep, "Run");
-        },
-        {});
+    button("RUN.BMP", "Ejecución del Informe"_t,
+           [reportOf](TRepRun& r) {
+               const Value rep = reportOf(r);
+               send(rep, "lCrystalDesign", {Value(false)});
+               send(rep, "Run");
+           },
+           {});
     button(
         "CRYSTAL.BMP", "Salida con Opciones de Crystal Report"_t,
         [reportOf](TRepRun& r) { core::upcall::runScript("REPCRYSTALOUT", {reportOf(r)}); },
@@ -348,28 +360,24 @@ Value putBar(Value form, Value runValue) {
             refreshPrinterLabel(r.oFrmRun());
         },
         [](TRepRun& r) { return isTrue(r.lIsPrinter()); });
-    button(
-        "XSAVE.BMP", "Fijar parámetros"_t,
-        [reportOf](TRepRun& r) { core::upcall::runScript("REPFIJAR", {reportOf(r)}); }, {});
-    button(
-        "Erase01.bmp", "Iniciar Valores de Rango y Criterio"_t,
-        [](TRepRun& r) { core::upcall::runScript("REPCLEAN", {Value(static_cast<Object*>(&r))}); }, {});
+    button("XSAVE.BMP", "Fijar parámetros"_t,
+           [reportOf](TRepRun& r) { core::upcall::runScript("REPFIJAR", {reportOf(r)}); }, {});
+    button("Erase01.bmp", "Iniciar Valores de Rango y Criterio"_t,
+           [](TRepRun& r) { core::upcall::runScript("REPCLEAN", {Value(static_cast<Object*>(&r))}); }, {});
     const Value report = run->oGenRep();
     if (!textOf(memberOf(report, "cHelp")).trimmed().empty())
-        button(
-            "HELP.bmp", "Información Acerca del Reporte "_t,
-            [reportOf](TRepRun& r) {
-                const Value rep = reportOf(r);
-                call("RUNCHM", {memberOf(rep, "cFileChm"), memberOf(rep, "cHelp")});
-            },
-            {});
-    button(
-        "xSALIR.BMP", "Cerrar Informe"_t,
-        [](TRepRun& r) {
-            const Value f = r.oFrmRun();
-            if (f.isObject()) send(f, "Close");
-        },
-        {});
+        button("HELP.bmp", "Información Acerca del Reporte "_t,
+               [reportOf](TRepRun& r) {
+                   const Value rep = reportOf(r);
+                   call("RUNCHM", {memberOf(rep, "cFileChm"), memberOf(rep, "cHelp")});
+               },
+               {});
+    button("xSALIR.BMP", "Cerrar Informe"_t,
+           [](TRepRun& r) {
+               const Value f = r.oFrmRun();
+               if (f.isObject()) send(f, "Close");
+           },
+           {});
     setMemberOf(form, "oBar", bar);
     return keptBlock(
         [](Args, const Kept& kept) {

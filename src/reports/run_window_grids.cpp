@@ -222,8 +222,11 @@ void logicalColumn(ui::TXBrwColumn* c, TRepRun& run, const char* rule, long long
 void blankGrid(ui::TXBrowse* g) {
     for (long long n = 1; n <= g->columnCount(); ++n)
         if (ui::TXBrwColumn* c = g->column(n))
-            c->bClrStd = Value(Block::native([](Args) { return Value(Array{Value(0LL), Value(kWhite)}); },
-                                             "{|| { 0, 16777215 } }"));
+            c->bClrStd = Value(Block::native(
+                [](Args) {
+                    return Value(Array{Value(0LL), Value(kWhite)});
+                },
+                "{|| { 0, 16777215 } }"));
 }
 
 Value focusBlock(TRepRun& run, bool criteria) {
@@ -256,9 +259,9 @@ void finish(ui::TXBrowse* g, bool placeholder, TRepRun& run, const char* change,
         for (long long n = 1; n <= g->columnCount(); ++n)
             if (ui::TXBrwColumn* c = g->column(n)) editType(c, Value(0LL));
     } else {
-        g->DelCol(Value(static_cast<long long>(rgoItem)));
         g->bChange = changeBlock(run, change, criteria);
     }
+    g->DelCol(Value(static_cast<long long>(rgoItem)));
     g->bGotFocus = focusBlock(run, criteria);
     g->CreateFromCode();
     if (placeholder) send(Value(static_cast<Object*>(g)), "Disable");
@@ -271,7 +274,7 @@ void makeRunGrids(TRepRun& run, const Value& dialog) {
     const bool noRanges = run.aRango().isArray() && run.aRango().array().size() == 1 &&
                           isPlaceholder(run.aRango().array().at1(1));
     Value rangeGrid;
-    if (ui::TXBrowse* g = newGrid(dialog, run.aRango(), 166, 204, 628, 168, rangeGrid)) {
+    if (ui::TXBrowse* g = newGrid(dialog, run.aRango(), 210, 204, 628, 168, rangeGrid)) {
         run.oBrwR = rangeGrid;
         describe(g->column(rgoTitle), "<RANGO> Campo"_t, Value(200LL));
         describe(g->column(rgoFrom), "Desde"_t, Value(173.5));
@@ -293,7 +296,7 @@ void makeRunGrids(TRepRun& run, const Value& dialog) {
     const bool noCriteria = run.aCriterio().isArray() && run.aCriterio().array().size() == 1 &&
                             isPlaceholder(run.aCriterio().array().at1(1));
     Value criteriaGrid;
-    if (ui::TXBrowse* g = newGrid(dialog, run.aCriterio(), 342, 204, 628, 168, criteriaGrid)) {
+    if (ui::TXBrowse* g = newGrid(dialog, run.aCriterio(), 386, 204, 628, 168, criteriaGrid)) {
         run.oBrwC = criteriaGrid;
         describe(g->column(criTitle), "<CRITERIO> Campo"_t, Value(200LL));
         describe(g->column(criRelation), "Relacional"_t, Value(170LL));

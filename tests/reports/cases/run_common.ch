@@ -44,6 +44,7 @@ RETURN oRep
 
 FUNCTION RunScripts()
    MakeDir("FORMS")
+   oVx:cPathEdt := "FORMS\"
    MemoWrit("FORMS\REPRUN.EDT", MemoRead(GetEnv("INCLUDE") + "/../FORMS/REPRUN.EDT"))
    WriteScript("REPGETREL", {"FUNCTION Main(cWhat)", "RETURN {'<>', '<', '=', '>=', '!='}"})
    WriteScript("REPPRERUN", {"FUNCTION Main(oRep)", "   oRep:uValue1 := 'prerun'", "RETURN .T."})

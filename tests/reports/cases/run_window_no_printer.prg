@@ -1,4 +1,4 @@
-// The run window without a default printer and for a report without ranges, criteria or Crystal
+// The run window when the default printer is none of those installed and for a report without ranges, criteria or Crystal
 // files: the output starts at Ventana or later (a kept choice that is not permitted falls to the
 // first permitted one), the printer label reads "No Instalada", the Crystal file is the report's
 // own, and both grids show one blank row, disabled.
@@ -15,7 +15,7 @@ FUNCTION Exercise(oFrame)
    LOCAL oRep, oRun, oForm, aItems, n, aOn := {}, aCase
    LOCAL aCases := {{1, 3}, {2, 3}, {4, 4}, {5, 4}, {11, 3}, {12, 12}}
 
-   WRITEPROFSTRING("windows", "device", "")
+   WRITEPROFSTRING("windows", "device", "Falta,winspool,Ne00:")
    // The choice kept by REPRESTFIJ, and where it lands without a default printer.
    FOR n := 1 TO Len(aCases)
       aCase := aCases[n]
@@ -49,7 +49,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oRep:lPdfFile, oRep:lPdfView}, {.F., .F.}, "the PDF flags")
    CHECKEQ({Len(oRun:aRango), oRun:aRango[1][1], oRun:aRango[1][2], ENABLED(oRun:oBrwR:hWnd), Len(oRun:aCriterio), ENABLED(oRun:oBrwC:hWnd)}, ;
            {1, "", Space(10), .F., 1, .F.}, "no ranges or criteria: one blank row, grids disabled")
-   CHECKEQ(Eval(oRun:oBrwR:aCols[2]:bClrStd), {0, 0xFFFFFF}, "... in white")
+   CHECKEQ({Eval(oRun:oBrwR:aCols[2]:bClrStd), Len(oRun:oBrwR:aCols), oRun:oBrwR:aCols[2]:nEditType()}, {{0, 0xFFFFFF}, 4, 0}, "... in white, nothing editable")
    SCREENSHOT(oForm:oWnd:hWnd, "run_window_no_printer.png")
    oForm:Close()
    oRun:End()
