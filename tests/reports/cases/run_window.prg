@@ -105,13 +105,25 @@ FUNCTION Exercise(oFrame)
    oBrw:Refresh()
    PUMP()
    CHECKEQ({oBrw:nArrayAt, oBrw:aCols[2]:nEditType(), oBrw:aCols[2]:oBtnElip != NIL}, {1, 5, .T.}, "the first row's item edits with a lookup button")
-   oRun:aCriterio[1][3] := PadR("Pe", 20)
+   // A criteria value typed in place; the cursor goes to the next row's value.
+   oRun:oBrwC:SetFocus()
+   CHECKEQ({oVx:oBrwRepFocus == oRun:oBrwC, oVx:oBrwRepFocusC == oRun:oBrwC}, {.T., .T.}, "the criteria grid's focus published")
+   oRun:oBrwC:nColSel := 3
+   KEY(13)
+   TYPE("Pe")
+   KEY(13)
+   PUMP()
+   CHECKEQ({oRun:aCriterio[1][3], oRun:oBrwC:nArrayAt, oRun:oBrwC:nColSel}, {PadR("Pe", 20), 2, 3}, "VALCRIGET stores and moves down")
+   oBrw:SetFocus()
+   PUMP()
    CLICK(oBrw:aCols[2]:oBtnElip:hWnd, 4, 4)
    PUMP()
    CHECKEQ(M->aSeen, {50, 100, PadR("Pe", 20), 50, {50, 100}, .T.}, "the lookup saw RGO_I1, RGO_F1, RGO_C1, uValue and aDataRgo")
    CHECKEQ({__MVEXIST("RGO_I1"), __MVEXIST("RGO_F2"), __MVEXIST("RGO_C1")}, {.F., .F., .F.}, "... released after it")
    CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3], oItem:uRgoIni}, {77, 100, Space(4)}, "its answer fills the cell, past the rules")
 
+   // The report's SetRango writes into the very rows the grid shows.
+   CHECKEQ({oRep:SetRango(1, 5, 9, .T.), oRun:aRango[1][2], oRun:aRango[1][3], oBrw:aArrayData == oRun:aRango}, {.T., 5, 9, .T.}, "SetRango")
    // Every value back to empty; the relations stay.
    RANCRIINICIAR(oRun)
    CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3], oRun:aCriterio[1][3], oRun:aCriterio[3][3], oRun:aCriterio[1][2]}, ;
