@@ -132,20 +132,22 @@ void makeOutputControls(const Value& form, const Value& dialog, TRepRun& run, bo
     Array prompts;
     for (const Output& o : kOutputs)
         prompts.append(Value(o.caption));
-    const Value radio = send(call("TRADMENU"), "New",
-                             padded({Value(kTop + 28), Value(20LL), Value(prompts), getSet(held, "nOut"),
-                                     dialog, Value(168LL), Value(25LL),
-                                     keptBlock(
-                                         [](Args, const Kept& kept) {
-                                             if (TRepRun* r = runOf(kept[0])) {
-                                                 refreshCrystalCombo(r->oFrmRun(), *r);
-                                                 const Value check = memberOf(r->oFrmRun(), "oChkSummary");
-                                                 if (check.isObject()) send(check, "Refresh");
-                                             }
-                                             return Value();
-                                         },
-                                         "{|| RunOutChange( oRun ) }", {Value(held)})},
-                                    9));
+    const Value radio =
+        send(call("TRADMENU"), "New",
+             padded({Value(kTop + 28), Value(20LL), Value(prompts), getSet(held, "nOut"), dialog,
+                     Value(168LL), Value(25LL),
+                     keptBlock(
+                         [](Args, const Kept& kept) {
+                             if (TRepRun* r = runOf(kept[0])) {
+                                 refreshCrystalCombo(r->oFrmRun(), *r);
+                                 const Value check = memberOf(r->oFrmRun(), "oChkSummary");
+                                 if (check.isObject())
+                                     send(check, ui::number(r->nOut(), 1) < 5 ? "Enable" : "Disable");
+                             }
+                             return Value();
+                         },
+                         "{|| RunOutChange( oRun ) }", {Value(held)})},
+                    9));
     setMemberOf(form, "oRadOut", radio);
     const Value check =
         send(call("TCHECKBOX"), "New",

@@ -53,9 +53,10 @@ FUNCTION Exercise(oFrame)
    CLICK(aItems[3]:hWnd, 8, 8)
    PUMP()
    CHECKEQ({oRun:nOut, ENABLED(oCbx:hWnd), Eval(oForm:oChkSummary:bWhen)}, {3, .F., .T.}, "Ventana: the combo off, summary allowed")
+   CHECK(ENABLED(oForm:oChkSummary:hWnd), "... the check box enabled")
    CLICK(aItems[6]:hWnd, 8, 8)
    PUMP()
-   CHECKEQ({oRun:nOut, Eval(oForm:oChkSummary:bWhen)}, {6, .F.}, "DBF: no summary")
+   CHECKEQ({oRun:nOut, Eval(oForm:oChkSummary:bWhen), ENABLED(oForm:oChkSummary:hWnd)}, {6, .F., .F.}, "DBF: no summary")
 
    // 100 in "Desde" and 50 in "Hasta" leave 50 to 100, and the stored bounds follow.
    oBrw := oRun:oBrwR
