@@ -138,7 +138,28 @@ FUNCTION Exercise(oFrame)
    PUBLIC RGO_X1 := 1
    oRun:End()
    CHECKEQ({oRun:aRango, __MVEXIST("RGO_X1")}, {{}, .F.}, "End empties the ranges and releases RGO_ variables")
+   Helpers(oRun)
    oFrame:End()
+RETURN NIL
+
+// The small functions of the window: alternating row colours, and the lookup actions.
+FUNCTION Helpers(oRun)
+   LOCAL oBrw := TXBrowse():New(), oCol
+   oBrw:SetArray({{1}, {2}, {3}})
+   oCol := oBrw:aCols[1]
+   COLPUTCOLOR(oCol, 0x10, 0x20, 0x30)
+   oBrw:nArrayAt := 2
+   CHECKEQ(Eval(oCol:bClrStd), {0x10, 0x20}, "COLPUTCOLOR: even rows")
+   oBrw:nArrayAt := 3
+   CHECKEQ(Eval(oCol:bClrStd), {0x10, 0x30}, "... odd rows")
+   WriteScript("REPLIST", {"FUNCTION Main(a, b, c)", "RETURN {PCount(), a, c}"})
+   WriteScript("REPCALENDAR", {"FUNCTION Main(uValue, oBrw)", "RETURN {uValue, oBrw}"})
+   CHECKEQ(REPLIST("x", 2, "z"), {3, "x", "z"}, "REPLIST hands its values to the script")
+   oVx:uValue := CToD("01/02/2024")
+   oVx:oBrwRepFocus := "grid"
+   CHECKEQ(REPCALENDAR(), {CToD("01/02/2024"), "grid"}, "REPCALENDAR hands uValue and the focused grid")
+   CHECKEQ({REPFCHINIMES("clientes", "cli_alta"), REPFCHFINMES("clientes", "cli_alta"), REPFCHFINMES("clientes", "cli_alta", "cli_codigo='C001'")}, ;
+           {SToD("20240401"), SToD("20240430"), SToD("20240331")}, "the month of the latest date, with and without a condition")
 RETURN NIL
 
 FUNCTION SEEN()
