@@ -77,7 +77,9 @@ void redraw(ui::TXBrowse* grid) {
 // with `down`, the given column of the next row.
 void stayOrMove(const Value& column, ui::TXBrowse* grid, bool down, long long to) {
     if (!grid) return;
-    if (objectAs<ui::TXBrwColumn>(column)) vxFocus.setValue(Value(static_cast<Object*>(grid)));
+    // Only while a cell editor is open: it hands the focus on as it closes.
+    if (auto* c = objectAs<ui::TXBrwColumn>(column); c && c->oEditGet.value().isObject())
+        vxFocus.setValue(Value(static_cast<Object*>(grid)));
     if (down) {
         grid->GoDown();
         grid->SelectCol(to);
