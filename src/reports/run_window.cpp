@@ -111,7 +111,8 @@ void refreshPrinterLabel(const Value& form) {
     if (label.isObject()) send(label, "SetText", {Value(name.empty() ? "No Instalada"_t : name)});
 }
 
-// Steps 7 and 8: the groups, the printer, the output choice and "Sumarizado ".
+// The groups, the printer, the output choice and "Sumarizado ", with the outputs this report
+// permits enabled.
 void makeOutputControls(const Value& form, const Value& dialog, TRepRun& run, bool hasDefault) {
     Object* held = &run;
     const Value report = run.oGenRep();
@@ -180,7 +181,7 @@ void makeOutputControls(const Value& form, const Value& dialog, TRepRun& run, bo
     }
 }
 
-// Step 11: the Crystal combo over the descriptions; a choice sets the file.
+// The Crystal combo over the descriptions; a choice sets the file.
 void makeCrystalCombo(const Value& form, const Value& dialog, TRepRun& run, const Array& files) {
     Object* held = &run;
     Array names;
@@ -205,7 +206,7 @@ void makeCrystalCombo(const Value& form, const Value& dialog, TRepRun& run, cons
     setMemberOf(form, "oCbxRpt", combo);
 }
 
-// Step 6: the output choice and the Crystal file made sound.
+// The output choice and the Crystal file made sound.
 void settleChoices(TRepRun& run, const Array& files, bool hasDefault) {
     long long out = ui::number(run.nOut(), 1);
     if (!hasDefault) out = std::max(out, 3LL);
