@@ -25,4 +25,8 @@ void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)
 void bindReportDefinition(xb::Runtime& runtime);
 void bindParameterDialog(xb::Runtime& runtime); // REPCREAPARAM (report_parameter.cpp)
 
+// The report run window: TREPRUN, RUNWINDOW and the functions of its grids and bar
+// (report_run.cpp, run_window.cpp, run_window_grids.cpp).
+void bindReportRun(xb::Runtime& runtime);
+
 } // namespace reports

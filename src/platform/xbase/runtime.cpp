@@ -371,6 +371,21 @@ void Runtime::releaseVariable(Symbol* name) {
     if (name->variable) name->variable->value = Value();
 }
 
+void Runtime::forgetPublic(Symbol* name) {
+    if (!name->publicCell) return;
+    Cell* cell = name->publicCell.get();
+    bool uncovered = name->variable != cell;
+    for (const PrivateEntry& entry : privates_)
+        uncovered = uncovered || entry.previous == cell;
+    if (uncovered) {
+        cell->value = Value();
+        return;
+    }
+    name->variable = nullptr;
+    name->publicCell = Ref<Cell>();
+    publics_.erase(std::remove(publics_.begin(), publics_.end(), name), publics_.end());
+}
+
 void Runtime::popPrivates(std::size_t base) {
     while (privates_.size() > base) {
         PrivateEntry entry = std::move(privates_.back());

@@ -111,6 +111,9 @@ public:
     std::vector<Symbol*> procedurePrivateNames() const;
     // Releases a private of the current procedure level, or the public, by name.
     void releaseVariable(Symbol* name);
+    // Removes a public variable altogether, so that the name is no variable any more; one hidden
+    // by a private (or that a private will uncover) is only released.
+    void forgetPublic(Symbol* name);
     // The private variables that the procedure level at frame `level` from the top created, in
     // the order they were made, with their values (for the error report's variable dump).
     std::vector<std::pair<Symbol*, Value>> privatesOfFrame(std::size_t level) const;

@@ -125,7 +125,7 @@ FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
    aSlots := {{"Links", "TREPLINK"}, {"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
-              {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}, {"RunWnd", "TREPRUN"}, {"EditReport", "GENREPEDITREPORT"}, ;
+              {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}, {"EditReport", "GENREPEDITREPORT"}, ;
               {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
    FOR n := 1 TO Len(aSlots)
       a := aSlots[n]
