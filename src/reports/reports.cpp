@@ -8,6 +8,7 @@ void bindReports(xb::Runtime& rt) {
     bindCrystalFiles(rt);
     bindReportChart(rt);
     bindReportDefinition(rt);
+    bindReportLinks(rt);
 }
 
 } // namespace reports

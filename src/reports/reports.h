@@ -24,4 +24,8 @@ void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)
 void bindReportDefinition(xb::Runtime& runtime);
 void bindParameterDialog(xb::Runtime& runtime); // REPCREAPARAM (report_parameter.cpp)
 
+// The joins step: TREPLINK, and the older four-column REPLINKS with LINKCHANGE, LINKAPPEND,
+// LINKSAVECOL, LINKDELETE, LINKDEPURA and GETLISTLINKS (report_links*.cpp).
+void bindReportLinks(xb::Runtime& runtime);
+
 } // namespace reports
