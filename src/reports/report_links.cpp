@@ -518,7 +518,10 @@ void TRepLink::runDialog() {
     g->CreateFromCode();
 
     const char* bitmaps[] = {"XNEW.BMP", "XDELETE.BMP", "XNEXT.BMP", "XSALIR.BMP"};
-    const long long lefts[] = {6, 70, 100 * 8 - 148, 100 * 8 - 84};
+    // "Cerrar y Regresar", the older form's caption, needs a wider button.
+    const long long closeWidth = legacy ? 120 : 60;
+    const long long widths[] = {60, 60, 60, closeWidth};
+    const long long lefts[] = {6, 70, 100 * 8 - 88 - closeWidth, 100 * 8 - 24 - closeWidth};
     std::vector<Text> captions, tips;
     if (legacy) {
         for (long long n : {405, 407, 409, 410})
@@ -558,7 +561,7 @@ void TRepLink::runDialog() {
         std::vector<Value> a(13);
         a[0] = Value(4);
         a[1] = Value(lefts[i]);
-        a[2] = Value(60);
+        a[2] = Value(widths[i]);
         a[3] = Value(46);
         a[4] = Value("BITMAPS\\"_t + Text(bitmaps[i]));
         a[5] = Value(captions[i]);

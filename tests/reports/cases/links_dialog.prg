@@ -25,6 +25,7 @@ FUNCTION Main()
    Deleting()
    ThroughTheReport()
    FourColumns()
+   FourColumnRules()
 RETURN NIL
 
 FUNCTION Server(cSql)
@@ -227,7 +228,7 @@ RETURN NIL
 
 // The older form: four columns, the main table in REP_TABLE, its description the caption of
 // oTabDescri; tables already in the grid are not offered again and NINGUNO closes the lists.
-FUNCTION FourColumns()
+FUNCTION FourReport(aLinks)
    LOCAL oRep := TPublic():New()
 
    oRep:REP_TABLE := "CLIENTES"
@@ -235,8 +236,11 @@ FUNCTION FourColumns()
    oRep:cNameRep := "INFORME"
    oRep:oTabDescri := TPublic():New()
    oRep:oTabDescri:cCaption := "Clientes activos"
-   oRep:aLinks := {}
-   oVx:oRep4 := oRep
+   oRep:aLinks := aLinks
+RETURN oRep
+
+FUNCTION FourColumns()
+   LOCAL oRep := FourReport({})
    LATER({|| FourColumnSteps()}, 300)
    CHECKEQ(REPLINKS(oRep), {{"CLIENTES", "Clientes activos", "PEDIDOS", "Pedidos"}, {"PEDIDOS", "Pedidos", "LINEAS", "L" + Chr(237) + "neas"}}, ;
            "REPLINKS keeps rows of four")
@@ -256,6 +260,37 @@ FUNCTION FourColumnSteps()
          CLICK(aChildren[n][1], 10, 10)
       ENDIF
    NEXT
+RETURN NIL
+
+// The older functions over a grid of the caller's: appending needs only an origin; deleting asks
+// its own question, and also drops the rows without an origin.
+FUNCTION FourColumnRules()
+   LOCAL oRep := FourReport({{"CLIENTES", "Clientes activos", Space(15), Space(40)}}), oDlg, oBrw
+
+   oDlg := TDialog():New(0, 0, 300, 600, "Enlaces", , , , , , , , , .T.)
+   oBrw := TXBrowse():New(oDlg)
+   oBrw:nTop := 10
+   oBrw:nLeft := 10
+   oBrw:nBottom := 280
+   oBrw:nRight := 580
+   oBrw:SetArray(oRep:aLinks)
+   oBrw:CreateFromCode()
+   oDlg:bStart := {|| FourColumnRuleSteps(oBrw, oRep), oDlg:End()}
+   oDlg:Activate()
+RETURN NIL
+
+FUNCTION FourColumnRuleSteps(oBrw, oRep)
+   LINKAPPEND(oBrw, oRep)
+   CHECKEQ({Len(oBrw:aArrayData), oBrw:nArrayAt, ATail(oBrw:aArrayData)}, {2, 2, {Space(15), Space(40), Space(15), Space(40)}}, ;
+           "LINKAPPEND: an origin alone is enough for a new row of blanks")
+   LINKAPPEND(oBrw, oRep)
+   CHECKEQ(Len(oBrw:aArrayData), 2, "... and a row without an origin is not")
+   oBrw:nArrayAt := 1
+   oBrw:nRowSel := 1
+   BOXANSWER(6)
+   LINKDELETE(oBrw, oRep)
+   CHECKEQ({LASTBOX()[1], LASTBOX()[2]}, {"Desea Eliminar en Enlace", "Seleccione una Opci" + Chr(243) + "n"}, "LINKDELETE asks")
+   CHECKEQ(oBrw:aArrayData, {{"CLIENTES", "Clientes activos", Space(8), "NINGUNO"}}, "... and the emptied grid starts again from the main table")
 RETURN NIL
 
 #include "../../forms/cases/common.ch"
