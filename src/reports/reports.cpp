@@ -9,6 +9,7 @@ void bindReports(xb::Runtime& rt) {
     bindReportChart(rt);
     bindReportDefinition(rt);
     bindReportRun(rt);
+    bindReportLinks(rt);
 }
 
 } // namespace reports

@@ -29,4 +29,8 @@ void bindParameterDialog(xb::Runtime& runtime); // REPCREAPARAM (report_paramete
 // (report_run.cpp, run_window.cpp, run_window_grids.cpp).
 void bindReportRun(xb::Runtime& runtime);
 
+// The joins step: TREPLINK, and the older four-column REPLINKS with LINKCHANGE, LINKAPPEND,
+// LINKSAVECOL, LINKDELETE, LINKDEPURA and GETLISTLINKS (report_links*.cpp).
+void bindReportLinks(xb::Runtime& runtime);
+
 } // namespace reports

@@ -124,7 +124,7 @@ RETURN NIL
 FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
-   aSlots := {{"Links", "TREPLINK"}, {"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
+   aSlots := {{"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
               {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}, {"EditReport", "GENREPEDITREPORT"}, ;
               {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
    FOR n := 1 TO Len(aSlots)

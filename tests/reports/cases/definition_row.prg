@@ -27,6 +27,7 @@ FUNCTION Fixture()
    // The report scripts: the definition text is what REPWRITE makes of the lists.
    WriteScript("REPWRITE", {"FUNCTION Main(oRep)", "   oRep:cParameter := 'escrito ' + AllTrim(oRep:REP_CODIGO)", "RETURN .T."})
    WriteScript("REPREAD", {"FUNCTION Main(oRep, lAgain)", "   oVx:nReads := oVx:nReads + 1", "RETURN .T."})
+   WriteScript("REPDEPURA", {"FUNCTION Main(oRep)", "RETURN .T."})
    oVx:nReads := 0
 RETURN NIL
 
@@ -64,13 +65,21 @@ RETURN Eval(bInit)
 FUNCTION GENREPEDITHEAD(oRep, bNext)
    LOCAL e := NIL
    AAdd(oVx:aDesign, {"EditHead", oRep:nOption})
-   // The continuation is the joins step, whose class is not here.
-   BEGIN SEQUENCE
-      Eval(bNext)
-   RECOVER USING e
-   END SEQUENCE
-   AAdd(oVx:aDesign, IIf(ValType(e) == "O" .AND. "TREPLINK" $ Upper(e:Description + " " + e:Operation), "Links", e))
+   // The continuation is the joins step: its dialog is closed as soon as it shows.
+   PUMP() // the kit starts before the first timer
+   LATER({|| CloseJoins()}, 200)
+   e := Eval(bNext)
+   AAdd(oVx:aDesign, IIf(ValType(e) == "O" .AND. e:ClassName() == "TREPLINK", "Links", e))
 RETURN .T.
+
+FUNCTION CloseJoins()
+   LOCAL aChildren := CHILDREN(ACTIVEWINDOW()), n
+   FOR n := 1 TO Len(aChildren)
+      IF aChildren[n][2] == "Cerrar"
+         CLICK(aChildren[n][1], 10, 10)
+      ENDIF
+   NEXT
+RETURN NIL
 
 FUNCTION Loading()
    LOCAL oRep, e
