@@ -11,6 +11,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/xbase/setting.h"
+#include "reports/settings.h"
 
 namespace reports {
 
@@ -20,9 +21,6 @@ using data::isTrue;
 using data::send;
 
 namespace {
-
-inline Setting<Value> lBuildLimitSql{"lBuildLimitSql"};
-inline Setting<Value> nNumLbxSetting{"nNumLbx"};
 
 Text trimmedText(const Value& v) {
     return v.isText() ? v.text().trimmed() : Text();
@@ -101,7 +99,7 @@ Value TGenRep::New(Value code) {
         *list = Value(Array{});
     aBtn = Value(Array(10));
     nOption = Value(0);
-    nNumLbx = nNumLbxSetting.value();
+    nNumLbx = vx::nNumLbx.value();
     setOrAdd(runtime().symbol("cWhere"), Value(Text()));
     setOrAdd(runtime().symbol("cOrderBy"), Value(Text()));
     setOrAdd(runtime().symbol("dFecha"), Value(core::workingDate()));
@@ -233,12 +231,12 @@ bool TGenRep::Save() {
     }
     runWithSelf("REPWRITE");
 
-    const Value limitBefore = lBuildLimitSql.value();
-    lBuildLimitSql.setValue(Value(false));
+    const Value limitBefore = vx::lBuildLimitSql.value();
+    vx::lBuildLimitSql.setValue(Value(false));
     const Value opened = openRow("*", old);
     data::TTable* table = tableIn(opened);
     if (!table) {
-        lBuildLimitSql.setValue(limitBefore);
+        vx::lBuildLimitSql.setValue(limitBefore);
         return false;
     }
     Ref<Object> holdTable(table);
@@ -265,7 +263,7 @@ bool TGenRep::Save() {
     const bool committed =
         table->Commit(appended ? Value() : Value(condition), false, Value(), false, Value());
     table->End(true);
-    lBuildLimitSql.setValue(limitBefore);
+    vx::lBuildLimitSql.setValue(limitBefore);
     // A row the server did not take leaves everything as it was: the legacy files, the code the
     // row is found by and the unsaved state.
     if (!committed) return false;

@@ -9,6 +9,7 @@
 #include "platform/xbase/setting.h"
 #include "reports/report_definition.h"
 #include "reports/reports.h"
+#include "reports/settings.h"
 
 namespace reports {
 
@@ -18,9 +19,6 @@ using data::isTrue;
 using data::send;
 
 namespace {
-
-inline Setting<Value> lResp{"lResp"};
-inline Setting<Value> cHelpTopic{"cHelpTopic"};
 
 Value self(TGenRep& report) {
     return Value(static_cast<Object*>(&report));
@@ -73,9 +71,9 @@ Value TGenRep::OutPut(Value p1, Value p2) {
     Ref<Object> hold(this);
     const Value run = oRun();
     if (run.isObject()) nOut = send(run, "nOut");
-    lResp.setValue(Value(false));
+    vx::lResp.setValue(Value(false));
     const Value result = core::upcall::runScript("REPOUTPUT", {p1, run, p2});
-    lResp.setValue(result);
+    vx::lResp.setValue(result);
     if (run.isObject()) send(run, "nOut", {nOut()});
     return result;
 }
@@ -359,7 +357,7 @@ template <class B> B& operations(B& b) {
         .method(
             "OrderBy",
             +[](TGenRep& r) {
-                cHelpTopic.setValue(Value("ORDERBY"_t));
+                vx::cHelpTopic.setValue(Value("ORDERBY"_t));
                 step(r, "TREPORDERBY");
                 return true;
             })

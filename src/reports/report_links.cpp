@@ -8,6 +8,7 @@
 #include "forms/kept_block.h"
 #include "forms/settings.h"
 #include "platform/xbase/setting.h"
+#include "reports/settings.h"
 #include "ui/message_boxes.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
@@ -25,9 +26,6 @@ using forms::keptBlock;
 using ui::number;
 
 namespace {
-
-inline Setting<Value> cHelpTopic{"cHelpTopic"};
-inline Setting<Value> cFileChm{"cFileChm"};
 
 constexpr long long kListType = 2; // a column edited from its in-place list
 
@@ -403,26 +401,26 @@ Value TRepLink::New(Value report, Value, bool listOnly) {
 }
 
 void TRepLink::makeColumns(ui::TXBrowse& g) {
-    struct Spec {
+    struct Heading {
         Text header;
         long long width;
     };
-    const std::vector<Spec> specs = legacy
-                                        ? std::vector<Spec>{{legacyText(401), 150},
-                                                            {legacyText(402), 185},
-                                                            {legacyText(404) + "\r\n" + legacyText(403), 150},
-                                                            {legacyText(402), 185}}
-                                        : std::vector<Spec>{{"Descripción\r\nTabla Origen"_t, 150},
-                                                            {"Descripción\r\nOrigen"_t, 185},
-                                                            {"Tabla\r\nDestino"_t, 150},
-                                                            {"Descripción\r\nDestino"_t, 185},
-                                                            {"Tipo\r\nEnlace"_t, 60}};
+    const std::vector<Heading> headings =
+        legacy ? std::vector<Heading>{{legacyText(401), 150},
+                                      {legacyText(402), 185},
+                                      {legacyText(404) + "\r\n" + legacyText(403), 150},
+                                      {legacyText(402), 185}}
+               : std::vector<Heading>{{"Descripción\r\nTabla Origen"_t, 150},
+                                      {"Descripción\r\nOrigen"_t, 185},
+                                      {"Tabla\r\nDestino"_t, 150},
+                                      {"Descripción\r\nDestino"_t, 185},
+                                      {"Tipo\r\nEnlace"_t, 60}};
     // SetArray made a column for each element of the rows.
     const Value gridValue = oBrw();
-    for (std::size_t i = 0; i < specs.size(); ++i)
+    for (std::size_t i = 0; i < headings.size(); ++i)
         if (ui::TXBrwColumn* c = g.column(static_cast<long long>(i + 1))) {
-            c->cHeader = Value(specs[i].header);
-            c->nWidth = Value(specs[i].width);
+            c->cHeader = Value(headings[i].header);
+            c->nWidth = Value(headings[i].width);
         }
     auto saveCol = [this](long long n) {
         return linkBlock(this, "{|o, v, k| If( k != VK_ESCAPE, oLink:LinkSaveCol( n, v ), ) }",
@@ -460,8 +458,8 @@ void TRepLink::runDialog() {
     const Text main = mainTable();
     tables_ = Array{};
     if (core::upcall::defined("GETFILECHM"))
-        cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
-    cHelpTopic.setValue(Value(core::translate("ENLACES"_t, 818)));
+        vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
+    vx::cHelpTopic.setValue(Value(core::translate("ENLACES"_t, 818)));
 
     Array work;
     const Value links = send(report, "aLinks");

@@ -12,6 +12,7 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
 #include "reports/reports.h"
+#include "reports/settings.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
@@ -23,10 +24,6 @@ using data::isTrue;
 using data::send;
 
 namespace {
-
-inline Setting<Value> vxUValue{"uValue"};
-inline Setting<Value> vxBrwRepFocus{"oBrwRepFocus"};
-inline Setting<Value> vxFocus{"oFocus"}; // the control an ending cell edit hands the focus to
 
 // The report's definition rows: field, type, alias, table, description, item.
 enum DefinitionRow : std::size_t { defField = 1, defItem = 6 };
@@ -79,7 +76,7 @@ void stayOrMove(const Value& column, ui::TXBrowse* grid, bool down, long long to
     if (!grid) return;
     // Only while a cell editor is open: it hands the focus on as it closes.
     if (auto* c = objectAs<ui::TXBrwColumn>(column); c && c->oEditGet.value().isObject())
-        vxFocus.setValue(Value(static_cast<Object*>(grid)));
+        vx::oFocus.setValue(Value(static_cast<Object*>(grid)));
     if (down) {
         grid->GoDown();
         grid->SelectCol(to);
@@ -402,7 +399,7 @@ void bindReportRun(Runtime& rt) {
     rt.function("CREAVARRGO", &createRunValues);
     rt.function("COLPUTCOLOR", &putColours);
     rt.function("REPCALENDAR", [] {
-        return core::upcall::runScript("REPCALENDAR", {vxUValue.get(), vxBrwRepFocus.get()});
+        return core::upcall::runScript("REPCALENDAR", {vx::uValue.get(), vx::oBrwRepFocus.get()});
     });
     rt.function("REPLIST", [](Args a) {
         std::vector<Value> given;

@@ -12,6 +12,7 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
 #include "reports/report_run.h"
+#include "reports/settings.h"
 #include "ui/values.h"
 
 namespace reports {
@@ -26,11 +27,6 @@ using forms::memberOf;
 using forms::setMemberOf;
 
 namespace {
-
-inline Setting<Value> vxGenRep{"oGenRep"};
-inline Setting<Value> vxBrwRepFocus{"oBrwRepFocus"};
-inline Setting<Value> vxCrystalDesign{"lCrystalDesign"};
-inline Setting<Value> vxClrPane{"nClrPane"};
 
 TRepRun* runOf(const Value& v) {
     return objectAs<TRepRun>(v);
@@ -243,7 +239,7 @@ Value runWindow(Value runValue) {
     setMemberOf(form, "cFileChm", Value("CAPITULO1.CHM"_t));
     setMemberOf(form, "cTopic", Value("EMISIONINFORMES"_t));
     setMemberOf(form, "lEscClose", Value(true));
-    if (vxClrPane.value().isNumber()) setMemberOf(form, "nClrPane", vxClrPane.value());
+    if (vx::nClrPane.value().isNumber()) setMemberOf(form, "nClrPane", vx::nClrPane.value());
     run->lSummary = run->lOem = Value(false);
     run->nOut = run->nCopies = Value(1LL);
     run->cFileRpt = files.at1(1).array().at1(1);
@@ -272,8 +268,8 @@ Value runWindow(Value runValue) {
                 setMemberOf(rep, "oBrwR", r->oBrwR());
                 setMemberOf(rep, "oFrmRun", r->oFrmRun());
             }
-            vxBrwRepFocus.setValue(Value());
-            vxGenRep.setValue(rep);
+            vx::oBrwRepFocus.setValue(Value());
+            vx::oGenRep.setValue(rep);
             return Value(true);
         },
         "{|| RunPutBar( oFrmRun, oRun ) }", {Value(held), barRelease});
@@ -337,7 +333,7 @@ Value putBar(Value form, Value runValue) {
     button(
         "CRYSTAL.BMP", "Salida con Opciones de Crystal Report"_t,
         [reportOf](TRepRun& r) { core::upcall::runScript("REPCRYSTALOUT", {reportOf(r)}); },
-        [](TRepRun&) { return isTrue(vxCrystalDesign.value()); });
+        [](TRepRun&) { return isTrue(vx::lCrystalDesign.value()); });
     button(
         "UPLOAD.BMP", "Subir Formatos Crystal en Kalmora Server"_t,
         [reportOf, chosenFile](TRepRun& r) {

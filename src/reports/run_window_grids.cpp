@@ -9,6 +9,7 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
 #include "reports/report_run.h"
+#include "reports/settings.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
@@ -23,12 +24,6 @@ using forms::keptBlock;
 using forms::memberOf;
 
 namespace {
-
-inline Setting<Value> vxGenRep{"oGenRep"};
-inline Setting<Value> vxBrwRepFocus{"oBrwRepFocus"};
-inline Setting<Value> vxBrwRepFocusC{"oBrwRepFocusC"};
-inline Setting<Value> vxUValue{"uValue"};
-inline Setting<Value> vxDataRgo{"aDataRgo"};
 
 constexpr long long kWhite = 0xFFFFFF;
 
@@ -124,14 +119,14 @@ void lookup(long long n, const Value& grid, const Value& rangeGrid, const Value&
     if (!g) return;
     Ref<Object> hold(g);
     const std::vector<Text> names = publishRunValues(rangeGrid, criteriaGrid);
-    vxBrwRepFocus.setValue(grid);
+    vx::oBrwRepFocus.setValue(grid);
     g->CancelEdit();
     Value row = currentRow(g);
     if (row.isArray() && !isPlaceholder(row)) {
         Array cells = row.array();
         const Value item = cells.at1(std::size_t(range ? int(rgoItem) : int(criItem)));
-        vxUValue.setValue(cells.at1(std::size_t(n)));
-        if (range) vxDataRgo.setValue(Value(Array{cells.at1(rgoFrom), cells.at1(rgoTo), rangeGrid}));
+        vx::uValue.setValue(cells.at1(std::size_t(n)));
+        if (range) vx::aDataRgo.setValue(Value(Array{cells.at1(rgoFrom), cells.at1(rgoTo), rangeGrid}));
         const Text action = item.isObject() ? textOf(send(item, "cAction")).trimmed() : Text();
         const Value result = action.empty() ? Value() : call("MACROEJE", {Value(action)});
         if (!result.isNil() && !isTrue(call("EMPTY", {result}))) {
@@ -235,9 +230,9 @@ Value focusBlock(TRepRun& run, bool criteria) {
             TRepRun* r = runOf(kept[0]);
             if (!r) return Value();
             const Value grid = criteria ? r->oBrwC() : r->oBrwR();
-            vxBrwRepFocus.setValue(grid);
-            if (criteria) vxBrwRepFocusC.setValue(grid);
-            vxGenRep.setValue(r->oGenRep());
+            vx::oBrwRepFocus.setValue(grid);
+            if (criteria) vx::oBrwRepFocusC.setValue(grid);
+            vx::oGenRep.setValue(r->oGenRep());
             return Value();
         },
         "{|| oVx:oBrwRepFocus := oBrw, oVx:oGenRep := oRun:oGenRep }", {Value(static_cast<Object*>(&run))});
