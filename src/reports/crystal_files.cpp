@@ -6,9 +6,9 @@
 #include "platform/host/path.h"
 #include "platform/kit/pickers.h"
 #include "platform/xbase/convert.h"
+#include "reports/calls.h"
 #include "reports/reports.h"
 #include "reports/settings.h"
-#include "reports/viewer_calls.h"
 #include "ui/xbrowse.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // the answer is what the writing did.
 #include "platform/host/path.h"
 #include "platform/kit/pickers.h"
+#include "reports/calls.h"
 #include "reports/settings.h"
-#include "reports/viewer_calls.h"
 
 namespace reports {
 

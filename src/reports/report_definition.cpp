@@ -11,14 +11,12 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/settings.h"
 
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
 

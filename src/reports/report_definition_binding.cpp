@@ -7,6 +7,7 @@
 #include "data/values.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/report_definition.h"
 #include "reports/reports.h"
 #include "reports/settings.h"
@@ -14,9 +15,6 @@
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "forms/kept_block.h"
 #include "forms/settings.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/settings.h"
 #include "ui/message_boxes.h"
 #include "ui/values.h"
@@ -18,12 +19,6 @@
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using ui::number;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/reports.h"
 #include "reports/settings.h"
 #include "ui/values.h"
@@ -19,9 +20,6 @@
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/table.h"
 #include "platform/host/path.h"
 #include "platform/xbase/convert.h"
+#include "reports/calls.h"
 #include "reports/settings.h"
-#include "reports/viewer_calls.h"
 #include "ui/xbrowse.h"
 
 #include <algorithm>

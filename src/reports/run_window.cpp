@@ -11,6 +11,7 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/report_run.h"
 #include "reports/settings.h"
 #include "ui/values.h"
@@ -18,13 +19,6 @@
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::setMemberOf;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "reports/report_run.h"
 #include "reports/settings.h"
 #include "ui/values.h"
@@ -16,12 +17,6 @@
 namespace reports {
 
 using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The small calls that the viewers of a report's results and the Crystal file list make on the
-// objects they build, named once for the folder, and the steps the viewers share: the editors'
-// find state, the bars' buttons and the maximised MDI child.
+// The small calls that the report generator's files make on the objects they hold, named once for
+// the folder (the data layer's calls by name, the forms' member readings and kept blocks, the
+// kit's readings of values), and the steps the viewers share: the editors' find state, the bars'
+// buttons and the maximised MDI child.
 #pragma once
 
 #include "data/values.h"
