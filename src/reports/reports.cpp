@@ -10,6 +10,11 @@ void bindReports(xb::Runtime& rt) {
     bindReportDefinition(rt);
     bindReportRun(rt);
     bindReportLinks(rt);
+    bindReportDesigner(rt);
+    bindFieldPickers(rt);
+    bindRangeCriteria(rt);
+    bindReportColumns(rt);
+    bindReportGroups(rt);
 }
 
 } // namespace reports

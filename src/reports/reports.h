@@ -33,4 +33,21 @@ void bindReportRun(xb::Runtime& runtime);
 // LINKSAVECOL, LINKDELETE, LINKDEPURA and GETLISTLINKS (report_links*.cpp).
 void bindReportLinks(xb::Runtime& runtime);
 
+// The design window and its identification dialog: TGENREP's EditReport, EditHead, PutBar and
+// Close, with VALTABLE, LISTTABLAS, VALGRUPO, LISTGRUPOS, VALGENREP and RTFSTATUS
+// (report_designer.cpp, report_identification.cpp).
+void bindReportDesigner(xb::Runtime& runtime);
+
+// The two-list pickers of the design steps: TREPSELECT and TREPORDERBY with SELDIALOG, ORDDIALOG,
+// their bars, SELSWAP, SELSELECT, SELSELTAB, VALEXP and COMBO_LOG (field_picker*.cpp).
+void bindFieldPickers(xb::Runtime& runtime);
+// The range and criteria steps: TREPRGO, TREPCRI, their items TRGO and TCRI and the RGO... and
+// CRI... dialog functions (range_criteria*.cpp).
+void bindRangeCriteria(xb::Runtime& runtime);
+// The columns step: TREPCOLS, its item TCOL, COLDIALOG, COLPUTBAR, COLEDIT, PUTCOLEDIT
+// (report_columns*.cpp).
+void bindReportColumns(xb::Runtime& runtime);
+// The groups step: TREPRUP, its item TRUP and the RUP... dialog functions (report_groups*.cpp).
+void bindReportGroups(xb::Runtime& runtime);
+
 } // namespace reports

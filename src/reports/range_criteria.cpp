@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace reports {
+
+void bindRangeCriteria(xb::Runtime&) {}
+
+} // namespace reports

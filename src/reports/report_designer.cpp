@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace reports {
+
+void bindReportDesigner(xb::Runtime&) {}
+
+} // namespace reports
