@@ -51,6 +51,26 @@ void setList(ui::TXBrwColumn* c, const Array& texts, const Array& bound) {
     editType(c, Value(2LL));
 }
 
+// The texts of a logical item's list, for true, false and either: its own list when it has one.
+Array logicalTexts(const Value& item) {
+    const Text action = textOf(send(item, "cAction")).trimmed();
+    if (isTrue(send(item, "lList")) && !action.empty()) {
+        const Value given = call("MACROEJE", {Value(action)});
+        if (given.isArray() && given.array().size() >= 3) return given.array();
+    }
+    return listOf({Value("Si"_t), Value("No"_t), Value("Ambos"_t)});
+}
+
+// A value cell shows a logical item's value as its list shows it, either (NIL) included.
+Value valueText(ui::TXBrowse* g, std::size_t column, std::size_t itemAt) {
+    const Value row = currentRow(g);
+    if (!row.isArray() || row.array().size() < std::max(column, itemAt)) return Value();
+    const Value value = row.array().at1(column), item = row.array().at1(itemAt);
+    if (!item.isObject() || data::upperTrim(send(item, "cType")) != "L") return value;
+    const Array texts = logicalTexts(item);
+    return texts.at1(value.isLogical() ? (value.logical() ? 1 : 2) : 3);
+}
+
 // The editor of a value column for the item of the row: a list for logical and listed items,
 // else the item's edit type and picture.
 void adaptValueColumn(ui::TXBrwColumn* c, const Value& item, bool criteria) {
@@ -60,12 +80,7 @@ void adaptValueColumn(ui::TXBrwColumn* c, const Value& item, bool criteria) {
     const bool listed = isTrue(send(item, "lList"));
     c->cEditPicture = textOf(send(item, "cPicture")).trimmed().empty() ? Value() : send(item, "cPicture");
     if (type == "L") {
-        Array texts = listOf({Value("Si"_t), Value("No"_t), Value("Ambos"_t)});
-        if (listed && !action.empty()) {
-            const Value given = call("MACROEJE", {Value(action)});
-            if (given.isArray()) texts = given.array();
-        }
-        setList(c, texts, listOf({Value(true), Value(false), Value()}));
+        setList(c, logicalTexts(item), listOf({Value(true), Value(false), Value()}));
         return;
     }
     if (listed) {
@@ -300,6 +315,11 @@ void makeRunGrids(TRepRun& run, const Value& dialog) {
             value->bOnPostEdit = postEdit(run, "VALCRIGET", criValue);
             value->bEditBlock = lookupBlock(run, "CRIRUNBTN", criValue, false);
             editType(value, Value(1LL));
+            value->bStrData = keptBlock(
+                [](Args, const Kept& kept) {
+                    return valueText(objectAs<ui::TXBrowse>(kept[0]), criValue, criItem);
+                },
+                "{|| CriValueText( oBrw ) }", {criteriaGrid});
             logicalColumn(g->column(criOperator), run, "VALCRIGET", criOperator);
         } else {
             describe(g->column(criOperator), "Lógico"_t, Value(47LL));

@@ -129,6 +129,13 @@ FUNCTION Exercise(oFrame)
    RANCRIINICIAR(oRun)
    CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3], oRun:aCriterio[1][3], oRun:aCriterio[3][3], oRun:aCriterio[1][2]}, ;
            {0, 0, Space(20), NIL, "<"}, "RANCRIINICIAR")
+   // A logical criterion's value shows as its list does: either (NIL) is the list's third entry.
+   oRun:oBrwC:nArrayAt := 3
+   CHECKEQ(Eval(oRun:oBrwC:aCols[3]:bStrData), "Ambos", "an empty logical criterion shows Ambos")
+   oRun:aCriterio[3][3] := .T.
+   CHECKEQ(Eval(oRun:oBrwC:aCols[3]:bStrData), "Si", "... and true Si")
+   oRun:aCriterio[3][3] := NIL
+   oRun:oBrwC:nArrayAt := 1
 
    SCREENSHOT(oForm:oWnd:hWnd, "run_window.png")
    // "Cerrar Informe" closes the form; End releases the rows and the RGO_ variables.
