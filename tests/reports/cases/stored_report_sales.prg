@@ -46,7 +46,7 @@ FUNCTION Exercise(oFrame)
    oRun := oRep:oRun
    oForm := oRun:oFrmRun
    SCREENSHOT(oForm:oWnd:hWnd, "stored_report_sales_run.png")
-   CHECKEQ(AMap(oRun:aRango, {|r| r[1]}), {"Fecha", "Cliente"}, "its two ranges")
+   CHECKEQ({Len(oRun:aRango), oRun:aRango[1][1], oRun:aRango[2][1]}, {2, "Fecha", "Cliente"}, "its two ranges")
 
    // Every invoice, to a text file.
    CLICK(oForm:oRadOut:aItems[4]:hWnd, 8, 8)
@@ -71,7 +71,7 @@ FUNCTION Exercise(oFrame)
    CHECK(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000001'")) $ c}) < n, ;
          "... and its subtotal, SQL's " + Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000001'")))
    aAfter := From(aLines, "Cliente: 000006")
-   CHECK(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000006'")) $ c .AND. "22,00" $ c}) > 0, ;
+   CHECK(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000006'")) $ c .AND. Amount(SqlSum("LIN_CANTID", "FAC_CODCLI='000006'")) $ c}) > 0, ;
          "customer 000006's amount and quantity subtotals")
    CHECK(Amount(SqlSum("LIN_MONTO", "")) $ cText .AND. Amount(SqlSum("LIN_CANTID", "")) $ cText, ;
          "the grand totals are SQL's: " + Amount(SqlSum("LIN_MONTO", "")))
