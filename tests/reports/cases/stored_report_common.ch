@@ -32,7 +32,9 @@ FUNCTION DemoCompany()
    LOCAL cPass := ServerValue("password"), cPort := ServerValue("port"), cUser := ServerValue("user"), oKit, nFailed
    LOCAL aScripts := {"ZUVEVAVAZU", "LBXTOREPORT", "REPREAD", "REPWRITE", "REPRUN", "REPGETSQL", "REPBUILDSQL", ;
                       "REPBUILDWHERE", "REPOUTPUT", "REPDEVICE", "REPGETREL", "REPPRERUN", "REPRESTFIJ", "REPFIJAR", ;
-                      "REPCLEAN", "REPCALENDAR", "REPLIST"}
+                      "REPCLEAN", "REPCALENDAR", "REPLIST", "GENREP", "REPBUILDPRG", "REPCOMPILA", "REPDELETE", ;
+                      "REPDEPURA", "REPGETORDER", "REPEDTRGO", "REPEDTCRI", "REPVARPUB", "REPPARAM", "REPBDLIST", ;
+                      "VXREPORTIMPORT"}
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
