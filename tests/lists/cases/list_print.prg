@@ -1,5 +1,6 @@
 // A list's Print with real clicks, through the demo's own installation scripts LBXTOREPORT and
-// ZUVEVAVAZU: the first print makes the list's stored report (its row of ZUVEVAVAZU) and prints
+// ZUVEVAVAZU and the report scripts they use (the definition written by REPWRITE, read by
+// REPREAD, run by REPRUN): the first print makes the list's stored report (its row of ZUVEVAVAZU) and prints
 // the list's rows under the list's condition on the printer the user picks; a second print, to
 // the preview, makes no second row. REPORTE with a code that no row has gives the import script
 // one chance and then the message and .F.; a numeric code is padded to the code column's width.
@@ -25,11 +26,12 @@ FUNCTION Fixture()
    oKit:End()
 
    // The demo's scripts, as the installation has them.
-   AEval({"LBXTOREPORT", "ZUVEVAVAZU"}, {|c| MemoWrit("SCRIPT\" + c + ".SCR", MemoRead(GetEnv("INCLUDE") + "/../SCRIPT/" + c + ".SCR"))})
+   AEval({"LBXTOREPORT", "ZUVEVAVAZU", "GENREP", "REPWRITE", "REPREAD", "REPRUN", "REPGETSQL", "REPBUILDSQL", "REPBUILDWHERE", ;
+          "REPOUTPUT", "REPDEVICE"}, {|c| MemoWrit("SCRIPT\" + c + ".SCR", MemoRead(GetEnv("INCLUDE") + "/../SCRIPT/" + c + ".SCR"))})
    // The import script counts its runs and, when asked, supplies the report 0000000007.
    WriteScript("VXREPORTIMPORT", {"FUNCTION Main()", "   oVx:nImports := oVx:nImports + 1", "   IF oVx:lSupply", ;
       "      OPENODBC('CFGDB'):Execute(" + Chr(34) + "INSERT INTO ZUVEVAVAZU (REP_CODIGO, REP_DESCRI, REP_TABLA, REP_PARAM) " + ;
-      "VALUES ('0000000007', 'Informe siete', 'CLIENTES', 'cli_codigo" + Chr(9) + "Clave')" + Chr(34) + ")", "   ENDIF", "RETURN .T."})
+      "VALUES ('0000000007', 'Informe siete', 'CLIENTES', '" + Definition() + "')" + Chr(34) + ")", "   ENDIF", "RETURN .T."})
    MakeDir("FORMS")
    oVx:cPathLbx := "FORMS\"
    MemoWrit("FORMS\CLIIMP.LBX", "TITLE:=Clientes con crédito" + NL() + "TABLE:=CLIENTES" + NL() + "ORDER BY:=cli_codigo" + NL() + ;
@@ -40,6 +42,14 @@ FUNCTION Fixture()
    oVx:nImports := 0
    oVx:lSupply := .F.
 RETURN NIL
+
+// The definition of the report 0000000007 as REPWRITE writes it (escaped for a SQL literal): the
+// code chosen and printed under the title "Clave".
+FUNCTION Definition()
+   LOCAL cRow := "\t\tC\tCLI_CODIGO\r\n\t\tC\tC\r\n"
+RETURN "BRIVANT REPORT 1\r\naSelect\tA\t1\r\n\tA\t5\r\n" + cRow + "\t\tC\tCLI_CODIGO\r\n\t\tC\tCLIENTES\r\n" + ;
+       "\t\tC\tClave\r\naCols\tA\t1\r\n\tA\t7\r\n" + cRow + "\t\tN\t0\r\n\t\tC\tClave\r\n\t\tC\tCLI_CODIGO\r\n" + ;
+       "\t\tC\tCLIENTES\r\n\t\tU\r\n"
 
 // The rows of the stored report of that code.
 FUNCTION Rows(cCode)
