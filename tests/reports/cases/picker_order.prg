@@ -19,6 +19,9 @@ FUNCTION OrderDialog()
    oPicker:New(oRep)
    CHECKEQ({Names(oRep:aOrderBy), oRep:lDescend}, {{"CLI_NOMBRE", "CLI_ACTIVO"}, .T.}, "Aceptar keeps the rows; Descending is the report's")
    CHECKEQ(oVx:aCalls, {"REPGETORDER 2"}, "... and REPGETORDER runs with them")
+   oPicker:End()
+   CHECKEQ({oPicker:aOrderBy, oPicker:aTodos, oPicker:oBrwA, oPicker:oBrwB, Len(oRep:aOrderBy)}, {{}, {}, NIL, NIL, 2}, ;
+           "End empties the picker's lists and lets its grids go, not the report's")
 RETURN NIL
 
 FUNCTION OrderSteps(oPicker)

@@ -8,6 +8,8 @@
 FUNCTION Main()
    OpenCompany()
    Dictionary()
+   WriteScript("REPEDTRGO", {"FUNCTION Main(oGet, oItem, lNew, lButton)", ;
+                             "   AAdd(oVx:aCalls, {ValType(oGet), oItem:cField, lNew, lButton})", "RETURN NIL"})
    WriteScript("REPGETREL", {"FUNCTION Main(cType)", "RETURN {'= Igual', '<> Distinto', '> Mayor'}"})
    Ranges()
    Criteria()
@@ -32,8 +34,12 @@ FUNCTION RangeSteps(oPicker)
    CHECKEQ(WINDOWTEXT(hDlg), " RANGO [REPORTE:D1]", "the ranges step's title")
    oA:nArrayAt := 3 // CLI_CODIGO
    oVx:cSeen := ""
-   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), SCREENSHOT(ACTIVEWINDOW(), "range_item.png"), TYPE("X"), PUMP(), Button("Salir")}, 300)
+   oVx:aCalls := {}
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), SCREENSHOT(ACTIVEWINDOW(), "range_item.png"), TYPE("X"), PUMP(), ;
+             Button("..."), Button("Salir")}, 300)
    CHECK(Button("Editar", hDlg), "the Editar button")
+   CHECKEQ(oVx:aCalls, {{"U", "CLI_CODIGO", .T., .F.}, {"O", "CLI_CODIGO", .F., .T.}}, ;
+           "the default action asked once for the new item; the action's button asks with the get")
    CHECKEQ({Names(oB:aArrayData), oVx:cSeen}, {{"CLI_CODIGO"}, "Definici" + Chr(243) + "n de Rango "}, "Editar on an empty list adds the left row and opens its item")
    CHECKEQ({oB:aArrayData[1][6]:cTitle, oB:aArrayData[1][6]:lZero}, {"C" + Chr(243) + "digo", .T.}, "Salir stores nothing")
    LATER({|| TYPE("X"), PUMP(), Button("Grabar")}, 300)
@@ -72,7 +78,7 @@ FUNCTION Criteria()
    CHECK(oRep:oCriterio == oPicker, "the criteria picker registers itself in the report")
    // Without the groups step on this build, going on to it is a script error.
    CHECK(IIf(lGroups, e == NIL .AND. !Empty(oVx:cSeen), ValType(e) == "O"), "Seguir goes on to the groups step")
-   CHECKEQ(Names(oRep:aCriterio), {"CLI_ACTIVO", "CLI_NOMBRE", "CLI_ACTIVO"}, "the rows, the copy last")
+   CHECKEQ(Names(oRep:aCriterio), {"CLI_ACTIVO", "CLI_NOMBRE", "CLI_ACTIVO", "@01"}, "the rows, the copy and the parameter last")
    CHECKEQ({oRep:aCriterio[1][6]:cOperator, oRep:aCriterio[3][6]:cOperator, oRep:aCriterio[3][6]:cAction, oRep:aCriterio[1][6] == oRep:aCriterio[3][6]}, ;
            {"Or", "And", 'COMBO_LOG("Si","No","Todos")', .F.}, "duplicating: the first row Or, the copy a new default item")
    CHECKEQ({oRep:aCriterio[2][6]:cRelation, oRep:aCriterio[2][6]:nEditType}, {"<>", 1}, "the relation stored without its description")
@@ -89,6 +95,11 @@ FUNCTION CriteriaSteps(oPicker)
    oB:nArrayAt := 1
    Button(" Duplicar  ", hDlg)
    CHECKEQ({Len(oB:aArrayData), oB:aArrayData[1][6]:cOperator}, {3, "Or"}, "Duplicar appends a copy")
+   // A parameter criterion: its dialog appends the row, whose item is made and edited at once.
+   LATER({|| LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), Button("Grabar")}, 300), Button(" Aceptar ")}, 300)
+   CHECK(Button(" Par" + Chr(225) + "metro ", hDlg), "the Par" + Chr(225) + "metro button")
+   CHECKEQ({Len(oB:aArrayData), oB:aArrayData[4][1], oB:nArrayAt, oB:aArrayData[4][6]:ClassName(), oVx:cSeen}, ;
+           {4, "@01", 4, "TCRI", "Definici" + Chr(243) + "n de Criterio"}, "Par" + Chr(225) + "metro appends its row and edits its new item")
    SCREENSHOT(hDlg, "criteria_step.png")
    oB:nArrayAt := 2
    oVx:cSeen := ""
