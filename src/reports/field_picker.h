@@ -34,6 +34,9 @@ struct PickerStep {
     std::function<void(TRepSelect&, bool accepted)> finish;
     // "Editar" and the right grid's double-click.
     std::function<void(TRepSelect&)> editRow;
+    // The grids' columns (left, right), made before the grids are created; without it the field,
+    // table and type columns of field rows are shown (and the alias, where viewFields is on).
+    std::function<void(TRepSelect&, const xb::Value& left, const xb::Value& right)> columns;
 };
 
 // Positions in a field row (from 1).

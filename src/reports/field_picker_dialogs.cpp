@@ -173,8 +173,12 @@ bool runPickerDialog(TRepSelect& picker) {
     auto* left = gridOf(picker.oBrwA());
     auto* right = gridOf(picker.oBrwB());
     ui::TXBrwColumn* alias = right->column(fldAlias); // before the columns are reordered
-    fieldColumns(*left, tableAt, false);
-    fieldColumns(*right, tableAt, picker.step.viewFields);
+    if (picker.step.columns) {
+        picker.step.columns(picker, picker.oBrwA(), picker.oBrwB());
+    } else {
+        fieldColumns(*left, tableAt, false);
+        fieldColumns(*right, tableAt, picker.step.viewFields);
+    }
     const Value changed = pickerBlock(picker, "{|| oPicker:ShowDescription() }", [](TRepSelect& p, Args) {
         p.showDescription();
         evalWhen(p);
@@ -194,7 +198,7 @@ bool runPickerDialog(TRepSelect& picker) {
             if (p.step.editRow) p.step.editRow(p);
             return Value();
         });
-    if (picker.step.viewFields) {
+    if (picker.step.viewFields && !picker.step.columns) {
         // The alias is edited in place; Escape keeps the old one.
         if (alias) {
             alias->bOnPostEdit = pickerBlock(
