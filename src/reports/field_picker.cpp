@@ -53,6 +53,13 @@ Value widened(const Value& row, std::size_t width) {
 
 } // namespace
 
+void moveCursor(ui::TXBrowse& g, long long at) {
+    const long long before = number(g.nArrayAt.value(), 1);
+    const long long shown = number(g.nRowSel.value(), 1) + (at - before);
+    g.nArrayAt = Value(at);
+    g.nRowSel = Value(std::clamp(shown, 1LL, std::max(1LL, std::min(at, g.RowCount()))));
+}
+
 Array emptyFieldRow(std::size_t width) {
     Array row;
     for (std::size_t i = 0; i < width; ++i)
@@ -254,7 +261,7 @@ void TRepSelect::Select(bool all) {
         shown = rightAt + 1;
     }
     fillEmpty(left, rowWidth());
-    if (ui::TXBrowse* g = gridOf(oBrwB())) g->nArrayAt = Value(shown);
+    if (ui::TXBrowse* g = gridOf(oBrwB())) moveCursor(*g, shown);
     refreshGrids();
 }
 
@@ -298,7 +305,7 @@ void TRepSelect::UnSelect(bool all) {
     if (ui::TXBrowse* g = gridOf(oBrwA())) {
         const auto found = std::find_if(left.begin(), left.end(),
                                         [&row](const Value& r) { return r.array() == row.array(); });
-        g->nArrayAt = Value(static_cast<long long>(found - left.begin()) + 1);
+        moveCursor(*g, static_cast<long long>(found - left.begin()) + 1);
     }
     refreshGrids();
 }
@@ -323,8 +330,7 @@ void swapRows(const Value& grid, bool up) {
         to = up ? at - 1 : at + 1;
         std::swap(items[std::size_t(at - 1)], items[std::size_t(to - 1)]);
     }
-    g->nArrayAt = Value(to);
-    g->nRowSel = Value(std::clamp(number(g->nRowSel.value(), 1) + (to - at), 1LL, to));
+    moveCursor(*g, to);
     g->Refresh(Value());
 }
 

@@ -13,6 +13,10 @@
 
 #include <functional>
 
+namespace ui {
+class TXBrowse;
+} // namespace ui
+
 namespace reports {
 
 class TRepSelect;
@@ -126,6 +130,9 @@ void bindFieldLookup(xb::Runtime& runtime);
 
 // SELSWAP: the current row of a grid over an array moves up or down, wrapping around.
 void swapRows(const xb::Value& grid, bool up);
+
+// A grid's current row moved to `at`, the rows shown scrolling only as far as needed.
+void moveCursor(ui::TXBrowse& grid, long long at);
 
 // The dictionary's rows of a table: field, type, alias, table, description.
 xb::Array dictionaryFields(const xb::Text& table);

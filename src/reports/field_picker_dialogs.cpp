@@ -397,7 +397,7 @@ void TRepSelect::ViewFields() {
             if (auto* a = gridOf(p->oBrwA()); a && left.isArray())
                 for (std::size_t i = 1; i <= left.array().size(); ++i)
                     if (textOf(left.array().at1(i).array().at1(fldName)).trimmed().upper() == field) {
-                        a->nArrayAt = Value(static_cast<long long>(i));
+                        moveCursor(*a, static_cast<long long>(i));
                         a->Refresh(Value());
                         p->showDescription();
                     }

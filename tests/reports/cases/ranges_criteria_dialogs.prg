@@ -13,6 +13,31 @@ FUNCTION Main()
    WriteScript("REPGETREL", {"FUNCTION Main(cType)", "RETURN {'= Igual', '<> Distinto', '> Mayor'}"})
    Ranges()
    Criteria()
+   Chain()
+RETURN NIL
+
+// Where "Regresar" and "Seguir" of the ranges and criteria steps lead; the rows go to the report
+// either way.
+FUNCTION Chain()
+   LOCAL a := {{"Rango", "Regresar", " ORDER BY [REPORTE:C3]"}, {"Rango", "Seguir", " CRITERIO [REPORTE:C3]"}, ;
+               {"Criterio", "Regresar", " RANGO [REPORTE:C3]"}}, n, oRep
+
+   FOR n := 1 TO Len(a)
+      oRep := Report("C3")
+      oRep:aRango := {}
+      oRep:aCriterio := {}
+      oVx:cSeen := ""
+      oVx:aStep := a[n]
+      LATER({|| ChainSteps(oVx:aStep)}, 300)
+      __objSendMsg(oRep, a[n][1])
+      CHECKEQ({Len(__objSendMsg(oRep, "a" + a[n][1])), oVx:cSeen}, {1, a[n][3]}, a[n][1] + " " + a[n][2] + ": the row kept, the step opened")
+   NEXT
+RETURN NIL
+
+FUNCTION ChainSteps(aStep)
+   Button(" Agregar -> ")
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), Button("Cerrar")}, 300)
+   Button(aStep[2])
 RETURN NIL
 
 FUNCTION Ranges()
