@@ -122,13 +122,10 @@ Value buildItem(bool criteria, Value report, bool edit, Value n) {
             }
         }
     }
-    if (TRangeItem* i = itemOf(item)) {
-        if (criteria)
-            setMemberOf(item, "oCriterio", picker ? Value(static_cast<Object*>(picker)) : Value());
-        else
-            setMemberOf(item, "oRango", picker ? Value(static_cast<Object*>(picker)) : Value());
-        (void)i;
-    }
+    // The item reaches the open picker through its member.
+    if (itemOf(item))
+        setMemberOf(item, criteria ? "oCriterio" : "oRango",
+                    picker ? Value(static_cast<Object*>(picker)) : Value());
     if (edit) runByName(criteria ? "CRIEDIT" : "RGOEDIT", {item, Value(isNew)});
     if (picker && picker->oBrwB().isObject()) send(picker->oBrwB(), "Refresh");
     return item;
