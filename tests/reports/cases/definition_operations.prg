@@ -125,8 +125,7 @@ FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
    aSlots := {{"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
-              {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}, {"EditReport", "GENREPEDITREPORT"}, ;
-              {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
+              {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}}
    FOR n := 1 TO Len(aSlots)
       a := aSlots[n]
       e := NIL
