@@ -382,7 +382,7 @@ bool TGenRep::EditHead(Value next) {
         return newObject("TCOMBOBOX", std::move(a));
     };
     oREP_APLICA = combo(4, "REP_APLICA", aAplica());
-    const Value addOn = combo(5, "REP_CODADD", aAddOn());
+    combo(5, "REP_CODADD", aAddOn());
     std::vector<Value> check(18);
     check[0] = Value(rowTop(6));
     check[1] = Value(fieldLeft);
@@ -434,7 +434,6 @@ bool TGenRep::EditHead(Value next) {
     setMemberOf(cerrar, "cToolTip", Value("Salir"_t));
     const Value valid = Value(Block::native([ending](Args) { return Value(*ending); }, "{|| lEnding }"));
     send(dialog, "Activate", {Value(), Value(), Value(), Value(true), valid, Value(true)});
-    (void)addOn;
     for (Field<Value>* control :
          {&oREP_CODIGO, &oREP_DESCRI, &oREP_TABLA, &oREP_APLICA, &oREP_GRUPO, &oTabDescri, &oGruDescri})
         *control = Value();

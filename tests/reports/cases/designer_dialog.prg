@@ -40,7 +40,8 @@ FUNCTION OneLink(oFrame)
       oRep:IniReport(1)
    RECOVER USING e
    END SEQUENCE
-   // The fields step is not in this tree yet: its missing class shows which step opened.
+   // The fields step is not in this tree yet: its missing class shows which step opened. Once
+   // TREPSELECT is there, close its dialog from a LATER block and check its title instead.
    CHECK(ValType(e) == "O" .AND. "TREPSELECT" $ Upper(e:Description + " " + e:Operation), ;
          "one link: Seguir goes straight to the fields step")
    CHECKEQ({oRep:aLinks, oRep:lLinks, oRep:lTable, oRep:lMenu}, {{{"CLIENTES", "Clientes", Space(8), "Ninguno"}}, .T., .T., .T.}, ;
