@@ -303,10 +303,11 @@ bool TGenRep::EditHead(Value next) {
 
     constexpr long long labelLeft = 16, fieldLeft = 150, rowHeight = 32, firstRow = 18;
     auto rowTop = [](int n) { return firstRow + n * rowHeight; };
+    Kept labels; // bold once the dialog has given its controls its own font
     auto label = [&](int n, const Text& text) {
         const Value say = newObject(
             "TSAY", {Value(rowTop(n) + 3), Value(labelLeft), Value(130LL), Value(20LL), Value(text), dialog});
-        setMemberOf(say, "oFont", bold);
+        labels.push_back(say);
     };
     auto description = [&](int n, long long left, const Text& text) {
         const Value say = newObject("TSAY", {Value(rowTop(n) + 3), Value(left), Value(592LL - left - 16),
@@ -433,7 +434,16 @@ bool TGenRep::EditHead(Value next) {
          Value(false), Value(true)});
     setMemberOf(cerrar, "cToolTip", Value("Salir"_t));
     const Value valid = Value(Block::native([ending](Args) { return Value(*ending); }, "{|| lEnding }"));
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), valid, Value(true)});
+    labels.insert(labels.begin(), {bold, oREP_CODIGO()});
+    const Value init = keptBlock(
+        [](Args, const Kept& k) {
+            for (std::size_t i = 2; i < k.size(); ++i)
+                send(k[i], "SetFont", {k[0]});
+            sendIf(k[1], "SetFocus");
+            return Value();
+        },
+        "{|| AEval( aLabels, {|o| o:SetFont( oBold ) } ), oCodigo:SetFocus() }", labels);
+    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), valid, Value(true), init});
     for (Field<Value>* control :
          {&oREP_CODIGO, &oREP_DESCRI, &oREP_TABLA, &oREP_APLICA, &oREP_GRUPO, &oTabDescri, &oGruDescri})
         *control = Value();
