@@ -1,7 +1,7 @@
 // The small calls that the report generator's files make on the objects they hold, named once for
 // the folder (the data layer's calls by name, the forms' member readings and kept blocks, the
-// kit's readings of values), and the steps the viewers share: the editors' find state, the bars'
-// buttons and the maximised MDI child.
+// kit's readings of values), and the steps the viewers and the designer share: the editors' find
+// state, the bars' buttons, the editors' message items and the maximised MDI child.
 #pragma once
 
 #include "data/values.h"
@@ -11,6 +11,10 @@
 #include "ui/values.h"
 
 #include <functional>
+
+namespace ui {
+class TMultiGet;
+}
 
 namespace reports {
 
@@ -44,6 +48,23 @@ xb::Value barButton(const xb::Value& bar, const xb::Text& bitmap, const xb::Text
 xb::Value mdiChild(const xb::Text& title);
 // Runs a function of the system, or else the installation's script of that name.
 xb::Value runByName(const char* name, std::vector<xb::Value> args);
+
+// The items of an editor's message bar: its size in bytes, the caret's line and column.
+struct StatusItems {
+    xb::Value bytes, line, column;
+};
+StatusItems addStatusItems(const xb::Value& bar, const xb::Value& itemFont, long long sizeWidth = 110,
+                           long long positionWidth = 80);
+// Shows the editor's size and caret position in the items.
+void showPosition(const StatusItems& items, ui::TMultiGet& editor);
+// Activates the MDI child maximised; without the owner-drawn look the frame's children are
+// cascaded first.
+void openMaximised(const xb::Value& window);
+
+// The designer's screens: the help file of the report table and the topic made current; the
+// identification dialog's functions (report_identification.cpp).
+void designHelp(const char* topic);
+void bindIdentificationDialog(xb::Runtime& runtime);
 
 // The result grid's double-click: the full text of a cell cut for display (result_grid.cpp).
 xb::Value viewMemo(xb::Value row, xb::Value column, xb::Value memoColumns, xb::Value rows);

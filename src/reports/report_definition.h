@@ -1,8 +1,9 @@
 // TGENREP: a stored report held in memory while it is designed or run. Its row lives in
 // ZUVEVAVAZU on the configuration data source; building the SQL, generating the program and
 // reading and writing the definition text are the installation's report scripts' work, which the
-// object hands over by name (EJECUTAR). The design window, its steps and the run window are
-// classes of their own, reached by name through the runtime.
+// object hands over by name (EJECUTAR). The design window and its identification dialog are the
+// object's own; the design steps and the run window are classes of their own, reached by name
+// through the runtime.
 //
 // report_definition.cpp holds creation, loading and saving; report_definition_binding.cpp the
 // script face, in the class's declaration order, the named values, the run values and TCQUERY.
@@ -61,6 +62,16 @@ public:
     bool Save();
     void End();
 
+    // ---- The design window (report_designer.cpp, report_identification.cpp) ----
+    // The window over the program text; `init` runs once it shows: false closes it, true puts
+    // up its bar.
+    xb::Value EditReport(xb::Value init);
+    // The identification dialog; `next` runs when it continues. True when it did.
+    bool EditHead(xb::Value next);
+    bool PutBar();
+    // Ends the design window, asking first while what it shows is not saved; true when it ended.
+    bool Close();
+
     // ---- The rest (report_definition_binding.cpp) ----
     xb::Value Load() { return xb::Value(); }
     void Changed();
@@ -81,6 +92,8 @@ public:
 
 private:
     bool migrate(const xb::Text& code);
+    void endWindow();
+    bool closingWindow_ = false; // the window ends through Close: its own close asks nothing
 };
 
 // TCQUERY: a query definition, a report object with the query's own row copies.

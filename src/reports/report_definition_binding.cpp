@@ -1,7 +1,7 @@
 // TGENREP's script face, in the class's declaration order: its members, then its operations in
 // slot order. The operations that hand work to the installation go to its report scripts by name;
-// the design steps and the run window are classes and functions of their own, reached by name, so
-// that one not yet there is the script error of a missing class or function. Also TCQUERY.
+// the design steps and the run window are classes of their own, reached by name, so that one not
+// yet there is the script error of a missing class. Also TCQUERY.
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/values.h"
@@ -218,19 +218,6 @@ constexpr char kWrite[] = "REPWRITE", kRead[] = "REPREAD", kBuildPrg[] = "REPBUI
                kCompila[] = "REPCOMPILA", kDelete[] = "REPDELETE", kDepura[] = "REPDEPURA", kRun[] = "REPRUN",
                kInspect[] = "INSPECT";
 
-// Own operations whose screens the designer builds: the functions of those names, given the
-// report and the caller's values.
-template <const char* Function> Value designerOperation(TGenRep& report, Args args) {
-    Ref<Object> hold(&report);
-    std::vector<Value> all{self(report)};
-    for (std::size_t i = 0; i < args.count(); ++i)
-        all.push_back(args[i]);
-    return call(Function, std::move(all));
-}
-
-constexpr char kEditReport[] = "GENREPEDITREPORT", kEditHead[] = "GENREPEDITHEAD", kClose[] = "GENREPCLOSE",
-               kPutBar[] = "GENREPPUTBAR";
-
 template <class B> B& members(B& b) {
     b.member("cScript", &TGenRep::cScript)
         .member("cCodigo", &TGenRep::cCodigo)
@@ -335,20 +322,14 @@ template <class B> B& members(B& b) {
 template <class B> B& operations(B& b) {
     b.method("Load", &TGenRep::Load)
         .method("IniReport", &TGenRep::IniReport, xb::defaults(1, Text(), false))
-        .method("EditReport", &designerOperation<kEditReport>)
-        .method(
-            "EditHead",
-            +[](TGenRep& r, Args a) {
-                const Value shown = designerOperation<kEditHead>(r, a);
-                r.Changed();
-                return shown;
-            })
+        .method("EditReport", &TGenRep::EditReport)
+        .method("EditHead", &TGenRep::EditHead)
         .method(
             "Links", +[](TGenRep& r) { return step(r, "TREPLINK"); })
         .method(
             "SETCREXPORT",
             +[](TGenRep& r) { return core::upcall::runScript("REPFRMRUNSETRPTPDF", {r.oFrmRun()}); })
-        .method("Close", &designerOperation<kClose>)
+        .method("Close", &TGenRep::Close)
         .method(
             "Select", +[](TGenRep& r) { return step(r, "TREPSELECT"); })
         .method("Save", &TGenRep::Save)
@@ -393,7 +374,7 @@ template <class B> B& operations(B& b) {
         .method("BuildSql", &scriptOperation<kBuildSql>)
         .method("BuildWhere", &scriptOperation<kBuildWhere>)
         .method("GetSql", &scriptOperation<kGetSql>)
-        .method("PutBar", &designerOperation<kPutBar>)
+        .method("PutBar", &TGenRep::PutBar)
         .method("Compila", &scriptOperation<kCompila>)
         .method("Delete", &scriptOperation<kDelete>)
         .method("Depura", &scriptOperation<kDepura>)

@@ -67,6 +67,46 @@ Value runByName(const char* name, std::vector<Value> args) {
     return script::runInstallationScript(Text(name), std::move(args));
 }
 
+void showPosition(const StatusItems& items, ui::TMultiGet& editor) {
+    const Text text = editor.GetText();
+    long long at = 0;
+    if (auto* rich = dynamic_cast<ui::TRichEdit*>(&editor)) at = rich->GetPos();
+    at = std::min<long long>(at, static_cast<long long>(text.size()));
+    long long line = 1, column = 1;
+    for (long long i = 0; i < at; ++i) {
+        if (text.view()[std::size_t(i)] == '\n') {
+            ++line;
+            column = 1;
+        } else if (text.view()[std::size_t(i)] != '\r') {
+            ++column;
+        }
+    }
+    const Value size = call("TRANSFORM", {Value(static_cast<long long>(text.size())), Value("@E 999,999"_t)});
+    sendIf(items.bytes, "SetText", {Value(textIn(size).trimmed() + " bytes")});
+    sendIf(items.line, "SetText", {Value("Lin: "_t + Text(std::to_string(line)))});
+    sendIf(items.column, "SetText", {Value("Col: "_t + Text(std::to_string(column)))});
+}
+
+StatusItems addStatusItems(const Value& bar, const Value& itemFont, long long sizeWidth,
+                           long long positionWidth) {
+    auto item = [&](const char* text, long long width) {
+        return send(call("TMSGITEM"), "New",
+                    {bar, Value(Text(text)), Value(width), itemFont, Value(), Value(), Value(true)});
+    };
+    StatusItems items;
+    items.bytes = item("0 bytes", sizeWidth);
+    items.line = item("Lin: 0", positionWidth);
+    items.column = item("Col: 0", positionWidth);
+    return items;
+}
+
+// Without the owner-drawn look the frame's children are cascaded first: the new one then opens
+// maximised over them.
+void openMaximised(const Value& window) {
+    if (!isTrue(vx::lMenuXP.value(), true)) sendIf(memberOf(window, "oWnd"), "Cascade");
+    send(window, "Activate", {Value("MAXIMIZED"_t)});
+}
+
 namespace {
 
 // What an editor holds, for the block it is bound to.
@@ -114,43 +154,6 @@ Value font(const char* face, long long height, bool bold) {
     return newObject("TFONT", {Value(Text(face)), Value(0LL), Value(height), Value(), Value(bold)});
 }
 
-// The editor's text: the size, line and column items of the message bar follow it.
-struct StatusItems {
-    Value bytes, line, column;
-};
-
-void showPosition(const StatusItems& items, ui::TMultiGet& editor) {
-    const Text text = editor.GetText();
-    long long at = 0;
-    if (auto* rich = dynamic_cast<ui::TRichEdit*>(&editor)) at = rich->GetPos();
-    at = std::min<long long>(at, static_cast<long long>(text.size()));
-    long long line = 1, column = 1;
-    for (long long i = 0; i < at; ++i) {
-        if (text.view()[std::size_t(i)] == '\n') {
-            ++line;
-            column = 1;
-        } else if (text.view()[std::size_t(i)] != '\r') {
-            ++column;
-        }
-    }
-    const Value size = call("TRANSFORM", {Value(static_cast<long long>(text.size())), Value("@E 999,999"_t)});
-    sendIf(items.bytes, "SetText", {Value(textIn(size).trimmed() + " bytes")});
-    sendIf(items.line, "SetText", {Value("Lin: "_t + Text(std::to_string(line)))});
-    sendIf(items.column, "SetText", {Value("Col: "_t + Text(std::to_string(column)))});
-}
-
-StatusItems addStatusItems(const Value& bar, const Value& itemFont) {
-    auto item = [&](const char* text, long long width) {
-        return send(call("TMSGITEM"), "New",
-                    {bar, Value(Text(text)), Value(width), itemFont, Value(), Value(), Value(true)});
-    };
-    StatusItems items;
-    items.bytes = item("0 bytes", 110);
-    items.line = item("Lin: 0", 80);
-    items.column = item("Col: 0", 80);
-    return items;
-}
-
 // The editor of a viewer: rich text when the owner-drawn look is on, else a plain multi-line field.
 Value makeEditor(const Value& window, const Held& held, const Value& editorFont, bool rich,
                  const Text& file) {
@@ -184,13 +187,6 @@ void followChanges(const Value& editor, const StatusItems& items) {
                     },
                     "{|| RefreshStatus( oEditor ) }", {editor, items.bytes, items.line, items.column}));
     showPosition(items, *e);
-}
-
-// Without the owner-drawn look the frame's children are cascaded first: the new one then opens
-// maximised over them.
-void openMaximised(const Value& window) {
-    if (!isTrue(vx::lMenuXP.value(), true)) sendIf(memberOf(window, "oWnd"), "Cascade");
-    send(window, "Activate", {Value("MAXIMIZED"_t)});
 }
 
 Text editorText(const Value& editor) {

@@ -18,10 +18,8 @@ void bindCrystalFiles(xb::Runtime& runtime);  // CRPBROWSE, CRPPUTBAR, CRPEDIT, 
 void bindReportChart(xb::Runtime& runtime);   // GRAFICO (report_chart.cpp)
 
 // The report definition: TGENREP, TCQUERY and the parameter criteria's dialog REPCREAPARAM
-// (report_definition*.cpp, report_parameter.cpp). Its design screens are the designer's
-// functions GENREPEDITREPORT, GENREPEDITHEAD, GENREPPUTBAR and GENREPCLOSE (each given the report
-// and the caller's values), and its steps the classes TREPLINK, TREPSELECT, TREPORDERBY, TREPRGO,
-// TREPCRI, TREPRUP, TREPCOLS and TREPRUN, each made with New(report).
+// (report_definition*.cpp, report_parameter.cpp). Its steps are the classes TREPLINK, TREPSELECT,
+// TREPORDERBY, TREPRGO, TREPCRI, TREPRUP, TREPCOLS and TREPRUN, each made with New(report).
 void bindReportDefinition(xb::Runtime& runtime);
 void bindParameterDialog(xb::Runtime& runtime); // REPCREAPARAM (report_parameter.cpp)
 

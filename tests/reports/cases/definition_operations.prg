@@ -124,8 +124,7 @@ RETURN NIL
 FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
-   aSlots := {{"Ruptura", "TREPRUP"}, {"EditReport", "GENREPEDITREPORT"}, ;
-              {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
+   aSlots := {{"Ruptura", "TREPRUP"}}
    FOR n := 1 TO Len(aSlots)
       a := aSlots[n]
       e := NIL

@@ -3,12 +3,14 @@
 // happen: a blank or taken code, a commit the server refuses (the legacy files, the old code and
 // the unsaved state stay), and a code that would name files outside the report folder.
 FUNCTION Main()
+   LOCAL oFrame
+
    OpenCompany()
    Fixture()
-   Loading()
-   Saving()
-   Refusals()
-   OutsideCodes()
+   // The design windows open in the frame.
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Loading(), Saving(), Refusals(), OutsideCodes(), oFrame:End()}
+   oFrame:Activate()
    ListRefresh()
 RETURN NIL
 
@@ -20,6 +22,9 @@ FUNCTION Fixture()
           "('VENTAS', 'Ventas por cliente', 'CLIENTES', '01', '2024-01-02', '10:11:12', 'fuente', 'param', 'ADD1'), " + ;
           "('VIEJO', 'Migrado', 'CLIENTES', '01', NULL, NULL, '', '', ''), " + ;
           "('OTRO', 'Otro', 'CLIENTES', '01', NULL, NULL, 'x', 'y', '')")
+   Server("CREATE TABLE cfgdb.VXGRUREP (GRR_CODIGO CHAR(8) PRIMARY KEY, GRR_DESCRI CHAR(40))")
+   Server("CREATE TABLE cfgdb.VXMENU (MNU_MODULO CHAR(2), MNU_TITULO CHAR(30), MNU_VERTIC CHAR(1))")
+   Server("CREATE TABLE cfgdb.VXADDON (ADD_CODIGO CHAR(10), ADD_DESCRI CHAR(30), ADD_ACTIVO TINYINT)")
    MakeDir("Report")
    MemoWrit("Report\VIEJO.REP", "definicion antigua")
    MemoWrit("Report\VIEJO.SCR", "programa antiguo")
@@ -48,8 +53,12 @@ FUNCTION Row(cCode)
    oT:End()
 RETURN a
 
-// A memo as written: the data layer ends a memo it stores with a line break.
+// A memo as written: the data layer ends a memo it stores with a line break, which the design
+// window's editor shows as CR LF.
 FUNCTION Memo(c)
+   IF Right(c, 2) == Chr(13) + Chr(10)
+      RETURN Left(c, Len(c) - 2)
+   ENDIF
 RETURN IIf(Right(c, 1) == Chr(10), Left(c, Len(c) - 1), c)
 
 FUNCTION Loaded(cCode, nOption)
@@ -57,20 +66,28 @@ FUNCTION Loaded(cCode, nOption)
    oRep:IniReport(nOption, cCode)
 RETURN oRep
 
-// The designer's screens, as this case stands them in: they note what opened them and go on.
-FUNCTION GENREPEDITREPORT(oRep, bInit)
-   AAdd(oVx:aDesign, {"EditReport", oRep:nOption})
-RETURN Eval(bInit)
+// The identification dialog: its title noted; a copy goes on to the joins (their title noted,
+// closed at once), a new report is abandoned.
+FUNCTION Identification(lNew)
+   AAdd(oVx:aDesign, WINDOWTEXT(ACTIVEWINDOW()))
+   IF lNew
+      BOXANSWER(6)
+      Press("Cerrar")
+   ELSE
+      LATER({|| AAdd(oVx:aDesign, WINDOWTEXT(ACTIVEWINDOW())), CloseJoins()}, 200)
+      Press("Seguir")
+   ENDIF
+RETURN NIL
 
-FUNCTION GENREPEDITHEAD(oRep, bNext)
-   LOCAL e := NIL
-   AAdd(oVx:aDesign, {"EditHead", oRep:nOption})
-   // The continuation is the joins step: its dialog is closed as soon as it shows.
-   PUMP() // the kit starts before the first timer
-   LATER({|| CloseJoins()}, 200)
-   e := Eval(bNext)
-   AAdd(oVx:aDesign, IIf(ValType(e) == "O" .AND. e:ClassName() == "TREPLINK", "Links", e))
-RETURN .T.
+FUNCTION Press(cCaption)
+   LOCAL aChildren := CHILDREN(ACTIVEWINDOW()), n
+   FOR n := 1 TO Len(aChildren)
+      IF aChildren[n][2] == cCaption
+         CLICK(aChildren[n][1], 10, 10)
+         PUMP()
+      ENDIF
+   NEXT
+RETURN NIL
 
 FUNCTION CloseJoins()
    LOCAL aChildren := CHILDREN(ACTIVEWINDOW()), n
@@ -98,13 +115,23 @@ FUNCTION Loading()
    CHECKEQ({oRep:cMemo, oRep:cParameter, AllTrim(oRep:REP_DESCRI)}, {"", "", "Ventas por cliente"}, "the head alone leaves the texts empty")
 
    // The options that design open the design window; a new report or a copy starts with its
-   // identification.
+   // identification, a copy then goes on to the joins.
+   oRep := Loaded("VENTAS", 2)
+   CHECKEQ({ValType(oRep:oWnd), oRep:oWnd:GetText(), oVx:nReads}, {"O", "Modificar Reporte VENTAS", 2}, ;
+           "option 2 opens the design window, reading the definition")
+   oRep:lSave := .T.
+   oRep:Close()
    oVx:aDesign := {}
-   Loaded("VENTAS", 2)
-   Loaded("VENTAS", 5)
+   LATER({|| Identification(.F.)}, 200)
+   oRep := Loaded("VENTAS", 5)
+   oRep:lSave := .T.
+   oRep:Close()
+   LATER({|| Identification(.T.)}, 200)
    Loaded("VENTAS", 1)
-   CHECKEQ(oVx:aDesign, {{"EditReport", 2}, {"EditReport", 5}, {"EditHead", 5}, "Links", {"EditReport", 1}, {"EditHead", 1}, "Links"}, ;
-           "options 2, 5 and 1 open the design window, 5 and 1 with the identification first, then the joins")
+   CHECKEQ(oVx:aDesign, {"Identificaci" + Chr(243) + "n del Informe ", "Relaci" + Chr(243) + "n Entre Tablas [REPORTE ]", ;
+                         "Identificaci" + Chr(243) + "n del Informe "}, ;
+           "a copy and a new report start with the identification, the copy then has the joins")
+   LATER({|| Identification(.T.)}, 200)
    oRep := Loaded("VENTAS", 1)
    CHECKEQ({oRep:cMemo, oRep:cParameter, oRep:REP_APLICA, oRep:cCodigoOld}, {"", "", "  ", ""}, "a new report starts empty")
 
