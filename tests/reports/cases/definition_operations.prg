@@ -125,7 +125,7 @@ FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
    aSlots := {{"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
-              {"Criterio", "TREPCRI"}, {"Ruptura", "TREPRUP"}, {"EditReport", "GENREPEDITREPORT"}, ;
+              {"Criterio", "TREPCRI"}, {"EditReport", "GENREPEDITREPORT"}, ;
               {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
    FOR n := 1 TO Len(aSlots)
       a := aSlots[n]
@@ -136,6 +136,10 @@ FUNCTION Steps()
       END SEQUENCE
       CHECK(ValType(e) == "O" .AND. a[2] $ Upper(e:Description + " " + e:Operation), a[1] + " calls " + a[2] + " by name")
    NEXT
+   // The groups step is there: without fields it says so and does not open.
+   BOXANSWER(1)
+   CHECK(ValType(oRep:Ruptura(.T.)) == "O", "Ruptura makes the groups step")
+   CHECKEQ(LASTBOX()[1], "No hay Campos Seleccionados", "... which refuses a report without fields")
    // Cols without fields first says so and goes to the fields step.
    BOXANSWER(1)
    e := NIL

@@ -1,0 +1,56 @@
+// The columns of a report: its aCols, rows of {alias, type, length, title, field, table, TCOL},
+// each a column of the printed report over one chosen field. TCOL holds how the column prints:
+// its titles, the expressions over the query's cursor, picture, print width, alignment and total.
+// TREPCOLS is the step that chooses them, a two-list picker over the chosen fields; COLEDIT is the
+// column dialog. The dialogs are functions of their own, run by name, so an installation may
+// replace them.
+//
+// report_columns.cpp holds TCOL, the rules of a new column and the script face;
+// report_column_dialog.cpp the column dialog; report_columns_step.cpp the step.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace reports {
+
+// Positions in a column row (the report's aCols).
+enum ColumnRow : std::size_t {
+    colsAlias = 1,
+    colsType,
+    colsLength,
+    colsTitle,
+    colsField,
+    colsTable,
+    colsItem,
+};
+
+// How a column is aligned (TCOL's nAling).
+enum Alignment : long long { alignRight = 1, alignCentre = 2, alignLeft = 3 };
+
+class TCol : public xb::Object {
+public:
+    xb::Field<xb::Value> oGenRep, cTitle1, cTitle2, cExp, cExp2, cExp3, cType, cTable, cField, cPicture;
+    xb::Field<xb::Value> nLen = xb::Value(0LL), nDec = xb::Value(0LL), nSize = xb::Value(0LL),
+                         nAling = xb::Value(static_cast<long long>(alignLeft)), lTotal = xb::Value(false);
+
+    // Fills a new column from its row: the expression over the cursor, the titles, and by type
+    // the picture, alignment and width; `decimals` are the field's declared decimals.
+    void fromRow(const xb::Array& row, long long decimals);
+    // The column dialog.
+    bool Edit();
+    void End() { oGenRep = xb::Value(); }
+};
+
+// A new TCOL for a column row of the report.
+xb::Value newColumnItem(const xb::Array& row, const xb::Value& report);
+// The declared length and decimals of a field, from the data dictionary ({0, 0} when unknown).
+struct FieldSize {
+    long long length = 0, decimals = 0;
+};
+FieldSize dictionaryFieldSize(const xb::Text& table, const xb::Text& field);
+
+// COLEDIT(item) and its bar PUTCOLEDIT(oDlg, bSave) (report_column_dialog.cpp).
+bool editColumn(xb::Value item);
+xb::Value columnDialogBar(xb::Value dialog, xb::Value save);
+
+} // namespace reports
