@@ -11,7 +11,30 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <functional>
+
 namespace reports {
+
+class TRepSelect;
+
+// How one step's dialog differs from the others: its help topic, the steps its buttons open,
+// its extra controls and what accepting it does. The common dialog (runPickerDialog) and its bar
+// (putPickerBar) read it.
+struct PickerStep {
+    xb::Text helpTopic;            // "SELECT", "ORDERBY" ...
+    const char* bar = "SELPUTBAR"; // the function that makes the dialog's bar
+    const char* back = "";         // the report's slot that "Regresar" opens ("" for none)
+    const char* next = "";         // the report's slot that "Seguir" opens
+    std::vector<xb::Value> nextArgs;
+    bool edit = false;       // an "Editar" button (and the right grid's double-click) edits
+    bool viewFields = false; // a "Campos" button shows the table's fields
+    // Extra controls, made on the dialog below the grids (top of their row given).
+    std::function<void(TRepSelect&, const xb::Value& dialog, long long top)> extras;
+    // Run after the dialog closed, before the next step opens; `accepted` is false for "Cerrar".
+    std::function<void(TRepSelect&, bool accepted)> finish;
+    // "Editar" and the right grid's double-click.
+    std::function<void(TRepSelect&)> editRow;
+};
 
 // Positions in a field row (from 1).
 enum FieldRow : std::size_t { fldName = 1, fldType, fldAlias, fldTable, fldDescription, fldItem };
@@ -45,6 +68,25 @@ public:
 
     // The right list: the member of this picker that the right grid shows and edits.
     virtual xb::Field<xb::Value>& chosen() { return aSelect; }
+    // The report's member the right list starts from and goes back to.
+    virtual const char* reportList() const { return "aSelect"; }
+    // Elements of a row: five, six where rows carry an item.
+    virtual std::size_t rowWidth() const { return 5; }
+
+    // The rows of the right list without the placeholder (a new array; the rows are shared).
+    xb::Array chosenRows();
+    // The table combo's position of a table name (0 when the report has no such table).
+    std::size_t tableIndex(const xb::Value& table) const;
+    // The current row of a grid of this picker (its rows and position).
+    static long long currentRow(const xb::Value& grid);
+    // The left list of the table shown.
+    xb::Value leftRows() const;
+    // The grids show the lists again after a change; the label the current row's description.
+    void refreshGrids();
+    void showDescription();
+
+    // The step's description while its dialog is open.
+    PickerStep step;
 };
 
 // TREPORDERBY: the order step; its ranges and criteria subclasses are in range_criteria.h.
@@ -61,7 +103,29 @@ public:
     void End() override;
 
     xb::Field<xb::Value>& chosen() override { return aOrderBy; }
+    const char* reportList() const override { return "aOrderBy"; }
+    std::size_t rowWidth() const override { return 6; }
 };
+
+// The common dialog of the pickers: the step's differences in `step` of the picker. Answers
+// whether a button other than "Cerrar" closed it; the next step is opened by `finishStep`.
+bool runPickerDialog(TRepSelect& picker);
+// After the dialog: the step's own ending, then the step that "Regresar" or "Seguir" asked for.
+void finishStep(TRepSelect& picker, bool accepted);
+// The bar of a picker's dialog (the step's *PUTBAR functions).
+void putPickerBar(const xb::Value& dialog, TRepSelect& picker);
+// The step functions by name: SELDIALOG, ORDDIALOG (report, picker) and the bars' (dialog, picker).
+xb::Value fieldsDialog(xb::Value report, xb::Value picker);
+xb::Value orderDialog(xb::Value report, xb::Value picker);
+xb::Value pickerBar(xb::Value dialog, xb::Value picker);
+// SELSELECT and SELSELTAB (field_lookup.cpp).
+void bindFieldLookup(xb::Runtime& runtime);
+
+// SELSWAP: the current row of a grid over an array moves up or down, wrapping around.
+void swapRows(const xb::Value& grid, bool up);
+
+// The dictionary's rows of a table: field, type, alias, table, description.
+xb::Array dictionaryFields(const xb::Text& table);
 
 // The placeholder row of a list of `width` empty texts.
 xb::Array emptyFieldRow(std::size_t width);

@@ -124,8 +124,7 @@ RETURN NIL
 FUNCTION Steps()
    LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
 
-   aSlots := {{"Select", "TREPSELECT"}, {"OrderBy", "TREPORDERBY"}, {"Rango", "TREPRGO"}, ;
-              {"Criterio", "TREPCRI"}, {"EditReport", "GENREPEDITREPORT"}, ;
+   aSlots := {{"EditReport", "GENREPEDITREPORT"}, ;
               {"EditHead", "GENREPEDITHEAD"}, {"PutBar", "GENREPPUTBAR"}, {"Close", "GENREPCLOSE"}}
    FOR n := 1 TO Len(aSlots)
       a := aSlots[n]
@@ -143,12 +142,12 @@ FUNCTION Steps()
    // Cols without fields first says so and goes to the fields step.
    BOXANSWER(1)
    e := NIL
-   BEGIN SEQUENCE
-      oRep:Cols()
-   RECOVER USING e
-   END SEQUENCE
+   oVx:cSeen := ""
+   PUMP() // the kit starts before the first timer
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 300)
+   oRep:Cols()
    CHECKEQ({LASTBOX()[1], LASTBOX()[2]}, {"Es Necesario Seleccionar Campos", "Importante"}, "Cols without fields says so")
-   CHECK(ValType(e) == "O" .AND. "TREPSELECT" $ Upper(e:Description + " " + e:Operation), "... and opens the fields step")
+   CHECKEQ(oVx:cSeen, "SELECT [REPORTE:R1]", "... and opens the fields step (closed without fields)")
    oRep:aSelect := {{"CLI_CODIGO", "C", "CLI_CODIGO", "CLIENTES", "Código"}}
    e := NIL
    BEGIN SEQUENCE

@@ -89,33 +89,43 @@ FUNCTION Press(aKeys)
 RETURN NIL
 
 FUNCTION Button(cCaption)
-   LOCAL aChildren := CHILDREN(ACTIVEWINDOW()), n
+   LOCAL hButton := FindChild(ACTIVEWINDOW(), cCaption)
+   IF hButton == 0
+      RETURN .F.
+   ENDIF
+   CLICK(hButton, 10, 10)
+   PUMP()
+RETURN .T.
+
+// The window of a caption among a window's children and theirs (a bar's buttons).
+FUNCTION FindChild(hWnd, cCaption)
+   LOCAL aChildren := CHILDREN(hWnd), n, hFound
    FOR n := 1 TO Len(aChildren)
       IF aChildren[n][2] == cCaption
-         CLICK(aChildren[n][1], 10, 10)
-         PUMP()
-         RETURN .T.
+         RETURN aChildren[n][1]
+      ENDIF
+      hFound := FindChild(aChildren[n][1], cCaption)
+      IF hFound != 0
+         RETURN hFound
       ENDIF
    NEXT
-RETURN .F.
+RETURN 0
 
 // A new report: one placeholder row; a destination chosen appends a row, a repeat is refused,
 // Nuevo does nothing while the last row is half filled, and "Seguir" drops that row, refreshes
 // the tables, cleans up through REPDEPURA and goes on to the fields step.
 FUNCTION Choosing()
-   LOCAL oRep := Report({}), oLink := TREPLINK():New(oRep, NIL, .T.), e
+   LOCAL oRep := Report({}), oLink := TREPLINK():New(oRep, NIL, .T.)
 
    oVx:oLink := oLink
    oVx:aCalls := {}
+   oVx:cSeen := ""
    LATER({|| ChoosingSteps(oVx:oLink)}, 300)
-   BEGIN SEQUENCE
-      oLink:New(oRep)
-   RECOVER USING e
-   END SEQUENCE
-   CHECK(ValType(e) == "O" .AND. "TREPSELECT" $ Upper(e:Description + " " + e:Operation), "Seguir goes on to the fields step")
+   oLink:New(oRep)
+   CHECKEQ(oVx:cSeen, "SELECT [REPORTE:R7]", "Seguir goes on to the fields step")
    CHECKEQ(oRep:aLinks, {{"CLIENTES", "Clientes", "PEDIDOS", "Pedidos", "INNER"}, {"PEDIDOS", "Pedidos", "LINEAS", "L" + Chr(237) + "neas", "INNER"}}, ;
            "the joins chosen, without the half-filled last row")
-   CHECKEQ(oVx:aCalls, {{"REPDEPURA", {"CLIENTES", "PEDIDOS", "LINEAS"}}}, "the table list is refreshed before REPDEPURA runs")
+   CHECKEQ(oVx:aCalls[1], {"REPDEPURA", {"CLIENTES", "PEDIDOS", "LINEAS"}}, "the table list is refreshed before REPDEPURA runs")
 RETURN NIL
 
 FUNCTION ChoosingSteps(oLink)
@@ -153,6 +163,8 @@ FUNCTION ChoosingSteps(oLink)
    SCREENSHOT(hDlg, "links_chosen.png")
    CHECK(Button("Nuevo"), "the Nuevo button")
    CHECKEQ({Len(oBrw:aArrayData), oBrw:nArrayAt, oBrw:nColSel}, {3, 3, 1}, "Nuevo adds nothing while the last row lacks its destination")
+   // The fields step that follows is closed at once.
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), Button("Cerrar")}, 300)
    CHECK(Button("Seguir"), "the Seguir button")
 RETURN NIL
 
