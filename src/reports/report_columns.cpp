@@ -1,7 +1,8 @@
 #include "reports/report_columns.h"
 
 #include "core/sql_literals.h"
-#include "core/upcalls.h"
+#include "data/connection_registry.h"
+#include "data/dictionary.h"
 #include "platform/xbase/binding.h"
 #include "reports/calls.h"
 #include "reports/reports.h"
@@ -10,16 +11,27 @@ namespace reports {
 
 using namespace xb;
 
+std::map<Text, FieldSize> dictionaryFieldSizes(const Text& table) {
+    std::map<Text, FieldSize> sizes;
+    if (table.trimmed().empty()) return sizes;
+    const Text sql = "SELECT CAM_NAME,CAM_LEN,CAM_DEC FROM VXCAMPOS WHERE CAM_TABLE="_t +
+                     core::sqlLiteral(Value(table.trimmed().upper()));
+    if (auto read = data::namedRowsOf(data::openDataSource(data::dictionaryDataSource()), sql))
+        for (const Value& r : read->rows)
+            sizes[textOf(r.array().at1(1)).trimmed().upper()] =
+                FieldSize{number(r.array().at1(2), 0), number(r.array().at1(3), 0)};
+    return sizes;
+}
+
 FieldSize dictionaryFieldSize(const Text& table, const Text& field) {
-    FieldSize size;
-    if (table.trimmed().empty() || field.trimmed().empty()) return size;
-    const Text where = "CAM_TABLE=" + core::sqlLiteral(Value(table.trimmed())) +
-                       " AND CAM_NAME=" + core::sqlLiteral(Value(field.trimmed()));
-    const Value length = core::upcall::sqlGet("VXCAMPOS"_t, "CAM_LEN"_t, where);
-    const Value decimals = core::upcall::sqlGet("VXCAMPOS"_t, "CAM_DEC"_t, where);
-    size.length = number(length, 0);
-    size.decimals = number(decimals, 0);
-    return size;
+    const auto sizes = dictionaryFieldSizes(table);
+    const auto found = sizes.find(field.trimmed().upper());
+    return found == sizes.end() ? FieldSize{} : found->second;
+}
+
+Array columnRowOf(const Array& field, long long length) {
+    return Array{field.at1(fldAlias), field.at1(fldType),  Value(length), field.at1(fldDescription),
+                 field.at1(fldName),  field.at1(fldTable), Value()};
 }
 
 void TCol::fromRow(const Array& row, long long decimals) {
@@ -92,6 +104,30 @@ void bindReportColumns(Runtime& rt) {
         .member("lTotal", &TCol::lTotal)
         .method("Edit", &TCol::Edit)
         .method("End", &TCol::End);
+    rt.defineClass<TRepCols>("TREPCOLS", "TREPSELECT")
+        .member("aCols", &TRepCols::aCols)
+        .member("oBrwC", &TRepCols::oBrwC)
+        .method(
+            "New", +[](TRepCols& c, Value report, bool dialog) { return c.New(report, dialog); },
+            defaults(Value(), true))
+        .method(
+            "Dialog", +[](TRepCols& c) { return c.Dialog(); })
+        .method(
+            "BuildArray",
+            +[](TRepCols& c, ByRef list) {
+                c.BuildArray();
+                list.set(c.aCols());
+                return c.aCols();
+            })
+        .method("EditCol", &TRepCols::EditCol, defaults(0, true))
+        .method("BuildTCol", &TRepCols::BuildTCol)
+        .method(
+            "End", +[](TRepCols& c) {
+                c.End();
+                return Value();
+            });
+    rt.function("COLDIALOG", &columnsDialog);
+    rt.function("COLPUTBAR", &columnsBar);
     rt.function("COLEDIT", &editColumn);
     rt.function("PUTCOLEDIT", &columnDialogBar);
 }

@@ -9,7 +9,9 @@
 // report_column_dialog.cpp the column dialog; report_columns_step.cpp the step.
 #pragma once
 
-#include "platform/xbase/runtime.h"
+#include "reports/field_picker.h"
+
+#include <map>
 
 namespace reports {
 
@@ -48,6 +50,38 @@ struct FieldSize {
     long long length = 0, decimals = 0;
 };
 FieldSize dictionaryFieldSize(const xb::Text& table, const xb::Text& field);
+// The same for every field of a table, by the field's name in upper case.
+std::map<xb::Text, FieldSize> dictionaryFieldSizes(const xb::Text& table);
+
+// TREPCOLS: the columns step. The left list holds the chosen fields (as column rows) that are
+// not columns yet, per table; the right list the report's columns.
+class TRepCols : public TRepSelect {
+public:
+    xb::Field<xb::Value> aCols, oBrwC;
+
+    TRepCols();
+    xb::Value New(xb::Value report) override { return New(report, true); }
+    xb::Value New(xb::Value report, bool dialog);
+    xb::Value Dialog() override;
+    void BuildArray() override;
+    // The column of right row n (0: the current one) gets its item; with `edit` its dialog opens.
+    void EditCol(long long n, bool edit);
+    // Every column row of the report gets its item.
+    void BuildTCol();
+    void End() override;
+
+    xb::Field<xb::Value>& chosen() override { return aCols; }
+    const char* reportList() const override { return "aCols"; }
+    std::size_t rowWidth() const override { return colsItem; }
+};
+
+// A chosen field's row (field, type, alias, table, description) as a column row, with the
+// field's declared length.
+xb::Array columnRowOf(const xb::Array& field, long long length);
+
+// COLDIALOG(report, picker), COLPUTBAR(oDlg, picker) (report_columns_step.cpp).
+xb::Value columnsDialog(xb::Value report, xb::Value picker);
+xb::Value columnsBar(xb::Value dialog, xb::Value picker);
 
 // COLEDIT(item) and its bar PUTCOLEDIT(oDlg, bSave) (report_column_dialog.cpp).
 bool editColumn(xb::Value item);

@@ -149,12 +149,10 @@ FUNCTION Steps()
    CHECKEQ({LASTBOX()[1], LASTBOX()[2]}, {"Es Necesario Seleccionar Campos", "Importante"}, "Cols without fields says so")
    CHECKEQ(oVx:cSeen, "SELECT [REPORTE:R1]", "... and opens the fields step (closed without fields)")
    oRep:aSelect := {{"CLI_CODIGO", "C", "CLI_CODIGO", "CLIENTES", "Código"}}
-   e := NIL
-   BEGIN SEQUENCE
-      oRep:Cols()
-   RECOVER USING e
-   END SEQUENCE
-   CHECK(ValType(e) == "O" .AND. "TREPCOLS" $ Upper(e:Description + " " + e:Operation), "with fields, Cols makes the columns step")
+   oVx:cSeen := ""
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 300)
+   oRep:Cols()
+   CHECKEQ(oVx:cSeen, " COLUMNAS [REPORTE:R1]", "with fields, Cols opens the columns step")
 RETURN NIL
 
 // The run values: set in the run state's rows, by row number.
