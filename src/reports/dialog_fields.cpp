@@ -1,6 +1,7 @@
 #include "reports/dialog_fields.h"
 
 #include "reports/calls.h"
+#include "reports/settings.h"
 
 namespace reports {
 
@@ -46,6 +47,17 @@ Value dialogCheckBox(const Value& dialog, long long top, long long left, long lo
     a[6] = Value(20LL);
     a[14] = Value(true);
     return newObject("TCHECKBOX", std::move(a));
+}
+
+Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption, const Text& toolTip,
+                      std::function<void(const std::vector<Value>&)> action, const char* source,
+                      std::vector<Value> kept) {
+    const Value file(textIn(vx::cPathBitmaps.get()) + bitmap);
+    const Value button =
+        send(call("TBTNBMP"), "NewBar",
+             {file, Value(caption), Value(toolTip), bar, actionBlock(action, source, std::move(kept))});
+    setMemberOf(button, "cMsg", Value(toolTip));
+    return button;
 }
 
 } // namespace reports

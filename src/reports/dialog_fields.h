@@ -4,7 +4,9 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace reports {
 
@@ -22,5 +24,10 @@ xb::Value dialogEntry(const xb::Value& dialog, long long top, long long left, lo
                       const Held& value, const xb::Text& picture = {}, bool readOnly = false);
 xb::Value dialogCheckBox(const xb::Value& dialog, long long top, long long left, long long width,
                          const xb::Text& caption, const Held& value);
+
+// A bar button with its caption under the bitmap (in the bitmap folder), and its tooltip.
+xb::Value captionedButton(const xb::Value& bar, const xb::Text& bitmap, const xb::Text& caption,
+                          const xb::Text& toolTip, std::function<void(const std::vector<xb::Value>&)> action,
+                          const char* source, std::vector<xb::Value> kept = {});
 
 } // namespace reports

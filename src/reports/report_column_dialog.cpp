@@ -46,14 +46,14 @@ void saveColumn(const Edit& e) {
 
 Value columnDialogBar(Value dialog, Value save) {
     const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
-    barButton(
-        bar, "XSAVE.BMP", "Grabar",
+    captionedButton(
+        bar, "XSAVE.BMP", "Grabar", "Grabar",
         [save](const Kept&) {
             if (save.isBlock()) save.block()(Args());
         },
         "{|| Eval( bSave ) }");
-    barButton(bar, "XSALIR.BMP", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); }, "{|| oDlg:End() }",
-              {dialog});
+    captionedButton(bar, "XSALIR.BMP", "Salir", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); },
+                    "{|| oDlg:End() }", {dialog});
     return bar;
 }
 

@@ -138,14 +138,14 @@ Value lookUp(const Edit& e, const Value& get, const Value& descriptionGet) {
 
 Value groupDialogBar(Value dialog, Value save) {
     const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
-    barButton(
-        bar, "XSAVE.BMP", "Grabar",
+    captionedButton(
+        bar, "XSAVE.BMP", "Grabar", "Grabar",
         [save](const Kept&) {
             if (save.isBlock()) save.block()(Args());
         },
         "{|| Eval( bSave ) }");
-    barButton(bar, "XSALIR.BMP", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); }, "{|| oDlg:End() }",
-              {dialog});
+    captionedButton(bar, "XSALIR.BMP", "Salir", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); },
+                    "{|| oDlg:End() }", {dialog});
     return bar;
 }
 
@@ -272,18 +272,18 @@ void deleteGroup(Value picker) {
 
 Value groupsBar(Value dialog, Value picker) {
     const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
-    barButton(bar, "XNEW.BMP", "Nuevo",
-              [](const Kept& k) {
-                  call("RUPEDIT", {k.at(0), Value(true), Value(0LL), Value()});
-              },
-              "{|| RUPEDIT( oRup, .T. ) }", {picker});
-    barButton(bar, "XEDIT.BMP", "Modificar",
-              [](const Kept& k) {
-                  call("RUPEDIT", {k.at(0), Value(false), Value(currentRow(k.at(0))), Value()});
-              },
-              "{|| RUPEDIT( oRup, .F., oBrw:nArrayAt ) }", {picker});
-    barButton(bar, "XDELETE.BMP", "Eliminar", [](const Kept& k) { call("RUPDELETE", {k.at(0)}); },
-              "{|| RUPDELETE( oRup ) }", {picker});
+    captionedButton(bar, "XNEW.BMP", "Nuevo", "Nuevo Grupo",
+                    [](const Kept& k) {
+                        call("RUPEDIT", {k.at(0), Value(true), Value(0LL), Value()});
+                    },
+                    "{|| RUPEDIT( oRup, .T. ) }", {picker});
+    captionedButton(bar, "XEDIT.BMP", "Modificar", "Modificar Grupo",
+                    [](const Kept& k) {
+                        call("RUPEDIT", {k.at(0), Value(false), Value(currentRow(k.at(0))), Value()});
+                    },
+                    "{|| RUPEDIT( oRup, .F., oBrw:nArrayAt ) }", {picker});
+    captionedButton(bar, "XDELETE.BMP", "Eliminar", "Eliminar Grupo",
+                    [](const Kept& k) { call("RUPDELETE", {k.at(0)}); }, "{|| RUPDELETE( oRup ) }", {picker});
     struct Way {
         const char* bitmap;
         const char* tip;
@@ -293,8 +293,8 @@ Value groupsBar(Value dialog, Value picker) {
                          Way{"xNEXT.BMP", "Seguir", TRepRup::Ending::next},
                          Way{"xSave.BMP", "Aceptar", TRepRup::Ending::accept},
                          Way{"xSalir.BMP", "Cerrar", TRepRup::Ending::close}})
-        barButton(bar, w.bitmap, w.tip, [how = w.how](const Kept& k) { leave(k.at(0), how); },
-                  "{|| oRup:oDlg:End() }", {picker});
+        captionedButton(bar, w.bitmap, w.tip, w.tip, [how = w.how](const Kept& k) { leave(k.at(0), how); },
+                        "{|| oRup:oDlg:End() }", {picker});
     return bar;
 }
 

@@ -47,7 +47,7 @@ FUNCTION BarButton(n, hDlg)
    LOCAL aKids := CHILDREN(IIf(hDlg == NIL, ACTIVEWINDOW(), hDlg)), i, aBtns
    FOR i := 1 TO Len(aKids)
       aBtns := CHILDREN(aKids[i][1])
-      IF Len(aBtns) >= 2 .AND. Len(aBtns) <= 9
+      IF Len(aBtns) >= 2 .AND. aBtns[1][2] $ "Nuevo,Grabar,Regresar"
          RETURN aBtns[n][1]
       ENDIF
    NEXT
