@@ -16,6 +16,7 @@ FUNCTION Main()
    PUMP()
    Checks()
    NewGroups()
+   Lookup()
    Editing()
    Deleting()
    Refusals()
@@ -47,7 +48,7 @@ FUNCTION BarButton(n, hDlg)
    LOCAL aKids := CHILDREN(IIf(hDlg == NIL, ACTIVEWINDOW(), hDlg)), i, aBtns
    FOR i := 1 TO Len(aKids)
       aBtns := CHILDREN(aKids[i][1])
-      IF Len(aBtns) >= 2 .AND. aBtns[1][2] $ "Nuevo,Grabar,Regresar"
+      IF Len(aBtns) >= 2 .AND. !Empty(aBtns[1][2]) .AND. aBtns[1][2] $ "Nuevo,Grabar,Regresar,Aceptar"
          RETURN aBtns[n][1]
       ENDIF
    NEXT
@@ -176,6 +177,25 @@ FUNCTION SecondGroup(aSeen)
    AAdd(ATail(aSeen), FirstBox()[2] == "Precauci" + Chr(243) + "n" .AND. ACTIVEWINDOW() == hDlg)
    Retype("oCursor:CLI_NOMBRE")
    Press(1)
+RETURN NIL
+
+// The expression's lookup appends the field chosen with "+" and puts its description in the title.
+FUNCTION Lookup()
+   LOCAL oRep := Report({})
+
+   LATER({|h| h := ACTIVEWINDOW(), LATER({|| LookupSteps()}, 200), Press(1, h), Press(6, h)}, 200)
+   TREPRUP():New(oRep)
+   CHECKEQ({oRep:aRuptura[1][1], oRep:aRuptura[1][2]}, {"Nombre del Cliente", "oCursor:CLI_CODIGO+oCursor:CLI_NOMBRE"}, ;
+           "the lookup appends the field with + and gives its description as title")
+RETURN NIL
+
+FUNCTION LookupSteps()
+   LOCAL hDlg := ACTIVEWINDOW()
+
+   TYPE("oCursor:CLI_CODIGO")
+   LATER({|| KEY(40), Press(1)}, 200)
+   CLICK(ChildNamed("...", hDlg), 5, 5)
+   Press(1, hDlg)
 RETURN NIL
 
 FUNCTION Groups()
