@@ -69,6 +69,8 @@ public:
     // Every column row of the report gets its item.
     void BuildTCol();
     void End() override;
+    // The label under the grids: the current column row's title.
+    void showTitle();
 
     xb::Field<xb::Value>& chosen() override { return aCols; }
     const char* reportList() const override { return "aCols"; }

@@ -80,6 +80,20 @@ PickerStep columnsStep() {
     };
     s.extras = [](TRepSelect& p, const Value&, long long) {
         if (ui::TXBrowse* g = gridOf(p.oBrwB())) columnHeadings(*g);
+        // The label under the grids shows a column row's title, where field rows keep their
+        // description.
+        for (Field<Value> TRepSelect::*grid : {&TRepSelect::oBrwA, &TRepSelect::oBrwB}) {
+            ui::TXBrowse* g = gridOf((p.*grid)());
+            if (!g) continue;
+            for (Field<Value>* event : {&g->bChange, &g->bGotFocus})
+                *event = keptBlock(
+                    [](Args a, const Kept& k) {
+                        const Value answer = k.at(1).isBlock() ? k.at(1).block()(a) : Value();
+                        if (TRepCols* c = picker(k.at(0))) c->showTitle();
+                        return answer;
+                    },
+                    "{|| oPicker:ShowDescription() }", {Value(static_cast<Object*>(&p)), (*event)()});
+        }
     };
     s.finish = [](TRepSelect& p, bool accepted) {
         auto* c = dynamic_cast<TRepCols*>(&p);
@@ -201,6 +215,18 @@ void TRepCols::BuildTCol() {
         if (!dynamic_cast<TCol*>(row.array().at1(colsItem).object()))
             row.array()[colsItem - 1] = newColumnItem(row.array(), report);
     }
+}
+
+void TRepCols::showTitle() {
+    if (!oSayCampo().isObject()) return;
+    Value grid = oBrwA();
+    if (ui::TXBrowse* b = gridOf(oBrwB()); b && isTrue(b->lFocused.value())) grid = oBrwB();
+    Text title;
+    if (ui::TXBrowse* g = gridOf(grid); g && g->aArrayData.value().isArray()) {
+        const Value row = g->aArrayData.value().array().at1(std::size_t(currentRow(grid)));
+        if (row.isArray()) title = textOf(row.array().at1(colsTitle)).trimmed();
+    }
+    send(oSayCampo(), "SetText", {Value(title)});
 }
 
 void TRepCols::End() {

@@ -150,6 +150,13 @@ FUNCTION DialogSteps(aSeen)
       ENDIF
    NEXT
    AAdd(aSeen, aHeads)
+   oCols:oBrwA:SetFocus()
+   PUMP()
+   KEY(40)
+   PUMP()
+   CHECKEQ(WINDOWTEXT(oCols:oSayCampo:hWnd), "Fecha de Alta", "the label shows the current column's title")
+   KEY(38)
+   PUMP()
    SCREENSHOT(hDlg, "columns_step.png")
    CLICK(ChildNamed(" Agregar -> ", hDlg), 10, 10)
    PUMP()
