@@ -10,6 +10,12 @@
 
 namespace script {
 
+Text chkSyntaxMessage(std::string_view text) {
+    std::string problem = checkBalance(text);
+    if (problem.empty()) return Text();
+    return problem == "literal" ? "Descuadre literal de cadenas"_t : "Descuadre de Paréntesis"_t;
+}
+
 namespace {
 
 TScript* scriptOf(const Value& v) {
@@ -50,12 +56,6 @@ Value varList(Text text, Value owner, std::optional<bool> evaluate) {
         out.append(Value(Array{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))}));
     }
     return Value(out);
-}
-
-Text chkSyntaxMessage(std::string_view text) {
-    std::string problem = checkBalance(text);
-    if (problem.empty()) return Text();
-    return problem == "literal" ? "Descuadre literal de cadenas"_t : "Descuadre de Paréntesis"_t;
 }
 
 Value macEval(Text expression, Value owner, bool block) {

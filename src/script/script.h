@@ -51,6 +51,9 @@ enum Statement : int {
 // The keyword a statement of that code is rebuilt with; "" for an unknown code.
 Text statementKeyword(long long code);
 
+// Why an expression's brackets or literals do not balance, "" when they do (CHKSYNTAX's reason).
+Text chkSyntaxMessage(std::string_view text);
+
 class TScrLin final : public xb::Object {
 public:
     Field<Value> oFunction;

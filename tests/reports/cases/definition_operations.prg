@@ -122,18 +122,12 @@ RETURN NIL
 // The design steps and screens are classes and functions of their own: each is made, by name,
 // for the report; one that is missing is a script error, never a silent nothing.
 FUNCTION Steps()
-   LOCAL oRep := TGENREP():New("R1"), aSlots, a, e, n
+   LOCAL oRep := TGENREP():New("R1"), e
 
-   aSlots := {{"Ruptura", "TREPRUP"}}
-   FOR n := 1 TO Len(aSlots)
-      a := aSlots[n]
-      e := NIL
-      BEGIN SEQUENCE
-         __objSendMsg(oRep, a[1])
-      RECOVER USING e
-      END SEQUENCE
-      CHECK(ValType(e) == "O" .AND. a[2] $ Upper(e:Description + " " + e:Operation), a[1] + " calls " + a[2] + " by name")
-   NEXT
+   // The groups step is there: without fields it says so and does not open.
+   BOXANSWER(1)
+   CHECK(ValType(oRep:Ruptura(.T.)) == "O", "Ruptura makes the groups step")
+   CHECKEQ(LASTBOX()[1], "No hay Campos Seleccionados", "... which refuses a report without fields")
    // Cols without fields first says so and goes to the fields step.
    BOXANSWER(1)
    e := NIL
@@ -144,12 +138,10 @@ FUNCTION Steps()
    CHECKEQ({LASTBOX()[1], LASTBOX()[2]}, {"Es Necesario Seleccionar Campos", "Importante"}, "Cols without fields says so")
    CHECKEQ(oVx:cSeen, "SELECT [REPORTE:R1]", "... and opens the fields step (closed without fields)")
    oRep:aSelect := {{"CLI_CODIGO", "C", "CLI_CODIGO", "CLIENTES", "Código"}}
-   e := NIL
-   BEGIN SEQUENCE
-      oRep:Cols()
-   RECOVER USING e
-   END SEQUENCE
-   CHECK(ValType(e) == "O" .AND. "TREPCOLS" $ Upper(e:Description + " " + e:Operation), "with fields, Cols makes the columns step")
+   oVx:cSeen := ""
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 300)
+   oRep:Cols()
+   CHECKEQ(oVx:cSeen, " COLUMNAS [REPORTE:R1]", "with fields, Cols opens the columns step")
 RETURN NIL
 
 // The run values: set in the run state's rows, by row number.

@@ -1,0 +1,63 @@
+#include "reports/dialog_fields.h"
+
+#include "reports/calls.h"
+#include "reports/settings.h"
+
+namespace reports {
+
+using namespace xb;
+
+Value heldBlock(const Held& value) {
+    return Value(Block::native(
+        [value](Args a) {
+            if (a.count() && !a[0].isNil()) *value = a[0];
+            return *value;
+        },
+        "{|u| If( u == NIL, uValue, uValue := u ) }"));
+}
+
+Value dialogLabel(const Value& dialog, long long top, long long left, const Text& text, long long width) {
+    return newObject("TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog});
+}
+
+Value dialogEntry(const Value& dialog, long long top, long long left, long long width, const Held& value,
+                  const Text& picture, bool readOnly) {
+    std::vector<Value> a(22);
+    a[0] = Value(top);
+    a[1] = Value(left);
+    a[2] = heldBlock(value);
+    a[3] = dialog;
+    a[4] = Value(width);
+    a[5] = Value(22LL);
+    if (!picture.empty()) a[6] = Value(picture);
+    a[13] = Value(true);
+    a[20] = Value(readOnly);
+    return newObject("TGET", std::move(a));
+}
+
+Value dialogCheckBox(const Value& dialog, long long top, long long left, long long width, const Text& caption,
+                     const Held& value) {
+    std::vector<Value> a(15);
+    a[0] = Value(top);
+    a[1] = Value(left);
+    a[2] = Value(caption);
+    a[3] = heldBlock(value);
+    a[4] = dialog;
+    a[5] = Value(width);
+    a[6] = Value(20LL);
+    a[14] = Value(true);
+    return newObject("TCHECKBOX", std::move(a));
+}
+
+Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption, const Text& toolTip,
+                      std::function<void(const std::vector<Value>&)> action, const char* source,
+                      std::vector<Value> kept) {
+    const Value file(textIn(vx::cPathBitmaps.get()) + bitmap);
+    const Value button =
+        send(call("TBTNBMP"), "NewBar",
+             {file, Value(caption), Value(toolTip), bar, actionBlock(action, source, std::move(kept))});
+    setMemberOf(button, "cMsg", Value(toolTip));
+    return button;
+}
+
+} // namespace reports
