@@ -288,8 +288,10 @@ void TRepSelect::UnSelect(bool all) {
     Value row = right.at1(std::size_t(at));
     right.items().erase(right.items().begin() + (at - 1));
     fillEmpty(right, rowWidth());
-    // The row goes back without its item.
-    if (row.isArray() && row.array().size() >= fldItem) row.array()[fldItem - 1] = Value();
+    // The row goes back without its item, which a picker with items keeps in its rows' last slot.
+    const std::size_t itemAt = rowWidth();
+    if (itemAt > fldDescription && row.isArray() && row.array().size() >= itemAt)
+        row.array()[itemAt - 1] = Value();
     const std::size_t table = tableIndex(row.isArray() ? row.array().at1(tableAt) : Value());
     if (table == 0) {
         refreshGrids();

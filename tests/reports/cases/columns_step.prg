@@ -116,6 +116,16 @@ FUNCTION Placeholder()
    CHECKEQ(oCols:aCols, {{"", "", "", "", "", "", ""}}, "the right list emptied shows the placeholder")
    oCols:EditCol(1, .F.)
    CHECKEQ(oRep:aCols, {}, "the report then has no columns")
+
+   // One column taken out goes back to the left list, without its item.
+   oRep:aCols := {{"CLI_NOMBRE", "C", 40, "Nombre", "CLI_NOMBRE", "CLIENTES", NIL}, ;
+                  {"CLI_LIMITE", "N", 10, "Límite", "CLI_LIMITE", "CLIENTES", NIL}}
+   oCols := TREPCOLS():New(oRep, .F.)
+   CHECKEQ(ValType(oCols:aCols[1][7]), "O", "the columns have their items")
+   oCols:UnSelect(.F.)
+   CHECKEQ({Len(oCols:aCols), oCols:aCols[1][1]}, {1, "CLI_LIMITE"}, "one column taken out leaves the other")
+   CHECKEQ(AScan(oCols:aTodos[1][2], {|a| a[1] == "CLI_NOMBRE" .AND. a[6] == "CLIENTES" .AND. a[7] == NIL}) > 0, .T., ;
+           "... and goes back to its table's list without its item")
 RETURN NIL
 
 // An existing report: the left list holds the chosen fields that are not columns; a field added
