@@ -63,10 +63,11 @@ Text titleFromFields(const Text& expression, const Array& chosenFields) {
     Text title;
     for (const Value& field : chosenFields) {
         if (!field.isArray()) continue;
-        const Text name = upperTrimmed(field.array().at1(1));
+        // The cursor names a field by its alias (SELSELECT writes that), or by its name.
+        const Text name = upperTrimmed(field.array().at1(1)), alias = upperTrimmed(field.array().at1(3));
         if (name.empty()) continue;
         for (const Text& part : parts)
-            if (part == name) title = textOf(field.array().at1(5)).trimmed();
+            if (part == name || (!alias.empty() && part == alias)) title = textOf(field.array().at1(5)).trimmed();
     }
     return title;
 }

@@ -17,6 +17,7 @@ FUNCTION Main()
    Checks()
    NewGroups()
    Lookup()
+   AliasTitle()
    Editing()
    Deleting()
    Refusals()
@@ -187,6 +188,16 @@ FUNCTION Lookup()
    TREPRUP():New(oRep)
    CHECKEQ({oRep:aRuptura[1][1], oRep:aRuptura[1][2]}, {"Nombre del Cliente", "oCursor:CLI_CODIGO+oCursor:CLI_NOMBRE"}, ;
            "the lookup appends the field with + and gives its description as title")
+RETURN NIL
+
+// A typed expression naming a chosen field by its alias takes that field's description.
+FUNCTION AliasTitle()
+   LOCAL oRep := Report({})
+
+   oRep:aSelect := {{"CLI_ALTA", "D", "ALTA", "CLIENTES", "Fecha de Alta"}}
+   LATER({|h| h := ACTIVEWINDOW(), LATER({|| TYPE("oCursor:ALTA"), Press(1)}, 200), Press(1, h), Press(6, h)}, 200)
+   TREPRUP():New(oRep)
+   CHECKEQ({oRep:aRuptura[1][1], oRep:aRuptura[1][2]}, {"Fecha de Alta", "oCursor:ALTA"}, "an alias names its field for the title")
 RETURN NIL
 
 FUNCTION LookupSteps()
