@@ -132,11 +132,12 @@ Value rangePostEdit(Value column, Value value, long long n) {
     }
     const Value item = row.at1(rgoItem);
     if (n == rgoTo && emptyValue(value)) value = row.at1(rgoFrom);
-    if (n == rgoTo && emptyValue(row.at1(rgoFrom)) && !value.isNumber()) row[rgoFrom - 1] = value;
     if (isTrue(memberOr(item, "lZero")) && value.isText()) {
         const long long length = ui::number(memberOr(item, "nLen"));
         value = length > 0 ? call("CTOZERO", {value, Value(length)}) : call("CTOZERO", {value});
     }
+    // "Hasta" typed first fills "Desde" too, zero-filled as it is.
+    if (n == rgoTo && emptyValue(row.at1(rgoFrom)) && !value.isNumber()) row[rgoFrom - 1] = value;
     row[n - 1] = value;
     if (n == rgoTo) {
         const Value from = row.at1(rgoFrom);
@@ -242,8 +243,16 @@ bool isPlaceholder(const Value& row) {
 
 Text relationText(const Text& relation, const Array& relations) {
     const Text wanted = relation.trimmed();
+    // An entry is its operator, often followed by a blank and its name ("<> Distinto").
+    auto operatorOf = [](const Text& entry) {
+        const Text t = entry.trimmed();
+        const std::size_t blank = t.find(" ");
+        return blank == Text::npos ? t : t.substr(0, blank);
+    };
     for (const Value& r : relations)
         if (textOf(r).trimmed() == wanted) return textOf(r);
+    for (const Value& r : relations)
+        if (operatorOf(textOf(r)) == wanted) return textOf(r);
     for (const Value& r : relations)
         if (textOf(r).view().starts_with(wanted.view())) return textOf(r);
     return relation;

@@ -57,9 +57,15 @@ FUNCTION Exercise(oFrame)
    // The range typed reversed; the window puts it right (zero filled to the code's six places).
    oBrw := oRun:oBrwR
    oBrw:SetFocus()
+   TypeCell(oBrw, 1, 3, "7")
+   CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3]}, {"000007", "000007"}, "Hasta typed first fills Desde, zero filled too")
    TypeCell(oBrw, 1, 2, "8")
    TypeCell(oBrw, 1, 3, "3")
    CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3]}, {"000003", "000008"}, "the reversed range is put right")
+   // Relations that name their operator: a stored "<" is "< Menor", never "<> Distinto".
+   oRep:aCriterio[1][6]:cRelation := "<"
+   CHECKEQ(RUNBUILDCRI(oRun)[1][2], "< Menor", "a relation takes the entry of its own operator")
+   oRep:aCriterio[1][6]:cRelation := "="
    oRep:SetCriterio(1, "Navarra", "<>")
    cTotal := AllTrim(Transform(SqlOf("SUM(CLI_LIMITE)"), "@E 999,999,999.99"))
    nRows := SqlOf("COUNT(*)")
@@ -121,6 +127,10 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(LASTBOX()[1], "No hay datos para el reporte", "a quoted value matches no customer")
 
    // Fijar keeps the output, the range and the criterion; the next run starts with them.
+   // Relations that name their operator: a stored "<" is "< Menor", never "<> Distinto".
+   oRep:aCriterio[1][6]:cRelation := "<"
+   CHECKEQ(RUNBUILDCRI(oRun)[1][2], "< Menor", "a relation takes the entry of its own operator")
+   oRep:aCriterio[1][6]:cRelation := "="
    oRep:SetCriterio(1, "Navarra", "<>")
    CLICK(oForm:oRadOut:aItems[3]:hWnd, 8, 8)
    PUMP()
