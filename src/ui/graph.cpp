@@ -374,8 +374,7 @@ Value TGraph::PopMenu(long long row, long long col) {
 
 bool TGraph::Save2Bmp(const Text& file) {
     const Text name = file.empty() ? Text("TGraph.Bmp") : file;
-    saveWindowImage(handle(), name, "BMP");
-    return host::fileExists(name.view());
+    return saveWindowImage(handle(), name, "BMP") && host::fileExists(name.view());
 }
 
 void TGraph::Copy2ClipBoard() {

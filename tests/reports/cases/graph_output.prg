@@ -67,6 +67,9 @@ FUNCTION Exercise( oWnd, oGraph )
    FErase( "TGraph.Bmp" )
    CHECK( oGraph:Save2Bmp() .AND. File( "TGraph.Bmp" ), "TGraph.Bmp by default" )
    CHECK( !oGraph:Save2Bmp( "NOHAY\grafica.bmp" ), "a folder that is not there: .F." )
+   // A file that is there and cannot be replaced: the failed write is .F. (the file's being
+   // there is no proof).
+   CHECK( File( "/proc/version" ) .AND. !oGraph:Save2Bmp( "/proc/version" ), "a file that cannot be replaced: .F." )
 
    // Printed into our PDF printer, a chart on each of two pages: the bars, then a pie.
    oVx:cPdfPrinterFile := "TEMP\grafica.pdf"
