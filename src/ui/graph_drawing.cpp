@@ -366,7 +366,8 @@ void GraphPainter::series(const Plot& p) const {
                         if (d > 1)
                             polygon({a, b, {b.x + d, b.y - d}, {a.x + d, a.y - d}}, colour, kBlack);
                         else
-                            line(a.x, a.y, b.x, b.y, colour, int(std::max(1LL, g.nPenWidth())));
+                            line(a.x, a.y, b.x, b.y, colour,
+                                 std::max(1, x(double(g.nPenWidth())))); // as wide on paper
                     }
                 }
                 for (const Point& pt : points) {

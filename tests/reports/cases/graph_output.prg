@@ -104,4 +104,45 @@ FUNCTION Exercise( oWnd, oGraph )
    aCounts := hb_ATokens( Python( PpmCounter( 0, 160, 0, { 0.25, 0.25, 0.75, 0.75 } ), "TEMP/pagina.ppm" ), " " )
    CHECK( Val( aCounts[ 1 ] ) > 200 .AND. Val( aCounts[ 2 ] ) == 0, "the green bar is inside the rectangle given, and only there: " + aCounts[ 1 ] + " " + aCounts[ 2 ] )
    CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -f 1 -l 2 TEMP/grafica.pdf TEMP/grafica" ), 0, "the pages as pictures, to look at" )
+   AllTypes( oGraph )
+RETURN NIL
+
+// Every type, in 3-D and flat, saved as a bitmap and printed on a page of its own: each file and
+// each page holds the chart's colour (a pie's slices take the palette's first colour).
+FUNCTION AllTypes( oGraph )
+   LOCAL oPrn, nW, nH, nType, l3D, nPage := 0, aSaved := {}, aPages := {}, cName, aCounts
+
+   oGraph:aSeries := {}
+   oGraph:aData := {}
+   oGraph:AddSerie( { 60, 100, 80 }, "Uno", 40960 )
+   oGraph:SetYVals( { "A", "B", "C" } )
+   oVx:cPdfPrinterFile := "TEMP\tipos.pdf"
+   FErase( "TEMP\tipos.pdf" )
+   oPrn := TPrinter():New( "Tipos", .F., .F., "Brivant PDF" )
+   nW := oPrn:nHorzRes()
+   nH := oPrn:nVertRes()
+   FOR nType := 1 TO 5
+      FOR l3D := 1 TO 2
+         oGraph:nType := nType
+         oGraph:l3D := ( l3D == 1 )
+         oGraph:Refresh()
+         PUMP()
+         cName := "TEMP/tipo" + LTrim( Str( nType ) ) + IIf( l3D == 1, "3d", "2d" ) + ".bmp"
+         AAdd( aSaved, oGraph:Save2Bmp( cName ) .AND. Left( Python( BmpReader(), cName ), 13 ) == "BM 400 300 24" )
+         oPrn:StartPage()
+         AAdd( aPages, oGraph:Print( oPrn, Int( nH / 4 ), Int( nW / 4 ), Int( nW / 2 ), Int( nH / 2 ) ) )
+         oPrn:EndPage()
+      NEXT
+   NEXT
+   oPrn:End()
+   CHECKEQ( aSaved, AFill( Array( 10 ), .T. ), "every type saves a 24-bit bitmap" )
+   CHECKEQ( aPages, AFill( Array( 10 ), .T. ), "every type prints" )
+   aPages := {}
+   FOR nPage := 1 TO 10
+      HB_RUN( "pdftoppm -r 72 -f " + LTrim( Str( nPage ) ) + " -l " + LTrim( Str( nPage ) ) + " -singlefile TEMP/tipos.pdf TEMP/tipo" )
+      aCounts := hb_ATokens( Python( IIf( nPage == 7 .OR. nPage == 8, PpmCounter( 128, 128, 255, { 0, 0, 1, 1 } ), ;
+                                          PpmCounter( 0, 160, 0, { 0, 0, 1, 1 } ) ), "TEMP/tipo.ppm" ), " " )
+      AAdd( aPages, Val( aCounts[ 1 ] ) > 0 )
+   NEXT
+   CHECKEQ( aPages, AFill( Array( 10 ), .T. ), "every printed page shows its chart" )
 RETURN NIL
