@@ -95,7 +95,13 @@ Value TGraphWindow::New(Value title, long long width, long long height, Value fo
     g->bMouseWheel = Value(xb::Block::native(
         [this](Args m) {
             const long long delta = number(m[1]);
-            Zoom(delta > 0 ? kZoomStep : 1 / kZoomStep, number(m[3]), number(m[2]));
+            // The wheel comes with the mouse's place on the screen: zoom about the chart's point
+            // under it.
+            TGraph* chart = graph();
+            if (!chart) return Value(0LL);
+            const kit::Point at =
+                kit::screenToClient(chart->handle(), {int(number(m[2])), int(number(m[3]))});
+            Zoom(delta > 0 ? kZoomStep : 1 / kZoomStep, at.y, at.x);
             return Value(0LL);
         },
         "{|nKeys, nDelta, nX, nY| oGraphWnd:Zoom( nDelta ) }", {me}));

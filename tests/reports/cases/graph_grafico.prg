@@ -61,7 +61,7 @@ FUNCTION Seen( oGraph, nColour )
 RETURN n
 
 FUNCTION Exercise()
-   LOCAL hWnd, oGraph, oFont, nWidth, nLeft
+   LOCAL hWnd, oGraph, oFont, nWidth, nLeft, nTop
 
    PUMP()
    hWnd := ACTIVEWINDOW()
@@ -88,8 +88,12 @@ FUNCTION Exercise()
    KEY( 107 )
    CHECKEQ( oGraph:nWidth(), Round( nWidth * 1.25, 0 ), "+ zooms in by a quarter" )
    CHECK( oGraph:nLeft() < 0, "about the middle of the window" )
+   nLeft := oGraph:nLeft()
+   nTop := oGraph:nTop()
    WHEEL( oGraph:hWnd, 10, 10, 1 )
    CHECKEQ( oGraph:nWidth(), Round( nWidth * 1.5625, 0 ), "the wheel zooms in" )
+   CHECK( Abs( oGraph:nLeft() - ( nLeft + 10 - 12.5 ) ) <= 1 .AND. Abs( oGraph:nTop() - ( nTop + 10 - 12.5 ) ) <= 1, ;
+          "... about the point under the mouse: " + Str( nLeft ) + Str( oGraph:nLeft() ) + Str( nTop ) + Str( oGraph:nTop() ) )
    SCREENSHOT( hWnd, "graph_grafico_zoomed.png" )
    KEY( 36 )
    CHECKEQ( { oGraph:nLeft(), oGraph:nWidth() }, { 0, nWidth }, "Home shows the chart whole" )
