@@ -16,6 +16,8 @@ namespace ui {
 namespace {
 
 constexpr double kZoomStep = 1.25, kMaxZoom = 8;
+// The zoomed chart is a control of its own size with an image behind it: its area stays below this.
+constexpr double kMaxPixels = 16e6;
 constexpr int kPanStep = 40;   // pixels an arrow key moves the chart
 constexpr int kOemPlus = 187;  // the "+" key beside the letters
 constexpr int kOemMinus = 189; // the "-" key beside the letters
@@ -174,7 +176,13 @@ void TGraphWindow::place() {
 // Zooms about a point of the chart (its row and column), which stays where it is in the window.
 void TGraphWindow::Zoom(double factor, long long row, long long col) {
     const double before = nZoom();
-    const double after = std::clamp(before * factor, 1.0, kMaxZoom);
+    double most = kMaxZoom;
+    if (TWindow* w = window(); w && kit::isWindow(w->handle())) {
+        const kit::Rect client = kit::clientRect(w->handle());
+        const double area = double(std::max(1, client.width())) * double(std::max(1, client.height()));
+        most = std::clamp(std::sqrt(kMaxPixels / area), 1.0, kMaxZoom);
+    }
+    const double after = std::clamp(before * factor, 1.0, std::max(most, std::min(before, kMaxZoom)));
     if (after == before) return;
     const double atCol = double(col), atRow = double(row);
     const double seenCol = atCol - double(nPanCol()), seenRow = atRow - double(nPanRow());

@@ -117,6 +117,12 @@ FUNCTION Exercise()
    WHEEL( oGraph:hWnd, 10, 10, -1 )
    WHEEL( oGraph:hWnd, 10, 10, -1 )
    CHECKEQ( oGraph:nWidth(), nWidth, "zooming out stops at the whole chart" )
+   OWNDFROMHWND( hWnd ):Move( 0, 0, 1700, 1100 )
+   PUMP()
+   AEval( Array( 20 ), {|| KEY( 107 ) } )
+   CHECK( oGraph:nWidth() > nWidth * 2 .AND. oGraph:nWidth() * oGraph:nHeight() <= 16100000, ;
+          "zooming in stops before the chart's picture grows past its bound: " + Str( oGraph:nWidth() ) + Str( oGraph:nHeight() ) )
+   KEY( 36 )
    KEY( 27 )
    CHECK( !ISWINDOW( hWnd ), "Esc closes the chart window" )
 RETURN NIL
