@@ -47,6 +47,16 @@ Value reportBlock(TGenRep& report, const char* source, std::function<Value(TGenR
         source, {self(report)});
 }
 
+// The editor's text and the report's, whatever their line ends (the editor ends lines with CR LF).
+bool sameText(const Text& a, const Text& b) {
+    auto plain = [](const Text& t) {
+        std::string s(t.view());
+        std::erase(s, '\r');
+        return s;
+    };
+    return plain(a) == plain(b);
+}
+
 // The whole text in one colour; the caret goes back to the start.
 void colourText(ui::TRichEdit& editor, long long colour) {
     const long long size = static_cast<long long>(editor.GetText().size());
@@ -196,7 +206,9 @@ Value TGenRep::EditReport(Value init) {
                                     auto* e = dynamic_cast<ui::TRichEdit*>(k.at(1).object());
                                     if (!rep || !e) return Value();
                                     showPosition(StatusItems{k.at(2), k.at(3), k.at(4)}, *e);
-                                    if (!e->lReadOnly()) rep->Changed();
+                                    // Only a change of the text: a caret that moves saves nothing.
+                                    if (!e->lReadOnly() && !sameText(e->GetText(), textOf(rep->cMemo())))
+                                        rep->Changed();
                                     return Value();
                                 },
                                 "{|| RTFSTATUS( oMemo ), oGenRep:lSave := .F. }",

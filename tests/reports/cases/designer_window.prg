@@ -88,7 +88,10 @@ FUNCTION Closing(oFrame)
    SCREENSHOT(hWnd, "designer_copy.png")
    // The message bar follows what is typed.
    oEd:SetFocus()
+   oRep:lSave := .T.
    KEY(35, 2)
+   PUMP()
+   CHECKEQ(oRep:lSave, .T., "moving the caret changes nothing")
    TYPE("abc")
    PUMP()
    aItems := oWnd:oMsgBar:aItem
