@@ -199,6 +199,10 @@ CREATE TABLE ZUVEVAVAZU (
     REP_GRUPO CHAR(8) DEFAULT '        ', REP_FECHA DATE, REP_HORA CHAR(8), REP_ALTERA TINYINT(1) DEFAULT 0,
     REP_FUENTE LONGTEXT, REP_PARAM LONGTEXT, REP_CODADD CHAR(10) DEFAULT '');
 
+-- The installation's add-ons; a report may belong to an active one (REP_CODADD). The demo has
+-- none, but the report designer offers the active ones.
+CREATE TABLE VXADDON (ADD_CODIGO CHAR(10) PRIMARY KEY, ADD_DESCRI CHAR(30), ADD_ACTIVO TINYINT(1) DEFAULT 0);
+
 -- The groups the stored reports are filed under (REP_GRUPO holds a code of these).
 CREATE TABLE VXGRUREP (GRR_CODIGO CHAR(8) PRIMARY KEY, GRR_DESCRI CHAR(40));
 INSERT INTO VXGRUREP VALUES ('00000001', 'Ventas'), ('00000002', 'Clientes');
