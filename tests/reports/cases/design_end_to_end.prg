@@ -97,6 +97,18 @@ FUNCTION ChooseTable(n, hDlg)
    PUMP()
 RETURN oCbx
 
+// The width of a grid's shown columns.
+FUNCTION ColumnsWidth(oBrw)
+   LOCAL n := 0
+   AEval(oBrw:aCols, {|o| n += IIf(o:lHide, 0, o:nWidth)})
+RETURN n
+
+// How many of the captions show whole on their buttons.
+FUNCTION Fitting(aCaptions, hDlg)
+   LOCAL n := 0
+   AEval(aCaptions, {|c| n += IIf(TEXTFITS(FindChild(hDlg, c)), 1, 0)})
+RETURN n
+
 FUNCTION Names(aRows)
    LOCAL aNames := {}
    AEval(aRows, {|a| AAdd(aNames, AllTrim(a[1]))})
@@ -209,6 +221,7 @@ FUNCTION Exercise(oFrame)
       CHECK(cTotal $ cText, "... with SQL's total " + cTotal)
       aRows := {"Aceite de oliva", "Vino tinto crianza"}
       CHECK(AScan(aRows, {|c| !(c $ cText)}) == 0, "... and every line")
+      CHECK("Cliente Descripci" $ cText, "... a title wider than its column's values widens the column")
       oWnd:End()
       PUMP()
    ENDIF
@@ -320,6 +333,8 @@ FUNCTION Fields()
    ChooseTable(2)
    AddFields({"LIN_DESCRI", "LIN_MONTO"})
    SCREENSHOT(ACTIVEWINDOW(), "design_fields_chosen.png")
+   CHECKEQ({SCREENRECT(aGrids[2]:hWnd)[4] < CLIENTAREA(ACTIVEWINDOW())[4], ColumnsWidth(aGrids[2]) < CLIENTAREA(aGrids[2]:hWnd)[4] - CLIENTAREA(aGrids[2]:hWnd)[2]}, {.T., .T.}, ;
+           "the chosen fields' grid lies within the dialog, its four columns shown whole")
    LATER({|| Order()}, 300)
    Button("Seguir")
 RETURN NIL
@@ -358,6 +373,7 @@ RETURN NIL
 FUNCTION Groups()
    LOCAL hDlg := ACTIVEWINDOW()
    Seen("groups")
+   CHECKEQ(Fitting({"Nuevo", "Modificar", "Eliminar", "Regresar", "Seguir", "Aceptar", "Cerrar"}, hDlg), 7, "every caption of the groups' bar fits its button")
    LATER({|| TYPE("oCursor:FAC_CODCLI"), Seen("group_item"), Button("Grabar")}, 300)
    Button("Nuevo", hDlg)
    SCREENSHOT(hDlg, "design_groups_chosen.png")
