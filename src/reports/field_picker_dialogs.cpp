@@ -22,7 +22,9 @@ using namespace xb;
 namespace {
 
 // The dialog's size in pixels (26 rows by 96 columns).
-constexpr long long kWidth = 96 * 8, kHeight = 26 * 16;
+// The right grid is wide enough for the fields step's four columns and its scroll bar, with a
+// margin to the dialog's frame.
+constexpr long long kWidth = 106 * 8, kHeight = 26 * 16;
 constexpr long long kBarHeight = 52;
 constexpr long long kGridTop = kBarHeight + 32, kGridBottom = kHeight - 96;
 constexpr long long kLeftRight = 330, kMiddle = 338, kRightLeft = 436;
@@ -136,7 +138,7 @@ bool runPickerDialog(TRepSelect& picker) {
     dialogArgs[0] = Value(0);
     dialogArgs[1] = Value(0);
     dialogArgs[2] = Value(26);
-    dialogArgs[3] = Value(96);
+    dialogArgs[3] = Value(kWidth / 8);
     dialogArgs[4] = Value(stepTitle(picker));
     dialogArgs[10] = pane;
     dialogArgs[15] = font;
@@ -169,7 +171,7 @@ bool runPickerDialog(TRepSelect& picker) {
     picker.oCbxTab = newObject("TCOMBOBOX", std::move(comboArgs));
 
     picker.oBrwA = newGrid(dialog, picker.leftRows(), 6, kLeftRight);
-    picker.oBrwB = newGrid(dialog, picker.chosen()(), kRightLeft, kWidth - 14);
+    picker.oBrwB = newGrid(dialog, picker.chosen()(), kRightLeft, kWidth - 24);
     auto* left = gridOf(picker.oBrwA());
     auto* right = gridOf(picker.oBrwB());
     ui::TXBrwColumn* alias = right->column(fldAlias); // before the columns are reordered

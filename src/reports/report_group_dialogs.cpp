@@ -137,7 +137,7 @@ Value lookUp(const Edit& e, const Value& get, const Value& descriptionGet) {
 } // namespace
 
 Value groupDialogBar(Value dialog, Value save) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
+    const Value bar = send(call("TBAR"), "New", {dialog, Value(56LL), Value(46LL), Value(true)});
     captionedButton(
         bar, "XSAVE.BMP", "Grabar", "Grabar",
         [save](const Kept&) {
@@ -271,7 +271,7 @@ void deleteGroup(Value picker) {
 }
 
 Value groupsBar(Value dialog, Value picker) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
+    const Value bar = send(call("TBAR"), "New", {dialog, Value(56LL), Value(46LL), Value(true)});
     captionedButton(bar, "XNEW.BMP", "Nuevo", "Nuevo Grupo",
                     [](const Kept& k) {
                         call("RUPEDIT", {k.at(0), Value(true), Value(0LL), Value()});

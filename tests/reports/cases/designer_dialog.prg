@@ -32,18 +32,13 @@ FUNCTION Control(cClass, n)
 RETURN NIL
 
 FUNCTION OneLink(oFrame)
-   LOCAL oRep := TGENREP():New(""), e
+   LOCAL oRep := TGENREP():New("")
 
    oVx:oRep := oRep
+   oVx:cSeen := ""
    LATER({|| OneLinkDialog(oVx:oRep)}, 200)
-   BEGIN SEQUENCE
-      oRep:IniReport(1)
-   RECOVER USING e
-   END SEQUENCE
-   // The fields step is not in this tree yet: its missing class shows which step opened. Once
-   // TREPSELECT is there, close its dialog from a LATER block and check its title instead.
-   CHECK(ValType(e) == "O" .AND. "TREPSELECT" $ Upper(e:Description + " " + e:Operation), ;
-         "one link: Seguir goes straight to the fields step")
+   oRep:IniReport(1)
+   CHECKEQ(oVx:cSeen, "SELECT [REPORTE:N1]", "one link: Seguir goes straight to the fields step")
    CHECKEQ({oRep:aLinks, oRep:lLinks, oRep:lTable, oRep:lMenu}, {{{"CLIENTES", "Clientes", Space(8), "Ninguno"}}, .T., .T., .T.}, ;
            "... the joins hold the placeholder row; the joins button stays enabled")
    CHECKEQ({AllTrim(oRep:REP_CODIGO), AllTrim(oRep:REP_DESCRI), oRep:REP_GRUPO, oRep:REP_APLICA, AllTrim(oRep:REP_CODADD)}, ;
@@ -82,8 +77,24 @@ FUNCTION OneLinkDialog(oRep)
    CHECKEQ({oRep:REP_GRUPO, oGrupo:VarGet(), oRep:oGruDescri:GetText()}, {"00000001", "00000001", "Ventas"}, ;
            "the group zero-filled and found")
    SCREENSHOT(hDlg, "designer_identification.png")
+   // The fields step waits for input: its title shows it opened, and Cerrar leaves it.
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), CLICK(FindButton(ACTIVEWINDOW(), "Cerrar"), 10, 10), PUMP()}, 300)
    Press("Seguir")
 RETURN NIL
+
+// The window of a caption among a window's children and theirs (a bar's buttons too).
+FUNCTION FindButton(hWnd, cCaption)
+   LOCAL aChildren := CHILDREN(hWnd), n, hFound
+   FOR n := 1 TO Len(aChildren)
+      IF aChildren[n][2] == cCaption
+         RETURN aChildren[n][1]
+      ENDIF
+      hFound := FindButton(aChildren[n][1], cCaption)
+      IF hFound != 0
+         RETURN hFound
+      ENDIF
+   NEXT
+RETURN 0
 
 // Cerrar asks first; no leaves the dialog, yes ends the design with no row written.
 FUNCTION Abandoned(oFrame)

@@ -90,6 +90,8 @@ RETURN NIL
 FUNCTION Criteria()
    LOCAL oRep := Report("D2"), oPicker := TREPCRI(), e, lGroups := ClassExists("TREPRUP")
 
+   // The groups step refuses a report without chosen fields.
+   oRep:aSelect := {FieldRow("CLI_NOMBRE", "C", "CLIENTES", "Nombre")}
    oRep:aCriterio := {FieldRow("CLI_ACTIVO", "L", "CLIENTES", "Activo"), FieldRow("CLI_NOMBRE", "C", "CLIENTES", "Nombre")}
    CRIBUILD(oRep, .F., 2):cRelation := "<>"
    oVx:oPicker := oPicker

@@ -68,7 +68,7 @@ FUNCTION Exercise()
    CHECKEQ({oRep:aRango[1][6]:uRgoFin, oRep:GetPar("ULTIMO")[1]}, {-1234.567, SToD("20260101")}, "... numbers and dates with their values")
 
    // A class this installation lacks: the read refuses and nothing changes.
-   oRep:cParameter := StrTran(cText, "O" + Chr(9) + "TVAR", "O" + Chr(9) + "TNOHAY")
+   oRep:cParameter := StrTran(cText, "O" + Chr(9) + "TRGO", "O" + Chr(9) + "TNOHAY")
    BOXANSWER(1)
    CHECKEQ(oRep:Read(), .F., "a definition with a missing class is not read")
    CHECK("la clase TNOHAY no existe" $ LASTBOX()[1], "... and the user is told: " + LASTBOX()[1])
@@ -76,7 +76,7 @@ FUNCTION Exercise()
 
    // A class name that is an expression is never evaluated.
    FErase("TEMP\marca.txt")
-   oRep:cParameter := StrTran(cText, "O" + Chr(9) + "TVAR", "O" + Chr(9) + "MEMOWRIT('TEMP\marca.txt','x')")
+   oRep:cParameter := StrTran(cText, "O" + Chr(9) + "TRGO", "O" + Chr(9) + "MEMOWRIT('TEMP\marca.txt','x')")
    BOXANSWER(1)
    CHECKEQ({oRep:Read(), File("TEMP\marca.txt")}, {.F., .F.}, "a class name that is not a plain name is refused, not run")
 
