@@ -208,6 +208,11 @@ FUNCTION Exercise(oFrame)
    IF !CHECK(ValType(oRep) == "O" .AND. ValType(oRep:oRun) == "O", "... in its run window")
       RETURN NIL
    ENDIF
+   // An untouched criterion is no condition, unless it accepts an empty value.
+   CHECKEQ({oRep:BuildWhere(), "LIN_MONTO" $ oRep:cSqlWhere}, {.T., .F.}, "an empty numeric criterion filters nothing")
+   oRep:aCriterio[1][6]:lEmpty := .T.
+   CHECKEQ({oRep:BuildWhere(), "LIN_MONTO" $ oRep:cSqlWhere}, {.T., .T.}, "... unless it accepts an empty value")
+   oRep:aCriterio[1][6]:lEmpty := .F.
    // The criterion on the amount, typed as the user would: above 50.
    oRep:SetCriterio(1, 50, ">")
    CLICK(oRep:oRun:oFrmRun:oRadOut:aItems[4]:hWnd, 8, 8)
