@@ -23,7 +23,8 @@ namespace {
 
 constexpr unsigned kInformationBox = 0x40; // OK with the information icon
 
-Value makeFont(const Text& face, long long height, bool bold, long long escapement, const Value& device) {
+Value makeFont(const Text& face, long long height, bool bold, long long escapement, const Value& device,
+               bool italic = false) {
     Value font = xb::runtime().call("TFONT", xb::Args());
     std::vector<Value> a(16);
     a[0] = Value(face);
@@ -33,6 +34,7 @@ Value makeFont(const Text& face, long long height, bool bold, long long escapeme
     a[4] = Value(bold);
     a[5] = Value(escapement);
     a[6] = Value(escapement);
+    a[8] = Value(italic);
     a[15] = device;
     return xb::runtime().send(font, "New", xb::Args(a));
 }
@@ -404,7 +406,7 @@ Value TGraph::Print(Value printer, long long top, long long left, long long widt
             f = fontAttributes(number(screenFonts[i].object()->get(xb::runtime().symbol("hFont"))));
         if (f.face.empty()) f = {Text("Arial"), int(kFonts[i].height)};
         const long long smaller = f.height < 0 ? f.height + 3 : std::max(1, f.height - 3);
-        fonts.append(makeFont(f.face, smaller, i == 0 || f.weight >= 700, f.escapement, printer));
+        fonts.append(makeFont(f.face, smaller, i == 0 || f.weight >= 700, f.escapement, printer, f.italic));
     }
     aFont = fonts;
     fontsMade_ = true;

@@ -77,6 +77,8 @@ FUNCTION Exercise( oWnd, oGraph )
    oPrn := TPrinter():New( "Gráfica", .F., .F., "Brivant PDF" )
    nW := oPrn:nHorzRes()
    nH := oPrn:nVertRes()
+   // The title in a bold italic face: printed in that face too.
+   oGraph:aFont[ 1 ] := TFont():New( "Times New Roman", 0, -18, .F., .T., 0, 0, 0, .T. )
    aFonts := AClone( oGraph:aFont )
    oGraph:lTitle := .T.
    oGraph:lyVal := .T.
@@ -98,6 +100,8 @@ FUNCTION Exercise( oWnd, oGraph )
    CHECKEQ( AScan( aFonts, {| o | !ISGDIOBJECT( o:hFont ) } ), 0, "... alive" )
    CHECKEQ( HB_RUN( "pdftotext -layout TEMP/grafica.pdf TEMP/grafica.txt" ), 0, "pdftotext reads the pages" )
    cText := MemoRead( "TEMP\grafica.txt" )
+   HB_RUN( "sh -c " + Chr( 34 ) + "pdffonts TEMP/grafica.pdf > TEMP/fuentes.txt" + Chr( 34 ) )
+   CHECK( "Italic" $ MemoRead( "TEMP\fuentes.txt" ) .OR. "Oblique" $ MemoRead( "TEMP\fuentes.txt" ), "an italic title prints italic" )
    CHECK( "Ventas por zona" $ cText .AND. "Norte" $ cText .AND. "100.00" $ cText, "the title, the category and the value steps printed" )
    CHECK( "25%" $ cText .AND. "75%" $ cText .AND. Chr( 12 ) $ cText, "the pie's 25% and 75% on the second page" )
    CHECKEQ( HB_RUN( "pdftoppm -r 30 -f 1 -l 1 -singlefile TEMP/grafica.pdf TEMP/pagina" ), 0, "pdftoppm renders the first page" )
