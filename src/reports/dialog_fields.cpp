@@ -60,4 +60,17 @@ Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption,
     return button;
 }
 
+Value saveOrLeaveBar(const Value& dialog, const Value& save, long long width, long long height) {
+    const Value bar = send(call("TBAR"), "New", {dialog, Value(width), Value(height), Value(true)});
+    captionedButton(
+        bar, "XSAVE.BMP", "Grabar", "Grabar",
+        [save](const Kept&) {
+            if (save.isBlock()) save.block()(Args());
+        },
+        "{|| Eval( bSave ) }");
+    captionedButton(bar, "XSALIR.BMP", "Salir", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); },
+                    "{|| oDlg:End() }", {dialog});
+    return bar;
+}
+
 } // namespace reports

@@ -30,4 +30,8 @@ xb::Value captionedButton(const xb::Value& bar, const xb::Text& bitmap, const xb
                           const xb::Text& toolTip, std::function<void(const std::vector<xb::Value>&)> action,
                           const char* source, std::vector<xb::Value> kept = {});
 
+// The bar of an item's dialog: "Grabar" runs `save`, "Salir" ends the dialog; its buttons are
+// `width` by `height`.
+xb::Value saveOrLeaveBar(const xb::Value& dialog, const xb::Value& save, long long width, long long height);
+
 } // namespace reports

@@ -45,16 +45,7 @@ void saveColumn(const Edit& e) {
 } // namespace
 
 Value columnDialogBar(Value dialog, Value save) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
-    captionedButton(
-        bar, "XSAVE.BMP", "Grabar", "Grabar",
-        [save](const Kept&) {
-            if (save.isBlock()) save.block()(Args());
-        },
-        "{|| Eval( bSave ) }");
-    captionedButton(bar, "XSALIR.BMP", "Salir", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); },
-                    "{|| oDlg:End() }", {dialog});
-    return bar;
+    return saveOrLeaveBar(dialog, save, 40LL, 40LL);
 }
 
 bool editColumn(Value item) {

@@ -137,16 +137,7 @@ Value lookUp(const Edit& e, const Value& get, const Value& descriptionGet) {
 } // namespace
 
 Value groupDialogBar(Value dialog, Value save) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(56LL), Value(46LL), Value(true)});
-    captionedButton(
-        bar, "XSAVE.BMP", "Grabar", "Grabar",
-        [save](const Kept&) {
-            if (save.isBlock()) save.block()(Args());
-        },
-        "{|| Eval( bSave ) }");
-    captionedButton(bar, "XSALIR.BMP", "Salir", "Salir", [](const Kept& k) { sendIf(k.at(0), "End"); },
-                    "{|| oDlg:End() }", {dialog});
-    return bar;
+    return saveOrLeaveBar(dialog, save, 56LL, 46LL);
 }
 
 bool checkGroupExpression(Text expression, Value rows, long long n) {
