@@ -7,6 +7,7 @@
 #include "platform/kit/pickers.h"
 #include "platform/xbase/convert.h"
 #include "reports/calls.h"
+#include "reports/dialog_fields.h"
 #include "reports/reports.h"
 #include "reports/settings.h"
 #include "ui/xbrowse.h"
@@ -75,32 +76,6 @@ void refresh(const Value& grid) {
 Text folderOf(const Text& file) {
     const std::size_t slash = file.view().find_last_of("\\/");
     return slash == std::string_view::npos ? Text() : file.substr(0, slash);
-}
-
-Value heldBlock(const std::shared_ptr<Value>& held) {
-    return Value(Block::native(
-        [held](Args a) {
-            if (a.count() && !a[0].isNil()) *held = a[0];
-            return *held;
-        },
-        "{|u| If( u == NIL, uValue, uValue := u ) }"));
-}
-
-Value label(const Value& dialog, long long top, long long left, const Text& text) {
-    return newObject("TSAY", {Value(top), Value(left), Value(110LL), Value(20LL), Value(text), dialog});
-}
-
-Value entry(const Value& dialog, long long top, long long left, long long width,
-            const std::shared_ptr<Value>& held) {
-    std::vector<Value> a(22);
-    a[0] = Value(top);
-    a[1] = Value(left);
-    a[2] = heldBlock(held);
-    a[3] = dialog;
-    a[4] = Value(width);
-    a[5] = Value(22LL);
-    a[13] = Value(true);
-    return newObject("TGET", std::move(a));
 }
 
 // What the file dialog edits, and how it ends.
@@ -205,10 +180,10 @@ bool editFile(Value grid, Value isNew, Value) {
     e->dialog = newObject("TDIALOG", {Value(0LL), Value(0LL), Value(230LL), Value(560LL), Value(title),
                                       Value(), Value(), Value(false), Value(), Value(), Value(), Value(),
                                       forms::callIfDefined("VXWNDMAIN"), Value(true)});
-    label(e->dialog, 60, 12, "Descripción: "_t);
-    e->descriptionGet = entry(e->dialog, 58, 124, 400, e->description);
-    label(e->dialog, 96, 12, "Archivo: ");
-    e->fileGet = entry(e->dialog, 94, 124, 370, e->file);
+    dialogLabel(e->dialog, 60, 12, "Descripción: "_t, 110);
+    e->descriptionGet = dialogEntry(e->dialog, 58, 124, 400, e->description);
+    dialogLabel(e->dialog, 96, 12, "Archivo: ", 110);
+    e->fileGet = dialogEntry(e->dialog, 94, 124, 370, e->file);
     // Enter on a file that exists saves at once.
     setMemberOf(e->fileGet, "bKeyDown",
                 Value(Block::native(
@@ -288,27 +263,29 @@ Value rowScript(const State& s, const char* script) {
 
 // CRPPUTBAR(oDlg, oGrid, oReport): the list's bar. The state it works on is the browse's own.
 Value putBar(const State& s) {
-    const Value bar = send(call("TBAR"), "New", {s->dialog, Value(40LL), Value(40LL), Value(true)});
-    barButton(
-        bar, "XNEW.BMP", "Nuevo", [s](const Kept&) { editFile(s->grid, Value(true), s->report); },
+    const Value bar = send(call("TBAR"), "New", {s->dialog, Value(56LL), Value(46LL), Value(true)});
+    captionedButton(
+        bar, "XNEW.BMP", "Nuevo", "Nuevo", [s](const Kept&) { editFile(s->grid, Value(true), s->report); },
         "{|| CRPEDIT( oBrw, .T., oReport ) }");
-    barButton(
-        bar, "XEDIT.BMP", "Editar", [s](const Kept&) { editFile(s->grid, Value(false), s->report); },
+    captionedButton(
+        bar, "XEDIT.BMP", "Editar", "Editar",
+        [s](const Kept&) { editFile(s->grid, Value(false), s->report); },
         "{|| CRPEDIT( oBrw, .F., oReport ) }");
-    barButton(
-        bar, "XDELETE.BMP", "Eliminar", [s](const Kept&) { removeRow(s); }, "{|| CrpDelete( oBrw ) }");
-    barButton(
-        bar, "CRYSTAL.BMP", "Ejecutar Crystal", [s](const Kept&) { rowScript(s, "RUNCRYSTAL"); },
+    captionedButton(
+        bar, "XDELETE.BMP", "Eliminar", "Eliminar", [s](const Kept&) { removeRow(s); },
+        "{|| CrpDelete( oBrw ) }");
+    captionedButton(
+        bar, "CRYSTAL.BMP", "Crystal", "Ejecutar Crystal", [s](const Kept&) { rowScript(s, "RUNCRYSTAL"); },
         "{|| EJECUTAR( 'RUNCRYSTAL', oBrw:aArrayData[ oBrw:nArrayAt, 1 ] ) }");
-    barButton(
-        bar, "XSAVE.BMP", "Aceptar", [s](const Kept&) { closeList(s, true); },
+    captionedButton(
+        bar, "XSAVE.BMP", "Grabar", "Aceptar", [s](const Kept&) { closeList(s, true); },
         "{|| lSave := .T., oDlg:End() }");
-    barButton(
-        bar, "UPLOAD.BMP", "Subir reporte hacia la Base de Datos",
+    captionedButton(
+        bar, "UPLOAD.BMP", "Subir", "Subir reporte hacia la Base de Datos",
         [s](const Kept&) { rowScript(s, "REPCRYSTALUP"); },
         "{|| EJECUTAR( 'REPCRYSTALUP', oBrw:aArrayData[ oBrw:nArrayAt, 1 ] ) }");
-    barButton(
-        bar, "XSALIR.BMP", "Cerrar sin Grabar",
+    captionedButton(
+        bar, "XSALIR.BMP", "Cerrar", "Cerrar sin Grabar",
         [s](const Kept&) {
             if (isTrue(
                     call("MSGNOYES", {Value("Desea Cerrar Sin Grabar"_t), Value("Seleccione una Opción"_t)})))

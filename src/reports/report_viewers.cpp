@@ -8,6 +8,7 @@
 #include "platform/kit/pickers.h"
 #include "platform/xbase/convert.h"
 #include "reports/calls.h"
+#include "reports/dialog_fields.h"
 #include "reports/reports.h"
 #include "reports/settings.h"
 #include "script/runner.h"
@@ -48,12 +49,7 @@ Value actionBlock(Action body, const char* source, Kept kept) {
 
 Value barButton(const Value& bar, const Text& bitmap, const Text& toolTip, Action action, const char* source,
                 Kept kept) {
-    const Value file(textIn(vx::cPathBitmaps.get()) + bitmap);
-    const Value button =
-        send(call("TBTNBMP"), "NewBar",
-             {file, Value(Text()), Value(toolTip), bar, actionBlock(action, source, std::move(kept))});
-    setMemberOf(button, "cMsg", Value(toolTip));
-    return button;
+    return captionedButton(bar, bitmap, Text(), toolTip, std::move(action), source, std::move(kept));
 }
 
 Value mdiChild(const Text& title) {

@@ -26,12 +26,12 @@ STATIC FUNCTION NewReport(cCode, cTitle)
 RETURN oRep
 
 // The handle of button n of the bar of a dialog, the one in front by default (the child that
-// holds buttons).
+// holds buttons: the list's, captioned "Nuevo", "Editar" ..., or the file dialog's pictures).
 FUNCTION BarButton(n, hDlg)
    LOCAL aKids := CHILDREN(IIf(hDlg == NIL, ACTIVEWINDOW(), hDlg)), i, aBtns
    FOR i := 1 TO Len(aKids)
       aBtns := CHILDREN(aKids[i][1])
-      IF Len(aBtns) >= 2 .AND. Empty(aBtns[1][2]) .AND. Empty(aBtns[2][2])
+      IF Len(aBtns) >= 2 .AND. ((Empty(aBtns[1][2]) .AND. Empty(aBtns[2][2])) .OR. (aBtns[1][2] == "Nuevo" .AND. aBtns[2][2] == "Editar"))
          RETURN aBtns[n][1]
       ENDIF
    NEXT
@@ -55,7 +55,7 @@ FUNCTION FirstLine()
 RETURN hb_ATokens(StrTran(LASTBOX()[1], Chr(13), ""), Chr(10))[1]
 
 FUNCTION Exercise()
-   LOCAL oRep, oOther, hList := 0, lOpen, cTitle := "", cEditTitle := "", cTopic := ""
+   LOCAL oRep, oOther, hList := 0, lOpen, cTitle := "", cEditTitle := "", cTopic := "", aCaptions := {}
 
    MakeDir("crystal")
    MemoWrit("crystal\R01.rpt", "rpt")
@@ -68,8 +68,9 @@ FUNCTION Exercise()
 
    // The default row, kept with "Grabar"; the Crystal and upload buttons get the row's file.
    LATER({|| hList := ACTIVEWINDOW(), cTitle := WINDOWTEXT(hList), cTopic := oVx:cHelpTopic, SCREENSHOT(hList, "crystal_list.png"), ;
-             Press(4), Press(6), Press(5)}, 150)
+             AEval({1, 2, 3, 4, 5, 6, 7}, {|n| AAdd(aCaptions, WINDOWTEXT(BarButton(n)))}), Press(4), Press(6), Press(5)}, 150)
    CHECKEQ(CRPBROWSE(oRep), NIL, "the list closes")
+   CHECKEQ(aCaptions, {"Nuevo", "Editar", "Eliminar", "Crystal", "Grabar", "Subir", "Cerrar"}, "the bar's buttons by their captions")
    CHECKEQ({cTitle, cTopic, oVx:cHelpTopic}, {"Archivos Crystal", "CRYSTAL", "INICIO"}, "the dialog's title, and its help topic while it is open")
    CHECKEQ(oRep:aFilesRpt, {{"crystal\R01.rpt", "Ventas por cliente", "", .F.}}, "an empty list starts with the report's file, kept")
    CHECKEQ({oVx:cCrystalRun, oVx:cCrystalUp}, {"crystal\R01.rpt", "crystal\R01.rpt"}, "Crystal and upload run their scripts with the row's file")
