@@ -18,14 +18,6 @@ using namespace xb;
 
 namespace {
 
-TRangeItem* itemOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<TRangeItem*>(v.object()) : nullptr;
-}
-
-TRepItems* pickerOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<TRepItems*>(v.object()) : nullptr;
-}
-
 const char* listName(bool criteria) {
     return criteria ? "aCriterio" : "aRango";
 }

@@ -106,4 +106,12 @@ void bindItemDialogs(xb::Runtime& runtime);
 // The texts of a field's coded options (none when it has no options).
 xb::Array optionTexts(const xb::Value& table, const xb::Value& field);
 
+// The item or the picker a value holds, or nullptr.
+inline TRangeItem* itemOf(const xb::Value& v) {
+    return v.isObject() ? dynamic_cast<TRangeItem*>(v.object()) : nullptr;
+}
+inline TRepItems* pickerOf(const xb::Value& v) {
+    return v.isObject() ? dynamic_cast<TRepItems*>(v.object()) : nullptr;
+}
+
 } // namespace reports

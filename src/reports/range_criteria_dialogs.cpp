@@ -14,14 +14,6 @@ using namespace xb;
 
 namespace {
 
-TRangeItem* itemOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<TRangeItem*>(v.object()) : nullptr;
-}
-
-TRepItems* pickerOf(const Value& v) {
-    return v.isObject() ? dynamic_cast<TRepItems*>(v.object()) : nullptr;
-}
-
 ui::TXBrowse* gridOf(const Value& v) {
     return v.isObject() ? dynamic_cast<ui::TXBrowse*>(v.object()) : nullptr;
 }
@@ -297,18 +289,22 @@ bool editItem(Value itemValue, bool isNew) {
             return runByName("REPVARPUB", {Value(const_cast<Object*>(held)), type});
         });
     };
-    if (criteria) {
-        label(top, 8, labelWidth, "Operador Relacional: "_t);
+    // A list at the current line: its value's block, its entries, its width and dropped height.
+    auto combo = [&](Value block, Value items, long long width, long long height) {
         std::vector<Value> a(17);
         a[0] = Value(top);
         a[1] = Value(fieldLeft);
-        a[2] = slotBlock(values, sRelation);
-        a[3] = Value(relations);
-        a[4] = Value(200LL);
-        a[5] = Value(160LL);
+        a[2] = std::move(block);
+        a[3] = std::move(items);
+        a[4] = Value(width);
+        a[5] = Value(height);
         a[6] = dialog;
         a[12] = Value(true);
         newObject("TCOMBOBOX", std::move(a));
+    };
+    if (criteria) {
+        label(top, 8, labelWidth, "Operador Relacional: "_t);
+        combo(slotBlock(values, sRelation), Value(relations), 200, 160);
         top += 28;
         valueGet("Valor Inicial: "_t, sFrom, 200);
     } else {
@@ -316,18 +312,7 @@ bool editItem(Value itemValue, bool isNew) {
         valueGet("Valor Hasta: "_t, sTo, 120);
     }
     label(top, 8, labelWidth, "Operador Lógico: "_t);
-    {
-        std::vector<Value> a(17);
-        a[0] = Value(top);
-        a[1] = Value(fieldLeft);
-        a[2] = slotBlock(values, sLogical);
-        a[3] = Value(Array{Value("And"_t), Value("Or"_t), Value(Text())});
-        a[4] = Value(100LL);
-        a[5] = Value(100LL);
-        a[6] = dialog;
-        a[12] = Value(true);
-        newObject("TCOMBOBOX", std::move(a));
-    }
+    combo(slotBlock(values, sLogical), Value(Array{Value("And"_t), Value("Or"_t), Value(Text())}), 100, 100);
     top += 30;
     const Text emptyCaption = criteria ? "Criterio se Acepta Vacio"_t : "Rango se Acepta Vacio"_t;
     long long left = 8;

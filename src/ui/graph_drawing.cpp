@@ -87,24 +87,22 @@ struct GraphPainter {
         selectObject(dc, old ? old : pen);
         deleteObject(pen);
     }
-    void polygon(const std::vector<Point>& points, Colour fill, Colour edge) const {
-        const GdiObject brush = createSolidBrush(fill), pen = createPen(0, 1, edge);
+    // Draws with a brush of `fill` (none when hollow) and a one-pixel pen of `edge`.
+    template <class Draw> void filled(Colour fill, Colour edge, bool hollow, Draw draw) const {
+        const GdiObject brush = hollow ? createHollowBrush() : createSolidBrush(fill),
+                        pen = createPen(0, 1, edge);
         const GdiObject oldBrush = selectObject(dc, brush), oldPen = selectObject(dc, pen);
-        kit::polygon(dc, points);
+        draw();
         selectObject(dc, oldBrush ? oldBrush : brush);
         selectObject(dc, oldPen ? oldPen : pen);
         deleteObject(brush);
         deleteObject(pen);
     }
+    void polygon(const std::vector<Point>& points, Colour fill, Colour edge) const {
+        filled(fill, edge, false, [&] { kit::polygon(dc, points); });
+    }
     void ellipse(const Rect& r, Colour fill, Colour edge, bool hollow = false) const {
-        const GdiObject brush = hollow ? createHollowBrush() : createSolidBrush(fill),
-                        pen = createPen(0, 1, edge);
-        const GdiObject oldBrush = selectObject(dc, brush), oldPen = selectObject(dc, pen);
-        kit::ellipse(dc, r);
-        selectObject(dc, oldBrush ? oldBrush : brush);
-        selectObject(dc, oldPen ? oldPen : pen);
-        deleteObject(brush);
-        deleteObject(pen);
+        filled(fill, edge, hollow, [&] { kit::ellipse(dc, r); });
     }
 
     void paint(const Plot* given);
