@@ -5,7 +5,7 @@ SET NAMES utf8mb4;
 
 CREATE TABLE VXTABLAS (
     TAB_NUMERO CHAR(4) PRIMARY KEY, TAB_NOMBRE CHAR(20), TAB_DSN CHAR(10), TAB_APLICA CHAR(2),
-    TAB_PRIMAR CHAR(40), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(30), TAB_VISTA TINYINT(1) DEFAULT 0);
+    TAB_PRIMAR CHAR(100), TAB_DESCRI CHAR(40), TAB_SINGUL CHAR(30), TAB_VISTA TINYINT(1) DEFAULT 0);
 -- "<" the company's data source, "." the configuration's.
 INSERT INTO VXTABLAS VALUES
     ('0010', 'CLIENTES',    '<', '01', 'CLI_CODIGO', 'Clientes', 'Cliente', 0),
@@ -673,3 +673,49 @@ INSERT INTO ZUVEVAVAZU (REP_CODIGO, REP_DESCRI, REP_TABLA, REP_APLICA, REP_GRUPO
         'cTitle\tC\tVentas por cliente y producto\r\n',
         'cHelp\tC\t\r\n',
         'cFileChm\tC\t\r\n'));
+
+-- Payroll: its tables and the lengths the engine reads from the dictionary (worker, group and
+-- receipt codes).
+INSERT INTO VXTABLAS VALUES
+    ('0200', 'NMGRUPO', '<', '02', 'GTR_CODIGO', 'Grupos de trabajadores', 'Grupo', 0),
+    ('0201', 'NMJORNADAS', '<', '02', 'JOR_CODIGO', 'Jornadas', 'Jornada', 0),
+    ('0202', 'NMTRABAJADOR', '<', '02', 'CODIGO', 'Trabajadores', 'Trabajador', 0),
+    ('0203', 'NMCARGOS', '<', '02', 'CAR_CODIGO', 'Cargos', 'Cargo', 0),
+    ('0204', 'NMCONCEPTOS', '<', '02', 'CON_CODIGO', 'Conceptos de nómina', 'Concepto', 0),
+    ('0205', 'NMCLAXCON', '<', '02', 'CYC_CODCLA,CYC_CODCON', 'Clases de conceptos', 'Clase de concepto', 0),
+    ('0206', 'NMCONSTANTES', '<', '02', 'CNS_CODIGO', 'Constantes de nómina', 'Constante', 0),
+    ('0207', 'NMFERIADOS', '<', '02', 'CAN_MES,CAN_DIA', 'Días festivos', 'Festivo', 0),
+    ('0208', 'NMOTRASNM', '<', '02', 'OTR_CODIGO', 'Otras nóminas', 'Otra nómina', 0),
+    ('0209', 'NMVARIAC', '<', '02', 'VAR_CODSUC,VAR_CODTRA,VAR_CODCON,VAR_TIPNOM,VAR_OTRNOM,VAR_DESDE,VAR_HASTA', 'Variaciones', 'Variación', 0),
+    ('0210', 'NMFECHAS', '<', '02', 'FCH_CODSUC,FCH_NUMERO', 'Periodos procesados', 'Periodo', 0),
+    ('0211', 'NMRECIBOS', '<', '02', 'REC_CODSUC,REC_NUMERO', 'Recibos de nómina', 'Recibo', 0),
+    ('0212', 'NMHISTORICO', '<', '02', 'HIS_CODSUC,HIS_NUMREC,HIS_CODCON', 'Histórico de nómina', 'Línea de histórico', 0),
+    ('0213', 'NMPRENOMINA', '<', '02', 'HIS_CODTRA,HIS_CODCON', 'Prenómina', 'Línea de prenómina', 0),
+    ('0214', 'NMOBSERV', '<', '02', 'OBS_CODSUC,OBS_NUMERO', 'Observaciones de nómina', 'Observación', 0),
+    ('0215', 'NMMEMO', '<', '02', 'MEM_NUMERO', 'Notas de nómina', 'Nota', 0),
+    ('0216', 'NMGRABAR', '<', '02', 'GRA_CODSUC,GRA_NUMREC,GRA_CAMPO', 'Campos cambiados por la nómina', 'Campo cambiado', 0),
+    ('0217', 'NMRESTRA', '<', '02', 'RMT_CODTRA,RMT_ANO,RMT_MES', 'Resumen mensual del trabajador', 'Resumen mensual', 0),
+    ('0218', 'NMTABVAC', '<', '02', 'TAB_CODTRA,TAB_NUMERO', 'Vacaciones', 'Vacación', 0),
+    ('0219', 'NMTABLIQ', '<', '02', 'LIQ_CODTRA,LIQ_NUMERO', 'Liquidaciones', 'Liquidación', 0),
+    ('0220', 'NMTIPAUS', '<', '02', 'TAU_CODIGO', 'Tipos de ausencia', 'Tipo de ausencia', 0),
+    ('0221', 'NMTABPRES', '<', '02', 'PRE_CODSUC,PRE_CODTRA,PRE_ID,PRE_NUMERO', 'Préstamos', 'Préstamo', 0),
+    ('0222', 'NMFCHPRESTM', '<', '02', 'FDP_CODSUC,FDP_CODTRA,FDP_ID,FDP_NUMPRS,FDP_FECHA', 'Cuotas fijas de préstamos', 'Cuota fija', 0),
+    ('0223', 'NMTASASINT', '<', '02', 'INT_HASTA', 'Tasas de interés', 'Tasa de interés', 0),
+    ('0224', 'NMFAMILIA', '<', '02', 'FAM_CODTRA,FAM_NUMERO', 'Familiares', 'Familiar', 0),
+    ('0225', 'NMTRABGUARD', '<', '02', 'GXT_CODTRA,GXT_NUMFAM,GXT_FECHA', 'Inscripciones de guardería', 'Inscripción', 0),
+    ('0226', 'NMCUOTASGUARD', '<', '02', 'CMG_CODTRA,CMG_NUMFAM,CMG_NUMERO', 'Cuotas de guardería', 'Cuota de guardería', 0),
+    ('0227', 'NMHCM', '<', '02', 'HCM_CODTRA,HCM_NUMERO', 'Seguros médicos', 'Seguro médico', 0),
+    ('0228', 'NMHCMCUOTAS', '<', '02', 'CHC_CODTRA,CHC_NUMHCM,CHC_NUMERO', 'Cuotas del seguro médico', 'Cuota del seguro', 0),
+    ('0229', 'NMHCMFAMILIA', '<', '02', 'HFM_CODTRA,HFM_NUMFAM', 'Familiares asegurados', 'Familiar asegurado', 0),
+    ('0230', 'NMHCMFAMCUOTAS', '<', '02', 'HCF_CODTRA,HCF_NUMFAM,HCF_NUMERO', 'Cuotas de familiares asegurados', 'Cuota de familiar', 0),
+    ('0231', 'VXHISMON', '<', '02', 'HMN_CODIGO,HMN_FECHA', 'Historial de cambio de moneda', 'Cambio', 0),
+    ('0232', 'NMTABXUSU', '<', '02', 'TXU_TABLA,TXU_CODUSU,TXU_CODIGO', 'Registros vedados por usuario', 'Registro vedado', 0),
+    ('0233', 'NMASISTENCIA', '<', '02', 'ASI_CODTRA,ASI_FECHA', 'Registro de asistencia', 'Asistencia', 0);
+INSERT INTO VXCAMPOS VALUES
+    ('NMTRABAJADOR', 'CODIGO', 'C', 6, 0, 'Código', 1),
+    ('NMTRABAJADOR', 'SALARIO', 'N', 14, 2, 'Salario mensual', 0),
+    ('NMGRUPO', 'GTR_CODIGO', 'C', 4, 0, 'Grupo', 1),
+    ('NMRECIBOS', 'REC_NUMERO', 'C', 8, 0, 'Número de recibo', 1),
+    ('NMHISTORICO', 'HIS_MONTO', 'N', 14, 2, 'Monto', 0),
+    ('NMVARIAC', 'VAR_CANTID', 'N', 10, 2, 'Cantidad', 0),
+    ('NMVARIAC', 'VAR_AJUSTE', 'N', 14, 2, 'Ajuste', 0);

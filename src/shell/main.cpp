@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "output/output.h"
+#include "payroll/payroll.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     lists::bindLists(runtime);
     documents::bindDocuments(runtime);
     reports::bindReports(runtime);
+    payroll::bindPayroll(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

@@ -48,6 +48,7 @@
 #include "forms/forms.h"
 #include "lists/lists.h"
 #include "output/output.h"
+#include "payroll/payroll.h"
 #include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
@@ -109,6 +110,7 @@ void bindTesting(xb::Runtime& rt) {
     lists::bindLists(rt);
     documents::bindDocuments(rt);
     reports::bindReports(rt);
+    payroll::bindPayroll(rt);
     shell::bindShell(rt);
     rt.function("QUITS", [](xb::Value block) -> xb::Value {
         std::vector<xb::Value> none;
