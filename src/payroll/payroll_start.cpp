@@ -1,0 +1,39 @@
+// PENDING: Iniciar, IniVars, Constantes, jornadas and Feriados are not built yet; each fails as a script
+// error until they are.
+#include "payroll/payroll_engine.h"
+#include "platform/xbase/error.h"
+
+namespace payroll {
+
+using namespace xb;
+
+namespace {
+[[noreturn]] void notBuilt(const char* method) {
+    ErrorInfo info;
+    info.operation = Text(method);
+    info.description = Text("TNOMINA: método no disponible");
+    fail(info);
+}
+} // namespace
+
+bool TNomina::Iniciar(bool, bool) {
+    notBuilt("Iniciar");
+}
+
+void TNomina::IniVars(bool) {
+    notBuilt("IniVars");
+}
+
+void TNomina::Constantes() {
+    notBuilt("Constantes");
+}
+
+void TNomina::jornadas() {
+    notBuilt("jornadas");
+}
+
+void TNomina::Feriados() {
+    notBuilt("Feriados");
+}
+
+} // namespace payroll
