@@ -210,6 +210,9 @@ INSERT INTO VXGRUREP VALUES ('00000001', 'Ventas'), ('00000002', 'Clientes');
 -- An invoice's lines hang from it by its number: the report generator joins the two by this link.
 -- It neither carries changes nor blocks deletes.
 INSERT INTO VXLINK VALUES ('FACTURAS', 'FAC_NUMERO', 'FACTURAS_LIN', 'LIN_NUMERO', '', '', 0, 0, 0, '', 'Líneas de la factura');
+-- A worker's job (NMTRABAJADOR.CARGO) is a row of the jobs table: payroll formulas read it as
+-- oNMCARGOS, opened for each worker.
+INSERT INTO VXLINK VALUES ('NMCARGOS', 'CAR_CODIGO', 'NMTRABAJADOR', 'CARGO', '', '', 0, 0, 0, '', '');
 
 -- The demo's two stored reports: the customers (a range on the code, a criterion on the province)
 -- and the sales by customer and product (the invoices joined to their lines, a group for each

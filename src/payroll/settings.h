@@ -12,4 +12,39 @@ using xb::Value;
 // The rounding rule of REDONDEA: on, tenths and a five in the hundredths; off, two decimals cut.
 inline Setting<Value> lRedondeo{"lRedondeo"};
 
+// The branch and the currency a new engine takes for its receipts.
+inline Setting<Value> cSucursal{"cSucursal"};
+inline Setting<Value> cMoneda{"cMoneda"};
+// The working year (start and close), the working period, and the previous payroll's period.
+inline Setting<Value> dFchInicio{"dFchInicio"};
+inline Setting<Value> dFchCierre{"dFchCierre"};
+inline Setting<Value> dFchIni{"dFchIni"};
+inline Setting<Value> dFchFin{"dFchFin"};
+inline Setting<Value> dDesdeAnt{"dDesdeAnt"};
+inline Setting<Value> dHastaAnt{"dHastaAnt"};
+// The folder of the report files.
+inline Setting<Value> cPathCrp{"cPathCrp"};
+// The widths of worker and group codes; read from the dictionary when unset, then kept here.
+inline Setting<Value> nLenTra{"nLenTra"};
+inline Setting<Value> nLenGru{"nLenGru"};
+// The engine running now, under both names the installation's scripts use.
+inline Setting<Value> oNm{"oNm"};
+inline Setting<Value> oNomina{"oNomina"};
+// Conditions added to every worker selection: the installation's and the user's confidentiality.
+inline Setting<Value> cWhereTrab{"cWhereTrab"};
+inline Setting<Value> cConfidWhere{"cConfidWhere"};
+// The Easter holidays (Carnival and Holy Week) count as holidays of the calendar.
+inline Setting<Value> lPascua{"lPascua"};
+// The company code, which names the precompiled modules of the concepts.
+inline Setting<Value> cCodEmp{"cCodEmp"};
+// The concept being compiled or evaluated.
+inline Setting<Value> cCodCon{"cCodCon"};
+// Set before each worker's concepts; formulas may clear it.
+inline Setting<Value> lNext{"lNext"};
+// The concept codes whose results feed the four averages, left by the script NMWHERECON.
+inline Setting<Value> aConceptosA{"aConceptosA"};
+inline Setting<Value> aConceptosB{"aConceptosB"};
+inline Setting<Value> aConceptosC{"aConceptosC"};
+inline Setting<Value> aConceptosD{"aConceptosD"};
+
 } // namespace payroll::vx
