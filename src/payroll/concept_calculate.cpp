@@ -83,6 +83,20 @@ Value runFormula(const Value& compiled, Text& error) {
     return result;
 }
 
+// The step debugger stops before each statement of a concept that asks for it, with the engine's
+// watch list; a program without the debugger runs the concept straight through.
+void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
+    auto* s = compiled.isObject() ? dynamic_cast<script::TScript*>(compiled.object()) : nullptr;
+    if (!s) return;
+    if (!wanted || !core::upcall::defined("DEBUGDLG")) {
+        if (s->bRun().isBlock()) s->bRun = Value();
+        return;
+    }
+    s->bRun = Value(Block::native(
+        [watch](Args args) { return call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch}); },
+        "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch)}", {watch}));
+}
+
 } // namespace
 
 bool TNomina::Calcular() {
@@ -149,6 +163,7 @@ bool TNomina::Calcular() {
         for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
             publish(factor, Value(0));
 
+        stepDebugger(row.at1(conScript), isTrue(lDebug()) || isTrue(row.at1(conDebug)), aVar_Depu());
         Text error;
         Value value = runFormula(row.at1(conScript), error);
         if (error.empty() && !value.isNumber())

@@ -87,6 +87,20 @@ bool TNomina::Procesar(Value sysError) {
     if (sysError.isLogical()) lSysError = sysError;
     writeFailed = false;
 
+    // The application's error handler while the run lasts, when asked for; the caller's after it.
+    struct Handler {
+        Value saved = runtime().errorBlock;
+        bool on = false;
+        void install() {
+            if (on && core::upcall::defined("ERRORSYS")) call("ERRORSYS");
+        }
+        ~Handler() {
+            if (on) runtime().errorBlock = saved;
+        }
+    } handler;
+    handler.on = isTrue(lSysError());
+    handler.install();
+
     if (refused(hook("NMPROCESAR", {self}))) return false;
     if (!oLee().isObject() && !Iniciar(true, true)) return false;
 
@@ -110,6 +124,7 @@ bool TNomina::Procesar(Value sysError) {
             workerPosition = workers->Recno();
             const Value answer = hook("NMTRABCALCINI", {self});
             if ((answer.isNil() || isTrue(answer)) && !runWorker()) break;
+            handler.install();
             if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
             if (oMeter().isObject()) send(oMeter(), "Set", {Value(count)});
             workers->Skip(1);

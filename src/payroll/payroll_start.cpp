@@ -123,9 +123,10 @@ bool TNomina::Iniciar(bool quiet, bool full) {
         publish(cursor, Value());
     }
     if (Ref<data::TTable> vacation = query("SELECT * FROM NMTABVAC LIMIT 1")) {
+        // Only the names: the worker's own vacation row is opened by the formulas that read it.
         for (const auto& [name, value] : currentColumns(*vacation))
             publish(replaceAll(name, "_", "").view(), value);
-        publish("oNMTABVAC", Value(vacation));
+        vacation->End(true);
     }
 
     nProcess = Value(0);

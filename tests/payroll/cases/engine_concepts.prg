@@ -117,6 +117,17 @@ FUNCTION Main()
    CHECKEQ(oNm:aJornadas[2], {"SA", {0, 0, 0, 0, 0, 0, 0.5}, {"", "", "", "", "", "", "A"}}, "a half day weighs 0.5")
    oNm:End()
 
+   // The stop button pressed while worker 000002 is calculated (A009 presses it): outside an
+   // update his calculation stops there, and no later worker starts.
+   CHECKEQ(CompanySql({ConceptRow("A009", "Pulsa parar", {"FUNCTION A009()", ;
+                       'IIF(AllTrim(CODIGO) == "000002", oNm:lCancelar := .T., NIL)', "RETURN 9"})}), 0, "a concept that cancels")
+   oNm := MonthlyEngine()
+   CHECK(oNm:Procesar(), "a cancelled run")
+   CHECKEQ(Results(oNm), {{"000001", "A001", 100}, {"000001", "A002", 21}, {"000001", "A009", 9}, {"000001", "D010", -1}, ;
+                          {"000001", "D020", -2}, {"000002", "A001", 100}, {"000002", "A002", 16.5}, {"000002", "A009", 9}}, ;
+           "stops at the cancel and takes no further worker")
+   oNm:End()
+
    // Members by message, the period's month end, and the script NOMINA.
    oNm := MonthlyEngine()
    oNm:cExtra := "sí"
