@@ -9,9 +9,6 @@ namespace payroll::vx {
 using xb::Setting;
 using xb::Value;
 
-// The rounding rule of REDONDEA: on, tenths and a five in the hundredths; off, two decimals cut.
-inline Setting<Value> lRedondeo{"lRedondeo"};
-
 // The branch and the currency a new engine takes for its receipts.
 inline Setting<Value> cSucursal{"cSucursal"};
 inline Setting<Value> cMoneda{"cMoneda"};
@@ -22,17 +19,15 @@ inline Setting<Value> dFchIni{"dFchIni"};
 inline Setting<Value> dFchFin{"dFchFin"};
 inline Setting<Value> dDesdeAnt{"dDesdeAnt"};
 inline Setting<Value> dHastaAnt{"dHastaAnt"};
-// The folder of the report files.
-inline Setting<Value> cPathCrp{"cPathCrp"};
 // The widths of worker and group codes; read from the dictionary when unset, then kept here.
 inline Setting<Value> nLenTra{"nLenTra"};
 inline Setting<Value> nLenGru{"nLenGru"};
 // The engine running now, under both names the installation's scripts use.
 inline Setting<Value> oNm{"oNm"};
 inline Setting<Value> oNomina{"oNomina"};
-// Conditions added to every worker selection: the installation's and the user's confidentiality.
+// A condition the installation adds to every worker selection (the confidentiality one is
+// cConfidWhere).
 inline Setting<Value> cWhereTrab{"cWhereTrab"};
-inline Setting<Value> cConfidWhere{"cConfidWhere"};
 // The Easter holidays (Carnival and Holy Week) count as holidays of the calendar.
 inline Setting<Value> lPascua{"lPascua"};
 // The company code, which names the precompiled modules of the concepts.
@@ -46,5 +41,11 @@ inline Setting<Value> aConceptosA{"aConceptosA"};
 inline Setting<Value> aConceptosB{"aConceptosB"};
 inline Setting<Value> aConceptosC{"aConceptosC"};
 inline Setting<Value> aConceptosD{"aConceptosD"};
+
+// The rounding rule of REDONDEA: on, tenths and a five in the hundredths; off, two decimals cut.
+inline Setting<Value> lRedondeo{"lRedondeo"};
+inline Setting<Value> cUsuario{"cUsuario"};         // the user written on receipts and period rows
+inline Setting<Value> cPathCrp{"cPathCrp"};         // the report engine's data folder (the memo DBF)
+inline Setting<Value> cConfidWhere{"cConfidWhere"}; // the confidentiality condition on workers
 
 } // namespace payroll::vx
