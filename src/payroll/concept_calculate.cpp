@@ -93,7 +93,9 @@ void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
         return;
     }
     s->bRun = Value(Block::native(
-        [watch](Args args) { return call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch}); },
+        [watch](Args args) {
+            return call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch});
+        },
         "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch)}", {watch}));
 }
 
@@ -113,13 +115,13 @@ bool TNomina::Calcular() {
 
     lSaveRec = Value(false);
     LoadTrabajador();
-    status("Código "_t + code);
+    showProgress("Código "_t + code);
 
     loadVariations();
     aPrenomina = Value(Array{});
     aVarCon = Value(Array{});
-    for (Field<Value>* total : {&nAsigna, &nDeduccion, &nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD, &nBaseA,
-                                &nBaseB, &nBaseC, &nBaseD, &nDias})
+    for (Field<Value>* total : {&nAsigna, &nDeduccion, &nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD,
+                                &nBaseA, &nBaseB, &nBaseC, &nBaseD, &nDias})
         *total = Value(0);
     lTablaLiq = Value(false);
     publish("ASIGNA", Value(0));
@@ -228,22 +230,25 @@ bool TNomina::Calcular() {
         publish(classTotal.view(), Value(numberOf(variableValue(classTotal.view())) + amount));
         publish("ASIGNA", nAsigna());
         publish("DEDUCC", nDeduccion());
-        if (isTrue(row.at1(conIncomeTax))) publish("ISR_ASIG", Value(numberOf(variableValue("ISR_ASIG")) + amount));
+        if (isTrue(row.at1(conIncomeTax)))
+            publish("ISR_ASIG", Value(numberOf(variableValue("ISR_ASIG")) + amount));
         publish(con.view(), value);
         publish(("C_"_t + con).view(), value);
         addTo(nConceptos, 1);
 
         if (arrayMode) {
-            const Value shownQuantity = variableValue("VARIAC"), shownObservation = variableValue("VAROBSERV");
+            const Value shownQuantity = variableValue("VARIAC"),
+                        shownObservation = variableValue("VAROBSERV");
             Array all = arrayOf(aTodos());
-            all.append(Value(Array{Value(code), Value(con), row.at1(conDescription), row.at1(conUnit),
-                                   shownQuantity, value, shownObservation, Value(surname + " " + firstName),
-                                   variableValue("VARMEMO"), variableValue("NFACTOR1"), variableValue("NFACTOR2"),
-                                   variableValue("NFACTOR3"), variableValue("NFACTOR4")}));
+            all.append(
+                Value(Array{Value(code), Value(con), row.at1(conDescription), row.at1(conUnit), shownQuantity,
+                            value, shownObservation, Value(surname + " " + firstName),
+                            variableValue("VARMEMO"), variableValue("NFACTOR1"), variableValue("NFACTOR2"),
+                            variableValue("NFACTOR3"), variableValue("NFACTOR4")}));
             aTodos = Value(all);
             Array lines = arrayOf(aPrenomina());
-            lines.append(Value(Array{Value(con), row.at1(conDescription), row.at1(conUnit), shownQuantity, value,
-                                     adjustment, shownObservation, row.at1(conQuestion)}));
+            lines.append(Value(Array{Value(con), row.at1(conDescription), row.at1(conUnit), shownQuantity,
+                                     value, adjustment, shownObservation, row.at1(conQuestion)}));
             aPrenomina = Value(lines);
         }
         if (updating) {
@@ -259,7 +264,7 @@ bool TNomina::Calcular() {
         if (!counted) {
             counted = true;
             addTo(nProcess, 1);
-            status("["_t + Text(std::to_string(workerPosition)) + "] " + surname + "," + firstName);
+            showProgress("["_t + Text(std::to_string(workerPosition)) + "] " + surname + "," + firstName);
         }
     }
 
@@ -268,7 +273,8 @@ bool TNomina::Calcular() {
     if (variationsMode) return !arrayOf(aVarCon()).empty();
     if (updating && isTrue(lSaveRec()) && !writeFailed) {
         Array receipts = arrayOf(aUpDateRecibo());
-        receipts.append(Value(Array{cRecibo(), Value(numberOf(nAsigna()) - numberOf(nDeduccion())), Value(code)}));
+        receipts.append(
+            Value(Array{cRecibo(), Value(numberOf(nAsigna()) - numberOf(nDeduccion())), Value(code)}));
         aUpDateRecibo = Value(receipts);
         if (data::TTable* history = tableIn(oHistorico()); history && !history->CommitSpeed(true))
             writeFailed = true;

@@ -19,9 +19,9 @@ namespace {
 
 // The columns every worker's row is read with: the receipt's and the totals' own, salary and
 // payroll type included (formulas and the count of workers without salary read them).
-const char* const baseColumns[] = {"CODIGO",    "APELLIDO", "NOMBRE",  "FECHA_ING", "FECHA_EGR",
-                                   "FECHA_VAC", "FECHA_CON", "FECHA_FIN", "TURNO",   "COD_DPTO",
-                                   "BANCO",     "GRUPO",    "COD_UND", "SALARIO",   "TIPO_NOM"};
+const char* const baseColumns[] = {"CODIGO",    "APELLIDO",  "NOMBRE",    "FECHA_ING", "FECHA_EGR",
+                                   "FECHA_VAC", "FECHA_CON", "FECHA_FIN", "TURNO",     "COD_DPTO",
+                                   "BANCO",     "GRUPO",     "COD_UND",   "SALARIO",   "TIPO_NOM"};
 
 bool listed(const Text& fields, const Text& column) {
     return (fields + ",").find(("," + column + ",").view()) != Text::npos;
@@ -61,12 +61,13 @@ bool TNomina::Compila() {
         shape->End(true);
     }
 
-    static const char* const typeColumns[] = {"CON_SEMANA", "CON_QUINCE", "CON_MENSUA", "CON_OTRA", "CON_CATORC"};
+    static const char* const typeColumns[] = {"CON_SEMANA", "CON_QUINCE", "CON_MENSUA", "CON_OTRA",
+                                              "CON_CATORC"};
     const Text type = textOf(cTipoNom()).trimmed().upper();
     const std::size_t at = type.size() == 1 ? Text("SQMOC").find(type.view()) : Text::npos;
     if (at == Text::npos) {
-        call("MENSAJEERR",
-             {Value("Necesario definir el Tipo de Nómina"_t), Value("Valor de ::cTipoNom "_t + textOf(cTipoNom()))});
+        call("MENSAJEERR", {Value("Necesario definir el Tipo de Nómina"_t),
+                            Value("Valor de ::cTipoNom "_t + textOf(cTipoNom()))});
         return false;
     }
 
@@ -87,13 +88,14 @@ bool TNomina::Compila() {
     const bool modules = isTrue(lModhrb());
     const Text company = textOf(vx::cCodEmp.value()).trimmed();
     Array concepts, linked, watch = arrayOf(aVar_Depu());
-    Ref<data::TTable> rows = query("SELECT CON_CODIGO,CON_DESCRI,CON_FORMUL,CON_REPRES,CON_MENSAJ,CON_ISLR,CON_DEPURA,"
-                                   "CON_REDOND FROM NMCONCEPTOS" +
-                                   condition + " ORDER BY CON_CODIGO");
+    Ref<data::TTable> rows =
+        query("SELECT CON_CODIGO,CON_DESCRI,CON_FORMUL,CON_REPRES,CON_MENSAJ,CON_ISLR,CON_DEPURA,"
+              "CON_REDOND FROM NMCONCEPTOS" +
+              condition + " ORDER BY CON_CODIGO");
     for (const Value& r : rows ? rows->rows() : Array{}) {
         const Array row = arrayOf(r);
         const Text code = upperTrim(row.at1(1));
-        status("Compilando: "_t + code);
+        showProgress("Compilando: "_t + code);
         vx::cCodCon.setValue(Value(code));
         const Text formula = textOf(call("STRSQLOFF", {Value(textOf(row.at1(3)).trimmed())}));
         const Text upperFormula = formula.upper();
@@ -124,7 +126,8 @@ bool TNomina::Compila() {
             s->lPreprocess = false;
             if (!s->Compile(formula, false)) {
                 const Text error = s->GetError().empty() ? s->cError() : s->GetError();
-                core::upcall::messageBox("MSGSTOP", error + crlf + "Concepto: " + code, "Error Compilación"_t);
+                core::upcall::messageBox("MSGSTOP", error + crlf + "Concepto: " + code,
+                                         "Error Compilación"_t);
                 Array errors = arrayOf(aConceptosErr());
                 errors.append(Value(Array{Value(code), Value(error)}));
                 aConceptosErr = Value(errors);
@@ -138,10 +141,10 @@ bool TNomina::Compila() {
             send(Value(settingsObject()), "_lHrbLoad" + company.str(), {Value(true)});
         }
         const Text question = textOf(row.at1(5));
-        concepts.append(Value(Array{Value(code), compiled, Value("C_"_t + code), Value(Array{}), row.at1(2),
-                                    row.at1(4), row.at1(5), Value(flagOn(row.at1(6))), Value(0),
-                                    Value(Text(60, ' ')), Value(!question.trimmed().empty()), Value(debug),
-                                    Value(flagOn(row.at1(8)))}));
+        concepts.append(
+            Value(Array{Value(code), compiled, Value("C_"_t + code), Value(Array{}), row.at1(2), row.at1(4),
+                        row.at1(5), Value(flagOn(row.at1(6))), Value(0), Value(Text(60, ' ')),
+                        Value(!question.trimmed().empty()), Value(debug), Value(flagOn(row.at1(8)))}));
     }
     if (rows) rows->End(true);
     aConceptos = Value(concepts);

@@ -80,11 +80,11 @@ bool holdsCode(const Array& list, const Text& code) {
     return false;
 }
 
-void TNomina::log(const Text& text) {
+void TNomina::logLine(const Text& text) {
     if (oMemo.value().isObject()) send(oMemo.value(), "Append", {Value(text + crlf)});
 }
 
-void TNomina::status(const Text& text) {
+void TNomina::showProgress(const Text& text) {
     if (oSayTrab.value().isObject()) send(oSayTrab.value(), "SetText", {Value(text)});
 }
 
@@ -94,9 +94,9 @@ namespace {
 long long declaredLength(const char* table, const char* column) {
     const Value config = data::openDataSource(data::dictionaryDataSource());
     if (!config.isObject()) return 0;
-    auto read = data::namedRowsOf(config, "SELECT CAM_LEN FROM VXCAMPOS WHERE CAM_TABLE=" +
-                                              core::sqlLiteral(Value(Text(table))) +
-                                              " AND CAM_NAME=" + core::sqlLiteral(Value(Text(column))));
+    auto read = data::namedRowsOf(
+        config, "SELECT CAM_LEN FROM VXCAMPOS WHERE CAM_TABLE=" + core::sqlLiteral(Value(Text(table))) +
+                    " AND CAM_NAME=" + core::sqlLiteral(Value(Text(column))));
     if (!read || read->rows.empty() || !read->rows[0].isArray()) return 0;
     const Value length = read->rows[0].array().at1(1);
     if (length.isNumber()) return length.integer();
@@ -133,7 +133,8 @@ script::TScript* scriptIn(const Value& v) {
 // ---- Building ----
 
 Value TNomina::New(Value, Value varName) {
-    const Text name = varName.isText() && !varName.text().trimmed().empty() ? varName.text().trimmed() : Text("oNm");
+    const Text name =
+        varName.isText() && !varName.text().trimmed().empty() ? varName.text().trimmed() : Text("oNm");
     nLenRec = Value(declaredLength("NMRECIBOS", "REC_NUMERO"));
 
     // Defaults first: the script NOMINA, run below with the engine, may set any of them.
@@ -167,26 +168,28 @@ Value TNomina::New(Value, Value varName) {
     dFchRepIni = Value(Date{});
     dFchRepFin = Value(Date{});
 
-    for (Field<Value>* flag : {&lActualiza, &lPrenomina, &lReversar, &lValidar, &lCompilado, &lModhrb, &lLoad,
-                               &lDebug, &lCancelar, &lArray, &lEnd, &lTodos, &lVariacion, &lSysError, &lHistorico,
-                               &lTablaLiq, &lSaveRec, &lRecalcular})
+    for (Field<Value>* flag :
+         {&lActualiza, &lPrenomina, &lReversar, &lValidar, &lCompilado, &lModhrb, &lLoad, &lDebug, &lCancelar,
+          &lArray, &lEnd, &lTodos, &lVariacion, &lSysError, &lHistorico, &lTablaLiq, &lSaveRec, &lRecalcular})
         *flag = Value(false);
     for (Field<Value>* flag : {&lPrint, &lCrystal, &lMsgAlert, &lOptimiza, &lMsgError, &lDeleteRec})
         *flag = Value(true);
 
     for (Field<Value>* list :
-         {&aConceptos, &aConceptosErr, &aListCon, &aClearCon, &aConstantes, &aJornadas, &aHoras, &aClasifica,
-          &aListVar, &aPrenomina, &aTodos, &aErrors, &aConceptosA, &aConceptosB, &aConceptosC, &aConceptosD,
-          &aLink, &aRecAus, &aRecibos, &aTracerFunc, &aCodTra, &aTrabajador, &aVariac, &aUpDateRecibo,
-          &aVarCon, &aVar_Trab, &aTabVac, &aTabLiq, &aVar_Depu})
+         {&aConceptos,  &aConceptosErr, &aListCon,    &aClearCon,   &aConstantes, &aJornadas,
+          &aHoras,      &aClasifica,    &aListVar,    &aPrenomina,  &aTodos,      &aErrors,
+          &aConceptosA, &aConceptosB,   &aConceptosC, &aConceptosD, &aLink,       &aRecAus,
+          &aRecibos,    &aTracerFunc,   &aCodTra,     &aTrabajador, &aVariac,     &aUpDateRecibo,
+          &aVarCon,     &aVar_Trab,     &aTabVac,     &aTabLiq,     &aVar_Depu})
         *list = Value(Array{});
 
     for (Field<Value>* counter :
-         {&nProcess, &nTime1, &nTime2, &nAsigna, &nDeduccion, &nNumObs, &nSinSalario, &nRecibos, &nPromedioA,
-          &nPromedioB, &nPromedioC, &nPromedioD, &nConceptos, &nHoras, &nBaseA, &nBaseB, &nBaseC, &nBaseD,
-          &nDias, &nLunAm, &nLunPm, &nLunes, &nMarAm, &nMarPm, &nMartes, &nMieAm, &nMiePm, &nMiercoles,
-          &nJueAm, &nJuePm, &nJueves, &nVieAm, &nViePm, &nViernes, &nSabAm, &nSabPm, &nSabado, &nDomAm,
-          &nDomPm, &nDomingo, &nSemana})
+         {&nProcess, &nTime1,     &nTime2,     &nAsigna,    &nDeduccion, &nNumObs,    &nSinSalario,
+          &nRecibos, &nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD, &nConceptos, &nHoras,
+          &nBaseA,   &nBaseB,     &nBaseC,     &nBaseD,     &nDias,      &nLunAm,     &nLunPm,
+          &nLunes,   &nMarAm,     &nMarPm,     &nMartes,    &nMieAm,     &nMiePm,     &nMiercoles,
+          &nJueAm,   &nJuePm,     &nJueves,    &nVieAm,     &nViePm,     &nViernes,   &nSabAm,
+          &nSabPm,   &nSabado,    &nDomAm,     &nDomPm,     &nDomingo,   &nSemana})
         *counter = Value(0);
     nDivisa = Value(1);
 
@@ -197,9 +200,9 @@ Value TNomina::New(Value, Value varName) {
     cCodigoFin = Value(Text(width, ' '));
 
     Array watch;
-    for (const char* v : {"VARIAC", "NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4", "ISR_ASIG", "ASIGNA", "DEDUCC",
-                          "VAROBSERV", "VARMEMO", "FCHDESDE", "FCHINICIO", "FCHCIERRE", "FCHHASTA", "FECHASIS",
-                          "TIP_NOM", "OTRA_NOM"})
+    for (const char* v : {"VARIAC", "NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4", "ISR_ASIG", "ASIGNA",
+                          "DEDUCC", "VAROBSERV", "VARMEMO", "FCHDESDE", "FCHINICIO", "FCHCIERRE", "FCHHASTA",
+                          "FECHASIS", "TIP_NOM", "OTRA_NOM"})
         watch.append(Value(Array{Value("Priva"_t), Value(Text(v))}));
     aVar_Depu = Value(watch);
 
@@ -219,7 +222,8 @@ Value TNomina::New(Value, Value varName) {
         hook("NOMINA", {self});
         const Value found = call("GETSCRIPT", {Value("NOMINA"_t)});
         // GETSCRIPT answers the running script when NOMINA is not cached: keep only NOMINA.
-        if (script::TScript* s = scriptIn(found); s && s->cProgram().trimmed().upper() == "NOMINA") oScript = found;
+        if (script::TScript* s = scriptIn(found); s && s->cProgram().trimmed().upper() == "NOMINA")
+            oScript = found;
     }
     call("HRBLOAD", {Value("VXNOMINA.HRB"_t)});
 
@@ -299,8 +303,8 @@ Value TNomina::otherMessage(Symbol* message, Args args) {
         run.push_back(args.raw(i));
     const Value result = script::TScript::Run(*s, Args(run));
     if (!s->cError().empty() && isTrue(lMsgError(), true))
-        call("MENSAJEERR", {Value(s->cError()), Value("Programa: "_t + program + crlf + "Function: " + name + crlf +
-                                                      core::callStackText())});
+        call("MENSAJEERR", {Value(s->cError()), Value("Programa: "_t + program + crlf + "Function: " + name +
+                                                      crlf + core::callStackText())});
     return result;
 }
 

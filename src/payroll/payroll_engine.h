@@ -60,15 +60,15 @@ public:
     Field<Value> HANDLEEVENT; // spare
 
     // ---- Steps the engine's files share; scripts do not see them ----
-    void log(const xb::Text& text);    // a line of the run's log (oMemo, when the caller gave one)
-    void status(const xb::Text& text); // the progress text (oSayTrab)
-    xb::Text workerCondition();        // the selection of Iniciar, joined with AND
-    void readReceiptWorkers();         // aCodTra: the workers paid already in the period
-    void loadVariations();             // aVariac of the current worker and the period
-    void zeroConceptVariables();       // every concept variable and class total back to 0
-    bool runWorker();                  // Calcular inside the worker's transaction when updating
-    bool writeFailed = false;          // a receipt or history line of this run was refused
-    long long workerPosition = 0;      // the current worker's position in oLee
+    void logLine(const xb::Text& text);      // a line of the run's log (oMemo, when the caller gave one)
+    void showProgress(const xb::Text& text); // the progress text (oSayTrab)
+    xb::Text selectionWhere();               // the selection of Iniciar, joined with AND
+    void readReceiptWorkers();               // aCodTra: the workers paid already in the period
+    void loadVariations();                   // aVariac of the current worker and the period
+    void zeroConceptVariables();             // every concept variable and class total back to 0
+    bool runWorker();                        // Calcular inside the worker's transaction when updating
+    bool writeFailed = false;                // a receipt or history line of this run was refused
+    long long workerPosition = 0;            // the current worker's position in oLee
 
     // ---- Building, ending and the small readers (payroll_engine.cpp) ----
     Value New(Value unused, Value varName);

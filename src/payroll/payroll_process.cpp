@@ -142,13 +142,14 @@ bool TNomina::Procesar(Value sysError) {
         const Array paid = arrayOf(aCodTra()).shallowCopy();
         UpDateRecibo();
         if (numberOf(nProcess()) > 0 && !writeFailed) {
-            status("Actualizando Promedios y Acumulados"_t);
+            showProgress("Actualizando Promedios y Acumulados"_t);
             const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
                                    ? Text(" ")
                                    : "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]";
-            const Text audit = textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" + textOf(call("F8", {dDesde()})) +
-                               "-" + textOf(call("F8", {dHasta()})) + "]" + "/" +
-                               Text(std::to_string(static_cast<long long>(numberOf(nProcess())))) + "Rec " + range;
+            const Text audit = textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
+                               textOf(call("F8", {dDesde()})) + "-" + textOf(call("F8", {dHasta()})) + "]" +
+                               "/" + Text(std::to_string(static_cast<long long>(numberOf(nProcess())))) +
+                               "Rec " + range;
             std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
             if (core::upcall::defined("AUDITAR"))
                 call("AUDITAR", std::move(args));

@@ -23,7 +23,8 @@ Text numberText(long long n) {
 
 // "(COLUMN >= first AND  COLUMN <= last)".
 Text rangeCondition(const char* column, const Value& first, const Value& last) {
-    return "("_t + column + " " + whereOf(">=", first) + " AND " + " " + column + " " + whereOf("<=", last) + ")";
+    return "("_t + column + " " + whereOf(">=", first) + " AND " + " " + column + " " + whereOf("<=", last) +
+           ")";
 }
 
 Text joined(const Text& condition, const Text& more) {
@@ -58,7 +59,7 @@ Value constantValue(const Value& stored, const Text& type) {
 
 } // namespace
 
-Text TNomina::workerCondition() {
+Text TNomina::selectionWhere() {
     Text condition;
     const Text type = textOf(cTipoNom()).substr(0, 2);
     if (!(type.trimmed().upper() == "O") && !isTrue(lReversar()))
@@ -84,12 +85,13 @@ Text TNomina::workerCondition() {
 // The workers that hold a receipt of this period already (branch, dates, payroll type and other
 // payroll of the period row), so that a second update of the period pays none of them again.
 void TNomina::readReceiptWorkers() {
-    const Text sql =
-        "SELECT REC_CODTRA FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH"
-        " WHERE REC_CODSUC" +
-        whereOf("=", cCodSuc()) + " AND FCH_DESDE" + whereOf("=", dDesde()) + " AND FCH_HASTA" +
-        whereOf("=", dHasta()) + " AND FCH_TIPNOM" + whereOf("=", Value(textOf(cTipoNom()).substr(0, 1))) +
-        " AND FCH_OTRNOM" + whereOf("=", cOtraNom()) + " GROUP BY REC_CODTRA";
+    const Text sql = "SELECT REC_CODTRA FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
+                     "FCH_NUMERO=REC_NUMFCH"
+                     " WHERE REC_CODSUC" +
+                     whereOf("=", cCodSuc()) + " AND FCH_DESDE" + whereOf("=", dDesde()) + " AND FCH_HASTA" +
+                     whereOf("=", dHasta()) + " AND FCH_TIPNOM" +
+                     whereOf("=", Value(textOf(cTipoNom()).substr(0, 1))) + " AND FCH_OTRNOM" +
+                     whereOf("=", cOtraNom()) + " GROUP BY REC_CODTRA";
     Array paid = arrayOf(aCodTra());
     if (Ref<data::TTable> rows = query(sql)) {
         for (const Value& r : rows->rows()) {
@@ -134,10 +136,10 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     nSinSalario = Value(0);
     aTodos = Value(Array{});
     writeFailed = false;
-    log("Iniciando Nómina"_t);
+    logLine("Iniciando Nómina"_t);
 
     if (full && refused(hook("NMRUNINI", {self}))) {
-        log("Nómina no Iniciada"_t);
+        logLine("Nómina no Iniciada"_t);
         return false;
     }
     if (!isTrue(lLoad())) {
@@ -148,7 +150,7 @@ bool TNomina::Iniciar(bool quiet, bool full) {
         lLoad = Value(true);
     }
 
-    Text condition = workerCondition();
+    Text condition = selectionWhere();
     lTodos = Value(emptyValue(cCodigoIni()) && emptyValue(cGrupoIni()));
 
     Text note;
@@ -165,7 +167,8 @@ bool TNomina::Iniciar(bool quiet, bool full) {
             Text list;
             if (Ref<data::TTable> rows = query(sql)) {
                 for (const Value& r : rows->rows())
-                    list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t + whereOf("=", arrayOf(r).at1(1));
+                    list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t +
+                            whereOf("=", arrayOf(r).at1(1));
                 rows->End(true);
             }
             if (list.empty()) {
@@ -190,8 +193,8 @@ bool TNomina::Iniciar(bool quiet, bool full) {
         endCursor(oTable());
         oTable = Value(query("SELECT * FROM NMPRENOMINA", false));
         if (!oTable().isObject()) return false;
-        log("NMPRENOMINA Es el Temporal"_t);
-        status("NMPRENOMINA Es el Temporal"_t);
+        logLine("NMPRENOMINA Es el Temporal"_t);
+        showProgress("NMPRENOMINA Es el Temporal"_t);
     } else if (!isTrue(lPrenomina())) {
         cTable = Value("NMHISTORICO"_t);
     }
@@ -204,15 +207,15 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     Ref<data::TTable> workers = query(sql, full);
     oLee = Value(workers);
     const long long count = workers ? workers->RecCount() : 0;
-    log("Procesando "_t + numberText(count) + " Trabajadores ");
-    status("Procesando "_t + numberText(count) + " Trabajadores ");
+    logLine("Procesando "_t + numberText(count) + " Trabajadores ");
+    showProgress("Procesando "_t + numberText(count) + " Trabajadores ");
     if (oMeter().isObject()) send(oMeter(), "SetTotal", {Value(count)});
     if (full && count == 0) {
         call("MEMOWRIT", {Value("NMNINGUNTRABAJADOR.SQL"_t), Value(sql)});
         if (!quiet)
-            call("MENSAJEERR", {Value("Ningún Trabajador para Nómina: "_t + textOf(cNomina()) + " " +
-                                      textOf(cOtraNom()) + crlf + "Grupo : " + textOf(cGrupoIni()) + " -" +
-                                      textOf(cGrupoFin()) + crlf + note)});
+            call("MENSAJEERR",
+                 {Value("Ningún Trabajador para Nómina: "_t + textOf(cNomina()) + " " + textOf(cOtraNom()) +
+                        crlf + "Grupo : " + textOf(cGrupoIni()) + " -" + textOf(cGrupoFin()) + crlf + note)});
         return false;
     }
 
@@ -253,22 +256,23 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     if ((isTrue(lActualiza()) || isTrue(lPrenomina())) && !isTrue(lVariacion()) && full) {
         readReceiptWorkers();
         nRecibos = Value(static_cast<long long>(arrayOf(aCodTra()).size()));
-        log("Recibos del Periodo "_t + numberText(nRecibos().integer()));
+        logLine("Recibos del Periodo "_t + numberText(nRecibos().integer()));
     }
 
     if ((!isTrue(lCompilado()) && count > 0) || !full) {
-        log("Compilando Conceptos "_t);
+        logLine("Compilando Conceptos "_t);
         if (!Compila()) return false;
     }
     hook("NMINICIAR", {self});
-    log("Nómina Iniciada "_t);
+    logLine("Nómina Iniciada "_t);
     return true;
 }
 
 void TNomina::IniVars(bool init) {
     if (arrayOf(aListVar()).empty()) {
         Array codes, blocks;
-        if (Ref<data::TTable> rows = query("SELECT CON_CODIGO FROM NMCONCEPTOS WHERE LEFT(CON_CODIGO,1)<>'F'")) {
+        if (Ref<data::TTable> rows =
+                query("SELECT CON_CODIGO FROM NMCONCEPTOS WHERE LEFT(CON_CODIGO,1)<>'F'")) {
             for (const Value& r : rows->rows()) {
                 const Text code = codeOf(arrayOf(r).at1(1));
                 if (code.empty()) continue;
@@ -300,8 +304,8 @@ void TNomina::Constantes() {
     if (Ref<data::TTable> rows = query("SELECT CNS_CODIGO,CNS_VALOR,CNS_TIPO FROM NMCONSTANTES")) {
         for (const Value& r : rows->rows()) {
             const Array row = arrayOf(r);
-            constants.append(
-                Value(Array{Value(textOf(row.at1(1)).trimmed()), constantValue(row.at1(2), upperTrim(row.at1(3)))}));
+            constants.append(Value(Array{Value(textOf(row.at1(1)).trimmed()),
+                                         constantValue(row.at1(2), upperTrim(row.at1(3)))}));
         }
         rows->End(true);
     }
@@ -336,7 +340,8 @@ void TNomina::Feriados() {
     if (Ref<data::TTable> rows = query("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS")) {
         for (const Value& r : rows->rows()) {
             const Array row = arrayOf(r);
-            calendar += (calendar.empty() ? "" : ".") + textOf(row.at1(1)).trimmed() + "/" + textOf(row.at1(2)).trimmed();
+            calendar += (calendar.empty() ? "" : ".") + textOf(row.at1(1)).trimmed() + "/" +
+                        textOf(row.at1(2)).trimmed();
         }
         rows->End(true);
     }
@@ -348,7 +353,8 @@ void TNomina::Feriados() {
         for (const Value& day : {carnival, holyWeek})
             if (day.isDate() && !day.date().empty())
                 for (int add = 0; add < 2; ++add)
-                    calendar += (calendar.empty() ? "" : ".") + dayAndMonth(Value(Date{day.date().julian + add}));
+                    calendar +=
+                        (calendar.empty() ? "" : ".") + dayAndMonth(Value(Date{day.date().julian + add}));
     }
     cCalendar = Value(calendar);
 }
