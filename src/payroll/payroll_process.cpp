@@ -72,6 +72,12 @@ bool TNomina::runWorker() {
     if (data::TTable* saved = tableIn(oGrabar()); saved && !writeFailed && !saved->CommitSpeed(true))
         writeFailed = true;
     if (writeFailed) {
+        // The worker's rows still collected go with the rest of his writes, unsent.
+        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv})
+            if (data::TTable* t = tableIn(cursor->value())) {
+                t->cInsert = Text();
+                t->nCountIns = Value(0);
+            }
         transaction.end(false);
         return false;
     }
