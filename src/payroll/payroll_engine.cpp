@@ -45,7 +45,8 @@ Ref<data::TTable> query(const Text& sql, bool fill) {
 }
 
 void endCursor(const Value& cursor) {
-    if (cursor.isObject()) send(cursor, "End");
+    Object* o = cursor.object();
+    if (o && o->klass() && o->klass()->find(runtime().symbol("End"))) send(cursor, "End");
 }
 
 std::vector<std::pair<Text, Value>> currentColumns(data::TTable& table) {
