@@ -148,6 +148,10 @@ bool TNomina::Calcular() {
         if (con.startsWith("F") || row.at1(conScript).isNil()) continue;
         if (con.startsWith("H") && !updating && !isTrue(lHistorico())) continue;
         cError = Value(Text());
+        if (answers(oForm(), "SetMsg"))
+            send(oForm(), "SetMsg",
+                 {Value("Trabajador: "_t + code + " [" + con + "] " + Text(std::to_string(workerPosition)) +
+                        "/" + Text(std::to_string(workers->RecCount())))});
 
         publish(con.view(), Value(0));
         publish(row.at1(conVariable).isText() ? row.at1(conVariable).text().view() : ("C_"_t + con).view(),

@@ -39,6 +39,8 @@ xb::Ref<data::TTable> query(const xb::Text& sql, bool fill = true);
 inline data::TTable* tableIn(const xb::Value& v) {
     return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
 }
+// Whether an object held in a value answers a message of its own class.
+bool answers(const xb::Value& object, const char* message);
 // Ends a cursor held in a value (a TTABLE or any object with End).
 void endCursor(const xb::Value& cursor);
 // The column values of a table's current row by column name (upper case), the empty values of

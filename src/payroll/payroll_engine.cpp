@@ -44,9 +44,13 @@ Ref<data::TTable> query(const Text& sql, bool fill) {
     return Ref<data::TTable>(tableIn(opened));
 }
 
+bool answers(const Value& object, const char* message) {
+    Object* o = object.object();
+    return o && o->klass() && o->klass()->find(runtime().symbol(message));
+}
+
 void endCursor(const Value& cursor) {
-    Object* o = cursor.object();
-    if (o && o->klass() && o->klass()->find(runtime().symbol("End"))) send(cursor, "End");
+    if (answers(cursor, "End")) send(cursor, "End");
 }
 
 std::vector<std::pair<Text, Value>> currentColumns(data::TTable& table) {

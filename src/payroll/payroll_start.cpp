@@ -106,7 +106,15 @@ void TNomina::readReceiptWorkers() {
 bool TNomina::Iniciar(bool quiet, bool full) {
     Ref<Object> hold(this);
     const Value self(static_cast<Object*>(this));
-    if (isTrue(lVariacion()) && oMeter().isObject()) send(oMeter(), "SetTotal", {Value(7)});
+    // The variations entry shows the start in seven steps on its meter.
+    const bool steps = isTrue(lVariacion()) && answers(oMeter(), "Set");
+    auto step = [&](long long n, const Text& text) {
+        if (!steps) return;
+        send(oMeter(), "Set", {Value(n)});
+        showProgress(text);
+    };
+    if (steps) send(oMeter(), "SetTotal", {Value(7)});
+    step(0, "Cargando Nómina"_t);
 
     publish("oTrabajador", Value());
     publish("VARIAC", Value(0));
@@ -143,12 +151,17 @@ bool TNomina::Iniciar(bool quiet, bool full) {
         return false;
     }
     if (!isTrue(lLoad())) {
+        step(1, "Iniciando Valores"_t);
         IniVars(true);
+        step(2, "Leyendo Constantes"_t);
         Constantes();
+        step(3, "Leyendo Jornadas"_t);
         jornadas();
+        step(4, "Leyendo Calendario"_t);
         Feriados();
         lLoad = Value(true);
     }
+    step(5, "Leyendo Trabajadores"_t);
 
     Text condition = selectionWhere();
     lTodos = Value(emptyValue(cCodigoIni()) && emptyValue(cGrupoIni()));
@@ -261,8 +274,10 @@ bool TNomina::Iniciar(bool quiet, bool full) {
 
     if ((!isTrue(lCompilado()) && count > 0) || !full) {
         logLine("Compilando Conceptos "_t);
+        step(6, "Compilando Conceptos"_t);
         if (!Compila()) return false;
     }
+    step(7, "Procesando"_t);
     hook("NMINICIAR", {self});
     logLine("Nómina Iniciada "_t);
     return true;
