@@ -21,7 +21,6 @@ namespace {
 enum ConceptItem : std::size_t {
     conCode = 1,
     conScript,
-    conVariable,
     conDescription = 5,
     conUnit,
     conQuestion,
@@ -154,8 +153,7 @@ bool TNomina::Calcular() {
                         "/" + Text(std::to_string(workers->RecCount())))});
 
         publish(con.view(), Value(0));
-        publish(row.at1(conVariable).isText() ? row.at1(conVariable).text().view() : ("C_"_t + con).view(),
-                Value(0));
+        publish(("C_"_t + con).view(), Value(0));
         publish("LVARIAC", Value(false));
         publish("VARMEMO", Value(Text()));
         publish("VARIAC", Value(0));
