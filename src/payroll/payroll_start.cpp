@@ -82,14 +82,14 @@ Text TNomina::selectionWhere() {
     return condition;
 }
 
-// The workers that hold a receipt of this period already (branch, dates, payroll type and other
-// payroll of the period row), so that a second update of the period pays none of them again.
+// The workers that hold a receipt of this period already (dates, payroll type and other payroll
+// of the period row, in any branch: a worker's code is one person), so that a second update of
+// the period pays none of them again.
 void TNomina::readReceiptWorkers() {
     const Text sql = "SELECT REC_CODTRA FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
                      "FCH_NUMERO=REC_NUMFCH"
-                     " WHERE REC_CODSUC" +
-                     whereOf("=", cCodSuc()) + " AND FCH_DESDE" + whereOf("=", dDesde()) + " AND FCH_HASTA" +
-                     whereOf("=", dHasta()) + " AND FCH_TIPNOM" +
+                     " WHERE FCH_DESDE" +
+                     whereOf("=", dDesde()) + " AND FCH_HASTA" + whereOf("=", dHasta()) + " AND FCH_TIPNOM" +
                      whereOf("=", Value(textOf(cTipoNom()).substr(0, 1))) + " AND FCH_OTRNOM" +
                      whereOf("=", cOtraNom()) + " GROUP BY REC_CODTRA";
     Array paid = arrayOf(aCodTra());

@@ -1,8 +1,8 @@
 // The demo's monthly payroll of November 2026 over its three workers (000001 in group 0002,
 // 000002 and 000003 in group 0001), collected in arrays: salary, the job's bonus through the
 // linked table, overtime from a variation, the worker's contribution on the earnings so far
-// (C_A) and the history-only base. Then the same period once worker 000002 holds a receipt in
-// it: the pre-payroll pays only the other two.
+// (C_A) and the history-only base. Then the same period once workers 000002 and 000003 hold a
+// receipt of it (000003 in the other branch): the pre-payroll pays only 000001.
 //
 // Figures by hand (constants: 002 = 6.35 %, 003 = 14.50 an hour; 000002 has 4 hours typed):
 //   000001  A001 2100.00  A002 150.00  A003 0 (no variation: nothing collected)
@@ -50,15 +50,22 @@ FUNCTION Main()
                        "INSERT INTO NMFECHAS (FCH_NUMERO, FCH_CODSUC, FCH_DESDE, FCH_HASTA, FCH_TIPNOM, FCH_OTRNOM, " + ;
                        "FCH_ESTADO) VALUES ('000002', '000001', '2026-10-01', '2026-10-31', 'M', '  ', 'P')", ;
                        "INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA, REC_NUMFCH) VALUES " + ;
-                       "('00000003', '000001', '000003', '000002')"}), 0, "a receipt of this period and one of the last")
+                       "('00000003', '000001', '000003', '000002')", ;
+                       "INSERT INTO NMFECHAS (FCH_NUMERO, FCH_CODSUC, FCH_DESDE, FCH_HASTA, FCH_TIPNOM, FCH_OTRNOM, " + ;
+                       "FCH_ESTADO) VALUES ('000001', '000002', '2026-11-01', '2026-11-30', 'M', '  ', 'I')", ;
+                       "INSERT INTO NMFECHAS (FCH_NUMERO, FCH_CODSUC, FCH_DESDE, FCH_HASTA, FCH_TIPNOM, FCH_OTRNOM, " + ;
+                       "FCH_ESTADO) VALUES ('000002', '000002', '2026-11-01', '2026-11-30', 'Q', '  ', 'I')", ;
+                       "INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA, REC_NUMFCH) VALUES " + ;
+                       "('00000002', '000002', '000003', '000001'), ('00000003', '000002', '000001', '000002')"}), 0, ;
+           "receipts of this period here and in another branch, of last month and of another payroll type")
    oNm := MonthlyEngine()
    oNm:lPrenomina := .T.
    CHECK(oNm:Iniciar(), "the pre-payroll starts")
-   CHECKEQ(oNm:aCodTra, {"000002"}, "the workers paid in the period (not last month's)")
-   CHECKEQ(oNm:nRecibos, 1, "one receipt of the period")
+   CHECKEQ(oNm:aCodTra, {"000002", "000003"}, "the workers paid in the period, in either branch")
+   CHECKEQ(oNm:nRecibos, 2, "two receipts of the period")
    CHECK(oNm:Procesar(), "the pre-payroll runs")
-   CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001", "000003"}, "nobody is paid twice")
-   CHECK("Recibos Existentes: 1" $ oNm:GetRepProc(), "the process report counts the receipt found")
+   CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001"}, "nobody is paid twice")
+   CHECK("Recibos Existentes: 2" $ oNm:GetRepProc(), "the process report counts the receipts found")
    oNm:End()
 RETURN NIL
 
