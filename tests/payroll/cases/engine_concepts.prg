@@ -1,7 +1,7 @@
 // The engine's concepts and selection over the demo's three workers with the case's own
 // concepts (formulas as the server hands them back, lines ending in a lone LF):
-//   A001 100; A002 SALARIO / 100 (21.00, 16.50, 15.80); A005 does not compile; A006 answers a
-//   text; A007 answers 0; A008 notes what it sees of the deductions, which run after it, and
+//   A001 100; A002 SALARIO / 100 (21.00, 16.50, 15.80); A004 reads a variable that does not
+//   exist; A005 does not compile; A006 answers a text; A007 answers 0; A008 notes what it sees of the deductions, which run after it, and
 //   answers 0; D010 notes C_A001, C_A and C_D020 and answers 1 (-1, a deduction); D020 2 (-2).
 // A concept that fails is shown once and answers 0 for every worker; a zero collects nothing;
 // a concept sees the ones before it and, of the later ones, only zeros (no figure of the
@@ -20,6 +20,7 @@ FUNCTION Main()
       ConceptRow("A002", "Por salario", {"FUNCTION A002()", "RETURN SALARIO / 100"}), ;
       ConceptRow("A005", "Mal escrito", {"FUNCTION A005()", "RETURN (1 +"}), ;
       ConceptRow("A006", "Texto", {"FUNCTION A006()", 'RETURN "diez"'}), ;
+      ConceptRow("A004", "Falla", {"FUNCTION A004()", "RETURN NOEXISTE + 1"}), ;
       ConceptRow("A007", "Cero", {"FUNCTION A007()", "RETURN 0"}), ;
       ConceptRow("A008", "Mira después", {"FUNCTION A008()", 'AAdd(aSeen, {"A008", C_D010, D010, C_D})', "RETURN 0"}), ;
       ConceptRow("D010", "Mira antes", {"FUNCTION D010()", 'AAdd(aSeen, {"D010", C_A001, C_A, C_D020})', "RETURN 1"}), ;
@@ -33,8 +34,9 @@ FUNCTION Main()
    CHECK("A005" $ aBox[1], "naming the concept")
    CHECKEQ(Len(oNm:aConceptosErr), 1, "and listed")
    CHECKEQ(oNm:aConceptosErr[1, 1], "A005", "under its code")
-   CHECKEQ(Len(oNm:aConceptos), 8, "it stays in the list with the others")
+   CHECKEQ(Len(oNm:aConceptos), 9, "it stays in the list with the others")
 
+   BOXANSWER(1)
    BOXANSWER(1)
    BOXANSWER(1)
    CHECK(oNm:Procesar(), "the run goes on past failing concepts")
@@ -43,15 +45,16 @@ FUNCTION Main()
                           {"000002", "A001", 100}, {"000002", "A002", 16.5}, {"000002", "D010", -1}, {"000002", "D020", -2}, ;
                           {"000003", "A001", 100}, {"000003", "A002", 15.8}, {"000003", "D010", -1}, {"000003", "D020", -2}}, ;
            "failing and zero concepts collect nothing")
-   CHECK(AScan(oNm:aErrors, {|c| "Concepto A006" $ c}) > 0 .AND. AScan(oNm:aErrors, {|c| "Concepto A005" $ c}) > 0, ;
-         "both failures are listed")
+   CHECKEQ(Len(oNm:aErrors), 3, "each failure is listed once")
+   CHECK(AScan(oNm:aErrors, {|c| "Concepto A004" $ c}) > 0 .AND. AScan(oNm:aErrors, {|c| "Concepto A005" $ c}) > 0 .AND. ;
+         AScan(oNm:aErrors, {|c| "Concepto A006" $ c}) > 0, "by its concept")
    CHECK(oNm:aConceptos[AScan(oNm:aConceptos, {|a| a[1] == "A006"}), 2] == NIL, "the text concept is disabled")
    CHECKEQ(aSeen, {{"A008", 0, 0, 0}, {"D010", 100, 121, 0}, ;
                    {"A008", 0, 0, 0}, {"D010", 100, 116.5, 0}, ;
                    {"A008", 0, 0, 0}, {"D010", 100, 115.8, 0}}, ;
            "earlier concepts and the earnings so far are seen; later ones and the last worker's are zero")
    oNm:End()
-   CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS WHERE CON_CODIGO IN ('A005', 'A006')"}), 0, "the failing concepts go")
+   CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS WHERE CON_CODIGO IN ('A004', 'A005', 'A006')"}), 0, "the failing concepts go")
 
    // A payroll type outside "SQMOC" stops at the compilation.
    oNm := MonthlyEngine()
