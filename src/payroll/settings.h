@@ -11,5 +11,8 @@ using xb::Value;
 
 // The rounding rule of REDONDEA: on, tenths and a five in the hundredths; off, two decimals cut.
 inline Setting<Value> lRedondeo{"lRedondeo"};
+inline Setting<Value> cUsuario{"cUsuario"};         // the user written on receipts and period rows
+inline Setting<Value> cPathCrp{"cPathCrp"};         // the report engine's data folder (the memo DBF)
+inline Setting<Value> cConfidWhere{"cConfidWhere"}; // the confidentiality condition on workers
 
 } // namespace payroll::vx
