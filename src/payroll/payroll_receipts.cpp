@@ -155,10 +155,12 @@ bool TNomina::restoreColumns(const Array& saved) {
         char type = 0;
         for (const Value& c : columns)
             if (data::upperTrim(c.array().at1(data::colName)) == column)
-                type = textOf(c.array().at1(data::colType)).empty() ? 'C' : textOf(c.array().at1(data::colType))[0];
+                type = textOf(c.array().at1(data::colType)).empty() ? 'C'
+                                                                    : textOf(c.array().at1(data::colType))[0];
         if (!type || column.empty()) continue; // the column left the table
         const Text previous = textOf(row.at1(3));
-        Value value = type == 'C' || type == 'M' ? Value(previous) : core::convertTo(Value(previous.trimmed()), type);
+        Value value =
+            type == 'C' || type == 'M' ? Value(previous) : core::convertTo(Value(previous.trimmed()), type);
         ok = execute("UPDATE NMTRABAJADOR SET " + column + "=" + core::sqlLiteral(value, true) +
                      " WHERE CODIGO" + equalTo(worker)) &&
              ok;
@@ -172,7 +174,8 @@ Value TNomina::GetRecibo() {
     if (!truth(lOptimiza(), true)) cRecibo = Value(Text());
     const bool updating = truth(lActualiza());
     if (updating && trimmedText(cRecibo()).empty()) {
-        Value largest = queryValue("SELECT MAX(REC_NUMERO) FROM NMRECIBOS WHERE REC_CODSUC" + equalTo(cCodSuc()));
+        Value largest =
+            queryValue("SELECT MAX(REC_NUMERO) FROM NMRECIBOS WHERE REC_CODSUC" + equalTo(cCodSuc()));
         cRecibo = Value(trimmedText(largest).empty() ? "0000001"_t : trimmedText(largest));
     }
     if (updating) {
@@ -205,8 +208,9 @@ bool TNomina::SaveRecibo() {
     if (!optimize) {
         // Another workstation may have taken the number meanwhile.
         for (int tries = 0; tries < 1000; ++tries) {
-            const Value found = queryValue("SELECT COUNT(*) FROM NMRECIBOS WHERE REC_CODSUC" + equalTo(cCodSuc()) +
-                                           " AND REC_NUMERO" + core::exactComparison("=", cRecibo()));
+            const Value found =
+                queryValue("SELECT COUNT(*) FROM NMRECIBOS WHERE REC_CODSUC" + equalTo(cCodSuc()) +
+                           " AND REC_NUMERO" + core::exactComparison("=", cRecibo()));
             if (wholeNumber(found) == 0) break;
             GetRecibo();
         }
@@ -340,17 +344,20 @@ void TNomina::dropReceipt() {
     if (!trimmedText(cRecibo()).empty()) {
         // The worker columns this receipt changed get their values back.
         if (data::TTable* saved = tableIn(oGrabar())) saved->SaveSpeed();
-        if (auto rows = data::rowsOf(payrollConnection(), "SELECT GRA_CAMPO,GRA_CODTRA,GRA_CONTEN FROM NMGRABAR "
-                                                          "WHERE GRA_CODSUC" +
-                                                              branch + " AND GRA_NUMREC" + receipt))
+        if (auto rows =
+                data::rowsOf(payrollConnection(), "SELECT GRA_CAMPO,GRA_CODTRA,GRA_CONTEN FROM NMGRABAR "
+                                                  "WHERE GRA_CODSUC" +
+                                                      branch + " AND GRA_NUMREC" + receipt))
             restoreColumns(*rows);
         execute("DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC" + receipt);
         execute("DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC" + receipt);
         execute("DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO" + receipt);
     }
     if (!receiptObs_.empty())
-        execute("DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch + " AND OBS_NUMERO IN (" + inList(receiptObs_) + ")");
-    if (!receiptMemos_.empty()) execute("DELETE FROM NMMEMO WHERE MEM_NUMERO IN (" + inList(receiptMemos_) + ")");
+        execute("DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch + " AND OBS_NUMERO IN (" +
+                inList(receiptObs_) + ")");
+    if (!receiptMemos_.empty())
+        execute("DELETE FROM NMMEMO WHERE MEM_NUMERO IN (" + inList(receiptMemos_) + ")");
     receiptObs_.clear();
     receiptMemos_.clear();
     lSaveRec = Value(false);
@@ -374,9 +381,9 @@ bool TNomina::UpDateFecha(bool partial) {
         cFchNumero = Value(trimmedText(found));
         const Text row = " WHERE FCH_CODSUC" + branch + " AND FCH_NUMERO" + equalTo(cFchNumero());
         if (!updating && receipts == 0) return execute("DELETE FROM NMFECHAS" + row);
-        return execute("UPDATE NMFECHAS SET FCH_DESDE=" + core::sqlLiteral(dDesde()) + ",FCH_HASTA=" +
-                       core::sqlLiteral(dHasta()) + ",FCH_TIPNOM=" +
-                       core::sqlLiteral(Value(trimmedText(cTipoNom()).substr(0, 1))) +
+        return execute("UPDATE NMFECHAS SET FCH_DESDE=" + core::sqlLiteral(dDesde()) +
+                       ",FCH_HASTA=" + core::sqlLiteral(dHasta()) +
+                       ",FCH_TIPNOM=" + core::sqlLiteral(Value(trimmedText(cTipoNom()).substr(0, 1))) +
                        ",FCH_OTRNOM=" + core::sqlLiteral(Value(textOf(cOtraNom()))) +
                        ",FCH_SISTEM=" + core::sqlLiteral(Value(core::workingDate()), true) +
                        ",FCH_USUARI=" + core::sqlLiteral(Value(textOf(vx::cUsuario.value()))) +
@@ -387,7 +394,8 @@ bool TNomina::UpDateFecha(bool partial) {
         nProcess = Value(0LL);
     }
     // The next number of the branch, with leading zeros to the column's six places.
-    const Text largest = trimmedText(queryValue("SELECT MAX(FCH_NUMERO) FROM NMFECHAS WHERE FCH_CODSUC" + branch));
+    const Text largest =
+        trimmedText(queryValue("SELECT MAX(FCH_NUMERO) FROM NMFECHAS WHERE FCH_CODSUC" + branch));
     cFchNumero = Value(zeroPadded(wholeNumber(Value(largest)) + 1, std::max<std::size_t>(6, largest.size())));
     return execute(
         "INSERT INTO NMFECHAS (FCH_NUMERO,FCH_CODSUC,FCH_DESDE,FCH_HASTA,FCH_TIPNOM,FCH_OTRNOM,FCH_SISTEM,"
@@ -395,8 +403,9 @@ bool TNomina::UpDateFecha(bool partial) {
         core::sqlLiteral(cFchNumero()) + "," + core::sqlLiteral(Value(textOf(cCodSuc()))) + "," +
         core::sqlLiteral(dDesde()) + "," + core::sqlLiteral(dHasta()) + "," +
         core::sqlLiteral(Value(trimmedText(cTipoNom()).substr(0, 1))) + "," +
-        core::sqlLiteral(Value(textOf(cOtraNom()))) + "," + core::sqlLiteral(Value(core::workingDate()), true) +
-        "," + core::sqlLiteral(Value(textOf(vx::cUsuario.value()))) + "," + core::sqlLiteral(Value(state)) + "," +
+        core::sqlLiteral(Value(textOf(cOtraNom()))) + "," +
+        core::sqlLiteral(Value(core::workingDate()), true) + "," +
+        core::sqlLiteral(Value(textOf(vx::cUsuario.value()))) + "," + core::sqlLiteral(Value(state)) + "," +
         core::sqlLiteral(data::call("TIME")) + ",'N','N')");
 }
 

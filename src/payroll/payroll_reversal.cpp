@@ -133,6 +133,11 @@ void runScript(const char* name, std::vector<Value> args) {
     script::runInstallationScript(Text(name), std::move(args));
 }
 
+// The progress text of the run, when the caller gave one.
+void status(TNomina& nm, const Text& text) {
+    if (nm.oSayTrab().isObject()) data::send(nm.oSayTrab(), "SetText", {Value(text)});
+}
+
 } // namespace
 
 bool TNomina::Reversar() {
@@ -151,13 +156,14 @@ bool TNomina::Reversar() {
     const Text condition = workerCondition(*this);
     const Text branch = core::comparison("=", cCodSuc());
     const Value number = queryValue("SELECT FCH_NUMERO FROM NMFECHAS WHERE " + periodWhere() + " LIMIT 1");
-    const Text query = "SELECT NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO FROM NMRECIBOS INNER JOIN NMTRABAJADOR ON "
-                       "NMRECIBOS.REC_CODTRA=NMTRABAJADOR.CODIGO " +
-                       trimmedText(cInnerTrabj()) +
-                       " INNER JOIN NMFECHAS ON NMFECHAS.FCH_CODSUC=NMRECIBOS.REC_CODSUC AND "
-                       "NMFECHAS.FCH_NUMERO=NMRECIBOS.REC_NUMFCH WHERE NMRECIBOS.REC_CODSUC" +
-                       branch + " AND " + periodWhere() + (condition.empty() ? Text() : " AND " + condition) +
-                       " ORDER BY NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO";
+    const Text query =
+        "SELECT NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO FROM NMRECIBOS INNER JOIN NMTRABAJADOR ON "
+        "NMRECIBOS.REC_CODTRA=NMTRABAJADOR.CODIGO " +
+        trimmedText(cInnerTrabj()) +
+        " INNER JOIN NMFECHAS ON NMFECHAS.FCH_CODSUC=NMRECIBOS.REC_CODSUC AND "
+        "NMFECHAS.FCH_NUMERO=NMRECIBOS.REC_NUMFCH WHERE NMRECIBOS.REC_CODSUC" +
+        branch + " AND " + periodWhere() + (condition.empty() ? Text() : " AND " + condition) +
+        " ORDER BY NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO";
     auto found = data::rowsOf(payrollConnection(), query);
     if (!found) {
         writeFile("delete.sql", query);
@@ -179,11 +185,12 @@ bool TNomina::Reversar() {
     const std::vector<Text> lists = numberLists(numbers);
     Array saved;
     for (const Text& list : lists)
-        if (auto rows = data::rowsOf(payrollConnection(),
-                                     "SELECT NMGRABAR.GRA_CAMPO,NMRECIBOS.REC_CODTRA,NMGRABAR.GRA_CONTEN FROM NMGRABAR "
-                                     "INNER JOIN NMRECIBOS ON NMRECIBOS.REC_CODSUC=NMGRABAR.GRA_CODSUC AND "
-                                     "NMRECIBOS.REC_NUMERO=NMGRABAR.GRA_NUMREC WHERE NMGRABAR.GRA_CODSUC" +
-                                         branch + " AND NMGRABAR.GRA_NUMREC IN (" + list + ")"))
+        if (auto rows = data::rowsOf(
+                payrollConnection(),
+                "SELECT NMGRABAR.GRA_CAMPO,NMRECIBOS.REC_CODTRA,NMGRABAR.GRA_CONTEN FROM NMGRABAR "
+                "INNER JOIN NMRECIBOS ON NMRECIBOS.REC_CODSUC=NMGRABAR.GRA_CODSUC AND "
+                "NMRECIBOS.REC_NUMERO=NMGRABAR.GRA_NUMREC WHERE NMGRABAR.GRA_CODSUC" +
+                    branch + " AND NMGRABAR.GRA_NUMREC IN (" + list + ")"))
             for (const Value& r : *rows)
                 saved.append(r);
 
@@ -193,19 +200,21 @@ bool TNomina::Reversar() {
         core::upcall::showError("No hay Recibos para Reversar", "Advertencia");
         // A period row that no receipt refers to any more goes; one that still has receipts of
         // other workers stays as it is, for nothing was reversed.
-        const Value all = queryValue("SELECT COUNT(*) FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
-                                     "FCH_NUMERO=REC_NUMFCH WHERE " +
-                                     periodWhere());
+        const Value all =
+            queryValue("SELECT COUNT(*) FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
+                       "FCH_NUMERO=REC_NUMFCH WHERE " +
+                       periodWhere());
         if (!trimmedText(number).empty() && all.isNumber() && all.number() == 0) UpDateFecha(false);
         runScript("NMRECFCH", {cTipoNom(), cOtraNom(), dDesde(), dHasta()});
         return false;
     }
-    const Value answer = core::upcall::messageBox("MSGNOYES", "Desea Reversar " + count + " Recibos ",
-                                                  "Eliminar Recibos");
+    const Value answer =
+        core::upcall::messageBox("MSGNOYES", "Desea Reversar " + count + " Recibos ", "Eliminar Recibos");
     if (!truth(answer)) return false;
 
-    const Text audit = trimmedText(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" + textOf(data::call("F8", {dDesde()})) +
-                       "-" + textOf(data::call("F8", {dHasta()})) + "]" + "/" + count + "Rec " +
+    const Text audit = trimmedText(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
+                       textOf(data::call("F8", {dDesde()})) + "-" + textOf(data::call("F8", {dHasta()})) +
+                       "]" + "/" + count + "Rec " +
                        (trimmedText(cCodigoIni()).empty()
                             ? Text(" ")
                             : "/C:[" + trimmedText(cCodigoIni()) + "-" + trimmedText(cCodigoFin()) + "]");
@@ -225,13 +234,15 @@ bool TNomina::Reversar() {
     };
     for (const Text& list : lists) {
         const Text statement = "DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch +
-                               " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" + branch +
-                               " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
+                               " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" +
+                               branch + " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
         if (!execute(statement))
-            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina", "Reversar");
+            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina",
+                           "Reversar");
     }
     for (const Text& list : lists) {
-        const Text statement = "DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC IN (" + list + ")";
+        const Text statement =
+            "DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC IN (" + list + ")";
         data::writeTempFile("REVERSAR.SQL", statement);
         if (!execute(statement))
             return refused("TEMP\\REVERSAR.SQL", statement, "No pudo ser eliminado NMHISTORICO", "Reversar");
@@ -241,14 +252,16 @@ bool TNomina::Reversar() {
             const Text statement =
                 "DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO IN (" + list + ")";
             if (!execute(statement))
-                return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos", "Reversar");
+                return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos",
+                               "Reversar");
         }
     }
     if (!restoreColumns(saved))
-        return refused("delete.sql", "UPDATE NMTRABAJADOR", "No es posible Restaurar los Campos de NMTRABAJADOR",
-                       "Ver DELETE.SQL");
+        return refused("delete.sql", "UPDATE NMTRABAJADOR",
+                       "No es posible Restaurar los Campos de NMTRABAJADOR", "Ver DELETE.SQL");
     for (const Text& list : lists) {
-        const Text statement = "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
+        const Text statement =
+            "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
         if (!execute(statement))
             return refused("delete.sql", statement, "No es posible Remover a NMGRABAR", "Ver DELETE.SQL");
     }
@@ -260,16 +273,17 @@ bool TNomina::Reversar() {
         return false;
     }
 
+    status(*this, "Calculando Salarios");
     if (truth(lRecalcular())) {
         for (const Value& code : codes) {
-            if (oSayTrab().isObject())
-                data::send(oSayTrab(), "SetText", {Value("Calculando Salarios del Código:"_t + textOf(code))});
+            status(*this, "Calculando Salarios del Código:"_t + textOf(code));
             runScript("NMRECSALARIO", {code, dDesde(), dHasta(), Value(trimmedText(number))});
         }
     }
     if (oLee().isObject()) data::send(oLee(), "End");
     oLee = Value();
     runScript("NMREVFIN", {Value(this), Value(codes)});
+    status(*this, "Calculando Promedios y Acumulados");
     runScript("NMCALACUMC", {dHasta()});
     runScript("NMCALACUMT", {Value(this), truth(lTodos()) ? Value(Array{}) : Value(codes.shallowCopy())});
     return true;

@@ -59,12 +59,12 @@ bool openMemoFile(const Text& file) {
         if (host::fileExists(withExtension(file, extension).view()))
             host::removeFile(withExtension(file, extension).view());
     const Array structure{Value(field("MEM_NUMERO", "N", 6, 0)),  Value(field("MEM_DESCRI", "C", 50, 0)),
-                          Value(field("MEM_MEMO", "M", 10, 0)),    Value(field("MEM_FACTO1", "N", 16, 2)),
-                          Value(field("MEM_FACTO2", "N", 16, 2)),  Value(field("MEM_FACTO3", "N", 16, 2)),
+                          Value(field("MEM_MEMO", "M", 10, 0)),   Value(field("MEM_FACTO1", "N", 16, 2)),
+                          Value(field("MEM_FACTO2", "N", 16, 2)), Value(field("MEM_FACTO3", "N", 16, 2)),
                           Value(field("MEM_FACTO4", "N", 16, 2))};
     data::call("DBCREATE", {Value(file), Value(structure)});
-    if (!data::isTrue(data::call("DBUSEAREA", {Value(true), Value(), Value(file), Value("NMMEMOTMP"_t), Value(false),
-                                               Value(false)})))
+    if (!data::isTrue(data::call("DBUSEAREA", {Value(true), Value(), Value(file), Value("NMMEMOTMP"_t),
+                                               Value(false), Value(false)})))
         return false;
     data::call("ORDCREATE", {Value(withExtension(file, ".CDX")), Value("NMMEMO1"_t), Value("MEM_NUMERO"_t)});
     return true;
@@ -78,11 +78,13 @@ void putField(long long position, const Value& value) {
 
 bool TNomina::CreateTempo(Value tableArg, Value dbfArg) {
     Ref<Object> hold(this);
-    const Text table = textOf(tableArg).trimmed().empty() ? "NMPRENOMINA"_t : textOf(tableArg).trimmed().upper();
+    const Text table =
+        textOf(tableArg).trimmed().empty() ? "NMPRENOMINA"_t : textOf(tableArg).trimmed().upper();
     const Text file = textOf(dbfArg).trimmed().empty() ? textOf(vx::cPathCrp.value()) + "NMMEMO.DBF"
                                                        : textOf(dbfArg).trimmed();
     const Value previous = data::call("SELECT");
     if (!openMemoFile(file)) {
+        data::call("DBSELECTAREA", {previous});
         core::upcall::showError("No es posible crear " + file, "Proceso PreNómina");
         return false;
     }
@@ -104,8 +106,8 @@ bool TNomina::CreateTempo(Value tableArg, Value dbfArg) {
     Value opened;
     if (!made.empty()) {
         data::call("SQLZAP", {Value(made)});
-        opened = data::openTable(Value("SELECT * FROM " + made), Value(false), Value(), Value(), Value(), Value(),
-                                 Value(), Value());
+        opened = data::openTable(Value("SELECT * FROM " + made), Value(false), Value(), Value(), Value(),
+                                 Value(), Value(), Value());
     }
     data::TTable* lines = opened.isObject() ? dynamic_cast<data::TTable*>(opened.object()) : nullptr;
     if (!lines || lines->columns().empty()) {
