@@ -111,7 +111,7 @@ Text inList(const std::vector<long long>& numbers) {
 
 } // namespace
 
-// ---- Shared helpers ----
+// ---- What the receipt and reversal files share ----
 
 Value TNomina::payrollConnection() {
     return data::connectionOfTable("NMRECIBOS");

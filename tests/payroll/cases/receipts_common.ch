@@ -81,7 +81,7 @@ FUNCTION AsText(x)
    CASE ValType(x) == "N"
       RETURN LTrim(Str(x))
    CASE ValType(x) == "D"
-      RETURN DToS(x)
+      RETURN AllTrim(DToS(x))
    CASE ValType(x) == "L"
       RETURN IIf(x, ".T.", ".F.")
    CASE x == NIL

@@ -2,7 +2,8 @@
 // 00000003 (000002, ALM) and 00000004 (000003, ALM) of that period, each with lines A001 and D001
 // and an observation; a December receipt of 000002 in the same branch; and a January receipt of
 // 000002 in branch 000002 whose observation has the same number 1 as one of branch 000001.
-// Receipt 00000003 saved the salary and post of 000002 before its formulas changed them.
+// Receipt 00000003 saved the salary, post and vacation date of 000002 before its formulas
+// changed them (a date saved as dd/mm/yyyy).
 FUNCTION Main()
    LOCAL oNm, aBefore, aBox
 
@@ -72,7 +73,7 @@ FUNCTION Main()
        "000002|00000002|A001|1650.00|0", "000002|00000002|D001|-104.78|1"}, ;
       {"000001|3", "000002|1"}, ;
       {"000001|000001|20240101|M|R", "000001|000002|20231201|M|P", "000002|000001|20240101|M|P"}, ;
-      {"000001|2100.00|JEF|0", "000002|1500.00|AUX|0", "000003|1580.00|MOZ|0"}, ;
+      {"000001|2100.00|JEF|0|", "000002|1500.00|AUX|0|20230701", "000003|1580.00|MOZ|0|"}, ;
       {"000002|00000002|HIJOS|5"}}, "only department ALM's January receipts reversed")
    CHECKEQ(oNm:oLee, NIL, "the worker cursor is ended")
 
@@ -120,7 +121,7 @@ FUNCTION Fixture()
           "(3, '000001', 'c'), (1, '000002', 'd')")
    SqlRun("UPDATE NMTRABAJADOR SET CARGO='MOZ' WHERE CODIGO='000002'")
    SqlRun("INSERT INTO NMGRABAR VALUES ('000001', '00000003', '000002', 'SALARIO', '1500.00'), " + ;
-          "('000001', '00000003', '000002', 'CARGO', 'AUX'), ('000001', '00000004', '000003', 'VIEJO', 'x'), " + ;
+          "('000001', '00000003', '000002', 'CARGO', 'AUX'), ('000001', '00000003', '000002', 'FECHA_VAC', '01/07/2023'), ('000001', '00000004', '000003', 'VIEJO', 'x'), " + ;
           "('000002', '00000002', '000002', 'HIJOS', '5')")
 RETURN NIL
 
@@ -132,7 +133,7 @@ RETURN {Rows("SELECT REC_CODSUC, REC_NUMERO, REC_CODTRA, REC_NUMFCH FROM NMRECIB
              "ORDER BY HIS_CODSUC, HIS_NUMREC, HIS_CODCON"), ;
         Rows("SELECT OBS_CODSUC, OBS_NUMERO FROM NMOBSERV ORDER BY OBS_CODSUC, OBS_NUMERO"), ;
         Rows("SELECT FCH_CODSUC, FCH_NUMERO, FCH_DESDE, FCH_TIPNOM, FCH_ESTADO FROM NMFECHAS ORDER BY FCH_CODSUC, FCH_NUMERO"), ;
-        Rows("SELECT CODIGO, SALARIO, CARGO, HIJOS FROM NMTRABAJADOR ORDER BY CODIGO"), ;
+        Rows("SELECT CODIGO, SALARIO, CARGO, HIJOS, FECHA_VAC FROM NMTRABAJADOR ORDER BY CODIGO"), ;
         Rows("SELECT GRA_CODSUC, GRA_NUMREC, GRA_CAMPO, GRA_CONTEN FROM NMGRABAR ORDER BY GRA_CODSUC, GRA_NUMREC, GRA_CAMPO")}
 
 #include "receipts_common.ch"
