@@ -23,6 +23,8 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <vector>
+
 namespace payroll {
 
 class TNomina : public xb::Object {
@@ -113,6 +115,31 @@ public:
     bool UpDateRecibo();
     bool Reversar();
     bool CreateTempo(Value table, Value dbf);
+
+private:
+    // ---- Shared by the receipt and reversal files ----
+    // Sends the history lines still collected in oHistorico (Calcular flushes a worker's lines
+    // with it). A refused write removes the current worker's receipt and everything written for
+    // it, and answers false: a worker has a whole receipt or none.
+    bool flushLines();
+    // Removes the current receipt (cRecibo) with its lines, observations, memos and saved worker
+    // columns (their values put back); the lines still collected are dropped unsent.
+    void dropReceipt();
+    // The observations and memos written for the current receipt, so that dropReceipt finds
+    // those whose line never reached the server.
+    std::vector<long long> receiptObs_, receiptMemos_;
+    // The connection of the payroll tables' data source: every write of a receipt, a period row
+    // or a reversal, and the reads that must see them, go on it (and so inside its transaction).
+    xb::Value payrollConnection();
+    // A statement run on that connection without a message of its own; whether the server took it.
+    bool execute(const xb::Text& statement);
+    // The first column of the first row of a query on that connection; NIL when none.
+    xb::Value queryValue(const xb::Text& statement);
+    // The period rows of the branch, the period, the payroll type and the other payroll.
+    xb::Text periodWhere();
+    // Saved worker columns, rows {column, worker, previous value as text}, put back on the workers
+    // (each value converted to its column's type; a column no longer in the table is skipped).
+    bool restoreColumns(const xb::Array& saved);
 };
 
 void bindPayrollEngine(xb::Runtime& runtime);
