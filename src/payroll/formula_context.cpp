@@ -134,6 +134,27 @@ bool hasColumn(const Text& tableName, const Text& column) {
     return false;
 }
 
+bool saveRow(const Text& tableName, const Text& condition, const Columns& keys, const Columns& values,
+             bool append) {
+    Value opened = query("SELECT * FROM " + tableName + " WHERE " + condition);
+    data::TTable* t = table(opened);
+    if (!t) return false;
+    Ref<Object> hold(t);
+    const bool found = t->RecCount() > 0;
+    bool done = false;
+    if (found || append) {
+        if (!found) t->AppendBlank();
+        if (!found)
+            for (const auto& [name, value] : keys)
+                t->Replace(Value(name), value, Value(), Value(), Value());
+        for (const auto& [name, value] : values)
+            t->Replace(Value(name), value, Value(), Value(), Value());
+        done = t->Commit(found ? Value(" WHERE " + condition) : Value(Text()), false, Value(), false, Value());
+    }
+    t->End(true);
+    return done;
+}
+
 void showError(const Text& message, const Text& title) {
     core::showErrorMessage(Value(message), Value(title));
 }

@@ -60,6 +60,13 @@ Text equals(const Value& v);
 // plain names pass.
 bool hasColumn(const Text& table, const Text& column);
 
+// Column values to write, by name.
+using Columns = std::vector<std::pair<Text, Value>>;
+// Writes the row of `table` that `condition` selects: updates it with `values` when it exists,
+// else appends one with `keys` and `values` (only when `append`). Whether a row was written.
+bool saveRow(const Text& table, const Text& condition, const Columns& keys, const Columns& values,
+             bool append = true);
+
 // MENSAJEERR(text, title).
 void showError(const Text& text, const Text& title);
 

@@ -95,8 +95,15 @@ FUNCTION MakeWorker(cCode)
    NEXT
 RETURN oTrabajador
 
-// The rows of a query, each an array of its columns.
+// The rows of a query, each an array of its columns, texts trimmed.
 FUNCTION Rows(cSql)
-   LOCAL oTable := OPENTABLE(cSql, .T.), aRows := AClone(oTable:aDataFill)
+   LOCAL oTable := OPENTABLE(cSql, .T.), aRows := AClone(oTable:aDataFill), i, j
    oTable:End()
+   FOR i := 1 TO Len(aRows)
+      FOR j := 1 TO Len(aRows[i])
+         IF ValType(aRows[i, j]) == "C"
+            aRows[i, j] := AllTrim(aRows[i, j])
+         ENDIF
+      NEXT
+   NEXT
 RETURN aRows
