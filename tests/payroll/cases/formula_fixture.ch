@@ -95,15 +95,35 @@ FUNCTION MakeWorker(cCode)
    NEXT
 RETURN oTrabajador
 
-// The rows of a query, each an array of its columns, texts trimmed.
+// The rows of a query, each an array of its columns, texts trimmed (memo texts come with a line feed).
 FUNCTION Rows(cSql)
    LOCAL oTable := OPENTABLE(cSql, .T.), aRows := AClone(oTable:aDataFill), i, j
    oTable:End()
    FOR i := 1 TO Len(aRows)
       FOR j := 1 TO Len(aRows[i])
          IF ValType(aRows[i, j]) == "C"
-            aRows[i, j] := AllTrim(aRows[i, j])
+            aRows[i, j] := AllTrim(StrTran(aRows[i, j], Chr(10), ""))
          ENDIF
       NEXT
    NEXT
 RETURN aRows
+
+// Runs statements on the data database, as another workstation would; the number that failed.
+FUNCTION ServerRun(aSql)
+   LOCAL oKit := TMSConnect():New(), n, nFailed := 0
+   oKit:SetAutoError(.F.)
+   oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
+   oKit:SelectDB("empdb")
+   FOR n := 1 TO Len(aSql)
+      IF Empty(oKit:Execute(aSql[n]))
+         nFailed++
+      ENDIF
+   NEXT
+   oKit:End()
+RETURN nFailed
+
+// SCRIPT\<cName>.SCR from lines.
+FUNCTION WriteScript(cName, aLines)
+   LOCAL cText := ""
+   AEval(aLines, {|c| cText += c + CRLF})
+RETURN MemoWrit("SCRIPT\" + cName + ".SCR", cText)
