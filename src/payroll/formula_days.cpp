@@ -58,7 +58,7 @@ Text leeFeriados() {
         if (!out.empty()) out += ".";
         out += piece;
     };
-    for (const Value& r : rows("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS")) {
+    for (const Value& r : rows("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS ORDER BY CAN_MES,CAN_DIA")) {
         Array row = r.array();
         add(zeroPadded(std::atoll(text(row.at1(1)).str().c_str()), 2) + "/" +
             zeroPadded(std::atoll(text(row.at1(2)).str().c_str()), 2));

@@ -48,9 +48,11 @@ data::TTable* openAs(std::string_view name, const Text& sql) {
 
 // ---- Vacations ----
 
-// The worker whose pending vacation row oNMTABVAC holds.
+// The cursor TABLAVAC opened and the worker whose pending vacation row it holds: another cursor
+// in oNMTABVAC (a run's start opens one of its own) is not taken for it.
 struct VacationCursor {
     Text worker;
+    Value cursor;
 };
 
 Text pendingVacation(const Text& worker) {
@@ -60,11 +62,13 @@ Text pendingVacation(const Text& worker) {
 bool tablaVac() {
     if (truthy(vx::lVacacion.value())) return true;
     const Text worker = workerCode();
-    Text& kept = runtimeState<VacationCursor>().worker;
-    if (data::TTable* t = table(variable("oNMTABVAC")); t && kept == worker && !worker.empty())
+    VacationCursor& kept = runtimeState<VacationCursor>();
+    const Value current = variable("oNMTABVAC");
+    if (data::TTable* t = table(current); t && kept.worker == worker && !worker.empty() && kept.cursor.isSame(current))
         return t->RecCount() > 0;
     data::TTable* t = openAs("oNMTABVAC", "SELECT * FROM NMTABVAC WHERE " + pendingVacation(worker));
-    kept = worker;
+    kept.worker = worker;
+    kept.cursor = variable("oNMTABVAC");
     if (!t) return false;
     publishColumns(*t, false);
     return t->RecCount() > 0;
