@@ -61,10 +61,11 @@ Array loadVariations(TNomina& nm) {
     const Text where = "VAR_CODTRA" + equals(Value(workerCode())) + " AND VAR_DESDE" + equals(nm.dDesde()) +
                        " AND VAR_HASTA" + equals(nm.dHasta()) + " AND VAR_TIPNOM" + equals(nm.cTipoNom()) +
                        " AND VAR_OTRNOM" + equals(nm.cOtraNom());
-    for (const Value& r : rows("SELECT VAR_CODCON,VAR_CANTID,VAR_OBSERV,VAR_AJUSTE FROM NMVARIAC WHERE " + where)) {
+    for (const Value& r :
+         rows("SELECT VAR_CODCON,VAR_CANTID,VAR_OBSERV,VAR_AJUSTE FROM NMVARIAC WHERE " + where)) {
         Array row = r.array();
-        out.append(Value(Array{Value(text(row.at1(1)).upper()), row.at1(2), Value(textOf(row.at1(3)).trimmedRight()),
-                               row.at1(4)}));
+        out.append(Value(Array{Value(text(row.at1(1)).upper()), row.at1(2),
+                               Value(textOf(row.at1(3)).trimmedRight()), row.at1(4)}));
     }
     nm.aVariac = Value(out);
     return out;
@@ -87,17 +88,20 @@ bool creaVarCon(Value conceptGiven, Value quantity, Value observation) {
     const Text worker = workerCode();
     if (!nm || code.empty() || worker.empty()) return false;
     const Value branch(textOf(nm->cCodSuc()));
-    const Text where = "VAR_CODSUC" + equals(branch) + " AND VAR_CODTRA" + equals(Value(worker)) + " AND VAR_CODCON" +
-                       equals(Value(code)) + " AND VAR_TIPNOM" + equals(nm->cTipoNom()) + " AND VAR_OTRNOM" +
-                       equals(nm->cOtraNom()) + " AND VAR_DESDE" + equals(nm->dDesde()) + " AND VAR_HASTA" +
-                       equals(nm->dHasta());
-    const bool written =
-        saveRow("NMVARIAC", where,
-                {{"VAR_CODSUC", branch}, {"VAR_CODTRA", Value(worker)}, {"VAR_CODCON", Value(code)},
-                 {"VAR_TIPNOM", nm->cTipoNom()}, {"VAR_OTRNOM", Value(textOf(nm->cOtraNom()))},
-                 {"VAR_DESDE", nm->dDesde()}, {"VAR_HASTA", nm->dHasta()}},
-                {{"VAR_CANTID", quantity.deref().isNumber() ? quantity.deref() : Value(0)},
-                 {"VAR_OBSERV", Value(textOf(observation))}});
+    const Text where = "VAR_CODSUC" + equals(branch) + " AND VAR_CODTRA" + equals(Value(worker)) +
+                       " AND VAR_CODCON" + equals(Value(code)) + " AND VAR_TIPNOM" + equals(nm->cTipoNom()) +
+                       " AND VAR_OTRNOM" + equals(nm->cOtraNom()) + " AND VAR_DESDE" + equals(nm->dDesde()) +
+                       " AND VAR_HASTA" + equals(nm->dHasta());
+    const bool written = saveRow("NMVARIAC", where,
+                                 {{"VAR_CODSUC", branch},
+                                  {"VAR_CODTRA", Value(worker)},
+                                  {"VAR_CODCON", Value(code)},
+                                  {"VAR_TIPNOM", nm->cTipoNom()},
+                                  {"VAR_OTRNOM", Value(textOf(nm->cOtraNom()))},
+                                  {"VAR_DESDE", nm->dDesde()},
+                                  {"VAR_HASTA", nm->dHasta()}},
+                                 {{"VAR_CANTID", quantity.deref().isNumber() ? quantity.deref() : Value(0)},
+                                  {"VAR_OBSERV", Value(textOf(observation))}});
     loadVariations(*nm);
     return written;
 }
@@ -121,8 +125,8 @@ Value* conceptRow(TNomina& nm, const Text& code) {
 }
 
 // The variables a concept sets for its own line, kept for the caller's line.
-constexpr const char* kLineVariables[] = {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4",
-                                          "CVARDESCRI", "VARIAC", "VAROBSERV"};
+constexpr const char* kLineVariables[] = {"NFACTOR1",   "NFACTOR2", "NFACTOR3", "NFACTOR4",
+                                          "CVARDESCRI", "VARIAC",   "VAROBSERV"};
 
 Value concepto(Value given);
 
@@ -247,7 +251,8 @@ Array aConceptosCla(Value classes) {
         condition += (condition.empty() ? "" : " OR ") + ("CYC_CODCLA" + equals(Value(c)));
     Array out;
     if (condition.empty()) return out;
-    for (const Value& r : rows("SELECT CYC_CODCON FROM NMCLAXCON WHERE (" + condition + ") GROUP BY CYC_CODCON"))
+    for (const Value& r :
+         rows("SELECT CYC_CODCON FROM NMCLAXCON WHERE (" + condition + ") GROUP BY CYC_CODCON"))
         out.append(Value(text(r.array().at1(1)).upper()));
     return out;
 }
@@ -326,12 +331,14 @@ void bindConceptFunctions(Runtime& rt) {
         return concepto(code.isNumber() ? Value("F" + zeroPadded(code.integer(), 3)) : Value(text(code)));
     });
     rt.function("SUMCONCEPTOS", &sumConceptos);
-    rt.function("SUMCONCEPTOSXCLA",
-                [](Value classes, bool evaluate) { return sumConceptos(Value(aConceptosCla(classes)), evaluate); });
+    rt.function("SUMCONCEPTOSXCLA", [](Value classes, bool evaluate) {
+        return sumConceptos(Value(aConceptosCla(classes)), evaluate);
+    });
     rt.function("ACONCEPTOS_CLA", &aConceptosCla);
     rt.function("NMSUM", &nmSum);
     rt.function("GETSUM", &getSum);
-    rt.function("IFF", [](Value condition, Value a, Value b) { return truthy(condition) ? a.deref() : b.deref(); });
+    rt.function("IFF",
+                [](Value condition, Value a, Value b) { return truthy(condition) ? a.deref() : b.deref(); });
     rt.function("ACTUAL", [](Value x) { return x.deref(); });
     rt.function("FUNVAL", [](Value) { return 0; });
     rt.function("INTERESES", [] { return 0; });

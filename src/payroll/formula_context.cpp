@@ -149,7 +149,8 @@ bool saveRow(const Text& tableName, const Text& condition, const Columns& keys, 
                 t->Replace(Value(name), value, Value(), Value(), Value());
         for (const auto& [name, value] : values)
             t->Replace(Value(name), value, Value(), Value(), Value());
-        done = t->Commit(found ? Value(" WHERE " + condition) : Value(Text()), false, Value(), false, Value());
+        done =
+            t->Commit(found ? Value(" WHERE " + condition) : Value(Text()), false, Value(), false, Value());
     }
     t->End(true);
     return done;

@@ -24,8 +24,6 @@ namespace {
 // NMJORNADAS' day letters, Sunday first as the weights are kept.
 constexpr const char* kDays[7] = {"DO", "LU", "MA", "MI", "JU", "VI", "SA"};
 
-
-
 // ---- Shifts and the calendar ----
 
 Array loadJornadas() {
@@ -194,7 +192,8 @@ double diasHab(Value from, Value to, Value shift, Value holidays) {
     auto r = rangeOf(from, to, "DIAS_HAB");
     if (!r) return 0;
     double sum = 0;
-    eachWorkingWeight(*r, shiftOf(shift), holidays.deref().isNil() || truthy(holidays), [&](double w) { sum += w; });
+    eachWorkingWeight(*r, shiftOf(shift), holidays.deref().isNil() || truthy(holidays),
+                      [&](double w) { sum += w; });
     return sum;
 }
 
@@ -349,7 +348,8 @@ Date fchHabil(Value fromGiven, long long days, Value shift) {
     std::vector<double> w = c.weights(shiftOf(shift));
     long long found = 0;
     for (long long step = 0; step < limit; ++step, d = core::addDays(d, 1)) {
-        if (w[static_cast<std::size_t>(d.dayOfWeek() - 1)] == 1 && !c.isHoliday(d) && ++found == wanted) return d;
+        if (w[static_cast<std::size_t>(d.dayOfWeek() - 1)] == 1 && !c.isHoliday(d) && ++found == wanted)
+            return d;
     }
     return Date{};
 }
@@ -367,7 +367,8 @@ void bindCalendarFunctions(Runtime& rt) {
     rt.function("NSAB", [](Value a, Value b) { return nDias(a, b, 7); });
 
     // The maximum, for any period.
-    rt.function("DIAS_TRAB", [](Value max, Value, Value, Value) { return max.deref().isNil() ? Value(0) : max.deref(); });
+    rt.function("DIAS_TRAB",
+                [](Value max, Value, Value, Value) { return max.deref().isNil() ? Value(0) : max.deref(); });
     rt.function("DIAS_HAB", &diasHab);
     rt.function("DIAS_NOHAB", [](Value fromGiven, Value toGiven) {
         Date from = dateOr(fromGiven, periodFrom(), "DIAS_NOHAB");

@@ -64,7 +64,8 @@ bool tablaVac() {
     const Text worker = workerCode();
     VacationCursor& kept = runtimeState<VacationCursor>();
     const Value current = variable("oNMTABVAC");
-    if (data::TTable* t = table(current); t && kept.worker == worker && !worker.empty() && kept.cursor.isSame(current))
+    if (data::TTable* t = table(current);
+        t && kept.worker == worker && !worker.empty() && kept.cursor.isSame(current))
         return t->RecCount() > 0;
     data::TTable* t = openAs("oNMTABVAC", "SELECT * FROM NMTABVAC WHERE " + pendingVacation(worker));
     kept.worker = worker;
@@ -90,9 +91,14 @@ long long creaTabVac(Value fromGiven, Value toGiven, Value days) {
     const long long next = (last.empty() ? 0 : static_cast<long long>(number(last[0].array().at1(1)))) + 1;
     TNomina* nm = engine();
     saveRow("NMTABVAC", pendingVacation(worker),
-            {{"TAB_CODTRA", Value(worker)}, {"TAB_NUMERO", Value(next)},
-             {"TAB_CODSUC", Value(nm ? textOf(nm->cCodSuc()) : Text())}, {"TAB_BORRAR", Value(true)}},
-            {{"TAB_DESDE", from}, {"TAB_HASTA", to}, {"TAB_DIAS", count}, {"TAB_PROCES", Value(false)},
+            {{"TAB_CODTRA", Value(worker)},
+             {"TAB_NUMERO", Value(next)},
+             {"TAB_CODSUC", Value(nm ? textOf(nm->cCodSuc()) : Text())},
+             {"TAB_BORRAR", Value(true)}},
+            {{"TAB_DESDE", from},
+             {"TAB_HASTA", to},
+             {"TAB_DIAS", count},
+             {"TAB_PROCES", Value(false)},
              {"TAB_FECHA", Value(core::workingDate())}});
     // The cursor that TABLAVAC keeps no longer shows the row: it is read again.
     runtimeState<VacationCursor>().worker = Text();
@@ -105,8 +111,8 @@ Value graTabVac(Value columnGiven, Value value) {
     const Text worker = workerCode();
     TNomina* nm = engine();
     if (hasColumn("NMTABVAC", column) && !worker.empty()) {
-        const Text where = pendingVacation(worker) + " AND TAB_CODSUC" +
-                           equals(Value(nm ? textOf(nm->cCodSuc()) : Text()));
+        const Text where =
+            pendingVacation(worker) + " AND TAB_CODSUC" + equals(Value(nm ? textOf(nm->cCodSuc()) : Text()));
         if (saveRow("NMTABVAC", where, {}, {{column, value.deref()}}, false)) {
             Array row = rows("SELECT TAB_DESDE,TAB_HASTA,TAB_DIAS FROM NMTABVAC WHERE " + where);
             if (!row.empty())
@@ -162,7 +168,8 @@ bool graTabLiq(Value columnGiven, Value value) {
 
 // AUSENCIA(xTypes, @dFrom, @dTo, @nDays, @cDescr, x): what NMFUNCAUSEN finds, through the engine
 // members it leaves.
-constexpr const char* kAbsenceMembers[] = {"cCodAus", "dDesde_Aus", "dHasta_Aus", "nDiasCal_Aus", "cDescri_Aus"};
+constexpr const char* kAbsenceMembers[] = {"cCodAus", "dDesde_Aus", "dHasta_Aus", "nDiasCal_Aus",
+                                           "cDescri_Aus"};
 
 Value ausencia(Args args) {
     TNomina* nm = engine();

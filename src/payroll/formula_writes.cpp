@@ -42,7 +42,8 @@ bool writeSummary(const Text& worker, Date month, const Columns& values) {
 Value grabarSueldo(Value salary, bool minimum) {
     if (updating(engine()))
         writeSummary(workerCode(), summaryDate(),
-                     {{"RMT_SUELDO", salary.deref().isNumber() ? salary.deref() : Value(0)}, {"RMT_MINIMO", Value(minimum)}});
+                     {{"RMT_SUELDO", salary.deref().isNumber() ? salary.deref() : Value(0)},
+                      {"RMT_MINIMO", Value(minimum)}});
     return salary.deref();
 }
 
@@ -89,11 +90,14 @@ Value grabarCam(Value columnGiven, Value value, Value resultGiven) {
     const Value previous = workerValue(column.view());
     // The value before the period's first change is the one a reversal must put back: a later
     // change of the same column in the same receipt keeps it.
-    const Text saved = "GRA_CODSUC" + equals(branch) + " AND GRA_NUMREC" + equals(receipt) + " AND GRA_CODTRA" +
-                       equals(Value(code)) + " AND GRA_CAMPO" + equals(Value(column));
+    const Text saved = "GRA_CODSUC" + equals(branch) + " AND GRA_NUMREC" + equals(receipt) +
+                       " AND GRA_CODTRA" + equals(Value(code)) + " AND GRA_CAMPO" + equals(Value(column));
     if (rows("SELECT GRA_CAMPO FROM NMGRABAR WHERE " + saved).empty() &&
         !saveRow("NMGRABAR", saved,
-                 {{"GRA_CODSUC", branch}, {"GRA_NUMREC", receipt}, {"GRA_CODTRA", Value(code)}, {"GRA_CAMPO", Value(column)}},
+                 {{"GRA_CODSUC", branch},
+                  {"GRA_NUMREC", receipt},
+                  {"GRA_CODTRA", Value(code)},
+                  {"GRA_CAMPO", Value(column)}},
                  {{"GRA_CONTEN", Value(core::asText(previous))}})) {
         noteError(*nm, "GRABARCAM: no se pudo guardar el valor anterior de " + column);
         return result;

@@ -12,10 +12,6 @@ using xb::Value;
 // The rounding rule of REDONDEA: on, tenths and a five in the hundredths; off, two decimals cut.
 inline Setting<Value> lRedondeo{"lRedondeo"};
 
-} // namespace payroll::vx
-
-namespace payroll::vx {
-
 // The holiday calendar read without an engine adds carnival and Holy Thursday (and the days after).
 inline Setting<Value> lPascua{"lPascua"};
 // The last value a formula function handed out for a script to pick up (CREAVAR, GRATABVAC ...).
