@@ -26,6 +26,12 @@ constexpr const char* kDays[7] = {"DO", "LU", "MA", "MI", "JU", "VI", "SA"};
 
 // ---- Shifts and the calendar ----
 
+// A column of the current row; NIL when the table has none of that name (an installation's shift
+// table may lack the times).
+Value columnOf(data::TTable& t, const Text& name) {
+    return t.FieldPos(Value(name)) > 0 ? t.FieldGet(Value(name)) : Value();
+}
+
 Array loadJornadas() {
     Array out;
     Value opened = query("SELECT * FROM NMJORNADAS ORDER BY JOR_CODIGO");
@@ -34,8 +40,8 @@ Array loadJornadas() {
     for (t->GoTop(); !t->Eof(); t->Skip(1)) {
         Array weights, marks;
         for (const char* day : kDays) {
-            const bool am = truthy(t->FieldGet(Value(Text("JOR_") + day + "AM")));
-            const bool pm = truthy(t->FieldGet(Value(Text("JOR_") + day + "PM")));
+            const bool am = truthy(columnOf(*t, Text("JOR_") + day + "AM"));
+            const bool pm = truthy(columnOf(*t, Text("JOR_") + day + "PM"));
             weights.append(Value::number((am ? 0.5 : 0) + (pm ? 0.5 : 0), 3, 1));
             marks.append(Value(Text(am ? "A" : "") + (pm ? "P" : "")));
         }
@@ -299,9 +305,9 @@ double jorSemHrs(Value shiftGiven) {
     if (t->RecCount() > 0) {
         for (const char* day : kDays) {
             for (const char* half : {"AM", "PM"}) {
-                if (!truthy(t->FieldGet(Value(Text("JOR_") + day + half)))) continue;
-                hours += nTime(t->FieldGet(Value(Text("JOR_") + day + "E" + half)),
-                               t->FieldGet(Value(Text("JOR_") + day + "S" + half)));
+                if (!truthy(columnOf(*t, Text("JOR_") + day + half))) continue;
+                hours += nTime(columnOf(*t, Text("JOR_") + day + "E" + half),
+                               columnOf(*t, Text("JOR_") + day + "S" + half));
             }
         }
     }

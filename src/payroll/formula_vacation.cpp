@@ -8,6 +8,7 @@
 #include "payroll/payroll.h"
 #include "payroll/settings.h"
 #include "platform/xbase/binding.h"
+#include "script/runner.h"
 
 #include <algorithm>
 
@@ -182,6 +183,8 @@ Value ausencia(Args args) {
     std::vector<Value> passed;
     for (std::size_t i = 0; i < 6; ++i)
         passed.push_back(i < args.count() ? args.raw(i) : Value());
+    // An installation without the script finds no absence: NIL, and the arguments stay.
+    if (!script::installationScriptFound("NMFUNCAUSEN")) return Value();
     Value result = core::upcall::runScript("NMFUNCAUSEN", passed);
     if (nm)
         for (std::size_t i = 0; i < 5; ++i)

@@ -52,7 +52,10 @@ FUNCTION Main()
    CHECKEQ({TABLALIQ(), GRATABLIQ("LIQ_MONTO", 1)}, {.F., .F.}, "none for this worker")
    CHECKEQ(Rows("SELECT LIQ_MONTO FROM NMTABLIQ"), {{650}}, "nothing written")
 
-   // Absences: what NMFUNCAUSEN leaves in the engine comes back by reference.
+   // Absences: without the installation's script nothing is found and the arguments stay.
+   dFrom := STOD("20240701")
+   CHECKEQ({AUSENCIA("BM", @dFrom, @dTo, @nDays, @cDescr), dFrom}, {NIL, STOD("20240701")}, "no script")
+   // What NMFUNCAUSEN leaves in the engine comes back by reference.
    WriteScript("NMFUNCAUSEN", { ;
       "FUNCTION Main(xTypes, dFrom, dTo, nDays, cDescr, x)", ;
       "   PUBLIC aTiposVistos", ;
