@@ -110,8 +110,11 @@ bool creaVarCon(Value conceptGiven, Value quantity, Value observation) {
 
 // The concepts being evaluated through CONCEPTO, outermost first: a concept that is already on
 // the way is refused, however many calls lie between.
+struct ConceptChain {
+    std::vector<Text> codes;
+};
 std::vector<Text>& conceptChain() {
-    return runtimeState<std::vector<Text>>();
+    return runtimeState<ConceptChain>().codes;
 }
 
 // Positions in a row of aConceptos.
