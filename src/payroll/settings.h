@@ -28,7 +28,8 @@ inline Setting<Value> oNomina{"oNomina"};
 // A condition the installation adds to every worker selection (the confidentiality one is
 // cConfidWhere).
 inline Setting<Value> cWhereTrab{"cWhereTrab"};
-// The Easter holidays (Carnival and Holy Week) count as holidays of the calendar.
+// The Easter holidays (Carnival and Holy Week, and the days after) count as holidays of the
+// calendar, with an engine and without.
 inline Setting<Value> lPascua{"lPascua"};
 // The company code, which names the precompiled modules of the concepts.
 inline Setting<Value> cCodEmp{"cCodEmp"};
@@ -48,8 +49,6 @@ inline Setting<Value> cUsuario{"cUsuario"};         // the user written on recei
 inline Setting<Value> cPathCrp{"cPathCrp"};         // the report engine's data folder (the memo DBF)
 inline Setting<Value> cConfidWhere{"cConfidWhere"}; // the confidentiality condition on workers
 
-// The holiday calendar read without an engine adds carnival and Holy Thursday (and the days after).
-inline Setting<Value> lPascua{"lPascua"};
 // The last value a formula function handed out for a script to pick up (CREAVAR, GRATABVAC ...).
 inline Setting<Value> uResp{"uResp"};
 // Which period date a monthly summary row belongs to: "D" the start, else the end.
