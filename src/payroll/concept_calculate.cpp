@@ -278,8 +278,7 @@ bool TNomina::Calcular() {
         receipts.append(
             Value(Array{cRecibo(), Value(numberOf(nAsigna()) - numberOf(nDeduccion())), Value(code)}));
         aUpDateRecibo = Value(receipts);
-        if (data::TTable* history = tableIn(oHistorico()); history && !history->CommitSpeed(true))
-            writeFailed = true;
+        if (!flushLines()) writeFailed = true;
         if (!writeFailed) hook("NMACTRUN", {self});
     }
     return !arrayOf(aPrenomina()).empty();
