@@ -28,6 +28,9 @@ FUNCTION Run()
    oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
    oKit:Execute("DELETE FROM empdb.NMTRABAJADOR")
    oKit:End()
+   // The picture only in the bitmap folder: taken from there.
+   FRename( "beige2.bmp", "TEMP\beige2.bmp" )
+   oVx:cPathBitmaps := "TEMP\"
    GRAFICO()
    NoWorkers()
 RETURN NIL
@@ -159,6 +162,7 @@ FUNCTION NoWorkers()
    hWnd := ACTIVEWINDOW()
    oGraph := Chart( hWnd )
    CHECKEQ( { oGraph:aYVals, oGraph:aData, oGraph:nMax() }, { {}, { {}, {} }, 0 }, "no groups" )
+   CHECK( oGraph:cBitmap == "TEMP\beige2.bmp" .AND. Seen( oGraph, 13167610 ) > 500, "the picture from the bitmap folder" )
    // The zero axis lies over the front edge of the 3-D floor, which is black: grey shows that
    // the empty chart drew its axis.
    CHECKEQ( ZeroLine( oGraph ), 8421504, "the zero axis is drawn" )
