@@ -21,9 +21,8 @@ using namespace xb;
 
 namespace {
 
-// The dialog's size in pixels (26 rows by 96 columns).
-// The right grid is wide enough for the fields step's four columns and its scroll bar, with a
-// margin to the dialog's frame.
+// The dialog's size in pixels (26 rows by 106 columns): wide enough for the right grid to show the
+// fields step's four columns and its scroll bar, with a margin to the dialog's frame.
 constexpr long long kWidth = 106 * 8, kHeight = 26 * 16;
 constexpr long long kBarHeight = 52;
 constexpr long long kGridTop = kBarHeight + 32, kGridBottom = kHeight - 96;

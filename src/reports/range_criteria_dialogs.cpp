@@ -211,7 +211,9 @@ bool editItem(Value itemValue, bool isNew) {
         v[sTo] = Value(padded(r->cRgoFin(), 120));
     }
     const Text op = textIn(item->cOperator()).trimmed();
-    v[sLogical] = Value(op.empty() ? Text("And") : op);
+    // An empty operator is offered as " And ": the combo matches it to its item trimmed, and
+    // "Grabar" stores it trimmed.
+    v[sLogical] = Value(op.empty() ? Text(" And ") : op);
     v[sZero] = Value(isTrue(item->lZero()));
     v[sTitleFlag] = Value(isTrue(item->lTitle()));
     v[sEmpty] = Value(isTrue(item->lEmpty()));

@@ -2,8 +2,11 @@
 // chart window, with its menu, on a picture background.
 #include "data/open_table.h"
 #include "data/table.h"
+#include "platform/host/path.h"
 #include "platform/xbase/convert.h"
+#include "reports/calls.h"
 #include "reports/reports.h"
+#include "reports/settings.h"
 
 namespace reports {
 
@@ -55,6 +58,16 @@ std::pair<Array, Array> workersPerGroup() {
     return {labels, counts};
 }
 
+// The background picture: in the installation's folder, or else among its bitmaps.
+Text background() {
+    const Text name = "beige2.bmp"_t;
+    if (host::fileExists(name.view())) return name;
+    Text folder = textIn(vx::cPathBitmaps.value()).trimmed();
+    if (folder.empty()) return name;
+    if (!folder.endsWith("\\") && !folder.endsWith("/")) folder += "\\";
+    return host::fileExists((folder + name).view()) ? folder + name : name;
+}
+
 Value grafico() {
     const auto [labels, counts] = workersPerGroup();
     Value window = send(runtime().call("TGRAPHWINDOW", Args()), "New",
@@ -73,23 +86,20 @@ Value grafico() {
         fonts.array().items()[2] = font("Times New Roman", -10, false, false);
     }
     setMember(chart, "nClrT", Value(rgb(55, 55, 55)));
-    setMember(chart, "nClrX", Value(rgb(128, 0, 0)));
-    setMember(chart, "nClrY", Value(rgb(0, 0, 128)));
+    // The values stand up the Y axis, the groups along the X axis.
+    setMember(chart, "nClrX", Value(rgb(0, 0, 128)));
+    setMember(chart, "nClrY", Value(rgb(128, 0, 0)));
+    setMember(chart, "nClrZero", Value(rgb(128, 128, 128)));
     setMember(chart, "cPicture", Value("999,999"_t));
-    setMember(chart, "cBitmap", Value("beige2.bmp"_t));
+    setMember(chart, "cBitmap", Value(background()));
     setMember(chart, "lDotted", Value(false));
     setMember(chart, "nType", Value(2LL));
     setMember(chart, "lPopUp", Value(true));
     send(chart, "SetYVals", {Value(labels)});
-    // The second series runs the total up the groups, so the two lines tell count and sum.
-    Array total;
-    double sum = 0;
-    for (const Value& n : counts.items()) {
-        sum += n.isNumber() ? n.number() : 0;
-        total.append(Value(static_cast<long long>(sum)));
-    }
+    // The query gives one count per group: "Grupo 1" draws it, "Grupo 2" has no values and shows
+    // in the legend only.
     send(chart, "AddSerie", {Value(counts), Value("Grupo 1"_t), Value(rgb(150, 150, 150))});
-    send(chart, "AddSerie", {Value(total), Value("Grupo 2"_t), Value(rgb(0, 200, 100))});
+    send(chart, "AddSerie", {Value(Array{}), Value("Grupo 2"_t), Value(rgb(0, 200, 100))});
     send(window, "Activate");
     return Value();
 }

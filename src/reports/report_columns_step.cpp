@@ -34,11 +34,19 @@ Array chosenFields(const Value& report) {
     return rows;
 }
 
-Value widened(const Value& row, std::size_t width) {
+// Pads a row in place to the given width.
+void widen(const Value& row, std::size_t width) {
     Array r = row.array();
     while (r.size() < width)
         r.append(Value());
-    return row;
+}
+
+// A row of the picker's own, as wide as a column row: what the dialog does to it (taking a
+// column out drops its item) leaves the report's row alone until the step is accepted.
+Value copyOf(const Value& row) {
+    const Value copy(row.array().shallowCopy());
+    widen(copy, colsItem);
+    return copy;
 }
 
 // The right grid: alias, type, length and title; the rest hidden.
@@ -163,7 +171,7 @@ void TRepCols::BuildArray() {
     const Value stored = send(report, "aCols");
     if (stored.isArray())
         for (const Value& row : stored.array())
-            if (row.isArray() && !isEmptyFieldRow(row)) right.append(widened(row, colsItem));
+            if (row.isArray() && !isEmptyFieldRow(row)) right.append(copyOf(row));
     const bool everyField = right.empty() && number(send(report, "nOption"), 0) == 1;
     for (const Value& table : campos) {
         Array left = everyField
@@ -194,7 +202,7 @@ void TRepCols::EditCol(long long n, bool edit) {
         if (rows.size() <= 1) send(oGenRep(), "aCols", {Value(Array{})});
         return;
     }
-    widened(row, colsItem);
+    widen(row, colsItem);
     Value item = row.array().at1(colsItem);
     if (!dynamic_cast<TCol*>(item.object())) {
         item = newColumnItem(row.array(), oGenRep());
@@ -211,7 +219,7 @@ void TRepCols::BuildTCol() {
     if (!cols.isArray()) return;
     for (const Value& row : cols.array()) {
         if (!row.isArray() || isEmptyFieldRow(row)) continue;
-        widened(row, colsItem);
+        widen(row, colsItem);
         if (!dynamic_cast<TCol*>(row.array().at1(colsItem).object()))
             row.array()[colsItem - 1] = newColumnItem(row.array(), report);
     }

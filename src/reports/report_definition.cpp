@@ -274,6 +274,8 @@ bool TGenRep::Save() {
     cFileIni = Value(legacyFile(code, ".REP"));
     lSave = Value(true);
     lSaved = Value(true);
+    // The design window names the report by the code it is stored under now.
+    if (oWnd().isObject()) send(oWnd(), "SetText", {Value("Modificar Reporte "_t + code)});
 
     if (nNumLbx().isNumber() && nNumLbx().integer() > 0 && core::upcall::defined("GETVXLBX")) {
         const Value list = call("GETVXLBX", {nNumLbx()});

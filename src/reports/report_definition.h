@@ -75,6 +75,8 @@ public:
     // ---- The rest (report_definition_binding.cpp) ----
     xb::Value Load() { return xb::Value(); }
     void Changed();
+    // A script gave a member of the definition a value: a different one is a change.
+    void definitionAssigned(const xb::Value& before, const xb::Value& now);
     xb::Value OutPut(xb::Value p1, xb::Value p2);
     bool SetRango(xb::Value n, xb::Value from, xb::Value to, bool refresh);
     bool SetCriterio(xb::Value n, xb::Value value, xb::Value relation, xb::Value logical);
@@ -94,6 +96,9 @@ private:
     bool migrate(const xb::Text& code);
     void endWindow();
     bool closingWindow_ = false; // the window ends through Close: its own close asks nothing
+    // The design window has its bar: the identification dialog is no longer the design's first
+    // step, so leaving it abandons nothing.
+    bool barShown_ = false;
 };
 
 // TCQUERY: a query definition, a report object with the query's own row copies.

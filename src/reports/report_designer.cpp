@@ -102,8 +102,12 @@ void runStep(TGenRep& report, const char* message, std::vector<Value> args = {})
 // as a run reads it, and the stored report runs by its code.
 void runReport(TGenRep& report) {
     takeEditorText(report);
+    // The lists are written out and read back so that the run sees what is designed; reading
+    // back what was just written changes nothing, so the saved state stays as it was.
+    const Value saved = report.lSave();
     report.runWithSelf("REPWRITE");
     report.runWithSelf("REPREAD", {Value(true)});
+    report.lSave = saved;
     call("REPORTE", {report.REP_CODIGO()});
 }
 
@@ -149,6 +153,7 @@ Value TGenRep::EditReport(Value init) {
     const Text title = fresh ? "Nuevo Diseño de Reporte "_t : "Modificar Reporte "_t + textOf(cCodigoOld());
     const Value window = mdiChild(title);
     oWnd = window;
+    barShown_ = false;
     const Value itemFont = newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-10LL)});
     const Value messages = send(call("TMSGBAR"), "New",
                                 {window, Value("Generador de Reportes"_t), Value(), Value(), Value(), Value(),
@@ -231,6 +236,7 @@ bool TGenRep::PutBar() {
     Ref<Object> hold(this);
     const Value window = oWnd();
     if (!window.isObject()) return false;
+    barShown_ = true;
     const Value pane = forms::vx::nGris2.value();
     const Value bar = send(
         call("TBAR"), "New",

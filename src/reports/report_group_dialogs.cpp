@@ -81,12 +81,14 @@ void saveGroup(const Edit& e) {
         sendIf(e->expressionGet, "SetFocus");
         return;
     }
-    Text title = textOf(*e->title).trimmed();
-    if (title.empty()) title = titleFromFields(expression, chosenFields(e->report));
-    if (title.empty() && e->isNew) title = nextGroupTitle(rows);
-
     const Value old =
         e->at >= 1 && e->at <= static_cast<long long>(rows.size()) ? rows.at1(std::size_t(e->at)) : Value();
+    Text title = textOf(*e->title).trimmed();
+    if (title.empty()) title = titleFromFields(expression, chosenFields(e->report));
+    // A group that takes the placeholder's place and has no title gets a numbered one; a group
+    // added after the others keeps the title it was given, even none.
+    if (title.empty() && isPlaceholderGroup(old)) title = nextGroupTitle(rows);
+
     // A new item each time, with what the old one had besides: the report's own rows keep theirs
     // until the step gives the rows back.
     const Value before = !e->isNew && old.isArray() ? old.array().at1(rupItem) : Value();

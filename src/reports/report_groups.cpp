@@ -1,5 +1,6 @@
 #include "reports/report_groups.h"
 
+#include "core/upcalls.h"
 #include "platform/xbase/binding.h"
 #include "reports/calls.h"
 #include "reports/reports.h"
@@ -120,6 +121,8 @@ Value TRepRup::New(Value report, bool automatic) {
 
 Value TRepRup::Dialog() {
     Ref<Object> hold(this);
+    if (core::upcall::defined("GETFILECHM"))
+        vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
     vx::cHelpTopic.setValue(Value("GRUPOS"_t));
     return call("RUPBROWSE", {Value(static_cast<Object*>(this))});
 }

@@ -138,14 +138,29 @@ void showIn(const Value& label, const Text& text) {
     if (label.isObject()) send(label, "SetText", {Value(text)});
 }
 
-// The item of a list whose first characters are the code; 0 when the code is blank or none is.
+// The item of a list ("code description") whose code is the code; 0 when the code is blank or
+// none is. "AD1" is not the item "AD10 ...".
 std::size_t itemOf(const Value& items, const Text& code) {
     const Text wanted = code.trimmed();
     if (wanted.empty() || !items.isArray()) return 0;
     const Array list = items.array();
-    for (std::size_t i = 1; i <= list.size(); ++i)
-        if (textOf(list.at1(i)).view().starts_with(wanted.view())) return i;
+    for (std::size_t i = 1; i <= list.size(); ++i) {
+        const Text item = textOf(list.at1(i));
+        if (item.view().starts_with(wanted.view()) &&
+            (item.size() == wanted.size() || item[wanted.size()] == ' '))
+            return i;
+    }
     return 0;
+}
+
+// What a combo's item stands for in the row: its code, the text before the first blank. A blank
+// value stays as it is.
+Value codeOfItem(const Value& value) {
+    const Text text = textOf(value);
+    const Text trimmed = text.trimmed();
+    if (trimmed.empty()) return value;
+    const std::size_t blank = trimmed.view().find(' ');
+    return Value(blank == std::string_view::npos ? trimmed : Text(trimmed.view().substr(0, blank)));
 }
 
 // VALTABLE(oGet, oSay, oReport): the main table, looked up in the dictionary as the field is left
@@ -242,7 +257,7 @@ std::vector<Value> identity(const TGenRep& r) {
 
 bool sameIdentity(const std::vector<Value>& a, const std::vector<Value>& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (textOf(a[i]) != textOf(b[i]) || a[i].isLogical() != b[i].isLogical() ||
+        if (textOf(a[i]).trimmed() != textOf(b[i]).trimmed() || a[i].isLogical() != b[i].isLogical() ||
             (a[i].isLogical() && a[i].logical() != b[i].logical()))
             return false;
     return true;
@@ -268,6 +283,9 @@ bool TGenRep::EditHead(Value next) {
     Ref<Object> hold(this);
     const long long option = number(nOption());
     const bool isNew = option == 1, fresh = option == 1 || option == 5;
+    // Only as the design's first step does leaving the dialog abandon a new report or a copy;
+    // reopened from the bar ("Datos") it closes like any other.
+    const bool abandoning = fresh && !barShown_;
     lMenu = Value(fresh);
     const bool groups = number(firstValue("SELECT COUNT(*) FROM VXGRUREP"_t)) > 0;
     const Text table = textOf(REP_TABLA()).trimmed().upper();
@@ -281,11 +299,11 @@ bool TGenRep::EditHead(Value next) {
     lTable = Value(!isNew);
     padToColumns(*this);
     // The combos show the item of the value each holds.
+    const std::vector<Value> before = identity(*this);
     if (const std::size_t at = itemOf(aAplica(), textOf(REP_APLICA())); at > 0)
         REP_APLICA = aAplica().array().at1(at);
     if (const std::size_t at = itemOf(aAddOn(), textOf(REP_CODADD())); at > 0)
         REP_CODADD = aAddOn().array().at1(at);
-    const std::vector<Value> before = identity(*this);
 
     const Value font = newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
     const Value bold =
@@ -417,8 +435,8 @@ bool TGenRep::EditHead(Value next) {
         "TBUTTON",
         {Value(rowTop(8)), Value(592LL - 120), Value(100LL), Value(28LL), Value("Cerrar"_t), dialog,
          keptBlock(
-             [ending, isNew](Args, const Kept& k) {
-                 if (isNew &&
+             [ending, abandonsNew = isNew && abandoning](Args, const Kept& k) {
+                 if (abandonsNew &&
                      !isTrue(call("MSGNOYES", {Value("Desea Abandonar la Creación de un Nuevo Reporte"_t),
                                                Value("Cerrar"_t)}))) {
                      sendIf(k.at(1), "SetFocus");
@@ -447,6 +465,9 @@ bool TGenRep::EditHead(Value next) {
     for (Field<Value>* control :
          {&oREP_CODIGO, &oREP_DESCRI, &oREP_TABLA, &oREP_APLICA, &oREP_GRUPO, &oTabDescri, &oGruDescri})
         *control = Value();
+    // The combos showed whole items; the row keeps their codes.
+    REP_APLICA = codeOfItem(REP_APLICA());
+    REP_CODADD = codeOfItem(REP_CODADD());
 
     // Only a table of more than one link has joins to choose: a new report on another goes
     // straight to its fields. The joins button stays enabled while the table has any link.
@@ -472,7 +493,7 @@ bool TGenRep::EditHead(Value next) {
         if (continuation.isBlock()) continuation.block()(Args());
         return true;
     }
-    if (fresh) {
+    if (abandoning) {
         // Abandoned before it had a row: nothing to save, and the design ends here.
         lSave = Value(true);
         endWindow();

@@ -58,10 +58,9 @@ Text nextParameterField(const Array& criteria) {
     std::set<Text> used;
     for (const Value& row : criteria)
         if (row.isArray()) used.insert(textOf(row.array().at1(criField)).trimmed().upper());
-    int n = 1;
-    while (used.count("@"_t + twoDigits(n)) && n < 99)
-        ++n;
-    return "@"_t + twoDigits(n);
+    for (int n = 1; n <= 99; ++n)
+        if (!used.count("@"_t + twoDigits(n))) return "@"_t + twoDigits(n);
+    return Text(); // all 99 are taken
 }
 
 namespace {
@@ -71,6 +70,10 @@ Value createParameter(Value rowArg, Value grid) {
     const Value shown = send(grid, "aArrayData");
     Array rows = shown.isArray() ? shown.array() : Array{};
     const Text field = nextParameterField(rows);
+    if (field.empty()) {
+        core::upcall::showError("Los 99 Parámetros ya están en uso"_t, "Parámetro para Criterio"_t);
+        return Value(false);
+    }
     Array row = rowArg.isArray() ? rowArg.array().shallowCopy() : Array(criItem - 1);
     while (row.size() < criItem)
         row.append(Value());

@@ -177,9 +177,11 @@ Value criteriaPostEdit(Value column, Value value, long long n) {
     return Value(true);
 }
 
-// RANCRIINICIAR(run): every from, to and criteria value back to the empty value of its type.
+// RANCRIINICIAR(run): every from, to and criteria value back to the value it starts with: the
+// empty value of its type, and for a logical criterion NIL (either).
 Value clearValues(Value run) {
-    auto clear = [](const Value& rows, std::initializer_list<std::size_t> columns, std::size_t itemAt) {
+    auto clear = [](const Value& rows, std::initializer_list<std::size_t> columns, std::size_t itemAt,
+                    bool logicalEither) {
         if (!rows.isArray()) return;
         for (const Value& r : rows.array()) {
             if (!r.isArray() || isPlaceholder(r)) continue;
@@ -187,11 +189,11 @@ Value clearValues(Value run) {
             const Value item = row.at1(itemAt);
             const bool logical = data::upperTrim(memberOr(item, "cType")) == "L";
             for (std::size_t column : columns)
-                row[column - 1] = logical ? Value() : emptyOf(item);
+                row[column - 1] = logical && logicalEither ? Value() : emptyOf(item);
         }
     };
-    clear(memberOr(run, "aRango"), {rgoFrom, rgoTo}, rgoItem);
-    clear(memberOr(run, "aCriterio"), {criValue}, criItem);
+    clear(memberOr(run, "aRango"), {rgoFrom, rgoTo}, rgoItem, false);
+    clear(memberOr(run, "aCriterio"), {criValue}, criItem, true);
     for (const char* grid : {"oBrwR", "oBrwC"})
         if (auto* g = objectAs<ui::TXBrowse>(memberOr(run, grid))) g->Refresh(Value());
     return Value(true);

@@ -209,8 +209,17 @@ Value lookupBlock(TRepRun& run, const char* function, long long n, bool range) {
             TRepRun* r = runOf(kept[0]);
             if (!r) return Value();
             r->lookingUp = true;
+            // A lookup that fails part-way fills no cell: the next post-edit is a real one.
+            struct Unset {
+                TRepRun* run;
+                bool finished = false;
+                ~Unset() {
+                    if (!finished) run->lookingUp = false;
+                }
+            } unset{r};
             const Value mine = range ? r->oBrwR() : r->oBrwC(), other = range ? r->oBrwC() : r->oBrwR();
             call(function, {Value(n), mine, kept[0], other});
+            unset.finished = true;
             return Value();
         },
         "{|| RGORUNBTN( n, oBrwR, oRun, oBrwC ) }", {Value(static_cast<Object*>(&run))});
@@ -290,6 +299,12 @@ void makeRunGrids(TRepRun& run, const Value& dialog) {
                 c->bOnPostEdit = postEdit(run, "VALRGOGET", n);
                 c->bEditBlock = lookupBlock(run, "RGORUNBTN", n, true);
                 editType(c, Value(1LL));
+                const std::size_t column = static_cast<std::size_t>(n);
+                c->bStrData = keptBlock(
+                    [column](Args, const Kept& kept) {
+                        return valueText(objectAs<ui::TXBrowse>(kept[0]), column, rgoItem);
+                    },
+                    n == rgoFrom ? "{|| RgoValueText( oBrw, 2 ) }" : "{|| RgoValueText( oBrw, 3 ) }", {rangeGrid});
             }
             logicalColumn(g->column(rgoOperator), run, "VALRGOGET", rgoOperator);
         } else {

@@ -418,7 +418,13 @@ Value TGraph::Print(Value printer, long long top, long long left, long long widt
     dc_ = dc;
     scaleX_ = double(deviceCaps(dc, caps::LogPixelsX)) / 88.0;
     scaleY_ = double(deviceCaps(dc, caps::LogPixelsY)) / 90.0;
-    area_ = Rect{int(top), int(left), int(top + height), int(left + width)};
+    // The rectangle is on the page; the printer draws from the corner of what it can print, so
+    // its unprintable margins come off the rectangle's place.
+    auto margin = [&](std::string_view name) {
+        return int(number(printer.object()->get(xb::runtime().symbol(name)), 0));
+    };
+    const int dx = margin("nXOffset"), dy = margin("nYOffset");
+    area_ = Rect{int(top) - dy, int(left) - dx, int(top + height) - dy, int(left + width) - dx};
     PaintIn({});
     dc_ = 0;
     scaleX_ = scaleY_ = 1;

@@ -42,6 +42,9 @@ public:
     Field<long long> nTRight = 2, nTLeft = 0, nTCent = 6;
     Field<Value> oPrn;
     Field<bool> lBordLeg = true;
+    // The zero axis's colour; NIL draws it by the chart's rule (black, grey in 3-D under negative
+    // values, red in 2-D across both signs).
+    Field<Value> nClrZero;
 
     // New(row, col, parent, width, height, title, design, pixel, 3-D, value grid, category grid,
     // value labels, category labels, pop-up, legends, type).

@@ -107,6 +107,7 @@ void bindGraph(xb::Runtime& rt) {
         .member("nTCent", &TGraph::nTCent)
         .member("oPrn", &TGraph::oPrn)
         .member("lBordLeg", &TGraph::lBordLeg)
+        .member("nClrZero", &TGraph::nClrZero)
         .method("New", &newGraph)
         .method("ReDefine", &redefineGraph)
         .method("Default", &TGraph::Default)

@@ -111,6 +111,11 @@ struct GraphPainter {
     void frame(const Plot& p) const;
     void titles(const Plot& p) const;
     void legends(const Plot& p, const std::vector<std::pair<Text, Colour>>& rows) const;
+    // The pie's mode: 1 splits one series over its categories, 2 shows one value of each series.
+    long long pieMode() const;
+    // The legend box's rows: a pie of one series names its categories in the palette's colours,
+    // every other chart its series.
+    std::vector<std::pair<Text, Colour>> legendRows() const;
     void series(const Plot& p) const;
     void pie(const Plot& p) const;
 };
@@ -128,13 +133,11 @@ Plot GraphPainter::layout() const {
     const xb::Array& labels = g.aYVals();
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (labels[i].isText()) labelsH = std::max(labelsH, height(labels[i].text(), 4));
+    // A legend's text starts 26 pixels into the legend's room (the box's gap from the plot and
+    // the colour bar before it), so the room holds that inset as well as the widest text.
     int legendW = x(80);
-    const xb::Array& series = g.aSeries();
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        const xb::Array& row = arrayOf(series[i]);
-        if (!row.empty() && row[0].isText())
-            legendW = std::max(legendW, extent(g.fontOf(4), row[0].text()).x + x(5));
-    }
+    for (const auto& row : legendRows())
+        legendW = std::max(legendW, extent(g.fontOf(4), row.first).x + x(5) + x(26));
     const int valueW = std::max(x(30), extent(g.fontOf(2), g.cPicture()).x);
     const int w = area.width(), h = area.height();
     Plot p;
@@ -239,6 +242,36 @@ void GraphPainter::legends(const Plot& p, const std::vector<std::pair<Text, Colo
     }
 }
 
+long long GraphPainter::pieMode() const {
+    const xb::Array& data = g.aData();
+    const long long which = std::max(1LL, g.nPieX());
+    const long long mode = g.aYVals().empty() ? 2 : g.nValues();
+    const xb::Array& first =
+        std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
+    return mode == 1 && first.size() <= 1 ? 2 : mode;
+}
+
+std::vector<std::pair<Text, Colour>> GraphPainter::legendRows() const {
+    std::vector<std::pair<Text, Colour>> rows;
+    if (g.nType() == Pie && pieMode() == 1) {
+        const xb::Array& data = g.aData();
+        const xb::Array& labels = g.aYVals();
+        const std::size_t which = std::size_t(std::max(1LL, g.nPieX()));
+        const xb::Array& first = which <= data.size() ? arrayOf(data[which - 1]) : emptyArray();
+        for (std::size_t i = 0; i < first.size(); ++i)
+            rows.emplace_back(i < labels.size() && labels[i].isText() ? labels[i].text() : Text(),
+                              kit::Colour(kPalette[i % 12]));
+        return rows;
+    }
+    const xb::Array& series = g.aSeries();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const xb::Array& row = arrayOf(series[i]);
+        rows.emplace_back(row.size() > 0 && row[0].isText() ? row[0].text() : Text(),
+                          kit::Colour(row.size() > 1 ? number(row[1]) : 0));
+    }
+    return rows;
+}
+
 void GraphPainter::paint(const Plot* given) {
     const Plot p = given ? *given : layout();
     background(p);
@@ -248,14 +281,7 @@ void GraphPainter::paint(const Plot* given) {
         pie(p);
         return;
     }
-    std::vector<std::pair<Text, Colour>> rows;
-    const xb::Array& series = g.aSeries();
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        const xb::Array& row = arrayOf(series[i]);
-        rows.emplace_back(row.size() > 0 && row[0].isText() ? row[0].text() : Text(),
-                          kit::Colour(row.size() > 1 ? number(row[1]) : 0));
-    }
-    legends(p, rows);
+    legends(p, legendRows());
     this->series(p);
 }
 
@@ -347,7 +373,7 @@ void GraphPainter::series(const Plot& p) const {
                     const int y1 = at(v);
                     g.DrawBar(std::lround(left), std::min(y1, zero), std::lround(bar), std::abs(zero - y1),
                               colourOf(s));
-                    if (type == Bars) tops[s].push_back({int(std::lround(left + bar)), std::min(y1, zero)});
+                    tops[s].push_back({int(std::lround(left + bar)), std::min(y1, zero)});
                 }
             }
         }
@@ -374,6 +400,7 @@ void GraphPainter::series(const Plot& p) const {
                     else if (g.lyVal())
                         ellipse(Rect{pt.y - y(2), pt.x - x(2), pt.y + y(3), pt.x + x(3)}, kBlack, kBlack);
                 }
+                // Bars with lines and points show each value once, at the top of its bar.
                 if (type != BarsLinesPoints) tops[s] = points;
             }
         }
@@ -386,9 +413,11 @@ void GraphPainter::series(const Plot& p) const {
             }
         }
     }
-    // The zero axis.
+    // The zero axis, in its own colour when one is set.
     Colour axis = kBlack;
-    if (d > 1)
+    if (g.nClrZero().isNumber())
+        axis = kit::Colour(g.nClrZero().number());
+    else if (d > 1)
         axis = negative ? kGrey : kBlack;
     else if (positive && negative)
         axis = kRed;
@@ -399,36 +428,28 @@ void GraphPainter::series(const Plot& p) const {
 void GraphPainter::pie(const Plot& p) const {
     const xb::Array& data = g.aData();
     const xb::Array& serie = g.aSeries();
-    const xb::Array& labels = g.aYVals();
     const long long which = std::max(1LL, g.nPieX());
-    long long mode = labels.empty() ? 2 : g.nValues();
+    const long long mode = pieMode();
     const xb::Array& first =
         std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
-    if (mode == 1 && first.size() <= 1) mode = 2;
     struct Slice {
         double value;
         Colour colour;
-        Text legend;
     };
     std::vector<Slice> slices;
     if (mode == 1) {
         for (std::size_t i = 0; i < first.size(); ++i)
-            slices.push_back({valueOf(first[i]), kit::Colour(kPalette[i % 12]),
-                              i < labels.size() && labels[i].isText() ? labels[i].text() : Text()});
+            slices.push_back({valueOf(first[i]), kit::Colour(kPalette[i % 12])});
     } else {
         for (std::size_t s = 0; s < data.size(); ++s) {
             const xb::Array& values = arrayOf(data[s]);
             const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
             slices.push_back(
                 {std::size_t(which) <= values.size() ? valueOf(values[std::size_t(which - 1)]) : 0,
-                 kit::Colour(row.size() > 1 ? number(row[1]) : 0),
-                 row.size() > 0 && row[0].isText() ? row[0].text() : Text()});
+                 kit::Colour(row.size() > 1 ? number(row[1]) : 0)});
         }
     }
-    std::vector<std::pair<Text, Colour>> rows;
-    for (const Slice& s : slices)
-        rows.emplace_back(s.legend, s.colour);
-    legends(p, rows);
+    legends(p, legendRows());
     // The pie's area, framed and filled.
     const Rect box{p.top, p.left, p.bottom, p.right};
     fillRect(dc, box, kit::Colour(g.nClrBack()));
@@ -482,7 +503,7 @@ void GraphPainter::pie(const Plot& p) const {
             // The visible side of the slices in front, darkened.
             for (const Placed& s : placed) {
                 for (double turn : {0.0, 360.0, -360.0}) {
-                    const double from = std::max(s.from - turn, 90.0), to = std::min(s.to - turn, 270.0);
+                    const double from = std::max(s.from - turn, 100.0), to = std::min(s.to - turn, 260.0);
                     if (to <= from) continue;
                     std::vector<Point> side;
                     arc(pieRect, from, to, side);

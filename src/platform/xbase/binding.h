@@ -27,12 +27,16 @@ namespace xb {
 struct Defaults {
     std::vector<Value> values;
 };
-template <class... V> Defaults defaults(V&&... values) { return Defaults{{Value(std::forward<V>(values))...}}; }
+template <class... V> Defaults defaults(V&&... values) {
+    return Defaults{{Value(std::forward<V>(values))...}};
+}
 
 // A by-reference argument: reads what the caller's variable holds and stores back into it.
 class ByRef {
 public:
-    ByRef(Args args, std::size_t index) : args_(args), index_(index) {}
+    ByRef(Args args, std::size_t index)
+        : args_(args)
+        , index_(index) {}
     const Value& get() const { return args_[index_]; }
     void set(const Value& v) const { args_.store(index_, v); }
     bool passed() const { return args_.isReference(index_); }
@@ -55,10 +59,14 @@ template <class T> struct ArgReader {
     }
 };
 template <> struct ArgReader<ByRef> {
-    static ByRef read(Args args, std::size_t i, const Defaults&, std::size_t, const Text&) { return ByRef(args, i); }
+    static ByRef read(Args args, std::size_t i, const Defaults&, std::size_t, const Text&) {
+        return ByRef(args, i);
+    }
 };
 template <> struct ArgReader<Args> {
-    static Args read(Args args, std::size_t i, const Defaults&, std::size_t, const Text&) { return args.from(i); }
+    static Args read(Args args, std::size_t i, const Defaults&, std::size_t, const Text&) {
+        return args.from(i);
+    }
 };
 
 template <class R> struct ResultOf {
@@ -84,7 +92,8 @@ Value invoke(F& f, [[maybe_unused]] Args args, [[maybe_unused]] const Defaults& 
 template <class Sig> struct Signature;
 template <class R, class... P> struct Signature<R (*)(P...)> {
     template <class F> static std::function<Value(Args)> wrap(F fn, Defaults d, Text name) {
-        if constexpr (sizeof...(P) == 1 && std::is_same_v<Bare<std::tuple_element_t<0, std::tuple<P..., void>>>, Args> &&
+        if constexpr (sizeof...(P) == 1 &&
+                      std::is_same_v<Bare<std::tuple_element_t<0, std::tuple<P..., void>>>, Args> &&
                       std::is_same_v<R, Value>) {
             return [fn](Args args) { return fn(args); };
         } else {
@@ -103,9 +112,7 @@ template <class C, class R, class... P> struct CallableSignature<R (C::*)(P...) 
 template <class C, class R, class... P> struct CallableSignature<R (C::*)(P...)> {
     using pointer = R (*)(P...);
 };
-template <class R, class... P> struct CallableSignature<R (*)(P...)> {
-    using pointer = R (*)(P...);
-};
+template <class R, class... P> struct CallableSignature<R (*)(P...)> { using pointer = R (*)(P...); };
 
 template <class F> std::function<Value(Args)> wrapFunction(F&& fn, Defaults d, Text name) {
     using Ptr = typename CallableSignature<Bare<F>>::pointer;
@@ -152,10 +159,17 @@ template <class T, class S> struct MethodSignature<T, Value (*)(S&, Args)> {
 
 template <class T> class ClassBuilder {
 public:
-    ClassBuilder(Runtime& runtime, Class* c) : runtime_(runtime), class_(c) {}
+    ClassBuilder(Runtime& runtime, Class* c)
+        : runtime_(runtime)
+        , class_(c) {}
 
     // A typed member; scripts read it by name and assign it (one argument, or ":=").
     template <class C, class F> ClassBuilder& member(const char* name, Field<F> C::*field);
+    // A member whose assignment the object hears of: `assigned` runs afterwards with the value the
+    // member held before and the one it holds now.
+    template <class C, class F>
+    ClassBuilder& member(const char* name, Field<F> C::*field,
+                         void (T::*assigned)(const Value& before, const Value& now));
     template <class M> ClassBuilder& method(std::initializer_list<const char*> names, M m, Defaults d = {});
     template <class M> ClassBuilder& method(const char* name, M m, Defaults d = {}) {
         return method({name}, m, std::move(d));
@@ -191,7 +205,8 @@ template <class F> void Runtime::function(std::initializer_list<const char*> nam
 template <class F, class D> void Runtime::function(std::initializer_list<const char*> names, F&& fn, D&& d) {
     Text first = Text(*names.begin()).upper();
     auto wrapped = detail::wrapFunction(std::forward<F>(fn), Defaults(std::forward<D>(d)), first);
-    for (const char* name : names) addFunction(name, wrapped, registeringStandard);
+    for (const char* name : names)
+        addFunction(name, wrapped, registeringStandard);
 }
 
 template <class T> ClassBuilder<T> Runtime::defineClass(const char* name, const char* parent) {
@@ -207,18 +222,39 @@ template <class T> ClassBuilder<T> Runtime::defineClass(const char* name, const 
     return ClassBuilder<T>(*this, c);
 }
 
-template <class T>
-template <class C, class F>
-ClassBuilder<T>& ClassBuilder<T>::member(const char* name, Field<F> C::*field) {
+namespace detail {
+template <class T, class C, class F>
+FieldMember fieldMember(Runtime& runtime, const char* name, Field<F> C::*field) {
     static_assert(std::is_base_of_v<C, T>, "the member belongs to the class or a parent");
     FieldMember m;
-    m.name = runtime_.symbol(name);
+    m.name = runtime.symbol(name);
     m.slot = [field](Object& self) -> Value& { return (static_cast<T&>(self).*field).value(); };
     if constexpr (!std::is_same_v<F, Value>) {
         m.check = [](const Value& v, const Text& member) {
             if (!Convert<F>::accepts(v)) typeError(member, Convert<F>::expected, v);
         };
     }
+    return m;
+}
+} // namespace detail
+
+template <class T>
+template <class C, class F>
+ClassBuilder<T>& ClassBuilder<T>::member(const char* name, Field<F> C::*field) {
+    class_->addField(detail::fieldMember<T>(runtime_, name, field));
+    return *this;
+}
+
+template <class T>
+template <class C, class F>
+ClassBuilder<T>& ClassBuilder<T>::member(const char* name, Field<F> C::*field,
+                                         void (T::*assigned)(const Value& before, const Value& now)) {
+    FieldMember m = detail::fieldMember<T>(runtime_, name, field);
+    m.assigned = [assigned, field](Object& self, const Value& before) {
+        T& object = static_cast<T&>(self);
+        const Value now = (object.*field).value();
+        (object.*assigned)(before, now);
+    };
     class_->addField(std::move(m));
     return *this;
 }
@@ -228,7 +264,8 @@ template <class M>
 ClassBuilder<T>& ClassBuilder<T>::method(std::initializer_list<const char*> names, M m, Defaults d) {
     Text label = class_->name() + ":" + Text(*names.begin()).upper();
     Method wrapped = detail::MethodSignature<T, M>::wrap(m, std::move(d), label);
-    for (const char* name : names) class_->addMethod(runtime_.symbol(name), wrapped);
+    for (const char* name : names)
+        class_->addMethod(runtime_.symbol(name), wrapped);
     return *this;
 }
 

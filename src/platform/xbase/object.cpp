@@ -32,8 +32,10 @@ const Otherwise* Class::otherwise() const {
 
 std::vector<Symbol*> Class::memberNames() const {
     std::vector<Symbol*> names = parent_ ? parent_->memberNames() : std::vector<Symbol*>{};
-    for (const auto& f : fields_) names.push_back(f.name);
-    for (Symbol* s : added_) names.push_back(s);
+    for (const auto& f : fields_)
+        names.push_back(f.name);
+    for (Symbol* s : added_)
+        names.push_back(s);
     return names;
 }
 
@@ -80,9 +82,12 @@ Value* Object::slot(Symbol* name) {
     const Class::Entry* e = c ? c->find(name) : nullptr;
     if (!e) return nullptr;
     switch (e->kind) {
-    case Class::Kind::Field: return &c->field(*e).slot(*this);
-    case Class::Kind::Added: return &added_[name];
-    case Class::Kind::Method: return nullptr;
+    case Class::Kind::Field:
+        return &c->field(*e).slot(*this);
+    case Class::Kind::Added:
+        return &added_[name];
+    case Class::Kind::Method:
+        return nullptr;
     }
     return nullptr;
 }
@@ -99,7 +104,14 @@ bool Object::set(Symbol* name, const Value& value) {
     if (e->kind == Class::Kind::Field) {
         const FieldMember& f = c->field(*e);
         if (f.check && !value.isNil()) f.check(value, c->name() + ":" + name->name);
-        f.slot(*this) = value;
+        Value& held = f.slot(*this);
+        if (f.assigned) {
+            const Value before = held;
+            held = value;
+            f.assigned(*this, before);
+        } else {
+            held = value;
+        }
     } else {
         added_[name] = value;
     }
@@ -119,16 +131,19 @@ bool Object::has(Symbol* name) const {
 }
 
 void Object::traverse(Visitor& visitor) const {
-    for (const auto& [name, value] : added_) visitor.visit(value);
+    for (const auto& [name, value] : added_)
+        visitor.visit(value);
     auto& self = const_cast<Object&>(*this);
     for (const Class* k = klass(); k; k = k->parent())
-        for (const FieldMember& f : k->fields()) visitor.visit(f.slot(self));
+        for (const FieldMember& f : k->fields())
+            visitor.visit(f.slot(self));
 }
 
 void Object::clear() {
     added_.clear();
     for (const Class* k = klass(); k; k = k->parent())
-        for (const FieldMember& f : k->fields()) f.slot(*this) = Value();
+        for (const FieldMember& f : k->fields())
+            f.slot(*this) = Value();
 }
 
 } // namespace xb

@@ -27,6 +27,9 @@ struct FieldMember {
     // Checks a value assigned by a script (NIL is always accepted); raises a script error naming
     // the member when the type does not fit. Empty for members that hold any value.
     std::function<void(const Value&, const Text& member)> check;
+    // Runs after a script (or an assignment by name) gave the member a value, with the value it
+    // had before. Empty for most members.
+    std::function<void(Object& self, const Value& before)> assigned;
 };
 
 class Class {

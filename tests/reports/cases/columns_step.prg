@@ -200,7 +200,7 @@ RETURN NIL
 // Regresar opens the groups step; Seguir makes the program, and only while there is none;
 // Cerrar keeps nothing, but the report's columns still get their items.
 FUNCTION Chain()
-   LOCAL oRep := Report(0), cTitle := "", lEnabled
+   LOCAL oRep := Report(0), cTitle := "", lEnabled, oCol, nLeft := -1
 
    oRep:aCols := {{"CLI_ALTA", "D", 8, "Fecha de Alta", "CLI_ALTA", "CLIENTES", NIL}}
    LATER({|h| h := ACTIVEWINDOW(), LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), Press(7)}, 300), Press(1, h)}, 300)
@@ -221,6 +221,18 @@ FUNCTION Chain()
    LATER({|h| h := ACTIVEWINDOW(), CLICK(ChildNamed(" Agregar -> ", h), 10, 10), PUMP(), Press(7, h)}, 300)
    TREPCOLS():New(oRep)
    CHECKEQ({Len(oRep:aCols), oRep:aCols[1][7]:ClassName()}, {1, "TCOL"}, "Cerrar keeps no new column, the old one gets its item")
+
+   // A column taken out and the step closed: the report's column keeps the item it had.
+   oCol := oRep:aCols[1][7]
+   oCol:cTitle1 := "Alta"
+   oCol:nSize := 12
+   oCol:lTotal := .T.
+   LATER({|h| h := ACTIVEWINDOW(), CLICK(ChildNamed(" <- Quitar ", h), 10, 10), PUMP(), nLeft := Len(oVx:oCols:aCols[1][1]), Press(7, h)}, 300)
+   oVx:oCols := TREPCOLS()
+   oVx:oCols:New(oRep)
+   CHECKEQ(nLeft, 0, "Quitar took the column out of the step's list")
+   CHECKEQ({Len(oRep:aCols), oRep:aCols[1][7] == oCol, oRep:aCols[1][7]:cTitle1, oRep:aCols[1][7]:nSize, oRep:aCols[1][7]:lTotal}, {1, .T., "Alta", 12, .T.}, ;
+           "Cerrar after Quitar: the column still has its own item")
 RETURN NIL
 
 #include "../../forms/cases/common.ch"

@@ -180,7 +180,7 @@ FUNCTION Parameters()
 RETURN NIL
 
 FUNCTION Exercise(oBrw, aRows)
-   LOCAL aRow
+   LOCAL aRow, aAll := {}, n
 
    oVx:nOpened := 0
    // The third parameter: type Fecha (two steps down the list) makes its length 8.
@@ -203,6 +203,16 @@ FUNCTION Exercise(oBrw, aRows)
    oVx:nOpened := 0
    LATER({|| PressAndAccept({}, " Cerrar ")}, 200)
    CHECKEQ({REPCREAPARAM(AClone(aRows[1]), oBrw), Len(oBrw:aArrayData), oVx:nOpened}, {.F., 4, 0}, "Cerrar adds nothing")
+
+   // With @01 to @99 all taken there is no number left: no dialog, no row, and the user is told.
+   FOR n := 1 TO 99
+      AAdd(aAll, {"@" + StrZero(n, 2), "C", "@" + StrZero(n, 2), "", "Par" + Chr(225) + "metro", NIL})
+   NEXT
+   oBrw:SetArray(aAll)
+   BOXANSWER(1)
+   CHECKEQ({REPCREAPARAM(AClone(aRows[1]), oBrw), Len(oBrw:aArrayData)}, {.F., 99}, "a hundredth parameter is refused")
+   CHECKEQ(Left(LASTBOX()[1], 33), "Los 99 Par" + Chr(225) + "metros ya est" + Chr(225) + "n en uso", "... with a message")
+   oBrw:SetArray(aRows)
    BarFont(oBrw)
 RETURN NIL
 

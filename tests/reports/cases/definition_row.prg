@@ -164,7 +164,6 @@ FUNCTION Saving()
            "... and the report is saved under its new code")
    oVx:lBuildLimitSql := .T.
    oRep:REP_DESCRI := "Otra vez"
-   oRep:Changed()
    CHECKEQ(oRep:lSave, .F., "a change clears the saved state")
    CHECKEQ({oRep:Save(), oVx:lBuildLimitSql, Row("NUEVO")[1]}, {.T., .T., "Otra vez"}, "a second save updates the same row")
    oRep:lSave := .T.
@@ -173,6 +172,15 @@ FUNCTION Saving()
    oRep:lSave := .T.
    oRep:PutPar("algo", 1)
    CHECKEQ(oRep:lSave, .F., "... and so is a new named value")
+   oRep:lSave := .T.
+   oRep:REP_DESCRI := "Otra vez"
+   oRep:cTitle := oRep:cTitle
+   CHECKEQ(oRep:lSave, .T., "giving a member the value it has changes nothing")
+   oRep:aFilesRpt := {{"crystal.rpt", "Modelo A", "", .F.}}
+   CHECKEQ(oRep:lSave, .F., "a new list of Crystal files is a change")
+   oRep:lSave := .T.
+   oRep:REP_CODADD := "AD1"
+   CHECKEQ(oRep:lSave, .F., "... and so is a new add-on code")
 
    // A new report is appended.
    oRep := TGENREP():New()

@@ -165,7 +165,13 @@ FUNCTION Exercise(oFrame)
    ClickBar(oWnd, "Crear")
    SCREENSHOT(oWnd:hWnd, "design_program.png")
    ClickBar(oWnd, "Grabar")
-   CHECKEQ({oRep:lSave, Codes()}, {.T., {"CLIENTES", "E2E", "VENTAS"}}, "Grabar stores the new report's row")
+   CHECKEQ({oRep:lSave, Codes(), WINDOWTEXT(oWnd:hWnd)}, {.T., {"CLIENTES", "E2E", "VENTAS"}, "Modificar Reporte E2E"}, ;
+           "Grabar stores the new report's row, and the window is titled by its code")
+   // Its identification again, from the bar, and left with Cerrar: only the dialog closes.
+   LATER({|| Button("Cerrar")}, 300)
+   ClickBar(oWnd, "Datos")
+   CHECKEQ({ISWINDOW(oWnd:hWnd), oRep:oWnd == oWnd, oRep:lSave}, {.T., .T., .T.}, ;
+           "Datos then Cerrar on the saved new report abandons nothing")
    aDesigned := Lists(oRep)
    hWnd := oWnd:hWnd
    ClickBar(oWnd, "Salir")
@@ -177,18 +183,20 @@ FUNCTION Exercise(oFrame)
 
    // A restart: the stored code opened again, as the list would, and given a new code.
    oRep := TGENREP():New("E2E")
-   oRep:IniReport(3, "E2E")
+   oRep:IniReport(2, "E2E")
    oWnd := oRep:oWnd
    IF !CHECK(ValType(oWnd) == "O", "the stored report opens in the designer")
       RETURN NIL
    ENDIF
+   CHECKEQ(WINDOWTEXT(oWnd:hWnd), "Modificar Reporte E2E", "... titled by its code")
    CHECKEQ(Differ(Lists(oRep), aDesigned, "lists"), "", "... every list and item as designed")
    LATER({|| NewCode()}, 300)
    ClickBar(oWnd, "Datos")
    CHECKEQ(AllTrim(oRep:REP_CODIGO), "E2F", "Datos takes the new code")
    SCREENSHOT(oWnd:hWnd, "design_reopened.png")
    ClickBar(oWnd, "Grabar")
-   CHECKEQ({oRep:lSave, Codes()}, {.T., {"CLIENTES", "E2F", "VENTAS"}}, "saved again: one row, under the new code")
+   CHECKEQ({oRep:lSave, Codes(), WINDOWTEXT(oWnd:hWnd)}, {.T., {"CLIENTES", "E2F", "VENTAS"}, "Modificar Reporte E2F"}, ;
+           "saved again: one row, under the new code, which titles the window")
    hWnd := oWnd:hWnd
    ClickBar(oWnd, "Salir")
    CHECK(!ISWINDOW(hWnd), "... and the designer closes")

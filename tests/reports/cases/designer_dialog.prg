@@ -42,7 +42,7 @@ FUNCTION OneLink(oFrame)
    CHECKEQ({oRep:aLinks, oRep:lLinks, oRep:lTable, oRep:lMenu}, {{{"CLIENTES", "Clientes", Space(8), "Ninguno"}}, .T., .T., .T.}, ;
            "... the joins hold the placeholder row; the joins button stays enabled")
    CHECKEQ({AllTrim(oRep:REP_CODIGO), AllTrim(oRep:REP_DESCRI), oRep:REP_GRUPO, oRep:REP_APLICA, AllTrim(oRep:REP_CODADD)}, ;
-           {"N1", "Nuevo", "00000001", "03 Ventas", ""}, "the identity typed in")
+           {"N1", "Nuevo", "00000001", "03", ""}, "the identity typed in: the application by its code")
    oRep:lSave := .T.
    oRep:Close()
 RETURN NIL

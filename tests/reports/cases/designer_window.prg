@@ -62,7 +62,18 @@ FUNCTION Modify(oFrame)
    oEd:SetFocus()
    TYPE("x")
    PUMP()
-   CHECKEQ({oEd:GetText() == oRep:cMemo, oRep:lSave}, {.T., .F.}, "typing into the read-only text changes nothing")
+   CHECKEQ(oEd:GetText() == oRep:cMemo, .T., "typing into the read-only text changes nothing")
+   // The identification's combos show whole items; the row keeps their codes.
+   oRep:REP_CODADD := "AD1"
+   LATER({|| Press("Seguir")}, 300)
+   ClickBar(oWnd, "Datos")
+   CHECKEQ({oRep:REP_APLICA, oRep:REP_CODADD}, {"03", "AD1"}, "after the dialog the application and add-on are codes")
+   ClickBar(oWnd, "Grabar")
+   aItems := StoredRowCodes("R1")
+   CHECKEQ({aItems, WINDOWTEXT(oWnd:hWnd)}, {{"03", "AD1"}, "Modificar Reporte R1"}, "... and are stored so")
+   // A script's plain assignment of another value is a change: the close asks again.
+   oRep:REP_DESCRI := "Clientes y más"
+   CHECKEQ(oRep:lSave, .F., "a new description makes the report unsaved")
    BOXANSWER(7)
    BOXANSWER(6)
    ClickBar(oWnd, "Salir")
@@ -97,6 +108,11 @@ FUNCTION Closing(oFrame)
    aItems := oWnd:oMsgBar:aItem
    CHECKEQ({aItems[1]:GetText(), aItems[2]:GetText(), aItems[3]:GetText(), oRep:lSave}, {"33 bytes", "Lin: 3", "Col: 4", .F.}, ;
            "after typing the size, line and column follow; the report is unsaved")
+   // "Datos" then "Cerrar" closes only the dialog: the copy and its edits stay, unsaved.
+   LATER({|| Press("Cerrar")}, 300)
+   ClickBar(oWnd, "Datos")
+   CHECKEQ({ISWINDOW(hWnd), oRep:oWnd == oWnd, oRep:lSave, oEd:GetText() == cProgram + "abc"}, {.T., .T., .F., .T.}, ;
+           "Datos then Cerrar on a copy keeps the design and its edits")
 
    // No to saving, no to leaving: the window stays.
    BOXANSWER(7)
@@ -172,6 +188,14 @@ FUNCTION Running(oFrame)
    oRep:lSave := .T.
    oRep:Close()
 RETURN NIL
+
+// The application and add-on codes of a stored report's row.
+FUNCTION StoredRowCodes(cCode)
+   LOCAL oTable := OPENTABLE("SELECT REP_APLICA, REP_CODADD FROM ZUVEVAVAZU WHERE REP_CODIGO = '" + cCode + "'", ;
+                             .T., OPENODBC("CFGDB")), aCodes
+   aCodes := {AllTrim(oTable:REP_APLICA), AllTrim(oTable:REP_CODADD)}
+   oTable:End()
+RETURN aCodes
 
 // Whether the last box had its second button as the default.
 FUNCTION DefaultNo()

@@ -69,8 +69,10 @@ FUNCTION Main()
    NEXT
    CHECKEQ( aGot, { .T., .F. }, "Say right-aligned ends at its column" )
    aGot := oGraph:aFont
+   i := oGraph:hPen
+   CHECK( i != 0 .AND. ISGDIOBJECT( i ), "the solid line left its pen in the cache" )
    oGraph:End()
-   CHECK( !ISGDIOBJECT( i ), "End ends the pen" )
+   CHECK( !ISGDIOBJECT( i ) .AND. oGraph:hPen == 0, "End ends the pen" )
    CHECKEQ( AScan( aGot, {| o | ISGDIOBJECT( o:hFont ) } ), 0, "... and the nine fonts" )
 
    // ReDefine: a chart of a dialog, made with the dialog's window, its percentages in -10.

@@ -28,6 +28,9 @@ FUNCTION Run()
    oKit:Connect("127.0.0.1", "brivant", ServerValue("password"), "", Val(ServerValue("port")))
    oKit:Execute("DELETE FROM empdb.NMTRABAJADOR")
    oKit:End()
+   // The picture only in the bitmap folder: taken from there.
+   FRename( "beige2.bmp", "TEMP\beige2.bmp" )
+   oVx:cPathBitmaps := "TEMP\"
    GRAFICO()
    NoWorkers()
 RETURN NIL
@@ -60,6 +63,28 @@ FUNCTION Seen( oGraph, nColour )
    NEXT
 RETURN n
 
+// The colour of the lowest line across the plot: from the bottom up, the first row on which 31
+// pixels about a column of the plot's middle show one colour other than the picture's, the
+// control's border's and its pane's.
+FUNCTION ZeroLine( oGraph )
+   LOCAL nX, nY, nColour, nAt, i
+   FOR i := 1 TO 2
+      nX := Int( oGraph:nWidth() * IIf( i == 1, 0.4, 0.6 ) )
+      FOR nY := oGraph:nHeight() - 1 TO 0 STEP -1
+         nColour := PIXEL( oGraph:hWnd, nX, nY )
+         IF AScan( { 13167610, 16777215, 15724527 }, nColour ) == 0
+            nAt := nX - 15
+            WHILE nAt <= nX + 15 .AND. PIXEL( oGraph:hWnd, nAt, nY ) == nColour
+               nAt++
+            ENDDO
+            IF nAt > nX + 15
+               RETURN nColour
+            ENDIF
+         ENDIF
+      NEXT
+   NEXT
+RETURN -1
+
 FUNCTION Exercise()
    LOCAL hWnd, oGraph, oFont, nWidth, nLeft, nTop
 
@@ -70,15 +95,18 @@ FUNCTION Exercise()
    CHECKEQ( { oGraph:ClassName(), oGraph:cTitle, oGraph:lcTitle, oGraph:nType, oGraph:lPopUp, oGraph:cPicture, oGraph:cBitmap, oGraph:lDotted }, ;
             { "TGRAPH", "Trabajadores por Grupo", .F., 2, .T., "999,999", "beige2.bmp", .F. }, "a line chart with its menu, titled at the left" )
    CHECKEQ( { oGraph:aYVals, oGraph:aSeries, oGraph:aData }, ;
-            { { "ADM", "OBR", "VEN" }, { { "Grupo 1", 9868950 }, { "Grupo 2", 6604800 } }, { { 3, 1, 2 }, { 3, 4, 6 } } }, ;
-            "the workers of each group, and their running total" )
+            { { "ADM", "OBR", "VEN" }, { { "Grupo 1", 9868950 }, { "Grupo 2", 6604800 } }, { { 3, 1, 2 }, {} } }, ;
+            "the workers of each group; the second series has no values" )
    oFont := oGraph:aFont[ 1 ]
    CHECKEQ( { oFont:cFaceName, oFont:lBold, oFont:lItalic, oFont:nInpHeight, oGraph:aFont[ 2 ]:cFaceName, oGraph:aFont[ 3 ]:nInpHeight }, ;
             { "Times New Roman", .T., .T., -18, "Times New Roman", -10 }, "the title's and the axes' fonts" )
-   CHECKEQ( { oGraph:nClrT, oGraph:nClrX, oGraph:nClrY }, { 3618615, 128, 8388608 }, "their colours" )
+   CHECKEQ( { oGraph:nClrT, oGraph:nClrX, oGraph:nClrY, oGraph:nClrZero }, { 3618615, 8388608, 128, 8421504 }, ;
+            "their colours: the values' axis blue, the groups' red, the zero line grey" )
    CHECKEQ( OWNDFROMHWND( hWnd ):oFont:cFaceName, "MS Sans Serif", "the window's font" )
    CHECK( Seen( oGraph, 13167610 ) > 500, "the beige picture behind the chart" )
-   CHECK( Seen( oGraph, 9868950 ) > 10 .AND. Seen( oGraph, 6604800 ) > 10, "both lines drawn" )
+   CHECK( Seen( oGraph, 9868950 ) > 10, "the workers' line drawn" )
+   CHECK( Seen( oGraph, 6604800 ) > 0 .AND. Seen( oGraph, 6604800 ) < 10, "Grupo 2 only in the legend" )
+   CHECKEQ( ZeroLine( oGraph ), 8421504, "the zero line in its grey" )
    SCREENSHOT( hWnd, "graph_grafico.png" )
 
    // Zoom and pan.
@@ -134,7 +162,10 @@ FUNCTION NoWorkers()
    hWnd := ACTIVEWINDOW()
    oGraph := Chart( hWnd )
    CHECKEQ( { oGraph:aYVals, oGraph:aData, oGraph:nMax() }, { {}, { {}, {} }, 0 }, "no groups" )
-   CHECK( Seen( oGraph, 0 ) > 10, "the axes are drawn" )
+   CHECK( oGraph:cBitmap == "TEMP\beige2.bmp" .AND. Seen( oGraph, 13167610 ) > 500, "the picture from the bitmap folder" )
+   // The zero axis lies over the front edge of the 3-D floor, which is black: grey shows that
+   // the empty chart drew its axis.
+   CHECKEQ( ZeroLine( oGraph ), 8421504, "the zero axis is drawn" )
    SCREENSHOT( hWnd, "graph_grafico_empty.png" )
    OWNDFROMHWND( hWnd ):End()
 RETURN NIL

@@ -27,6 +27,19 @@ FUNCTION BmpReader()
           "p = off + y * row + 207 * bits // 8" + Chr( 10 ) + ;
           "print(d[:2].decode(), w, abs(h), bits, '%d,%d,%d' % (d[p + 2], d[p + 1], d[p]))" + Chr( 10 )
 
+// How many pixels of a 24-bit Windows bitmap have a colour near r, g, b.
+FUNCTION BmpCounter( nR, nG, nB )
+   RETURN "import struct, sys" + Chr( 10 ) + ;
+          "d = open(sys.argv[1], 'rb').read()" + Chr( 10 ) + ;
+          "off, w, h = struct.unpack_from('<I', d, 10)[0], *struct.unpack_from('<ii', d, 18)" + Chr( 10 ) + ;
+          "row = (w * 3 + 3) // 4 * 4" + Chr( 10 ) + ;
+          "n = 0" + Chr( 10 ) + ;
+          "for y in range(abs(h)):" + Chr( 10 ) + ;
+          "  for x in range(w):" + Chr( 10 ) + ;
+          "    p = off + y * row + x * 3" + Chr( 10 ) + ;
+          "    if abs(d[p + 2] - " + Str( nR ) + ") < 12 and abs(d[p + 1] - " + Str( nG ) + ") < 12 and abs(d[p] - " + Str( nB ) + ") < 12: n += 1" + Chr( 10 ) + ;
+          "print(n)" + Chr( 10 )
+
 // How many pixels of a page (a PPM file) have a colour near r, g, b, inside and outside the box
 // of the first page given as fractions of its size: "inside outside".
 FUNCTION PpmCounter( nR, nG, nB, aBox )
@@ -46,7 +59,7 @@ FUNCTION PpmCounter( nR, nG, nB, aBox )
           "print(inside, outside)" + Chr( 10 )
 
 FUNCTION Exercise( oWnd, oGraph )
-   LOCAL cGot, oPrn, nW, nH, aFonts, aCounts, cText
+   LOCAL cGot, oPrn, nW, nH, aFonts, aCounts, cText, nOffset
 
    PUMP()
    oGraph:cTitle := "Ventas por zona"
@@ -86,6 +99,14 @@ FUNCTION Exercise( oWnd, oGraph )
    oPrn:StartPage()
    CHECK( oGraph:Print( oPrn, Int( nH / 4 ), Int( nW / 4 ), Int( nW / 2 ), Int( nH / 2 ) ), "Print answers .T." )
    oPrn:EndPage()
+   // The rectangle is on the page: a printer that cannot print a further quarter of the page's
+   // width at the left draws the same chart that much further left on what it prints.
+   nOffset := oPrn:nXOffset
+   oPrn:nXOffset := nOffset + Int( nW / 4 )
+   oPrn:StartPage()
+   oGraph:Print( oPrn, Int( nH / 4 ), Int( nW / 4 ), Int( nW / 2 ), Int( nH / 2 ) )
+   oPrn:EndPage()
+   oPrn:nXOffset := nOffset
    oGraph:nType := 4
    oGraph:aSeries := {}
    oGraph:aData := {}
@@ -103,23 +124,28 @@ FUNCTION Exercise( oWnd, oGraph )
    HB_RUN( "sh -c " + Chr( 34 ) + "pdffonts TEMP/grafica.pdf > TEMP/fuentes.txt" + Chr( 34 ) )
    CHECK( "Italic" $ MemoRead( "TEMP\fuentes.txt" ) .OR. "Oblique" $ MemoRead( "TEMP\fuentes.txt" ), "an italic title prints italic" )
    CHECK( "Ventas por zona" $ cText .AND. "Norte" $ cText .AND. "100.00" $ cText, "the title, the category and the value steps printed" )
-   CHECK( "25%" $ cText .AND. "75%" $ cText .AND. Chr( 12 ) $ cText, "the pie's 25% and 75% on the second page" )
+   CHECK( "25%" $ cText .AND. "75%" $ cText .AND. Chr( 12 ) $ cText, "the pie's 25% and 75% on the last page" )
    CHECKEQ( HB_RUN( "pdftoppm -r 30 -f 1 -l 1 -singlefile TEMP/grafica.pdf TEMP/pagina" ), 0, "pdftoppm renders the first page" )
    aCounts := hb_ATokens( Python( PpmCounter( 0, 160, 0, { 0.25, 0.25, 0.75, 0.75 } ), "TEMP/pagina.ppm" ), " " )
    CHECK( Val( aCounts[ 1 ] ) > 200 .AND. Val( aCounts[ 2 ] ) == 0, "the green bar is inside the rectangle given, and only there: " + aCounts[ 1 ] + " " + aCounts[ 2 ] )
-   CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -f 1 -l 2 TEMP/grafica.pdf TEMP/grafica" ), 0, "the pages as pictures, to look at" )
+   CHECKEQ( HB_RUN( "pdftoppm -r 30 -f 2 -l 2 -singlefile TEMP/grafica.pdf TEMP/pagina" ), 0, "pdftoppm renders the second page" )
+   aCounts := hb_ATokens( Python( PpmCounter( 0, 160, 0, { 0.25, 0, 0.75, 0.5 } ), "TEMP/pagina.ppm" ), " " )
+   CHECK( Val( aCounts[ 1 ] ) > 200 .AND. Val( aCounts[ 2 ] ) == 0, "the printer's margin moves the bar into the left half: " + aCounts[ 1 ] + " " + aCounts[ 2 ] )
+   CHECKEQ( HB_RUN( "pdftoppm -r 40 -png -f 1 -l 3 TEMP/grafica.pdf TEMP/grafica" ), 0, "the pages as pictures, to look at" )
    AllTypes( oGraph )
 RETURN NIL
 
 // Every type, in 3-D and flat, saved as a bitmap and printed on a page of its own: each file and
-// each page holds the chart's colour (a pie's slices take the palette's first colour).
+// each page holds the chart's colour (a pie's slices take the palette's first colour), and each
+// page the values 60 and 80 written at their bars, points or slices.
 FUNCTION AllTypes( oGraph )
-   LOCAL oPrn, nW, nH, nType, l3D, nPage := 0, aSaved := {}, aPages := {}, cName, aCounts
+   LOCAL oPrn, nW, nH, nType, l3D, nPage := 0, aSaved := {}, aPages := {}, cName, aCounts, aValues := {}, cText
 
    oGraph:aSeries := {}
    oGraph:aData := {}
    oGraph:AddSerie( { 60, 100, 80 }, "Uno", 40960 )
    oGraph:SetYVals( { "A", "B", "C" } )
+   oGraph:lViewVal := .T.
    oVx:cPdfPrinterFile := "TEMP\tipos.pdf"
    FErase( "TEMP\tipos.pdf" )
    oPrn := TPrinter():New( "Tipos", .F., .F., "Brivant PDF" )
@@ -132,14 +158,15 @@ FUNCTION AllTypes( oGraph )
          oGraph:Refresh()
          PUMP()
          cName := "TEMP/tipo" + LTrim( Str( nType ) ) + IIf( l3D == 1, "3d", "2d" ) + ".bmp"
-         AAdd( aSaved, oGraph:Save2Bmp( cName ) .AND. Left( Python( BmpReader(), cName ), 13 ) == "BM 400 300 24" )
+         AAdd( aSaved, oGraph:Save2Bmp( cName ) .AND. Left( Python( BmpReader(), cName ), 13 ) == "BM 400 300 24" .AND. ;
+                       Val( Python( IIf( nType == 4, BmpCounter( 128, 128, 255 ), BmpCounter( 0, 160, 0 ) ), cName ) ) > 100 )
          oPrn:StartPage()
          AAdd( aPages, oGraph:Print( oPrn, Int( nH / 4 ), Int( nW / 4 ), Int( nW / 2 ), Int( nH / 2 ) ) )
          oPrn:EndPage()
       NEXT
    NEXT
    oPrn:End()
-   CHECKEQ( aSaved, AFill( Array( 10 ), .T. ), "every type saves a 24-bit bitmap" )
+   CHECKEQ( aSaved, AFill( Array( 10 ), .T. ), "every type saves a 24-bit bitmap of what it drew" )
    CHECKEQ( aPages, AFill( Array( 10 ), .T. ), "every type prints" )
    aPages := {}
    FOR nPage := 1 TO 10
@@ -147,6 +174,10 @@ FUNCTION AllTypes( oGraph )
       aCounts := hb_ATokens( Python( IIf( nPage == 7 .OR. nPage == 8, PpmCounter( 128, 128, 255, { 0, 0, 1, 1 } ), ;
                                           PpmCounter( 0, 160, 0, { 0, 0, 1, 1 } ) ), "TEMP/tipo.ppm" ), " " )
       AAdd( aPages, Val( aCounts[ 1 ] ) > 0 )
+      HB_RUN( "pdftotext -layout -f " + LTrim( Str( nPage ) ) + " -l " + LTrim( Str( nPage ) ) + " TEMP/tipos.pdf TEMP/tipo.txt" )
+      cText := MemoRead( "TEMP\tipo.txt" )
+      AAdd( aValues, "60.00" $ cText .AND. "80.00" $ cText )
    NEXT
    CHECKEQ( aPages, AFill( Array( 10 ), .T. ), "every printed page shows its chart" )
+   CHECKEQ( aValues, AFill( Array( 10 ), .T. ), "every type writes its values with lViewVal" )
 RETURN NIL

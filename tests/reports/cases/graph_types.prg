@@ -33,6 +33,20 @@ FUNCTION OnRow( hWnd, nRow, nFrom, nTo, nColour )
    NEXT
 RETURN .F.
 
+// Whether anything but the legend box's white, its border and the pane shows in the five columns
+// just inside the box's right border: the widest legend must end before them.
+FUNCTION Spills( hWnd, nWidth, nHeight )
+   LOCAL nX, nY, nColour
+   FOR nY := 2 TO nHeight - 3
+      FOR nX := nWidth - 10 TO nWidth - 6
+         nColour := PIXEL( hWnd, nX, nY )
+         IF AScan( { 16777215, 15724527, 8421504, 12632256 }, nColour ) == 0
+            RETURN .T.
+         ENDIF
+      NEXT
+   NEXT
+RETURN .F.
+
 FUNCTION Exercise( oWnd, oGraph )
    LOCAL aTypes := { { 1, "bars" }, { 2, "lines" }, { 3, "points" }, { 4, "pie" }, { 5, "mixed" } }
    LOCAL i, j, aPlot, nZero, nRow, aSeen
@@ -56,6 +70,28 @@ FUNCTION Exercise( oWnd, oGraph )
          SCREENSHOT( oWnd:hWnd, "graph_" + aTypes[ i, 2 ] + If( j == 1, "_3d", "_2d" ) + ".png" )
       NEXT
    NEXT
+   // The legend box holds its widest row: a long series name, and for a pie of one series the
+   // category labels it lists.
+   aSeen := {}
+   oGraph:lViewVal := .F.
+   FOR i := 1 TO 2
+      oGraph:nType := 1
+      oGraph:aSeries[ 2, 1 ] := IIf( i == 1, "Sur y Occidente", "Sur" )
+      Show( oGraph )
+      AAdd( aSeen, Spills( oGraph:hWnd, oGraph:nWidth(), oGraph:nHeight() ) )
+      IF i == 1
+         SCREENSHOT( oWnd:hWnd, "graph_legend_long.png" )
+      ENDIF
+   NEXT
+   oGraph:nType := 4
+   oGraph:SetYVals( { "Enero del año pasado", "Feb", "Mar", "Abr" } )
+   Show( oGraph )
+   AAdd( aSeen, Spills( oGraph:hWnd, oGraph:nWidth(), oGraph:nHeight() ) )
+   SCREENSHOT( oWnd:hWnd, "graph_pie_legend_long.png" )
+   CHECKEQ( aSeen, { .F., .F., .F. }, "legends end inside their box, the pie's categories too" )
+   oGraph:SetYVals( { "Ene", "Feb", "Mar", "Abr" } )
+   oGraph:lViewVal := .T.
+
    oGraph:nPoint := 2
    oGraph:nType := 3
    Show( oGraph )

@@ -1,8 +1,8 @@
 // The groups of a report, with real keys and clicks: the expression checks (empty, unbalanced,
 // already used; only a wholly equal expression is a repeat), titles taken from the chosen fields or
-// numbered, the step's window over a copy of the groups that only its buttons other than "Cerrar"
-// give back, editing and deleting (the last group deleted asks for a new one), and the chain to
-// the criteria and columns steps.
+// numbered in the placeholder's place, the step's window over a copy of the groups that only its
+// buttons other than "Cerrar" give back, editing and deleting (the last group deleted asks for a
+// new one), the help topic and file, and the chain to the criteria and columns steps.
 #define VK_DELETE 46
 #define VK_HOME   36
 #define CRLF      Chr(13) + Chr(10)
@@ -14,8 +14,14 @@ FUNCTION Main()
           "('CLIENTES', 'CLI_NOMBRE', 'C', 20, 0, 'Nombre del Cliente', 0), ('CLIENTES', 'CLI_ALTA', 'D', 8, 0, 'Fecha de Alta', 0)")
    RELEASETABLES()
    PUMP()
+   WriteScript("REPDEPURA", {"FUNCTION Main(oRep)", "RETURN .T."})
+   // The installation's help files, named by a module of its own.
+   MakeDir("vxxhrb")
+   MEMOWRIT("vxxhrb\AYUDA.HRB", "FUNCTION GETFILECHM" + Chr(1) + "cKey" + CRLF + "  2" + Chr(1) + "'AYUDA_' + cKey + '.CHM'" + CRLF)
+   VXXHRBLOAD("vxxhrb\AYUDA.HRB")
    Checks()
    NewGroups()
+   Numbered()
    Lookup()
    AliasTitle()
    Editing()
@@ -122,9 +128,9 @@ FUNCTION NewGroups()
            "two chosen fields: the title is the description of the later one in the field list")
    CHECKEQ({oRep:aRuptura[2][1], oRep:aRuptura[2][2]}, {"Nombre del Cliente", "oCursor:CLI_NOMBRE"}, ;
            "an expression the first one begins with is not a repeat")
-   CHECKEQ({oRep:aRuptura[3][1], oRep:aRuptura[4][1]}, {"GRUPO01", "GRUPO02"}, "no chosen field: numbered titles")
+   CHECKEQ({oRep:aRuptura[3][1], oRep:aRuptura[4][1]}, {"", ""}, "no chosen field, added after the others: no title")
    CHECKEQ({oRep:aRuptura[3][3]:ClassName(), oRep:aRuptura[3][3]:cExp, oRep:aRuptura[3][3]:cTitle, oRep:aRuptura[3][3]:oGenRep == oRep}, ;
-           {"TRUP", "Year(oCursor:CLI_ALTA)", "GRUPO01", .T.}, "each row carries its item")
+           {"TRUP", "Year(oCursor:CLI_ALTA)", "", .T.}, "each row carries its item")
    CHECKEQ({oRep:aRuptura[1][3]:lPage, oRep:aRuptura[1][3]:lLines, oRep:aRuptura[1][3]:lNewLine, oRep:aRuptura[1][3]:lSumariza}, ;
            {.F., .T., .T., .F.}, "the defaults of a group")
    CHECKEQ({oRep:aRuptura[4][3]:lPage, oRep:aRuptura[4][3]:lLines, oRep:aRuptura[4][3]:cRepres}, ;
@@ -178,6 +184,24 @@ FUNCTION SecondGroup(aSeen)
    AAdd(ATail(aSeen), FirstBox()[2] == "Precauci" + Chr(243) + "n" .AND. ACTIVEWINDOW() == hDlg)
    Retype("oCursor:CLI_NOMBRE")
    Press(1)
+RETURN NIL
+
+// No chosen field in the expression of a group that takes the placeholder's place: the first
+// number no row's title has. The step's help: its topic, and the file the installation gives.
+FUNCTION Numbered()
+   LOCAL oRep := Report({}), aRows, aHelp := {}
+
+   oVx:cFileChm := ""
+   LATER({|h| h := ACTIVEWINDOW(), aHelp := {oVx:cHelpTopic, oVx:cFileChm}, ;
+              LATER({|| TYPE("Year(oCursor:CLI_ALTA)"), Press(1)}, 200), Press(1, h), Press(6, h)}, 200)
+   TREPRUP():New(oRep)
+   CHECKEQ({oRep:aRuptura[1][1], oRep:aRuptura[1][3]:cTitle}, {"GRUPO01", "GRUPO01"}, "the first group of an empty list: GRUPO01")
+   CHECKEQ(aHelp, {"GRUPOS", "AYUDA_ZUVEVAVAZU.CHM"}, "the step's help topic and file")
+
+   aRows := {{"GRUPO01", "Month(oCursor:CLI_ALTA)", NewItem("GRUPO01", "Month(oCursor:CLI_ALTA)")}, {"", "@Nuevo", NIL}}
+   LATER({|| TYPE("Year(oCursor:CLI_ALTA)"), Press(1)}, 200)
+   CHECK(RUPEDIT(NIL, .T., 0, aRows), "the placeholder replaced")
+   CHECKEQ({Len(aRows), aRows[2][1], aRows[2][2]}, {2, "GRUPO02", "Year(oCursor:CLI_ALTA)"}, "... its title the first number not used")
 RETURN NIL
 
 // The expression's lookup appends the field chosen with "+" and puts its description in the title.
@@ -257,7 +281,7 @@ RETURN NIL
 // Eliminar asks; No keeps the row. The last row deleted asks for a new group; without one the
 // report keeps no groups, and from the criteria step the columns step follows.
 FUNCTION Deleting()
-   LOCAL oRep := Report(Groups()), cTitle := "", lThere, e
+   LOCAL oRep := Report(Groups()), cTitle := ""
 
    LATER({|h| h := ACTIVEWINDOW(), BOXANSWER(7), Press(3, h), BOXANSWER(6), Press(3, h), Press(6, h)}, 200)
    TREPRUP():New(oRep)
@@ -273,30 +297,12 @@ FUNCTION Deleting()
    ADel(oRep:aRuptura, 2)
    ASize(oRep:aRuptura, 1)
    cTitle := ""
-   lThere := ClassExists("TREPCOLS")
-   LATER({|| BOXANSWER(6), LATER({|| Press(2), IIf(lThere, LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), Press(7)}, 200), NIL)}, 200), ;
+   LATER({|| BOXANSWER(6), LATER({|| Press(2), LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), Press(7)}, 200)}, 200), ;
              Press(3)}, 200)
-   e := NIL
-   BEGIN SEQUENCE
-      TREPRUP():New(oRep, .T.)
-   RECOVER USING e
-   END SEQUENCE
+   TREPRUP():New(oRep, .T.)
    CHECKEQ(oRep:aRuptura, {}, "from the criteria step too the groups are emptied")
-   IF lThere
-      CHECKEQ(Left(cTitle, 10), " COLUMNAS ", "... and the columns step follows")
-   ELSE
-      CHECK(ValType(e) == "O" .AND. "TREPCOLS" $ Upper(e:Description + " " + e:Operation), "... and the columns step follows")
-   ENDIF
+   CHECKEQ(Left(cTitle, 10), " COLUMNAS ", "... and the columns step follows")
 RETURN NIL
-
-FUNCTION ClassExists(cName)
-   LOCAL lYes := .T., e
-   BEGIN SEQUENCE
-      &(cName + "()")
-   RECOVER USING e
-      lYes := .F.
-   END SEQUENCE
-RETURN lYes
 
 // Without chosen fields the step does not open.
 FUNCTION Refusals()
@@ -312,28 +318,18 @@ FUNCTION Refusals()
    CHECKEQ(FirstBox()[1], "No hay Campos Seleccionados", "the placeholder row is no field")
 RETURN NIL
 
-// Regresar and Seguir give the rows back, then open the criteria and the columns steps (or, where
-// a step's class is not there, fail naming it).
+// Regresar and Seguir give the rows back, then open the criteria and the columns steps.
 FUNCTION Chain()
-   LOCAL aWays := {{4, "TREPCRI", " CRITERIO "}, {5, "TREPCOLS", " COLUMNAS "}}, oRep, cTitle, lThere, e, n
+   LOCAL aWays := {{4, "TREPCRI", " CRITERIO "}, {5, "TREPCOLS", " COLUMNAS "}}, oRep, cTitle, n
 
    FOR n := 1 TO Len(aWays)
       oRep := Report({})
       cTitle := ""
-      lThere := ClassExists(aWays[n][2])
       LATER({|h| h := ACTIVEWINDOW(), LATER({|| Retype("oCursor:CLI_CODIGO"), Press(1)}, 200), Press(1, h), ;
-                 IIf(lThere, LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 200), NIL), ;
+                 LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 200), ;
                  Press(aWays[n][1], h)}, 200)
-      e := NIL
-      BEGIN SEQUENCE
-         TREPRUP():New(oRep)
-      RECOVER USING e
-      END SEQUENCE
-      IF lThere
-         CHECKEQ(Left(cTitle, Len(aWays[n][3])), aWays[n][3], "button " + Str(aWays[n][1], 1) + " opens " + aWays[n][2])
-      ELSE
-         CHECK(ValType(e) == "O" .AND. aWays[n][2] $ Upper(e:Description + " " + e:Operation), "button " + Str(aWays[n][1], 1) + " opens " + aWays[n][2])
-      ENDIF
+      TREPRUP():New(oRep)
+      CHECKEQ(Left(cTitle, Len(aWays[n][3])), aWays[n][3], "button " + Str(aWays[n][1], 1) + " opens " + aWays[n][2])
       CHECKEQ({Len(oRep:aRuptura), oRep:aRuptura[1][1]}, {1, "C" + Chr(243) + "digo"}, "... after giving the rows back")
    NEXT
 RETURN NIL

@@ -88,7 +88,7 @@ FUNCTION RangeSteps(oPicker)
 RETURN NIL
 
 FUNCTION Criteria()
-   LOCAL oRep := Report("D2"), oPicker := TREPCRI(), e, lGroups := ClassExists("TREPRUP")
+   LOCAL oRep := Report("D2"), oPicker := TREPCRI()
 
    // The groups step refuses a report without chosen fields.
    oRep:aSelect := {FieldRow("CLI_NOMBRE", "C", "CLIENTES", "Nombre")}
@@ -96,15 +96,10 @@ FUNCTION Criteria()
    CRIBUILD(oRep, .F., 2):cRelation := "<>"
    oVx:oPicker := oPicker
    oVx:cSeen := ""
-   oVx:lGroups := lGroups
    LATER({|| CriteriaSteps(oVx:oPicker)}, 300)
-   BEGIN SEQUENCE
-      oPicker:New(oRep)
-   RECOVER USING e
-   END SEQUENCE
+   oPicker:New(oRep)
    CHECK(oRep:oCriterio == oPicker, "the criteria picker registers itself in the report")
-   // Without the groups step on this build, going on to it is a script error.
-   CHECK(IIf(lGroups, e == NIL .AND. !Empty(oVx:cSeen), ValType(e) == "O"), "Seguir goes on to the groups step")
+   CHECKEQ(Left(oVx:cSeen, 28), "Grupos <Ruptura de Control> ", "Seguir goes on to the groups step")
    CHECKEQ(Names(oRep:aCriterio), {"CLI_ACTIVO", "CLI_NOMBRE", "CLI_ACTIVO", "@01"}, "the rows, the copy and the parameter last")
    CHECKEQ({oRep:aCriterio[1][6]:cOperator, oRep:aCriterio[3][6]:cOperator, oRep:aCriterio[3][6]:cAction, oRep:aCriterio[1][6] == oRep:aCriterio[3][6]}, ;
            {"Or", "And", 'COMBO_LOG("Si","No","Todos")', .F.}, "duplicating: the first row Or, the copy a new default item")
@@ -132,9 +127,7 @@ FUNCTION CriteriaSteps(oPicker)
    oVx:cSeen := ""
    LATER({|| CriterionItem()}, 300)
    Button("Editar", hDlg)
-   IF oVx:lGroups
-      LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), Button("Cerrar")}, 300)
-   ENDIF
+   LATER({|| oVx:cSeen := WINDOWTEXT(ACTIVEWINDOW()), Button("Cerrar")}, 300)
    Button("Seguir", hDlg)
 RETURN NIL
 
@@ -144,15 +137,5 @@ FUNCTION CriterionItem()
    SCREENSHOT(hDlg, "criterion_item.png")
    Button("Grabar")
 RETURN NIL
-
-// Whether a class of that name is on this build: one of it can be made.
-FUNCTION ClassExists(cName)
-   LOCAL lFound := .T.
-   BEGIN SEQUENCE WITH {|e| Break(e)}
-      &(cName + "()")
-   RECOVER
-      lFound := .F.
-   END SEQUENCE
-RETURN lFound
 
 #include "picker_common.ch"

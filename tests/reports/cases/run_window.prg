@@ -136,6 +136,19 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(Eval(oRun:oBrwC:aCols[3]:bStrData), "Si", "... and true Si")
    oRun:aCriterio[3][3] := NIL
    oRun:oBrwC:nArrayAt := 1
+   // So do a logical range's bounds, in both columns.
+   oItem := oRun:aRango[1][5]
+   oRun:aRango[1][5] := Item("Activa", "L", 1)
+   oBrw:nArrayAt := 1
+   oRun:aRango[1][2] := NIL
+   oRun:aRango[1][3] := .F.
+   CHECKEQ({Eval(oBrw:aCols[2]:bStrData), Eval(oBrw:aCols[3]:bStrData)}, {"Ambos", "No"}, "a logical range shows Ambos and No")
+   oRun:aRango[1][2] := .T.
+   CHECKEQ(Eval(oBrw:aCols[2]:bStrData), "Si", "... and true Si")
+   RANCRIINICIAR(oRun)
+   CHECKEQ({oRun:aRango[1][2], oRun:aRango[1][3], oRun:aCriterio[3][3]}, {.F., .F., NIL}, ;
+           "clearing gives a logical range false, as it starts, and a logical criterion NIL")
+   oRun:aRango[1] := {oRun:aRango[1][1], 0, 0, oRun:aRango[1][4], oItem}
 
    SCREENSHOT(oForm:oWnd:hWnd, "run_window.png")
    // "Cerrar Informe" closes the form; End releases the rows and the RGO_ variables.

@@ -23,6 +23,23 @@ FUNCTION TypeCell(oBrw, nRow, nCol, cText)
    PUMP()
 RETURN NIL
 
+// The criterion's relation chosen from the relation column's list with real keys.
+FUNCTION ChooseRelation(oRun, cWanted)
+   LOCAL oBrw := oRun:oBrwC, aList, nAt, nWanted, n
+   oBrw:SetFocus()
+   oBrw:nArrayAt := 1
+   oBrw:nColSel := 2
+   aList := oBrw:aCols[2]:aEditListTxt
+   nAt := Max(1, AScan(aList, {|c| AllTrim(c) == AllTrim(oRun:aCriterio[1][2])}))
+   nWanted := AScan(aList, {|c| c == cWanted})
+   KEY(13)
+   FOR n := 1 TO Abs(nWanted - nAt)
+      KEY(IIf(nWanted > nAt, 40, 38))
+   NEXT
+   KEY(13)
+   PUMP()
+RETURN NIL
+
 FUNCTION Output(oForm, n)
    CLICK(oForm:oRadOut:aItems[n]:hWnd, 8, 8)
    PUMP()
@@ -66,16 +83,32 @@ FUNCTION Exercise(oFrame)
    oRep:aCriterio[1][6]:cRelation := "<"
    CHECKEQ(RUNBUILDCRI(oRun)[1][2], "< Menor", "a relation takes the entry of its own operator")
    oRep:aCriterio[1][6]:cRelation := "="
-   oRep:SetCriterio(1, "Navarra", "<>")
+   // The criterion as the user gives it: its relation chosen from the grid's list, its value typed.
+   ChooseRelation(oRun, "<> Distinto")
+   oRun:oBrwC:nColSel := 3
+   KEY(13)
+   TYPE("Navarra")
+   KEY(13)
+   PUMP()
+   CHECKEQ({oRun:aCriterio[1][2], AllTrim(oRun:aCriterio[1][3])}, {"<> Distinto", "Navarra"}, "the relation chosen from the list, the value typed")
    cTotal := AllTrim(Transform(SqlOf("SUM(CLI_LIMITE)"), "@E 999,999,999.99"))
    nRows := SqlOf("COUNT(*)")
    CHECKEQ(nRows, 5, "SQL holds five customers under that condition")
 
-   // The preview.
+   // The preview, and what it shows printed from it (Ctrl+P) to our PDF printer.
+   oVx:cPdfPrinterFile := "TEMP\vista.pdf"
+   FErase("TEMP\vista.pdf")
    Output(oForm, 1)
    hPrev := PREVIEWWINDOW()
    CHECK(hPrev != 0 .AND. PREVIEWPAGE(hPrev) == 1, "Previsualizacion shows the report in the preview")
    SCREENSHOT(hPrev, "stored_report_customers_preview.png")
+   KEY(80, 2)
+   PUMP()
+   cText := PdfText("TEMP\vista.pdf")
+   n := 0
+   AEval({"000003", "000005", "000006", "000007", "000008"}, {|c| n += IIf(c $ cText, 1, 0)})
+   CHECKEQ({n, "000004" $ cText, cTotal $ cText, "Ultramarinos Pe" + Chr(241) + "a e Hijos" $ cText}, {5, .F., .T., .T.}, ;
+           "the preview's pages hold the five rows, SQL's total and Pe" + Chr(241) + "a")
    KEY(27)
    PUMP()
 
@@ -112,6 +145,9 @@ FUNCTION Exercise(oFrame)
    aRead := DbfRead("TEMP/CLIENTES.DBF")
    CHECKEQ(Len(aRead) - 1 - IIf(Len(aRead) > 0 .AND. Empty(ATail(aRead)), 1, 0), nRows, "the DBF holds SQL's rows")
    AEval(aRead, {|c| cNames += c + Chr(10)})
+   n := 0
+   AEval(aRead, {|c| n += IIf(Len(hb_ATokens(c, "|")) >= 4, Val(hb_ATokens(c, "|")[4]), 0)})
+   CHECKEQ(n, SqlOf("SUM(CLI_LIMITE)"), "the DBF's limits add up to SQL's total")
    CHECK("000006|Ultramarinos Pe" + Chr(241) + "a e Hijos|Burgos|2500" $ cNames, "Pe" + Chr(241) + "a intact in the DBF: " + cNames)
    oWnd := oFrame:ChildActive()
    CHECK(ValType(oWnd) == "O" .AND. oWnd:GetText() == "Listado de clientes", "... and the rows are shown in the grid")

@@ -67,8 +67,9 @@ FUNCTION Exercise(oFrame)
    aAfter := From(aLines, "Cliente: 000001")
    CHECK(Len(aAfter) > 0, "a group header for the customer 000001")
    n := AScan(aAfter, {|c| "Cliente: 000002" $ c})
-   CHECK(n > 0 .AND. AScan(aAfter, {|c| "ACE-0005" $ c}) < n .AND. AScan(aAfter, {|c| "PIM-0250" $ c}) < n, "... its lines before the next customer's header")
-   CHECK(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000001'")) $ c}) < n, ;
+   CHECK(n > 0 .AND. FoundBefore(AScan(aAfter, {|c| "ACE-0005" $ c}), n) .AND. FoundBefore(AScan(aAfter, {|c| "PIM-0250" $ c}), n), ;
+         "... its lines before the next customer's header")
+   CHECK(FoundBefore(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000001'")) $ c}), n), ;
          "... and its subtotal, SQL's " + Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000001'")))
    aAfter := From(aLines, "Cliente: 000006")
    CHECK(AScan(aAfter, {|c| Amount(SqlSum("LIN_MONTO", "FAC_CODCLI='000006'")) $ c .AND. Amount(SqlSum("LIN_CANTID", "FAC_CODCLI='000006'")) $ c}) > 0, ;
@@ -91,5 +92,9 @@ FUNCTION Exercise(oFrame)
    ATail(oForm:oBar:aControls):Click()
    PUMP()
 RETURN NIL
+
+// Whether a position was found and lies before the limit.
+FUNCTION FoundBefore(nAt, nLimit)
+RETURN nAt > 0 .AND. nAt < nLimit
 
 #include "stored_report_common.ch"

@@ -107,7 +107,14 @@ void Send::write(const Value& receiver, Symbol* member, const Value& v) {
             if (e->kind == Class::Kind::Field) {
                 const FieldMember& f = c->field(*e);
                 if (f.check && !v.isNil()) f.check(v, c->name() + ":" + member->name);
-                f.slot(*obj) = v;
+                Value& held = f.slot(*obj);
+                if (f.assigned) {
+                    const Value before = held;
+                    held = v;
+                    f.assigned(*obj, before);
+                    return;
+                }
+                held = v;
                 return;
             }
             if (e->kind == Class::Kind::Added) {
