@@ -722,3 +722,9 @@ INSERT INTO VXCAMPOS VALUES
     ('NMHISTORICO', 'HIS_MONTO', 'N', 14, 2, 'Monto', 0),
     ('NMVARIAC', 'VAR_CANTID', 'N', 10, 2, 'Cantidad', 0),
     ('NMVARIAC', 'VAR_AJUSTE', 'N', 14, 2, 'Ajuste', 0);
+
+-- The application "Nómina" (module 02, its tables those of the payroll) and its processes.
+INSERT INTO VXMENU VALUES
+    ('02', 'A', '01', 'A002', 'Nómina', '', 'EJECUTAR("APLNOMINA")', '', 'N', '', 0),
+    ('02', 'P', '01', 'P001', 'Actualizar nómina', '', 'EJECUTAR("NMACTUALIZA")', '', 'S', '', 0),
+    ('02', 'P', '02', 'P002', 'Reversar nómina', '', 'EJECUTAR("NMREVERSAR")', '', 'S', '', 0);
