@@ -1,5 +1,5 @@
 // The demo's payroll application from the main window's menus, with keys and clicks on the demo's
-// data: Alt+P and N switch to "Nómina", a click opens its Procesos and a letter chooses an entry.
+// data: Alt+P and N switch to "Nómina", Alt+R opens its Procesos and a letter chooses an entry.
 // Actualizar nómina asks the payroll and the month of the working date (November 2026) in its
 // dialog, asks again, and pays the demo's three monthly workers, completing the period; a second
 // update pays nobody; a payroll type without workers says so and writes nothing. Reversar nómina
@@ -153,11 +153,10 @@ FUNCTION Prompts(oFrame, cGroup)
    ENDIF
 RETURN aOut
 
-// Procesos by a click on the bar. Its letter R is Transacciones' too, and Alt+R stops at the
-// first of the two, which the payroll's menus leave inactive.
+// Procesos by Alt+R. Its letter R is Transacciones' too, which the payroll's menus leave off:
+// the key passes an item that is off over.
 FUNCTION OpenProcesses(oFrame)
-   CLICKITEM(MENUBAR(oFrame:hWnd), AScan(oFrame:oMenu:aItems, {|o| o:cPrompt == "P&rocesos"}) - 1)
-RETURN MENUWINDOW()
+RETURN BarKey(oFrame, Asc("R"))
 
 // Procesos and the entry of that letter; the dialog that opens is worked by bAct, once
 // its title shows and its first field has the focus, after a screenshot when one is named.
