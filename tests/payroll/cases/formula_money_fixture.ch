@@ -1,0 +1,43 @@
+// The rows that the history, loan and family cases add to the demo company, on top of what
+// formula_fixture.ch makes.
+
+// Two branches whose receipt and observation numbers repeat, a payroll across New Year and an
+// extra pay. Worker 000001 is paid in branch 000001 in November and December (and an extra pay
+// "PE" on 15 December), then in branch 000002 from January; worker 000002 the other way round.
+//
+//   branch  receipt   worker  period (FCH_DESDE .. FCH_HASTA, FCH_SISTEM)     lines
+//   000001  00000004  000001  000003 Nov 2024 (sistem 30/11)                  A001 1900, D001 -140
+//   000001  00000002  000001  000001 Dec 2024 (sistem 31/12)                  A001 2000, A002 300 (variation 10, obs 1: factor 3.5), D001 -150
+//   000001  00000005  000001  000004 15/12 PE (sistem 20/12)                  A010 1000
+//   000002  00000003  000001  000002 Jan 2025 (sistem 31/01)                  A001 2100, A002 200 (variation 5, obs 1: factor 2), D001 -160, D002 -40
+//   000002  00000002  000002  000001 Dec 2024                                 A001 1650, D001 -100
+//   000001  00000003  000002  000002 Jan 2025                                 A001 1700, D001 -110
+//   000001  00000006  000001  000005 Feb 2025 other payroll "RM"              A001 500
+//
+// Exchange rates of the receipts: 2 for December's, 4 for January's, none (0) for November's,
+// whose rate comes from VXHISMON (USD, 5 from 30/11/2024).
+FUNCTION HistoryRows()
+RETURN { ;
+   "INSERT INTO NMFECHAS (FCH_NUMERO, FCH_CODSUC, FCH_DESDE, FCH_HASTA, FCH_TIPNOM, FCH_OTRNOM, FCH_SISTEM, FCH_ESTADO) VALUES " + ;
+   "('000001','000001','2024-12-01','2024-12-31','M','','2024-12-31','P'), ('000002','000001','2025-01-01','2025-01-31','M','','2025-01-31','P'), " + ;
+   "('000003','000001','2024-11-01','2024-11-30','M','','2024-11-30','P'), ('000004','000001','2024-12-15','2024-12-15','M','PE','2024-12-20','P'), " + ;
+   "('000005','000001','2025-02-01','2025-02-28','M','RM','2025-02-28','P'), " + ;
+   "('000001','000002','2024-12-01','2024-12-31','M','','2024-12-31','P'), ('000002','000002','2025-01-01','2025-01-31','M','','2025-01-31','P')", ;
+   "INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA, REC_NUMFCH, REC_VALCAM) VALUES " + ;
+   "('00000004','000001','000001','000003',0), ('00000002','000001','000001','000001',2), ('00000005','000001','000001','000004',2), " + ;
+   "('00000003','000002','000001','000002',4), ('00000002','000002','000002','000001',2), ('00000003','000001','000002','000002',4), " + ;
+   "('00000006','000001','000001','000005',1)", ;
+   "INSERT INTO NMHISTORICO (HIS_CODSUC, HIS_NUMREC, HIS_CODCON, HIS_MONTO, HIS_VARIAC, HIS_NUMOBS) VALUES " + ;
+   "('000001','00000004','A001',1900,0,0), ('000001','00000004','D001',-140,0,0), " + ;
+   "('000001','00000002','A001',2000,0,0), ('000001','00000002','A002',300,10,1), ('000001','00000002','D001',-150,0,0), " + ;
+   "('000001','00000005','A010',1000,0,0), " + ;
+   "('000002','00000003','A001',2100,0,0), ('000002','00000003','A002',200,5,1), ('000002','00000003','D001',-160,0,0), ('000002','00000003','D002',-40,0,0), " + ;
+   "('000002','00000002','A001',1650,0,0), ('000002','00000002','D001',-100,0,0), " + ;
+   "('000001','00000003','A001',1700,0,0), ('000001','00000003','D001',-110,0,0), " + ;
+   "('000001','00000006','A001',500,0,0)", ;
+   "INSERT INTO NMOBSERV (OBS_NUMERO, OBS_CODSUC, OBS_FACTO1) VALUES (1,'000001',3.5), (1,'000002',2)", ;
+   "INSERT INTO VXHISMON VALUES ('USD','2024-11-30',5), ('USD','2024-06-30',9)", ;
+   "INSERT INTO NMCLAXCON VALUES ('BON','A002'), ('BON','A010')", ;
+   "INSERT INTO NMRESTRA (RMT_CODTRA, RMT_ANO, RMT_MES, RMT_PROM_A, RMT_PROM_C) VALUES " + ;
+   "('000001','2023','12',500,0), ('000001','2024','11',900,0), ('000001','2024','12',1000,40), " + ;
+   "('000001','2025','01',1100,60), ('000001','2025','02',1300,0)"}
