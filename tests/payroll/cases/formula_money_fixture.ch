@@ -41,3 +41,29 @@ RETURN { ;
    "INSERT INTO NMRESTRA (RMT_CODTRA, RMT_ANO, RMT_MES, RMT_PROM_A, RMT_PROM_C) VALUES " + ;
    "('000001','2023','12',500,0), ('000001','2024','11',900,0), ('000001','2024','12',1000,40), " + ;
    "('000001','2025','01',1100,60), ('000001','2025','02',1300,0)"}
+
+// Loans of worker 000001 in branch 000001, their fixed instalments and the interest rates:
+//   id ""  loan 1 of 80 (instalment 80), loan 2 of 80 (instalment 30);
+//   id "V" loan 1 of 250 (instalment 100, rate 12 %), 100 and 100 paid, 120 fixed on 31/07/2024;
+//   id "W" loan 1 of 300 (instalment 50), 50 fixed on 31/08/2024;
+//   another branch's loan and worker 000002's loan of 90.
+// For the interest: deposits A050 of 1000 in January and February 2024, a withdrawal A051 of 500
+// in March (period ends 31/01, 29/02, 31/03).
+FUNCTION LoanRows()
+RETURN { ;
+   "INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA, REC_FECHAS, REC_NUMFCH) VALUES " + ;
+   "('00000002','000001','000001','2024-05-31',''), ('00000010','000001','000001','2024-01-31','000010'), " + ;
+   "('00000011','000001','000001','2024-02-29','000011'), ('00000012','000001','000001','2024-03-31','000012')", ;
+   "INSERT INTO NMFECHAS (FCH_NUMERO, FCH_CODSUC, FCH_DESDE, FCH_HASTA, FCH_TIPNOM, FCH_SISTEM) VALUES " + ;
+   "('000010','000001','2024-01-01','2024-01-31','M','2024-01-31'), ('000011','000001','2024-02-01','2024-02-29','M','2024-02-29'), " + ;
+   "('000012','000001','2024-03-01','2024-03-31','M','2024-03-31')", ;
+   "INSERT INTO NMHISTORICO (HIS_CODSUC, HIS_NUMREC, HIS_CODCON, HIS_MONTO) VALUES " + ;
+   "('000001','00000010','A050',1000), ('000001','00000011','A050',1000), ('000001','00000012','A051',500)", ;
+   "INSERT INTO NMTABPRES (PRE_CODSUC, PRE_CODTRA, PRE_ID, PRE_NUMERO, PRE_TIPO, PRE_NUMREC, PRE_MONTO, PRE_CUOTA, PRE_TASA) VALUES " + ;
+   "('000001','000001','',1,'P','00000002',80,80,0), ('000001','000001','',2,'P','00000002',80,30,0), " + ;
+   "('000001','000001','V',1,'P','00000002',250,100,12), ('000001','000001','V',1,'A','00000003',100,0,0), " + ;
+   "('000001','000001','V',1,'A','00000004',100,0,0), ('000001','000001','W',1,'P','00000002',300,50,0), " + ;
+   "('000002','000001','',1,'P','00000009',500,500,0), ('000001','000002','',1,'P','00000002',90,90,0)", ;
+   "INSERT INTO NMFCHPRESTM (FDP_CODSUC, FDP_CODTRA, FDP_ID, FDP_NUMPRS, FDP_FECHA, FDP_CUOTA) VALUES " + ;
+   "('000001','000001','V',1,'2024-07-31',120), ('000001','000001','W',1,'2024-08-31',50)", ;
+   "INSERT INTO NMTASASINT VALUES ('2024-01-01',12,1), ('2024-04-01',15,1), ('2024-07-01',18,1)"}
