@@ -67,3 +67,23 @@ RETURN { ;
    "INSERT INTO NMFCHPRESTM (FDP_CODSUC, FDP_CODTRA, FDP_ID, FDP_NUMPRS, FDP_FECHA, FDP_CUOTA) VALUES " + ;
    "('000001','000001','V',1,'2024-07-31',120), ('000001','000001','W',1,'2024-08-31',50)", ;
    "INSERT INTO NMTASASINT VALUES ('2024-01-01',12,1), ('2024-04-01',15,1), ('2024-07-01',18,1)"}
+
+// Worker 000001's family: two children (Ana, 3 years 3 months 25 days on 05/07/2024; Luis, 6),
+// mother, husband and father; worker 000002's daughter. Child care in July 2024: registrations
+// of 300 (Ana, who was registered the year before too) and 250 (Luis); fees of 120 (Ana) and
+// 150 (Luis), Ana's August fee, and a fee for the mother, who is not registered. Health
+// insurance: the worker's policy exempts 60 %, instalments of 200 capital and 10 interest in
+// July (8 in August); the family's instalments of 50 + 2 (Ana) and 70 + 3 (Carmen) in July.
+FUNCTION FamilyRows()
+RETURN { ;
+   "INSERT INTO NMFAMILIA (FAM_CODTRA, FAM_NUMERO, FAM_APELLI, FAM_NOMBRE, FAM_PARENT, FAM_FCHNAC, FAM_DEPEND) VALUES " + ;
+   "('000001',1,'Pérez','Ana','Hija','2021-03-10','S'), ('000001',2,'Pérez','Luis','Hijo','2018-06-01','S'), " + ;
+   "('000001',3,'Martínez','Carmen','Madre','1950-01-01','S'), ('000001',4,'Pérez','Juan','Esposo','1980-05-05','N'), " + ;
+   "('000001',5,'Martínez','Pedro','Padre','1948-02-02','N'), ('000002',1,'Ibáñez','Sara','Hija','2020-01-01','S')", ;
+   "INSERT INTO NMTRABGUARD (GXT_CODTRA, GXT_NUMFAM, GXT_FECHA, GXT_MONTO) VALUES " + ;
+   "('000001',1,'2024-07-05',300), ('000001',2,'2024-07-05',250), ('000001',1,'2023-07-05',280)", ;
+   "INSERT INTO NMCUOTASGUARD (CMG_CODTRA, CMG_NUMFAM, CMG_NUMERO, CMG_FECHA, CMG_MONTO) VALUES " + ;
+   "('000001',1,1,'2024-07-10',120), ('000001',1,2,'2024-08-10',120), ('000001',2,1,'2024-07-10',150), ('000001',3,1,'2024-07-10',90)", ;
+   "INSERT INTO NMHCM VALUES ('000001',1,60)", ;
+   "INSERT INTO NMHCMCUOTAS VALUES ('000001',1,1,'2024-07-15',200,10), ('000001',1,2,'2024-08-15',200,8)", ;
+   "INSERT INTO NMHCMFAMCUOTAS VALUES ('000001',1,1,'2024-07-15',50,2), ('000001',3,1,'2024-07-20',70,3), ('000001',1,2,'2024-08-15',50,2)"}
