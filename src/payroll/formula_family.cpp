@@ -103,13 +103,16 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
     if (worker.empty()) return Value(0);
     const double max = number(maxGiven), ceiling = number(totalGiven);
     const Text sql =
-        fees ? "SELECT CMG_NUMFAM,CMG_FECHA,CMG_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,CMG_NUMERO FROM "
+        fees ? "SELECT CMG_NUMFAM,CMG_FECHA,CMG_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,CMG_NUMERO "
+               "FROM "
                "NMCUOTASGUARD INNER JOIN NMFAMILIA ON FAM_CODTRA=CMG_CODTRA AND FAM_NUMERO=CMG_NUMFAM WHERE "
                "CMG_CODTRA" +
                    equals(Value(worker)) +
-                   " AND EXISTS (SELECT 1 FROM NMTRABGUARD WHERE GXT_CODTRA=CMG_CODTRA AND GXT_NUMFAM=CMG_NUMFAM)" +
+                   " AND EXISTS (SELECT 1 FROM NMTRABGUARD WHERE GXT_CODTRA=CMG_CODTRA AND "
+                   "GXT_NUMFAM=CMG_NUMFAM)" +
                    inRange("CMG_FECHA", from, to) + " ORDER BY CMG_NUMFAM,CMG_FECHA,CMG_NUMERO"
-             : "SELECT GXT_NUMFAM,GXT_FECHA,GXT_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,0 FROM NMTRABGUARD "
+             : "SELECT GXT_NUMFAM,GXT_FECHA,GXT_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,0 FROM "
+               "NMTRABGUARD "
                "INNER JOIN NMFAMILIA ON FAM_CODTRA=GXT_CODTRA AND FAM_NUMERO=GXT_NUMFAM WHERE GXT_CODTRA" +
                    equals(Value(worker)) + inRange("GXT_FECHA", from, to) + " ORDER BY GXT_NUMFAM,GXT_FECHA";
     TNomina* nm = engine();
@@ -133,8 +136,9 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
         if (r.at1(1).integer() != child) {
             child = r.at1(1).integer();
             index = 0;
-            out += (out.empty() ? Text() : kLine) + text(r.at1(4)) + ": " + text(r.at1(5)) + ", " + text(r.at1(6)) +
-                   kLine + "Edad  :" + whole(age.years) + " Nacimiento:" + dateText(r.at1(7));
+            out += (out.empty() ? Text() : kLine) + text(r.at1(4)) + ": " + text(r.at1(5)) + ", " +
+                   text(r.at1(6)) + kLine + "Edad  :" + whole(age.years) +
+                   " Nacimiento:" + dateText(r.at1(7));
         }
         ++index;
         out += kLine + "Cuota:" + whole(fees ? r.at1(8).integer() : index) + " Fecha:" + dateText(r.at1(2)) +
@@ -146,8 +150,8 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
             "SQLUPDATE",
             {Value(Text("NMCUOTASGUARD")), Value(Array{Value(Text("CMG_RECNUM")), Value(Text("CMG_MTOAPL"))}),
              Value(Array{Value(textOf(nm->cRecibo())), Value(applied)}),
-             Value("CMG_CODTRA" + equals(Value(worker)) + " AND CMG_NUMFAM" + equals(r.at1(1)) + " AND CMG_NUMERO" +
-                   equals(r.at1(8)) + " AND CMG_FECHA" + equals(r.at1(2)))});
+             Value("CMG_CODTRA" + equals(Value(worker)) + " AND CMG_NUMFAM" + equals(r.at1(1)) +
+                   " AND CMG_NUMERO" + equals(r.at1(8)) + " AND CMG_FECHA" + equals(r.at1(2)))});
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);
@@ -165,18 +169,18 @@ Value hcmCapital(Value fromGiven, Value toGiven, ByRef textOut, bool capital, bo
     const Text column = capital ? "CHC_CAPITA" : "CHC_INTERE";
     double total = 0;
     Text out;
-    for (const Value& row : rows("SELECT CHC_NUMERO,CHC_FECHA," + column +
-                                 ",HCM_EXONER FROM NMHCMCUOTAS INNER JOIN NMHCM ON HCM_CODTRA=CHC_CODTRA AND "
-                                 "HCM_NUMERO=CHC_NUMHCM WHERE CHC_CODTRA" +
-                                 equals(Value(worker)) + inRange("CHC_FECHA", from, to) +
-                                 " ORDER BY CHC_FECHA,CHC_NUMERO")) {
+    for (const Value& row :
+         rows("SELECT CHC_NUMERO,CHC_FECHA," + column +
+              ",HCM_EXONER FROM NMHCMCUOTAS INNER JOIN NMHCM ON HCM_CODTRA=CHC_CODTRA AND "
+              "HCM_NUMERO=CHC_NUMHCM WHERE CHC_CODTRA" +
+              equals(Value(worker)) + inRange("CHC_FECHA", from, to) + " ORDER BY CHC_FECHA,CHC_NUMERO")) {
         const Array& r = row.array();
         const double base = number(r.at1(3));
         const double percent = workerShare ? 100 - number(r.at1(4)) : number(r.at1(4));
         total = cents(total + cents(base * percent / 100));
-        out += (out.empty() ? Text() : kLine) + "Cuota:" + whole(r.at1(1).integer()) + " " + dateText(r.at1(2)) +
-               (capital ? " Capital: " : " Interés: ") + amountText(base) + (workerShare ? " Carga:" : " Exento:") +
-               core::numberText(Value(percent)) + "%";
+        out += (out.empty() ? Text() : kLine) + "Cuota:" + whole(r.at1(1).integer()) + " " +
+               dateText(r.at1(2)) + (capital ? " Capital: " : " Interés: ") + amountText(base) +
+               (workerShare ? " Carga:" : " Exento:") + core::numberText(Value(percent)) + "%";
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);
@@ -193,11 +197,11 @@ Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
     double total = 0;
     Text out;
     long long person = -1;
-    for (const Value& row : rows("SELECT HCF_NUMFAM,HCF_FECHA," + column +
-                                 ",FAM_APELLI,FAM_NOMBRE FROM NMHCMFAMCUOTAS LEFT JOIN NMFAMILIA ON "
-                                 "FAM_CODTRA=HCF_CODTRA AND FAM_NUMERO=HCF_NUMFAM WHERE HCF_CODTRA" +
-                                 equals(Value(worker)) + inRange("HCF_FECHA", from, to) +
-                                 " ORDER BY HCF_NUMFAM,HCF_FECHA")) {
+    for (const Value& row :
+         rows("SELECT HCF_NUMFAM,HCF_FECHA," + column +
+              ",FAM_APELLI,FAM_NOMBRE FROM NMHCMFAMCUOTAS LEFT JOIN NMFAMILIA ON "
+              "FAM_CODTRA=HCF_CODTRA AND FAM_NUMERO=HCF_NUMFAM WHERE HCF_CODTRA" +
+              equals(Value(worker)) + inRange("HCF_FECHA", from, to) + " ORDER BY HCF_NUMFAM,HCF_FECHA")) {
         const Array& r = row.array();
         if (r.at1(1).integer() != person) {
             person = r.at1(1).integer();
@@ -205,7 +209,8 @@ Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
         }
         const double amount = number(r.at1(3));
         total = cents(total + amount);
-        out += kLine + (capital ? "Capital: " : "Interés: ") + dateText(r.at1(2)) + " Monto: " + amountText(amount);
+        out += kLine + (capital ? "Capital: " : "Interés: ") + dateText(r.at1(2)) +
+               " Monto: " + amountText(amount);
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);
@@ -216,8 +221,9 @@ Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
 void bindFamilyFunctions(Runtime& rt) {
     rt.function("CARGAS_FAM",
                 [](Value where, Value worker) { return familyCount(where, worker, "FAM_DEPEND='S'"); });
-    rt.function("NUM_DESCEN",
-                [](Value where, Value worker) { return familyCount(where, worker, "FAM_PARENT LIKE 'Hij%'"); });
+    rt.function("NUM_DESCEN", [](Value where, Value worker) {
+        return familyCount(where, worker, "FAM_PARENT LIKE 'Hij%'");
+    });
     rt.function("NUM_ASCEND", [](Value where, Value worker) {
         return familyCount(where, worker, "FAM_PARENT IN ('Madre','Padre')");
     });
@@ -228,12 +234,14 @@ void bindFamilyFunctions(Runtime& rt) {
         return childCare(true, from, to, out, max, age, total);
     });
     rt.function("HCMCAPITAL", &hcmCapital, defaults(Value(), Value(), Value(), true, false));
-    rt.function("HCMINTERES",
-                [](Value from, Value to, ByRef out, Value) { return hcmCapital(from, to, out, false, false); });
+    rt.function("HCMINTERES", [](Value from, Value to, ByRef out, Value) {
+        return hcmCapital(from, to, out, false, false);
+    });
     rt.function("HCMTRABCAPITAL",
                 [](Value from, Value to, ByRef out, Value) { return hcmCapital(from, to, out, true, true); });
-    rt.function("HCMTRABINTERES",
-                [](Value from, Value to, ByRef out, Value) { return hcmCapital(from, to, out, false, true); });
+    rt.function("HCMTRABINTERES", [](Value from, Value to, ByRef out, Value) {
+        return hcmCapital(from, to, out, false, true);
+    });
     rt.function("HCMFAMCAPITAL",
                 [](Value from, Value to, ByRef out) { return hcmFamily(true, from, to, out); });
     rt.function("HCMFAMINTERES",

@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kHistoryFrom =
     " FROM NMHISTORICO INNER JOIN NMRECIBOS ON REC_CODSUC=HIS_CODSUC AND REC_NUMERO=HIS_NUMREC"
     " INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH";
-constexpr const char* kObservationJoin = " LEFT JOIN NMOBSERV ON OBS_CODSUC=HIS_CODSUC AND OBS_NUMERO=HIS_NUMOBS";
+constexpr const char* kObservationJoin =
+    " LEFT JOIN NMOBSERV ON OBS_CODSUC=HIS_CODSUC AND OBS_NUMERO=HIS_NUMOBS";
 
 Text literal(const Value& v) {
     return core::sqlLiteral(v);
@@ -216,8 +217,10 @@ struct Accumulation {
 Text columnExpression(const Accumulation& a, bool& observations) {
     const Text c = a.column.empty() ? Text("C") : a.column.upper();
     Text expression;
-    if (c == "C") expression = "HIS_MONTO";
-    else if (c == "V") expression = "HIS_VARIAC";
+    if (c == "C")
+        expression = "HIS_MONTO";
+    else if (c == "V")
+        expression = "HIS_VARIAC";
     else if (c == "1" || c == "2" || c == "3" || c == "4") {
         expression = "OBS_FACTO" + c;
         observations = true;
@@ -307,7 +310,8 @@ Value acumcMes(Args args) {
     const Value& month = args[1];
     Date day;
     const Text given = text(month);
-    if (month.isNil()) day = periodFrom();
+    if (month.isNil())
+        day = periodFrom();
     else if (given.size() == 2 && std::isdigit(static_cast<unsigned char>(given[0])) &&
              std::isdigit(static_cast<unsigned char>(given[1])))
         day = Date::fromYmd(core::ymd(core::workingDate()).year, std::stoi(std::string(given.view())), 1);
@@ -370,10 +374,10 @@ Value historyBound(Args args, bool last) {
 // (in oVx:nPromedioDiv) the average in the foreign currency.
 Value avgSalario(Value workerGiven, Value fromGiven, Value toGiven, Value whereGiven) {
     const Text worker = workerOr(workerGiven);
-    const Date from = dateOr(fromGiven, vx::dFchInicio.value().isDate() ? vx::dFchInicio.value().date() : Date{},
-                             "AVGSALARIO");
-    const Date to =
-        dateOr(toGiven, vx::dFchCierre.value().isDate() ? vx::dFchCierre.value().date() : Date{}, "AVGSALARIO");
+    const Date from = dateOr(
+        fromGiven, vx::dFchInicio.value().isDate() ? vx::dFchInicio.value().date() : Date{}, "AVGSALARIO");
+    const Date to = dateOr(toGiven, vx::dFchCierre.value().isDate() ? vx::dFchCierre.value().date() : Date{},
+                           "AVGSALARIO");
     vx::nPromedioDiv.setValue(Value(0));
     if (worker.empty()) return Value(0);
     const Revaluation r = revaluation();
@@ -381,9 +385,10 @@ Value avgSalario(Value workerGiven, Value fromGiven, Value toGiven, Value whereG
     const Text amount = revalued(r, "HIS_MONTO", dateColumn, "/");
     Text rateDate = text(vx::cFchDivisa.value()).upper();
     if (!plainName(rateDate)) rateDate = "FCH_HASTA";
-    const Text rate = "CASE WHEN REC_VALCAM>0 THEN REC_VALCAM ELSE (SELECT HMN_VALOR FROM VXHISMON WHERE HMN_CODIGO" +
-                      equals(Value(text(vx::cMonedaExt.value()))) + " AND HMN_FECHA<=" + rateDate +
-                      " ORDER BY HMN_FECHA DESC LIMIT 1) END";
+    const Text rate =
+        "CASE WHEN REC_VALCAM>0 THEN REC_VALCAM ELSE (SELECT HMN_VALOR FROM VXHISMON WHERE HMN_CODIGO" +
+        equals(Value(text(vx::cMonedaExt.value()))) + " AND HMN_FECHA<=" + rateDate +
+        " ORDER BY HMN_FECHA DESC LIMIT 1) END";
     Text where = "REC_CODTRA" + equals(Value(worker)) + between(dateColumn, from, to) + exclusion(r);
     if (!text(whereGiven).empty()) where += " AND (" + text(whereGiven) + ")";
     Array found = rows("SELECT AVG(" + amount + "),AVG((" + amount + ")/(" + rate + "))" + kHistoryFrom +
@@ -419,7 +424,8 @@ double salarioAvg(const Text& letter, Date from, Date to, const Text& worker) {
         return avgFch(a);
     }
     // Year and month are compared together, so a range across New Year keeps its months.
-    const Text sql = "SELECT AVG(RMT_PROM_" + letter + ") FROM NMRESTRA WHERE RMT_CODTRA" + equals(Value(worker)) +
+    const Text sql = "SELECT AVG(RMT_PROM_" + letter + ") FROM NMRESTRA WHERE RMT_CODTRA" +
+                     equals(Value(worker)) +
                      " AND CONCAT(RMT_ANO,RMT_MES)>=" + literal(Value(yearMonth(from))) +
                      " AND CONCAT(RMT_ANO,RMT_MES)<=" + literal(Value(yearMonth(to)));
     core::upcall::callByName("MEMOWRIT", {Value("TEMP\\SALARIOAVG_" + worker + ".SQL"), Value(sql)});
@@ -439,8 +445,8 @@ double salarioPro(Value monthsGiven, Value dateGiven, Value letterGiven) {
     const core::Ymd d = core::ymd(day);
     const long long index = d.year * 12LL + (d.month - 1) - months;
     const Text start = zeroPadded(index / 12, 4) + zeroPadded(index % 12 + 1, 2);
-    Array found = rows("SELECT RMT_PROM_" + letter + " FROM NMRESTRA WHERE RMT_CODTRA" + equals(Value(worker)) +
-                       " AND CONCAT(RMT_ANO,RMT_MES)>=" + literal(Value(start)) +
+    Array found = rows("SELECT RMT_PROM_" + letter + " FROM NMRESTRA WHERE RMT_CODTRA" +
+                       equals(Value(worker)) + " AND CONCAT(RMT_ANO,RMT_MES)>=" + literal(Value(start)) +
                        " ORDER BY RMT_ANO,RMT_MES LIMIT " + Text(std::to_string(months)));
     if (found.empty()) return 0;
     double sum = 0;
@@ -454,8 +460,9 @@ Value promedioScript(int kind) {
     TNomina* nm = engine();
     Ref<Object> hold(nm);
     if (!script::installationScriptFound("NMCALACUMT")) return Value(0);
-    Value result = core::upcall::runScript(
-        "NMCALACUMT", {Value(static_cast<Object*>(nm)), Value(Array{Value(workerCode())}), Value(kind), Value(false)});
+    Value result =
+        core::upcall::runScript("NMCALACUMT", {Value(static_cast<Object*>(nm)),
+                                               Value(Array{Value(workerCode())}), Value(kind), Value(false)});
     if (result.deref().isNumber()) return result.deref();
     if (!nm) return Value(0);
     const Value& member = kind == 1 ? nm->nPromedioA() : kind == 2 ? nm->nPromedioB() : nm->nPromedioD();

@@ -65,8 +65,9 @@ Value creaTabPres(Value amountGiven, Value instalmentGiven, Value rateGiven, Val
     if (!receiptReady(*nm, "CREATABPRES")) return amountGiven.deref();
     const Text id = text(idGiven).upper();
     const long long next =
-        static_cast<long long>(number(first("SELECT MAX(PRE_NUMERO) FROM NMTABPRES WHERE PRE_TIPO='P' AND PRE_CODTRA" +
-                                            equals(Value(worker)) + " AND PRE_ID" + equals(Value(id))))) +
+        static_cast<long long>(
+            number(first("SELECT MAX(PRE_NUMERO) FROM NMTABPRES WHERE PRE_TIPO='P' AND PRE_CODTRA" +
+                         equals(Value(worker)) + " AND PRE_ID" + equals(Value(id))))) +
         1;
     const double instalment = number(instalmentGiven) == 0 ? amount : number(instalmentGiven);
     if (!saveRow("NMTABPRES", "1=0", {},
@@ -130,15 +131,17 @@ Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestG
         if (max > 0) instalment = std::min(instalment, cents(max - total));
         // An instalment fixed on the period's end takes the place of the amount, within the balance.
         if (periodEnd.isDate() && !periodEnd.date().empty()) {
-            Array due = rows("SELECT FDP_CUOTA FROM NMFCHPRESTM WHERE " + schedule + " AND FDP_FECHA" + equals(periodEnd));
+            Array due = rows("SELECT FDP_CUOTA FROM NMFCHPRESTM WHERE " + schedule + " AND FDP_FECHA" +
+                             equals(periodEnd));
             if (!due.empty()) instalment = std::min(number(due[0].array().at1(1)), balance);
         }
         instalment = cents(instalment);
         if (instalment <= 0) continue;
         total = cents(total + instalment);
         out += (out.empty() ? Text() : Text("\r\n")) + "#" + Text(std::to_string(loan)) + " " +
-               textOf(core::upcall::callByName("F8", {r.at1(5).isDate() ? r.at1(5) : Value(Date{})})) + " Cuota#" + Text(std::to_string(count + 1)) +
-               ":" + amountText(instalment) + " Saldo:" + amountText(balance - instalment);
+               textOf(core::upcall::callByName("F8", {r.at1(5).isDate() ? r.at1(5) : Value(Date{})})) +
+               " Cuota#" + Text(std::to_string(count + 1)) + ":" + amountText(instalment) +
+               " Saldo:" + amountText(balance - instalment);
         vx::nTasa.setValue(Value(0));
         double charged = 0;
         if (interest && script::installationScriptFound("NMINTPRESTM")) {
@@ -159,13 +162,14 @@ Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestG
                       {"PRE_INTERE", Value(charged)},
                       {"PRE_ACTIVO", Value(1)},
                       {"PRE_TASA", Value(number(vx::nTasa.value()))}})) {
-            noteError(*nm, "LEEPRESTAMO: no se pudo grabar la cuota del préstamo " + Text(std::to_string(loan)));
+            noteError(*nm,
+                      "LEEPRESTAMO: no se pudo grabar la cuota del préstamo " + Text(std::to_string(loan)));
             continue;
         }
         // Paid off: every row of the loan is inactive.
         if (cents(paidSum + instalment) >= amount)
-            core::upcall::callByName("SQLUPDATE", {Value(Text("NMTABPRES")), Value(Text("PRE_ACTIVO")), Value(0),
-                                                   Value(ofLoan)});
+            core::upcall::callByName(
+                "SQLUPDATE", {Value(Text("NMTABPRES")), Value(Text("PRE_ACTIVO")), Value(0), Value(ofLoan)});
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);
@@ -177,8 +181,9 @@ bool fchPrestamo(Value workerGiven, Value dateGiven, ByRef instalment, Value idG
     if (worker.empty()) worker = workerCode();
     const Date day = dateOr(dateGiven, periodTo(), "NMFCHPRESTM");
     if (worker.empty() || day.empty()) return false;
-    Array found = rows("SELECT SUM(FDP_CUOTA),COUNT(*) FROM NMFCHPRESTM WHERE FDP_CODTRA" + equals(Value(worker)) +
-                       " AND FDP_ID" + equals(Value(text(idGiven).upper())) + " AND FDP_FECHA" + equals(Value(day)));
+    Array found =
+        rows("SELECT SUM(FDP_CUOTA),COUNT(*) FROM NMFCHPRESTM WHERE FDP_CODTRA" + equals(Value(worker)) +
+             " AND FDP_ID" + equals(Value(text(idGiven).upper())) + " AND FDP_FECHA" + equals(Value(day)));
     if (found.empty() || found[0].array().at1(2).integer() == 0) return false;
     if (instalment.passed()) instalment.set(Value(number(found[0].array().at1(1))));
     return true;
@@ -204,8 +209,10 @@ Array lasTasas(Date from, Date to, const Value& columnGiven, const Value& fixed)
                              core::comparison("<", Value(from)));
         where = " WHERE INT_HASTA" + core::comparison(">=", before.isDate() ? before : Value(from));
     }
-    if (!to.empty()) where += (where.empty() ? " WHERE " : " AND ") + ("INT_HASTA" + core::comparison("<=", Value(to)));
-    for (const Value& r : rows("SELECT INT_HASTA," + column + " FROM NMTASASINT" + where + " ORDER BY INT_HASTA"))
+    if (!to.empty())
+        where += (where.empty() ? " WHERE " : " AND ") + ("INT_HASTA" + core::comparison("<=", Value(to)));
+    for (const Value& r :
+         rows("SELECT INT_HASTA," + column + " FROM NMTASASINT" + where + " ORDER BY INT_HASTA"))
         out.append(Value(Array{r.array().at1(1), Value(number(r.array().at1(2)))}));
     return out;
 }
@@ -279,10 +286,11 @@ Value interes(Args args) {
             list += (list.empty() ? "" : ",") + core::sqlLiteral(Value(c));
         Text where = "REC_CODTRA" + equals(Value(worker)) + " AND HIS_CODCON IN (" + list + ")";
         if (!to.empty()) where += " AND FCH_HASTA" + core::comparison("<=", Value(to));
-        for (const Value& r : rows("SELECT HIS_CODCON,HIS_MONTO,FCH_HASTA FROM NMHISTORICO INNER JOIN NMRECIBOS ON "
-                                   "REC_CODSUC=HIS_CODSUC AND REC_NUMERO=HIS_NUMREC INNER JOIN NMFECHAS ON "
-                                   "FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH WHERE " +
-                                   where + " ORDER BY FCH_HASTA"))
+        for (const Value& r :
+             rows("SELECT HIS_CODCON,HIS_MONTO,FCH_HASTA FROM NMHISTORICO INNER JOIN NMRECIBOS ON "
+                  "REC_CODSUC=HIS_CODSUC AND REC_NUMERO=HIS_NUMREC INNER JOIN NMFECHAS ON "
+                  "FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH WHERE " +
+                  where + " ORDER BY FCH_HASTA"))
             moves.push_back({text(r.array().at1(1)).upper(), number(r.array().at1(2)),
                              commercial(r.array().at1(3).date(), base360)});
     }
@@ -295,7 +303,8 @@ Value interes(Args args) {
         if (d >= lastMove && (to.empty() || d <= to)) moves.push_back({"INT1%", 0, d});
     }
     if (!to.empty()) moves.push_back({"INT3%", 0, to});
-    std::stable_sort(moves.begin(), moves.end(), [](const Movement& a, const Movement& b) { return a.date < b.date; });
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const Movement& a, const Movement& b) { return a.date < b.date; });
     for (Movement& m : moves)
         m.date = commercialFebruary(m.date, base360);
 
@@ -314,8 +323,8 @@ Value interes(Args args) {
         if (i == 0) {
             // The first movement opens both balances; it is counted once.
             balance = capital = net;
-            detail.append(Value(Array{Value(m.code), Value(m.date), Value(net), Value(net), Value(0), Value(0),
-                                      Value(0), Value(net)}));
+            detail.append(Value(Array{Value(m.code), Value(m.date), Value(net), Value(net), Value(0),
+                                      Value(0), Value(0), Value(net)}));
             previous = m.date;
             continue;
         }
@@ -323,7 +332,8 @@ Value interes(Args args) {
         if (base360 && (days > 30 || (days >= 28 && core::ymd(m.date).month == 2))) days = 30;
         double interest = 0;
         if (start.empty() || m.date >= start)
-            interest = std::trunc(((compound ? capital : balance) * rate / 100) / base * days * 100 + 1e-7) / 100;
+            interest =
+                std::trunc(((compound ? capital : balance) * rate / 100) / base * days * 100 + 1e-7) / 100;
         capital = cents(capital + interest);
         total = cents(total + interest);
         balance = cents(balance + net);
