@@ -246,8 +246,10 @@ Text accumulationWhere(const Accumulation& a, const Text& dateColumn, const Reva
 }
 
 // The statement of a sum (or average) over the accumulation; empty when there is nothing to ask.
+// An updating engine's history is committed first, so that the lines it wrote are counted.
 Text accumulationSql(const Accumulation& a, bool average) {
     if (a.codes.empty() || a.worker.empty()) return Text();
+    if (TNomina* nm = engine(); nm && truthy(nm->lActualiza())) nm->CommitHistorico();
     bool observations = false;
     Text expression = columnExpression(a, observations);
     if (expression.empty()) return Text();
