@@ -61,4 +61,30 @@ inline Setting<Value> aCodAusR{"aCodAusR"};
 // The sum SUMCONCEPTOS added, as an expression of "C_" variables.
 inline Setting<Value> cSuma{"cSuma"};
 
+// The revaluation range of the history sums (both empty: none), the factor that amounts dated in
+// it are multiplied (sums) or divided (averages) by, and the condition that then leaves out the
+// other payroll "RM"; created with their defaults when a history function first reads them.
+inline Setting<Value> dFchIniRec{"dFchIniRec"};
+inline Setting<Value> dFchFinRec{"dFchFinRec"};
+inline Setting<Value> nRecMonDiv{"nRecMonDiv"};
+inline Setting<Value> cNmExcluye{"cNmExcluye"};
+// The operator that combines a revalued amount with its receipt's exchange rate ("/" when unset).
+inline Setting<Value> cNomRevaloriza{"cNomRevaloriza"};
+// The statement of the last ACUMC_FCH, for a script to inspect.
+inline Setting<Value> cSqlAcum{"cSqlAcum"};
+// SALARIOAVG averages the history of the engine's concept lists (.T. or unset) or the summary rows.
+inline Setting<Value> lSalarioAvg{"lSalarioAvg"};
+// The average letter SALARIOPRO reads when none is given ("A" when unset).
+inline Setting<Value> cSalPres{"cSalPres"};
+// AVGSALARIO's default range, the foreign currency and the period-row date column its rate is
+// looked up at, and the foreign-currency average it leaves.
+inline Setting<Value> dFchInicio{"dFchInicio"};
+inline Setting<Value> dFchCierre{"dFchCierre"};
+inline Setting<Value> cMonedaExt{"cMonedaExt"};
+inline Setting<Value> cFchDivisa{"cFchDivisa"};
+inline Setting<Value> nPromedioDiv{"nPromedioDiv"};
+// INTERES's day base of the year (360 when unset) and the rate of the last loan instalment read.
+inline Setting<Value> nBaseAnual{"nBaseAnual"};
+inline Setting<Value> nTasa{"nTasa"};
+
 } // namespace payroll::vx
