@@ -139,7 +139,7 @@ double asign(const AsignArgs& a) {
     TNomina* nm = engine();
     Ref<Object> hold(nm);
     if (nm && truthy(nm->lValidar())) return 0;
-    if (nm && truthy(nm->lActualiza())) nm->CommitHistorico();
+    if (nm && truthy(nm->lActualiza())) nm->flushLines();
     const Text worker = workerCode();
     if (worker.empty()) return 0;
     const Text dateColumn = hisFecha(a.dateType, Value());
@@ -249,7 +249,7 @@ Text accumulationWhere(const Accumulation& a, const Text& dateColumn, const Reva
 // An updating engine's history is committed first, so that the lines it wrote are counted.
 Text accumulationSql(const Accumulation& a, bool average) {
     if (a.codes.empty() || a.worker.empty()) return Text();
-    if (TNomina* nm = engine(); nm && truthy(nm->lActualiza())) nm->CommitHistorico();
+    if (TNomina* nm = engine(); nm && truthy(nm->lActualiza())) nm->flushLines();
     bool observations = false;
     Text expression = columnExpression(a, observations);
     if (expression.empty()) return Text();

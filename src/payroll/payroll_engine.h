@@ -116,12 +116,14 @@ public:
     bool Reversar();
     bool CreateTempo(Value table, Value dbf);
 
+    // Sends the history lines still collected in oHistorico (Calcular flushes a worker's lines
+    // with it, and the history sums before they read). A refused write removes the current
+    // worker's receipt and everything written for it, and answers false: a worker has a whole
+    // receipt or none.
+    bool flushLines();
+
 private:
     // ---- Shared by the receipt and reversal files ----
-    // Sends the history lines still collected in oHistorico (Calcular flushes a worker's lines
-    // with it). A refused write removes the current worker's receipt and everything written for
-    // it, and answers false: a worker has a whole receipt or none.
-    bool flushLines();
     // Removes the current receipt (cRecibo) with its lines, observations, memos and saved worker
     // columns (their values put back); the lines still collected are dropped unsent.
     void dropReceipt();

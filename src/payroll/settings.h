@@ -76,10 +76,8 @@ inline Setting<Value> cSqlAcum{"cSqlAcum"};
 inline Setting<Value> lSalarioAvg{"lSalarioAvg"};
 // The average letter SALARIOPRO reads when none is given ("A" when unset).
 inline Setting<Value> cSalPres{"cSalPres"};
-// AVGSALARIO's default range, the foreign currency and the period-row date column its rate is
-// looked up at, and the foreign-currency average it leaves.
-inline Setting<Value> dFchInicio{"dFchInicio"};
-inline Setting<Value> dFchCierre{"dFchCierre"};
+// AVGSALARIO's range is the working year (dFchInicio, dFchCierre above); the foreign currency and
+// the period-row date column its rate is looked up at, and the foreign-currency average it leaves.
 inline Setting<Value> cMonedaExt{"cMonedaExt"};
 inline Setting<Value> cFchDivisa{"cFchDivisa"};
 inline Setting<Value> nPromedioDiv{"nPromedioDiv"};
