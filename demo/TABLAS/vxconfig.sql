@@ -210,6 +210,9 @@ INSERT INTO VXGRUREP VALUES ('00000001', 'Ventas'), ('00000002', 'Clientes');
 -- An invoice's lines hang from it by its number: the report generator joins the two by this link.
 -- It neither carries changes nor blocks deletes.
 INSERT INTO VXLINK VALUES ('FACTURAS', 'FAC_NUMERO', 'FACTURAS_LIN', 'LIN_NUMERO', '', '', 0, 0, 0, '', 'Líneas de la factura');
+-- A worker's job (NMTRABAJADOR.CARGO) is a row of the jobs table: payroll formulas read it as
+-- oNMCARGOS, opened for each worker.
+INSERT INTO VXLINK VALUES ('NMCARGOS', 'CAR_CODIGO', 'NMTRABAJADOR', 'CARGO', '', '', 0, 0, 0, '', '');
 
 -- The demo's two stored reports: the customers (a range on the code, a criterion on the province)
 -- and the sales by customer and product (the invoices joined to their lines, a group for each
@@ -719,3 +722,9 @@ INSERT INTO VXCAMPOS VALUES
     ('NMHISTORICO', 'HIS_MONTO', 'N', 14, 2, 'Monto', 0),
     ('NMVARIAC', 'VAR_CANTID', 'N', 10, 2, 'Cantidad', 0),
     ('NMVARIAC', 'VAR_AJUSTE', 'N', 14, 2, 'Ajuste', 0);
+
+-- The application "Nómina" (module 02, its tables those of the payroll) and its processes.
+INSERT INTO VXMENU VALUES
+    ('02', 'A', '01', 'A002', 'Nómina', '', 'EJECUTAR("APLNOMINA")', '', 'N', '', 0),
+    ('02', 'P', '01', 'P001', 'Actualizar nómina', '', 'EJECUTAR("NMACTUALIZA")', '', 'S', '', 0),
+    ('02', 'P', '02', 'P002', 'Reversar nómina', '', 'EJECUTAR("NMREVERSAR")', '', 'S', '', 0);

@@ -163,7 +163,8 @@ Value menuChar(TWindow& w, long long key, long long, long long menu) {
     xb::Array items = m->items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         ItemBase* it = itemOf(items[i]);
-        if (!it) continue;
+        // An item that is off is passed over: its letter belongs to the next item that has it.
+        if (!it || !it->lActive()) continue;
         Text p = it->cPrompt();
         for (std::size_t k = 0; k + 1 < p.size(); ++k)
             if (p[k] == '&') {

@@ -1,0 +1,178 @@
+// Procesar: every selected worker, one after the other. When updating, each worker's receipt and
+// history lines are one transaction on the receipts' connection: a worker is written whole or,
+// when a write is refused, not at all, and the run then ends with false. A cancel is taken only
+// between workers.
+#include "core/call_stack.h"
+#include "core/upcalls.h"
+#include "data/table.h"
+#include "payroll/engine_calls.h"
+#include "script/runner.h"
+
+#include <ctime>
+#include <string>
+
+namespace payroll {
+
+using namespace xb;
+
+namespace {
+
+double secondsNow() {
+    return numberOf(call("SECONDS"));
+}
+
+// A write cursor on a table: its columns, no rows, and the rows appended sent in batches.
+Value writeCursor(const char* sql, long long batch) {
+    Ref<data::TTable> table = query(Text(sql), false);
+    if (table) table->nInsert = Value(batch);
+    return Value(table);
+}
+
+// The worker's own transaction on the connection that holds the receipts; none when a save of
+// the caller has one open there already (its writes are then the caller's to keep or undo).
+class WorkerTransaction {
+public:
+    WorkerTransaction() {
+        connection_ = call("GETODBC", {Value("NMRECIBOS"_t)});
+        own_ = connection_.isObject() && !data::transactionOpenOn(connection_.object()) &&
+               isTrue(send(connection_, "Begin"));
+    }
+    ~WorkerTransaction() {
+        try {
+            end(false);
+        } catch (...) {
+            // An error is already unwinding; a failed rollback is not raised over it.
+        }
+    }
+    WorkerTransaction(const WorkerTransaction&) = delete;
+    WorkerTransaction& operator=(const WorkerTransaction&) = delete;
+
+    // Keeps or undoes the worker's writes; whether the kept ones reached the server.
+    bool end(bool keep) {
+        if (!own_) return true;
+        own_ = false;
+        return isTrue(send(connection_, keep ? "Commit" : "RollBack")) || !keep;
+    }
+
+private:
+    Value connection_;
+    bool own_ = false;
+};
+
+} // namespace
+
+bool TNomina::runWorker() {
+    if (!isTrue(lActualiza())) {
+        Calcular();
+        return true;
+    }
+    WorkerTransaction transaction;
+    Calcular();
+    // What the worker's formulas changed goes with its receipt.
+    if (data::TTable* saved = tableIn(oGrabar()); saved && !writeFailed && !saved->CommitSpeed(true))
+        writeFailed = true;
+    if (writeFailed) {
+        // The worker's rows still collected go with the rest of his writes, unsent.
+        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv})
+            if (data::TTable* t = tableIn(cursor->value())) {
+                t->cInsert = Text();
+                t->nCountIns = Value(0);
+            }
+        transaction.end(false);
+        return false;
+    }
+    if (!transaction.end(true)) writeFailed = true;
+    return !writeFailed;
+}
+
+bool TNomina::Procesar(Value sysError) {
+    Ref<Object> hold(this);
+    const Value self(static_cast<Object*>(this));
+    aUpDateRecibo = Value(Array{});
+    nTime1 = Value(secondsNow());
+    if (sysError.isLogical()) lSysError = sysError;
+    writeFailed = false;
+
+    // The application's error handler while the run lasts, when asked for; the caller's after it.
+    struct Handler {
+        Value saved = runtime().errorBlock;
+        bool on = false;
+        void install() {
+            if (on && core::upcall::defined("ERRORSYS")) call("ERRORSYS");
+        }
+        ~Handler() {
+            if (on) runtime().errorBlock = saved;
+        }
+    } handler;
+    handler.on = isTrue(lSysError());
+    handler.install();
+
+    if (refused(hook("NMPROCESAR", {self}))) return false;
+    if (!oLee().isObject() && !Iniciar(true, true)) return false;
+
+    const bool updating = isTrue(lActualiza());
+    if (updating) {
+        cSql = Value(Text());
+        const bool batched = isTrue(lOptimiza(), true);
+        oGrabar = writeCursor("SELECT * FROM NMGRABAR ", batched ? 10 : 1);
+        oHistorico = writeCursor("SELECT * FROM NMHISTORICO", batched ? 40 : 1);
+        oObserv = writeCursor("SELECT * FROM NMOBSERV", 1);
+    }
+
+    data::TTable* workers = tableIn(oLee());
+    long long count = 0;
+    if (workers) {
+        Ref<Object> holdWorkers(workers);
+        workers->GoTop();
+        while (!workers->Eof()) {
+            if (isTrue(lCancelar())) break;
+            ++count;
+            workerPosition = workers->Recno();
+            const Value answer = hook("NMTRABCALCINI", {self});
+            if ((answer.isNil() || isTrue(answer)) && !runWorker()) break;
+            handler.install();
+            if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
+            if (oMeter().isObject()) send(oMeter(), "Set", {Value(count)});
+            workers->Skip(1);
+        }
+    }
+
+    if (updating) {
+        if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
+        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv}) {
+            endCursor(cursor->value());
+            *cursor = Value();
+        }
+        // The scripts of the accumulations get the list of this run's workers as it stood before
+        // the receipts' update empties it.
+        const Array paid = arrayOf(aCodTra()).shallowCopy();
+        UpDateRecibo();
+        if (numberOf(nProcess()) > 0 && !writeFailed) {
+            showProgress("Actualizando Promedios y Acumulados"_t);
+            const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
+                                   ? Text(" ")
+                                   : "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]";
+            const Text audit = textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
+                               textOf(call("F8", {dDesde()})) + "-" + textOf(call("F8", {dHasta()})) + "]" +
+                               "/" + Text(std::to_string(static_cast<long long>(numberOf(nProcess())))) +
+                               "Rec " + range;
+            std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
+            if (core::upcall::defined("AUDITAR"))
+                call("AUDITAR", std::move(args));
+            else
+                hook("AUDITORIA", std::move(args));
+            hook("NMCALACUMC", {dHasta()});
+            hook("NMCALACUMT", {self, isTrue(lTodos()) ? Value(Array{}) : Value(paid)});
+        }
+    }
+
+    if (oMeter().isObject() && workers) send(oMeter(), "Set", {Value(workers->RecCount())});
+    nTime2 = Value(secondsNow());
+    endCursor(oLee());
+    oLee = Value();
+    IniVars(false);
+    hook("NMRUNEND", {self});
+    return !writeFailed;
+}
+
+} // namespace payroll

@@ -1,0 +1,292 @@
+// Reversar: undoes a processed period for the workers a run would select (code range or worker
+// list, group range, department range, the confidentiality condition and cWhereTrabj).
+//
+// Nothing changes until the script NMREVVAL and the user have agreed. Then, in one transaction of
+// the data source's connection, the observations, history lines and receipts of the selected
+// workers' receipts of the period go, their saved worker columns are put back and the period row
+// is marked "R" (deleted once it has no receipt left). The first statement the server refuses
+// rolls everything back and the reversal answers false.
+#include "core/conversions.h"
+#include "core/sql_literals.h"
+#include "core/upcalls.h"
+#include "data/connection_rows.h"
+#include "data/statement_files.h"
+#include "data/table.h"
+#include "data/values.h"
+#include "payroll/payroll_engine.h"
+#include "payroll/settings.h"
+#include "platform/host/path.h"
+#include "script/runner.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace payroll {
+
+using namespace xb;
+
+namespace {
+
+Text trimmedText(const Value& v) {
+    return textOf(v).trimmed();
+}
+
+bool truth(const Value& v, bool whenNil = false) {
+    return data::isTrue(v, whenNil);
+}
+
+// "(column >= first AND  column <= last)", or the one bound that is set; "" when neither is.
+Text rangeCondition(const char* column, const Value& first, const Value& last) {
+    const bool from = !trimmedText(first).empty(), to = !trimmedText(last).empty();
+    if (from && to)
+        return "("_t + column + " " + core::comparison(">=", first) + " AND " + " " + column + " " +
+               core::comparison("<=", last) + ")";
+    if (from) return Text(column) + " " + core::comparison(">=", first);
+    if (to) return Text(column) + " " + core::comparison("<=", last);
+    return Text();
+}
+
+void addCondition(Text& where, const Text& condition) {
+    if (condition.trimmed().empty()) return;
+    where += (where.empty() ? "" : " AND ") + condition;
+}
+
+// The workers a run selects, in reversal mode: neither the payroll type nor oVx:cWhereTrab.
+// Conditions that come from outside are bracketed, so that an OR in them cannot widen the rest.
+Text workerCondition(TNomina& nm) {
+    Text where;
+    const Text codes = rangeCondition("NMTRABAJADOR.CODIGO", nm.cCodigoIni(), nm.cCodigoFin());
+    if (!codes.empty()) {
+        addCondition(where, codes);
+    } else if (nm.aTrabajador().isArray() && nm.aTrabajador().array().size() > 0) {
+        Text list;
+        for (const Value& item : nm.aTrabajador().array()) {
+            const Value code = item.isArray() ? item.array().at1(1) : item;
+            list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t + core::comparison("=", code);
+        }
+        addCondition(where, "(" + list + ")");
+    }
+    addCondition(where, rangeCondition("NMTRABAJADOR.GRUPO", nm.cGrupoIni(), nm.cGrupoFin()));
+    addCondition(where, rangeCondition("NMTRABAJADOR.COD_DPTO", nm.cDepIni(), nm.cDepFin()));
+    for (const Value& extra : {vx::cConfidWhere.value(), nm.cWhereTrabj()})
+        if (!trimmedText(extra).empty()) addCondition(where, "(" + trimmedText(extra) + ")");
+    return where;
+}
+
+// Receipt numbers as a list of literals, in pieces small enough for one statement each.
+std::vector<Text> numberLists(const Array& numbers) {
+    std::vector<Text> lists;
+    Text list;
+    std::size_t count = 0;
+    for (const Value& n : numbers) {
+        list += (list.empty() ? "" : ",") + core::sqlLiteral(Value(textOf(n)));
+        if (++count == 400) {
+            lists.push_back(list);
+            list = Text();
+            count = 0;
+        }
+    }
+    if (!list.empty()) lists.push_back(list);
+    return lists;
+}
+
+void writeFile(const Text& name, const Text& text) {
+    host::replaceFile(name.view(), text.view());
+}
+
+// A transaction of the connection, rolled back unless it is committed.
+class Reversal {
+public:
+    explicit Reversal(Value connection)
+        : connection_(std::move(connection)) {
+        own_ = connection_.isObject() && !data::transactionOpenOn(connection_.object()) &&
+               truth(data::send(connection_, "Begin"));
+    }
+    ~Reversal() {
+        try {
+            rollBack();
+        } catch (...) {
+            // An error is already unwinding; a failed rollback is not raised over it.
+        }
+    }
+    Reversal(const Reversal&) = delete;
+    Reversal& operator=(const Reversal&) = delete;
+
+    void rollBack() {
+        if (!own_) return;
+        own_ = false;
+        data::send(connection_, "RollBack");
+    }
+    bool commit() {
+        if (!own_) return true;
+        own_ = false;
+        return truth(data::send(connection_, "Commit"));
+    }
+
+private:
+    Value connection_;
+    bool own_ = false;
+};
+
+void runScript(const char* name, std::vector<Value> args) {
+    script::runInstallationScript(Text(name), std::move(args));
+}
+
+// The progress text of the run, when the caller gave one.
+void status(TNomina& nm, const Text& text) {
+    if (nm.oSayTrab().isObject()) data::send(nm.oSayTrab(), "SetText", {Value(text)});
+}
+
+} // namespace
+
+bool TNomina::Reversar() {
+    Ref<Object> hold(this);
+    cFields = Value(",CODIGO,APELLIDO,NOMBRE,COD_DPTO,BANCO"_t);
+    if (!oLee().isObject() && !Iniciar(true, true)) return false;
+    // A reversal writes nothing of an update: the period row it leaves is marked reversed.
+    const Value updating = lActualiza();
+    lActualiza = Value(false);
+    struct Restore {
+        TNomina& nm;
+        Value updating;
+        ~Restore() { nm.lActualiza = updating; }
+    } restore{*this, updating};
+
+    const Text condition = workerCondition(*this);
+    const Text branch = core::comparison("=", cCodSuc());
+    const Value number = queryValue("SELECT FCH_NUMERO FROM NMFECHAS WHERE " + periodWhere() + " LIMIT 1");
+    const Text query =
+        "SELECT NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO FROM NMRECIBOS INNER JOIN NMTRABAJADOR ON "
+        "NMRECIBOS.REC_CODTRA=NMTRABAJADOR.CODIGO " +
+        trimmedText(cInnerTrabj()) +
+        " INNER JOIN NMFECHAS ON NMFECHAS.FCH_CODSUC=NMRECIBOS.REC_CODSUC AND "
+        "NMFECHAS.FCH_NUMERO=NMRECIBOS.REC_NUMFCH WHERE NMRECIBOS.REC_CODSUC" +
+        branch + " AND " + periodWhere() + (condition.empty() ? Text() : " AND " + condition) +
+        " ORDER BY NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO";
+    auto found = data::rowsOf(payrollConnection(), query);
+    if (!found) {
+        writeFile("delete.sql", query);
+        core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t + "\r\n" + query, "Reversar");
+        return false;
+    }
+    Array codes, numbers;
+    std::set<std::string> seen;
+    for (const Value& r : *found) {
+        const Text code = trimmedText(r.array().at1(1));
+        if (seen.insert(code.str()).second) codes.append(Value(code));
+        numbers.append(Value(trimmedText(r.array().at1(2))));
+    }
+
+    const Value agreed = script::runInstallationScript(
+        "NMREVVAL", {Value(this), Value(query), Value(codes), Value(numbers), Value(condition)});
+    if (agreed.isLogical() && !agreed.logical()) return false;
+
+    const std::vector<Text> lists = numberLists(numbers);
+    Array saved;
+    for (const Text& list : lists)
+        if (auto rows = data::rowsOf(
+                payrollConnection(),
+                "SELECT NMGRABAR.GRA_CAMPO,NMRECIBOS.REC_CODTRA,NMGRABAR.GRA_CONTEN FROM NMGRABAR "
+                "INNER JOIN NMRECIBOS ON NMRECIBOS.REC_CODSUC=NMGRABAR.GRA_CODSUC AND "
+                "NMRECIBOS.REC_NUMERO=NMGRABAR.GRA_NUMREC WHERE NMGRABAR.GRA_CODSUC" +
+                    branch + " AND NMGRABAR.GRA_NUMREC IN (" + list + ")"))
+            for (const Value& r : *rows)
+                saved.append(r);
+
+    nProcess = Value(static_cast<long long>(numbers.size()));
+    const Text count = Text(std::to_string(numbers.size()));
+    if (numbers.size() == 0) {
+        core::upcall::showError("No hay Recibos para Reversar", "Advertencia");
+        // A period row that no receipt refers to any more goes; one that still has receipts of
+        // other workers stays as it is, for nothing was reversed.
+        const Value all =
+            queryValue("SELECT COUNT(*) FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
+                       "FCH_NUMERO=REC_NUMFCH WHERE " +
+                       periodWhere());
+        if (!trimmedText(number).empty() && all.isNumber() && all.number() == 0) UpDateFecha(false);
+        runScript("NMRECFCH", {cTipoNom(), cOtraNom(), dDesde(), dHasta()});
+        return false;
+    }
+    const Value answer =
+        core::upcall::messageBox("MSGNOYES", "Desea Reversar " + count + " Recibos ", "Eliminar Recibos");
+    if (!truth(answer)) return false;
+
+    const Text audit = trimmedText(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
+                       textOf(data::call("F8", {dDesde()})) + "-" + textOf(data::call("F8", {dHasta()})) +
+                       "]" + "/" + count + "Rec " +
+                       (trimmedText(cCodigoIni()).empty()
+                            ? Text(" ")
+                            : "/C:[" + trimmedText(cCodigoIni()) + "-" + trimmedText(cCodigoFin()) + "]");
+    std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
+    if (core::upcall::defined("AUDITAR"))
+        data::call("AUDITAR", auditArgs);
+    else
+        script::runInstallationScript("AUDITORIA", auditArgs);
+
+    Reversal transaction(payrollConnection());
+    // The first refused statement ends the reversal: all of it is taken back, then the message.
+    auto refused = [&](const Text& file, const Text& statement, const Text& text, const Text& title) {
+        transaction.rollBack();
+        writeFile(file, statement);
+        core::upcall::showError(text, title);
+        return false;
+    };
+    for (const Text& list : lists) {
+        const Text statement = "DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch +
+                               " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" +
+                               branch + " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
+        if (!execute(statement))
+            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina",
+                           "Reversar");
+    }
+    for (const Text& list : lists) {
+        const Text statement =
+            "DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC IN (" + list + ")";
+        data::writeTempFile("REVERSAR.SQL", statement);
+        if (!execute(statement))
+            return refused("TEMP\\REVERSAR.SQL", statement, "No pudo ser eliminado NMHISTORICO", "Reversar");
+    }
+    if (truth(lDeleteRec(), true)) {
+        for (const Text& list : lists) {
+            const Text statement =
+                "DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO IN (" + list + ")";
+            if (!execute(statement))
+                return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos",
+                               "Reversar");
+        }
+    }
+    if (!restoreColumns(saved))
+        return refused("delete.sql", "UPDATE NMTRABAJADOR",
+                       "No es posible Restaurar los Campos de NMTRABAJADOR", "Ver DELETE.SQL");
+    for (const Text& list : lists) {
+        const Text statement =
+            "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
+        if (!execute(statement))
+            return refused("delete.sql", statement, "No es posible Remover a NMGRABAR", "Ver DELETE.SQL");
+    }
+    // Marked reversed only now, on the same connection: its count sees the receipts that went.
+    if (!UpDateFecha(false))
+        return refused("delete.sql", "NMFECHAS", "No es Posible Reversar el Periodo de Nómina", "Reversar");
+    if (!transaction.commit()) {
+        core::upcall::showError("No es Posible Reversar Recibos de Nómina", "Reversar");
+        return false;
+    }
+
+    status(*this, "Calculando Salarios");
+    if (truth(lRecalcular())) {
+        for (const Value& code : codes) {
+            status(*this, "Calculando Salarios del Código:"_t + textOf(code));
+            runScript("NMRECSALARIO", {code, dDesde(), dHasta(), Value(trimmedText(number))});
+        }
+    }
+    if (oLee().isObject()) data::send(oLee(), "End");
+    oLee = Value();
+    runScript("NMREVFIN", {Value(this), Value(codes)});
+    status(*this, "Calculando Promedios y Acumulados");
+    runScript("NMCALACUMC", {dHasta()});
+    runScript("NMCALACUMT", {Value(this), truth(lTodos()) ? Value(Array{}) : Value(codes.shallowCopy())});
+    return true;
+}
+
+} // namespace payroll
