@@ -12,8 +12,6 @@ void bindPayroll(xb::Runtime& rt) {
     bindVacationFunctions(rt);
     bindLoanFunctions(rt);
     bindFamilyFunctions(rt);
-    bindPrepayrollViewer(rt);
-    bindVariationsEntry(rt);
 }
 
 } // namespace payroll
