@@ -54,6 +54,11 @@ FUNCTION ViewerCompany()
    WriteScript("NMVARIAC", {"FUNCTION Main(cCode, bRecalc)", ;
                             "   AAdd(oVx:aCalled, {'NMVARIAC', cCode, oVx:cCodTraIni, oVx:cCodTraFin, ValType(bRecalc)})", ;
                             "RETURN .T."})
+   WriteScript("NMPRETOTAL", {"FUNCTION Main(oNm, x)", ;
+                              "   LOCAL aCount := {}, n", ;
+                              "   AEval(oNm:aTodos, {|a| n := AScan(aCount, {|c| c[1] == a[1]}), IIf(n == 0, AAdd(aCount, {a[1], 1}), aCount[n, 2]++)})", ;
+                              "   AAdd(oVx:aCalled, {'NMPRETOTAL', aCount, x})", ;
+                              "RETURN .T."})
 RETURN nFailed
 
 // The grid's rows as {code, description, amount}, the amount with two decimals.

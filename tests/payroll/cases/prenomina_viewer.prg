@@ -31,7 +31,7 @@ FUNCTION Params()
 RETURN oParams
 
 FUNCTION Exercise()
-   LOCAL oNm, cTitle := "", lShown := .F.
+   LOCAL oNm, cTitle := "", lShown := .F., cText
 
    CHECKEQ(ViewerCompany(), 0, "the demo's SQL and the case's rows load")
 
@@ -40,6 +40,13 @@ FUNCTION Exercise()
    CHECK(lShown, "the viewer opened")
    CHECKEQ(oNm:ClassName(), "Nomina", "the viewer answers its engine")
    CHECK(oNm:oLee == NIL, "Salir ended the engine")
+
+   // The demo's RPRENOMARRAY lists the printed rows, with each worker's totals, in the text viewer.
+   MemoWrit("SCRIPT\RPRENOMDEMO.SCR", MemoRead(GetEnv("INCLUDE") + "/../SCRIPT/RPRENOMARRAY.SCR"))
+   cText := MemoRead(EJECUTAR("RPRENOMDEMO", oVx:aPrinted, 1, cTitle, "Trabajador:000001"))
+   CHECK("(Mensual) " + DToC(PERIOD_FROM) $ cText .AND. "Trabajador:000001" $ cText, "the listing's title and subtitle")
+   CHECK("A003" $ cText .AND. "43.50" $ cText .AND. "2293.50" $ cText .AND. "-145.63" $ cText .AND. "2147.87" $ cText, ;
+         "... the worker's lines, his earnings, deductions and net pay")
 
    // No worker of a weekly payroll: the engine does not start.
    oVx:cTipoNom := "S"
@@ -124,6 +131,7 @@ FUNCTION Walk(cTitle)
    oVx:aCalled := {}
    Press(oView:oBtnPrint)
    aCall := IIf(Len(oVx:aCalled) == 1, oVx:aCalled[1], {"", {}, 0, "", ""})
+   oVx:aPrinted := aCall[2]
    CHECKEQ({aCall[1], Len(aCall[2]), aCall[3], aCall[4], aCall[5]}, {"RPRENOMARRAY", 4, 1, cTitle, "Trabajador:000001"}, ;
            "Imprimir runs RPRENOMARRAY")
    CHECKEQ(Results(TPublicOf(aCall[2])), {{"000001", "A001", 2100.00}, {"000001", "A002", 150.00}, ;
@@ -142,6 +150,16 @@ FUNCTION Walk(cTitle)
    Press(oView:oBtnVar)
    CHECKEQ(oVx:aCalled, {{"NMTRABAJADOR", 0, "000003"}, {"NMVARIAC", "000003", "000003", "000003", "B"}}, ;
            "Trabajador and Variaciones")
+
+   // The total of every worker: the history-only concepts left out, the list back where it was.
+   oVx:aCalled := {}
+   oNm:lHistorico := .T.
+   VIEWRUNTOTAL(NIL, NIL, NIL, .F., oNm, "total")
+   aCall := IIf(Len(oVx:aCalled) == 1, oVx:aCalled[1], {"", {}, ""})
+   CHECKEQ({aCall[1], aCall[3]}, {"NMPRETOTAL", "total"}, "VIEWRUNTOTAL runs NMPRETOTAL")
+   CHECKEQ(aCall[2], {{"000001", 4}, {"000002", 3}, {"000003", 3}, {"000005", 2}}, ;
+           "... over every worker's lines, the zero workers giving none and the history-only concepts none")
+   CHECKEQ({oNm:lHistorico, oNm:oLee:Recno()}, {.T., 3}, "... and the engine is as it was")
 
    Press(oView:oBtnSalir)
 RETURN .T.
