@@ -15,7 +15,7 @@ FUNCTION ViewerCompany()
    nFailed += CompanySql({"INSERT INTO NMTRABAJADOR (CODIGO, APELLIDO, NOMBRE, TIPO_NOM, GRUPO, COD_DPTO, TURNO, " + ;
                           "BANCO, SALARIO, FECHA_ING, CARGO, HIJOS) VALUES " + ;
                           "('000004', 'Soler Vidal', 'Marta', 'M', '0001', 'ALM', 'LV', '0049', 0, '2024-05-06', '', 0), " + ;
-                          "('000005', 'Prieto Gil', 'Andrés', 'M', '0001', 'ALM', 'LV', '0049', 1200, '2023-02-01', 'MOZ', 3), " + ;
+                          "('000005', 'Prieto Gil', 'Andres', 'M', '0001', 'ALM', 'LV', '0049', 1200, '2023-02-01', 'MOZ', 3), " + ;
                           "('000006', 'Ortega Sanz', 'Pablo', 'M', '0001', 'ALM', 'LV', '0049', 0, '2025-01-07', '', 0)", ;
                           "UPDATE NMCONCEPTOS SET CON_FORMUL=" + CTOSQL(cD001) + " WHERE CON_CODIGO='D001'"})
    MemoWrit("FORMS\VIEW.EDT", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VIEW.EDT"))
