@@ -490,8 +490,8 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
     setMemberOf(view, "oBrw", gridValue);
     g->nTop = 118;
     g->nLeft = 8;
-    g->nBottom = 118 + 380;
-    g->nRight = 8 + 834;
+    g->nBottom = 118 + 379;
+    g->nRight = 8 + 833;
     g->oFont = font(-11);
     g->lFastEdit = Value(true);
     g->lFooter = Value(true);
@@ -499,7 +499,6 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
     g->nDataLines = Value(1LL);
     g->nColDividerStyle = Value(1LL);
     g->nRowDividerStyle = Value(1LL);
-    g->nMarqueeStyle = Value(5LL);
     const Value pane1 = vx::nClrPane1.value().isNumber() ? vx::nClrPane1.value() : Value(0xFFFFFFLL);
     const Value pane2 = vx::nClrPane2.value().isNumber() ? vx::nClrPane2.value() : pane1;
     g->nClrPane = pane1;

@@ -28,6 +28,7 @@ FUNCTION ViewerCompany()
    oVx:nLbxClrHeaderText := 16777215
    oVx:nLbxClrHeaderPane := 8388608
    oVx:nGris := 12632256
+   oVx:aCoors := {0, 0, 800, 1000}
 
    // The scripts the bar reaches: each notes its arguments in oVx:aCalled.
    oVx:aCalled := {}

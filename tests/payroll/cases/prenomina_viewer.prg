@@ -11,6 +11,7 @@
 #define BLUE     16711680
 #define NAVY     8388608
 #define DARKRED  128
+#define VK_RETURN 13
 
 FUNCTION Main()
    LOCAL oFrame
@@ -80,6 +81,27 @@ FUNCTION Walk(cTitle)
    CHECKEQ(AScan(oBrw:aArrayData, {|a| a[1] == "H001"}), 0, "history-only concepts are not shown")
    CHECKEQ({oBrw:aCols[1]:cHeader, oBrw:aCols[4]:cHeader, oBrw:aCols[5]:cHeader, oBrw:nFreeze}, ;
            {"Cod", "Variación", "Monto", 2}, "the columns")
+
+   // The window takes the screen's height less 180 (620), and the grid grows by as much and 20.
+   CHECKEQ({oView:oDlg:nHeight, oBrw:nHeight}, {620, 380 + (620 - 540) + 20}, "the window and the grid take the screen's height")
+
+   // The variation cell takes what is typed, in the row only: nothing is stored, and the next
+   // calculation shows the worker's own variation again.
+   oBrw:SetFocus()
+   oBrw:SelectCol(4)
+   TYPE("7")
+   KEY(VK_RETURN)
+   PUMP()
+   CHECKEQ(oBrw:aArrayData[1, 4], 7, "a variation typed in the grid")
+   oView:lVariacion := .F.
+   oBrw:nArrayAt := 2
+   oBrw:SelectCol(4)
+   TYPE("9")
+   KEY(VK_RETURN)
+   PUMP()
+   CHECKEQ(oBrw:aArrayData[2, 4], 0, "with lVariacion off the cell is not edited")
+   oView:lVariacion := .T.
+   oBrw:nArrayAt := 1
 
    // Siguiente: 000002, 000003, then 000004 (all zero) is passed over for 000005.
    Press(oView:oBtnNext)
