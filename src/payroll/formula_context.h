@@ -70,4 +70,11 @@ bool saveRow(const Text& table, const Text& condition, const Columns& keys, cons
 // MENSAJEERR(text, title).
 void showError(const Text& text, const Text& title);
 
+// The shifts of NMJORNADAS as the engine keeps them in aJornadas: {code, seven weights, seven
+// marks}, Sunday first (formula_days.cpp).
+Array shiftRows();
+// The holiday calendar of NMFERIADOS as the engine keeps it in cCalendar ("dd/mm" joined by "."),
+// with the Easter days of `year` (NIL: the working date's) when oVx:lPascua is on.
+Text holidayCalendar(const Value& year);
+
 } // namespace payroll::formula

@@ -32,7 +32,18 @@ Value columnOf(data::TTable& t, const Text& name) {
     return t.FieldPos(Value(name)) > 0 ? t.FieldGet(Value(name)) : Value();
 }
 
-Array loadJornadas() {
+Text dayMonth(Date d) {
+    core::Ymd x = core::ymd(d);
+    return zeroPadded(x.day, 2) + "/" + zeroPadded(x.month, 2);
+}
+
+} // namespace
+
+// ---- The engine's shifts and calendar, read without one ----
+
+namespace formula {
+
+Array shiftRows() {
     Array out;
     Value opened = query("SELECT * FROM NMJORNADAS ORDER BY JOR_CODIGO");
     data::TTable* t = table(opened);
@@ -51,12 +62,7 @@ Array loadJornadas() {
     return out;
 }
 
-Text dayMonth(Date d) {
-    core::Ymd x = core::ymd(d);
-    return zeroPadded(x.day, 2) + "/" + zeroPadded(x.month, 2);
-}
-
-Text leeFeriados() {
+Text holidayCalendar(const Value& year) {
     Text out;
     auto add = [&](const Text& piece) {
         if (!out.empty()) out += ".";
@@ -68,8 +74,8 @@ Text leeFeriados() {
             zeroPadded(std::atoll(text(row.at1(2)).str().c_str()), 2));
     }
     if (truthy(vx::lPascua.value())) {
-        Value carnival = core::upcall::callByName("CARNAVAL", {});
-        Value holyThursday = core::upcall::callByName("SEMANASANTA", {});
+        Value carnival = core::upcall::callByName("CARNAVAL", {year});
+        Value holyThursday = core::upcall::callByName("SEMANASANTA", {year});
         if (carnival.isDate() && !carnival.date().empty()) {
             add(dayMonth(carnival.date()));
             add(dayMonth(core::addDays(carnival.date(), 1)));
@@ -82,6 +88,10 @@ Text leeFeriados() {
     return out;
 }
 
+} // namespace formula
+
+namespace {
+
 // The shifts and calendar a function works with: the engine's, else read once for the call.
 struct Calendar {
     Array shifts;
@@ -92,8 +102,8 @@ struct Calendar {
             c.shifts = nm->aJornadas().isArray() ? nm->aJornadas().array() : Array{};
             c.holidays = nm->cCalendar().isText() ? nm->cCalendar().text() : Text();
         } else {
-            c.shifts = loadJornadas();
-            c.holidays = leeFeriados();
+            c.shifts = shiftRows();
+            c.holidays = holidayCalendar(Value());
         }
         return c;
     }
@@ -418,8 +428,8 @@ void bindCalendarFunctions(Runtime& rt) {
     rt.function("FCHREPOSO", [](Value) { return true; });
     rt.function("DESDE", [] { return Value(periodFrom()); });
     rt.function("HASTA", [] { return Value(periodTo()); });
-    rt.function("LOADJORNADAS", [] { return loadJornadas(); });
-    rt.function("LEEFERIADOS", [] { return leeFeriados(); });
+    rt.function("LOADJORNADAS", [] { return shiftRows(); });
+    rt.function("LEEFERIADOS", [] { return holidayCalendar(Value()); });
 }
 
 } // namespace payroll

@@ -87,7 +87,12 @@ Value grabarCam(Value columnGiven, Value value, Value resultGiven) {
     }
     const Value receipt(textOf(nm->cRecibo()));
     const Value branch(textOf(nm->cCodSuc()));
-    const Value previous = workerValue(column.view());
+    // The value the worker row holds, read from the table itself: the worker's row of the run
+    // holds only the columns the formulas name.
+    const Array stored = rows("SELECT " + column + " FROM NMTRABAJADOR WHERE CODIGO" + equals(Value(code)));
+    const Value previous = !stored.empty() && stored.at1(1).isArray() && stored.at1(1).array().size() > 0
+                               ? stored.at1(1).array().at1(1)
+                               : workerValue(column.view());
     // The value before the period's first change is the one a reversal must put back: a later
     // change of the same column in the same receipt keeps it.
     const Text saved = "GRA_CODSUC" + equals(branch) + " AND GRA_NUMREC" + equals(receipt) +

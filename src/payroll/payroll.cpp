@@ -12,6 +12,7 @@ void bindPayroll(xb::Runtime& rt) {
     bindVacationFunctions(rt);
     bindLoanFunctions(rt);
     bindFamilyFunctions(rt);
+    bindPrepayrollViewer(rt);
 }
 
 } // namespace payroll

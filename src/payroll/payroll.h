@@ -1,4 +1,5 @@
-// Payroll: TNOMINA and the formula functions its concepts call. bindPayroll registers them all.
+// Payroll: TNOMINA, the formula functions its concepts call and the pre-payroll viewer.
+// bindPayroll registers them all.
 #pragma once
 
 #include "platform/xbase/runtime.h"
@@ -16,6 +17,7 @@ void bindWorkerWrites(xb::Runtime& runtime);      // formula_writes.cpp
 void bindVacationFunctions(xb::Runtime& runtime); // formula_vacation.cpp
 void bindLoanFunctions(xb::Runtime& runtime);     // formula_loans.cpp
 void bindFamilyFunctions(xb::Runtime& runtime);   // formula_family.cpp
+void bindPrepayrollViewer(xb::Runtime& runtime);  // prepayroll_viewer.cpp
 
 // REDONDEA(n): the payroll's rounding rule.
 xb::Value redondea(xb::Value n);

@@ -67,6 +67,8 @@ bool TNomina::runWorker() {
         return true;
     }
     WorkerTransaction transaction;
+    const Value periodRowBefore = cFchNumero();
+    const Value processedBefore = nProcess();
     Calcular();
     // What the worker's formulas changed goes with its receipt.
     if (data::TTable* saved = tableIn(oGrabar()); saved && !writeFailed && !saved->CommitSpeed(true))
@@ -79,10 +81,26 @@ bool TNomina::runWorker() {
                 t->nCountIns = Value(0);
             }
         transaction.end(false);
+        // Nothing of the worker stays: he is not counted, and a period row made for him is gone.
+        nProcess = processedBefore;
+        cFchNumero = periodRowBefore;
         return false;
     }
-    if (!transaction.end(true)) writeFailed = true;
-    return !writeFailed;
+    if (!transaction.end(true)) {
+        writeFailed = true;
+        nProcess = processedBefore;
+        cFchNumero = periodRowBefore;
+        return false;
+    }
+    // A worker paid now has a receipt in the period: the accumulations take him, and another run
+    // of this engine does not pay him again.
+    if (data::TTable* workers = tableIn(oLee()); workers && isTrue(lSaveRec())) {
+        const Text code = textOf(workers->FieldGet(Value("CODIGO"_t))).trimmed();
+        Array paid = arrayOf(aCodTra());
+        if (!holdsCode(paid, code.upper())) paid.append(Value(code));
+        aCodTra = Value(paid);
+    }
+    return true;
 }
 
 bool TNomina::Procesar(Value sysError) {
@@ -147,7 +165,9 @@ bool TNomina::Procesar(Value sysError) {
         // the receipts' update empties it.
         const Array paid = arrayOf(aCodTra()).shallowCopy();
         UpDateRecibo();
-        if (numberOf(nProcess()) > 0 && !writeFailed) {
+        // The workers written before a refused one are kept: their accumulations are brought up
+        // to date all the same, and the run still answers false.
+        if (numberOf(nProcess()) > 0) {
             showProgress("Actualizando Promedios y Acumulados"_t);
             const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
                                    ? Text(" ")

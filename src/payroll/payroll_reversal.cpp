@@ -36,44 +36,6 @@ bool truth(const Value& v, bool whenNil = false) {
     return data::isTrue(v, whenNil);
 }
 
-// "(column >= first AND  column <= last)", or the one bound that is set; "" when neither is.
-Text rangeCondition(const char* column, const Value& first, const Value& last) {
-    const bool from = !trimmedText(first).empty(), to = !trimmedText(last).empty();
-    if (from && to)
-        return "("_t + column + " " + core::comparison(">=", first) + " AND " + " " + column + " " +
-               core::comparison("<=", last) + ")";
-    if (from) return Text(column) + " " + core::comparison(">=", first);
-    if (to) return Text(column) + " " + core::comparison("<=", last);
-    return Text();
-}
-
-void addCondition(Text& where, const Text& condition) {
-    if (condition.trimmed().empty()) return;
-    where += (where.empty() ? "" : " AND ") + condition;
-}
-
-// The workers a run selects, in reversal mode: neither the payroll type nor oVx:cWhereTrab.
-// Conditions that come from outside are bracketed, so that an OR in them cannot widen the rest.
-Text workerCondition(TNomina& nm) {
-    Text where;
-    const Text codes = rangeCondition("NMTRABAJADOR.CODIGO", nm.cCodigoIni(), nm.cCodigoFin());
-    if (!codes.empty()) {
-        addCondition(where, codes);
-    } else if (nm.aTrabajador().isArray() && nm.aTrabajador().array().size() > 0) {
-        Text list;
-        for (const Value& item : nm.aTrabajador().array()) {
-            const Value code = item.isArray() ? item.array().at1(1) : item;
-            list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t + core::comparison("=", code);
-        }
-        addCondition(where, "(" + list + ")");
-    }
-    addCondition(where, rangeCondition("NMTRABAJADOR.GRUPO", nm.cGrupoIni(), nm.cGrupoFin()));
-    addCondition(where, rangeCondition("NMTRABAJADOR.COD_DPTO", nm.cDepIni(), nm.cDepFin()));
-    for (const Value& extra : {vx::cConfidWhere.value(), nm.cWhereTrabj()})
-        if (!trimmedText(extra).empty()) addCondition(where, "(" + trimmedText(extra) + ")");
-    return where;
-}
-
 // Receipt numbers as a list of literals, in pieces small enough for one statement each.
 std::vector<Text> numberLists(const Array& numbers) {
     std::vector<Text> lists;
@@ -153,7 +115,9 @@ bool TNomina::Reversar() {
         ~Restore() { nm.lActualiza = updating; }
     } restore{*this, updating};
 
-    const Text condition = workerCondition(*this);
+    // The workers are chosen as a run chooses them (in reversal mode: no payroll type, no
+    // installation-wide worker condition).
+    const Text condition = selectionWhere();
     const Text branch = core::comparison("=", cCodSuc());
     const Value number = queryValue("SELECT FCH_NUMERO FROM NMFECHAS WHERE " + periodWhere() + " LIMIT 1");
     const Text query =
@@ -218,12 +182,6 @@ bool TNomina::Reversar() {
                        (trimmedText(cCodigoIni()).empty()
                             ? Text(" ")
                             : "/C:[" + trimmedText(cCodigoIni()) + "-" + trimmedText(cCodigoFin()) + "]");
-    std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
-    if (core::upcall::defined("AUDITAR"))
-        data::call("AUDITAR", auditArgs);
-    else
-        script::runInstallationScript("AUDITORIA", auditArgs);
-
     Reversal transaction(payrollConnection());
     // The first refused statement ends the reversal: all of it is taken back, then the message.
     auto refused = [&](const Text& file, const Text& statement, const Text& text, const Text& title) {
@@ -272,6 +230,12 @@ bool TNomina::Reversar() {
         core::upcall::showError("No es Posible Reversar Recibos de Nómina", "Reversar");
         return false;
     }
+    // The audit says a reversal was made only once it was.
+    std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
+    if (core::upcall::defined("AUDITAR"))
+        data::call("AUDITAR", auditArgs);
+    else
+        script::runInstallationScript("AUDITORIA", auditArgs);
 
     status(*this, "Calculando Salarios");
     if (truth(lRecalcular())) {

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "payroll/engine_calls.h"
+#include "payroll/formula_context.h"
 #include "payroll/settings.h"
 #include "platform/xbase/block.h"
 
@@ -31,16 +32,6 @@ Text joined(const Text& condition, const Text& more) {
     if (more.trimmed().empty()) return condition;
     if (condition.trimmed().empty()) return more;
     return condition + " AND " + more;
-}
-
-// "dd/mm" of a date.
-Text dayAndMonth(const Value& d) {
-    if (!d.isDate() || d.date().empty()) return Text();
-    int y = 0, m = 0, day = 0;
-    d.date().toYmd(y, m, day);
-    char out[8];
-    std::snprintf(out, sizeof out, "%02d/%02d", day, m);
-    return Text(out);
 }
 
 // A constant's text as its type reads it.
@@ -76,9 +67,14 @@ Text TNomina::selectionWhere() {
         condition = joined(condition, rangeCondition("NMTRABAJADOR.GRUPO", cGrupoIni(), cGrupoFin()));
     if (!emptyValue(cDepIni()))
         condition = joined(condition, rangeCondition("NMTRABAJADOR.COD_DPTO", cDepIni(), cDepFin()));
-    if (!isTrue(lReversar())) condition = joined(condition, textOf(vx::cWhereTrab.value()));
-    condition = joined(condition, textOf(vx::cConfidWhere.value()));
-    condition = joined(condition, textOf(cWhereTrabj()));
+    // Conditions that come from outside are bracketed, so that an OR in one cannot widen the rest.
+    auto bracketed = [](const Value& extra) {
+        const Text text = textOf(extra).trimmed();
+        return text.empty() ? Text() : "(" + text + ")";
+    };
+    if (!isTrue(lReversar())) condition = joined(condition, bracketed(vx::cWhereTrab.value()));
+    condition = joined(condition, bracketed(vx::cConfidWhere.value()));
+    condition = joined(condition, bracketed(cWhereTrabj()));
     return condition;
 }
 
@@ -132,11 +128,18 @@ bool TNomina::Iniciar(bool quiet, bool full) {
         endCursor(variableValue(cursor));
         publish(cursor, Value());
     }
-    if (Ref<data::TTable> vacation = query("SELECT * FROM NMTABVAC LIMIT 1")) {
-        // Only the names: the worker's own vacation row is opened by the formulas that read it.
+    if (Ref<data::TTable> vacation = query("SELECT * FROM NMTABVAC WHERE 1=0")) {
+        // The names with empty values: a row read here would be some other worker's vacation.
+        // The worker's own row is opened by the formulas that read it (TABLAVAC).
         for (const auto& [name, value] : currentColumns(*vacation))
             publish(replaceAll(name, "_", "").view(), value);
         vacation->End(true);
+    }
+    if (full) {
+        // A new run finds its own period row and receipt numbers: a second run of this engine for
+        // another period must not write under the first one's.
+        cFchNumero = Value(Text());
+        cRecibo = Value(Text());
     }
 
     nProcess = Value(0);
@@ -328,50 +331,14 @@ void TNomina::Constantes() {
 }
 
 void TNomina::jornadas() {
-    static const char* const days[7] = {"DO", "LU", "MA", "MI", "JU", "VI", "SA"}; // Sunday first
-    Array shifts;
-    Text columns = "JOR_CODIGO";
-    for (const char* d : days)
-        columns += ",JOR_"_t + d + "AM,JOR_" + d + "PM";
-    if (Ref<data::TTable> rows = query("SELECT " + columns + " FROM NMJORNADAS")) {
-        for (const Value& r : rows->rows()) {
-            const Array row = arrayOf(r);
-            Array weights, marks;
-            for (std::size_t d = 0; d < 7; ++d) {
-                auto worked = [](const Value& v) { return isTrue(v) || (v.isNumber() && v.number() != 0); };
-                const bool am = worked(row.at1(2 + 2 * d)), pm = worked(row.at1(3 + 2 * d));
-                weights.append(Value::number(am && pm ? 1.0 : (am || pm ? 0.5 : 0.0), 3, 1));
-                marks.append(Value(Text(am ? "A" : "") + (pm ? "P" : "")));
-            }
-            shifts.append(Value(Array{Value(textOf(row.at1(1)).trimmed()), Value(weights), Value(marks)}));
-        }
-        rows->End(true);
-    }
-    aJornadas = Value(shifts);
+    aJornadas = Value(formula::shiftRows());
 }
 
+// The holidays of the calendar; the Easter days are those of the period's year.
 void TNomina::Feriados() {
-    Text calendar;
-    if (Ref<data::TTable> rows = query("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS")) {
-        for (const Value& r : rows->rows()) {
-            const Array row = arrayOf(r);
-            calendar += (calendar.empty() ? "" : ".") + textOf(row.at1(1)).trimmed() + "/" +
-                        textOf(row.at1(2)).trimmed();
-        }
-        rows->End(true);
-    }
-    if (isTrue(vx::lPascua.value())) {
-        int y = 0, m = 0, d = 0;
-        if (dHasta().isDate() && !dHasta().date().empty()) dHasta().date().toYmd(y, m, d);
-        const Value year = y ? Value(static_cast<long long>(y)) : Value();
-        const Value carnival = call("CARNAVAL", {year}), holyWeek = call("SEMANASANTA", {year});
-        for (const Value& day : {carnival, holyWeek})
-            if (day.isDate() && !day.date().empty())
-                for (int add = 0; add < 2; ++add)
-                    calendar +=
-                        (calendar.empty() ? "" : ".") + dayAndMonth(Value(Date{day.date().julian + add}));
-    }
-    cCalendar = Value(calendar);
+    int y = 0, m = 0, d = 0;
+    if (dHasta().isDate() && !dHasta().date().empty()) dHasta().date().toYmd(y, m, d);
+    cCalendar = Value(formula::holidayCalendar(y ? Value(static_cast<long long>(y)) : Value()));
 }
 
 } // namespace payroll

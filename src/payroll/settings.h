@@ -84,5 +84,18 @@ inline Setting<Value> nPromedioDiv{"nPromedioDiv"};
 // INTERES's day base of the year (360 when unset) and the rate of the last loan instalment read.
 inline Setting<Value> nBaseAnual{"nBaseAnual"};
 inline Setting<Value> nTasa{"nTasa"};
+// The pre-payroll viewer: the payroll type and other payroll it runs, the grid's two row panes,
+// the header and footer colours of grids, the bars' colour, the screen's coordinates (its height
+// third), and the worker range the variations entry opens on.
+inline Setting<Value> cTipoNom{"cTipoNom"};
+inline Setting<Value> cOtraNom{"cOtraNom"};
+inline Setting<Value> nClrPane1{"nClrPane1"};
+inline Setting<Value> nClrPane2{"nClrPane2"};
+inline Setting<Value> nLbxClrHeaderText{"nLbxClrHeaderText"};
+inline Setting<Value> nLbxClrHeaderPane{"nLbxClrHeaderPane"};
+inline Setting<Value> nGris{"nGris"};
+inline Setting<Value> aCoors{"aCoors"};
+inline Setting<Value> cCodTraIni{"cCodTraIni"};
+inline Setting<Value> cCodTraFin{"cCodTraFin"};
 
 } // namespace payroll::vx

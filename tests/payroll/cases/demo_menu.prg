@@ -21,8 +21,12 @@ FUNCTION Main()
    LOCAL oFrame
 
    CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
-   AEval({"LEEMAPAS", "APLCOMERCIAL", "APLNOMINA", "NMPERIODO", "NMACTUALIZA", "NMREVERSAR"}, {|c| DemoScript(c)})
+   AEval({"LEEMAPAS", "APLCOMERCIAL", "APLNOMINA", "NMPERIODO", "NMACTUALIZA", "NMREVERSAR", "NMPRENOMINA"}, {|c| DemoScript(c)})
    DemoHooks()
+   // The pre-payroll viewer's layout, where the demo keeps its layouts.
+   MakeDir("FORMS")
+   MemoWrit("FORMS\VIEW.EDT", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VIEW.EDT"))
+   oVx:cPathEdt := "FORMS\"
    SET DATE FORMAT TO "dd/mm/yyyy" // as start-up leaves it
    oVx:cUsuario := "01"
    oVx:cFileMnu := "OPEN"
@@ -71,7 +75,7 @@ FUNCTION Exercise(oFrame)
            "Alt+P opens Aplicaciones, which lists the payroll")
    MENUKEY(78)
    PUMP()
-   CHECKEQ(Prompts(oFrame, "P&rocesos"), {"&Actualizar n" + Chr(243) + "mina", "&Reversar n" + Chr(243) + "mina"}, ;
+   CHECKEQ(Prompts(oFrame, "P&rocesos"), {"&Actualizar n" + Chr(243) + "mina", "&Reversar n" + Chr(243) + "mina", "&Pren" + Chr(243) + "mina"}, ;
            "N switches to the payroll's menus, whose Procesos holds the update and the reversal")
    hPop := OpenProcesses(oFrame)
    CHECK(hPop != 0, "a click on Procesos opens it")
@@ -136,6 +140,33 @@ FUNCTION Exercise(oFrame)
            {{"000001"}, {"000001|A001|2100.00", "000001|A002|150.00", "000001|D001|-142.87", "000001|H001|2250.00"}}, ;
            "the worker before it is paid, none after")
    CHECKEQ(Rows("SELECT FCH_ESTADO FROM NMFECHAS"), {"I"}, "and the period stays partial")
+
+   // Prenómina: the same dialog, then the viewer, which starts at the first worker not yet paid.
+   oVx:cViewer := ""
+   oVx:nViewerTries := 0
+   LATER({|| Viewer()}, 30)
+   RunEntry(oFrame, 80, "Pren" + Chr(243) + "mina", {|h| Press(h, "&Aceptar")})
+   CHECK(Left(oVx:cViewer, 10) == "PreN" + Chr(243) + "mina " .AND. "000002" $ oVx:cViewer, ;
+         "Prenomina shows the first worker not yet paid: " + oVx:cViewer)
+   CHECKEQ(Counted("NMRECIBOS"), 1, "and writes nothing")
+RETURN NIL
+
+// The pre-payroll viewer once it shows: its title and what its labels say, a screenshot, then
+// closed with the Esc key. Gives up after five seconds so that a viewer that never opens fails.
+FUNCTION Viewer()
+   LOCAL h := ACTIVEWINDOW(), cTexts := ""
+   IF h == 0 .OR. !(Left(WINDOWTEXT(h), 4) == "PreN")
+      oVx:nViewerTries := oVx:nViewerTries + 1
+      IF oVx:nViewerTries < 160
+         LATER({|| Viewer()}, 30)
+      ENDIF
+      RETURN NIL
+   ENDIF
+   PUMP()
+   AEval(CHILDREN(h), {|a| cTexts += " " + AllTrim(a[2])})
+   oVx:cViewer := WINDOWTEXT(h) + cTexts
+   SCREENSHOT(h, "demo_nomina_prenomina.png")
+   KEY(27)
 RETURN NIL
 
 // Alt and a letter on the main window: the pop-up that opens.

@@ -47,9 +47,15 @@ FUNCTION Main()
                        "oNMCARGOS:CAR_PRIMA, 0)\n' WHERE CON_CODIGO='A002'", ;
                        "CREATE TRIGGER HIS_REFUSED BEFORE INSERT ON NMHISTORICO FOR EACH ROW BEGIN IF NEW.HIS_MONTO=-107.31 " + ;
                        "THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='refused'; END IF; END"}), 0, "a refusing server")
+   // The accumulations' script hears of the workers this run paid, also of a run that failed.
+   WriteScript("NMCALACUMT", {"FUNCTION Main(oNm, aCodes)", "   oVx:aAccumulated := aCodes", "RETURN .T."})
+   oVx:aAccumulated := NIL
    oNm := UpdateEngine(SToD("20270101"), SToD("20270131"))
+   oNm:cCodigoIni := "000001"
+   oNm:cCodigoFin := "000003"
    BOXANSWER(1)
    CHECK(!oNm:Procesar(), "a refused write ends the update with false")
+   CHECKEQ({oVx:aAccumulated, oNm:nProcess}, {{"000001"}, 1}, "... the accumulations still run, for the worker it kept")
    oNm:End()
    CHECKEQ(Lines("2027-01-01"), {"000001|A001|2100.00", "000001|A002|150.00", "000001|D001|-142.87", ;
                                  "000001|H001|2250.00"}, "the worker before it is kept, no later one is paid")
