@@ -61,4 +61,23 @@ inline Setting<Value> aCodAusR{"aCodAusR"};
 // The sum SUMCONCEPTOS added, as an expression of "C_" variables.
 inline Setting<Value> cSuma{"cSuma"};
 
+// The variations entry: the payroll type, other payroll and period it opens on (the installation's
+// scripts FCH_RANGO and NMTIPNOM may set them), the group it is limited to and its description, a
+// worker to start on, the entry's engine left from an earlier opening, the product version (5 on
+// reads the concepts a user may not see), the form colour and the grid's two row colours.
+inline Setting<Value> cTipoNom{"cTipoNom"};
+inline Setting<Value> cOtraNom{"cOtraNom"};
+inline Setting<Value> dDesde{"dDesde"};
+inline Setting<Value> dHasta{"dHasta"};
+inline Setting<Value> cCodGru{"cCodGru"};
+inline Setting<Value> cGruDes{"cGruDes"};
+inline Setting<Value> cCodTraIni{"cCodTraIni"};
+inline Setting<Value> oNmVac{"oNmVac"};
+inline Setting<Value> nVersion{"nVersion"};
+inline Setting<Value> nGris{"nGris"};
+inline Setting<Value> nClrPane1{"nClrPane1"};
+inline Setting<Value> nClrPane2{"nClrPane2"};
+// The control a grid gives the focus to once a cell's edit ends, in place of its next column.
+inline Setting<Value> oFocus{"oFocus"};
+
 } // namespace payroll::vx

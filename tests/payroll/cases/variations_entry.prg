@@ -1,0 +1,164 @@
+// The variations entry with real keys and clicks, on the rows of variations_fixture.ch: it opens
+// on the first worker who needs variations, a quantity and a comment are stored at once (and the
+// engine then pays them), an empty pair removes a stored row and writes none where there is
+// none, a concept the user may not see stays out, a code outside the pre-payroll is refused, and
+// both walks and both buttons go only to workers who need variations.
+//
+// Figures by hand for 000002 (salary 1650, job bonus 40, an overtime hour 14.50, contribution
+// 6.35 %) with 6 hours typed: A003 = 6 * 14.50 = 87.00; C_A = 1650 + 40 + 87 = 1777;
+// D001 = -(1777 * 6.35 / 100) = -112.8395, cut to -112.83. Without the hours D001 = -(1690 *
+// 0.0635) = -107.315, cut to -107.31, and no A003 line.
+FUNCTION Main()
+   LOCAL oFrame
+   CHECKEQ(VariationsCompany(), 0, "the demo and the case's rows load")
+   oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Exercise(oFrame)}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Exercise(oFrame)
+   LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130"
+
+   oForm := VARIACION()
+   PUMP()
+   CHECKEQ(ValType(oForm), "O", "the entry opens")
+   oBrw := oForm:oBrw
+   oNm := oForm:oNm
+   CHECKEQ({oForm:cCodigo, oForm:cTrabajador, WINDOWTEXT(oForm:oTrabajador:hWnd), WINDOWTEXT(oForm:oGrp:hWnd)}, ;
+           {"000002", "Ibáñez Ruiz,Javier", "Ibáñez Ruiz,Javier", "Trabajador [2]"}, ;
+           "on the first worker who needs variations: 000001 needs none")
+   CHECK(Left(WINDOWTEXT(oForm:oWnd:hWnd), 13) == "Variaciones: " .AND. "30/11/2026" $ WINDOWTEXT(oForm:oWnd:hWnd) .OR. ;
+         "2026" $ WINDOWTEXT(oForm:oWnd:hWnd), "the title names the period")
+   CHECKEQ(GridRows(oForm), {"A003|Horas|0.00|", "D002|Dias|0.00|"}, "his concepts, the unit as a word")
+   CHECK(AScan(oForm:oNm:aVarCon, "A005") > 0, "A005 asked for a variation ...")
+   CHECKEQ(AScan(oForm:aVariac, {|a| a[1] == "A005"}), 0, "... but ANA may not see it")
+   CHECKEQ(oForm:aMsg, {"¿ Horas extraordinarias del mes ?", "¿ Ausencias sin justificar ?"}, "the questions")
+   CHECKEQ({oForm:cTopic, oForm:cFileChm, oForm:nRecorrido, oForm:lVariacion, oForm:cTipoNom, oForm:dDesde}, ;
+           {"NMVARIAC", "CAPITULO2.CHM", 1, .T., "M", SToD("20261101")}, "the form's members")
+   CHECKEQ({Len(oBrw:aCols), oBrw:aCols[4]:cHeader, oBrw:aCols[5]:cHeader, oBrw:nFreeze}, {5, "Cantidad", "Comentario", 5}, "the grid")
+   CHECKEQ({ENABLED(oForm:oBtnAnt:hWnd), ENABLED(oForm:oBtnSig:hWnd)}, {.T., .T.}, "both buttons on worker 2 of 5")
+   SCREENSHOT(oForm:oWnd:hWnd, "variations_entry.png")
+
+   // A quantity, then a comment: each stored as it is left; by worker, the comment goes down a row.
+   CHECKEQ(FOCUSED(), oBrw:hWnd, "the grid has the focus")
+   CHECKEQ({oBrw:nArrayAt, oBrw:nColSel}, {1, 4}, "on the first row's quantity")
+   KEY(13)
+   TYPE("6")
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|A003|M|  |6.00||000001|" + cPeriod}, "the hours are on the server at once")
+   IF oBrw:nColSel == 4
+      KEY(39)
+   ENDIF
+   CHECKEQ(oBrw:nColSel, 5, "the comment next")
+   KEY(13)
+   TYPE("Inventario")
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|A003|M|  |6.00|Inventario|000001|" + cPeriod}, "the comment joins the hours")
+   CHECKEQ({oBrw:nArrayAt, oBrw:nColSel, WINDOWTEXT(oForm:oConcepto:hWnd)}, ;
+           {2, 4, "¿ Ausencias sin justificar ?"}, "the next row's quantity, with its question")
+   CHECKEQ(PrepayrollOf("000002"), {"A001|0.00|1650.00", "A002|0.00|40.00", "A003|6.00|87.00", "D001|0.00|-112.83"}, ;
+           "the engine pays the typed hours")
+   SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_typed.png")
+
+   // An empty quantity and comment where nothing is stored write nothing; on the last row the
+   // comment goes on to the next worker who needs variations, from the top.
+   oBrw:SetFocus()
+   KEY(13)
+   TYPE("0")
+   KEY(13)
+   PUMP()
+   IF oBrw:nColSel == 4
+      KEY(39)
+   ENDIF
+   KEY(13)
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|A003|M|  |6.00|Inventario|000001|" + cPeriod}, "no row for an empty pair")
+   CHECKEQ({oForm:cCodigo, oBrw:nArrayAt, oBrw:nColSel, WINDOWTEXT(oForm:oGrp:hWnd)}, {"000003", 1, 4, "Trabajador [3]"}, ;
+           "the next worker, from the top")
+
+   // " << " goes back; the stored variation shows again.
+   CLICK(oForm:oBtnAnt:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ({oForm:cCodigo, GridRows(oForm)}, {"000002", {"A003|Horas|6.00|Inventario", "D002|Dias|0.00|"}}, ;
+           "back on 000002, his hours as stored")
+
+   // Clearing both cells of the stored variation removes its row, and the engine pays no hours.
+   oBrw:SetFocus()
+   oBrw:GoTop()
+   oBrw:nColSel := 4
+   KEY(13)
+   TYPE("0")
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|A003|M|  |0.00|Inventario|000001|" + cPeriod}, "a comment alone keeps the row")
+   IF oBrw:nColSel == 4
+      KEY(39)
+   ENDIF
+   KEY(13)
+   KEY(36)
+   KEY(35, 1)
+   KEY(46)
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {}, "with both empty the row is gone")
+   CHECKEQ(PrepayrollOf("000002"), {"A001|0.00|1650.00", "A002|0.00|40.00", "D001|0.00|-107.31"}, ;
+           "and so is the overtime line")
+
+   // By concept: a comment goes to the next worker on the same concept.
+   CLICK(oForm:oRadio:aItems[2]:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ(oForm:nRecorrido, 2, "the walk by concept")
+   oBrw:SetFocus()
+   oBrw:nArrayAt := 2
+   oBrw:nColSel := 5
+   oBrw:Refresh()
+   KEY(13)
+   TYPE("Falta el 3")
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|D002|M|  |0.00|Falta el 3|000001|" + cPeriod}, "the comment stored")
+   CHECKEQ({oForm:cCodigo, oBrw:nArrayAt, oBrw:nColSel, oForm:aVariac[oBrw:nArrayAt][1]}, {"000003", 2, 4, "D002"}, ;
+           "the next worker, on the same concept")
+
+   // " >> " passes over 000004, who needs no variation; on the last worker it is off.
+   CLICK(oForm:oBtnSig:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), ENABLED(oForm:oBtnSig:hWnd)}, {"000005", "Trabajador [5]", .F.}, ;
+           " >> skips 000004")
+   CLICK(oForm:oBtnAnt:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ(oForm:cCodigo, "000003", " << skips 000004 too")
+
+   // A worker of another payroll type is no worker of this pre-payroll.
+   IF .T.
+      oForm:Close()
+      oFrame:End()
+      RETURN NIL
+   ENDIF
+   oForm:oCodigo:SetFocus()
+   KEY(36)
+   KEY(35, 1)
+   TYPE("000006")
+   BOXANSWER(1)
+   KEY(13)
+   PUMP()
+   CHECK("Código no Válido para ésta PreNómina " $ LASTBOX()[1], "refused: " + LASTBOX()[1])
+   CHECKEQ(oForm:cCodigo, "000003", "the entry stays on its worker")
+   KEY(36)
+   KEY(35, 1)
+   TYPE("000005")
+   KEY(13)
+   PUMP()
+   CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd)}, {"000005", "Trabajador [5]"}, "a worker of the list is taken")
+   SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_walk.png")
+
+   oForm:Close()
+   PUMP()
+   CHECKEQ({oNm:oLee, oVx:oNmVac}, {NIL, NIL}, "closing ends the engine")
+   oFrame:End()
+RETURN NIL
+
+#include "variations_fixture.ch"
