@@ -391,7 +391,8 @@ Value validateWorker(Value form, Value codeValue) {
     if (!nm) return Value(false);
     Ref<Object> hold(nm);
     if (code.empty()) return Value(true);
-    if (code == text(memberOf(form, "cCodigo")).trimmed()) return Value(true);
+    // The field writes cCodigo as it is typed: the worker shown is the engine's.
+    if (code.upper() == currentCode(*nm).upper()) return Value(true);
     bool known = false;
     if (Ref<data::TTable> row =
             query("SELECT CODIGO FROM NMTRABAJADOR WHERE CODIGO" + whereOf("=", Value(code)) + " LIMIT 1")) {
@@ -661,7 +662,13 @@ void makeControls(const Value& form, const Value& dialog) {
         form,
         [](const Value& f, Args) {
             const Value field = memberOf(f, "oCodigo");
-            return validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
+            const Value valid = validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
+            if (!isTrue(valid)) {
+                // The entry stays on its worker, and the field shows his code again.
+                if (TNomina* nm = formEngine(f)) setMemberOf(f, "cCodigo", Value(currentCode(*nm)));
+                if (field.isObject()) send(field, "Refresh");
+            }
+            return valid;
         },
         "{|| VarValCodTra(oFrmVar, oFrmVar:oCodigo:cText) }");
     get[13] = Value(true);

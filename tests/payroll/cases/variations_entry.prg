@@ -132,27 +132,29 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ(oForm:cCodigo, "000003", " << skips 000004 too")
 
-   // A worker of another payroll type is no worker of this pre-payroll.
-   IF .T.
-      oForm:Close()
-      oFrame:End()
-      RETURN NIL
-   ENDIF
+   // A worker of another payroll type is no worker of this pre-payroll: the code typed into the
+   // field is refused by the field's own validation, and the entry stays on its worker.
    oForm:oCodigo:SetFocus()
    KEY(36)
    KEY(35, 1)
    TYPE("000006")
+   CHECKEQ(oForm:oCodigo:cText, "000006", "the code typed")
    BOXANSWER(1)
-   KEY(13)
-   PUMP()
-   CHECK("Código no Válido para ésta PreNómina " $ LASTBOX()[1], "refused: " + LASTBOX()[1])
-   CHECKEQ(oForm:cCodigo, "000003", "the entry stays on its worker")
+   CHECKEQ(Eval(oForm:oCodigo:bValid), .F., "refused")
+   // (the box's text comes back through the kit's Unicode: only its plain letters are compared)
+   CHECK("000006 encontrado" $ LASTBOX()[1] .AND. "lido para " $ LASTBOX()[1] .AND. "sta PreN" $ LASTBOX()[1], ;
+         "as found, but no worker of this pre-payroll: " + LASTBOX()[1])
+   CHECKEQ({oForm:cCodigo, AllTrim(oForm:oCodigo:cText)}, {"000003", "000003"}, "the entry stays on its worker, the field shows his code")
+   BOXANSWER(1)
+   CHECKEQ(VARVALCODTRA(oForm, "999999"), .F., "a code of nobody is refused too")
+   CHECK("No Encontrado" $ LASTBOX()[1], "... as not found")
+   oForm:oCodigo:SetFocus()
    KEY(36)
    KEY(35, 1)
    TYPE("000005")
-   KEY(13)
-   PUMP()
-   CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd)}, {"000005", "Trabajador [5]"}, "a worker of the list is taken")
+   CHECKEQ(Eval(oForm:oCodigo:bValid), .T., "a worker of the list is taken")
+   CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), WINDOWTEXT(oForm:oTrabajador:hWnd)}, ;
+           {"000005", "Trabajador [5]", "Roldan Vega,Pablo"}, "and shown")
    SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_walk.png")
 
    oForm:Close()
