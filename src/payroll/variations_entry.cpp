@@ -450,10 +450,12 @@ Value listWorkers(Value form, Value, Value) {
             if (found.empty()) return Value(false);
             setMemberOf(form, "cCodigo", Value(found));
             sayWorker(form);
-            const Value field = memberOf(form, "oCodigo");
-            if (field.isObject()) {
-                send(field, "Refresh");
-                send(field, "KeyDown", {Value(13LL), Value(0LL)});
+            // The code is taken: the field is left for the grid, as Enter would leave it (an
+            // Enter sent to the field would reach the lookup button next to it and open the
+            // list again).
+            if (ui::TXBrowse* g = gridOf(form)) {
+                selectQuantity(g);
+                g->SetFocus();
             }
             return Value(true);
         }
@@ -675,11 +677,11 @@ void makeControls(const Value& form, const Value& dialog) {
     get[16] = formBlock(
         form, [](const Value& f, Args) { return Value(isTrue(memberOf(f, "lCodigo"))); }, "{|| oFrmVar:lCodigo }");
     setMemberOf(form, "oCodigo", send(call("TGET"), "New", get));
-    newControl("TBTNBMP", {Value(kTop + 26), Value(144LL), Value(26LL), Value(24LL), call("VXBMP", {Value("BITMAPS\\FIND.bmp"_t)}),
+    setMemberOf(form, "oBtnFind", newControl("TBTNBMP", {Value(kTop + 26), Value(144LL), Value(26LL), Value(24LL), call("VXBMP", {Value("BITMAPS\\FIND.bmp"_t)}),
                            Value(Text()), dialog,
                            formBlock(
                                form, [](const Value& f, Args) { return listWorkers(f, Value("cCodigo"_t), Value()); },
-                               "{|| ListTrab(oFrmVar, 'cCodigo') }")});
+                               "{|| ListTrab(oFrmVar, 'cCodigo') }")}));
     auto skipButton = [&](const char* caption, long long left, long long n, const char* tip, const char* member) {
         const Value b = newControl(
             "TBUTTON", {Value(kTop + 26), Value(left), Value(48LL), Value(24LL), Value(Text(caption)), dialog,
@@ -703,7 +705,7 @@ Value variationsBar(Value form) {
     const Value bar = send(call("TBAR"), "New", {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t),
                                                   Value(), vx::nGris.value()});
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip, std::function<void(const Value&)> action,
-                      std::function<bool()> when) {
+                      std::function<bool()> when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",
                              {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar,
                               formBlock(
@@ -712,11 +714,12 @@ Value variationsBar(Value form) {
                                       return Value();
                                   },
                                   "{|| VarNomBarAction(oFrmVar) }")});
-        if (!b.isObject()) return;
+        if (!b.isObject()) return b;
         send(b, "lCaption", {Value(true)});
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
             setMemberOf(b, "bWhen", Value(Block::native([when](Args) { return Value(when()); }, "{|| .T. }")));
+        return b;
     };
     auto mayConsult = [](const char* table) {
         return [table] {
@@ -733,7 +736,7 @@ Value variationsBar(Value form) {
                                        Value(), memberOf(f, "cCodigo"), Value()});
            },
            mayConsult("NMASISTENCIA"));
-    button("XSALIR.BMP", "Salir"_t, "Cerrar"_t,
+    const Value close = button("XSALIR.BMP", "Salir"_t, "Cerrar"_t,
            [](const Value& f) {
                const Value end = memberOf(f, "bBlqFin");
                send(f, "Close");
@@ -747,6 +750,7 @@ Value variationsBar(Value form) {
     newControl("TSAY", {Value(28LL), Value(200LL), Value(500LL), Value(20LL),
                         Value(text(vx::cCodGru.value()).trimmed() + ": " + text(vx::cGruDes.value()).trimmed()), bar,
                         Value(0LL), Value(0LL), pane});
+    setMemberOf(form, "oBtnCerrar", close);
     setMemberOf(form, "oBar", bar);
     return bar;
 }
@@ -885,6 +889,9 @@ Value variations(Value, Value end) {
         {"cCodigo", Value(loading.first)},
         {"cGrupo", vx::cCodGru.value()},
         {"aMsg", Value(Array{})},
+        {"oBtnIni", Value()},
+        {"oBtnCal", Value()},
+        {"oBtnCerrar", Value()},
         {"bBlqFin", end.isBlock() ? end : Value(Block::native([](Args) { return Value(); }, "{|| NIL }"))},
     };
     for (const auto& [name, value] : members)

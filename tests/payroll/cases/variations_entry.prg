@@ -18,6 +18,7 @@ RETURN NIL
 
 FUNCTION Exercise(oFrame)
    LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130"
+   PRIVATE aLookupRows := {} // the codes the lookup showed
 
    oForm := VARIACION()
    PUMP()
@@ -157,10 +158,39 @@ FUNCTION Exercise(oFrame)
            {"000005", "Trabajador [5]", "Roldan Vega,Pablo"}, "and shown")
    SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_walk.png")
 
+   // The lookup lists this pre-payroll's workers; 000004, chosen there, needs no variation, so
+   // the entry goes on to 000005 from him.
+   CLICK(oForm:oBtnAnt:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ(oForm:cCodigo, "000003", "back on 000003")
+   oVx:oVxBrw := NIL
+   LATER({|| PickInLookup(4)}, 30)
+   CLICK(oForm:oBtnFind:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ(aLookupRows, {"000001", "000002", "000003", "000004", "000005"}, "the monthly workers, not 000006")
+   CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), FOCUSED()}, {"000005", "Trabajador [5]", oForm:oBrw:hWnd}, ;
+           "the next who needs variations from the one chosen, and the grid takes the keys")
+
    oForm:Close()
    PUMP()
    CHECKEQ({oNm:oLee, oVx:oNmVac}, {NIL, NIL}, "closing ends the engine")
    oFrame:End()
+RETURN NIL
+
+// Once the lookup stands: its rows noted, the nth chosen with the arrows and Enter.
+FUNCTION PickInLookup(nRow)
+   LOCAL n
+   IF !(oVx:oVxBrw != NIL .AND. oVx:oVxBrw:oDlg != NIL .AND. ISWINDOW(oVx:oVxBrw:oDlg:hWnd))
+      LATER({|| PickInLookup(nRow)}, 30)
+      RETURN NIL
+   ENDIF
+   PUMP()
+   aLookupRows := {}
+   AEval(oVx:oVxBrw:aData, {|a| AAdd(aLookupRows, AllTrim(a[1]))})
+   FOR n := 2 TO nRow
+      KEY(40)
+   NEXT
+   KEY(13)
 RETURN NIL
 
 #include "variations_fixture.ch"
