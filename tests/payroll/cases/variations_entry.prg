@@ -174,6 +174,21 @@ FUNCTION Exercise(oFrame)
    oForm:Close()
    PUMP()
    CHECKEQ({oNm:oLee, oVx:oNmVac}, {NIL, NIL}, "closing ends the engine")
+
+   // Group 0002 holds only 000001 and 000004, who need no variation: nothing to enter.
+   oVx:cCodGru := "0002"
+   BOXANSWER(1)
+   CHECKEQ(VARIACION(), .F., "nothing to enter in group 0002")
+   CHECK("mplió las condiciones de Prenómina" $ LASTBOX()[1] .OR. "las condiciones de Pren" $ LASTBOX()[1], ;
+         "said, with the process report: " + LASTBOX()[1])
+   CHECK("Trabajadores: 2" $ LASTBOX()[1], "... which counts the group's two workers")
+   oVx:cCodGru := ""
+
+   // The installation's check may refuse the entry.
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\NMCONCHK.SCR", "FUNCTION NMCONCHK()" + CRLF + "RETURN .F." + CRLF)
+   CHECKEQ(VARIACION(), .F., "NMCONCHK refused")
+   FErase("SCRIPT\NMCONCHK.SCR")
    oFrame:End()
 RETURN NIL
 
