@@ -33,8 +33,14 @@ namespace {
 // Grid columns.
 enum GridColumn : long long { colCode = 1, colDescription, colUnit, colQuantity, colComment };
 // Positions in a con row of the engine's aConceptos.
-enum ConceptItem : std::size_t { conCode = 1, conDescription = 5, conUnit, conQuestion, conVariation = 9,
-                                 conObservation };
+enum ConceptItem : std::size_t {
+    conCode = 1,
+    conDescription = 5,
+    conUnit,
+    conQuestion,
+    conVariation = 9,
+    conObservation
+};
 
 constexpr long long kDarkRed = 0x000080; // RGB(128, 0, 0)
 constexpr long long kBlue = 0xFF0000;    // RGB(0, 0, 255)
@@ -229,8 +235,8 @@ Value sayConcepts(Value form) {
     }
     const bool none = rows.empty();
     if (none) {
-        rows.append(Value(Array{Value(Text()), Value("Ningún Concepto Encontrado"_t), Value(Text()), Value(0LL),
-                                Value(Text())}));
+        rows.append(Value(Array{Value(Text()), Value("Ningún Concepto Encontrado"_t), Value(Text()),
+                                Value(0LL), Value(Text())}));
         questions.append(Value("¿?"_t));
     }
     setMemberOf(form, "lVariacion", Value(!none));
@@ -337,7 +343,8 @@ Value saveColumn(Value form, Value column, Value value) {
                 // The same conceptCode on the next worker, where he has it.
                 const Array next = arrayOf(g->aArrayData());
                 for (std::size_t i = 1; i <= next.size(); ++i)
-                    if (codeOf(arrayOf(next.at1(i)).at1(colCode)) == conceptCode) g->nArrayAt = Value(static_cast<long long>(i));
+                    if (codeOf(arrayOf(next.at1(i)).at1(colCode)) == conceptCode)
+                        g->nArrayAt = Value(static_cast<long long>(i));
             }
         } else if (at >= static_cast<long long>(rows.size())) {
             if (isTrue(varSkip(form, Value(1LL)))) g->nArrayAt = Value(1LL);
@@ -400,7 +407,8 @@ Value validateWorker(Value form, Value codeValue) {
         row->End(true);
     }
     if (!known) {
-        call("MENSAJEERR", {Value("Trabajador : "_t + code + " No Encontrado "), Value("Intente con Otro Código"_t)});
+        call("MENSAJEERR",
+             {Value("Trabajador : "_t + code + " No Encontrado "), Value("Intente con Otro Código"_t)});
         return Value(false);
     }
     data::TTable* workers = workersOf(*nm);
@@ -571,13 +579,15 @@ void makeGrid(const Value& form, const Value& dialog) {
     g->SetArray(member(form, "aVariac"), Value(false));
     g->nFreeze = Value(5LL);
     const Value font = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
-    const Value bold = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(false), Value(true)});
+    const Value bold =
+        ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(false), Value(true)});
     const long long pictureWidth = static_cast<long long>(text(member(form, "cPicture")).size()) * 8;
     struct Shape {
         const char* header;
         long long width;
     };
-    const Shape shapes[] = {{"Cod", 50}, {"Concepto", 290}, {"Medida", 70}, {"Cantidad", pictureWidth}, {"Comentario", 200}};
+    const Shape shapes[] = {
+        {"Cod", 50}, {"Concepto", 290}, {"Medida", 70}, {"Cantidad", pictureWidth}, {"Comentario", 200}};
     for (long long n = 1; n <= 5; ++n) {
         ui::TXBrwColumn* c = g->column(n);
         if (!c) continue;
@@ -596,7 +606,8 @@ void makeGrid(const Value& form, const Value& dialog) {
                                       : Text();
                 const long long ink = code.startsWith("D") ? kDarkRed : kBlue;
                 const Value pane = at % 2 == 0 ? vx::nClrPane2.value() : vx::nClrPane1.value();
-                return Value(Array{Value(ink), pane.isNumber() && pane.integer() != 0 ? pane : Value(0xFFFFFFLL)});
+                return Value(
+                    Array{Value(ink), pane.isNumber() && pane.integer() != 0 ? pane : Value(0xFFFFFFLL)});
             },
             "{|| {IIf(Left(oBrw:aArrayData[oBrw:nArrayAt, 1], 1) == 'D', 128, 16711680), "
             "IIf(oBrw:nArrayAt % 2 = 0, oVx:nClrPane2, oVx:nClrPane1)} }",
@@ -623,15 +634,20 @@ void makeGrid(const Value& form, const Value& dialog) {
                     if (key == 27) return Value();
                     return saveColumn(kept[0], Value(n), a.count() > 1 ? a[1] : Value());
                 },
-                n == colQuantity ? "{|oCol, uValue, nKey| IIf(nKey <> 27, SaveCol(oFrmVar, 4, uValue), NIL) }"
-                                 : "{|oCol, uValue, nKey| IIf(nKey <> 27, SaveCol(oFrmVar, 5, uValue), NIL) }",
+                n == colQuantity
+                    ? "{|oCol, uValue, nKey| IIf(nKey <> 27, SaveCol(oFrmVar, 4, uValue), NIL) }"
+                    : "{|oCol, uValue, nKey| IIf(nKey <> 27, SaveCol(oFrmVar, 5, uValue), NIL) }",
                 {form});
             c->bEditWhen = formBlock(
-                form, [n](const Value& f, Args) { return Value(n == colComment || isTrue(memberOf(f, "lVariacion"))); },
+                form,
+                [n](const Value& f, Args) {
+                    return Value(n == colComment || isTrue(memberOf(f, "lVariacion")));
+                },
                 "{|| oFrmVar:lVariacion }");
         }
     g->bChange = formBlock(
-        form, [](const Value& f, Args) {
+        form,
+        [](const Value& f, Args) {
             showQuestion(f);
             return Value();
         },
@@ -642,17 +658,22 @@ void makeGrid(const Value& form, const Value& dialog) {
 void makeControls(const Value& form, const Value& dialog) {
     setMemberOf(form, "oGrp",
                 newControl("TGROUP", {Value(kTop + 8), Value(8LL), Value(kTop + 88), Value(560LL),
-                                      Value("Trabajador ["_t + Text(std::to_string(whole(member(form, "nRecord"), 1))) + "]"),
+                                      Value("Trabajador ["_t +
+                                            Text(std::to_string(whole(member(form, "nRecord"), 1))) + "]"),
                                       dialog}));
-    newControl("TGROUP", {Value(kTop + 8), Value(568LL), Value(kTop + 88), Value(841LL), Value(" Recorrido "_t), dialog});
+    newControl("TGROUP", {Value(kTop + 8), Value(568LL), Value(kTop + 88), Value(841LL),
+                          Value(" Recorrido "_t), dialog});
     setMemberOf(form, "oTrabajador",
-                newControl("TSAY", {Value(kTop + 56), Value(20LL), Value(530LL), Value(22LL), member(form, "cTrabajador"),
-                                    dialog}));
+                newControl("TSAY", {Value(kTop + 56), Value(20LL), Value(530LL), Value(22LL),
+                                    member(form, "cTrabajador"), dialog}));
     setMemberOf(form, "oConcepto",
-                newControl("TSAY", {Value(kTop + 100), Value(8LL), Value(833LL), Value(40LL), Value("¿?"_t), dialog}));
-    setMemberOf(form, "oRadio",
-                newControl("TRADMENU", {Value(kTop + 28), Value(580LL), Value(Array{Value("&Trabajador"_t), Value("&Concepto"_t)}),
-                                        memberGetSet(form, "nRecorrido"), dialog, Value(200LL), Value(26LL)}));
+                newControl("TSAY", {Value(kTop + 100), Value(8LL), Value(833LL), Value(40LL), Value("¿?"_t),
+                                    dialog}));
+    setMemberOf(
+        form, "oRadio",
+        newControl("TRADMENU", {Value(kTop + 28), Value(580LL),
+                                Value(Array{Value("&Trabajador"_t), Value("&Concepto"_t)}),
+                                memberGetSet(form, "nRecorrido"), dialog, Value(200LL), Value(26LL)}));
     std::vector<Value> get(18);
     get[0] = Value(kTop + 26);
     get[1] = Value(20LL);
@@ -664,7 +685,8 @@ void makeControls(const Value& form, const Value& dialog) {
         form,
         [](const Value& f, Args) {
             const Value field = memberOf(f, "oCodigo");
-            const Value valid = validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
+            const Value valid =
+                validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
             if (!isTrue(valid)) {
                 // The entry stays on its worker, and the field shows his code again.
                 if (TNomina* nm = formEngine(f)) setMemberOf(f, "cCodigo", Value(currentCode(*nm)));
@@ -675,14 +697,20 @@ void makeControls(const Value& form, const Value& dialog) {
         "{|| VarValCodTra(oFrmVar, oFrmVar:oCodigo:cText) }");
     get[13] = Value(true);
     get[16] = formBlock(
-        form, [](const Value& f, Args) { return Value(isTrue(memberOf(f, "lCodigo"))); }, "{|| oFrmVar:lCodigo }");
+        form, [](const Value& f, Args) { return Value(isTrue(memberOf(f, "lCodigo"))); },
+        "{|| oFrmVar:lCodigo }");
     setMemberOf(form, "oCodigo", send(call("TGET"), "New", get));
-    setMemberOf(form, "oBtnFind", newControl("TBTNBMP", {Value(kTop + 26), Value(144LL), Value(26LL), Value(24LL), call("VXBMP", {Value("BITMAPS\\FIND.bmp"_t)}),
-                           Value(Text()), dialog,
-                           formBlock(
-                               form, [](const Value& f, Args) { return listWorkers(f, Value("cCodigo"_t), Value()); },
-                               "{|| ListTrab(oFrmVar, 'cCodigo') }")}));
-    auto skipButton = [&](const char* caption, long long left, long long n, const char* tip, const char* member) {
+    setMemberOf(form, "oBtnFind",
+                newControl("TBTNBMP", {Value(kTop + 26), Value(144LL), Value(26LL), Value(24LL),
+                                       call("VXBMP", {Value("BITMAPS\\FIND.bmp"_t)}), Value(Text()), dialog,
+                                       formBlock(
+                                           form,
+                                           [](const Value& f, Args) {
+                                               return listWorkers(f, Value("cCodigo"_t), Value());
+                                           },
+                                           "{|| ListTrab(oFrmVar, 'cCodigo') }")}));
+    auto skipButton = [&](const char* caption, long long left, long long n, const char* tip,
+                          const char* member) {
         const Value b = newControl(
             "TBUTTON", {Value(kTop + 26), Value(left), Value(48LL), Value(24LL), Value(Text(caption)), dialog,
                         formBlock(
@@ -702,14 +730,16 @@ void makeControls(const Value& form, const Value& dialog) {
 Value variationsBar(Value form) {
     const Value window = memberOf(form, "oWnd");
     if (!window.isObject()) return Value();
-    const Value bar = send(call("TBAR"), "New", {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t),
-                                                  Value(), vx::nGris.value()});
-    auto button = [&](const char* bitmap, const Text& caption, const Text& tip, std::function<void(const Value&)> action,
-                      std::function<bool()> when) -> Value {
+    const Value bar =
+        send(call("TBAR"), "New",
+             {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t), Value(), vx::nGris.value()});
+    auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
+                      std::function<void(const Value&)> action, std::function<bool()> when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",
                              {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar,
                               formBlock(
-                                  form, [action](const Value& f, Args) {
+                                  form,
+                                  [action](const Value& f, Args) {
                                       action(f);
                                       return Value();
                                   },
@@ -718,7 +748,8 @@ Value variationsBar(Value form) {
         send(b, "lCaption", {Value(true)});
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
-            setMemberOf(b, "bWhen", Value(Block::native([when](Args) { return Value(when()); }, "{|| .T. }")));
+            setMemberOf(b, "bWhen",
+                        Value(Block::native([when](Args) { return Value(when()); }, "{|| .T. }")));
         return b;
     };
     auto mayConsult = [](const char* table) {
@@ -727,29 +758,34 @@ Value variationsBar(Value form) {
             return isTrue(call("ISTABCON", {Value(Text(table))}));
         };
     };
-    button("TRABAJADOR.BMP", "Trabajador"_t, "Trabajador"_t,
-           [](const Value& f) { hook("NMTRABAJADOR", {Value(0LL), memberOf(f, "cCodigo")}); },
-           mayConsult("NMTRABAJADOR"));
-    button("CALENDAR.BMP", "Asistencia"_t, "Registro de Asistencia"_t,
-           [](const Value& f) {
-               hook("BRNMASISTENCIA", {Value(), Value(), Value(11LL), memberOf(f, "dDesde"), memberOf(f, "dHasta"),
-                                       Value(), memberOf(f, "cCodigo"), Value()});
-           },
-           mayConsult("NMASISTENCIA"));
+    button(
+        "TRABAJADOR.BMP", "Trabajador"_t, "Trabajador"_t,
+        [](const Value& f) {
+            hook("NMTRABAJADOR", {Value(0LL), memberOf(f, "cCodigo")});
+        },
+        mayConsult("NMTRABAJADOR"));
+    button(
+        "CALENDAR.BMP", "Asistencia"_t, "Registro de Asistencia"_t,
+        [](const Value& f) {
+            hook("BRNMASISTENCIA", {Value(), Value(), Value(11LL), memberOf(f, "dDesde"),
+                                    memberOf(f, "dHasta"), Value(), memberOf(f, "cCodigo"), Value()});
+        },
+        mayConsult("NMASISTENCIA"));
     const Value close = button("XSALIR.BMP", "Salir"_t, "Cerrar"_t,
-           [](const Value& f) {
-               const Value end = memberOf(f, "bBlqFin");
-               send(f, "Close");
-               if (end.isBlock()) end.block()();
-           },
-           {});
+                               [](const Value& f) {
+                                   const Value end = memberOf(f, "bBlqFin");
+                                   send(f, "Close");
+                                   if (end.isBlock()) end.block()();
+                               },
+                               {});
     const Value caption = call("GETFROMVAR", {Value("{oVx:XNMGRUPO}"_t)});
     const Value pane = vx::nGris.value();
-    newControl("TSAY", {Value(6LL), Value(200LL), Value(300LL), Value(20LL), Value(text(caption)), bar, Value(0LL),
-                        Value(0LL), pane});
-    newControl("TSAY", {Value(28LL), Value(200LL), Value(500LL), Value(20LL),
-                        Value(text(vx::cCodGru.value()).trimmed() + ": " + text(vx::cGruDes.value()).trimmed()), bar,
+    newControl("TSAY", {Value(6LL), Value(200LL), Value(300LL), Value(20LL), Value(text(caption)), bar,
                         Value(0LL), Value(0LL), pane});
+    newControl("TSAY",
+               {Value(28LL), Value(200LL), Value(500LL), Value(20LL),
+                Value(text(vx::cCodGru.value()).trimmed() + ": " + text(vx::cGruDes.value()).trimmed()), bar,
+                Value(0LL), Value(0LL), pane});
     setMemberOf(form, "oBtnCerrar", close);
     setMemberOf(form, "oBar", bar);
     return bar;
@@ -765,8 +801,8 @@ Text periodTitle() {
         const Value other = vx::cOtraNom.value();
         const Value name = call("SQLGET", {Value("NMOTRASNM"_t), Value("OTR_DESCRI"_t),
                                            Value("OTR_CODIGO"_t + whereOf("=", other))});
-        return "["_t + text(other) + "] " + text(name).trimmed() + " " + text(call("DTOC", {vx::dDesde.value()})) +
-               " - " + text(call("DTOC", {vx::dHasta.value()}));
+        return "["_t + text(other) + "] " + text(name).trimmed() + " " +
+               text(call("DTOC", {vx::dDesde.value()})) + " - " + text(call("DTOC", {vx::dHasta.value()}));
     }
     const Value shown = call("SAYOPTIONS", {Value("NMTRABAJADOR"_t), Value("TIPO_NOM"_t), Value(type)});
     return " ["_t + text(shown).trimmed() + "] " + text(call("CFECHA", {vx::dDesde.value()})) + " - " +
@@ -789,28 +825,38 @@ void loadEngine(Loading& loading) {
     d[18] = Value(80LL);
     const Value dialog = send(call("TDIALOG"), "New", d);
     if (!dialog.isObject()) return;
-    const Value say1 = newControl("TSAY", {Value(4LL), Value(8LL), Value(280LL), Value(18LL), Value(Text()), dialog});
-    const Value say2 = newControl("TSAY", {Value(22LL), Value(8LL), Value(280LL), Value(18LL), Value(Text()), dialog});
-    const Value meter = newControl("TMETER", {Value(44LL), Value(8LL), Value(280LL), Value(18LL), dialog, Value(7LL)});
+    const Value say1 =
+        newControl("TSAY", {Value(4LL), Value(8LL), Value(280LL), Value(18LL), Value(Text()), dialog});
+    const Value say2 =
+        newControl("TSAY", {Value(22LL), Value(8LL), Value(280LL), Value(18LL), Value(Text()), dialog});
+    const Value meter =
+        newControl("TMETER", {Value(44LL), Value(8LL), Value(280LL), Value(18LL), dialog, Value(7LL)});
     Loading* state = &loading;
-    newControl("TBUTTON",
-               {Value(40LL), Value(296LL), Value(84LL), Value(26LL), Value(" Detener "_t), dialog,
-                Value(Block::native(
-                    [state](Args) {
-                        const Value yes = call("MSGNOYES", {Value("¿Desea Detener el proceso?"_t), Value("Cargar Variaciones"_t)});
-                        if (!isTrue(yes)) return Value();
-                        state->stopped = true;
-                        if (TNomina* nm = engineOf(state->engine)) {
-                            nm->lCancelar = Value(true);
-                            if (data::TTable* w = workersOf(*nm)) w->GoTo(w->RecCount() + 1);
-                        }
-                        return Value();
-                    },
-                    "{|| IIf(MsgNoYes('¿Desea Detener el proceso?', 'Cargar Variaciones'), oNm:oLee:GoBottom(), NIL) }"))});
+    newControl("TBUTTON", {Value(40LL), Value(296LL), Value(84LL), Value(26LL), Value(" Detener "_t), dialog,
+                           Value(Block::native(
+                               [state](Args) {
+                                   const Value yes = call("MSGNOYES", {Value("¿Desea Detener el proceso?"_t),
+                                                                       Value("Cargar Variaciones"_t)});
+                                   if (!isTrue(yes)) return Value();
+                                   state->stopped = true;
+                                   if (TNomina* nm = engineOf(state->engine)) {
+                                       nm->lCancelar = Value(true);
+                                       if (data::TTable* w = workersOf(*nm)) w->GoTo(w->RecCount() + 1);
+                                   }
+                                   return Value();
+                               },
+                               "{|| IIf(MsgNoYes('¿Desea Detener el proceso?', 'Cargar Variaciones'), "
+                               "oNm:oLee:GoBottom(), NIL) }"))});
     const Value start = Value(Block::native(
         [state, dialog, meter, say1, say2](Args) {
-            std::vector<Value> a{vx::cTipoNom.value(), vx::cOtraNom.value(), vx::dDesde.value(), vx::dHasta.value(),
-                                 state->engine, meter, say1, Value(Text())};
+            std::vector<Value> a{vx::cTipoNom.value(),
+                                 vx::cOtraNom.value(),
+                                 vx::dDesde.value(),
+                                 vx::dHasta.value(),
+                                 state->engine,
+                                 meter,
+                                 say1,
+                                 Value(Text())};
             Args args(a.data(), a.size());
             state->engine = startEngine(a[0], a[1], a[2], a[3], a[4], a[5], a[6], ByRef(args, 7));
             state->report = text(a[7]);
@@ -852,16 +898,18 @@ Value variations(Value, Value end) {
         return Value(true);
     }
     if (!nm || loading.first.empty()) {
-        call("MENSAJEERR", {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf + loading.report),
-                            Value("Reporte del Proceso Ejecutado"_t)});
+        call("MENSAJEERR",
+             {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf + loading.report),
+              Value("Reporte del Proceso Ejecutado"_t)});
         if (nm) nm->End();
         return Value(false);
     }
     Ref<Object> hold(nm);
     vx::oNmVac.setValue(loading.engine);
 
-    const Value form = send(call("VXEDIT"), "New",
-                            {Value("Variaciones: "_t + title), Value("VARIACION.edt"_t), Value("oFrmVar"_t), Value(true)});
+    const Value form =
+        send(call("VXEDIT"), "New",
+             {Value("Variaciones: "_t + title), Value("VARIACION.edt"_t), Value("oFrmVar"_t), Value(true)});
     if (!form.isObject()) {
         nm->End();
         return Value(false);
@@ -904,7 +952,8 @@ Value variations(Value, Value end) {
     sayConcepts(form);
 
     const Value init = formBlock(
-        form, [](const Value& f, Args) {
+        form,
+        [](const Value& f, Args) {
             ui::TXBrowse* g = gridOf(f);
             variationsBar(f);
             sayWorker(f);
@@ -915,7 +964,8 @@ Value variations(Value, Value end) {
         },
         "{|| VarNom_Barra(oFrmVar), oFrmVar:oBrw:SetFocus() }");
     const Value valid = formBlock(
-        form, [](const Value& f, Args) {
+        form,
+        [](const Value& f, Args) {
             closeEngine(memberOf(f, "oNm"));
             return Value(true);
         },

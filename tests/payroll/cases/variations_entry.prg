@@ -171,9 +171,20 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), FOCUSED()}, {"000005", "Trabajador [5]", oForm:oBrw:hWnd}, ;
            "the next who needs variations from the one chosen, and the grid takes the keys")
 
-   oForm:Close()
+   // The bar: "Trabajador" hands the worker to the installation's script; "Salir" closes the
+   // form, ends the engine and runs the closing block.
+   MakeDir("SCRIPT")
+   MemoWrit("SCRIPT\NMTRABAJADOR.SCR", "FUNCTION NMTRABAJADOR(nMode, cCode)" + CRLF + ;
+            "   oVx:uValue1 := {nMode, cCode}" + CRLF + "RETURN .T." + CRLF)
+   CHECKEQ(Len(oForm:oBar:aButtons), 3, "three buttons on the bar")
+   CLICK(oForm:oBar:aButtons[1]:hWnd, 10, 10)
    PUMP()
-   CHECKEQ({oNm:oLee, oVx:oNmVac}, {NIL, NIL}, "closing ends the engine")
+   CHECKEQ(oVx:uValue1, {0, "000005"}, "NMTRABAJADOR ran for the worker shown")
+   SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_lookup.png")
+   oForm:bBlqFin := {|| oVx:uValue2 := "ended"}
+   CLICK(oForm:oBtnCerrar:hWnd, 10, 10)
+   PUMP()
+   CHECKEQ({oNm:oLee, oVx:oNmVac, oVx:uValue2}, {NIL, NIL, "ended"}, "closing ends the engine and runs the closing block")
 
    // Group 0002 holds only 000001 and 000004, who need no variation: nothing to enter.
    oVx:cCodGru := "0002"
@@ -185,7 +196,6 @@ FUNCTION Exercise(oFrame)
    oVx:cCodGru := ""
 
    // The installation's check may refuse the entry.
-   MakeDir("SCRIPT")
    MemoWrit("SCRIPT\NMCONCHK.SCR", "FUNCTION NMCONCHK()" + CRLF + "RETURN .F." + CRLF)
    CHECKEQ(VARIACION(), .F., "NMCONCHK refused")
    FErase("SCRIPT\NMCONCHK.SCR")
