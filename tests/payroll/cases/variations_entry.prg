@@ -195,6 +195,30 @@ FUNCTION Exercise(oFrame)
    CHECK("Trabajadores: 2" $ LASTBOX()[1], "... which counts the group's two workers")
    oVx:cCodGru := ""
 
+   // Another payroll ("O", the overtime payroll HE): its title, and its rows keyed by it.
+   CHECKEQ(CompanySql({"UPDATE NMCONCEPTOS SET CON_OTRA = 1 WHERE CON_CODIGO = 'A003'"}), 0, "the overtime in other payrolls")
+   oVx:cTipoNom := "O"
+   oVx:cOtraNom := "HE"
+   oForm := VARIACION()
+   PUMP()
+   CHECKEQ(ValType(oForm), "O", "the other payroll's entry opens")
+   CHECKEQ(WINDOWTEXT(oForm:oWnd:hWnd), "Variaciones: [HE] Horas extraordinarias " + DToC(SToD("20261101")) + " - " + DToC(SToD("20261130")), ;
+           "its title")
+   CHECKEQ({oForm:cCodigo, GridRows(oForm)}, {"000002", {"A003|Horas|0.00|"}}, "only its concepts")
+   CHECKEQ(GETOTRANM(oForm), .T., "GETOTRANM")
+   CHECKEQ(oForm:lFecha, .T., "... leaves lFecha on for another payroll")
+   oForm:oBrw:SetFocus()
+   KEY(13)
+   TYPE("3")
+   KEY(13)
+   PUMP()
+   CHECKEQ(StoredVariations(), {"000002|A003|O|HE|3.00||000001|" + cPeriod, "000002|D002|M|  |0.00|Falta el 3|000001|" + cPeriod}, ;
+           "stored under type O and payroll HE, beside the monthly one")
+   oForm:End()
+   PUMP()
+   oVx:cTipoNom := "M"
+   oVx:cOtraNom := "  "
+
    // The installation's check may refuse the entry.
    MemoWrit("SCRIPT\NMCONCHK.SCR", "FUNCTION NMCONCHK()" + CRLF + "RETURN .F." + CRLF)
    CHECKEQ(VARIACION(), .F., "NMCONCHK refused")
