@@ -728,4 +728,5 @@ INSERT INTO VXMENU VALUES
     ('02', 'A', '01', 'A002', 'Nómina', '', 'EJECUTAR("APLNOMINA")', '', 'N', '', 0),
     ('02', 'P', '01', 'P001', 'Actualizar nómina', '', 'EJECUTAR("NMACTUALIZA")', '', 'S', '', 0),
     ('02', 'P', '02', 'P002', 'Reversar nómina', '', 'EJECUTAR("NMREVERSAR")', '', 'S', '', 0),
-    ('02', 'P', '03', 'P003', 'Prenómina', '', 'EJECUTAR("NMPRENOMINA")', '', 'S', '', 0);
+    ('02', 'P', '03', 'P003', 'Prenómina', '', 'EJECUTAR("NMPRENOMINA")', '', 'S', '', 0),
+    ('02', 'P', '04', 'P004', 'Variaciones', '', 'EJECUTAR("NMVARIACIONES")', '', 'S', '', 0);

@@ -178,12 +178,13 @@ CREATE TABLE NMCONCEPTOS (
 -- value; it reads the worker's columns (SALARIO), the cursor of a linked table (oNMCARGOS, through
 -- the link NMCARGOS -> NMTRABAJADOR of the dictionary), the variation typed for the period
 -- (VARIAC), the engine's constants (oNm:aConstantes) and the totals so far (C_A, the earnings).
+-- The overtime sets LVARIAC: the variations entry asks every worker for its hours.
 -- "F" concepts are functions that other formulas call; "H" concepts go to the history only.
 INSERT INTO NMCONCEPTOS (CON_CODIGO, CON_DESCRI, CON_FORMUL, CON_REPRES, CON_MENSAJ, CON_ISLR) VALUES
     ('A001', 'Salario base', 'FUNCTION A001()\nRETURN SALARIO\n', '', '', 1),
     ('A002', 'Plus de cargo', 'FUNCTION A002()\nRETURN IIF(oNMCARGOS:RecCount() > 0, oNMCARGOS:CAR_PRIMA, 0)\n', '', '', 1),
     ('A003', 'Horas extraordinarias',
-     'FUNCTION A003()\n   LOCAL nAt := AScan(oNm:aConstantes, {|a| a[1] == "003"})\nRETURN IIF(nAt == 0, 0, VARIAC * oNm:aConstantes[nAt, 2])\n',
+     'FUNCTION A003()\n   LOCAL nAt := AScan(oNm:aConstantes, {|a| a[1] == "003"})\n   LVARIAC := .T.\nRETURN IIF(nAt == 0, 0, VARIAC * oNm:aConstantes[nAt, 2])\n',
      'Horas', 'Horas extraordinarias del mes', 1),
     ('D001', 'Cotización del trabajador',
      'FUNCTION D001()\n   LOCAL nAt := AScan(oNm:aConstantes, {|a| a[1] == "002"})\nRETURN IIF(nAt == 0, 0, C_A * oNm:aConstantes[nAt, 2] / 100)\n',

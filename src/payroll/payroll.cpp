@@ -13,6 +13,7 @@ void bindPayroll(xb::Runtime& rt) {
     bindLoanFunctions(rt);
     bindFamilyFunctions(rt);
     bindPrepayrollViewer(rt);
+    bindVariationsEntry(rt);
 }
 
 } // namespace payroll

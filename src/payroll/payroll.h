@@ -1,5 +1,5 @@
-// Payroll: TNOMINA, the formula functions its concepts call and the pre-payroll viewer.
-// bindPayroll registers them all.
+// Payroll: TNOMINA, the formula functions its concepts call, the pre-payroll viewer and the
+// variations entry. bindPayroll registers them all.
 #pragma once
 
 #include "platform/xbase/runtime.h"
@@ -18,6 +18,7 @@ void bindVacationFunctions(xb::Runtime& runtime); // formula_vacation.cpp
 void bindLoanFunctions(xb::Runtime& runtime);     // formula_loans.cpp
 void bindFamilyFunctions(xb::Runtime& runtime);   // formula_family.cpp
 void bindPrepayrollViewer(xb::Runtime& runtime);  // prepayroll_viewer.cpp
+void bindVariationsEntry(xb::Runtime& runtime);   // variations_entry.cpp
 
 // REDONDEA(n): the payroll's rounding rule.
 xb::Value redondea(xb::Value n);

@@ -97,5 +97,17 @@ inline Setting<Value> nGris{"nGris"};
 inline Setting<Value> aCoors{"aCoors"};
 inline Setting<Value> cCodTraIni{"cCodTraIni"};
 inline Setting<Value> cCodTraFin{"cCodTraFin"};
+// The variations entry (beside cTipoNom, cOtraNom, cCodTraIni, nGris and the row colours above):
+// the period it opens on (the installation's scripts FCH_RANGO and NMTIPNOM may set it and the
+// payroll), the group it is limited to and its description, the entry's engine left from an
+// earlier opening, the product version (5 on reads the concepts a user may not see).
+inline Setting<Value> dDesde{"dDesde"};
+inline Setting<Value> dHasta{"dHasta"};
+inline Setting<Value> cCodGru{"cCodGru"};
+inline Setting<Value> cGruDes{"cGruDes"};
+inline Setting<Value> oNmVac{"oNmVac"};
+inline Setting<Value> nVersion{"nVersion"};
+// The control a grid gives the focus to once a cell's edit ends, in place of its next column.
+inline Setting<Value> oFocus{"oFocus"};
 
 } // namespace payroll::vx

@@ -21,11 +21,13 @@ FUNCTION Main()
    LOCAL oFrame
 
    CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
-   AEval({"LEEMAPAS", "APLCOMERCIAL", "APLNOMINA", "NMPERIODO", "NMACTUALIZA", "NMREVERSAR", "NMPRENOMINA"}, {|c| DemoScript(c)})
+   AEval({"LEEMAPAS", "APLCOMERCIAL", "APLNOMINA", "NMPERIODO", "NMACTUALIZA", "NMREVERSAR", "NMPRENOMINA", "NMVARIACIONES"}, {|c| DemoScript(c)})
    DemoHooks()
    // The pre-payroll viewer's layout, where the demo keeps its layouts.
    MakeDir("FORMS")
    MemoWrit("FORMS\VIEW.EDT", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VIEW.EDT"))
+   MemoWrit("FORMS\VARIACION.EDT", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VARIACION.EDT"))
+   MemoWrit("FORMS\NMTRABAJADOR.BRW", MemoRead(GetEnv("INCLUDE") + "/../FORMS/NMTRABAJADOR.BRW"))
    oVx:cPathEdt := "FORMS\"
    SET DATE FORMAT TO "dd/mm/yyyy" // as start-up leaves it
    oVx:cUsuario := "01"
@@ -61,7 +63,7 @@ FUNCTION NextWord(aWords)
 RETURN aWords[n]
 
 FUNCTION Exercise(oFrame)
-   LOCAL hPop, aPrompts := {}
+   LOCAL hPop, aPrompts := {}, oForm
 
    oVx:oBar := TBar():New(oFrame, 38, 38, .T., "TOP")
    oVx:nBar_nWidth := 38
@@ -75,7 +77,7 @@ FUNCTION Exercise(oFrame)
            "Alt+P opens Aplicaciones, which lists the payroll")
    MENUKEY(78)
    PUMP()
-   CHECKEQ(Prompts(oFrame, "P&rocesos"), {"&Actualizar n" + Chr(243) + "mina", "&Reversar n" + Chr(243) + "mina", "&Pren" + Chr(243) + "mina"}, ;
+   CHECKEQ(Prompts(oFrame, "P&rocesos"), {"&Actualizar n" + Chr(243) + "mina", "&Reversar n" + Chr(243) + "mina", "&Pren" + Chr(243) + "mina", "&Variaciones"}, ;
            "N switches to the payroll's menus, whose Procesos holds the update and the reversal")
    hPop := OpenProcesses(oFrame)
    CHECK(hPop != 0, "a click on Procesos opens it")
@@ -149,6 +151,17 @@ FUNCTION Exercise(oFrame)
    CHECK(Left(oVx:cViewer, 10) == "PreN" + Chr(243) + "mina " .AND. "000002" $ oVx:cViewer, ;
          "Prenomina shows the first worker not yet paid: " + oVx:cViewer)
    CHECKEQ(Counted("NMRECIBOS"), 1, "and writes nothing")
+
+   // Variaciones: the same dialog, then the entry, on the first worker whose formulas ask for a
+   // variation (the overtime asks everybody, paid or not).
+   RunEntry(oFrame, 86, "Variaciones", {|h| Press(h, "&Aceptar")})
+   oForm := oFrmVar
+   IF CHECK(ValType(oForm) == "O" .AND. Left(WINDOWTEXT(oForm:oWnd:hWnd), 13) == "Variaciones: ", "Variaciones opens the entry")
+      CHECKEQ({oForm:cCodigo, oForm:aVariac[1][1]}, {"000001", "A003"}, "... on 000001, asking for his overtime")
+      SCREENSHOT(oForm:oWnd:hWnd, "demo_nomina_variaciones.png")
+      oForm:End()
+      PUMP()
+   ENDIF
 RETURN NIL
 
 // The pre-payroll viewer once it shows: its title and what its labels say, a screenshot, then
