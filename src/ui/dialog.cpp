@@ -107,11 +107,7 @@ Value TDialog::New(Args a) {
     nStyle = Value(number(a[8], kDefaultStyle));
     oWnd = a[12];
     oIcon = a[14];
-    // The dialog is one more user of a font it is given; Destroy ends that use.
-    if (auto* f = a[15].isObject() ? dynamic_cast<TFont*>(a[15].object()) : nullptr) {
-        f->nCount = f->nCount() + 1;
-        oFont = a[15];
-    }
+    takeFont(a[15]);
     nLastKey = Value(0LL);
     nHelpId = a[16];
     lDialog.setValue(Value(true));

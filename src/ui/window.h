@@ -161,6 +161,8 @@ public:
     virtual Value MouseWheel(long long keys, long long delta, long long x, long long y);
     Value GetFont();
     void SetFont(Value font);
+    // The window takes a font it is given as one more user of it: its Destroy ends that use only.
+    void takeFont(const Value& font);
     Value SelColor(Value previous);
     Value SelFont();
     Value GetRect();

@@ -138,6 +138,13 @@ Value TWindow::GetFont() {
     return oFont.value();
 }
 
+void TWindow::takeFont(const Value& font) {
+    auto* f = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
+    if (!f) return;
+    f->nCount = f->nCount() + 1;
+    oFont = font;
+}
+
 void TWindow::SetFont(Value font) {
     auto* next = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
     if (!next) return;
