@@ -160,4 +160,10 @@ void showError(const Text& message, const Text& title) {
     core::showErrorMessage(Value(message), Value(title));
 }
 
+void failedWrite(TNomina& nm, const Text& message) {
+    const Text now = textOf(nm.cError());
+    nm.cError = Value(now.empty() ? message : now + "\r\n" + message);
+    nm.writeFailed = true;
+}
+
 } // namespace payroll::formula

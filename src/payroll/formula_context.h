@@ -70,6 +70,10 @@ bool saveRow(const Text& table, const Text& condition, const Columns& keys, cons
 // MENSAJEERR(text, title).
 void showError(const Text& text, const Text& title);
 
+// A write that a formula function makes for the running update failed: the engine's cError says
+// what, and the worker's receipt goes with the rest of his writes (the run then ends with false).
+void failedWrite(TNomina& nm, const Text& message);
+
 // The shifts of NMJORNADAS as the engine keeps them in aJornadas: {code, seven weights, seven
 // marks}, Sunday first (formula_days.cpp).
 Array shiftRows();

@@ -145,13 +145,17 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
                " Monto :" + amountText(applied);
         total = cents(total + applied);
         if (!stamp || applied <= 0) continue;
-        if (!truthy(nm->lSaveRec()) && !nm->SaveRecibo()) continue;
-        core::upcall::callByName(
+        if (!truthy(nm->lSaveRec()) && !nm->SaveRecibo()) {
+            failedWrite(*nm, "GUARDCUOTAS: sin recibo para las cuotas");
+            continue;
+        }
+        const Value stamped = core::upcall::callByName(
             "SQLUPDATE",
             {Value(Text("NMCUOTASGUARD")), Value(Array{Value(Text("CMG_RECNUM")), Value(Text("CMG_MTOAPL"))}),
              Value(Array{Value(textOf(nm->cRecibo())), Value(applied)}),
              Value("CMG_CODTRA" + equals(Value(worker)) + " AND CMG_NUMFAM" + equals(r.at1(1)) +
                    " AND CMG_NUMERO" + equals(r.at1(8)) + " AND CMG_FECHA" + equals(r.at1(2)))});
+        if (!truthy(stamped)) failedWrite(*nm, "GUARDCUOTAS: no se pudo marcar la cuota con su recibo");
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);

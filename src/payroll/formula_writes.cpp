@@ -40,10 +40,11 @@ bool writeSummary(const Text& worker, Date month, const Columns& values) {
 }
 
 Value grabarSueldo(Value salary, bool minimum) {
-    if (updating(engine()))
-        writeSummary(workerCode(), summaryDate(),
-                     {{"RMT_SUELDO", salary.deref().isNumber() ? salary.deref() : Value(0)},
-                      {"RMT_MINIMO", Value(minimum)}});
+    TNomina* nm = engine();
+    if (updating(nm) && !writeSummary(workerCode(), summaryDate(),
+                                      {{"RMT_SUELDO", salary.deref().isNumber() ? salary.deref() : Value(0)},
+                                       {"RMT_MINIMO", Value(minimum)}}))
+        failedWrite(*nm, "GRABARSUELDO: no se pudo grabar el resumen del mes");
     return salary.deref();
 }
 
@@ -58,7 +59,9 @@ Value grabarSalario(Value columnGiven, Value value, Value dateGiven, Value worke
         return value.deref();
     Text worker = text(workerGiven);
     if (worker.empty()) worker = workerCode();
-    writeSummary(worker, dateOr(dateGiven, summaryDate(), "GRABARSALARIO"), {{column, value.deref()}});
+    const bool written =
+        writeSummary(worker, dateOr(dateGiven, summaryDate(), "GRABARSALARIO"), {{column, value.deref()}});
+    if (!written && updating(engine())) failedWrite(*engine(), "GRABARSALARIO: no se pudo grabar " + column);
     return value.deref();
 }
 
@@ -82,7 +85,7 @@ Value grabarCam(Value columnGiven, Value value, Value resultGiven) {
         return result;
     }
     if (!truthy(nm->lSaveRec()) && !nm->SaveRecibo()) {
-        noteError(*nm, "GRABARCAM: sin recibo para guardar " + column);
+        failedWrite(*nm, "GRABARCAM: sin recibo para guardar " + column);
         return result;
     }
     const Value receipt(textOf(nm->cRecibo()));
@@ -104,11 +107,11 @@ Value grabarCam(Value columnGiven, Value value, Value resultGiven) {
                   {"GRA_CODTRA", Value(code)},
                   {"GRA_CAMPO", Value(column)}},
                  {{"GRA_CONTEN", Value(core::asText(previous))}})) {
-        noteError(*nm, "GRABARCAM: no se pudo guardar el valor anterior de " + column);
+        failedWrite(*nm, "GRABARCAM: no se pudo guardar el valor anterior de " + column);
         return result;
     }
     if (!saveRow("NMTRABAJADOR", "CODIGO" + equals(Value(code)), {}, {{column, value.deref()}}, false)) {
-        noteError(*nm, "GRABARCAM: no se pudo grabar " + column);
+        failedWrite(*nm, "GRABARCAM: no se pudo grabar " + column);
         return result;
     }
     publish(column.view(), value.deref());

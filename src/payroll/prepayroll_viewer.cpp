@@ -38,7 +38,15 @@ using forms::setMemberOf;
 namespace {
 
 // Positions in a row of aPrenomina and in a grid row.
-enum ResultItem : std::size_t { preCode = 1, preDescription, preUnit, preVariation, preAmount, preAdjustment, preComment };
+enum ResultItem : std::size_t {
+    preCode = 1,
+    preDescription,
+    preUnit,
+    preVariation,
+    preAmount,
+    preAdjustment,
+    preComment
+};
 constexpr std::size_t kCommentWidth = 40;
 
 // The colours of the grid's text (red, green, blue in the kit's order).
@@ -78,7 +86,8 @@ Text picture(const char* table, const char* column) {
     if (!read || read->rows.empty() || !read->rows[0].isArray()) return kDefaultPicture;
     const Array row = read->rows[0].array();
     if (!row.at1(1).isNumber() || row.at1(1).integer() <= 0) return kDefaultPicture;
-    return textOf(call("BUILDPICTURE", {row.at1(1), row.at1(2).isNumber() ? row.at1(2) : Value(0LL), Value(true)}));
+    return textOf(
+        call("BUILDPICTURE", {row.at1(1), row.at1(2).isNumber() ? row.at1(2) : Value(0LL), Value(true)}));
 }
 
 Value font(long long height) {
@@ -143,8 +152,8 @@ Array gridRows(const Value& given) {
         rows.append(Value(row));
     }
     auto total = [](const char* code, const Text& text, double amount) {
-        return Value(Array{Value(Text(code)), Value(text), Value(Text()), Value(0LL), Value(amount), Value(0LL),
-                           Value(Text())});
+        return Value(Array{Value(Text(code)), Value(text), Value(Text()), Value(0LL), Value(amount),
+                           Value(0LL), Value(Text())});
     };
     Array out;
     for (long long i = 0; i < static_cast<long long>(rows.size()); ++i) {
@@ -153,8 +162,8 @@ Array gridRows(const Value& given) {
         if (i == lastDeduction) out.append(total("D", kDeductionsTotalText, deductions));
     }
     if (out.empty())
-        out.append(Value(Array{Value(Text()), Value(Text()), Value(Text()), Value(0LL), Value(0LL), Value(0LL),
-                               Value(padded(Text(), kCommentWidth))}));
+        out.append(Value(Array{Value(Text()), Value(Text()), Value(Text()), Value(0LL), Value(0LL),
+                               Value(0LL), Value(padded(Text(), kCommentWidth))}));
     return out;
 }
 
@@ -176,14 +185,18 @@ void refreshView(const Value& view, TNomina& nm, bool keepRow) {
     const long long at = workers ? workers->Recno() : 0, count = workers ? workers->RecCount() : 0;
     setMemberOf(view, "nRecord", Value(at));
     const Text pic = textOf(memberOf(view, "cPictureMto"));
-    auto say = [&](const char* label, const Text& text) { sendIf(memberOf(view, label), "SetText", {Value(text)}); };
+    auto say = [&](const char* label, const Text& text) {
+        sendIf(memberOf(view, label), "SetText", {Value(text)});
+    };
     say("oCodigo", codeOf(variableValue("CODIGO")));
-    say("oNombre", textOf(variableValue("APELLIDO")).trimmed() + "," + textOf(variableValue("NOMBRE")).trimmed());
+    say("oNombre",
+        textOf(variableValue("APELLIDO")).trimmed() + "," + textOf(variableValue("NOMBRE")).trimmed());
     say("oSalario", shownNumber(variableValue("SALARIO"), "999,999,999,999.99"_t).trimmed());
     const Value hired = variableValue("FECHA_ING");
-    say("oFechaIng", hired.isDate() && !emptyValue(hired)
-                         ? textOf(call("DTOC", {hired})) + "  " + textOf(call("ANTIGUEDAD", {hired, nm.dHasta()}))
-                         : Text());
+    say("oFechaIng",
+        hired.isDate() && !emptyValue(hired)
+            ? textOf(call("DTOC", {hired})) + "  " + textOf(call("ANTIGUEDAD", {hired, nm.dHasta()}))
+            : Text());
     say("oRegistro", textOf(call("GETNUMREL", {Value(at), Value(count)})));
 
     ui::TXBrowse* g = gridOf(memberOf(view, "oBrw"));
@@ -191,7 +204,8 @@ void refreshView(const Value& view, TNomina& nm, bool keepRow) {
     const Array rows = gridRows(nm.aPrenomina());
     const long long before = ui::number(g->nArrayAt.value(), 1);
     g->aArrayData = Value(rows);
-    g->nArrayAt = Value(keepRow ? std::clamp<long long>(before, 1, static_cast<long long>(rows.size())) : 1LL);
+    g->nArrayAt =
+        Value(keepRow ? std::clamp<long long>(before, 1, static_cast<long long>(rows.size())) : 1LL);
     g->nRowSel = Value(1LL);
     if (ui::TXBrwColumn* c = g->column(preAmount))
         c->cFooter = Value(shownNumber(Value(classTotal(rows, 'A') + classTotal(rows, 'D')), pic));
@@ -322,8 +336,8 @@ bool viewList(Value engine, Value, Value view) {
     if (!workers) return false;
     Array fields{Value("CODIGO"_t), Value("APELLIDO"_t), Value("NOMBRE"_t), Value("TIPO_NOM"_t),
                  Value("CONDICION"_t)};
-    const Value chosen = hook("REPBDLIST", {Value("NMTRABAJADOR"_t), Value(fields), Value(false),
-                                            Value(nm->selectionWhere())});
+    const Value chosen = hook(
+        "REPBDLIST", {Value("NMTRABAJADOR"_t), Value(fields), Value(false), Value(nm->selectionWhere())});
     const Text code = codeOf(chosen);
     const long long keep = workers->Recno();
     if (code.empty() || code == currentCode(*workers)) return false;
@@ -393,9 +407,9 @@ Value viewBar(Value view, Value engine) {
                 return Value();
             },
             source, {view, engine});
-        const Value b = send(call("TBTNBMP"), "NewBar",
-                             {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip),
-                              bar, action});
+        const Value b =
+            send(call("TBTNBMP"), "NewBar",
+                 {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar, action});
         setMemberOf(b, "cMsg", Value(tip));
         setMemberOf(view, member, b);
         return b;
@@ -407,70 +421,81 @@ Value viewBar(Value view, Value engine) {
     };
     const Value worker = button(
         "oBtnTrab", "TRABAJADOR.BMP", "Trabajador"_t, "Trabajador"_t,
-        [codeShown](const Value&, const Value& e) { hook("NMTRABAJADOR", {Value(0LL), Value(codeShown(e))}); },
+        [codeShown](const Value&, const Value& e) {
+            hook("NMTRABAJADOR", {Value(0LL), Value(codeShown(e))});
+        },
         "{|| EJECUTAR( 'NMTRABAJADOR', 0, oNm:oLee:CODIGO ) }");
     setMemberOf(worker, "bWhen",
-                Value(Block::native([](Args) { return Value(isTrue(call("ISTABCON", {Value("NMTRABAJADOR"_t)}), true)); },
-                                    "{|| ISTABCON( 'NMTRABAJADOR' ) }")));
-    button("oBtnCalc", "RUN.BMP", "Calcular"_t, "Refrescar Cálculo"_t,
-           [codeShown](const Value& v, const Value& e) { viewRecalc(Value(codeShown(e)), e, v); },
-           "{|| VIEW_NMRECALC( oNm:oLee:CODIGO, oNm, oView ) }");
-    button("oBtnVar", "NMVARIACION.BMP", "Variaciones"_t, "Variaciones"_t,
-           [codeShown](const Value& v, const Value& e) {
-               const Text code = codeShown(e);
-               vx::cCodTraIni.setValue(Value(code));
-               vx::cCodTraFin.setValue(Value(code));
-               const Value again = keptBlock(
-                   [code](Args, const Kept& kept) { return Value(viewRecalc(Value(code), kept[1], kept[0])); },
-                   "{|| VIEW_NMRECALC( cCodigo, oNm, oView ) }", {v, e});
-               hook("NMVARIAC", {Value(code), again});
-           },
-           "{|| EJECUTAR( 'NMVARIAC', oNm:oLee:CODIGO, bRecalc ) }");
-    button("oBtnIni", "XTOP.BMP", "Primero"_t, "Primero"_t,
-           [](const Value& v, const Value& e) {
-               TNomina* nm = engineOf(e);
-               data::TTable* w = nm ? workersOf(*nm) : nullptr;
-               if (!w) return;
-               w->GoTop();
-               // The first worker with no results: the first one after it that has.
-               if (!viewPrev(e, false, v)) viewNext(e, false, v);
-           },
-           "{|| oNm:oLee:GoTop(), VIEWPREV( oNm, .F., oView ) }");
-    button("oBtnPrev", "XANT.BMP", "Anterior"_t, "Anterior"_t,
-           [](const Value& v, const Value& e) { viewPrev(e, true, v); }, "{|| VIEWPREV( oNm, .T., oView ) }");
-    button("oBtnNext", "XSIG.BMP", "Siguiente"_t, "Siguiente"_t,
-           [](const Value& v, const Value& e) { viewNext(e, true, v); }, "{|| VIEWNEXT( oNm, .T., oView ) }");
-    button("oBtnFin", "XFIN.BMP", "Ultimo"_t, "Final"_t,
-           [](const Value& v, const Value& e) {
-               TNomina* nm = engineOf(e);
-               data::TTable* w = nm ? workersOf(*nm) : nullptr;
-               if (!w) return;
-               w->GoBottom();
-               viewPrev(e, false, v);
-               nm->cCodigoFin = w->FieldGet(Value(1LL));
-           },
-           "{|| oNm:oLee:GoBottom(), VIEWPREV( oNm, .F., oView ), oNm:cCodigoFin := oNm:oLee:CODIGO }");
-    button("oBtnBrw", "XBROWSE.BMP", "Lista"_t, "Lista"_t,
-           [](const Value& v, const Value& e) { viewList(e, Value(), v); }, "{|| VIEWLIST( oNm, NIL, oView ) }");
-    button("oBtnCrp", "CRYSTAL.BMP", "Visualizar"_t, "Salida Hacia Crystal Report"_t,
-           [](const Value&, const Value& e) {
-               TNomina* nm = engineOf(e);
-               if (!nm) return;
-               nm->CreateTempo(Value("PRENOMINA"_t), Value());
-               hook("RPRETOCRP", {e});
-           },
-           "{|| oNm:CreateTempo( 'PRENOMINA' ), EJECUTAR( 'RPRETOCRP', oNm ) }");
-    button("oBtnPrint", "XPRINT.BMP", "Imprimir"_t, "Imprimir"_t,
-           [](const Value& v, const Value& e) {
-               viewPrint(e, send(memberOf(v, "oDlg"), "GetText"));
-           },
-           "{|| VIEWPRINT( oNm, oView:oDlg:GetText() ) }");
-    button("oBtnSalir", "XSALIR.BMP", "Salir"_t, "Salir"_t,
-           [](const Value& v, const Value& e) {
-               sendIf(memberOf(v, "oDlg"), "End");
-               if (TNomina* nm = engineOf(e)) nm->End();
-           },
-           "{|| oView:Close(), oNm:End() }");
+                Value(Block::native(
+                    [](Args) { return Value(isTrue(call("ISTABCON", {Value("NMTRABAJADOR"_t)}), true)); },
+                    "{|| ISTABCON( 'NMTRABAJADOR' ) }")));
+    button(
+        "oBtnCalc", "RUN.BMP", "Calcular"_t, "Refrescar Cálculo"_t,
+        [codeShown](const Value& v, const Value& e) { viewRecalc(Value(codeShown(e)), e, v); },
+        "{|| VIEW_NMRECALC( oNm:oLee:CODIGO, oNm, oView ) }");
+    button(
+        "oBtnVar", "NMVARIACION.BMP", "Variaciones"_t, "Variaciones"_t,
+        [codeShown](const Value& v, const Value& e) {
+            const Text code = codeShown(e);
+            vx::cCodTraIni.setValue(Value(code));
+            vx::cCodTraFin.setValue(Value(code));
+            const Value again = keptBlock(
+                [code](Args, const Kept& kept) { return Value(viewRecalc(Value(code), kept[1], kept[0])); },
+                "{|| VIEW_NMRECALC( cCodigo, oNm, oView ) }", {v, e});
+            hook("NMVARIAC", {Value(code), again});
+        },
+        "{|| EJECUTAR( 'NMVARIAC', oNm:oLee:CODIGO, bRecalc ) }");
+    button(
+        "oBtnIni", "XTOP.BMP", "Primero"_t, "Primero"_t,
+        [](const Value& v, const Value& e) {
+            TNomina* nm = engineOf(e);
+            data::TTable* w = nm ? workersOf(*nm) : nullptr;
+            if (!w) return;
+            w->GoTop();
+            // The first worker with no results: the first one after it that has.
+            if (!viewPrev(e, false, v)) viewNext(e, false, v);
+        },
+        "{|| oNm:oLee:GoTop(), VIEWPREV( oNm, .F., oView ) }");
+    button(
+        "oBtnPrev", "XANT.BMP", "Anterior"_t, "Anterior"_t,
+        [](const Value& v, const Value& e) { viewPrev(e, true, v); }, "{|| VIEWPREV( oNm, .T., oView ) }");
+    button(
+        "oBtnNext", "XSIG.BMP", "Siguiente"_t, "Siguiente"_t,
+        [](const Value& v, const Value& e) { viewNext(e, true, v); }, "{|| VIEWNEXT( oNm, .T., oView ) }");
+    button(
+        "oBtnFin", "XFIN.BMP", "Ultimo"_t, "Final"_t,
+        [](const Value& v, const Value& e) {
+            TNomina* nm = engineOf(e);
+            data::TTable* w = nm ? workersOf(*nm) : nullptr;
+            if (!w) return;
+            w->GoBottom();
+            viewPrev(e, false, v);
+            nm->cCodigoFin = w->FieldGet(Value(1LL));
+        },
+        "{|| oNm:oLee:GoBottom(), VIEWPREV( oNm, .F., oView ), oNm:cCodigoFin := oNm:oLee:CODIGO }");
+    button(
+        "oBtnBrw", "XBROWSE.BMP", "Lista"_t, "Lista"_t,
+        [](const Value& v, const Value& e) { viewList(e, Value(), v); }, "{|| VIEWLIST( oNm, NIL, oView ) }");
+    button(
+        "oBtnCrp", "CRYSTAL.BMP", "Visualizar"_t, "Salida Hacia Crystal Report"_t,
+        [](const Value&, const Value& e) {
+            TNomina* nm = engineOf(e);
+            if (!nm) return;
+            nm->CreateTempo(Value("PRENOMINA"_t), Value());
+            hook("RPRETOCRP", {e});
+        },
+        "{|| oNm:CreateTempo( 'PRENOMINA' ), EJECUTAR( 'RPRETOCRP', oNm ) }");
+    button(
+        "oBtnPrint", "XPRINT.BMP", "Imprimir"_t, "Imprimir"_t,
+        [](const Value& v, const Value& e) { viewPrint(e, send(memberOf(v, "oDlg"), "GetText")); },
+        "{|| VIEWPRINT( oNm, oView:oDlg:GetText() ) }");
+    button(
+        "oBtnSalir", "XSALIR.BMP", "Salir"_t, "Salir"_t,
+        [](const Value& v, const Value& e) {
+            sendIf(memberOf(v, "oDlg"), "End");
+            if (TNomina* nm = engineOf(e)) nm->End();
+        },
+        "{|| oView:Close(), oNm:End() }");
     setMemberOf(view, "oBar", bar);
     return bar;
 }
@@ -515,11 +540,12 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
         },
         "{|| { PrenomColor( oBrw ), IIf( oBrw:nArrayAt % 2 = 1, oVx:nClrPane1, oVx:nClrPane2 ) } }",
         {gridValue, pane1, pane2});
-    const Value headerPair = Value(Array{vx::nLbxClrHeaderText.value().isNumber() ? vx::nLbxClrHeaderText.value() : Value(0LL),
-                                         vx::nLbxClrHeaderPane.value().isNumber() ? vx::nLbxClrHeaderPane.value()
-                                                                                  : Value(rgb(192, 192, 192))});
-    const Value headerColours = Value(Block::native([headerPair](Args) { return headerPair; },
-                                                    "{|| { oVx:nLbxClrHeaderText, oVx:nLbxClrHeaderPane } }"));
+    const Value headerPair =
+        Value(Array{vx::nLbxClrHeaderText.value().isNumber() ? vx::nLbxClrHeaderText.value() : Value(0LL),
+                    vx::nLbxClrHeaderPane.value().isNumber() ? vx::nLbxClrHeaderPane.value()
+                                                             : Value(rgb(192, 192, 192))});
+    const Value headerColours = Value(Block::native(
+        [headerPair](Args) { return headerPair; }, "{|| { oVx:nLbxClrHeaderText, oVx:nLbxClrHeaderPane } }"));
     g->bClrHeader = headerColours;
     g->bClrFooter = headerColours;
     struct ColumnShape {
@@ -528,10 +554,11 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
         bool right, editable;
         const Text* picture;
     };
-    const ColumnShape shapes[] = {{"Cod"_t, 39, false, false, nullptr},          {"Concepto"_t, 260, false, false, nullptr},
-                                  {"Medida"_t, 81, false, false, nullptr},       {"Variación"_t, 99, true, true, &quantityPic},
-                                  {"Monto"_t, 104, true, false, &amountPic},     {"Ajuste"_t, 99, true, true, &adjustPic},
-                                  {"Comentario"_t, 200, false, true, nullptr}};
+    const ColumnShape shapes[] = {
+        {"Cod"_t, 39, false, false, nullptr},       {"Concepto"_t, 260, false, false, nullptr},
+        {"Medida"_t, 81, false, false, nullptr},    {"Variación"_t, 99, true, true, &quantityPic},
+        {"Monto"_t, 104, true, false, &amountPic},  {"Ajuste"_t, 99, true, true, &adjustPic},
+        {"Comentario"_t, 200, false, true, nullptr}};
     const Value headerFont = font(-10);
     for (long long n = 1; n <= g->columnCount() && n <= 7; ++n) {
         ui::TXBrwColumn* c = g->column(n);
@@ -548,8 +575,9 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
         if (s.picture) c->cEditPicture = Value(*s.picture);
         if (s.editable) {
             send(ui::self(c), "nEditType", {Value(1LL)});
-            c->bEditWhen = keptBlock([](Args, const Kept& kept) { return Value(isTrue(memberOf(kept[0], "lVariacion"))); },
-                                     "{|| oView:lVariacion }", {view});
+            c->bEditWhen = keptBlock(
+                [](Args, const Kept& kept) { return Value(isTrue(memberOf(kept[0], "lVariacion"))); },
+                "{|| oView:lVariacion }", {view});
         }
     }
     g->CreateFromCode();
@@ -593,14 +621,15 @@ Value viewPrenomina(Value params, Value given) {
     }
     if (data::TTable* w = workersOf(*nm)) w->GoTop();
     if (!viewNext(engine, false, Value())) {
-        call("MSGMEMO", {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf + textOf(nm->GetRepProc())),
+        call("MSGMEMO", {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf +
+                               textOf(nm->GetRepProc())),
                          Value("Reporte del Proceso Ejecutado"_t)});
         nm->End();
         return engine;
     }
 
-    const Text title = "PreNómina ("_t + textOf(nm->cNomina()) + ") " + textOf(call("DTOC", {nm->dDesde()})) + "-" +
-                       textOf(call("DTOC", {nm->dHasta()}));
+    const Text title = "PreNómina ("_t + textOf(nm->cNomina()) + ") " + textOf(call("DTOC", {nm->dDesde()})) +
+                       "-" + textOf(call("DTOC", {nm->dHasta()}));
     const Value view = send(call("VXEDIT"), "New",
                             {Value(title), Value("VIEW.EDT"_t), Value("oView"_t), Value(true), Value(true)});
     if (!view.isObject()) return engine;
@@ -610,8 +639,8 @@ Value viewPrenomina(Value params, Value given) {
     setMemberOf(view, "lEscClose", Value(true));
     const Value dialog = memberOf(view, "oDlg");
     auto label = [&](long long top, long long left, long long width, const Text& text, long long align = 0) {
-        return ui::newObject("TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog,
-                                      Value(align)});
+        return ui::newObject(
+            "TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog, Value(align)});
     };
     label(68, 8, 60, "Código:"_t);
     setMemberOf(view, "oCodigo", label(68, 70, 80, ""_t));
@@ -633,7 +662,8 @@ Value viewPrenomina(Value params, Value given) {
             // The window takes the screen's height less 180; the grid grows by as much, and 20.
             const Value coors = vx::aCoors.value();
             const Value dlg = memberOf(v, "oDlg");
-            if (coors.isArray() && coors.array().size() >= 3 && coors.array()[2].isNumber() && dlg.isObject()) {
+            if (coors.isArray() && coors.array().size() >= 3 && coors.array()[2].isNumber() &&
+                dlg.isObject()) {
                 const long long height = coors.array()[2].integer() - 180;
                 const long long before = ui::number(send(dlg, "nHeight"));
                 const long long width = ui::number(send(dlg, "nWidth"));
@@ -641,8 +671,9 @@ Value viewPrenomina(Value params, Value given) {
                     send(dlg, "SetSize", {Value(width), Value(height)});
                     const Value grid = memberOf(v, "oBrw");
                     if (grid.isObject())
-                        send(grid, "SetSize", {send(grid, "nWidth"),
-                                               Value(ui::number(send(grid, "nHeight")) + height - before + 20)});
+                        send(grid, "SetSize",
+                             {send(grid, "nWidth"),
+                              Value(ui::number(send(grid, "nHeight")) + height - before + 20)});
                 }
             }
             if (TNomina* n = engineOf(kept[1])) refreshView(v, *n, false);
@@ -658,8 +689,10 @@ Value viewPrenomina(Value params, Value given) {
 void bindPrepayrollViewer(Runtime& rt) {
     rt.function("VIEWPRENM", &viewPrenomina);
     rt.function("PRENOM_BARRA", &viewBar);
-    rt.function("VIEWNEXT", [](Value nm, Value skip, Value view) { return viewNext(nm, isTrue(skip), view); });
-    rt.function("VIEWPREV", [](Value nm, Value skip, Value view) { return viewPrev(nm, isTrue(skip), view); });
+    rt.function("VIEWNEXT",
+                [](Value nm, Value skip, Value view) { return viewNext(nm, isTrue(skip), view); });
+    rt.function("VIEWPREV",
+                [](Value nm, Value skip, Value view) { return viewPrev(nm, isTrue(skip), view); });
     rt.function("VIEWLIST", &viewList);
     rt.function("VIEW_NMRECALC", &viewRecalc);
     rt.function("SAVEVIEW", [] { return true; });
