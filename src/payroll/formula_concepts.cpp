@@ -56,19 +56,11 @@ Value constante(Value given) {
 // Positions in a variation row {concept, quantity, observation, adjustment}.
 enum VariationItem : std::size_t { varConcept = 1, varQuantity, varObserv, varAdjust };
 
+// The worker's variations of the period, read again by the engine (one reading for the run and
+// for the formulas).
 Array loadVariations(TNomina& nm) {
-    Array out;
-    const Text where = "VAR_CODTRA" + equals(Value(workerCode())) + " AND VAR_DESDE" + equals(nm.dDesde()) +
-                       " AND VAR_HASTA" + equals(nm.dHasta()) + " AND VAR_TIPNOM" + equals(nm.cTipoNom()) +
-                       " AND VAR_OTRNOM" + equals(nm.cOtraNom());
-    for (const Value& r :
-         rows("SELECT VAR_CODCON,VAR_CANTID,VAR_OBSERV,VAR_AJUSTE FROM NMVARIAC WHERE " + where)) {
-        Array row = r.array();
-        out.append(Value(Array{Value(text(row.at1(1)).upper()), row.at1(2),
-                               Value(textOf(row.at1(3)).trimmedRight()), row.at1(4)}));
-    }
-    nm.aVariac = Value(out);
-    return out;
+    nm.loadVariations();
+    return nm.aVariac().isArray() ? nm.aVariac().array() : Array{};
 }
 
 Array variationsOf(TNomina& nm) {
@@ -89,15 +81,16 @@ bool creaVarCon(Value conceptGiven, Value quantity, Value observation) {
     if (!nm || code.empty() || worker.empty()) return false;
     const Value branch(textOf(nm->cCodSuc()));
     const Text where = "VAR_CODSUC" + equals(branch) + " AND VAR_CODTRA" + equals(Value(worker)) +
-                       " AND VAR_CODCON" + equals(Value(code)) + " AND VAR_TIPNOM" + equals(nm->cTipoNom()) +
-                       " AND VAR_OTRNOM" + equals(nm->cOtraNom()) + " AND VAR_DESDE" + equals(nm->dDesde()) +
-                       " AND VAR_HASTA" + equals(nm->dHasta());
+                       " AND VAR_CODCON" + equals(Value(code)) + " AND VAR_TIPNOM" +
+                       equals(Value(variationType(nm->cTipoNom()))) + " AND VAR_OTRNOM" +
+                       equals(Value(variationOther(nm->cTipoNom(), nm->cOtraNom()))) + " AND VAR_DESDE" +
+                       equals(nm->dDesde()) + " AND VAR_HASTA" + equals(nm->dHasta());
     const bool written = saveRow("NMVARIAC", where,
                                  {{"VAR_CODSUC", branch},
                                   {"VAR_CODTRA", Value(worker)},
                                   {"VAR_CODCON", Value(code)},
-                                  {"VAR_TIPNOM", nm->cTipoNom()},
-                                  {"VAR_OTRNOM", Value(textOf(nm->cOtraNom()))},
+                                  {"VAR_TIPNOM", Value(variationType(nm->cTipoNom()))},
+                                  {"VAR_OTRNOM", Value(variationOther(nm->cTipoNom(), nm->cOtraNom()))},
                                   {"VAR_DESDE", nm->dDesde()},
                                   {"VAR_HASTA", nm->dHasta()}},
                                  {{"VAR_CANTID", quantity.deref().isNumber() ? quantity.deref() : Value(0)},

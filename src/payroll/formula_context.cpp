@@ -166,4 +166,15 @@ void failedWrite(TNomina& nm, const Text& message) {
     nm.writeFailed = true;
 }
 
+Text variationType(const Value& type) {
+    return textOf(type).trimmed().substr(0, 1).upper();
+}
+
+Text variationOther(const Value& type, const Value& other) {
+    if (variationType(type) != "O") return Text();
+    Text two = textOf(other).trimmed().substr(0, 2);
+    two.resize(2, ' ');
+    return two;
+}
+
 } // namespace payroll::formula

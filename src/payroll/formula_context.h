@@ -70,6 +70,11 @@ bool saveRow(const Text& table, const Text& condition, const Columns& keys, cons
 // MENSAJEERR(text, title).
 void showError(const Text& text, const Text& title);
 
+// How a variation row keys its payroll: the type's letter, and the other payroll's two characters
+// for type "O" only ("" for any other type).
+Text variationType(const Value& type);
+Text variationOther(const Value& type, const Value& other);
+
 // A write that a formula function makes for the running update failed: the engine's cError says
 // what, and the worker's receipt goes with the rest of his writes (the run then ends with false).
 void failedWrite(TNomina& nm, const Text& message);

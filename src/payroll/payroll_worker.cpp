@@ -2,6 +2,7 @@
 // its variations of the period, and the concept variables set back to zero before its concepts.
 #include "core/upcalls.h"
 #include "payroll/engine_calls.h"
+#include "payroll/formula_context.h"
 
 #include <algorithm>
 
@@ -47,17 +48,20 @@ Value TNomina::CargaVariac() {
 
 void TNomina::loadVariations() {
     Array variations;
+    // The current worker: the run's, else the row a script gave the formulas.
     data::TTable* workers = tableIn(oLee());
-    const Value code = workers && !workers->Eof() ? workers->FieldGet(Value("CODIGO"_t)) : Value();
+    Text code = workers && !workers->Eof() ? textOf(workers->FieldGet(Value("CODIGO"_t))).trimmed() : Text();
+    if (code.empty()) code = formula::workerCode();
     const Text sql = "SELECT VAR_CODCON,VAR_CANTID,VAR_OBSERV,VAR_AJUSTE FROM NMVARIAC WHERE VAR_CODTRA" +
-                     whereOf("=", Value(textOf(code).trimmed())) + " AND VAR_DESDE" + whereOf("=", dDesde()) +
+                     whereOf("=", Value(code)) + " AND VAR_DESDE" + whereOf("=", dDesde()) +
                      " AND VAR_HASTA" + whereOf("=", dHasta()) + " AND VAR_TIPNOM" +
-                     whereOf("=", Value(textOf(cTipoNom()).substr(0, 1))) + " AND VAR_OTRNOM" +
-                     whereOf("=", cOtraNom());
+                     whereOf("=", Value(formula::variationType(cTipoNom()))) + " AND VAR_OTRNOM" +
+                     whereOf("=", Value(formula::variationOther(cTipoNom(), cOtraNom())));
     if (Ref<data::TTable> rows = query(sql)) {
         for (const Value& r : rows->rows()) {
             const Array row = arrayOf(r);
-            variations.append(Value(Array{Value(upperTrim(row.at1(1))), row.at1(2), row.at1(3), row.at1(4)}));
+            variations.append(Value(Array{Value(upperTrim(row.at1(1))), row.at1(2),
+                                          Value(textOf(row.at1(3)).trimmedRight()), row.at1(4)}));
         }
         rows->End(true);
     }

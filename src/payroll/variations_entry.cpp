@@ -10,6 +10,7 @@
 #include "forms/objects.h"
 #include "lists/paged_lookup.h"
 #include "payroll/engine_calls.h"
+#include "payroll/formula_context.h"
 #include "payroll/payroll.h"
 #include "payroll/payroll_engine.h"
 #include "payroll/settings.h"
@@ -70,16 +71,14 @@ long long whole(const Value& v, long long fallback = 0) {
     return d.isNumber() ? d.integer() : fallback;
 }
 
-// The payroll type's letter and the other payroll (two characters, only for type "O").
+// The payroll type's letter and the other payroll (two characters, only for type "O"), as the
+// engine keys the variations it reads.
 Text typeLetter(const Value& type) {
-    return text(type).substr(0, 1).upper();
+    return formula::variationType(type);
 }
 
 Text otherPayroll(const Value& type, const Value& other) {
-    if (typeLetter(type) != "O") return Text();
-    Text two = text(other).substr(0, 2);
-    two.resize(2, ' ');
-    return two;
+    return formula::variationOther(type, other);
 }
 
 data::TTable* workersOf(TNomina& nm) {

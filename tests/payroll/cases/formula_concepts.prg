@@ -31,6 +31,11 @@ FUNCTION Main()
    oNm:aVariac := NIL
    CHECKEQ(VARPRE("A010,A020"), 14, "VARPRE loads and sums")
    CHECKEQ(oNm:aVariac, {{"A010", 10, "horas", 0}, {"A020", 4, "", 0}}, "the worker's variations")
+   // Only a payroll of type "O" keys its variations by the other payroll: one left over from an
+   // earlier run does not hide a monthly payroll's variations.
+   oNm:cOtraNom := "HE"
+   CHECKEQ(Len(CARGAVARIAC()), 2, "a monthly payroll's variations with another payroll left in the engine")
+   oNm:cOtraNom := "  "
    CHECKEQ(CREAVARCON("A030", 2.5, "nueva"), .T., "a new variation")
    CHECKEQ(CREAVARCON("A030", 3, "corregida"), .T., "the same variation again")
    aRows := Rows("SELECT VAR_CODSUC, VAR_CODTRA, VAR_CODCON, VAR_TIPNOM, VAR_OTRNOM, VAR_DESDE, VAR_HASTA, VAR_CANTID, VAR_OBSERV " + ;
