@@ -612,6 +612,8 @@ Value viewPrenomina(Value params, Value given) {
     nm->lPrenomina = Value(true);
     nm->lPrint = Value(false);
     nm->lArray = Value(true);
+    // A viewer only shows: an engine handed over from an update writes nothing from here.
+    nm->lActualiza = Value(false);
 
     if (!nm->Iniciar(true, true)) {
         call("MENSAJEERR", {Value("Ningún Trabajador cumplió con las condiciones para el proceso"_t),

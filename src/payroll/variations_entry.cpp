@@ -1,6 +1,6 @@
 // The variations entry (VARIACION): the engine run in variations mode, where every formula tells
 // by LVARIAC whether it wants a quantity or a comment for the worker, and a form that walks the
-// workers who need one, by worker or by conceptCode, and stores each edited cell in NMVARIAC at once.
+// workers who need one, by worker or by concept, and stores each edited cell in NMVARIAC at once.
 // The form is a VXEDIT over the layout "VARIACION.edt" without a table; its state lives in its
 // own members (cTipoNom ... aMsg, and the controls oGrp ... oBtnCerrar), so that the functions
 // below and the installation's scripts read the same values.
@@ -91,8 +91,8 @@ Text currentCode(TNomina& nm) {
     return text(workers->FieldGet(Value("CODIGO"_t))).trimmed();
 }
 
-// The conceptCode variables of the worker at the list's place, worked out in variations mode: true
-// when some conceptCode asked for a variation (aVarCon then lists them).
+// The concepts of the worker at the list's place, worked out in variations mode: true
+// when some concept asked for a variation (aVarCon then lists them).
 bool calculateHere(TNomina& nm) {
     data::TTable* workers = workersOf(nm);
     if (!workers || workers->Eof() || workers->Recno() < 1) return false;
@@ -214,7 +214,7 @@ Value sayWorker(Value form) {
     return Value(true);
 }
 
-// The grid's rows: each conceptCode of the engine's aVarCon the user may see, with the quantity and
+// The grid's rows: each concept of the engine's aVarCon the user may see, with the quantity and
 // comment its formula left, and its question.
 Value sayConcepts(Value form) {
     TNomina* nm = formEngine(form);
@@ -263,7 +263,7 @@ Value sayConcepts(Value form) {
     return Value(true);
 }
 
-// The NMVARIAC row of the branch, worker, conceptCode, type, other payroll and period.
+// The NMVARIAC row of the branch, worker, concept, type, other payroll and period.
 Text variationWhere(TNomina& nm, const Value& form, const Text& worker, const Text& conceptCode) {
     const Value type = memberOf(form, "cTipoNom");
     return "VAR_CODSUC" + whereOf("=", nm.cCodSuc()) + " AND VAR_CODTRA" + whereOf("=", Value(worker)) +
@@ -273,7 +273,7 @@ Text variationWhere(TNomina& nm, const Value& form, const Text& worker, const Te
            whereOf("=", memberOf(form, "dDesde")) + " AND VAR_HASTA" + whereOf("=", memberOf(form, "dHasta"));
 }
 
-// Writes the quantity and comment of a conceptCode: an empty pair removes a stored row and writes
+// Writes the quantity and comment of a concept: an empty pair removes a stored row and writes
 // nothing where none is stored. Whether the server has what the user typed.
 bool storeVariation(TNomina& nm, const Value& form, const Text& conceptCode, const Value& quantity,
                     const Value& comment) {

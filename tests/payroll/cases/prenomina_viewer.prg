@@ -56,6 +56,12 @@ FUNCTION Exercise()
    CHECK(Left(LASTBOX()[1], 61) == "Ningún Trabajador cumplió con las condiciones para el proceso" .AND. ;
          LASTBOX()[2] == "Nómina no Pudo Iniciarse", "no worker selected: the engine ends with its message")
    CHECK(oNm:oLee == NIL, "... and the engine is ended")
+   // An engine handed over from an update is only shown: the viewer turns its writing off.
+   oNm := TNOMINA():New()
+   oNm:lActualiza := .T.
+   BOXANSWER(1)
+   VIEWPRENM(Params(), oNm)
+   CHECKEQ(oNm:lActualiza, .F., "an updating engine given to the viewer writes nothing from it")
    oVx:cTipoNom := "M"
 RETURN NIL
 
