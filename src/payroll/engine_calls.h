@@ -19,6 +19,14 @@ using data::upperTrim;
 
 inline const xb::Text crlf("\r\n");
 
+// A value's text, trimmed ("" for one that is not text); whether a value reads as true.
+inline xb::Text trimmedText(const xb::Value& v) {
+    return xb::textOf(v).trimmed();
+}
+inline bool truth(const xb::Value& v, bool whenNil = false) {
+    return data::isTrue(v, whenNil);
+}
+
 // A public memory variable made (or the visible one of that name) and set.
 void publish(std::string_view name, const xb::Value& value);
 // The value of a memory variable; NIL when there is none.

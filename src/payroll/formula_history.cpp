@@ -283,14 +283,21 @@ Accumulation accumulation(const Value& concepts, const Value& from, const Value&
     return a;
 }
 
-// ACUMC_FCH(xConcepts, dFrom, dTo, cColumn, cDateType, cPayType, cOtherPay, cWhere, lRevalue).
-Value acumcFchFunction(Args args) {
-    Accumulation a = accumulation(args[0], args[1], args[2], "ACUMC_FCH");
+// The arguments ACUMC_FCH and AVG_FCH share: xConcepts, dFrom, dTo, cColumn, cDateType, cPayType,
+// cOtherPay, cWhere.
+Accumulation columnAccumulation(Args args, const char* function) {
+    Accumulation a = accumulation(args[0], args[1], args[2], function);
     if (args[3].isText()) a.column = text(args[3]);
     a.dateType = args[4];
     a.payType = args[5];
     a.otherPay = args[6];
     a.where = text(args[7]);
+    return a;
+}
+
+// ACUMC_FCH(xConcepts, dFrom, dTo, cColumn, cDateType, cPayType, cOtherPay, cWhere, lRevalue).
+Value acumcFchFunction(Args args) {
+    Accumulation a = columnAccumulation(args, "ACUMC_FCH");
     a.revalue = truthy(args[8]);
     return Value(acumcFch(a));
 }
@@ -343,13 +350,7 @@ Value acumcMes(Args args) {
 
 // AVG_FCH(xConcepts, dFrom, dTo, cColumn, cDateType, cPayType, cOtherPay, cWhere).
 Value avgFchFunction(Args args) {
-    Accumulation a = accumulation(args[0], args[1], args[2], "AVG_FCH");
-    if (args[3].isText()) a.column = text(args[3]);
-    a.dateType = args[4];
-    a.payType = args[5];
-    a.otherPay = args[6];
-    a.where = text(args[7]);
-    return Value(avgFch(a));
+    return Value(avgFch(columnAccumulation(args, "AVG_FCH")));
 }
 
 // GETFCHINIHIS / GETFCHFINHIS(xConcepts, dFrom, dTo, cColumn, cDateType, cPayType, cOtherPay): the

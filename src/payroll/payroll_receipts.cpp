@@ -19,6 +19,7 @@
 #include "data/open_table.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "payroll/engine_calls.h"
 #include "payroll/payroll_engine.h"
 #include "payroll/settings.h"
 
@@ -30,14 +31,6 @@ namespace payroll {
 using namespace xb;
 
 namespace {
-
-Text trimmedText(const Value& v) {
-    return textOf(v).trimmed();
-}
-
-bool truth(const Value& v, bool whenNil = false) {
-    return data::isTrue(v, whenNil);
-}
 
 long long wholeNumber(const Value& v) {
     if (v.isNumber()) return v.integer();
@@ -63,20 +56,8 @@ Value publicValue(std::string_view name) {
     return cell ? cell->value : Value();
 }
 
-bool emptyValue(const Value& v) {
-    if (v.isNil()) return true;
-    if (v.isText()) return v.text().trimmed().empty();
-    if (v.isNumber()) return v.number() == 0;
-    if (v.isLogical()) return !v.logical();
-    return false;
-}
-
 Value numberOrZero(const Value& v) {
     return v.isNumber() ? v : Value(0LL);
-}
-
-data::TTable* tableIn(const Value& v) {
-    return v.isObject() ? dynamic_cast<data::TTable*>(v.object()) : nullptr;
 }
 
 // A write cursor on a table (no rows read), kept in the member; batch rows a multi-row insert.

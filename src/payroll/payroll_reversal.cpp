@@ -13,6 +13,7 @@
 #include "data/statement_files.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "payroll/engine_calls.h"
 #include "payroll/payroll_engine.h"
 #include "payroll/settings.h"
 #include "platform/host/path.h"
@@ -27,14 +28,6 @@ namespace payroll {
 using namespace xb;
 
 namespace {
-
-Text trimmedText(const Value& v) {
-    return textOf(v).trimmed();
-}
-
-bool truth(const Value& v, bool whenNil = false) {
-    return data::isTrue(v, whenNil);
-}
 
 // Receipt numbers as a list of literals, in pieces small enough for one statement each.
 std::vector<Text> numberLists(const Array& numbers) {

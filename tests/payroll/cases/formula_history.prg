@@ -49,7 +49,7 @@ FUNCTION Main()
       {ASIGN(d1, d2, .T., "D"), -40, "second list, deductions"}, ;
       {ASIGN(d1, d2, .T., "A", , , , .T.), 5600, "both lists, earnings"}, ;
       {ACUMULA_CLA(d1, d2, "BON"), 1500, "the class BON: A002 and A010"}, ;
-      {ACUMULA_CLA(d1, d2, "XXX"), 0, "a class without concepts"}}
+      {ACUMULA_CLA(d1, d2, "VAC"), 0, "a class without concepts (VAC has no NMCLAXCON row)"}}
    FOR n := 1 TO Len(aCases)
       CHECKEQ(aCases[n, 1], aCases[n, 2], aCases[n, 3])
    NEXT

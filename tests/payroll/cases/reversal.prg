@@ -30,7 +30,7 @@ FUNCTION Main()
    CHECKEQ(Snapshot(), aBefore, "No changes nothing")
 
    // Nothing selected: the message, and the period row, which other receipts still hold, stays.
-   oNm := Reversal({"XXX", "XXX"}, {})
+   oNm := Reversal({"COM", "COM"}, {}) // a department no worker is in
    BOXANSWER(1)
    CHECKEQ(oNm:Reversar(), .F., "no receipts for the selection")
    CHECKEQ(Left(LASTBOX()[1], 28), "No hay Recibos para Reversar", "the message")
