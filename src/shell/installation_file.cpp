@@ -1,9 +1,9 @@
 // VX\INSTALL.INI: what the installation decides about itself. Lines "KEY=VALUE"; blank lines,
 // lines starting with ";" and section lines are passed over; keys are read without regard to case.
-// Every setting has a default but the service hosts and their logins, which stay NIL until the
-// file names them, so that nothing is fetched from a server that nobody configured.
+// The service hosts and their logins are read from it too (services/server_settings.cpp).
 #include "core/conversions.h"
 #include "platform/host/text_file.h"
+#include "services/server_settings.h"
 #include "shell/start_up.h"
 
 #include <map>
@@ -35,33 +35,14 @@ const std::vector<Setting>& installationSettings() {
         {"SCRAMBLESHIFT", "nEncriptShift", Kind::Number, Value(7)},
         {"WWW", "cWww", Kind::Text, Value(Text())},
         {"EMAIL", "cEmail", Kind::Text, Value(Text())},
-        {"SERVICEURL", "cUrl_", Kind::Text, Value()},
-        {"SERVICELOGIN", "cLogin_", Kind::Text, Value()},
-        {"SERVICEPASSWORD", "cPass_", Kind::Text, Value()},
-        {"SERVICEPORT", "nPort_", Kind::Number, Value()},
-        {"SERVICEDATABASE", "cDbUpdate", Kind::Text, Value()},
     };
     return list;
-}
-
-std::map<std::string, Text> readPairs(const char* path) {
-    std::map<std::string, Text> pairs;
-    auto lines = host::readLines(path);
-    if (!lines) return pairs;
-    for (const std::string& raw : *lines) {
-        Text line = Text(raw).trimmed();
-        if (line.empty() || line.startsWith(";") || line.startsWith("[")) continue;
-        std::size_t eq = line.find('=');
-        if (eq == Text::npos) continue;
-        pairs[line.substr(0, eq).trimmed().upper().str()] = line.substr(eq + 1).trimmed();
-    }
-    return pairs;
 }
 
 } // namespace
 
 void readInstallationFile() {
-    std::map<std::string, Text> pairs = readPairs("VX\\INSTALL.INI");
+    const std::map<std::string, Text> pairs = services::readInstallationKeys();
     for (const Setting& s : installationSettings()) {
         auto it = pairs.find(s.key);
         if (it == pairs.end() || it->second.empty()) {
@@ -77,6 +58,7 @@ void readInstallationFile() {
         }
         assign(s.member, value);
     }
+    services::loadServerSettings();
 }
 
 } // namespace shell

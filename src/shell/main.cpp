@@ -8,6 +8,7 @@
 #include "lists/lists.h"
 #include "output/output.h"
 #include "payroll/payroll.h"
+#include "services/services.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     documents::bindDocuments(runtime);
     reports::bindReports(runtime);
     payroll::bindPayroll(runtime);
+    services::bindServices(runtime);
     shell::bindShell(runtime);
     host::enterInstallationFolder(host::currentFolder());
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});

@@ -12,6 +12,7 @@
 #include "platform/kit/kit.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
+#include "services/remote_pool.h"
 #include "shell/error_report_dialog.h"
 #include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
@@ -61,20 +62,6 @@ bool chkMdi() {
     return true;
 }
 
-// Closes the connections of the remote pool and forgets them.
-void closeRemotePool() {
-    for (const char* list : {"aVxMySqlBd", "aMySql"}) {
-        Value entries = member(list);
-        if (!entries.isArray()) continue;
-        std::size_t element = std::string_view(list) == "aMySql" ? 1 : 2;
-        for (const Value& e : entries.array().items()) {
-            if (!e.isArray() || e.array().size() <= element || !e.array()[element].isObject()) continue;
-            Value ignored;
-            xb::recover([&] { runtime().send(e.array()[element], "End"); }, &ignored);
-        }
-        entries.array().clear();
-    }
-}
 
 // SALIR(x, lAsk): the orderly end of the process.
 Value salir(Value, bool ask) {
@@ -89,7 +76,7 @@ Value salir(Value, bool ask) {
     if (open.isNumber() && open.number() > 0) core::upcall::runScript("VXPCLOGCREA", {Value(2)});
     closing("CLOSEALLTABLE");
     closing("CLOSEALLDSN");
-    closeRemotePool();
+    services::closePool();
     Value stores = member("aFilesStd");
     if (stores.isArray())
         for (const Value& e : stores.array().items())
@@ -116,7 +103,7 @@ void vxExit() {
         xb::recover([&] { runtime().send(server, "End"); }, &ignored);
         assign("oMySqlCon", Value());
     }
-    closeRemotePool();
+    services::closePool();
 }
 
 } // namespace

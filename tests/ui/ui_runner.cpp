@@ -49,6 +49,7 @@
 #include "lists/lists.h"
 #include "output/output.h"
 #include "payroll/payroll.h"
+#include "services/services.h"
 #include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
@@ -111,6 +112,7 @@ void bindTesting(xb::Runtime& rt) {
     documents::bindDocuments(rt);
     reports::bindReports(rt);
     payroll::bindPayroll(rt);
+    services::bindServices(rt);
     shell::bindShell(rt);
     rt.function("QUITS", [](xb::Value block) -> xb::Value {
         std::vector<xb::Value> none;

@@ -69,6 +69,14 @@ bool MysqlConnection::connect(const xb::Text& host, const xb::Text& user, const 
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
     mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
     mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &localFiles);
+    if (tls_) {
+        mysql_ssl_set(m, nullptr, nullptr, caFile_.empty() ? nullptr : caFile_.c_str(), nullptr, nullptr);
+        if (!caFile_.empty()) {
+            const my_bool on = 1;
+            mysql_options(m, MYSQL_OPT_SSL_ENFORCE, &on);
+            mysql_options(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
+        }
+    }
     const std::string h = zeroEnded(host), u = zeroEnded(user), p = zeroEnded(password),
                       d = zeroEnded(database);
     // No CLIENT_MULTI_STATEMENTS: a text is one statement.
@@ -87,6 +95,11 @@ bool MysqlConnection::connect(const xb::Text& host, const xb::Text& user, const 
     }
     succeed();
     return true;
+}
+
+void MysqlConnection::useTls(const std::string& caFile) {
+    tls_ = true;
+    caFile_ = caFile;
 }
 
 bool MysqlConnection::reconnect() {

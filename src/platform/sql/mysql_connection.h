@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace sql {
@@ -30,6 +31,13 @@ public:
                  const xb::Text& database, unsigned port);
     // Connects again with the same parameters and database (after a lost connection).
     bool reconnect();
+    // For the connections that follow: TLS whenever the server offers it; with a CA file, TLS is
+    // required and the server's certificate must be signed by it and name the host connected to.
+    void useTls(const std::string& caFile);
+    // Whether this connection was made for exactly that server, port and login.
+    bool madeFor(const xb::Text& host, const xb::Text& user, const xb::Text& password, unsigned port) const {
+        return host_ == host && user_ == user && password_ == password && port_ == port;
+    }
     void close();
     bool connected() const;
     // Asks the server whether the connection still stands (false once it has gone).
@@ -73,6 +81,8 @@ private:
     ServerError error_;
     xb::Text host_, user_, password_, database_;
     unsigned port_ = 0;
+    bool tls_ = false;
+    std::string caFile_;
 };
 
 } // namespace sql

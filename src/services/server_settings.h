@@ -1,0 +1,31 @@
+// The service hosts and their logins. They live in VX\INSTALL.INI, never in the program: a key the
+// file lacks leaves its member NIL, so that nothing is fetched from a server nobody configured.
+// Every service operation loads them again at its start, so an edited file counts at once.
+#pragma once
+
+#include "platform/xbase/value.h"
+
+#include <map>
+#include <string>
+
+namespace services {
+
+// The file that holds them, as the messages name it.
+inline constexpr const char* serverSettingsFile = "VX\\INSTALL.INI";
+
+// The lines "KEY=VALUE" of VX\INSTALL.INI, keys in upper case; blank lines, lines starting with
+// ";" and section lines are passed over.
+std::map<std::string, xb::Text> readInstallationKeys();
+
+// The service keys of VX\INSTALL.INI into their members of oVx; oVx:cModoSrv from the directory
+// table's name.
+void loadServerSettings();
+
+// "Datos de Kalmora Server <host> estan incompletos, Reemplace VX\INSTALL.INI" when the update
+// server's login or password is empty (shown through MENSAJEERR); whether both are there.
+bool serverLoginComplete();
+
+// The version folder of the web space: type code + "V" + the version times ten, lower case.
+xb::Text versionFolder();
+
+} // namespace services

@@ -1,0 +1,9 @@
+#include "services/services.h"
+
+namespace services {
+
+void bindServices(xb::Runtime& rt) {
+    bindRemotePool(rt);
+}
+
+} // namespace services

@@ -1,0 +1,63 @@
+// The members of oVx that the service link reads and writes; vx::cUrl_ is oVx:cUrl_.
+#pragma once
+
+#include "platform/xbase/setting.h"
+
+namespace services::vx {
+
+using xb::Setting;
+using xb::Value;
+
+// The remote pool: one entry a host {host, TMSConnect, seconds of its last use}, and the database
+// objects handed out {host, database, TMSDataBase, TMSConnect}.
+inline Setting<Value> aMySql{"aMySql"};
+inline Setting<Value> aVxMySqlBd{"aVxMySqlBd"};
+
+// The update server, loaded from VX\INSTALL.INI at the start of every operation: its host (MySQL
+// and web server), login, port, the database of the file store and the store's two tables, whose
+// names end in "_" and the channel.
+inline Setting<Value> cUrl_{"cUrl_"};
+inline Setting<Value> cLogin_{"cLogin_"};
+inline Setting<Value> cPass_{"cPass_"};
+inline Setting<Value> nPort_{"nPort_"};
+inline Setting<Value> cDbUpdate{"cDbUpdate"};
+inline Setting<Value> cVxDirApl_{"cVxDirApl_"};
+inline Setting<Value> cVxDirAplPag_{"cVxDirAplPag_"};
+inline Setting<Value> cModoSrv{"cModoSrv"}; // the channel, "prod" or "test"
+inline Setting<Value> cType{"cType"};       // the product type, part of the web folders' names
+inline Setting<Value> nVersion{"nVersion"};
+// The web host of the standard files; the update server's host when unset.
+inline Setting<Value> cUrlStd{"cUrlStd"};
+// A CA file: with one, every connection to a service host must be TLS with a verified host name.
+inline Setting<Value> cSrvCaFile{"cSrvCaFile"};
+// The FTP account of the update server's web space.
+inline Setting<Value> cFtpHost{"cFtpHost"};
+inline Setting<Value> cFtpLogin{"cFtpLogin"};
+inline Setting<Value> cFtpPass{"cFtpPass"};
+// The support server of the tickets.
+inline Setting<Value> cSopHost{"cSopHost"};
+inline Setting<Value> cSopLogin{"cSopLogin"};
+inline Setting<Value> cSopPass{"cSopPass"};
+inline Setting<Value> cSopDb{"cSopDb"};
+// The customer: tax id, installation number, customer code; whether this installation publishes
+// the product's components.
+inline Setting<Value> cRif{"cRif"};
+inline Setting<Value> cRifLic{"cRifLic"};
+inline Setting<Value> cNumLic{"cNumLic"};
+inline Setting<Value> cCodCli{"cCodCli"};
+inline Setting<Value> lPublica{"lPublica"};
+// The host ISINTERNET asks for when given none.
+inline Setting<Value> cInternetHost{"cInternetHost"};
+
+// Fetching from the update server is switched off (LSERVERDOWN of the settings file).
+inline Setting<Value> lServerDown{"lServerDown"};
+// The native server of the company's data: its defaults for the pool.
+inline Setting<Value> cIp{"cIp"};
+inline Setting<Value> cLogin{"cLogin"};
+inline Setting<Value> cPass{"cPass"};
+inline Setting<Value> nPort{"nPort"};
+inline Setting<Value> cDsnData{"cDsnData"};
+// The last query's table object.
+inline Setting<Value> oTable{"oTable"};
+
+} // namespace services::vx
