@@ -5,6 +5,7 @@
 #include "data/connection_registry.h"
 #include "data/ms_database.h"
 #include "platform/host/network.h"
+#include "platform/host/path.h"
 #include "platform/xbase/runtime.h"
 #include "services/server_settings.h"
 #include "services/settings.h"
@@ -54,7 +55,8 @@ unsigned portOf(const Value& v) {
 }
 
 void secure(sql::TMSConnect& c) {
-    c.connection.useTls(textOf(vx::cSrvCaFile.value()).trimmed().str());
+    const Text ca = textOf(vx::cSrvCaFile.value()).trimmed();
+    c.connection.useTls(ca.empty() ? std::string() : host::resolve(ca.view()));
 }
 
 void noConnection(const Text& host) {

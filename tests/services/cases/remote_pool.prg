@@ -69,6 +69,16 @@ PROCEDURE Main()
    CHECK(oVx:cModoSrv == "prod", "the channel comes from the store table's name")
    VXSERVERCLOSE()
 
+   // With a CA file the update server must speak TLS: this one does not, so nothing is sent to it.
+   InstallFile("SERVICECA=ca.pem" + Chr(13) + Chr(10))
+   MemoWrit("ca.pem", "")
+   BOXANSWER(1)
+   BOXANSWER(1)
+   CHECK(ValType(VXGETKMRSERVER()) != "O", "a server without TLS is refused when a CA is set")
+   CHECK("No hay conexion con 127.0.0.1" $ LASTBOX()[1], "... as no connection")
+   CHECK(Empty(oVx:aMySql), "... and kept nowhere")
+   InstallFile()
+
    // Reachability: a name resolves or it does not; an address of ten is an address.
    CHECK(ISINTERNET("localhost") .AND. ISVXSERVER("127.0.0.1") .AND. ISINTERNET_KMR("  localhost  "), "names that resolve")
    CHECK(ISINTERNET("10.0.0.5"), "an address that begins with ten resolves")
