@@ -102,22 +102,30 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
     const Text worker = workerCode();
     if (worker.empty()) return Value(0);
     const double max = number(maxGiven), ceiling = number(totalGiven);
-    const Text sql =
-        fees ? "SELECT CMG_NUMFAM,CMG_FECHA,CMG_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,CMG_NUMERO "
-               "FROM "
-               "NMCUOTASGUARD INNER JOIN NMFAMILIA ON FAM_CODTRA=CMG_CODTRA AND FAM_NUMERO=CMG_NUMFAM WHERE "
-               "CMG_CODTRA" +
-                   equals(Value(worker)) +
-                   " AND EXISTS (SELECT 1 FROM NMTRABGUARD WHERE GXT_CODTRA=CMG_CODTRA AND "
-                   "GXT_NUMFAM=CMG_NUMFAM)" +
-                   inRange("CMG_FECHA", from, to) + " ORDER BY CMG_NUMFAM,CMG_FECHA,CMG_NUMERO"
-             : "SELECT GXT_NUMFAM,GXT_FECHA,GXT_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,0 FROM "
-               "NMTRABGUARD "
-               "INNER JOIN NMFAMILIA ON FAM_CODTRA=GXT_CODTRA AND FAM_NUMERO=GXT_NUMFAM WHERE GXT_CODTRA" +
-                   equals(Value(worker)) + inRange("GXT_FECHA", from, to) + " ORDER BY GXT_NUMFAM,GXT_FECHA";
     TNomina* nm = engine();
     Ref<Object> hold(nm);
     const bool stamp = fees && nm && truthy(nm->lActualiza()) && !truthy(nm->lPrenomina());
+    // A fee already paid on another receipt of the worker is not paid again; one whose receipt
+    // was reversed is due once more, and one stamped with this worker's receipt still counts.
+    Text paidElsewhere = " AND (CMG_RECNUM IS NULL OR CMG_RECNUM=''";
+    if (stamp && truthy(nm->lSaveRec()) && !textOf(nm->cRecibo()).trimmed().empty())
+        paidElsewhere += " OR CMG_RECNUM" + equals(Value(textOf(nm->cRecibo()).trimmed()));
+    paidElsewhere += " OR NOT EXISTS (SELECT 1 FROM NMRECIBOS WHERE REC_CODTRA=CMG_CODTRA AND "
+                     "REC_NUMERO=CMG_RECNUM))";
+    const Text sql =
+        fees
+            ? "SELECT CMG_NUMFAM,CMG_FECHA,CMG_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,CMG_NUMERO "
+              "FROM "
+              "NMCUOTASGUARD INNER JOIN NMFAMILIA ON FAM_CODTRA=CMG_CODTRA AND FAM_NUMERO=CMG_NUMFAM WHERE "
+              "CMG_CODTRA" +
+                  equals(Value(worker)) +
+                  " AND EXISTS (SELECT 1 FROM NMTRABGUARD WHERE GXT_CODTRA=CMG_CODTRA AND "
+                  "GXT_NUMFAM=CMG_NUMFAM)" +
+                  inRange("CMG_FECHA", from, to) + paidElsewhere + " ORDER BY CMG_NUMFAM,CMG_FECHA,CMG_NUMERO"
+            : "SELECT GXT_NUMFAM,GXT_FECHA,GXT_MONTO,FAM_PARENT,FAM_APELLI,FAM_NOMBRE,FAM_FCHNAC,0 FROM "
+              "NMTRABGUARD "
+              "INNER JOIN NMFAMILIA ON FAM_CODTRA=GXT_CODTRA AND FAM_NUMERO=GXT_NUMFAM WHERE GXT_CODTRA" +
+                  equals(Value(worker)) + inRange("GXT_FECHA", from, to) + " ORDER BY GXT_NUMFAM,GXT_FECHA";
     double total = 0;
     Text out;
     long long child = -1, index = 0;

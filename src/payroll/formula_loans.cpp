@@ -252,7 +252,12 @@ struct Movement {
 // INTERES(cRateColumn, cDeposits, cWithdrawals, dFrom, dTo, @aDetail, nFixedRate, cWorker, lCompound,
 // (four to nine more, unused), dStart): the interest of the worker's deposits and withdrawals.
 Value interes(Args args) {
-    runtime().sets.change(SET_DECIMALS, Value(2));
+    // Two displayed decimals while the interest is worked out; the caller's setting afterwards.
+    struct Decimals {
+        Value saved = runtime().sets[SET_DECIMALS];
+        Decimals() { runtime().sets.change(SET_DECIMALS, Value(2)); }
+        ~Decimals() { runtime().sets.change(SET_DECIMALS, saved); }
+    } decimals;
     const double baseSetting = number(vx::nBaseAnual.value());
     const double base = baseSetting > 0 ? baseSetting : 360;
     const bool base360 = base == 360;

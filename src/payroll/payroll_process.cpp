@@ -157,7 +157,7 @@ bool TNomina::Procesar(Value sysError) {
 
     if (updating) {
         if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
-        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv}) {
+        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv, &oRecibo}) {
             endCursor(cursor->value());
             *cursor = Value();
         }

@@ -187,13 +187,20 @@ bool TNomina::SaveRecibo() {
         cRecibo = Value(zeroPadded(wholeNumber(cRecibo()) + 1,
                                    width > 0 ? std::size_t(width) : trimmedText(cRecibo()).size()));
     if (!optimize) {
-        // Another workstation may have taken the number meanwhile.
-        for (int tries = 0; tries < 1000; ++tries) {
+        // Another workstation may have taken the number meanwhile: the next after the largest is
+        // taken again, or, when the largest stored number does not lead past the one found taken
+        // (a number typed short, say), the one after it. Every turn moves on, so the search ends.
+        for (;;) {
             const Value found =
                 queryValue("SELECT COUNT(*) FROM NMRECIBOS WHERE REC_CODSUC" + equalTo(cCodSuc()) +
                            " AND REC_NUMERO" + core::exactComparison("=", cRecibo()));
+            if (!found.isNumber()) return false;
             if (wholeNumber(found) == 0) break;
+            const long long taken = wholeNumber(cRecibo());
             GetRecibo();
+            if (wholeNumber(cRecibo()) <= taken)
+                cRecibo = Value(
+                    zeroPadded(taken + 1, width > 0 ? std::size_t(width) : trimmedText(cRecibo()).size()));
         }
     }
     if (trimmedText(cFchNumero()).empty() && truth(lActualiza()) && !UpDateFecha(true)) return false;

@@ -102,10 +102,19 @@ bool TNomina::Reversar() {
     // A reversal writes nothing of an update: the period row it leaves is marked reversed.
     const Value updating = lActualiza();
     lActualiza = Value(false);
+    // The worker cursor is ended however the reversal ends, refused or done.
     struct Restore {
         TNomina& nm;
         Value updating;
-        ~Restore() { nm.lActualiza = updating; }
+        ~Restore() {
+            nm.lActualiza = updating;
+            try {
+                if (nm.oLee().isObject()) data::send(nm.oLee(), "End");
+            } catch (...) {
+                // An error is already unwinding; a cursor that fails to end is not raised over it.
+            }
+            nm.oLee = Value();
+        }
     } restore{*this, updating};
 
     // The workers are chosen as a run chooses them (in reversal mode: no payroll type, no
@@ -233,7 +242,15 @@ bool TNomina::Reversar() {
     status(*this, "Calculando Salarios");
     if (truth(lRecalcular())) {
         for (const Value& code : codes) {
-            status(*this, "Calculando Salarios del Código:"_t + textOf(code));
+            Text surname, name;
+            if (auto worker = data::rowsOf(payrollConnection(),
+                                           "SELECT APELLIDO,NOMBRE FROM NMTRABAJADOR WHERE CODIGO" +
+                                               core::comparison("=", code));
+                worker && worker->size() > 0 && worker->at1(1).isArray()) {
+                surname = trimmedText(worker->at1(1).array().at1(1));
+                name = trimmedText(worker->at1(1).array().at1(2));
+            }
+            status(*this, "Calculando Salarios del Código:"_t + textOf(code) + " " + surname + "," + name);
             runScript("NMRECSALARIO", {code, dDesde(), dHasta(), Value(trimmedText(number))});
         }
     }

@@ -36,10 +36,17 @@ FUNCTION Main()
    CHECKEQ({oNm:nAsigna, oNm:nDeduccion}, {1620, 102.87}, "the last worker's totals, deductions positive")
    CHECKEQ(oNm:aLink, {{"NMCARGOS", "CAR_CODIGO", "CARGO"}}, "the jobs table is linked through the worker's CARGO")
    CHECK(",CARGO," $ ("," + oNm:cFields + ","), "CARGO is read for each worker")
-   CHECK(",SALARIO," $ ("," + oNm:cFields + ",") .AND. ",TIPO_NOM," $ ("," + oNm:cFields + ","), ;
-         "SALARIO and TIPO_NOM are read for each worker")
    CHECKEQ(oNm:aConceptosErr, {}, "the demo's formulas compile")
    CHECK("Conceptos   : 6" $ oNm:GetRepProc(), "the process report counts the six concepts")
+   oNm:End()
+
+   // SALARIO and TIPO_NOM are read for each worker even when no formula names them (A001 and
+   // F001 name SALARIO: they are left out here).
+   oNm := MonthlyEngine()
+   oNm:aListCon := {"A002", "D001"}
+   CHECK(oNm:Iniciar(), "a run of two concepts starts")
+   CHECKEQ({",SALARIO," $ ("," + oNm:cFields + ","), ",TIPO_NOM," $ ("," + oNm:cFields + ",")}, {.T., .T.}, ;
+           "SALARIO and TIPO_NOM are read for each worker")
    oNm:End()
 
    // Worker 000002 holds a receipt of this period already: the pre-payroll leaves him out.

@@ -14,6 +14,7 @@ FUNCTION Main()
    oNm := UpdateEngine(SToD("20261101"), SToD("20261130"))
    CHECK(oNm:Procesar(), "the update answers true")
    CHECKEQ(oNm:nProcess, 3, "three receipts")
+   CHECKEQ({oNm:oRecibo, oNm:oHistorico}, {NIL, NIL}, "the receipts' and lines' cursors are ended")
    oNm:End()
    aLines := {"000001|A001|2100.00", "000001|A002|150.00", "000001|D001|-142.87", "000001|H001|2250.00", ;
               "000002|A001|1650.00", "000002|A002|40.00", "000002|A003|58.00", "000002|D001|-110.99", ;

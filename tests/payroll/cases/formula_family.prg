@@ -48,7 +48,20 @@ FUNCTION Main()
    CHECK("Cuota:1 Fecha:" + DTOC(STOD("20240710")) + " Monto :" + TRANSFORM(130, PIC) $ cText, "the amount applied in the text")
    CHECKEQ(Rows("SELECT CMG_NUMFAM, CMG_NUMERO, CMG_RECNUM, CMG_MTOAPL FROM NMCUOTASGUARD ORDER BY CMG_NUMFAM, CMG_NUMERO"), ;
            {{1, 1, "00000002", 120}, {1, 2, "", 0}, {2, 1, "00000002", 130}, {3, 1, "", 0}}, "the fees used, stamped")
+   // Paid once: with receipt 00000002 written, the worker's next receipt finds July's fees paid
+   // and leaves their stamps; the receipt that paid them still counts them; once it is reversed
+   // they are due again.
+   CHECKEQ(ServerRun({"INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA) VALUES ('00000002', '000001', '000001')"}), ;
+           0, "the receipt that paid them")
+   CHECKEQ(GUARDCUOTAS(d1, d2, , 130), 250, "the paying receipt still counts them")
+   oNm:cRecibo := "00000003"
+   CHECKEQ(GUARDCUOTAS(d1, d2, , 130), 0, "not paid twice")
+   CHECKEQ(Rows("SELECT CMG_RECNUM, SUM(CMG_MTOAPL) FROM NMCUOTASGUARD WHERE CMG_RECNUM<>'' GROUP BY CMG_RECNUM"), ;
+           {{"00000002", 250}}, "the first receipt's stamps stay")
    oNm:lActualiza := .F.
+   CHECKEQ(GUARDCUOTAS(d1, d2), 0, "nor shown as due outside an update")
+   CHECKEQ(ServerRun({"DELETE FROM NMRECIBOS"}), 0, "the paying receipt reversed")
+   CHECKEQ(GUARDCUOTAS(d1, d2), 270, "due again")
 
    // The worker's premiums: 60 % of July's 200 and 10 exempt, the rest the worker's charge.
    cText := ""

@@ -66,9 +66,11 @@ FUNCTION Main()
    // A loan recorded from a formula, numbered within its id; none for 0 or in a pre-payroll.
    CHECKEQ(CREATABPRES(500, 0, 5, NIL, "X"), 500, "recorded")
    CHECKEQ(CREATABPRES(300, 100, 0, NIL, "X"), 300, "a second one")
-   CHECKEQ(CREATABPRES(0, 100, 0, NIL, "X"), 0, "nothing")
+   CHECKEQ({CREATABPRES(0, 100, 0, NIL, "X"), Rows("SELECT COUNT(*) FROM NMTABPRES WHERE PRE_ID='X'")}, {0, {{2}}}, ;
+           "nothing recorded for 0")
    oNm:lPrenomina := .T.
-   CHECKEQ(CREATABPRES(700, 100, 0, NIL, "X"), 700, "pre-payroll")
+   CHECKEQ({CREATABPRES(700, 100, 0, NIL, "X"), Rows("SELECT COUNT(*) FROM NMTABPRES WHERE PRE_ID='X'")}, {700, {{2}}}, ;
+           "nor in a pre-payroll")
    oNm:lPrenomina := .F.
    CHECKEQ(Rows("SELECT PRE_NUMERO, PRE_CODSUC, PRE_CODTRA, PRE_TIPO, PRE_NUMREC, PRE_MONTO, PRE_CUOTA, PRE_TASA, PRE_MODO, PRE_ACTIVO, PRE_PROXIM FROM NMTABPRES WHERE PRE_ID='X' ORDER BY PRE_NUMERO"), ;
            {{1, "000001", "000001", "P", "00000009", 500, 500, 5, 1, 1, 1}, {2, "000001", "000001", "P", "00000009", 300, 100, 0, 1, 1, 1}}, ;
@@ -114,6 +116,12 @@ FUNCTION Main()
    // Movements given: 1000 on 31/01 and on 29/02, to 31/03: 10.00 + 20.10.
    aDetail := {{"A050", 1000, STOD("20240131")}, {"A050", 1000, STOD("20240229")}}
    CHECKEQ(INTERES("INT_TASA", "A050", "", STOD("20240101"), STOD("20240331"), @aDetail, 12), 30.10, "given movements")
+
+   // The caller's displayed decimals are as they were afterwards.
+   SET DECIMALS TO 4
+   INTERES("INT_TASA", "A050", "A051", STOD("20240101"), STOD("20240430"), NIL, 12)
+   CHECKEQ(Set(_SET_DECIMALS), 4, "INTERES leaves the displayed decimals as it found them")
+   SET DECIMALS TO 2
 RETURN NIL
 
 #include "formula_fixture.ch"

@@ -74,6 +74,16 @@ FUNCTION Main()
    CHECKEQ(oNm:UpDateRecibo(), .F., "not updating")
    oNm:lActualiza := .T.
    CHECKEQ({oNm:UpDateRecibo(), oNm:aCodTra, oNm:aUpDateRecibo}, {.T., {}, {}}, "lists emptied")
+
+   // Tested numbers move on even when the largest stored number does not lead past a taken one:
+   // "999", typed short, is the largest text, and 1000 after it is taken too.
+   SqlRun("INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA) VALUES ('00000006', '000001', '000009'), " + ;
+          "('999', '000001', '000009'), ('00001000', '000001', '000009')")
+   oNm:lOptimiza := .F.
+   SetWorker(oNm, "000001")
+   CHECKEQ({oNm:SaveRecibo(), oNm:cRecibo}, {.T., "00001001"}, "the first number free after those taken")
+   CHECKEQ(Counted("SELECT COUNT(*) FROM NMRECIBOS WHERE REC_CODSUC='000001' AND REC_CODTRA='000001'"), 2, ;
+           "the worker's receipt written")
 RETURN NIL
 
 #include "receipts_common.ch"

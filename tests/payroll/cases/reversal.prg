@@ -5,7 +5,7 @@
 // Receipt 00000003 saved the salary, post and vacation date of 000002 before its formulas
 // changed them (a date saved as dd/mm/yyyy).
 FUNCTION Main()
-   LOCAL oNm, aBefore, aBox
+   LOCAL oNm, aBefore, aBox, oStatusDlg
 
    CHECKEQ(PayrollCompany(), 0, "the demo company loads")
    Fixture()
@@ -20,6 +20,7 @@ FUNCTION Main()
    CHECKEQ(oNm:Reversar(), .F., "NMREVVAL refuses")
    CHECKEQ(aRevVal, {{"000002", "000003"}, {"00000003", "00000004"}}, "what NMREVVAL is shown")
    CHECKEQ(Snapshot(), aBefore, "a refusal changes nothing")
+   CHECKEQ(oNm:oLee, NIL, "a refusal ends the worker cursor too")
 
    // The user answers No: nothing changes, the period row neither.
    lRevOk := .T.
@@ -28,6 +29,7 @@ FUNCTION Main()
    CHECKEQ(oNm:Reversar(), .F., "answered No")
    CHECKEQ(LASTBOX()[1], "Desea Reversar 2 Recibos ", "the question")
    CHECKEQ(Snapshot(), aBefore, "No changes nothing")
+   CHECKEQ(oNm:oLee, NIL, "nor is the worker cursor left open")
 
    // Nothing selected: the message, and the period row, which other receipts still hold, stays.
    oNm := Reversal({"COM", "COM"}, {}) // a department no worker is in
@@ -62,11 +64,23 @@ FUNCTION Main()
 
    // Department ALM reversed: its two receipts with their lines and observations go, the saved
    // columns of 000002 come back (one saved column that left the table is skipped), and the
-   // period row is marked reversed. Worker 000001, December and branch 000002 stay.
+   // period row is marked reversed. Worker 000001, December and branch 000002 stay. The salaries
+   // are worked out again for each worker, the progress text naming him.
+   PUBLIC aSalStatus := {}, oStatusSay
+   oStatusDlg := TDialog():New(2, 2, 8, 30, "Reversar")
+   oStatusSay := TSay():New(10, 10, 200, 20, "", oStatusDlg)
+   WriteScript("NMRECSALARIO", {"FUNCTION NMRECSALARIO(cCode, dFrom, dTo, cNumber)", ;
+                                "   AAdd(aSalStatus, {cCode, oStatusSay:GetText(), cNumber})", "RETURN .T."})
    oNm := Reversal({"ALM", "ALM"}, {})
+   oNm:lRecalcular := .T.
+   oNm:oSayTrab := oStatusSay
    BOXANSWER(6)
    CHECKEQ(oNm:Reversar(), .T., "department ALM reversed")
    CHECKEQ(oNm:nProcess, 2, "two receipts")
+   CHECKEQ(aSalStatus, {{"000002", "Calculando Salarios del Código:000002 Ibáñez Ruiz,Javier", "000001"}, ;
+                        {"000003", "Calculando Salarios del Código:000003 Calvo Sáenz,Nuria", "000001"}}, ;
+           "each worker's salary, his code and name shown")
+   oStatusDlg:End()
    CHECKEQ(Snapshot(), { ;
       {"000001|00000001|000002|000002", "000001|00000002|000001|000001", "000002|00000002|000002|000001"}, ;
       {"000001|00000001|A001|1650.00|0", "000001|00000002|A001|2100.00|0", "000001|00000002|D001|-133.35|3", ;
