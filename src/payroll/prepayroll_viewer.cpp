@@ -266,11 +266,12 @@ bool viewNext(Value engine, bool skip, Value view) {
 
 // VIEWPREV(oNm, lSkip, oView): backwards from the worker the list stands on (the one before with
 // lSkip) to the first worker with results, not past the start of the code range. None has: the
-// worker the list stood on is calculated again, and the answer is false.
+// worker the list stood on is calculated again, and the answer is false. A list standing before
+// its first worker (or empty) is at its start: true, and nothing moves.
 bool viewPrev(Value engine, bool skip, Value view) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
-    if (!workers) return true;
+    if (!workers || workers->Bof()) return true;
     if (workers->Eof()) workers->GoBottom();
     const Text first = codeOf(nm->cCodigoIni());
     while (!first.empty() && currentCode(*workers) < first && workers->Recno() < workers->RecCount())

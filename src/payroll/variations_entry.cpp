@@ -5,6 +5,7 @@
 // own members (cTipoNom ... aMsg, and the controls oGrp ... oBtnCerrar), so that the functions
 // below and the installation's scripts read the same values.
 #include "core/upcalls.h"
+#include "data/settings.h"
 #include "data/table.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
@@ -16,6 +17,7 @@
 #include "payroll/settings.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
+#include "script/runner.h"
 #include "ui/message_boxes.h"
 #include "ui/xbrowse.h"
 
@@ -46,6 +48,8 @@ enum ConceptItem : std::size_t {
 constexpr long long kDarkRed = 0x000080; // RGB(128, 0, 0)
 constexpr long long kBlue = 0xFF0000;    // RGB(0, 0, 255)
 constexpr long long kProgressPane = 0xEFEFEF;
+// The width of a comment, as the engine keeps a concept's observation.
+constexpr std::size_t kCommentWidth = 60;
 // The controls stand below the bar, which the form's activation adds.
 constexpr long long kTop = 60;
 
@@ -274,7 +278,9 @@ Text variationWhere(TNomina& nm, const Value& form, const Text& worker, const Te
 }
 
 // Writes the quantity and comment of a concept: an empty pair removes a stored row and writes
-// nothing where none is stored. Whether the server has what the user typed.
+// nothing where none is stored. Whether the server has what the user typed; a refusal has been
+// told to the user (a refused delete by the table itself, a refused write by the installation's
+// SQLMSGERR, or here when there is none).
 bool storeVariation(TNomina& nm, const Value& form, const Text& conceptCode, const Value& quantity,
                     const Value& comment) {
     const Text worker = text(memberOf(form, "cCodigo")).trimmed();
@@ -304,16 +310,39 @@ bool storeVariation(TNomina& nm, const Value& form, const Text& conceptCode, con
         put("VAR_CANTID", quantity.isNumber() ? quantity : Value(0LL));
         put("VAR_OBSERV", Value(text(comment)));
         put("VAR_CODSUC", nm.cCodSuc());
+        data::cErrorSetting.setValue(Value(Text()));
         ok = row->Commit(stored ? Value(where) : Value(), false, Value(), false, Value());
+        if (!ok && !script::installationScriptFound("SQLMSGERR")) {
+            Text why = text(data::cErrorSetting.value()).trimmed();
+            if (why.empty()) why = text(data::cMsgOdbcSetting.value()).trimmed();
+            if (why.empty()) why = "El servidor no dio la causa"_t;
+            core::upcall::showError("Registro no pudo ser Grabado"_t + crlf + why, "Variaciones"_t);
+        }
     }
     row->End(true);
     return ok;
+}
+
+// {quantity, comment} of the concept's stored variation; {0, ""} when none is stored.
+Value storedVariation(TNomina& nm, const Value& form, const Text& conceptCode) {
+    Array held{Value(0LL), Value(Text())};
+    const Text worker = text(memberOf(form, "cCodigo")).trimmed();
+    if (Ref<data::TTable> row = query("SELECT VAR_CANTID, VAR_OBSERV FROM NMVARIAC WHERE " +
+                                      variationWhere(nm, form, worker, conceptCode))) {
+        if (row->RecCount() > 0) {
+            const Array r = arrayOf(row->rows().at1(1));
+            held = Array{r.at1(1).isNumber() ? r.at1(1) : Value(0LL), Value(text(r.at1(2)))};
+        }
+        row->End(true);
+    }
+    return Value(held);
 }
 
 Value varSkip(Value form, Value n);
 
 // SAVECOL(oForm, nColumn, xValue): the cell takes the value, the variation is stored, and the
 // cursor goes on: after a comment to the next worker (by conceptCode) or the next row (by worker).
+// A write the server refused leaves the row as the server holds it, and the cursor on the cell.
 Value saveColumn(Value form, Value column, Value value) {
     TNomina* nm = formEngine(form);
     ui::TXBrowse* g = gridOf(form);
@@ -327,6 +356,15 @@ Value saveColumn(Value form, Value column, Value value) {
     row[std::size_t(col - 1)] = value;
     const Text conceptCode = codeOf(row.at1(colCode));
     const bool ok = storeVariation(*nm, form, conceptCode, row.at1(colQuantity), row.at1(colComment));
+    if (!ok) {
+        // Refused: the row shows what the server holds, and the cursor stays on the cell.
+        const Value held = storedVariation(*nm, form, conceptCode);
+        // The comment keeps the cell's width, which is what its editor takes in.
+        Text comment = text(arrayOf(held).at1(2));
+        comment.resize(std::max<std::size_t>(text(row.at1(colComment)).size(), kCommentWidth), ' ');
+        row[colQuantity - 1] = arrayOf(held).at1(1);
+        row[colComment - 1] = Value(comment);
+    }
     // The engine's own copy of the row follows what was stored, so that a return to the worker
     // without recalculating shows it.
     for (const Value& c : arrayOf(nm->aConceptos())) {
@@ -336,7 +374,11 @@ Value saveColumn(Value form, Value column, Value value) {
         con[conObservation - 1] = row.at1(colComment);
     }
 
-    if (col == colComment) {
+    if (!ok) {
+        g->nColSel = Value(col);
+        g->Refresh(Value());
+        vx::oFocus.setValue(Value(static_cast<Object*>(g)));
+    } else if (col == colComment) {
         if (whole(memberOf(form, "nRecorrido"), 1) == 2) {
             if (isTrue(varSkip(form, Value(1LL)))) {
                 // The same conceptCode on the next worker, where he has it.

@@ -189,6 +189,13 @@ FUNCTION Walk(cTitle)
            "... over every worker's lines, the zero workers giving none and the history-only concepts none")
    CHECKEQ({oNm:lHistorico, oNm:oLee:Recno()}, {.T., 3}, "... and the engine is as it was")
 
+   // A list standing before its first worker is at its start: VIEWPREV answers true and moves
+   // nothing, with a skip or without.
+   oNm:oLee:GoTo(0)
+   CHECKEQ({VIEWPREV(oNm, .T., oView), VIEWPREV(oNm, .F., oView), oNm:oLee:Recno(), LabelText(oView:oCodigo)}, ;
+           {.T., .T., 0, "000003"}, "VIEWPREV at the start of the list")
+   oNm:oLee:GoTo(3)
+
    Press(oView:oBtnSalir)
 RETURN .T.
 
