@@ -2,6 +2,7 @@
 // own (as it is stored: no preprocessing), and what the formulas use: the worker's columns read
 // for each worker and the linked tables opened for each.
 #include "core/upcalls.h"
+#include "data/dictionary.h"
 #include "payroll/engine_calls.h"
 #include "payroll/settings.h"
 #include "script/runner.h"
@@ -35,11 +36,24 @@ bool flagOn(const Value& v) {
 
 bool TNomina::Compila() {
     Ref<Object> hold(this);
-    const Value redond = hook("ISFIELDMYSQL", {Value("NMCONCEPTOS"_t), Value("CON_REDOND"_t)});
+    // Whether the concepts have their rounding column: the installation's script answers, else
+    // the table's structure tells.
+    Value redond = hook("ISFIELDMYSQL", {Value(data::dataSourceOf("NMCONCEPTOS"_t, false, false)),
+                                         Value("NMCONCEPTOS"_t), Value("CON_REDOND"_t), Value(false)});
+    if (!redond.isLogical()) {
+        bool found = false;
+        if (Ref<data::TTable> shape = query("SELECT * FROM NMCONCEPTOS WHERE 1=0")) {
+            for (const auto& column : currentColumns(*shape))
+                found = found || column.first == "CON_REDOND";
+            shape->End(true);
+        }
+        redond = Value(found);
+    }
     if (refused(redond)) {
         hook("VXCAMPOSADD", {Value("NMCONCEPTOS"_t), Value("CON_REDOND"_t), Value("L"_t), Value(1), Value(0),
                              Value("Redondeo"_t)});
-        call("SQLEJECUTAR", {Value("UPDATE NMCONCEPTOS SET CON_REDOND=1 WHERE CON_REDOND IS NULL"_t)});
+        data::executeOn(data::connectionOfTable("NMCONCEPTOS"),
+                        "UPDATE NMCONCEPTOS SET CON_REDOND=1 WHERE CON_REDOND IS NULL");
     }
 
     aConceptosErr = Value(Array{});
@@ -92,7 +106,12 @@ bool TNomina::Compila() {
         query("SELECT CON_CODIGO,CON_DESCRI,CON_FORMUL,CON_REPRES,CON_MENSAJ,CON_ISLR,CON_DEPURA,"
               "CON_REDOND FROM NMCONCEPTOS" +
               condition + " ORDER BY CON_CODIGO");
-    for (const Value& r : rows ? rows->rows() : Array{}) {
+    // Without the concepts nobody could be paid: a run that cannot read them does not start.
+    if (!rows || rows->columns().empty()) {
+        if (rows) rows->End(true);
+        return false;
+    }
+    for (const Value& r : rows->rows()) {
         const Array row = arrayOf(r);
         const Text code = upperTrim(row.at1(1));
         showProgress("Compilando: "_t + code);
@@ -146,7 +165,7 @@ bool TNomina::Compila() {
                         row.at1(5), Value(flagOn(row.at1(6))), Value(0), Value(Text(60, ' ')),
                         Value(!question.trimmed().empty()), Value(debug), Value(flagOn(row.at1(8)))}));
     }
-    if (rows) rows->End(true);
+    rows->End(true);
     aConceptos = Value(concepts);
     aVar_Depu = Value(watch);
 

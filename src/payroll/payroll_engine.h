@@ -141,7 +141,10 @@ private:
     xb::Text periodWhere();
     // Saved worker columns, rows {column, worker, previous value as text}, put back on the workers
     // (each value converted to its column's type; a column no longer in the table is skipped).
-    bool restoreColumns(const xb::Array& saved);
+    // A statement the server refuses ends it with false, left in *refusedStatement when asked.
+    bool restoreColumns(const xb::Array& saved, xb::Text* refusedStatement = nullptr);
+    // The audit text of an update ("NACT") and of a reversal ("NREV") of that many receipts.
+    xb::Text auditText(long long receipts);
 };
 
 void bindPayrollEngine(xb::Runtime& runtime);

@@ -92,8 +92,8 @@ bool TNomina::runWorker() {
         cFchNumero = periodRowBefore;
         return false;
     }
-    // A worker paid now has a receipt in the period: the accumulations take him, and another run
-    // of this engine does not pay him again.
+    // A worker paid now has a receipt in the period: he joins aCodTra, the list of the period's
+    // workers that the accumulations get at the end of the run.
     if (data::TTable* workers = tableIn(oLee()); workers && isTrue(lSaveRec())) {
         const Text code = textOf(workers->FieldGet(Value("CODIGO"_t))).trimmed();
         Array paid = arrayOf(aCodTra());
@@ -101,6 +101,16 @@ bool TNomina::runWorker() {
         aCodTra = Value(paid);
     }
     return true;
+}
+
+// The audit text of an update ("NACT") and of a reversal ("NREV"): type, other payroll, period,
+// the number of receipts and, when a code range is set, that range.
+Text TNomina::auditText(long long receipts) {
+    const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
+                           ? Text(" ")
+                           : "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]";
+    return textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" + textOf(call("F8", {dDesde()})) + "-" +
+           textOf(call("F8", {dHasta()})) + "]" + "/" + Text(std::to_string(receipts)) + "Rec " + range;
 }
 
 bool TNomina::Procesar(Value sysError) {
@@ -161,21 +171,16 @@ bool TNomina::Procesar(Value sysError) {
             endCursor(cursor->value());
             *cursor = Value();
         }
-        // The scripts of the accumulations get the list of this run's workers as it stood before
-        // the receipts' update empties it.
+        // The scripts of the accumulations get the workers with a receipt of the period (those
+        // found by Iniciar and those paid now) as the list stood before the receipts' update
+        // empties it.
         const Array paid = arrayOf(aCodTra()).shallowCopy();
         UpDateRecibo();
         // The workers written before a refused one are kept: their accumulations are brought up
         // to date all the same, and the run still answers false.
         if (numberOf(nProcess()) > 0) {
             showProgress("Actualizando Promedios y Acumulados"_t);
-            const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
-                                   ? Text(" ")
-                                   : "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]";
-            const Text audit = textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
-                               textOf(call("F8", {dDesde()})) + "-" + textOf(call("F8", {dHasta()})) + "]" +
-                               "/" + Text(std::to_string(static_cast<long long>(numberOf(nProcess())))) +
-                               "Rec " + range;
+            const Text audit = auditText(static_cast<long long>(numberOf(nProcess())));
             std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
             if (core::upcall::defined("AUDITAR"))
                 call("AUDITAR", std::move(args));

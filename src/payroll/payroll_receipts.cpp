@@ -118,13 +118,17 @@ Text TNomina::periodWhere() {
            " AND FCH_OTRNOM" + equalTo(Value(textOf(cOtraNom()))) + " ";
 }
 
-bool TNomina::restoreColumns(const Array& saved) {
+bool TNomina::restoreColumns(const Array& saved, Text* refusedStatement) {
     if (saved.size() == 0) return true;
     // The worker table's columns as they stand now, with their types.
-    Value opened = data::openTable(Value("SELECT * FROM NMTRABAJADOR"_t), Value(false), Value(), Value(),
-                                   Value(), Value(), Value(), Value());
+    const Text shape = "SELECT * FROM NMTRABAJADOR";
+    Value opened =
+        data::openTable(Value(shape), Value(false), Value(), Value(), Value(), Value(), Value(), Value());
     data::TTable* structure = tableIn(opened);
-    if (!structure) return false;
+    if (!structure) {
+        if (refusedStatement) *refusedStatement = shape;
+        return false;
+    }
     const Array columns = structure->columns();
     structure->End(true);
     bool ok = true;
@@ -142,9 +146,12 @@ bool TNomina::restoreColumns(const Array& saved) {
         const Text previous = textOf(row.at1(3));
         Value value =
             type == 'C' || type == 'M' ? Value(previous) : core::convertTo(Value(previous.trimmed()), type);
-        ok = execute("UPDATE NMTRABAJADOR SET " + column + "=" + core::sqlLiteral(value, true) +
-                     " WHERE CODIGO" + equalTo(worker)) &&
-             ok;
+        const Text statement = "UPDATE NMTRABAJADOR SET " + column + "=" + core::sqlLiteral(value, true) +
+                               " WHERE CODIGO" + equalTo(worker);
+        if (!execute(statement)) {
+            if (ok && refusedStatement) *refusedStatement = statement;
+            ok = false;
+        }
     }
     return ok;
 }

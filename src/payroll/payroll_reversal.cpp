@@ -178,12 +178,7 @@ bool TNomina::Reversar() {
         core::upcall::messageBox("MSGNOYES", "Desea Reversar " + count + " Recibos ", "Eliminar Recibos");
     if (!truth(answer)) return false;
 
-    const Text audit = trimmedText(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" +
-                       textOf(data::call("F8", {dDesde()})) + "-" + textOf(data::call("F8", {dHasta()})) +
-                       "]" + "/" + count + "Rec " +
-                       (trimmedText(cCodigoIni()).empty()
-                            ? Text(" ")
-                            : "/C:[" + trimmedText(cCodigoIni()) + "-" + trimmedText(cCodigoFin()) + "]");
+    const Text audit = auditText(static_cast<long long>(numbers.size()));
     Reversal transaction(payrollConnection());
     // The first refused statement ends the reversal: all of it is taken back, then the message.
     auto refused = [&](const Text& file, const Text& statement, const Text& text, const Text& title) {
@@ -211,14 +206,15 @@ bool TNomina::Reversar() {
         for (const Text& list : lists) {
             const Text statement =
                 "DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO IN (" + list + ")";
+            data::writeTempFile("NMRECIBOSDELETE.sql", statement);
             if (!execute(statement))
                 return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos",
                                "Reversar");
         }
     }
-    if (!restoreColumns(saved))
-        return refused("delete.sql", "UPDATE NMTRABAJADOR",
-                       "No es posible Restaurar los Campos de NMTRABAJADOR", "Ver DELETE.SQL");
+    if (Text statement; !restoreColumns(saved, &statement))
+        return refused("delete.sql", statement, "No es posible Restaurar los Campos de NMTRABAJADOR",
+                       "Ver DELETE.SQL");
     for (const Text& list : lists) {
         const Text statement =
             "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
@@ -232,7 +228,7 @@ bool TNomina::Reversar() {
         core::upcall::showError("No es Posible Reversar Recibos de Nómina", "Reversar");
         return false;
     }
-    // The audit says a reversal was made only once it was.
+    // The audit says a reversal was made only once it was: one rolled back leaves no entry.
     std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
     if (core::upcall::defined("AUDITAR"))
         data::call("AUDITAR", auditArgs);

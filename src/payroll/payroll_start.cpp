@@ -80,7 +80,8 @@ Text TNomina::selectionWhere() {
 
 // The workers that hold a receipt of this period already (dates, payroll type and other payroll
 // of the period row, in any branch: a worker's code is one person), so that a second update of
-// the period pays none of them again.
+// the period pays none of them again. The list is the period's alone: workers an earlier run of
+// this engine found or paid in another period are not kept.
 void TNomina::readReceiptWorkers() {
     const Text sql = "SELECT REC_CODTRA FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
                      "FCH_NUMERO=REC_NUMFCH"
@@ -88,7 +89,7 @@ void TNomina::readReceiptWorkers() {
                      whereOf("=", dDesde()) + " AND FCH_HASTA" + whereOf("=", dHasta()) + " AND FCH_TIPNOM" +
                      whereOf("=", Value(textOf(cTipoNom()).substr(0, 1))) + " AND FCH_OTRNOM" +
                      whereOf("=", cOtraNom()) + " GROUP BY REC_CODTRA";
-    Array paid = arrayOf(aCodTra());
+    Array paid;
     if (Ref<data::TTable> rows = query(sql)) {
         for (const Value& r : rows->rows()) {
             const Value code = arrayOf(r).at1(1);
@@ -334,11 +335,10 @@ void TNomina::jornadas() {
     aJornadas = Value(formula::shiftRows());
 }
 
-// The holidays of the calendar; the Easter days are those of the period's year.
+// The holidays of the calendar; the Easter days are those of the working year, as LEEFERIADOS
+// gives them to a formula.
 void TNomina::Feriados() {
-    int y = 0, m = 0, d = 0;
-    if (dHasta().isDate() && !dHasta().date().empty()) dHasta().date().toYmd(y, m, d);
-    cCalendar = Value(formula::holidayCalendar(y ? Value(static_cast<long long>(y)) : Value()));
+    cCalendar = Value(formula::holidayCalendar(Value()));
 }
 
 } // namespace payroll

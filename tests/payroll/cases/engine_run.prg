@@ -73,6 +73,15 @@ FUNCTION Main()
    CHECK(oNm:Procesar(), "the pre-payroll runs")
    CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001"}, "nobody is paid twice")
    CHECK("Recibos Existentes: 2" $ oNm:GetRepProc(), "the process report counts the receipts found")
+   // The same engine for October: only October's receipts count (000003's), not November's.
+   // (The run left its first worker's code in cCodigoIni.)
+   oNm:cCodigoIni := ""
+   oNm:dDesde := SToD("20261001")
+   oNm:dHasta := SToD("20261031")
+   CHECK(oNm:Iniciar(), "the pre-payroll of another period starts")
+   CHECKEQ({oNm:aCodTra, oNm:nRecibos}, {{"000003"}, 1}, "the workers paid in that period alone")
+   CHECK(oNm:Procesar(), "and runs")
+   CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001", "000002"}, "paying those November had paid")
    oNm:End()
 RETURN NIL
 

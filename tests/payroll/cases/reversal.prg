@@ -62,6 +62,20 @@ FUNCTION Main()
    CHECKEQ("DELETE FROM NMRECIBOS" $ MemoRead("TEMP\NMRECIBOSDELETE.sql"), .T., "the refused statement is kept")
    SqlRun("DROP TRIGGER REC_KEEP")
 
+   // Putting back 000002's saved columns refused: rolled back as well, the refused statement kept.
+   SqlRun("CREATE TRIGGER TRA_KEEP BEFORE UPDATE ON NMTRABAJADOR FOR EACH ROW " + ;
+          "BEGIN IF OLD.CODIGO='000002' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='kept'; END IF; END")
+   FErase("delete.sql")
+   oNm := Reversal({"ALM", "ALM"}, {})
+   BOXANSWER(6)
+   BOXANSWER(1)
+   CHECKEQ(oNm:Reversar(), .F., "a refused worker column fails the reversal")
+   CHECKEQ(Snapshot(), aBefore, "everything rolled back")
+   CHECK("UPDATE NMTRABAJADOR SET " $ MemoRead("delete.sql") .AND. "'000002'" $ MemoRead("delete.sql"), ;
+         "the refused statement is kept")
+   SqlRun("DROP TRIGGER TRA_KEEP")
+   FErase("TEMP\NMRECIBOSDELETE.sql")
+
    // Department ALM reversed: its two receipts with their lines and observations go, the saved
    // columns of 000002 come back (one saved column that left the table is skipped), and the
    // period row is marked reversed. Worker 000001, December and branch 000002 stay. The salaries
@@ -90,6 +104,34 @@ FUNCTION Main()
       {"000001|2100.00|JEF|0|", "000002|1500.00|AUX|0|20230701", "000003|1580.00|MOZ|0|"}, ;
       {"000002|00000002|HIJOS|5"}}, "only department ALM's January receipts reversed")
    CHECKEQ(oNm:oLee, NIL, "the worker cursor is ended")
+   CHECK("DELETE FROM NMRECIBOS" $ MemoRead("TEMP\NMRECIBOSDELETE.sql"), "the receipts' delete is kept")
+
+   // A new January receipt of 000002: reversed by the worker list, 000001's stays.
+   SqlRun("INSERT INTO NMRECIBOS (REC_NUMERO, REC_CODSUC, REC_CODTRA, REC_NUMFCH) VALUES ('00000005', '000001', '000002', '000001')")
+   SqlRun("INSERT INTO NMHISTORICO (HIS_CODSUC, HIS_NUMREC, HIS_CODCON, HIS_MONTO, HIS_NUMOBS) VALUES " + ;
+          "('000001', '00000005', 'A001', 1500, 0)")
+   oNm := Reversal({}, {"000002"})
+   BOXANSWER(6)
+   CHECKEQ(oNm:Reversar(), .T., "worker 000002 reversed")
+   CHECKEQ(LASTBOX()[1], "Desea Reversar 1 Recibos ", "one receipt")
+   CHECKEQ(Snapshot()[1], {"000001|00000001|000002|000002", "000001|00000002|000001|000001", ;
+                           "000002|00000002|000002|000001"}, "only his receipt goes")
+   CHECKEQ(Snapshot()[2], {"000001|00000001|A001|1650.00|0", "000001|00000002|A001|2100.00|0", ;
+                           "000001|00000002|D001|-133.35|3", "000002|00000002|A001|1650.00|0", ;
+                           "000002|00000002|D001|-104.78|1"}, "with its line")
+
+   // Without lDeleteRec the lines and observations go and the receipt stays.
+   oNm := Reversal({}, {"000001"})
+   oNm:lDeleteRec := .F.
+   BOXANSWER(6)
+   CHECKEQ(oNm:Reversar(), .T., "worker 000001's lines reversed")
+   CHECKEQ(Snapshot()[1], {"000001|00000001|000002|000002", "000001|00000002|000001|000001", ;
+                           "000002|00000002|000002|000001"}, "his receipt stays")
+   CHECKEQ(Snapshot()[2], {"000001|00000001|A001|1650.00|0", "000002|00000002|A001|1650.00|0", ;
+                           "000002|00000002|D001|-104.78|1"}, "his lines go")
+   CHECKEQ(Snapshot()[3], {"000002|1"}, "and his observation")
+   CHECKEQ(Snapshot()[4], {"000001|000001|20240101|M|R", "000001|000002|20231201|M|P", "000002|000001|20240101|M|P"}, ;
+           "the period row, still holding a receipt, stays reversed")
 
    // The last receipt of the period, by the worker list: the period row goes with it.
    oNm := Reversal({}, {"000001"})
