@@ -7,7 +7,8 @@
 #include "services/settings.h"
 
 #include <cmath>
-#include <vector>
+#include <map>
+#include <string>
 
 namespace services {
 
@@ -15,55 +16,37 @@ using namespace xb;
 
 namespace {
 
-enum class Kind { Text, Number, Logical };
+using Kind = InstallationKey::Kind;
 
-struct Key {
-    const char* key;
-    Setting<Value>* member;
-    Kind kind;
-    const char* fallback; // nullptr: NIL while the file lacks the key
-};
-
-const std::vector<Key>& serviceKeys() {
-    static const std::vector<Key> keys = {
-        {"SERVICEURL", &vx::cUrl_, Kind::Text, nullptr},
-        {"SERVICELOGIN", &vx::cLogin_, Kind::Text, nullptr},
-        {"SERVICEPASSWORD", &vx::cPass_, Kind::Text, nullptr},
-        {"SERVICEPORT", &vx::nPort_, Kind::Number, nullptr},
-        {"SERVICEDATABASE", &vx::cDbUpdate, Kind::Text, nullptr},
-        {"SERVICEDIRTABLE", &vx::cVxDirApl_, Kind::Text, "vxdirapl_prod"},
-        {"SERVICEPAGETABLE", &vx::cVxDirAplPag_, Kind::Text, "vxdiraplpag_prod"},
-        {"SERVICEWEB", &vx::cUrlStd, Kind::Text, nullptr},
-        {"SERVICECA", &vx::cSrvCaFile, Kind::Text, nullptr},
-        {"SERVICEFTP", &vx::cFtpHost, Kind::Text, nullptr},
-        {"SERVICEFTPLOGIN", &vx::cFtpLogin, Kind::Text, nullptr},
-        {"SERVICEFTPPASSWORD", &vx::cFtpPass, Kind::Text, nullptr},
-        {"SUPPORTURL", &vx::cSopHost, Kind::Text, nullptr},
-        {"SUPPORTLOGIN", &vx::cSopLogin, Kind::Text, nullptr},
-        {"SUPPORTPASSWORD", &vx::cSopPass, Kind::Text, nullptr},
-        {"SUPPORTDATABASE", &vx::cSopDb, Kind::Text, nullptr},
-        {"TAXID", &vx::cRif, Kind::Text, nullptr},
-        {"LICENSETAXID", &vx::cRifLic, Kind::Text, nullptr},
-        {"LICENSE", &vx::cNumLic, Kind::Text, nullptr},
-        {"CUSTOMER", &vx::cCodCli, Kind::Text, nullptr},
-        {"PUBLISHER", &vx::lPublica, Kind::Logical, "N"},
-        {"INTERNETHOST", &vx::cInternetHost, Kind::Text, nullptr},
+const std::vector<InstallationKey>& serviceKeys() {
+    static const std::vector<InstallationKey> keys = {
+        {"SERVICEURL", "cUrl_", Kind::Text, Value()},
+        {"SERVICELOGIN", "cLogin_", Kind::Text, Value()},
+        {"SERVICEPASSWORD", "cPass_", Kind::Text, Value()},
+        {"SERVICEPORT", "nPort_", Kind::Number, Value()},
+        {"SERVICEDATABASE", "cDbUpdate", Kind::Text, Value()},
+        {"SERVICEDIRTABLE", "cVxDirApl_", Kind::Text, Value("vxdirapl_prod")},
+        {"SERVICEPAGETABLE", "cVxDirAplPag_", Kind::Text, Value("vxdiraplpag_prod")},
+        {"SERVICEWEB", "cUrlStd", Kind::Text, Value()},
+        {"SERVICECA", "cSrvCaFile", Kind::Text, Value()},
+        {"SERVICEFTP", "cFtpHost", Kind::Text, Value()},
+        {"SERVICEFTPLOGIN", "cFtpLogin", Kind::Text, Value()},
+        {"SERVICEFTPPASSWORD", "cFtpPass", Kind::Text, Value()},
+        {"SUPPORTURL", "cSopHost", Kind::Text, Value()},
+        {"SUPPORTLOGIN", "cSopLogin", Kind::Text, Value()},
+        {"SUPPORTPASSWORD", "cSopPass", Kind::Text, Value()},
+        {"SUPPORTDATABASE", "cSopDb", Kind::Text, Value()},
+        {"TAXID", "cRif", Kind::Text, Value()},
+        {"LICENSETAXID", "cRifLic", Kind::Text, Value()},
+        {"LICENSE", "cNumLic", Kind::Text, Value()},
+        {"CUSTOMER", "cCodCli", Kind::Text, Value()},
+        {"PUBLISHER", "lPublica", Kind::Logical, Value(false)},
+        {"INTERNETHOST", "cInternetHost", Kind::Text, Value()},
     };
     return keys;
 }
 
-Value valueOf(const Text& text, Kind kind) {
-    if (kind == Kind::Number) return core::readNumber(text);
-    if (kind == Kind::Logical) {
-        Value v = core::convertTo(Value(text), 'L');
-        return v.isLogical() ? v : Value(false);
-    }
-    return Value(text);
-}
-
-} // namespace
-
-std::map<std::string, Text> readInstallationKeys() {
+std::map<std::string, Text> readInstallationFile() {
     std::map<std::string, Text> pairs;
     auto lines = host::readLines(serverSettingsFile);
     if (!lines) return pairs;
@@ -77,15 +60,27 @@ std::map<std::string, Text> readInstallationKeys() {
     return pairs;
 }
 
-void loadServerSettings() {
-    const std::map<std::string, Text> pairs = readInstallationKeys();
-    for (const Key& k : serviceKeys()) {
+} // namespace
+
+void applyInstallationKeys(const std::vector<InstallationKey>& keys) {
+    const std::map<std::string, Text> pairs = readInstallationFile();
+    for (const InstallationKey& k : keys) {
+        Value value = k.fallback;
         auto it = pairs.find(k.key);
-        if (it != pairs.end() && !it->second.empty())
-            k.member->setValue(valueOf(it->second, k.kind));
-        else
-            k.member->setValue(k.fallback ? valueOf(Text(k.fallback), k.kind) : Value());
+        if (it != pairs.end() && !it->second.empty()) {
+            value = Value(it->second);
+            if (k.kind == Kind::Number) value = core::readNumber(it->second);
+            if (k.kind == Kind::Logical) {
+                value = core::convertTo(value, 'L');
+                if (!value.isLogical()) value = k.fallback;
+            }
+        }
+        SettingSlot(k.member).findOrAdd() = value;
     }
+}
+
+void loadServerSettings() {
+    applyInstallationKeys(serviceKeys());
     const Text table = textOf(vx::cVxDirApl_.value()).trimmed();
     const std::size_t last = table.rfind("_");
     vx::cModoSrv.setValue(Value(last == Text::npos ? Text() : table.substr(last + 1).lower()));

@@ -5,17 +5,27 @@
 
 #include "platform/xbase/value.h"
 
-#include <map>
-#include <string>
+#include <vector>
 
 namespace services {
 
 // The file that holds them, as the messages name it.
 inline constexpr const char* serverSettingsFile = "VX\\INSTALL.INI";
 
-// The lines "KEY=VALUE" of VX\INSTALL.INI, keys in upper case; blank lines, lines starting with
-// ";" and section lines are passed over.
-std::map<std::string, xb::Text> readInstallationKeys();
+// A key of VX\INSTALL.INI (lines "KEY=VALUE", keys in any case; blank lines, lines starting with
+// ";" and section lines are passed over), the member of oVx it sets, and the value that member
+// takes when the file lacks the key (NIL for the hosts and logins).
+struct InstallationKey {
+    enum class Kind { Text, Number, Logical };
+    const char* key;
+    const char* member;
+    Kind kind;
+    xb::Value fallback;
+};
+
+// Each key's value, or its fallback, into its member; a logical that does not read as one takes
+// the fallback.
+void applyInstallationKeys(const std::vector<InstallationKey>& keys);
 
 // The service keys of VX\INSTALL.INI into their members of oVx; oVx:cModoSrv from the directory
 // table's name.
