@@ -159,6 +159,7 @@ Value TRddArray::WBrowse(Value title, Value copy, Value font, Value mdi, Value h
             "{|| Ejecutar( 'RDDARRAYRUN', bRun, oBrw, oRdd ) }", {self(this), gridValue, action});
     }
     grid->CreateFromCode();
+    if (!font.isObject()) sendTo(*shownFont.object(), "End", {}); // the grid counted its own use of it
     sendWith(window, "oClient", {gridValue});
     if (inMdi) {
         callWith("RDDBOTBAR", {window, gridValue, Value(shownTitle), self(this)});

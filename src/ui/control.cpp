@@ -84,6 +84,9 @@ int gridRows() {
 // --- placing ---
 
 void TControl::place(const Value& parentValue, const Text& kitClass, std::uint32_t style) {
+    // A font the control was given, whichever class made it, is one more use of that font: the
+    // control's Destroy ends that use alone, and the font's other users keep drawing with it.
+    takeFont(oFont.value());
     TWindow* p = windowArg(parentValue);
     if (!p) p = windowArg(defaultWindow());
     oWnd = p ? self(p) : Value();
@@ -588,6 +591,7 @@ Value TControl::Inspect(const Text& what) {
 }
 
 Value TControl::Redefine(Value id, Value parentValue) {
+    takeFont(oFont.value()); // as place does
     nId = id;
     oWnd = parentValue;
     Register({});

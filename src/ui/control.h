@@ -21,7 +21,8 @@ public:
     Field<Value> l97Look, nClientBevel;
 
     // Places the control in its parent: its window is made now when the parent has one, otherwise
-    // the parent (a dialog not yet activated) makes it with its own window.
+    // the parent (a dialog not yet activated) makes it with its own window. A font the control
+    // holds by then is counted as one more use of it, as `Redefine` counts it.
     void place(const Value& parent, const Text& kitClass, std::uint32_t style);
     // Makes the control's window as a child of `parentHandle` from its stored class, style,
     // caption and coordinates.

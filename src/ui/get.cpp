@@ -980,7 +980,7 @@ Value TGet::New(Args a) {
     if (truth(a[22])) s &= ~ws::Border;
 
     bValid = a[7];
-    takeFont(a[10]);
+    if (a[10].isObject()) oFont = a[10];
     lDrag = Value(design);
     if (a[12].isObject()) oCursor = a[12];
     cMsg = a[14];
@@ -1025,7 +1025,7 @@ Value TGet::ReDefine(Args a) {
     cPicture = a[4].isText() ? a[4] : Value();
     nHelpId = a[3];
     bValid = a[5];
-    takeFont(a[8]);
+    if (a[8].isObject()) oFont = a[8];
     if (a[9].isObject()) oCursor = a[9];
     cMsg = a[10];
     lUpdate = Value(truth(a[11]));

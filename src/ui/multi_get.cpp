@@ -63,7 +63,7 @@ Value TMultiGet::New(Args a) {
     else if (truth(a[16]))
         s |= style::EditRight;
 
-    takeFont(a[6]);
+    if (a[6].isObject()) oFont = a[6];
     if (a[10].isObject()) oCursor = a[10];
     cMsg = a[12];
     lUpdate = Value(truth(a[13]));
@@ -83,7 +83,7 @@ Value TMultiGet::New(Args a) {
 Value TMultiGet::ReDefine(Args a) {
     bSetGet = a[1];
     nHelpId = a[3];
-    takeFont(a[6]);
+    if (a[6].isObject()) oFont = a[6];
     if (a[7].isObject()) oCursor = a[7];
     cMsg = a[8];
     lUpdate = Value(truth(a[9]));

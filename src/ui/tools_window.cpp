@@ -108,6 +108,7 @@ void bindToolsWindow(xb::Runtime& rt) {
         sendTo(*group.object(), "New",
                {Value(0LL), Value(0LL), Value(static_cast<long long>(client.right)), Value(barTop), window,
                 font});
+        sendTo(*font.object(), "End", {}); // the group counted its own use of it
         auto* icons = dynamic_cast<TIconGroup*>(group.object());
         icons->lEditable = true;
         w->oClient = group; // the window keeps it in the room the bar leaves

@@ -1,4 +1,5 @@
-// Fonts are shared by their attributes and deleted with their last user.
+// Fonts are shared by their attributes and deleted with their last user; a control given a font,
+// of whatever class, is one of its users.
 FUNCTION Main()
    LOCAL oA, oB, nPool, oTahoma, oStock, oHeavy, hFont
 
@@ -31,4 +32,37 @@ FUNCTION Main()
    CHECKEQ( oHeavy:nWeight, 956, "bold adds 700 to the weight bit by bit" )
    CHECKEQ( { oHeavy:nWidth, Str( oHeavy:nWidth, 5, 2 ) }, { 0.44 * 12, " 5.28" }, "a font without width is 0.44 of its height wide, unrounded" )
    CHECKEQ( TFont():New( "Arial", 7, -12 ):nWidth, 7, "a width asked for is answered as it is" )
+
+   SharedByControls()
+   RETURN NIL
+
+// One font given to two controls of different classes, its maker's own use then ended: ending one
+// control leaves the font to the other, which still draws with the live handle, and the other's
+// end deletes it.
+FUNCTION SharedByControls()
+   LOCAL aMakers, aPairs, a, i, oDlg, oFont, oOne, oTwo, aSeen, cText := Space( 8 ), lOn := .F., cPick := "Uno", nPool, hFont
+
+   aMakers := { ;
+      { "TLabel", {| oDlg, oFont | TLabel():New( 10, 10, {|| "Nómina" }, oDlg, , oFont, , , , .T. ) } }, ;
+      { "TCheckBox", {| oDlg, oFont | TCheckBox():New( 40, 10, "&Activo", {| u | If( u == NIL, lOn, lOn := u ) }, oDlg, 120, 20, , , oFont, , , , , .T. ) } }, ;
+      { "TComboBox", {| oDlg, oFont | TComboBox():New( 70, 10, {| u | If( u == NIL, cPick, cPick := u ) }, { "Uno", "Dos" }, 120, 90, oDlg, , , , , , .T., oFont ) } }, ;
+      { "TGet", {| oDlg, oFont | TGet():New( 100, 10, {| u | If( u == NIL, cText, cText := u ) }, oDlg, 120, 24, , , , , oFont, , , .T. ) } }, ;
+      { "TMultiGet", {| oDlg, oFont | TMultiGet():New( 130, 10, {| u | If( u == NIL, cText, cText := u ) }, oDlg, 120, 40, oFont, , , , , .T. ) } } }
+   aPairs := { { 1, 2 }, { 3, 1 }, { 4, 2 }, { 5, 3 } }
+   nPool := Len( GETAFONTS() )
+   FOR i := 1 TO Len( aPairs )
+      a := { aMakers[ aPairs[ i ][ 1 ] ], aMakers[ aPairs[ i ][ 2 ] ] }
+      oFont := TFont():New( "Arial", 0, -14 - i, , .T. )
+      oDlg := TDialog():New( 0, 0, 240, 300, "Fuentes", , , , , , , , , .T. )
+      oOne := Eval( a[ 1 ][ 2 ], oDlg, oFont )
+      oTwo := Eval( a[ 2 ][ 2 ], oDlg, oFont )
+      hFont := oFont:hFont
+      aSeen := NIL
+      oDlg:bStart := {|| PUMP(), oFont:End(), oOne:End(), PUMP(), ;
+         aSeen := { oFont:nCount, oTwo:oFont == oFont, WINDOWFONT( oTwo:hWnd ) == hFont, ISGDIOBJECT( hFont ) }, ;
+         oDlg:End() }
+      oDlg:Activate()
+      CHECKEQ( aSeen, { 1, .T., .T., .T. }, a[ 1 ][ 1 ] + " ended alone leaves the font alive to " + a[ 2 ][ 1 ] )
+      CHECKEQ( { oFont:hFont, Len( GETAFONTS() ) }, { 0, nPool }, "and the end of " + a[ 2 ][ 1 ] + ", its last user, deletes it" )
+   NEXT
    RETURN NIL
