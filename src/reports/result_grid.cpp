@@ -114,7 +114,8 @@ Value makeGrid(const Value& window, const Result& result, const Array& memoColum
     grid->nMarqueeStyle = Value(5LL);
     grid->lHScroll = Value(true);
     grid->lVScroll = Value(true);
-    setMemberOf(gridValue, "oFont", newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)}));
+    const Value font = newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
+    setMemberOf(gridValue, "oFont", font);
     grid->SetArray(Value(result.rows), Value(false));
     const Array first = result.rows[0].isArray() ? result.rows[0].array() : Array{};
     for (long long n = 1; n <= grid->columnCount(); ++n) {
@@ -139,6 +140,7 @@ Value makeGrid(const Value& window, const Result& result, const Array& memoColum
         "{|| REPVIEWMEMO( oBrw:nArrayAt, oBrw:SelectedCol():nColArray, aMemo, oBrw:aArrayData ) }",
         {gridValue, Value(memoColumns)});
     grid->CreateFromCode();
+    send(font, "End", {}); // the grid counted its own use of it
     setMemberOf(window, "oClient", gridValue);
     return gridValue;
 }

@@ -77,7 +77,7 @@ Value TGraphWindow::New(Value title, long long width, long long height, Value fo
             Value(true),
             Value(true)});
     oWnd = w;
-    if (font.isObject()) window()->oFont = font;
+    if (font.isObject()) window()->takeFont(font); // the caller keeps its own use
     Value chart = xb::runtime().call("TGRAPH", xb::Args());
     std::vector<Value> a(16);
     a[0] = Value(0LL);
