@@ -9,6 +9,7 @@
 #include "payroll/payroll.h"
 #include "payroll/settings.h"
 #include "platform/xbase/binding.h"
+#include "script/runner.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -62,17 +63,14 @@ Array shiftRows() {
     return out;
 }
 
-Text holidayCalendar(const Value& year) {
-    Text out;
+namespace {
+
+// The Easter days of `year` (NIL: the working date's) joined to a calendar, when oVx:lPascua is on.
+Text withEaster(Text calendar, const Value& year) {
     auto add = [&](const Text& piece) {
-        if (!out.empty()) out += ".";
-        out += piece;
+        if (!calendar.empty()) calendar += ".";
+        calendar += piece;
     };
-    for (const Value& r : rows("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS ORDER BY CAN_MES,CAN_DIA")) {
-        Array row = r.array();
-        add(zeroPadded(std::atoll(text(row.at1(1)).str().c_str()), 2) + "/" +
-            zeroPadded(std::atoll(text(row.at1(2)).str().c_str()), 2));
-    }
     if (truthy(vx::lPascua.value())) {
         Value carnival = core::upcall::callByName("CARNAVAL", {year});
         Value holyThursday = core::upcall::callByName("SEMANASANTA", {year});
@@ -85,12 +83,36 @@ Text holidayCalendar(const Value& year) {
             add(dayMonth(core::addDays(holyThursday.date(), 1)));
         }
     }
-    return out;
+    return calendar;
+}
+
+} // namespace
+
+Text holidayCalendar(const Value& year) {
+    Text out;
+    for (const Value& r : rows("SELECT CAN_DIA,CAN_MES FROM NMFERIADOS ORDER BY CAN_MES,CAN_DIA")) {
+        Array row = r.array();
+        if (!out.empty()) out += ".";
+        out += zeroPadded(std::atoll(text(row.at1(1)).str().c_str()), 2) + "/" +
+               zeroPadded(std::atoll(text(row.at1(2)).str().c_str()), 2);
+    }
+    return withEaster(out, year);
 }
 
 } // namespace formula
 
 namespace {
+
+// The calendar without an engine: the installation's NMFERIADOSLEE reads it when it has one. Its
+// text answer is the calendar ("dd/mm" joined by "."); any other answer leaves NMFERIADOS to be
+// read here (the script may only have filled it). The Easter days join either, as the engine's.
+Text calendarWithoutEngine() {
+    if (script::installationScriptFound("NMFERIADOSLEE")) {
+        const Value read = core::upcall::runScript("NMFERIADOSLEE", {});
+        if (read.deref().isText()) return withEaster(read.deref().text().trimmed(), Value());
+    }
+    return holidayCalendar(Value());
+}
 
 // The shifts and calendar a function works with: the engine's, else read once for the call.
 struct Calendar {
@@ -103,7 +125,7 @@ struct Calendar {
             c.holidays = nm->cCalendar().isText() ? nm->cCalendar().text() : Text();
         } else {
             c.shifts = shiftRows();
-            c.holidays = holidayCalendar(Value());
+            c.holidays = calendarWithoutEngine();
         }
         return c;
     }
@@ -403,8 +425,9 @@ void bindCalendarFunctions(Runtime& rt) {
             if (w[static_cast<std::size_t>(d.dayOfWeek() - 1)] == 0) ++n;
         return n;
     });
+    // Every holiday of the range: the day argument names no day here.
     rt.function({"DIAS_FERIADOS", "DIASFERIAD"},
-                [](Value a, Value b, Value day) { return holidaysOn(a, b, day, true); });
+                [](Value a, Value b, Value) { return holidaysOn(a, b, Value(), true); });
     rt.function("FERIAD_DOM", [](Value a, Value b, Value day) { return holidaysOn(a, b, day, false); });
     const char* days[] = {"FERIAD_LUN", "FERIAD_MAR", "FERIAD_MIE", "FERIAD_JUE", "FERIAD_VIE", "FERIAD_SAB"};
     for (int i = 0; i < 6; ++i) {
@@ -429,7 +452,7 @@ void bindCalendarFunctions(Runtime& rt) {
     rt.function("DESDE", [] { return Value(periodFrom()); });
     rt.function("HASTA", [] { return Value(periodTo()); });
     rt.function("LOADJORNADAS", [] { return shiftRows(); });
-    rt.function("LEEFERIADOS", [] { return holidayCalendar(Value()); });
+    rt.function("LEEFERIADOS", [] { return calendarWithoutEngine(); });
 }
 
 } // namespace payroll

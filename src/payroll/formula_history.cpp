@@ -431,7 +431,7 @@ double salarioAvg(const Text& letter, Date from, Date to, const Text& worker) {
                      equals(Value(worker)) +
                      " AND CONCAT(RMT_ANO,RMT_MES)>=" + literal(Value(yearMonth(from))) +
                      " AND CONCAT(RMT_ANO,RMT_MES)<=" + literal(Value(yearMonth(to)));
-    core::upcall::callByName("MEMOWRIT", {Value("TEMP\\SALARIOAVG_" + worker + ".SQL"), Value(sql)});
+    core::upcall::callByName("MEMOWRIT", {Value("TEMP\\SALARIOAVG_" + worker), Value(sql)});
     return number(first(sql));
 }
 

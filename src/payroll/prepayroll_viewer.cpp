@@ -20,6 +20,7 @@
 #include "payroll/engine_calls.h"
 #include "payroll/payroll.h"
 #include "payroll/settings.h"
+#include "ui/bitmap_button.h"
 #include "ui/message_boxes.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
@@ -411,6 +412,9 @@ Value viewBar(Value view, Value engine) {
         const Value b =
             send(call("TBTNBMP"), "NewBar",
                  {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar, action});
+        // The caption goes with the bitmap, drawn into the picture in the bar's font (a caption
+        // beside the picture would not fit the button).
+        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object())) picture->setTitle(caption, memberOf(bar, "oFont"));
         setMemberOf(b, "cMsg", Value(tip));
         setMemberOf(view, member, b);
         return b;
@@ -558,7 +562,7 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
     const ColumnShape shapes[] = {
         {"Cod"_t, 39, false, false, nullptr},       {"Concepto"_t, 260, false, false, nullptr},
         {"Medida"_t, 81, false, false, nullptr},    {"Variación"_t, 99, true, true, &quantityPic},
-        {"Monto"_t, 104, true, false, &amountPic},  {"Ajuste"_t, 99, true, true, &adjustPic},
+        {"Monto"_t, 104, true, false, &amountPic},  {"Ajuste"_t, 99, false, true, &adjustPic},
         {"Comentario"_t, 200, false, true, nullptr}};
     const Value headerFont = font(-10);
     for (long long n = 1; n <= g->columnCount() && n <= 7; ++n) {
@@ -684,7 +688,15 @@ Value viewPrenomina(Value params, Value given) {
             return Value(true);
         },
         "{|| PRENOM_BARRA( oView, oNm ) }", {view, engine});
-    const Value valid = Value(Block::native([](Args) { return call("SAVEVIEW", {}); }, "{|| SAVEVIEW() }"));
+    // However the view closes (Salir, Esc, the window's box), the engine ends with it.
+    const Value valid = keptBlock(
+        [](Args, const Kept& kept) {
+            const Value ok = call("SAVEVIEW", {});
+            if (isTrue(ok))
+                if (TNomina* n = engineOf(kept[0])) n->End();
+            return ok;
+        },
+        "{|| SAVEVIEW() .AND. (oNm:End(), .T.) }", {engine});
     send(view, "Activate", {init, valid});
     return engine;
 }

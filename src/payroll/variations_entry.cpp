@@ -18,6 +18,7 @@
 #include "platform/xbase/binding.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
+#include "ui/bitmap_button.h"
 #include "ui/message_boxes.h"
 #include "ui/xbrowse.h"
 
@@ -117,8 +118,9 @@ struct PublishedEngine {
 
 // From the list's place on, in the direction of step, the first worker that needs variations;
 // the list stays on it. When none does, the list is left past its end going forward, or on the
-// place it started from going back.
-Text seekQualifying(TNomina& nm, long long step) {
+// place it started from going back. With `serve`, the window's pending messages are served after
+// each worker, so that a button of the progress dialog (" Detener ") can act during the search.
+Text seekQualifying(TNomina& nm, long long step, bool serve = false) {
     data::TTable* workers = workersOf(nm);
     if (!workers) return Text();
     PublishedEngine published(nm);
@@ -126,6 +128,7 @@ Text seekQualifying(TNomina& nm, long long step) {
     for (long long at = start; at >= 1 && at <= workers->RecCount(); at += step) {
         workers->GoTo(at);
         if (calculateHere(nm)) return currentCode(nm);
+        if (serve && core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
         if (isTrue(nm.lCancelar())) break;
     }
     if (step < 0) {
@@ -283,7 +286,9 @@ Text variationWhere(TNomina& nm, const Value& form, const Text& worker, const Te
 // SQLMSGERR, or here when there is none).
 bool storeVariation(TNomina& nm, const Value& form, const Text& conceptCode, const Value& quantity,
                     const Value& comment) {
-    const Text worker = text(memberOf(form, "cCodigo")).trimmed();
+    // The worker the engine stands on, whose concepts the grid shows: cCodigo follows the code
+    // field keystroke by keystroke, before any code typed there is taken.
+    const Text worker = currentCode(nm);
     if (worker.empty() || conceptCode.empty()) return false;
     const Text where = variationWhere(nm, form, worker, conceptCode);
     Ref<data::TTable> row = query("SELECT * FROM NMVARIAC WHERE " + where);
@@ -326,7 +331,7 @@ bool storeVariation(TNomina& nm, const Value& form, const Text& conceptCode, con
 // {quantity, comment} of the concept's stored variation; {0, ""} when none is stored.
 Value storedVariation(TNomina& nm, const Value& form, const Text& conceptCode) {
     Array held{Value(0LL), Value(Text())};
-    const Text worker = text(memberOf(form, "cCodigo")).trimmed();
+    const Text worker = currentCode(nm);
     if (Ref<data::TTable> row = query("SELECT VAR_CANTID, VAR_OBSERV FROM NMVARIAC WHERE " +
                                       variationWhere(nm, form, worker, conceptCode))) {
         if (row->RecCount() > 0) {
@@ -492,11 +497,23 @@ Value listWorkers(Value form, Value, Value) {
     const Text code = text(chosen).trimmed().upper();
     data::TTable* workers = workersOf(*nm);
     if (code.empty() || !workers) return Value(false);
+    const long long start = workers->Recno();
     for (long long i = 1; i <= workers->RecCount(); ++i)
         if (codeOf(arrayOf(workers->rows().at1(std::size_t(i))).at1(1)) == code) {
             workers->GoTo(i);
             const Text found = seekQualifying(*nm, 1);
-            if (found.empty()) return Value(false);
+            if (found.empty()) {
+                // Nobody from the chosen one on needs variations: the entry stays on its worker,
+                // calculated again, as " >> " leaves it.
+                workers->GoTo(start);
+                {
+                    PublishedEngine published(*nm);
+                    calculateHere(*nm);
+                }
+                setMemberOf(form, "cCodigo", Value(currentCode(*nm)));
+                sayWorker(form);
+                return Value(false);
+            }
             setMemberOf(form, "cCodigo", Value(found));
             sayWorker(form);
             // The code is taken: the field is left for the grid, as Enter would leave it (an
@@ -561,7 +578,7 @@ Value skipWorker(Value engine, Value skip) {
     if (!workers) return Value(Text());
     Ref<Object> hold(nm);
     if (whole(skip) != 0) workers->Skip(whole(skip));
-    return Value(seekQualifying(*nm, 1));
+    return Value(seekQualifying(*nm, 1, true));
 }
 
 Value closeEngine(Value engine) {
@@ -573,8 +590,9 @@ Value closeEngine(Value engine) {
     return Value(true);
 }
 
+// GETOTRANM(oForm): lFecha off unless the payroll is another one ("O"), which keeps it as it is.
 Value otherPayrollDate(Value form) {
-    setMemberOf(form, "lFecha", Value(typeLetter(memberOf(form, "cTipoNom")) == "O"));
+    if (typeLetter(memberOf(form, "cTipoNom")) != "O") setMemberOf(form, "lFecha", Value(false));
     return Value(true);
 }
 
@@ -774,6 +792,8 @@ Value variationsBar(Value form) {
     const Value bar =
         send(call("TBAR"), "New",
              {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t), Value(), vx::nGris.value()});
+    const Value captionFont = ui::newObject(
+        "TFONT", {Value("Tahoma"_t), Value(0LL), Value(-10LL), Value(), Value(true)});
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
                       std::function<void(const Value&)> action, std::function<bool()> when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",
@@ -786,7 +806,9 @@ Value variationsBar(Value form) {
                                   },
                                   "{|| VarNomBarAction(oFrmVar) }")});
         if (!b.isObject()) return b;
-        send(b, "lCaption", {Value(true)});
+        // The caption goes with the bitmap, drawn into the picture (a caption beside the picture
+        // would not fit the button).
+        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object())) picture->setTitle(caption, captionFont);
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
             setMemberOf(b, "bWhen",
@@ -890,6 +912,10 @@ void loadEngine(Loading& loading) {
                                "oNm:oLee:GoBottom(), NIL) }"))});
     const Value start = Value(Block::native(
         [state, dialog, meter, say1, say2](Args) {
+            // The work runs as the dialog starts, before its own loop: it shows itself first, so
+            // that " Detener " can be seen and pressed while the workers are searched.
+            send(dialog, "Show");
+            if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
             std::vector<Value> a{vx::cTipoNom.value(),
                                  vx::cOtraNom.value(),
                                  vx::dDesde.value(),

@@ -76,7 +76,8 @@ FUNCTION Main()
    NEXT
    CHECKEQ(aGot, {}, "holidays by day of the week")
    CHECKEQ(FERIAD_DOM(STOD("20240101"), STOD("20241231"), {|d| Month(d) == 12}), 3, "a block chooses")
-   CHECKEQ(DIAS_FERIADOS(STOD("20240101"), STOD("20241231"), 7), 2, "a day given to DIAS_FERIADOS")
+   CHECKEQ({DIAS_FERIADOS(STOD("20240101"), STOD("20241231"), 7), DIASFERIAD(STOD("20240101"), STOD("20241231"), {|d| .F.})}, ;
+           {9, 9}, "DIAS_FERIADOS counts every holiday, whatever day is given")
    CHECKEQ({DIAFERIADO(STOD("20241225")), DIAFERIADO(STOD("20241224"))}, {.T., .F.}, "DIAFERIADO")
 
    // The n-th full working day from a date on, the date included.
@@ -129,6 +130,23 @@ FUNCTION Main()
    BOXANSWER(1)
    CHECKEQ(DIAS_HAB(), 0, "no start")
    CHECK("dDesde,Invalido" $ LASTBOX()[1], "the empty start is shown")
+
+   // An installation's NMFERIADOSLEE reads the calendar when no engine runs: its text is the
+   // calendar (here Christmas Eve alone, 15 August no longer); any other answer leaves the table
+   // to be read. A running engine keeps its own calendar.
+   WriteScript("NMFERIADOSLEE", {"FUNCTION NMFERIADOSLEE()", "   oVx:uValue1 := 'leido'", "RETURN oVx:uValue2"})
+   oVx:uValue1 := NIL
+   oVx:uValue2 := "24/12"
+   CHECKEQ({LEEFERIADOS(), oVx:uValue1}, {"24/12", "leido"}, "NMFERIADOSLEE gives the calendar")
+   CHECKEQ({DIAFERIADO(STOD("20241224")), DIAFERIADO(STOD("20240815"))}, {.T., .F.}, "... which the functions use")
+   CHECKEQ(DIAS_HAB(dAug1, dAug31, "LV"), 22, "... August without its holiday")
+   oVx:uValue2 := NIL
+   CHECKEQ(LEEFERIADOS(), "01/01.06/01.01/05.15/08.12/10.01/11.06/12.08/12.25/12", "no text from it: the table")
+   oVx:uValue2 := "24/12"
+   MakeEngine(dAug1, dAug31)
+   oNm:cCalendar := "15/08"
+   CHECKEQ({DIAFERIADO(STOD("20240815")), DIAFERIADO(STOD("20241224"))}, {.T., .F.}, "an engine's calendar is its own")
+   FErase("SCRIPT\NMFERIADOSLEE.SCR")
 RETURN NIL
 
 #include "formula_fixture.ch"

@@ -123,7 +123,8 @@ FUNCTION Main()
    FOR n := 1 TO Len(aCases)
       CHECKEQ(aCases[n, 1], aCases[n, 2], aCases[n, 3])
    NEXT
-   CHECK(File("TEMP\SALARIOAVG_000001.SQL"), "SALARIOAVG leaves its statement")
+   CHECK(File("TEMP\SALARIOAVG_000001") .AND. "RMT_PROM_A" $ MemoRead("TEMP\SALARIOAVG_000001"), ;
+         "SALARIOAVG leaves its statement, in a file without extension")
 
    // With oVx:lSalarioAvg the engine's concept lists are averaged over the history.
    oVx:lSalarioAvg := .T.

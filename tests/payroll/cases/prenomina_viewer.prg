@@ -42,6 +42,11 @@ FUNCTION Exercise()
    CHECKEQ(oNm:ClassName(), "Nomina", "the viewer answers its engine")
    CHECK(oNm:oLee == NIL, "Salir ended the engine")
 
+   // Esc closes the view too, and ends the engine with it.
+   LATER({|| EscapeView()}, 200)
+   oNm := VIEWPRENM(Params())
+   CHECKEQ({oVx:cEscaped, oNm:oLee}, {"000001", NIL}, "Esc closed the view and ended the engine")
+
    // The demo's RPRENOMARRAY lists the printed rows, with each worker's totals, in the text viewer.
    MemoWrit("SCRIPT\RPRENOMDEMO.SCR", MemoRead(GetEnv("INCLUDE") + "/../SCRIPT/RPRENOMARRAY.SCR"))
    cText := MemoRead(EJECUTAR("RPRENOMDEMO", oVx:aPrinted, 1, cTitle, "Trabajador:000001"))
@@ -87,6 +92,7 @@ FUNCTION Walk(cTitle)
    CHECKEQ(AScan(oBrw:aArrayData, {|a| a[1] == "H001"}), 0, "history-only concepts are not shown")
    CHECKEQ({oBrw:aCols[1]:cHeader, oBrw:aCols[4]:cHeader, oBrw:aCols[5]:cHeader, oBrw:nFreeze}, ;
            {"Cod", "Variación", "Monto", 2}, "the columns")
+   CHECKEQ({oBrw:aCols[4]:nDataStrAlign, oBrw:aCols[5]:nDataStrAlign}, {1, 1}, "Variación and Monto right-aligned")
 
    // The window takes the screen's height less 180 (620), and the grid grows by as much and 20.
    CHECKEQ({oView:oDlg:nHeight, oBrw:nHeight}, {620, 380 + (620 - 540) + 20}, "the window and the grid take the screen's height")
@@ -198,6 +204,13 @@ FUNCTION Walk(cTitle)
 
    Press(oView:oBtnSalir)
 RETURN .T.
+
+// Esc pressed on the open view's grid.
+FUNCTION EscapeView()
+   oVx:cEscaped := LabelText(oView:oCodigo)
+   oView:oBrw:SetFocus()
+   KEY(27)
+RETURN NIL
 
 // The rows given to RPRENOMARRAY, read as Results reads the engine's.
 FUNCTION TPublicOf(aTodos)

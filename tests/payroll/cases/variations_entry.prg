@@ -17,7 +17,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130"
+   LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130", oParams
    PRIVATE aLookupRows := {} // the codes the lookup showed
 
    oForm := VARIACION()
@@ -28,8 +28,9 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:cCodigo, oForm:cTrabajador, WINDOWTEXT(oForm:oTrabajador:hWnd), WINDOWTEXT(oForm:oGrp:hWnd)}, ;
            {"000002", "Ibáñez Ruiz,Javier", "Ibáñez Ruiz,Javier", "Trabajador [2]"}, ;
            "on the first worker who needs variations: 000001 needs none")
-   CHECK(Left(WINDOWTEXT(oForm:oWnd:hWnd), 13) == "Variaciones: " .AND. "30/11/2026" $ WINDOWTEXT(oForm:oWnd:hWnd) .OR. ;
-         "2026" $ WINDOWTEXT(oForm:oWnd:hWnd), "the title names the period")
+   // (the demo's dictionary has no option texts for TIPO_NOM: the type shows as its letter)
+   CHECKEQ(WINDOWTEXT(oForm:oWnd:hWnd), "Variaciones:  [M] Domingo 1 / Noviembre / 2026 - Lunes 30 / Noviembre / 2026", ;
+           "the title: the payroll type and the period's dates in full")
    CHECKEQ(GridRows(oForm), {"A003|Horas|0.00|", "D002|Dias|0.00|"}, "his concepts, the unit as a word")
    CHECK(AScan(oForm:oNm:aVarCon, "A005") > 0, "A005 asked for a variation ...")
    CHECKEQ(AScan(oForm:aVariac, {|a| a[1] == "A005"}), 0, "... but ANA may not see it")
@@ -48,9 +49,6 @@ FUNCTION Exercise(oFrame)
    KEY(13)
    PUMP()
    CHECKEQ(StoredVariations(), {"000002|A003|M|  |6.00||000001|" + cPeriod}, "the hours are on the server at once")
-   IF oBrw:nColSel == 4
-      KEY(39)
-   ENDIF
    CHECKEQ(oBrw:nColSel, 5, "the comment next")
    KEY(13)
    TYPE("Inventario")
@@ -70,9 +68,7 @@ FUNCTION Exercise(oFrame)
    TYPE("0")
    KEY(13)
    PUMP()
-   IF oBrw:nColSel == 4
-      KEY(39)
-   ENDIF
+   CHECKEQ(oBrw:nColSel, 5, "an empty quantity goes on to the comment too")
    KEY(13)
    KEY(13)
    PUMP()
@@ -95,9 +91,7 @@ FUNCTION Exercise(oFrame)
    KEY(13)
    PUMP()
    CHECKEQ(StoredVariations(), {"000002|A003|M|  |0.00|Inventario|000001|" + cPeriod}, "a comment alone keeps the row")
-   IF oBrw:nColSel == 4
-      KEY(39)
-   ENDIF
+   CHECKEQ(oBrw:nColSel, 5, "on to the comment")
    KEY(13)
    KEY(36)
    KEY(35, 1)
@@ -156,6 +150,23 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(Eval(oForm:oCodigo:bValid), .T., "a worker of the list is taken")
    CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), WINDOWTEXT(oForm:oTrabajador:hWnd)}, ;
            {"000005", "Trabajador [5]", "Roldan Vega,Pablo"}, "and shown")
+
+   // A code being typed is no worker yet: a cell stored meanwhile belongs to the worker shown.
+   oForm:oCodigo:SetFocus()
+   KEY(36)
+   KEY(35, 1)
+   TYPE("00000")
+   CHECK(!(AllTrim(oForm:cCodigo) == "000005") .AND. FOCUSED() == oForm:oCodigo:hWnd, ;
+         "while a code is typed the form's cCodigo is not the worker shown: " + oForm:cCodigo)
+   oBrw:nArrayAt := 1
+   CHECKEQ(SAVECOL(oForm, 4, 2), .T., "a quantity stored while the code is typed")
+   CHECKEQ(AScan(StoredVariations(), {|c| Left(c, 12) == "000005|A003|"}) > 0 .AND. ;
+           AScan(StoredVariations(), {|c| Left(c, 11) == "00000|A003|"}) == 0, .T., ;
+           "... for 000005, whose concepts the grid shows")
+   CHECKEQ(SAVECOL(oForm, 4, 0), .T., "cleared again")
+   TYPE("5")
+   PUMP()
+   CHECKEQ({oForm:cCodigo, oForm:oNm:oLee:Recno()}, {"000005", 5}, "the field back on the worker shown")
    SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_walk.png")
 
    // The lookup lists this pre-payroll's workers; 000004, chosen there, needs no variation, so
@@ -171,6 +182,20 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:cCodigo, WINDOWTEXT(oForm:oGrp:hWnd), FOCUSED()}, {"000005", "Trabajador [5]", oForm:oBrw:hWnd}, ;
            "the next who needs variations from the one chosen, and the grid takes the keys")
 
+   // When nobody from the one chosen on needs variations (000005 now a foreman), the entry stays
+   // on its worker, the engine on him too.
+   CLICK(oForm:oBtnAnt:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ(CompanySql({"UPDATE NMTRABAJADOR SET CARGO = 'JEF' WHERE CODIGO = '000005'"}), 0, "000005 needs no variation now")
+   oVx:oVxBrw := NIL
+   LATER({|| PickInLookup(4)}, 30)
+   CLICK(oForm:oBtnFind:hWnd, 8, 8)
+   PUMP()
+   CHECKEQ({oForm:cCodigo, oForm:oNm:oLee:Recno(), WINDOWTEXT(oForm:oGrp:hWnd), WINDOWTEXT(oForm:oTrabajador:hWnd), ;
+            AllTrim(APELLIDO), Len(oForm:aVariac)}, ;
+           {"000003", 3, "Trabajador [3]", "Calvo Sáenz,Nuria", "Calvo Sáenz", 2}, "nobody to go to: the entry stays on 000003")
+   CHECKEQ(CompanySql({"UPDATE NMTRABAJADOR SET CARGO = 'MOZ' WHERE CODIGO = '000005'"}), 0, "000005 a hand again")
+
    // The bar: "Trabajador" hands the worker to the installation's script; "Salir" closes the
    // form, ends the engine and runs the closing block.
    MakeDir("SCRIPT")
@@ -179,7 +204,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(Len(oForm:oBar:aButtons), 3, "three buttons on the bar")
    CLICK(oForm:oBar:aButtons[1]:hWnd, 10, 10)
    PUMP()
-   CHECKEQ(oVx:uValue1, {0, "000005"}, "NMTRABAJADOR ran for the worker shown")
+   CHECKEQ(oVx:uValue1, {0, "000003"}, "NMTRABAJADOR ran for the worker shown")
    SCREENSHOT(oForm:oWnd:hWnd, "variations_entry_lookup.png")
    oForm:bBlqFin := {|| oVx:uValue2 := "ended"}
    CLICK(oForm:oBtnCerrar:hWnd, 10, 10)
@@ -205,8 +230,15 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(WINDOWTEXT(oForm:oWnd:hWnd), "Variaciones: [HE] Horas extraordinarias " + DToC(SToD("20261101")) + " - " + DToC(SToD("20261130")), ;
            "its title")
    CHECKEQ({oForm:cCodigo, GridRows(oForm)}, {"000002", {"A003|Horas|0.00|"}}, "only its concepts")
-   CHECKEQ(GETOTRANM(oForm), .T., "GETOTRANM")
-   CHECKEQ(oForm:lFecha, .T., "... leaves lFecha on for another payroll")
+   // GETOTRANM turns lFecha off unless the payroll is another one, which keeps it as it stands.
+   oForm:lFecha := .F.
+   CHECKEQ({GETOTRANM(oForm), oForm:lFecha}, {.T., .F.}, "GETOTRANM leaves another payroll's lFecha off")
+   oForm:lFecha := .T.
+   CHECKEQ({GETOTRANM(oForm), oForm:lFecha}, {.T., .T.}, "... and on")
+   oParams := TPublic():New()
+   oParams:cTipoNom := "M"
+   oParams:lFecha := .T.
+   CHECKEQ({GETOTRANM(oParams), oParams:lFecha}, {.T., .F.}, "... and turns a monthly one's off")
    oForm:oBrw:SetFocus()
    KEY(13)
    TYPE("3")
@@ -219,11 +251,44 @@ FUNCTION Exercise(oFrame)
    oVx:cTipoNom := "M"
    oVx:cOtraNom := "  "
 
+   // " Detener " stops the search for the first worker while it runs: with every worker slow to
+   // calculate, the button is pressed once the first is done, and the entry does not open.
+   CHECKEQ(CompanySql({"INSERT INTO NMCONCEPTOS (CON_CODIGO, CON_DESCRI, CON_FORMUL, CON_REPRES, CON_MENSAJ) VALUES " + ;
+                       "('A006', 'Espera', " + CTOSQL(Formula({"FUNCTION A006()", "   LOCAL nT := Seconds()", ;
+                       "   DO WHILE Seconds() - nT < 0.3", "   ENDDO", "RETURN 0"})) + ", 'DIAS', '')"}), 0, "a slow concept")
+   oVx:nStopTries := 0
+   oVx:cStopped := ""
+   LATER({|| PressDetener()}, 30)
+   oForm := VARIACION()
+   PUMP()
+   CHECKEQ({oForm, oVx:cStopped, oVx:oNmVac}, {.T., "pressed", NIL}, "Detener stopped the loading, and no entry opened")
+   CHECK("Detener el proceso" $ LASTBOX()[1], "... once the clerk said yes: " + LASTBOX()[1])
+   CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS WHERE CON_CODIGO = 'A006'"}), 0, "the slow concept gone")
+
    // The installation's check may refuse the entry.
    MemoWrit("SCRIPT\NMCONCHK.SCR", "FUNCTION NMCONCHK()" + CRLF + "RETURN .F." + CRLF)
    CHECKEQ(VARIACION(), .F., "NMCONCHK refused")
    FErase("SCRIPT\NMCONCHK.SCR")
    oFrame:End()
+RETURN NIL
+
+// The progress dialog's " Detener " pressed, answering yes, once the dialog stands.
+FUNCTION PressDetener()
+   LOCAL aChildren, n
+   oVx:nStopTries := oVx:nStopTries + 1
+   IF oVx:nStopTries > 200
+      RETURN NIL
+   ENDIF
+   aChildren := CHILDREN(ACTIVEWINDOW())
+   FOR n := 1 TO Len(aChildren)
+      IF aChildren[n, 2] == " Detener "
+         oVx:cStopped := "pressed"
+         BOXANSWER(6)
+         CLICK(aChildren[n, 1], 8, 8)
+         RETURN NIL
+      ENDIF
+   NEXT
+   LATER({|| PressDetener()}, 30)
 RETURN NIL
 
 // Once the lookup stands: its rows noted, the nth chosen with the arrows and Enter.
