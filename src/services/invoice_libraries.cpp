@@ -43,15 +43,9 @@ struct Np {}; // an integer for which a date passes 0
 struct S {};
 struct None {};
 
-template <class Kind> struct CType {
-    using type = std::int32_t;
-};
-template <> struct CType<S> {
-    using type = const char*;
-};
-template <> struct CType<None> {
-    using type = void;
-};
+template <class Kind> struct CType { using type = std::int32_t; };
+template <> struct CType<S> { using type = const char*; };
+template <> struct CType<None> { using type = void; };
 
 // One argument, converted: the integer, or the bytes of the text (kept for the whole call).
 struct Converted {
@@ -134,7 +128,8 @@ host::LoadedLibrary& loaded(Library library) {
     host::LoadedLibrary& slot = (*libraries)[static_cast<std::size_t>(library)];
     if (!slot.isLoaded()) {
         int error = 0;
-        slot = host::LoadedLibrary::load(fileNameOf(library), &error, host::LoadedLibrary::Search::InstallationOnly);
+        slot = host::LoadedLibrary::load(fileNameOf(library), &error,
+                                         host::LoadedLibrary::Search::InstallationOnly);
     }
     return slot;
 }
@@ -146,8 +141,9 @@ host::LoadedLibrary& loaded(Library library) {
     e.operation = function;
     e.fileName = fileNameOf(row.library);
     e.osCode = libraryMissing ? 126 : 127;
-    e.description = libraryMissing ? Text("No se encuentra la biblioteca ") + fileNameOf(row.library)
-                                   : Text("No se encuentra la entrada ") + row.name + " en " + fileNameOf(row.library);
+    e.description = libraryMissing
+                        ? Text("No se encuentra la biblioteca ") + fileNameOf(row.library)
+                        : Text("No se encuentra la entrada ") + row.name + " en " + fileNameOf(row.library);
     fail(e);
 }
 

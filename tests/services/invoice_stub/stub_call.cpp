@@ -19,7 +19,8 @@ std::optional<std::string> answerFor(const std::string& entry) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > entry.size() && line.compare(0, entry.size(), entry) == 0 && line[entry.size()] == '=')
+        if (line.size() > entry.size() && line.compare(0, entry.size(), entry) == 0 &&
+            line[entry.size()] == '=')
             return line.substr(entry.size() + 1);
     }
     return std::nullopt;

@@ -100,10 +100,12 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     const std::vector<Row> all = rows();
     std::set<std::string> names;
-    for (const Row& r : all) names.insert(r.entry);
+    for (const Row& r : all)
+        names.insert(r.entry);
     for (const char* library : {"EasyOne", "EasyConnect", "EasyConnectMail"}) {
         std::ofstream out(folder + "/" + library + ".cpp");
-        out << "// Written by stub_writer from the binding table.\n#include \"stub_call.h\"\n\nextern \"C\" {\n\n";
+        out << "// Written by stub_writer from the binding table.\n#include \"stub_call.h\"\n\nextern \"C\" "
+               "{\n\n";
         for (const Row& r : all)
             if (r.library == library) out << function(r, names);
         out << "\n} // extern \"C\"\n";
@@ -112,8 +114,10 @@ int main(int argc, char** argv) {
     std::ofstream list(folder + "/entries.txt");
     for (const Row& r : all) {
         std::string kinds;
-        for (const std::string& k : r.kinds) kinds += (kinds.empty() ? "" : ",") + k;
-        list << r.library << " " << r.entry << " " << r.result << " " << (kinds.empty() ? "-" : kinds) << "\n";
+        for (const std::string& k : r.kinds)
+            kinds += (kinds.empty() ? "" : ",") + k;
+        list << r.library << " " << r.entry << " " << r.result << " " << (kinds.empty() ? "-" : kinds)
+             << "\n";
     }
     return list ? 0 : 1;
 }
