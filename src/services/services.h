@@ -9,5 +9,7 @@ namespace services {
 void bindServices(xb::Runtime& runtime);
 
 void bindRemotePool(xb::Runtime& runtime);
+// The electronic-invoice libraries' entries, one function each.
+void bindInvoiceLibraries(xb::Runtime& runtime);
 
 } // namespace services
