@@ -433,9 +433,8 @@ Value nativeCursor(Text statement, bool inArray, Text dsn, Text table, bool chec
     loadLogicalColumns();
     if (table.trimmed().empty()) table = statementTable(statement);
     if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))
-        host::replaceFile(
-            ("temp\\query_" + hhmmss() + "_" + table + ".sql").view(),
-            (core::statementForLog(statement) + "\r\n" + textOf(core::upcall::callStack())).view());
+        writeStatementFile("temp\\query_" + hhmmss() + "_" + table + ".sql",
+                           core::statementForLog(statement) + "\r\n" + textOf(core::upcall::callStack()));
     Ref<MySqlTable> cursor = make<MySqlTable>();
     cursor->New(statement, inArray, dsn, table, checkTable, database);
     return Value(cursor);

@@ -11,6 +11,12 @@ namespace data {
 // `connection` is the one the statement goes to, when the caller knows it.
 bool writeTempFile(const xb::Text& name, const xb::Text& text, const xb::Value& connection = xb::Value());
 
+// Writes the text to the statement file at path as it stands (the caller masks it), overwriting it
+// in place. A file that still holds the very text written last time under that path (the same
+// file, untouched since: size and modification time as they were left) is not written again.
+// Whether the file holds the text.
+bool writeStatementFile(const xb::Text& path, const xb::Text& text);
+
 // The seconds since midnight as SECONDS() shows them, for the names of statement files.
 xb::Text secondsText();
 

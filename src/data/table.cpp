@@ -52,6 +52,22 @@ Text nameOfColumn(const Array& column) {
     return upperTrim(column.at1(colName));
 }
 
+// Whether a buffer's name, trimmed and in upper case, is the name given so (upperTrim without the
+// copies: a commit asks for every column's position).
+bool namedAs(const Value& bufferName, const Text& upperName) {
+    if (!bufferName.isText()) return upperTrim(bufferName) == upperName;
+    std::string_view v = bufferName.text().view();
+    while (!v.empty() && v.front() == ' ')
+        v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ')
+        v.remove_suffix(1);
+    if (v.size() != upperName.size()) return false;
+    const std::string_view u = upperName.view();
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (upperChar(v[i]) != u[i]) return false;
+    return true;
+}
+
 } // namespace
 
 bool standardSqlEngine(const Text& engine) {
@@ -420,8 +436,7 @@ long long TTable::FieldPos(Value field) {
     if (name.empty()) return 0;
     Array bufs = buffers();
     for (std::size_t i = 0; i < bufs.size(); ++i)
-        if (bufs[i].isArray() && upperTrim(bufs[i].array().at1(bufName)) == name)
-            return static_cast<long long>(i + 1);
+        if (bufs[i].isArray() && namedAs(bufs[i].array().at1(bufName), name)) return static_cast<long long>(i + 1);
     return 0;
 }
 

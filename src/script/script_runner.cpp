@@ -8,6 +8,7 @@
 #include "platform/host/system_info.h"
 #include "platform/xbase/library/library.h"
 #include "script/engine_state.h"
+#include "script/missing_scripts.h"
 #include "script/runner.h"
 #include "script/script_table.h"
 #include "script/settings.h"
@@ -366,10 +367,16 @@ namespace {
 // A script at hand without the script table: compiled already, one of its files, or its compiled
 // form in the packed store.
 bool scriptAtHand(const Text& name) {
+    if (cached(name)) return true;
+    // A plain name's files are in these folders alone; the packed store is looked in as it stands.
+    const bool remembered = isPlainName(name.trimmed().view()) && !packedStoreOn();
+    if (remembered && knownMissing(name, {compiledFolder(), "SCRIPT", "vxxhrb"})) return false;
     Forms f = formsOf(name);
-    return cached(name) || exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H) ||
-           (packedStoreOn() &&
-            !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty());
+    if (exists(f.D) || exists(f.X) || exists(f.S) || exists(f.H) ||
+        (packedStoreOn() && !standardFile("VXXBASE\\" + name.trimmed() + ".ZXB", false, true, false).empty()))
+        return true;
+    if (remembered) noteMissing(name);
+    return false;
 }
 
 } // namespace

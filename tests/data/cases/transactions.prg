@@ -230,6 +230,19 @@ FUNCTION Main(cRoad, cFolder, cScript)
       oVx:lSaveSqlFile := .F.
       aFiles := Directory("TEMP\query_*.sql")
       CHECK(Len(aFiles) > 0 .AND. !("n0tsh0wn" $ MemoRead("TEMP" + aFiles[1][1])), "and the native query file")
+      // A statement file is left alone while it holds the text written last, and written again
+      // once anything else changed it or took it away.
+      oVx:lSaveSqlFile := .T.
+      SQLDELETE("users", "id = 98")
+      MEMOWRIT("TEMP\SQLDELETE_users.SQL", "otra cosa")
+      SQLDELETE("users", "id = 98")
+      CHECK("id = 98" $ MemoRead("TEMP\SQLDELETE_users.SQL"), "a statement file changed meanwhile is written again")
+      FErase("TEMP\SQLDELETE_users.SQL")
+      SQLDELETE("users", "id = 98")
+      CHECK("id = 98" $ MemoRead("TEMP\SQLDELETE_users.SQL"), "... and one taken away")
+      SQLDELETE("users", "id = 9")
+      CHECK("id = 9" $ MemoRead("TEMP\SQLDELETE_users.SQL") .AND. !("98" $ MemoRead("TEMP\SQLDELETE_users.SQL")), "a shorter text leaves nothing of the longer")
+      oVx:lSaveSqlFile := .F.
    ENDIF
 RETURN NIL
 

@@ -178,6 +178,29 @@ FUNCTION Main()
    CHECKEQ(nDownCalls, 1, "without a host nothing is asked")
    ScriptTable()
    Incompatible()
+   Dropped()
+RETURN NIL
+
+// A hook that the installation lacks is looked for again once a folder that would hold it changed:
+// one dropped in while the program runs is found on its next call.
+STATIC FUNCTION Dropped()
+   LOCAL nStart := HB_MILLISECONDS()
+   PUBLIC nLost := 0, cLost := ""
+   // Folders changed a moment ago are looked in each time; these settle first.
+   DO WHILE HB_MILLISECONDS() - nStart < 300
+   ENDDO
+   CHECK(Empty(XCOMPILA("PERDIDO1"):aFunctions) .AND. Empty(XCOMPILA("PERDIDO2"):aFunctions), "no hook, nothing found")
+   MEMOWRIT("SCRIPT\SCRNOTFOUND.SCR", "FUNCTION Main(cFile)" + CRLF + "   nLost++" + CRLF + "   cLost := cFile" + CRLF + "RETURN .F.")
+   XCOMPILA("PERDIDO3")
+   CHECKEQ({nLost, cLost}, {1, "SCRIPT\PERDIDO3.SCR"}, "the hook dropped into its folder runs on the next call")
+   nStart := HB_MILLISECONDS()
+   DO WHILE HB_MILLISECONDS() - nStart < 300
+   ENDDO
+   SHUTDOWNSCR("SCRNOTFOUND")
+   FErase("VXXBASE\SCRNOTFOUND.ZXB")
+   FErase("SCRIPT\SCRNOTFOUND.SCR")
+   XCOMPILA("PERDIDO4")
+   CHECKEQ(nLost, 1, "... and once it is gone, no more")
 RETURN NIL
 
 // The script table belongs to the data layer: each reading and writing names its statement, and
