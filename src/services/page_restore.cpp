@@ -80,14 +80,14 @@ std::optional<std::string> joinedPages(const Value& db, const StoreTables& table
         return std::nullopt;
     }
     if (row.pages && *row.pages != static_cast<long long>(count)) {
-        refusal.why = Text(std::to_string(count) + " de " + std::to_string(*row.pages)) + " páginas";
+        refusal.why = Text(std::to_string(count) + " de " + std::to_string(*row.pages)) + " páginas"_t;
         return std::nullopt;
     }
     std::string joined;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string order = cellOf(*result, i, 0);
         if (order.empty() || std::llround(std::strtod(order.c_str(), nullptr)) != static_cast<long long>(i + 1)) {
-            refusal.why = Text("falta la página " + std::to_string(i + 1));
+            refusal.why = "falta la página "_t + Text(std::to_string(i + 1));
             return std::nullopt;
         }
         joined += Text(cellOf(*result, i, 1)).trimmed().view();
@@ -116,14 +116,14 @@ bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Te
                     std::vector<Output>& outputs, Refusal& refusal) {
     const ArchiveContent archive = readArchive(decoded);
     if (!archive.refused.empty()) {
-        refusal.why = Text(archive.refused);
+        refusal.why = Text::fromUtf8(archive.refused);
         return false;
     }
     const Text upper = file.file.upper();
     if (hasArchiveName(file.file)) {
         // The archive itself is the file; a ".ZIP" is also unpacked in place.
         if (row.size && *row.size != static_cast<long long>(decoded.size())) {
-            refusal.why = Text("tamaño " + std::to_string(decoded.size()) + " en lugar de " + std::to_string(*row.size));
+            refusal.why = "tamaño "_t + Text(std::to_string(decoded.size()) + " en lugar de " + std::to_string(*row.size));
             return false;
         }
         outputs.push_back(Output{joinPath(folder, file.file), decoded});
@@ -138,7 +138,7 @@ bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Te
         return false;
     }
     if (row.size && *row.size != static_cast<long long>(own->bytes.size())) {
-        refusal.why = Text("tamaño " + std::to_string(own->bytes.size()) + " en lugar de " + std::to_string(*row.size));
+        refusal.why = "tamaño "_t + Text(std::to_string(own->bytes.size()) + " en lugar de " + std::to_string(*row.size));
         return false;
     }
     return addMembers(archive, folder, outputs, refusal);

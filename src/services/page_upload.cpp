@@ -136,13 +136,13 @@ bool storeFile(const Value& db, const Text& pathGiven, const Text& folder, Store
     const bool text = isText.isLogical() && isText.logical();
     memoLine(memo, path);
     const auto pages = pagesOf(path, text, *bytes);
-    if (!pages) return failed(memo, "Archivo "_t + name + " no fue almacenado: BINTOPAGES no dio sus páginas");
+    if (!pages) return failed(memo, "Archivo "_t + name + " no fue almacenado: BINTOPAGES no dio sus páginas"_t);
     if (pages->size() > maxStoredPages)
         return failed(memo, "Archivo "_t + name + " no fue almacenado: " + Text(std::to_string(pages->size())) +
-                                " páginas, el máximo es 99");
+                                " páginas, el máximo es 99"_t);
 
     // The scripts above may have closed the pool: the literals need the connection.
-    if (!liveDatabase(db)) return failed(memo, "Archivo "_t + name + " no fue almacenado: sin conexión");
+    if (!liveDatabase(db)) return failed(memo, "Archivo "_t + name + " no fue almacenado: sin conexión"_t);
     const Text dir = quotedName(tables.directory), pag = quotedName(tables.pages);
     const Text key = storeLiteral(db, Value(name));
     std::vector<Text> statements{
