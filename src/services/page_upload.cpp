@@ -56,18 +56,16 @@ std::optional<std::vector<Text>> pagesOf(const Text& path, bool text, const std:
 
 // The statements of one file, in one transaction; the server's text when one fails.
 std::optional<Text> writeRows(const Value& db, const std::vector<Text>& statements) {
-    data::TMSDataBase* database = liveDatabase(db);
-    if (!database || !database->Begin()) return storeError(db);
+    if (!storeBegin(db)) return storeError(db);
     for (const Text& statement : statements)
         if (!storeExecute(db, statement)) {
             const Text why = storeError(db);
-            if (data::TMSDataBase* still = liveDatabase(db)) still->RollBack();
+            storeRollBack(db);
             return why;
         }
-    database = liveDatabase(db);
-    if (!database || !database->Commit()) {
+    if (!storeCommit(db)) {
         const Text why = storeError(db);
-        if (data::TMSDataBase* still = liveDatabase(db)) still->RollBack();
+        storeRollBack(db);
         return why;
     }
     return std::nullopt;

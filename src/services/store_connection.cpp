@@ -13,15 +13,44 @@ data::TMSDataBase* liveDatabase(const Value& db) {
     return c && c->lConnected() ? database : nullptr;
 }
 
-std::optional<sql::MysqlResult> storeQuery(const Value& db, const Text& statement) {
+namespace {
+
+// The connection of a live database, its database made current; through the client itself, so
+// that a failure is this layer's answer and no error box of the connection's.
+sql::MysqlConnection* selected(const Value& db) {
     data::TMSDataBase* database = liveDatabase(db);
-    if (!database || !database->Select()) return std::nullopt;
-    return database->connect()->connection.query(statement.view());
+    if (!database) return nullptr;
+    sql::MysqlConnection& c = database->connect()->connection;
+    const Text name = database->cName().trimmed();
+    if (c.currentDatabase().trimmed().upper() != name.upper() && !c.selectDatabase(name)) return nullptr;
+    return &c;
+}
+
+} // namespace
+
+std::optional<sql::MysqlResult> storeQuery(const Value& db, const Text& statement) {
+    sql::MysqlConnection* c = selected(db);
+    if (!c) return std::nullopt;
+    return c->query(statement.view());
 }
 
 bool storeExecute(const Value& db, const Text& statement) {
-    data::TMSDataBase* database = liveDatabase(db);
-    return database && database->Select() && database->connect()->connection.execute(statement.view());
+    sql::MysqlConnection* c = selected(db);
+    return c && c->execute(statement.view());
+}
+
+bool storeBegin(const Value& db) {
+    sql::MysqlConnection* c = selected(db);
+    return c && c->begin();
+}
+
+bool storeCommit(const Value& db) {
+    sql::MysqlConnection* c = selected(db);
+    return c && c->commit();
+}
+
+void storeRollBack(const Value& db) {
+    if (sql::MysqlConnection* c = selected(db)) c->rollback();
 }
 
 Text storeError(const Value& db) {

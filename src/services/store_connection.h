@@ -17,6 +17,10 @@ data::TMSDataBase* liveDatabase(const xb::Value& db);
 // A statement's rows, or nothing when it could not run.
 std::optional<sql::MysqlResult> storeQuery(const xb::Value& db, const xb::Text& statement);
 bool storeExecute(const xb::Value& db, const xb::Text& statement);
+// A transaction of the store's statements.
+bool storeBegin(const xb::Value& db);
+bool storeCommit(const xb::Value& db);
+void storeRollBack(const xb::Value& db);
 // The server's text of the last failure ("Sin conexion" when there is no connection).
 xb::Text storeError(const xb::Value& db);
 

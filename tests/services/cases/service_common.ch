@@ -2,8 +2,10 @@
 // VX\INSTALL.INI that names it.
 #include "../../forms/cases/common.ch"
 
+// A value of the update server's folder (a case may name another in KMRFOLDER.TXT).
 FUNCTION KmrValue(cName)
-RETURN AllTrim(StrTran(StrTran(MemoRead(GetEnv("BRIVANT_UPDATE_SERVER") + "/" + cName), Chr(13), ""), Chr(10), ""))
+   LOCAL cFolder := IIF(File("KMRFOLDER.TXT"), MemoRead("KMRFOLDER.TXT"), GetEnv("BRIVANT_UPDATE_SERVER"))
+RETURN AllTrim(StrTran(StrTran(MemoRead(cFolder + "/" + cName), Chr(13), ""), Chr(10), ""))
 
 // VX\INSTALL.INI naming the update server, with more lines after its keys.
 FUNCTION InstallFile(cMore)
