@@ -21,6 +21,7 @@ PROCEDURE Main()
    MakeDir("..\fuera_de_store")
    HB_RUN("ln -s ../fuera_de_store ENLAZADA")
    FErase("..\NOTAS.TXT")
+   FErase("..\fuera_de_store\NOTAS.TXT")
    aBad := {{"NOTAS.TXT", "..\", "..\NOTAS.TXT", "a folder that climbs"}, ;
             {"NOTAS.TXT", "DOWNLOAD\..\..\", "..\NOTAS.TXT", "one that climbs further in"}, ;
             {"NOTAS.TXT", "\tmp\fuera_de_store\", "\tmp\fuera_de_store\NOTAS.TXT", "an absolute folder"}, ;
