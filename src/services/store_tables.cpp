@@ -47,6 +47,18 @@ bool present(const Value& db, const Text& table) {
     return listed(db, table) || storeQuery(db, "SELECT 1 FROM "_t + quotedName(table) + " LIMIT 0").has_value();
 }
 
+// A directory table made before uploads wrote DIR_VERSIO and DIR_LOCAL gets them, or every
+// upload into it would fail.
+void addUploadColumns(const Value& db, const Text& table) {
+    const std::pair<const char*, const char*> columns[] = {{"DIR_VERSIO", "decimal(6,2) DEFAULT NULL"},
+                                                           {"DIR_LOCAL", "tinyint(1) DEFAULT 0"}};
+    for (const auto& [name, type] : columns) {
+        auto found = storeQuery(db, "SHOW COLUMNS FROM "_t + quotedName(table) + " LIKE '" + name + "'");
+        if (found && found->rowCount() == 0)
+            storeExecute(db, "ALTER TABLE "_t + quotedName(table) + " ADD COLUMN `" + name + "` " + type);
+    }
+}
+
 Text databaseName(const Value& db) {
     auto* database = dynamic_cast<data::TMSDataBase*>(db.deref().object());
     return database ? database->cName() : Text();
@@ -68,6 +80,7 @@ bool checkStoreTables(const Value& db, const StoreTables& tables) {
                                 "SERVER_CHKTABLES"_t);
         return false;
     }
+    addUploadColumns(db, tables.directory);
     if (!present(db, tables.pages) && !storeExecute(db, pageTableStatement(tables.pages, tables.directory)) &&
         !present(db, tables.pages)) {
         core::upcall::showError("Tabla ["_t + tables.pages + "] no Existe en Base de Datos " + databaseName(db),

@@ -11,6 +11,12 @@ PROCEDURE Main()
    CHECK(SERVER_CHKTABLES(oDb) .AND. SERVER_CHKTABLES(oDb), "the store's tables are made, and found the next time")
    oRead := KmrTable()
    CHECKEQ(Len(oRead:Query("SHOW TABLES")), 2, "two tables")
+   CHECK(oRead:Execute("CREATE TABLE viejo_prod (DIR_FILE CHAR(40) PRIMARY KEY, DIR_FECHA DATE, DIR_HORA CHAR(8), DIR_CARPET CHAR(40), DIR_TXT DECIMAL(1,0), DIR_SIZE DECIMAL(10,0), DIR_PAGE DECIMAL(3,0)) ENGINE=InnoDB"), "a directory table of the older text")
+   oVx:cVxDirApl_ := "viejo_prod"
+   oVx:cVxDirAplPag_ := "viejopag_prod"
+   CHECK(SERVER_CHKTABLES(oDb) .AND. Len(oRead:Query("SHOW COLUMNS FROM viejo_prod WHERE Field IN ('DIR_VERSIO', 'DIR_LOCAL')")) == 2, "gains the columns an upload writes")
+   InstallFile()
+   oDb := VXGETKMRSERVER()
 
    MakeDir("UPLOAD")
    MakeDir("UPLOAD\SUB")
