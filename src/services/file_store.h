@@ -40,8 +40,8 @@ struct StoredFile {
 // Restores one file (LECTURAPAG). memo: a control that receives progress lines (NIL: a failure
 // shows the box "Archivo ... no fue Recuperado", except a file with no pages at all, which fails
 // quietly for the caller to report). backup: the backup folder ("" for that of now).
-bool restoreFile(const xb::Value& db, const StoredFile& file, const StoreTables& tables, const xb::Value& memo,
-                 const xb::Text& backup);
+bool restoreFile(const xb::Value& db, const StoredFile& file, const StoreTables& tables,
+                 const xb::Value& memo, const xb::Text& backup);
 
 // Restores rows {DIR_FILE, DIR_SIZE, DIR_CARPET, DIR_TXT} (LISTAPAG); meter, when an object, is
 // set to the row count and advanced a row at a time. True when every file came back.

@@ -131,7 +131,8 @@ ArchiveContent readArchive(const std::string& bytes) {
         if (!member.folder) {
             zip_stat_t st;
             zip_stat_init(&st);
-            if (zip_stat_index(zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > maxMemberSize) {
+            if (zip_stat_index(zip, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+                st.size > maxMemberSize) {
                 content.refused = "la entrada \"" + name + "\" no se puede leer";
                 break;
             }
@@ -146,7 +147,8 @@ ArchiveContent readArchive(const std::string& bytes) {
             char probe = 0;
             const zip_int64_t more = got >= 0 ? zip_fread(file, &probe, 1) : -1;
             if (got < 0 || more != 0 || static_cast<zip_uint64_t>(got) != st.size)
-                content.refused = "la entrada \"" + name + "\" está dañada: " + libraryError(zip_file_get_error(file));
+                content.refused =
+                    "la entrada \"" + name + "\" está dañada: " + libraryError(zip_file_get_error(file));
             zip_fclose(file);
         }
         if (content.refused.empty()) content.members.push_back(std::move(member));

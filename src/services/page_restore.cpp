@@ -40,7 +40,8 @@ bool hasArchiveName(const Text& file) {
 struct DirectoryRow {
     std::optional<long long> pages, size;
 };
-std::optional<DirectoryRow> directoryRow(const Value& db, const StoreTables& tables, const Text& file, Refusal& refusal) {
+std::optional<DirectoryRow> directoryRow(const Value& db, const StoreTables& tables, const Text& file,
+                                         Refusal& refusal) {
     auto result = storeQuery(db, "SELECT DIR_PAGE, DIR_SIZE FROM "_t + quotedName(tables.directory) +
                                      " WHERE DIR_FILE = " + storeLiteral(db, Value(file)));
     if (!result) {
@@ -67,8 +68,9 @@ std::optional<DirectoryRow> directoryRow(const Value& db, const StoreTables& tab
 // n the row's page count.
 std::optional<std::string> joinedPages(const Value& db, const StoreTables& tables, const Text& file,
                                        const DirectoryRow& row, Refusal& refusal) {
-    auto result = storeQuery(db, "SELECT PAD_ORDEN, PAD_MEMO FROM "_t + quotedName(tables.pages) +
-                                     " WHERE PAD_FILE = " + storeLiteral(db, Value(file)) + " ORDER BY PAD_ORDEN");
+    auto result =
+        storeQuery(db, "SELECT PAD_ORDEN, PAD_MEMO FROM "_t + quotedName(tables.pages) +
+                           " WHERE PAD_FILE = " + storeLiteral(db, Value(file)) + " ORDER BY PAD_ORDEN");
     if (!result) {
         refusal.why = "sin respuesta del servidor: "_t + storeError(db);
         return std::nullopt;
@@ -86,7 +88,8 @@ std::optional<std::string> joinedPages(const Value& db, const StoreTables& table
     std::string joined;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string order = cellOf(*result, i, 0);
-        if (order.empty() || std::llround(std::strtod(order.c_str(), nullptr)) != static_cast<long long>(i + 1)) {
+        if (order.empty() ||
+            std::llround(std::strtod(order.c_str(), nullptr)) != static_cast<long long>(i + 1)) {
             refusal.why = "falta la página "_t + Text(std::to_string(i + 1));
             return std::nullopt;
         }
@@ -96,7 +99,8 @@ std::optional<std::string> joinedPages(const Value& db, const StoreTables& table
 }
 
 // The members of an archive as outputs in the folder; a member's path checked against the folder.
-bool addMembers(const ArchiveContent& archive, const Text& folder, std::vector<Output>& outputs, Refusal& refusal) {
+bool addMembers(const ArchiveContent& archive, const Text& folder, std::vector<Output>& outputs,
+                Refusal& refusal) {
     for (const ArchiveMember& member : archive.members) {
         if (member.folder) continue;
         Text path = folder;
@@ -112,8 +116,8 @@ bool addMembers(const ArchiveContent& archive, const Text& folder, std::vector<O
 }
 
 // What a non-text file writes, from the bytes its pages decode to.
-bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Text& folder, const DirectoryRow& row,
-                    std::vector<Output>& outputs, Refusal& refusal) {
+bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Text& folder,
+                    const DirectoryRow& row, std::vector<Output>& outputs, Refusal& refusal) {
     const ArchiveContent archive = readArchive(decoded);
     if (!archive.refused.empty()) {
         refusal.why = Text::fromUtf8(archive.refused);
@@ -123,7 +127,8 @@ bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Te
     if (hasArchiveName(file.file)) {
         // The archive itself is the file; a ".ZIP" is also unpacked in place.
         if (row.size && *row.size != static_cast<long long>(decoded.size())) {
-            refusal.why = "tamaño "_t + Text(std::to_string(decoded.size()) + " en lugar de " + std::to_string(*row.size));
+            refusal.why = "tamaño "_t +
+                          Text(std::to_string(decoded.size()) + " en lugar de " + std::to_string(*row.size));
             return false;
         }
         outputs.push_back(Output{joinPath(folder, file.file), decoded});
@@ -132,13 +137,15 @@ bool archiveOutputs(const std::string& decoded, const StoredFile& file, const Te
     }
     const ArchiveMember* own = nullptr;
     for (const ArchiveMember& member : archive.members)
-        if (!member.folder && member.parts.size() == 1 && Text(member.parts[0]).upper() == upper) own = &member;
+        if (!member.folder && member.parts.size() == 1 && Text(member.parts[0]).upper() == upper)
+            own = &member;
     if (!own) {
         refusal.why = "el paquete no contiene "_t + file.file;
         return false;
     }
     if (row.size && *row.size != static_cast<long long>(own->bytes.size())) {
-        refusal.why = "tamaño "_t + Text(std::to_string(own->bytes.size()) + " en lugar de " + std::to_string(*row.size));
+        refusal.why = "tamaño "_t +
+                      Text(std::to_string(own->bytes.size()) + " en lugar de " + std::to_string(*row.size));
         return false;
     }
     return addMembers(archive, folder, outputs, refusal);
@@ -196,8 +203,8 @@ bool writeOutputs(const std::vector<Output>& outputs, const Text& backup, Refusa
     return true;
 }
 
-bool restoreChecked(const Value& db, const StoredFile& file, const StoreTables& tables, const Text& backupGiven,
-                    Text& target, Refusal& refusal) {
+bool restoreChecked(const Value& db, const StoredFile& file, const StoreTables& tables,
+                    const Text& backupGiven, Text& target, Refusal& refusal) {
     const Text name = file.file.trimmed();
     target = joinPath(file.folder.trimmed(), name);
     if (!isBareName(name)) {
@@ -228,7 +235,8 @@ bool restoreChecked(const Value& db, const StoredFile& file, const StoreTables& 
             refusal.why = "codificación base64 no válida"_t;
             return false;
         }
-        if (!archiveOutputs(*decoded, StoredFile{name, *folder, false}, *folder, *row, outputs, refusal)) return false;
+        if (!archiveOutputs(*decoded, StoredFile{name, *folder, false}, *folder, *row, outputs, refusal))
+            return false;
     }
     return writeOutputs(outputs, *backup, refusal);
 }
@@ -250,14 +258,16 @@ bool lecturaPag(Value folder, Value file, Value text, Value db, Value memo, Valu
         if (directoryTable.isText() && !directoryTable.text().trimmed().empty()) {
             tables.directory = directoryTable.text().trimmed();
         } else if (tables.pages.upper() != storeTables().pages.upper()) {
-            auto found = storeQuery(db, "SELECT REFERENCED_TABLE_NAME FROM information_schema.KEY_COLUMN_USAGE"
-                                        " WHERE TABLE_SCHEMA = DATABASE() AND REFERENCED_TABLE_NAME IS NOT NULL"
-                                        " AND TABLE_NAME = "_t +
-                                            storeLiteral(db, Value(tables.pages)));
+            auto found =
+                storeQuery(db, "SELECT REFERENCED_TABLE_NAME FROM information_schema.KEY_COLUMN_USAGE"
+                               " WHERE TABLE_SCHEMA = DATABASE() AND REFERENCED_TABLE_NAME IS NOT NULL"
+                               " AND TABLE_NAME = "_t +
+                                   storeLiteral(db, Value(tables.pages)));
             tables.directory = found && found->rowCount() > 0 ? Text(cellOf(*found, 0, 0)) : Text();
         }
     }
-    return restoreFile(db, StoredFile{textOf(file), textOf(folder), logical(text)}, tables, memo, textOf(backup));
+    return restoreFile(db, StoredFile{textOf(file), textOf(folder), logical(text)}, tables, memo,
+                       textOf(backup));
 }
 
 // LISTAPAG(aRows, oDb, oMemo, , cBackup, oMeter)
@@ -282,13 +292,14 @@ bool restoreFile(const Value& db, const StoredFile& file, const StoreTables& tab
     if (memo.deref().isObject()) {
         memoLine(memo, target + " no fue recuperado: " + refusal.why);
     } else if (!refusal.noPages) {
-        core::upcall::callByName("MSGMEMO", {Value("Archivo "_t + target + " no fue Recuperado\r\n" + refusal.why)});
+        core::upcall::callByName("MSGMEMO",
+                                 {Value("Archivo "_t + target + " no fue Recuperado\r\n" + refusal.why)});
     }
     return false;
 }
 
-bool restoreRows(const Value& db, const Array& rows, const StoreTables& tables, const Value& memo, const Text& backup,
-                 const Value& meter) {
+bool restoreRows(const Value& db, const Array& rows, const StoreTables& tables, const Value& memo,
+                 const Text& backup, const Value& meter) {
     const Text folderOfBackup = backup.empty() ? backupFolderNow() : backup;
     const std::size_t n = rows.size();
     send(meter, "SetTotal", Value(static_cast<long long>(n)));
@@ -302,15 +313,17 @@ bool restoreRows(const Value& db, const Array& rows, const StoreTables& tables, 
         const Array row = r.array();
         const Text file = textOf(row[0]).trimmed();
         const Text folder = textOf(row[2]).trimmed();
-        const bool ok = restoreFile(db, StoredFile{file, folder, logical(row[3])}, tables, memo, folderOfBackup);
+        const bool ok =
+            restoreFile(db, StoredFile{file, folder, logical(row[3])}, tables, memo, folderOfBackup);
         if (!ok) {
             all = false;
             memoLine(memo, "Descarga "_t + file + " no Exitosa");
         } else {
             const Value size = row[1].deref();
-            const Text sizeText = size.isNumber() ? Text(std::to_string(std::llround(size.number()))) : textOf(size);
-            memoLine(memo, (folder + file + " / " + sizeText).lower() + " Kb [" + Text(std::to_string(i + 1)) + "/" +
-                               Text(std::to_string(n)) + "]");
+            const Text sizeText =
+                size.isNumber() ? Text(std::to_string(std::llround(size.number()))) : textOf(size);
+            memoLine(memo, (folder + file + " / " + sizeText).lower() + " Kb [" +
+                               Text(std::to_string(i + 1)) + "/" + Text(std::to_string(n)) + "]");
         }
         send(meter, "Set", Value(static_cast<long long>(i + 1)));
     }

@@ -80,9 +80,10 @@ Value tableName(const Value& table) {
 
 // UPSAVEAPL(cFile, oDb, cFolder, , , , , dDate, cTime, oMemo, oDirTable, oPageTable): the tables
 // are those of the table objects (or names) given, else those of oVx.
-bool upSaveApl(Value file, Value db, Value folder, Value, Value, Value, Value, Value date, Value time, Value memo,
-               Value directoryTable, Value pageTable) {
-    const Text path = file.isText() && !file.text().trimmed().empty() ? file.text().trimmed() : Text("UPLOAD\\VXTABLAS.ZIP");
+bool upSaveApl(Value file, Value db, Value folder, Value, Value, Value, Value, Value date, Value time,
+               Value memo, Value directoryTable, Value pageTable) {
+    const Text path = file.isText() && !file.text().trimmed().empty() ? file.text().trimmed()
+                                                                      : Text("UPLOAD\\VXTABLAS.ZIP");
     StoreTables tables = storeTables();
     if (const Value name = tableName(directoryTable); name.isText() && !name.text().trimmed().empty())
         tables.directory = name.text().trimmed();
@@ -97,8 +98,9 @@ bool upSaveApl(Value file, Value db, Value folder, Value, Value, Value, Value, V
 bool upSelApl(Value db, Value up, Value down, Value id, Value memo, Value date, Value time, Value erase) {
     StoreStamp stamp{date.isDate() ? date : core::upcall::callByName("VXFECHA", {}),
                      time.isText() ? time.text() : textOf(core::upcall::callByName("VXHORA", {}))};
-    return storeFolder(db, up.isText() ? up.text() : Text("UPLOAD\\"), down.isText() ? down.text() : Text("DOWNLOAD\\"),
-                       textOf(id), memo, stamp, erase.isLogical() ? erase.logical() : true, storeTables());
+    return storeFolder(db, up.isText() ? up.text() : Text("UPLOAD\\"),
+                       down.isText() ? down.text() : Text("DOWNLOAD\\"), textOf(id), memo, stamp,
+                       erase.isLogical() ? erase.logical() : true, storeTables());
 }
 
 Text withSeparator(const Text& folder) {
@@ -107,8 +109,8 @@ Text withSeparator(const Text& folder) {
 
 } // namespace
 
-bool storeFile(const Value& db, const Text& pathGiven, const Text& folder, StoreStamp stamp, const Value& memo,
-               const StoreTables& tables) {
+bool storeFile(const Value& db, const Text& pathGiven, const Text& folder, StoreStamp stamp,
+               const Value& memo, const StoreTables& tables) {
     const Text path = pathGiven.trimmed();
     const Text name = nameOf(path);
     if (path.upper().find("RELEASE_") != Text::npos) {
@@ -128,16 +130,18 @@ bool storeFile(const Value& db, const Text& pathGiven, const Text& folder, Store
     if (name.size() > maxStoredName)
         return failed(memo, "Archivo "_t + name + " no fue almacenado: su nombre excede de 40 caracteres");
     if (folder.size() > maxStoredName)
-        return failed(memo, "Archivo "_t + name + " no fue almacenado: la carpeta " + folder + " excede de 40 caracteres");
+        return failed(memo, "Archivo "_t + name + " no fue almacenado: la carpeta " + folder +
+                                " excede de 40 caracteres");
 
     const Value isText = core::upcall::runScript("ISFILETXT", {Value(name)}).deref();
     const bool text = isText.isLogical() && isText.logical();
     memoLine(memo, path);
     const auto pages = pagesOf(path, text, *bytes);
-    if (!pages) return failed(memo, "Archivo "_t + name + " no fue almacenado: BINTOPAGES no dio sus páginas"_t);
+    if (!pages)
+        return failed(memo, "Archivo "_t + name + " no fue almacenado: BINTOPAGES no dio sus páginas"_t);
     if (pages->size() > maxStoredPages)
-        return failed(memo, "Archivo "_t + name + " no fue almacenado: " + Text(std::to_string(pages->size())) +
-                                " páginas, el máximo es 99"_t);
+        return failed(memo, "Archivo "_t + name + " no fue almacenado: " +
+                                Text(std::to_string(pages->size())) + " páginas, el máximo es 99"_t);
 
     // The scripts above may have closed the pool: the literals need the connection.
     if (!liveDatabase(db)) return failed(memo, "Archivo "_t + name + " no fue almacenado: sin conexión"_t);
@@ -147,14 +151,16 @@ bool storeFile(const Value& db, const Text& pathGiven, const Text& folder, Store
         "DELETE FROM "_t + pag + " WHERE PAD_FILE = " + key,
         "DELETE FROM "_t + dir + " WHERE DIR_FILE = " + key,
         "INSERT INTO "_t + dir +
-            " (DIR_FILE, DIR_FECHA, DIR_HORA, DIR_CARPET, DIR_TXT, DIR_SIZE, DIR_PAGE, DIR_VERSIO, DIR_LOCAL) VALUES (" +
+            " (DIR_FILE, DIR_FECHA, DIR_HORA, DIR_CARPET, DIR_TXT, DIR_SIZE, DIR_PAGE, DIR_VERSIO, "
+            "DIR_LOCAL) VALUES (" +
             key + ", " + storeLiteral(db, stamp.date) + ", " + storeLiteral(db, Value(stamp.time)) + ", " +
-            storeLiteral(db, Value(folder)) + ", " + (text ? "1" : "0") + ", " + Text(std::to_string(bytes->size())) +
-            ", " + Text(std::to_string(pages->size())) + ", " + storeLiteral(db, vx::nVersion.value()) + ", " +
-            (isLocalStore(db) ? "1" : "0") + ")"};
+            storeLiteral(db, Value(folder)) + ", " + (text ? "1" : "0") + ", " +
+            Text(std::to_string(bytes->size())) + ", " + Text(std::to_string(pages->size())) + ", " +
+            storeLiteral(db, vx::nVersion.value()) + ", " + (isLocalStore(db) ? "1" : "0") + ")"};
     for (std::size_t n = 0; n < pages->size(); ++n)
         statements.push_back("INSERT INTO "_t + pag + " (PAD_MEMO, PAD_ORDEN, PAD_FILE) VALUES (" +
-                             storeLiteral(db, Value((*pages)[n])) + ", " + Text(std::to_string(n + 1)) + ", " + key + ")");
+                             storeLiteral(db, Value((*pages)[n])) + ", " + Text(std::to_string(n + 1)) +
+                             ", " + key + ")");
     if (auto why = writeRows(db, statements))
         return failed(memo, "Archivo "_t + name + " no fue almacenado: " + *why);
     return true;

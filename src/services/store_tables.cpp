@@ -26,8 +26,8 @@ Text pageTableStatement(const Text& name, const Text& directoryName) {
     return "CREATE TABLE "_t + quotedName(name) +
            " (`PAD_MEMO` longtext, `PAD_ORDEN` decimal(2,0) DEFAULT NULL, `PAD_FILE` char(40) DEFAULT NULL,"
            " KEY `VXDIRAPLPAG1` (`PAD_FILE`), CONSTRAINT " +
-           quotedName(name.trimmed() + "." + directoryName.trimmed()) + " FOREIGN KEY (`PAD_FILE`) REFERENCES " +
-           quotedName(directoryName) +
+           quotedName(name.trimmed() + "." + directoryName.trimmed()) +
+           " FOREIGN KEY (`PAD_FILE`) REFERENCES " + quotedName(directoryName) +
            " (`DIR_FILE`) ON DELETE CASCADE ON UPDATE CASCADE) ENGINE=InnoDB DEFAULT CHARSET=latin1";
 }
 
@@ -44,7 +44,8 @@ bool listed(const Value& db, const Text& table) {
 
 // A table the server answers for (a list may be older than the table).
 bool present(const Value& db, const Text& table) {
-    return listed(db, table) || storeQuery(db, "SELECT 1 FROM "_t + quotedName(table) + " LIMIT 0").has_value();
+    return listed(db, table) ||
+           storeQuery(db, "SELECT 1 FROM "_t + quotedName(table) + " LIMIT 0").has_value();
 }
 
 // A directory table made before uploads wrote DIR_VERSIO and DIR_LOCAL gets them, or every
@@ -75,15 +76,16 @@ bool checkStoreTables(const Value& db, const StoreTables& tables) {
     if (!present(db, tables.directory) && !storeExecute(db, directoryTableStatement(tables.directory)) &&
         !present(db, tables.directory)) {
         Value stack = core::upcall::callStack();
-        core::upcall::showError("Tabla "_t + tables.directory + " no Existe en Base de Datos " + databaseName(db) +
-                                    "\r\n" + textOf(stack),
+        core::upcall::showError("Tabla "_t + tables.directory + " no Existe en Base de Datos " +
+                                    databaseName(db) + "\r\n" + textOf(stack),
                                 "SERVER_CHKTABLES"_t);
         return false;
     }
     addUploadColumns(db, tables.directory);
     if (!present(db, tables.pages) && !storeExecute(db, pageTableStatement(tables.pages, tables.directory)) &&
         !present(db, tables.pages)) {
-        core::upcall::showError("Tabla ["_t + tables.pages + "] no Existe en Base de Datos " + databaseName(db),
+        core::upcall::showError("Tabla ["_t + tables.pages + "] no Existe en Base de Datos " +
+                                    databaseName(db),
                                 "SERVER_CHKTABLES"_t);
         return false;
     }
@@ -93,7 +95,8 @@ bool checkStoreTables(const Value& db, const StoreTables& tables) {
 
 void bindStoreTables(Runtime& rt) {
     rt.function("TABLE_VXDIRAPL", [](Text name) { return directoryTableStatement(name); });
-    rt.function("TABLE_VXDIRAPLPAG", [](Text name, Text directory) { return pageTableStatement(name, directory); });
+    rt.function("TABLE_VXDIRAPLPAG",
+                [](Text name, Text directory) { return pageTableStatement(name, directory); });
     rt.function("SERVER_CHKTABLES", &serverCheckTables);
 }
 
