@@ -72,9 +72,9 @@ std::optional<std::string> decodeBase64Strictly(std::string_view text) {
             if (count < 2 || ++padding + count > 4) return std::nullopt;
             continue;
         }
-        const int s = sextets[static_cast<unsigned char>(c)];
+        const signed char s = sextets[static_cast<unsigned char>(c)];
         if (s < 0 || padding > 0) return std::nullopt;
-        group = group << 6 | static_cast<unsigned>(s);
+        group = group << 6 | static_cast<unsigned char>(s);
         if (++count == 4) {
             out += static_cast<char>(group >> 16 & 0xFF);
             out += static_cast<char>(group >> 8 & 0xFF);

@@ -89,7 +89,7 @@ std::optional<std::string> joinedPages(const Value& db, const StoreTables& table
     for (std::size_t i = 0; i < count; ++i) {
         const std::string order = cellOf(*result, i, 0);
         if (order.empty() ||
-            std::llround(std::strtod(order.c_str(), nullptr)) != static_cast<long long>(i + 1)) {
+            std::llround(std::strtod(order.c_str(), nullptr)) != static_cast<long long>(i) + 1) {
             refusal.why = "falta la página "_t + Text(std::to_string(i + 1));
             return std::nullopt;
         }
