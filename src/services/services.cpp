@@ -1,9 +1,14 @@
 #include "services/services.h"
 
+#include "services/file_store.h"
+
 namespace services {
 
 void bindServices(xb::Runtime& rt) {
     bindRemotePool(rt);
+    bindStoreTables(rt);
+    bindPageRestore(rt);
+    bindPageUpload(rt);
     bindInvoiceLibraries(rt);
 }
 

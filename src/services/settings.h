@@ -57,6 +57,10 @@ inline Setting<Value> cLogin{"cLogin"};
 inline Setting<Value> cPass{"cPass"};
 inline Setting<Value> nPort{"nPort"};
 inline Setting<Value> cDsnData{"cDsnData"};
+// The configuration data source: a store on it is the local one (DIR_LOCAL).
+inline Setting<Value> cDsnConfig{"cDsnConfig"};
+// The time of a release file being stored, which the script GETFCHRELEASE may change.
+inline Setting<Value> cHoraRel{"cHoraRel"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 
