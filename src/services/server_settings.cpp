@@ -29,6 +29,7 @@ const std::vector<InstallationKey>& serviceKeys() {
         {"SERVICEPAGETABLE", "cVxDirAplPag_", Kind::Text, Value("vxdiraplpag_prod")},
         {"SERVICEWEB", "cUrlStd", Kind::Text, Value()},
         {"SERVICECA", "cSrvCaFile", Kind::Text, Value()},
+        {"SERVICETIMEOUT", "nSrvTimeOut", Kind::Number, Value(60)},
         {"SERVICEFTP", "cFtpHost", Kind::Text, Value()},
         {"SERVICEFTPLOGIN", "cFtpLogin", Kind::Text, Value()},
         {"SERVICEFTPPASSWORD", "cFtpPass", Kind::Text, Value()},

@@ -30,6 +30,8 @@ inline Setting<Value> nVersion{"nVersion"};
 inline Setting<Value> cUrlStd{"cUrlStd"};
 // A CA file: with one, every connection to a service host must be TLS with a verified host name.
 inline Setting<Value> cSrvCaFile{"cSrvCaFile"};
+// How many seconds a service host may keep a read or write waiting (60 when unset).
+inline Setting<Value> nSrvTimeOut{"nSrvTimeOut"};
 // The FTP account of the update server's web space.
 inline Setting<Value> cFtpHost{"cFtpHost"};
 inline Setting<Value> cFtpLogin{"cFtpLogin"};

@@ -34,6 +34,9 @@ public:
     // For the connections that follow: TLS whenever the server offers it; with a CA file, TLS is
     // required and the server's certificate must be signed by it and name the host connected to.
     void useTls(const std::string& caFile);
+    // For the connections that follow: a read or write that waits longer than that on the
+    // server fails (0: the client's own limits).
+    void limitWaits(unsigned seconds) { waitSeconds_ = seconds; }
     // Whether this connection was made for exactly that server, port and login.
     bool madeFor(const xb::Text& host, const xb::Text& user, const xb::Text& password, unsigned port) const {
         return host_ == host && user_ == user && password_ == password && port_ == port;
@@ -82,6 +85,7 @@ private:
     xb::Text host_, user_, password_, database_;
     unsigned port_ = 0;
     bool tls_ = false;
+    unsigned waitSeconds_ = 0;
     std::string caFile_;
 };
 

@@ -79,6 +79,16 @@ PROCEDURE Main()
    CHECK(Empty(oVx:aMySql), "... and kept nowhere")
    InstallFile()
 
+   // A server that keeps a statement waiting longer than SERVICETIMEOUT is given up.
+   InstallFile("SERVICETIMEOUT=1" + Chr(13) + Chr(10))
+   oDb := VXGETKMRSERVER()
+   CHECK(ValType(oDb) == "O", "the update server again")
+   BOXANSWER(1)
+   CHECK(!oDb:oConnect:Execute("SELECT SLEEP(4)"), "a statement that waits too long fails")
+   CHECKEQ(oDb:oConnect:GetErrNo(), 2013, "... as a lost connection")
+   VXCLOSEMYSQL()
+   InstallFile()
+
    // Reachability: a name resolves or it does not; an address of ten is an address.
    CHECK(ISINTERNET("localhost") .AND. ISVXSERVER("127.0.0.1") .AND. ISINTERNET_KMR("  localhost  "), "names that resolve")
    CHECK(ISINTERNET("10.0.0.5"), "an address that begins with ten resolves")
