@@ -4,6 +4,8 @@ namespace services {
 
 void bindServices(xb::Runtime& rt) {
     bindRemotePool(rt);
+    bindSupportTickets(rt);
+    bindRemoteQueries(rt);
     bindInvoiceLibraries(rt);
 }
 
