@@ -30,7 +30,8 @@ void refuse(const Text& statement) {
 
 bool hasBannedWord(const Text& statement) {
     const Text up = statement.upper();
-    return up.find("UPDATE") != Text::npos || up.find("DROP") != Text::npos || up.find("DELETE") != Text::npos;
+    return up.find("UPDATE") != Text::npos || up.find("DROP") != Text::npos ||
+           up.find("DELETE") != Text::npos;
 }
 
 // The customer's condition: the license's server or installation tax id is the customer's.
@@ -99,9 +100,9 @@ Value serverData(const Text& statement, const Value& dbf, bool keep, Result resu
         core::upcall::showError("No hay Conexión con "_t + host, "VXSERVERGETDATA"_t);
         return Value(Array{});
     }
-    Value db = remoteDatabase(vx::cDbUpdate.value(),
-                              RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()},
-                              true);
+    Value db = remoteDatabase(
+        vx::cDbUpdate.value(),
+        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
     // Without the server nothing runs: the statement is never sent to the local database.
     Value answer = db.isObject() ? runReadOnly(sql, db, dbf, result) : Value(Array{});
     if (!keep) closePool();

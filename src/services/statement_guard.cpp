@@ -135,7 +135,8 @@ bool limitedToCustomer(const Text& statement, const Text& condition) {
         s.find('#') != std::string_view::npos)
         return false;
     const std::vector<std::string> words = wordsOf(s);
-    if (words.front() != "SELECT" || countOf(words, "SELECT") != 1 || countOf(words, "UNION") != 0) return false;
+    if (words.front() != "SELECT" || countOf(words, "SELECT") != 1 || countOf(words, "UNION") != 0)
+        return false;
     const std::vector<int> depth = depthOf(s);
     for (std::size_t at = s.find(cond); at != std::string_view::npos; at = s.find(cond, at + 1)) {
         if (depth[at] != 1 && !(depth[at] == 0 && cond.front() != '(')) continue;

@@ -63,13 +63,13 @@ bool commitRow(TTable& t) {
 // A number no attachment of the server has: the next of the pages' numbers, passed over those
 // whose header is there already.
 double newAttachmentNumber(const ServerTables& server) {
-    Value next = data::call("SQLINCREMENTAL", {Value("VXFILES"_t), Value("FIL_NUMMAI"_t), Value(Text()), server.db,
-                                               Value(), Value(false)});
+    Value next = data::call("SQLINCREMENTAL", {Value("VXFILES"_t), Value("FIL_NUMMAI"_t), Value(Text()),
+                                               server.db, Value(), Value(false)});
     double n = std::max(1.0, numberOf(next));
     auto* db = objectAs<data::TMSDataBase>(server.db);
     while (db && !db->QueryRow("SELECT FIM_NUMERO FROM VXFILESMAIN WHERE FIM_NUMERO" +
                                whereOf("=", Value(n)) + " LIMIT 1")
-                       .empty())
+                      .empty())
         ++n;
     return n;
 }
@@ -83,9 +83,9 @@ double sendAttachment(const ServerTables& server, const Value& localDb, const Va
     mains.Replace(Value("FIM_IP"_t), vx::cIpLocal.value(), Value(), Value(), Value());
     mains.Replace(Value("FIM_ID"_t), vx::cIdMemo.value(), Value(), Value(), Value());
     if (!commitRow(mains)) return 0;
-    Ref<TTable> local = opened("SELECT * FROM  VXFILES WHERE FIL_NUMMAI" + whereOf("=", localNumber) +
-                                   " ORDER BY FIL_PAGE",
-                               true, localDb);
+    Ref<TTable> local =
+        opened("SELECT * FROM  VXFILES WHERE FIL_NUMMAI" + whereOf("=", localNumber) + " ORDER BY FIL_PAGE",
+               true, localDb);
     if (!local) return 0;
     bool stored = true;
     for (long long row = 1; stored && row <= local->RecCount(); ++row) {
@@ -110,15 +110,13 @@ long long sendTicketRow(const ServerTables& server, TTable& local, const std::ar
     tickets.Replace(Value("RSP_AUTOID"_t), Value(0LL), Value(), Value(), Value());
     if (!noStamp) {
         const std::pair<const char*, Value> stamps[] = {
-            {"RSP_RIF", vx::cRif.value()},
-            {"RSP_USUARI", data::call("OPE_NOMBRE")},
-            {"RSP_CODUSU", vx::cUsuario.value()},
-            {"RSP_TITULA", vx::cTitular.value()},
-            {"RSP_NUMLIC", vx::cNumLic.value()},
-            {"RSP_CODCLI", vx::cCodCli.value()},
+            {"RSP_RIF", vx::cRif.value()},        {"RSP_USUARI", data::call("OPE_NOMBRE")},
+            {"RSP_CODUSU", vx::cUsuario.value()}, {"RSP_TITULA", vx::cTitular.value()},
+            {"RSP_NUMLIC", vx::cNumLic.value()},  {"RSP_CODCLI", vx::cCodCli.value()},
         };
         for (const auto& [column, value] : stamps)
-            tickets.Replace(Value(Text(column)), value.isNil() ? Value(Text()) : value, Value(), Value(), Value());
+            tickets.Replace(Value(Text(column)), value.isNil() ? Value(Text()) : value, Value(), Value(),
+                            Value());
     }
     if (!commitRow(tickets)) return 0;
     // The number of this insert on this connection, never the highest of the table: another
@@ -137,7 +135,8 @@ bool sendTicket(const ServerTables& server, TTable& local, bool noStamp) {
     bool stored = true;
     for (std::size_t i = 0; stored && i < attachmentColumns.size(); ++i) {
         const Value localNumber = local.FieldGet(Value(Text(attachmentColumns[i])));
-        if (numberOf(localNumber) > 0) stored = (numbers[i] = sendAttachment(server, localDb, localNumber)) > 0;
+        if (numberOf(localNumber) > 0)
+            stored = (numbers[i] = sendAttachment(server, localDb, localNumber)) > 0;
     }
     const long long id = stored ? sendTicketRow(server, local, numbers, noStamp) : 0;
     if (id <= 0 || !db->Commit()) {
@@ -151,9 +150,10 @@ bool sendTicket(const ServerTables& server, TTable& local, bool noStamp) {
 }
 
 Value connectToSupport(const Text& address) {
-    return remoteDatabase(vx::cSopDb.value(),
-                          RemoteLogin{Value(address), vx::cSopLogin.value(), vx::cSopPass.value(), vx::nSopPort.value()},
-                          true, false);
+    return remoteDatabase(
+        vx::cSopDb.value(),
+        RemoteLogin{Value(address), vx::cSopLogin.value(), vx::cSopPass.value(), vx::nSopPort.value()}, true,
+        false);
 }
 
 bool sendTickets(bool noStamp) {
@@ -164,9 +164,9 @@ bool sendTickets(bool noStamp) {
         data::call("MSGMEMO", {Value("No hay Conexión con el Servidor Kalmora"_t)});
         return false;
     }
-    Ref<TTable> local = opened("SELECT * FROM VXREGSOPORTE WHERE RSP_ENVIAD=0 AND RSP_ESTADO" +
-                                   whereOf("<>", Value("D"_t)),
-                               true, Value());
+    Ref<TTable> local =
+        opened("SELECT * FROM VXREGSOPORTE WHERE RSP_ENVIAD=0 AND RSP_ESTADO" + whereOf("<>", Value("D"_t)),
+               true, Value());
     if (!local) return false;
     if (local->RecCount() == 0) {
         local->End(true);
@@ -190,7 +190,8 @@ bool sendTickets(bool noStamp) {
         return false;
     }
     ServerTables server{db, opened("SELECT * FROM VXREGSOPORTE", false, db),
-                        opened("SELECT * FROM VXFILESMAIN", false, db), opened("SELECT * FROM VXFILES", false, db)};
+                        opened("SELECT * FROM VXFILESMAIN", false, db),
+                        opened("SELECT * FROM VXFILES", false, db)};
     const bool tablesOpen = server.tickets && server.mains && server.pages;
     bool allSent = tablesOpen;
     const long long count = local->RecCount();
