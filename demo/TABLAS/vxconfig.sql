@@ -714,6 +714,11 @@ INSERT INTO VXTABLAS VALUES
     ('0231', 'VXHISMON', '<', '02', 'HMN_CODIGO,HMN_FECHA', 'Historial de cambio de moneda', 'Cambio', 0),
     ('0232', 'NMTABXUSU', '<', '02', 'TXU_TABLA,TXU_CODUSU,TXU_CODIGO', 'Registros vedados por usuario', 'Registro vedado', 0),
     ('0233', 'NMASISTENCIA', '<', '02', 'ASI_CODTRA,ASI_FECHA', 'Registro de asistencia', 'Asistencia', 0);
+-- The support tickets of the installation and their attachments.
+INSERT INTO VXTABLAS VALUES
+    ('0240', 'VXREGSOPORTE', '<', '01', 'RSP_NUMERO', 'Registros de soporte', 'Registro de soporte', 0),
+    ('0241', 'VXFILESMAIN', '<', '01', 'FIM_NUMERO', 'Anexos de soporte', 'Anexo', 0),
+    ('0242', 'VXFILES', '<', '01', 'FIL_NUMMAI,FIL_PAGE', 'Páginas de anexos', 'Página', 0);
 INSERT INTO VXCAMPOS VALUES
     ('NMTRABAJADOR', 'CODIGO', 'C', 6, 0, 'Código', 1),
     ('NMTRABAJADOR', 'SALARIO', 'N', 14, 2, 'Salario mensual', 0),

@@ -37,6 +37,7 @@ const std::vector<InstallationKey>& serviceKeys() {
         {"SUPPORTLOGIN", "cSopLogin", Kind::Text, Value()},
         {"SUPPORTPASSWORD", "cSopPass", Kind::Text, Value()},
         {"SUPPORTDATABASE", "cSopDb", Kind::Text, Value()},
+        {"SUPPORTPORT", "nSopPort", Kind::Number, Value(3306LL)},
         {"TAXID", "cRif", Kind::Text, Value()},
         {"LICENSETAXID", "cRifLic", Kind::Text, Value()},
         {"LICENSE", "cNumLic", Kind::Text, Value()},
@@ -87,13 +88,16 @@ void loadServerSettings() {
     vx::cModoSrv.setValue(Value(last == Text::npos ? Text() : table.substr(last + 1).lower()));
 }
 
-bool serverLoginComplete() {
-    if (!textOf(vx::cLogin_.value()).trimmed().empty() && !textOf(vx::cPass_.value()).trimmed().empty())
-        return true;
-    core::upcall::showError("Datos de Kalmora Server "_t + textOf(vx::cUrl_.value()).trimmed() +
-                                " estan incompletos" + ", Reemplace " + serverSettingsFile,
+bool loginComplete(const Value& host, const Value& login, const Value& password) {
+    if (!textOf(login).trimmed().empty() && !textOf(password).trimmed().empty()) return true;
+    core::upcall::showError("Datos de Kalmora Server "_t + textOf(host).trimmed() + " estan incompletos" +
+                                ", Reemplace " + serverSettingsFile,
                             "Servidor de Actualizaciones"_t);
     return false;
+}
+
+bool serverLoginComplete() {
+    return loginComplete(vx::cUrl_.value(), vx::cLogin_.value(), vx::cPass_.value());
 }
 
 Text versionFolder() {

@@ -34,6 +34,8 @@ void loadServerSettings();
 // "Datos de Kalmora Server <host> estan incompletos, Reemplace VX\INSTALL.INI" when the update
 // server's login or password is empty (shown through MENSAJEERR); whether both are there.
 bool serverLoginComplete();
+// The same for another service host (the support server): its login and password both given.
+bool loginComplete(const xb::Value& host, const xb::Value& login, const xb::Value& password);
 
 // The version folder of the web space: type code + "V" + the version times ten, lower case.
 xb::Text versionFolder();

@@ -9,6 +9,8 @@ void bindServices(xb::Runtime& rt) {
     bindStoreTables(rt);
     bindPageRestore(rt);
     bindPageUpload(rt);
+    bindSupportTickets(rt);
+    bindRemoteQueries(rt);
     bindInvoiceLibraries(rt);
 }
 

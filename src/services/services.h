@@ -9,6 +9,10 @@ namespace services {
 void bindServices(xb::Runtime& runtime);
 
 void bindRemotePool(xb::Runtime& runtime);
+// VXREGSOPSERVER: the support tickets to the support server.
+void bindSupportTickets(xb::Runtime& runtime);
+// VXSERVERGETDATA, VXSERVERGETCURSOR: a script's own query on the update server.
+void bindRemoteQueries(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 

@@ -41,6 +41,12 @@ inline Setting<Value> cSopHost{"cSopHost"};
 inline Setting<Value> cSopLogin{"cSopLogin"};
 inline Setting<Value> cSopPass{"cSopPass"};
 inline Setting<Value> cSopDb{"cSopDb"};
+inline Setting<Value> nSopPort{"nSopPort"}; // 3306 unless VX\INSTALL.INI names another
+// What a ticket sent to it carries of this workstation and its user.
+inline Setting<Value> cIpLocal{"cIpLocal"}; // the workstation's address
+inline Setting<Value> cIdMemo{"cIdMemo"};   // the installation's memo id
+inline Setting<Value> cUsuario{"cUsuario"}; // the user's code
+inline Setting<Value> cTitular{"cTitular"}; // the license's holder
 // The customer: tax id, installation number, customer code; whether this installation publishes
 // the product's components.
 inline Setting<Value> cRif{"cRif"};
