@@ -72,7 +72,7 @@ expect_sql "SELECT COUNT(*) FROM vxdata.FACTURAS_LIN WHERE LIN_NUMERO=1" 1 "invo
 expect_sql "SELECT HEX(CLI_CIUDAD) FROM vxdata.CLIENTES WHERE CLI_CODIGO='000001'" "$(printf 'Logro\xf1o' | od -An -tx1 | tr -d ' \n' | tr a-f A-F)" "latin1 accents"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXMENU" 17 "menu rows"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXBOTBAR" 4 "bar rows"
-expect_sql "SELECT COUNT(*) FROM vxconfig.VXTABLAS" 53 "dictionary tables"
+expect_sql "SELECT COUNT(*) FROM vxconfig.VXTABLAS" 56 "dictionary tables"
 expect_sql "SELECT COUNT(*) FROM vxdata.NMTRABAJADOR" 3 "payroll workers"
 expect_sql "SELECT COUNT(*) FROM vxdata.PROVINCIAS WHERE PRV_ACTIVA=1" 52 "provinces in use"
 expect_sql "SELECT COUNT(*) FROM vxconfig.VXCAMPOS WHERE CAM_TABLE='CLIENTES'" 12 "dictionary fields"
