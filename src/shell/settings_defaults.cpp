@@ -203,7 +203,9 @@ void readSettingsFile() {
     assign("nLang", Value(language.startsWith("ENG") ? 1 : language.startsWith("FRA") ? 2 : 3));
     // Read as text by the settings file, and set as start-up always leaves them.
     assign("lSayCheckTab", Value(false));
-    assign("lServerDown", Value(true));
+    // Fetching from the update server is on, unless the key says plainly that it is off.
+    const Value fetching = core::convertTo(member("lServerDown"), 'L');
+    assign("lServerDown", Value(!(fetching.isLogical() && !fetching.logical())));
     assign("lMySqlError", Value(false));
 }
 

@@ -122,8 +122,9 @@ TEST_F(StartUp, SettingsFileKeysAndTheirDefaults) {
     // The data-source file's first two entries then take the configuration and company roles; the
     // dictionary keeps the settings file's name.
     EXPECT_EQ(text("oVx:cDsnData + '|' + oVx:cDsnConfig + '|' + oVx:cDsnDicc"), "VXDATA|VXCONFIG|config");
-    // Read, and then always set as start-up leaves them.
-    EXPECT_TRUE(truth("oVx:lServerDown .AND. !oVx:lSayCheckTab .AND. !oVx:lMySqlError"));
+    // Read, and then always set as start-up leaves them; but LSERVERDOWN=.F. switches fetching
+    // from the update server off.
+    EXPECT_TRUE(truth("!oVx:lServerDown .AND. !oVx:lSayCheckTab .AND. !oVx:lMySqlError"));
 }
 
 TEST_F(StartUp, CommandLineOutcomes) {
