@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "services/component_fetch.h"
 #include "services/file_store.h"
 
 namespace services {
@@ -9,6 +10,9 @@ void bindServices(xb::Runtime& rt) {
     bindStoreTables(rt);
     bindPageRestore(rt);
     bindPageUpload(rt);
+    bindComponentFetch(rt);
+    bindWebDownloads(rt);
+    bindStoreInsert(rt);
     bindInvoiceLibraries(rt);
 }
 
