@@ -2,6 +2,8 @@
 // runner calls for a script it cannot load, and ISVXFILE. A fetched file lands in the folder of
 // its store row (inside the program folder; the restore refuses any other) and is handed to the
 // installation's script UPSAVEAPL.
+#include "services/component_fetch.h"
+
 #include "core/upcalls.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
@@ -9,7 +11,6 @@
 #include "platform/host/text_file.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
-#include "services/component_fetch.h"
 #include "services/file_store.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
@@ -65,20 +66,22 @@ void appendLine(const char* file, const Text& line) {
 void traceRequest(const Text& name, const Text& folder) {
     host::makeFolder("TRAZA");
     host::makeFolder("VXAPTGET");
-    appendLine("TRAZA\\VXAPTGET.TXT", name + "->" + folder + "-> " + callText("DTOC", {core::upcall::callByName("DATE", {})}) +
-                                           " -> " + callText("TIME") + "\r\n");
+    appendLine("TRAZA\\VXAPTGET.TXT", name + "->" + folder + "-> " +
+                                          callText("DTOC", {core::upcall::callByName("DATE", {})}) + " -> " +
+                                          callText("TIME") + "\r\n");
     if (!host::fileExists("TEMP\\VXAPTGET.TXT")) return;
     const auto old = host::readWholeFile("TEMP\\VXAPTGET.TXT");
     if (!old || old->empty()) return;
-    host::replaceFile("TEMP\\VXAPTGET.TXT", *old + "\r\n" + name.str() + "\r\n" +
-                                                 textOf(core::upcall::callStack()).str());
+    host::replaceFile("TEMP\\VXAPTGET.TXT",
+                      *old + "\r\n" + name.str() + "\r\n" + textOf(core::upcall::callStack()).str());
 }
 
 // The folder of a store row as this fetch has always read it: "DOWNLOAD\" and then every
 // backslash taken out ("DOWNLOAD\VXXBASE\" is VXXBASE, "DOWNLOAD\" the program folder).
 Text rowFolder(const Text& carpet) {
     Text folder = carpet.trimmed();
-    for (std::size_t at = folder.upper().find("DOWNLOAD\\"); at != Text::npos; at = folder.upper().find("DOWNLOAD\\"))
+    for (std::size_t at = folder.upper().find("DOWNLOAD\\"); at != Text::npos;
+         at = folder.upper().find("DOWNLOAD\\"))
         folder = folder.substr(0, at) + folder.substr(at + 9);
     return replaceAll(folder, "\\", "");
 }
@@ -105,7 +108,9 @@ void installedScriptFile(const Text& path, const Text& twinFolder) {
     if (!isScriptFile(ext)) return;
     // The compressed twin is read before the text form: an old one would hide the new file.
     if (ext == "ZXB") {
-        const Text twin = (!twinFolder.empty() ? twinFolder : folder.empty() ? Text("VXXBASE\\") : folder) +
+        const Text twin = (!twinFolder.empty() ? twinFolder
+                           : folder.empty()    ? Text("VXXBASE\\")
+                                               : folder) +
                           base.lower() + ".zxbx";
         if (host::fileExists(twin.view())) host::removeFile(twin.view());
     }
@@ -121,7 +126,8 @@ bool fetchComponents(const FetchRequest& request) {
     const Text toScreen = textOf(vx::cFileToScr.value()).trimmed();
     if (!fetching && toScreen.empty()) return true;
     if (!toScreen.empty())
-        script::runInstallationScript("FILETOSCRSAY", {Value("VXAPTGET:"_t + shownName + " FROM Kalmora-Server")});
+        script::runInstallationScript("FILETOSCRSAY",
+                                      {Value("VXAPTGET:"_t + shownName + " FROM Kalmora-Server")});
     if (!fetching) return true;
     if (single) traceRequest(shownName, request.traceFolder);
     host::makeFolder("VXAPTGET");
@@ -133,9 +139,8 @@ bool fetchComponents(const FetchRequest& request) {
     }
     const Text host = textOf(vx::cUrl_.value()).trimmed();
     if (request.debug)
-        core::upcall::callByName(
-            "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
-                              textOf(core::upcall::callStack()))});
+        core::upcall::callByName("MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix +
+                                                   "\r\n" + textOf(core::upcall::callStack()))});
 
     std::optional<Text> address;
     inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = resolveHost(host); });
@@ -156,9 +161,9 @@ bool fetchComponents(const FetchRequest& request) {
 
     bool ok = named;
     inWaitBox("Descargando "_t + shownName + " Desde " + host, "Procesando"_t, [&] {
-        Value db = remoteDatabase(vx::cDbUpdate.value(),
-                                  RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()},
-                                  true);
+        Value db = remoteDatabase(
+            vx::cDbUpdate.value(),
+            RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
         if (!liveDatabase(db)) {
             ok = false;
             return;
@@ -170,8 +175,8 @@ bool fetchComponents(const FetchRequest& request) {
         }
         for (const std::string& n : wanted)
             where = where + (where.empty() ? "" : " OR ") + "DIR_FILE = " + storeLiteral(db, Value(Text(n)));
-        const Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t + quotedName(tables.directory) +
-                           " WHERE " + where + " ORDER BY DIR_CARPET";
+        const Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t +
+                           quotedName(tables.directory) + " WHERE " + where + " ORDER BY DIR_CARPET";
         host::replaceFile("TEMP\\VXAPTGET.SQL", query.str());
         auto rows = storeQuery(db, query);
         if (!rows) {
@@ -182,10 +187,11 @@ bool fetchComponents(const FetchRequest& request) {
         if (request.debug) {
             Text list;
             for (std::size_t i = 0; i < rows->rowCount(); ++i)
-                list = list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
+                list =
+                    list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
             core::upcall::callByName("CLPCOPY", {Value(query)});
-            core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" + tables.pages +
-                                                       "\r\n" + list)});
+            core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" +
+                                                       tables.pages + "\r\n" + list)});
         }
         std::set<std::string> found;
         const Text backup = backupFolderNow();
@@ -194,8 +200,8 @@ bool fetchComponents(const FetchRequest& request) {
             const Text folder = rowFolder(Text(cellOf(*rows, i, 2)));
             const std::string txt = cellOf(*rows, i, 3);
             found.insert(file.upper().str());
-            const bool restored =
-                restoreFile(db, StoredFile{file, folder, !txt.empty() && txt != "0"}, tables, Value(), backup);
+            const bool restored = restoreFile(db, StoredFile{file, folder, !txt.empty() && txt != "0"},
+                                              tables, Value(), backup);
             if (!restored) {
                 core::upcall::callByName("MSGMEMO", {Value("Descarga "_t + file + " no Exitosa\r\n")});
                 ok = false;
@@ -220,7 +226,8 @@ bool vxAptGet(Value files, Value folder, bool debug, Value suffix, std::optional
     const Value& f = files.deref();
     if (f.isArray()) {
         for (const Value& v : f.array().items())
-            if (v.deref().isText() && !v.deref().text().trimmed().empty()) request.names.push_back(v.deref().text().trimmed());
+            if (v.deref().isText() && !v.deref().text().trimmed().empty())
+                request.names.push_back(v.deref().text().trimmed());
         request.single = false;
     } else {
         const auto [name, pathFolder] = splitPath(textOf(f));

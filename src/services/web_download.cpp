@@ -75,7 +75,7 @@ Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targe
     const Text name = file.trimmed();
     Text folder = textOf(dirVersion).trimmed();
     Text target = targetGiven.isText() && !targetGiven.text().trimmed().empty() ? targetGiven.text().trimmed()
-                                                                                  : "vxstd\\"_t + name;
+                                                                                : "vxstd\\"_t + name;
     if (folder.empty()) {
         target = "temp\\"_t + name;
         folder = versionFolder();
@@ -87,7 +87,8 @@ Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targe
     }
     // A given target is the caller's; the file's name comes from elsewhere and must be a name.
     if (fetchingAllowed() && isBareName(name)) fetchToFile(webHost(), path, target);
-    return targetGiven.isText() && !targetGiven.text().trimmed().empty() && !textOf(dirVersion).trimmed().empty()
+    return targetGiven.isText() && !targetGiven.text().trimmed().empty() &&
+                   !textOf(dirVersion).trimmed().empty()
                ? target
                : programFolder() + target;
 }
@@ -95,16 +96,19 @@ Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targe
 // VXGETUPDATEDOWN(cDirVer, cFile): the update notice in a new file under TEMP, "" when it could
 // not be had.
 Text getUpdateDown(Value dirVersion, Value fileGiven) {
-    const Text target = "TEMP\\"_t + Text(std::to_string(std::llround(core::secondsSinceMidnight()))) + ".TXT";
+    const Text target =
+        "TEMP\\"_t + Text(std::to_string(std::llround(core::secondsSinceMidnight()))) + ".TXT";
     loadServerSettings();
-    const Text folder = dirVersion.isText() && !dirVersion.text().trimmed().empty() ? dirVersion.text().trimmed()
-                                                                                     : versionFolder();
+    const Text folder = dirVersion.isText() && !dirVersion.text().trimmed().empty()
+                            ? dirVersion.text().trimmed()
+                            : versionFolder();
     const Text file = fileGiven.isText() && !fileGiven.text().trimmed().empty() ? fileGiven.text().trimmed()
                                                                                 : Text("VXUPDATE.TXT");
     const Text server = textOf(vx::cUrl_.value()).trimmed();
     if (!fetchingAllowed() || server.empty() || !resolveHost(hostName(server))) return Text();
     if (!isBareName(file) || !isBareName(folder)) return Text();
-    const Text path = ("/vxdirapl/"_t + folder + "/" + textOf(vx::cModoSrv.value()).trimmed() + "/" + file).lower();
+    const Text path =
+        ("/vxdirapl/"_t + folder + "/" + textOf(vx::cModoSrv.value()).trimmed() + "/" + file).lower();
     if (!fetchToFile(server, path, target)) return Text();
     return programFolder() + target;
 }
@@ -123,8 +127,9 @@ bool ftpFromKmr(Value fileGiven, Value localGiven) {
     const Text name = cut == Text::npos ? file : file.substr(cut + 1);
     const auto folder = folderInside(cut == Text::npos ? Text() : file.substr(0, cut + 1));
     if (!folder || !isBareName(name)) return false;
-    const Text local = localGiven.isText() && !localGiven.text().trimmed().empty() ? localGiven.text().trimmed()
-                                                                                   : joinPath(*folder, name);
+    const Text local = localGiven.isText() && !localGiven.text().trimmed().empty()
+                           ? localGiven.text().trimmed()
+                           : joinPath(*folder, name);
     return fetchToFile(webHost(), "/"_t + web, local);
 }
 

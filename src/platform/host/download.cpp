@@ -127,7 +127,8 @@ Attempt attempt(CURL* c, const std::string& url, const DownloadRequest& request,
     out.tls = tls;
     if (code != CURLE_OK) {
         out.problem = problem[0] ? problem : curl_easy_strerror(code);
-        if (r.writeError != 0) out.problem = "the target cannot be written (error " + std::to_string(r.writeError) + ")";
+        if (r.writeError != 0)
+            out.problem = "the target cannot be written (error " + std::to_string(r.writeError) + ")";
         return status == 0 && r.bytes == 0 && r.writeError == 0 ? Attempt::NoAnswer : Attempt::Failed;
     }
     if (status != 200) {

@@ -22,10 +22,10 @@ struct DownloadRequest {
 
 struct DownloadOutcome {
     bool ok = false;
-    bool tls = false;      // the body came over TLS
-    long long bytes = 0;   // of the body received
-    std::string url;       // the last one tried
-    std::string problem;   // why it failed, for a log; never holds a login
+    bool tls = false;    // the body came over TLS
+    long long bytes = 0; // of the body received
+    std::string url;     // the last one tried
+    std::string problem; // why it failed, for a log; never holds a login
 };
 
 DownloadOutcome download(const DownloadRequest& request);
