@@ -1,11 +1,15 @@
 # A local web server for the download cases: serves the folder <state>/root on a free loopback
 # port, written to <state>/port once it listens. A file whose name begins with "cortado" is
 # answered with the length of the whole file and only its first half, then the connection is
-# dropped, as a transfer cut short would be. "start <state>" returns once it listens; "stop <state>" ends it. It ends by
-# itself after an hour.
+# dropped, as a transfer cut short would be. The same folder is served over TLS on a second
+# port (<state>/tlsport), with a certificate for 127.0.0.1 made at start (<state>/cert.pem, its
+# own CA). "start <state>" returns once both listen; "stop <state>" ends it. It ends by itself
+# after an hour.
 import http.server
 import os
 import signal
+import ssl
+import subprocess
 import sys
 import threading
 
@@ -37,6 +41,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 def serve():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    tls = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(os.path.join(state, "cert.pem"), os.path.join(state, "key.pem"))
+    tls.socket = context.wrap_socket(tls.socket, server_side=True)
+    with open(os.path.join(state, "tlsport"), "w") as f:
+        f.write(str(tls.server_address[1]))
+    threading.Thread(target=tls.serve_forever, daemon=True).start()
     with open(os.path.join(state, "port.part"), "w") as f:
         f.write(str(server.server_address[1]))
     with open(os.path.join(state, "pid"), "w") as f:
@@ -48,9 +59,13 @@ def serve():
 
 if command == "start":
     os.makedirs(root, exist_ok=True)
-    for name in ("port", "pid"):
+    for name in ("port", "pid", "tlsport"):
         if os.path.exists(os.path.join(state, name)):
             os.remove(os.path.join(state, name))
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                    "-keyout", os.path.join(state, "key.pem"), "-out", os.path.join(state, "cert.pem")],
+                   check=True, capture_output=True)
     if os.fork() == 0:
         os.setsid()
         devnull = os.open(os.devnull, os.O_RDWR)

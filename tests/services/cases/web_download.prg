@@ -4,7 +4,7 @@
 // missing from the installation is fetched by the runner and runs.
 
 PROCEDURE Main()
-   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cStd, cNoise, cTarget, cCrLf := Chr(13) + Chr(10)
+   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, cCrLf := Chr(13) + Chr(10)
 
    cRoot := cPeer + "/root/"
    cPort := AllTrim(MemoRead(cPeer + "/port"))
@@ -42,6 +42,22 @@ PROCEDURE Main()
    FErase("vxstd\GRANDE.BIN")
    VXDOWNVXSTD("GRANDE.BIN", "admv60")
    CHECK(!File("vxstd\GRANDE.BIN"), "with a CA file a server without TLS gives nothing")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
+
+   // A server that speaks TLS is spoken to over TLS (its port speaks nothing else); with the CA
+   // file its certificate and host name must hold.
+   cTls := AllTrim(MemoRead(cPeer + "/tlsport"))
+   InstallFile("SERVICEWEB=127.0.0.1:" + cTls + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(MemoRead("vxstd\GRANDE.BIN") == cNoise, "over TLS when the server speaks it")
+   FErase("vxstd\GRANDE.BIN")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cTls + cCrLf + "SERVICECA=" + cPeer + "/cert.pem" + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(MemoRead("vxstd\GRANDE.BIN") == cNoise, "with the CA file, a certificate it signed for that host")
+   FErase("vxstd\GRANDE.BIN")
+   InstallFile("SERVICEWEB=localhost:" + cTls + cCrLf + "SERVICECA=" + cPeer + "/cert.pem" + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(!File("vxstd\GRANDE.BIN"), "... but not one for another host name")
    InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
 
    // Fetching switched off.
