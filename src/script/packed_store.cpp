@@ -222,6 +222,10 @@ bool addToStore(const Text& base, const Text& file) {
     return host::replaceFile(storeFile(b, ext, 'I'), indexText(index)) == 0;
 }
 
+void closeStandardStores() {
+    closeStores();
+}
+
 namespace {
 
 bool isVxStd() {

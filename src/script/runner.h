@@ -48,6 +48,9 @@ Text standardFile(const Text& file, bool report, bool force, bool closeFirst);
 bool writeStore(const Text& base, const Text& folder, const Text& extension);
 // Adds (or replaces) one file in the packed store of its extension.
 bool addToStore(const Text& base, const Text& file);
+// Closes the reader's open stores and forgets the members it read, so that the next read sees a
+// store as it now stands.
+void closeStandardStores();
 
 // The engine's functions of this family.
 void bindScriptRunner(xb::Runtime& runtime);

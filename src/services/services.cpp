@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "services/component_fetch.h"
 #include "services/file_store.h"
 
 namespace services {
@@ -11,6 +12,9 @@ void bindServices(xb::Runtime& rt) {
     bindPageUpload(rt);
     bindSupportTickets(rt);
     bindRemoteQueries(rt);
+    bindComponentFetch(rt);
+    bindWebDownloads(rt);
+    bindStoreInsert(rt);
     bindInvoiceLibraries(rt);
 }
 

@@ -13,6 +13,10 @@ void bindRemotePool(xb::Runtime& runtime);
 void bindSupportTickets(xb::Runtime& runtime);
 // VXSERVERGETDATA, VXSERVERGETCURSOR: a script's own query on the update server.
 void bindRemoteQueries(xb::Runtime& runtime);
+// HTTP downloads from the update server's web space.
+void bindWebDownloads(xb::Runtime& runtime);
+// AADDSTD, into the packed standard-file stores.
+void bindStoreInsert(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 

@@ -57,8 +57,14 @@ inline Setting<Value> lPublica{"lPublica"};
 // The host ISINTERNET asks for when given none.
 inline Setting<Value> cInternetHost{"cInternetHost"};
 
-// Fetching from the update server is switched off (LSERVERDOWN of the settings file).
+// Fetching from the update server (components, web downloads) is allowed unless this is false.
 inline Setting<Value> lServerDown{"lServerDown"};
+// The file-to-screen trace: when set, each fetch is announced to the script FILETOSCRSAY.
+inline Setting<Value> cFileToScr{"cFileToScr"};
+// The program folder, lower case, with its trailing backslash.
+inline Setting<Value> cBin{"cBin"};
+// The URL of the last file FTPFROMKMR asked for.
+inline Setting<Value> cUrlFileOrg{"cUrlFileOrg"};
 // The native server of the company's data: its defaults for the pool.
 inline Setting<Value> cIp{"cIp"};
 inline Setting<Value> cLogin{"cLogin"};

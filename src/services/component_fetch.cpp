@@ -1,0 +1,265 @@
+// Fetching components on demand from the update server's file store: VXAPTGET, which the script
+// runner calls for a script it cannot load, and ISVXFILE. A fetched file lands in the folder of
+// its store row (inside the program folder; the restore refuses any other) and is handed to the
+// installation's script UPSAVEAPL.
+#include "services/component_fetch.h"
+
+#include "core/upcalls.h"
+#include "platform/host/file.h"
+#include "platform/host/path.h"
+#include "platform/host/replacement_file.h"
+#include "platform/host/text_file.h"
+#include "platform/xbase/runtime.h"
+#include "script/runner.h"
+#include "services/file_store.h"
+#include "services/remote_pool.h"
+#include "services/server_settings.h"
+#include "services/settings.h"
+#include "services/store_connection.h"
+#include "services/store_paths.h"
+
+#include <set>
+
+namespace services {
+
+using namespace xb;
+
+namespace {
+
+Text callText(std::string_view function, std::vector<Value> args = {}) {
+    return textOf(core::upcall::callByName(function, std::move(args)));
+}
+
+// The file's name alone and its folder ("" for none), from a script's path.
+std::pair<Text, Text> splitPath(const Text& path) {
+    const Text p = path.trimmed();
+    std::size_t cut = p.rfind("\\");
+    const std::size_t slash = p.rfind("/");
+    if (slash != Text::npos && (cut == Text::npos || slash > cut)) cut = slash;
+    if (cut == Text::npos) return {p, Text()};
+    return {p.substr(cut + 1), p.substr(0, cut + 1)};
+}
+
+// A function run inside the wait box of MSGRUN.
+void inWaitBox(const Text& text, const Text& title, std::function<void()> work) {
+    Value block(Block::native(
+        [work = std::move(work)](Args) {
+            work();
+            return Value();
+        },
+        "{|| VXAPTGET() }", {}));
+    if (core::upcall::defined("MSGRUN"))
+        core::upcall::callByName("MSGRUN", {Value(text), Value(title), block});
+    else
+        block.block()();
+}
+
+void appendLine(const char* file, const Text& line) {
+    host::TextWriter w = host::TextWriter::appendTo(file);
+    if (!w.isOpen()) return;
+    w.write(line.view());
+    w.close();
+}
+
+// The request traces: TRAZA\VXAPTGET.TXT a line a name, and TEMP\VXAPTGET.TXT, extended with
+// the caller's stack only where someone left it with content to ask for that.
+void traceRequest(const Text& name, const Text& folder) {
+    host::makeFolder("TRAZA");
+    host::makeFolder("VXAPTGET");
+    appendLine("TRAZA\\VXAPTGET.TXT", name + "->" + folder + "-> " +
+                                          callText("DTOC", {core::upcall::callByName("DATE", {})}) + " -> " +
+                                          callText("TIME") + "\r\n");
+    if (!host::fileExists("TEMP\\VXAPTGET.TXT")) return;
+    const auto old = host::readWholeFile("TEMP\\VXAPTGET.TXT");
+    if (!old || old->empty()) return;
+    host::replaceFile("TEMP\\VXAPTGET.TXT",
+                      *old + "\r\n" + name.str() + "\r\n" + textOf(core::upcall::callStack()).str());
+}
+
+// The folder of a store row as this fetch has always read it: "DOWNLOAD\" and then every
+// backslash taken out ("DOWNLOAD\VXXBASE\" is VXXBASE, "DOWNLOAD\" the program folder).
+Text rowFolder(const Text& carpet) {
+    Text folder = carpet.trimmed();
+    for (std::size_t at = folder.upper().find("DOWNLOAD\\"); at != Text::npos;
+         at = folder.upper().find("DOWNLOAD\\"))
+        folder = folder.substr(0, at) + folder.substr(at + 9);
+    return replaceAll(folder, "\\", "");
+}
+
+// A table name with its channel replaced: its text up to and including the last "_", then the
+// suffix.
+Text withChannel(const Text& table, const Text& suffix) {
+    const std::size_t last = table.rfind("_");
+    return (last == Text::npos ? table : table.substr(0, last + 1)) + suffix;
+}
+
+bool isScriptFile(const Text& ext) {
+    return ext == "ZXB" || ext == "ZXBX" || ext == "SCR" || ext == "PRG";
+}
+
+} // namespace
+
+void installedScriptFile(const Text& path, const Text& twinFolder) {
+    const auto [name, folder] = splitPath(path);
+    const std::size_t dot = name.find('.');
+    if (dot == Text::npos) return;
+    const Text base = name.substr(0, dot);
+    const Text ext = name.substr(dot + 1).upper();
+    if (!isScriptFile(ext)) return;
+    // The compressed twin is read before the text form: an old one would hide the new file.
+    if (ext == "ZXB") {
+        const Text twin = (!twinFolder.empty() ? twinFolder
+                           : folder.empty()    ? Text("VXXBASE\\")
+                                               : folder) +
+                          base.lower() + ".zxbx";
+        if (host::fileExists(twin.view())) host::removeFile(twin.view());
+    }
+    core::upcall::callByName("SHUTDOWNSCR", {Value(base.upper())});
+}
+
+bool fetchComponents(const FetchRequest& request) {
+    loadServerSettings();
+    const bool single = request.names.size() == 1 && request.single;
+    const Text shownName = single ? request.names[0] : Text();
+    // Fetching switched off: nothing is asked of the server, nothing written.
+    const bool fetching = !vx::lServerDown.value().isLogical() || vx::lServerDown.value().logical();
+    const Text toScreen = textOf(vx::cFileToScr.value()).trimmed();
+    if (!fetching && toScreen.empty()) return true;
+    if (!toScreen.empty())
+        script::runInstallationScript("FILETOSCRSAY",
+                                      {Value("VXAPTGET:"_t + shownName + " FROM Kalmora-Server")});
+    if (!fetching) return true;
+    if (single) traceRequest(shownName, request.traceFolder);
+    host::makeFolder("VXAPTGET");
+
+    StoreTables tables = storeTables();
+    if (!request.suffix.empty()) {
+        tables.directory = withChannel(tables.directory, request.suffix);
+        tables.pages = withChannel(tables.pages, request.suffix);
+    }
+    const Text host = textOf(vx::cUrl_.value()).trimmed();
+    if (request.debug)
+        core::upcall::callByName("MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix +
+                                                   "\r\n" + textOf(core::upcall::callStack()))});
+
+    std::optional<Text> address;
+    inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = resolveHost(host); });
+    if (!address) return false;
+    if (!serverLoginComplete()) return false;
+
+    std::set<std::string> wanted;
+    Text where;
+    bool named = true;
+    for (const Text& n : request.names) {
+        if (!isBareName(n)) {
+            named = false; // a path in a list of names is no component's name
+            continue;
+        }
+        wanted.insert(n.upper().str());
+    }
+    if (wanted.empty()) return false;
+
+    bool ok = named;
+    inWaitBox("Descargando "_t + shownName + " Desde " + host, "Procesando"_t, [&] {
+        Value db = remoteDatabase(
+            vx::cDbUpdate.value(),
+            RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
+        if (!liveDatabase(db)) {
+            ok = false;
+            return;
+        }
+        if (!checkStoreTables(db, tables)) {
+            closePool();
+            ok = false;
+            return;
+        }
+        for (const std::string& n : wanted)
+            where = where + (where.empty() ? "" : " OR ") + "DIR_FILE = " + storeLiteral(db, Value(Text(n)));
+        const Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t +
+                           quotedName(tables.directory) + " WHERE " + where + " ORDER BY DIR_CARPET";
+        host::replaceFile("TEMP\\VXAPTGET.SQL", query.str());
+        auto rows = storeQuery(db, query);
+        if (!rows) {
+            closePool();
+            ok = false;
+            return;
+        }
+        if (request.debug) {
+            Text list;
+            for (std::size_t i = 0; i < rows->rowCount(); ++i)
+                list =
+                    list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
+            core::upcall::callByName("CLPCOPY", {Value(query)});
+            core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" +
+                                                       tables.pages + "\r\n" + list)});
+        }
+        std::set<std::string> found;
+        const Text backup = backupFolderNow();
+        for (std::size_t i = 0; i < rows->rowCount(); ++i) {
+            const Text file = Text(cellOf(*rows, i, 0)).trimmed();
+            const Text folder = rowFolder(Text(cellOf(*rows, i, 2)));
+            const std::string txt = cellOf(*rows, i, 3);
+            found.insert(file.upper().str());
+            const bool restored = restoreFile(db, StoredFile{file, folder, !txt.empty() && txt != "0"},
+                                              tables, Value(), backup);
+            if (!restored) {
+                core::upcall::callByName("MSGMEMO", {Value("Descarga "_t + file + " no Exitosa\r\n")});
+                ok = false;
+                continue;
+            }
+            const Text path = folder + "\\" + file;
+            installedScriptFile(folder.empty() ? file : folder + "\\" + file);
+            if (request.run) script::runInstallationScript("UPSAVEAPL", {Value(path)});
+        }
+        if (found.size() < wanted.size()) ok = false; // a name the store does not hold
+        closePool();
+    });
+    core::upcall::servePendingMessages();
+    return ok;
+}
+
+namespace {
+
+// VXAPTGET(xFiles, cFolder, lDebug, cSuffix, lRun)
+bool vxAptGet(Value files, Value folder, bool debug, Value suffix, std::optional<bool> run) {
+    FetchRequest request;
+    const Value& f = files.deref();
+    if (f.isArray()) {
+        for (const Value& v : f.array().items())
+            if (v.deref().isText() && !v.deref().text().trimmed().empty())
+                request.names.push_back(v.deref().text().trimmed());
+        request.single = false;
+    } else {
+        const auto [name, pathFolder] = splitPath(textOf(f));
+        request.names.push_back(name);
+        request.traceFolder = folder.isNil() ? pathFolder : textOf(folder);
+    }
+    request.debug = debug;
+    request.suffix = textOf(suffix).trimmed();
+    request.run = run.value_or(true);
+    return fetchComponents(request);
+}
+
+// ISVXFILE(cFile, lDebug): the file, fetched when it is missing.
+bool isVxFile(Text file, bool debug) {
+    const Text path = file.trimmed();
+    if (host::fileExists(path.view())) return true;
+    const auto [name, folder] = splitPath(path);
+    inWaitBox("Descargando "_t + path + " desde Kalmora Server", "Por favor espere.."_t, [&] {
+        FetchRequest request;
+        request.names.push_back(name);
+        request.traceFolder = folder;
+        request.debug = debug;
+        fetchComponents(request);
+    });
+    return host::fileExists(path.view());
+}
+
+} // namespace
+
+void bindComponentFetch(Runtime& rt) {
+    rt.function("VXAPTGET", &vxAptGet);
+    rt.function("ISVXFILE", &isVxFile);
+}
+
+} // namespace services

@@ -1,0 +1,91 @@
+// Files from the update server's web space (a local web server): a standard file, the update
+// notice and an installation file arrive whole; one cut short or missing leaves nothing and keeps
+// an old file; with a CA file only TLS is spoken; fetching switched off asks nothing; a script
+// missing from the installation is fetched by the runner and runs.
+
+PROCEDURE Main()
+   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, cCrLf := Chr(13) + Chr(10)
+
+   cRoot := cPeer + "/root/"
+   cPort := AllTrim(MemoRead(cPeer + "/port"))
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
+   MakeDir("SCRIPT")
+   MakeDir("VXXBASE")
+   oVx:cBin := "/programa/"
+   oVx:cType := "ADM"
+   oVx:nVersion := 6.0
+   cStd := cRoot + "vxdirapl/admv60_prod/vxstd/"
+   AEval({"vxdirapl", "vxdirapl/admv60_prod", "vxdirapl/admv60_prod/vxstd", "vxdirapl/admv60", "vxdirapl/admv60/prod", "vxadmv60", "vxadmv60/vxxbase"}, {|c| MakeDir(cRoot + c)})
+   cNoise := NoiseBytes(3)
+   MemoWrit(cStd + "GRANDE.BIN", cNoise)
+   MemoWrit(cStd + "cortado.bin", cNoise)
+
+   // A standard file into the folder of its version, or temp\ without one.
+   cTarget := VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(cTarget == oVx:cBin + "vxstd\GRANDE.BIN" .AND. MemoRead("vxstd\GRANDE.BIN") == cNoise, "a standard file arrives whole: " + cTarget)
+   CHECK(VXDOWNVXSTD("GRANDE.BIN", NIL, NIL, NIL, NIL, "OTRO\G.BIN") == oVx:cBin + "temp\GRANDE.BIN" .AND. MemoRead("temp\GRANDE.BIN") == cNoise .AND. !File("OTRO\G.BIN"), "without a version folder it goes to temp\ whatever the target")
+   CHECK(VXDOWNVXSTD("NADA.BIN", "admv60") == oVx:cBin + "vxstd\NADA.BIN" .AND. !File("vxstd\NADA.BIN"), "a file the server lacks leaves none")
+   VXDOWNVXSTD("..\GRANDE.BIN", "admv60")
+   CHECK(!File("GRANDE.BIN"), "a name that is a path is not fetched")
+
+   // Cut short: nothing under the target's name, and an old file stays as it was.
+   VXDOWNVXSTD("cortado.bin", "admv60")
+   CHECK(!File("vxstd\cortado.bin"), "a transfer cut short leaves no file")
+   MemoWrit("vxstd\cortado.bin", "antes")
+   VXDOWNVXSTD("cortado.bin", "admv60")
+   CHECK(MemoRead("vxstd\cortado.bin") == "antes", "... and an old one as it was")
+   CHECKEQ(Directory("vxstd\*.*", "H"), Directory("vxstd\*.*"), "... with nothing left beside it")
+
+   // With a CA file the plain server is not spoken to.
+   MemoWrit("CA.PEM", "")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf + "SERVICECA=CA.PEM" + cCrLf)
+   FErase("vxstd\GRANDE.BIN")
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(!File("vxstd\GRANDE.BIN"), "with a CA file a server without TLS gives nothing")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
+
+   // A server that speaks TLS is spoken to over TLS (its port speaks nothing else); with the CA
+   // file its certificate and host name must hold.
+   cTls := AllTrim(MemoRead(cPeer + "/tlsport"))
+   InstallFile("SERVICEWEB=127.0.0.1:" + cTls + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(MemoRead("vxstd\GRANDE.BIN") == cNoise, "over TLS when the server speaks it")
+   FErase("vxstd\GRANDE.BIN")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cTls + cCrLf + "SERVICECA=" + cPeer + "/cert.pem" + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(MemoRead("vxstd\GRANDE.BIN") == cNoise, "with the CA file, a certificate it signed for that host")
+   FErase("vxstd\GRANDE.BIN")
+   InstallFile("SERVICEWEB=localhost:" + cTls + cCrLf + "SERVICECA=" + cPeer + "/cert.pem" + cCrLf)
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(!File("vxstd\GRANDE.BIN"), "... but not one for another host name")
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
+
+   // Fetching switched off.
+   oVx:lServerDown := .F.
+   VXDOWNVXSTD("GRANDE.BIN", "admv60")
+   CHECK(!File("vxstd\GRANDE.BIN") .AND. !FTPFROMKMR("VXXBASE\NUEVO.ZXBX"), "fetching off: nothing is downloaded")
+   oVx:lServerDown := .T.
+
+   // The update notice of the channel, from the update server's own host.
+   MemoWrit(cRoot + "vxdirapl/admv60/prod/vxupdate.txt", "novedades" + cCrLf)
+   MemoWrit("VX\INSTALL.INI", "SERVICEURL=127.0.0.1:" + cPort + cCrLf)
+   cTarget := VXGETUPDATEDOWN()
+   CHECK(!Empty(cTarget) .AND. MemoRead(StrTran(cTarget, oVx:cBin, "")) == "novedades" + cCrLf, "the update notice: " + cTarget)
+   MemoWrit("VX\INSTALL.INI", "SERVICEURL=no-existe.invalid" + cCrLf)
+   CHECKEQ(VXGETUPDATEDOWN(), "", "a server that does not resolve gives no notice")
+
+   // A script missing from the installation: the runner asks the web space for its compressed
+   // form, and it runs.
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf)
+   MemoWrit("SCRIPT\NUEVO.SCR", "FUNCTION Main(x)" + cCrLf + "RETURN x * 2" + cCrLf)
+   CHECK(ValType(COMPILA_SCR("NUEVO")) == "O", "a script compiled elsewhere")
+   MemoWrit(cRoot + "vxadmv60/vxxbase/nuevo.zxbx", HB_COMPRESS(MemoRead("VXXBASE\NUEVO.ZXB")) + "x")
+   AEval({"SCRIPT\NUEVO.SCR", "VXXBASE\NUEVO.ZXB"}, {|c| FErase(c)})
+   SHUTDOWNSCR("NUEVO")
+   VXDOWNVXSTD("NADA.BIN", "admv60")
+   CHECKEQ(EJECUTAR("NUEVO", 5), 10, "the missing script is fetched and runs")
+   CHECK(File("VXXBASE\NUEVO.ZXBX") .AND. oVx:cUrlFileOrg == "http://127.0.0.1:" + cPort + "/vxadmv60/vxxbase/nuevo.zxbx", "... from the version's folder: " + oVx:cUrlFileOrg)
+   CHECK(!FTPFROMKMR("..\NUEVO.ZXBX") .AND. !File("..\NUEVO.ZXBX"), "a file outside the program folder is not fetched")
+RETURN
+
+#include "service_common.ch"
