@@ -4,6 +4,7 @@ namespace services {
 
 void bindServices(xb::Runtime& rt) {
     bindRemotePool(rt);
+    bindWebcam(rt);
 }
 
 } // namespace services

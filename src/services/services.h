@@ -9,5 +9,6 @@ namespace services {
 void bindServices(xb::Runtime& runtime);
 
 void bindRemotePool(xb::Runtime& runtime);
+void bindWebcam(xb::Runtime& runtime);
 
 } // namespace services
