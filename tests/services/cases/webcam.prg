@@ -212,18 +212,28 @@ FUNCTION ClickNamed(hWnd, cText)
 RETURN h
 
 // WEBCAMMDI: Click saves TEMP\WEBCAM32.JPG and enables Save/Exit; Cancel asks before leaving a
-// picture; PUTFOTO shows the picture afterwards.
+// picture; the menu; PUTFOTO shows the picture afterwards. The window does not wait (another
+// window's loop runs, as the main window's does in the program).
 FUNCTION WebcamWindow()
-   LOCAL oDlg
+   LOCAL oDlg := TDialog():New(0, 0, 0, 0, "Foto", , , , , , , , , .T., , , , 300, 200)
    PUBLIC nTaken := -1
    oVx:cWebCamDriver := "Integrated Camera"
    FErase("TEMP\WEBCAM32.JPG")
-   LATER({|| InWindow()}, 100)
-   WEBCAMMDI()
-   CHECK(File("TEMP\WEBCAM32.JPG"), "the picture stays in TEMP")
-   oDlg := TDialog():New(0, 0, 0, 0, "Foto", , , , , , , , , .T., , , , 300, 200)
-   oDlg:bStart := {|| PutChecks(oDlg), oDlg:End()}
+   oDlg:bStart := {|| WindowChecks(oDlg), oDlg:End()}
    oDlg:Activate()
+RETURN NIL
+
+FUNCTION WindowChecks(oDlg)
+   WEBCAMMDI()
+   PUMP()
+   InWindow()
+   CHECK(File("TEMP\WEBCAM32.JPG") .AND. oVx:oWebCam_ == NIL, "Save/Exit ended the camera, the picture stays in TEMP")
+   // The menu: Setup's Source shows what the camera offers; Exit without a picture closes at once.
+   WEBCAMMDI()
+   PUMP()
+   InWindowMenu()
+   CHECK(oVx:oWebCam_ == NIL, "Exit ended the camera")
+   PutChecks(oDlg)
 RETURN NIL
 
 FUNCTION InWindow()
@@ -241,7 +251,28 @@ FUNCTION InWindow()
    CHECK("The picture will not be saved" $ LASTBOX()[1], "Cancel asks first")
    CHECK(ISWINDOW(hWnd), "... and No stays")
    CLICK(hSave, 10, 10)
+   PUMP()
+   CHECK(!ISWINDOW(hWnd), "Save/Exit closed the window")
 RETURN NIL
+
+FUNCTION InWindowMenu()
+   LOCAL hWnd := PARENTWINDOW(oVx:oWebCam_:hWnd), hBar := MENUBAR(hWnd)
+   CHECKEQ(Prompts(MENUTEXTS(hBar)), {"File", "Setup", "Cancel", "Exit"}, "the window's menu")
+   CLICKITEM(hBar, 1)
+   CHECKEQ(Prompts(MENUTEXTS(MENUWINDOW())), {"Source", "Format"}, "... Setup's items")
+   BOXANSWER(1)
+   CLICKITEM(MENUWINDOW(), 0)
+   CHECK(LASTBOX()[2] == "Video Source" .AND. "320x240" $ LASTBOX()[1], "Source shows what the camera offers")
+   CLICKITEM(hBar, 3)
+   CHECK(!ISWINDOW(hWnd), "Exit without a picture closes the window")
+RETURN NIL
+
+FUNCTION Prompts(aItems)
+   LOCAL aOut := {}, i
+   FOR i := 1 TO Len(aItems)
+      AAdd(aOut, aItems[i][1])
+   NEXT
+RETURN aOut
 
 FUNCTION PutChecks(oDlg)
    LOCAL oImg := TImage():New(10, 10, 160, 120, , oDlg, .T.)
