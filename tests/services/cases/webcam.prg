@@ -3,7 +3,15 @@
 // bounds, a save that wrote nothing now being no success, the chooser, the two capture windows
 // with real clicks, and the exit procedure.
 
+// The cases run inside the main window's start, as screens do in the program: a capture window
+// that closes is then not the last window of the program.
 FUNCTION Main()
+   LOCAL oMain := TWindow():New(0, 0, 10, 40, "Brivant")
+   oMain:bInit := {|| Cases(), oMain:End()}
+   oMain:Activate()
+RETURN NIL
+
+FUNCTION Cases()
    LOCAL oCam, cName := "", cVer := "", oWnd
 
    // No camera at all: "No Webcams", no window, and every method does nothing.
@@ -36,7 +44,7 @@ FUNCTION Main()
    Chooser()
    WebcamDialog()
    WebcamWindow()
-   ExitProcedure()
+   AtProgramEnd()
 RETURN NIL
 
 // A stored name finds its camera upper-cased and without blanks; one that matches none, or lSelect,
@@ -282,7 +290,7 @@ FUNCTION PutChecks(oDlg)
 RETURN NIL
 
 // The exit procedure lets a camera left connected go.
-FUNCTION ExitProcedure()
+FUNCTION AtProgramEnd()
    LOCAL oDlg := TDialog():New(0, 0, 0, 0, "Salida", , , , , , , , , .T., , , , 400, 300)
    oDlg:bStart := {|| ExitChecks(oDlg), oDlg:End()}
    oDlg:Activate()
@@ -297,6 +305,11 @@ FUNCTION ExitChecks(oDlg)
    CHECK(!oCam:lConnected .AND. oVx:oWebCam_ == NIL, "WEBCAMDISCONNECT disconnects it and clears the setting")
    WEBCAMDISCONNECT()
    CHECK(oVx:oWebCam_ == NIL, "... and finds nothing the second time")
+   oCam := TWebCamPhoto():New("usb  video")
+   oCam:CreateWnd(oDlg)
+   CHECK(oCam:Connect(), "another camera left connected")
+   VXEXIT()
+   CHECK(!oCam:lConnected .AND. oVx:oWebCam_ == NIL, "the program's exit lets it go")
 RETURN NIL
 
 #include "service_common.ch"
