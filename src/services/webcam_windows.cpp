@@ -216,7 +216,8 @@ void webcamMdi() {
     s->saveButton =
         button(156, 480, 85, 22, "Save/Exit", window, block(finish, "{|| oCam:End(), oWnd:End() }"));
     if (auto* b = dynamic_cast<ui::TWindow*>(s->saveButton.object())) b->Disable();
-    button(188, 480, 85, 22, "Cancel", window, block(leave, "{|| CKSALIR() ... }"));
+    button(188, 480, 85, 22, "Cancel", window,
+           block(leave, "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }"));
     button(220, 480, 85, 22, "Source", window, block(source, "{|| oCam:Source() }"));
     button(252, 480, 85, 22, "Format", window, block(format, "{|| oCam:Format() }"));
     w->bInit = block(
