@@ -226,6 +226,11 @@
    => [<oBmp> :=] TBitmap():New( _SCR_ROW( <nRow>, <.pixel.> ), _SCR_COL( <nCol>, <.pixel.> ), <nWidth>, ;
       <nHeight>, <cFile>, <oWnd>, <.stretch.>, [{| nRow, nCol, nKeyFlags | <uClick> }] )
 
+#xcommand @ <nRow>, <nCol> IMAGE [<oImg>] [<file: FILE, FILENAME, DISK> <cFile>] [SIZE <nWidth>, <nHeight>] ;
+      [<of: OF, WINDOW, DIALOG> <oWnd>] [<stretch: ADJUST, STRETCH>] [ON CLICK <uClick>] [<pixel: PIXEL>] ;
+   => [<oImg> :=] TImage():New( _SCR_ROW( <nRow>, <.pixel.> ), _SCR_COL( <nCol>, <.pixel.> ), <nWidth>, ;
+      <nHeight>, <cFile>, <oWnd>, <.stretch.>, [{| nRow, nCol, nKeyFlags | <uClick> }] )
+
 #xcommand @ <nTop>, <nLeft> GROUP [<oGroup>] [TO <nBottom>, <nRight>] [<label: LABEL, PROMPT> <cLabel>] ;
       [<of: OF, WINDOW, DIALOG> <oWnd>] [<color: COLOR, COLORS> <nClrText> [, <nClrPane>]] [<pixel: PIXEL>] ;
    => [<oGroup> :=] TGroup():New( _SCR_ROW( <nTop>, <.pixel.> ), _SCR_COL( <nLeft>, <.pixel.> ), ;

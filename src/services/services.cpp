@@ -16,6 +16,7 @@ void bindServices(xb::Runtime& rt) {
     bindWebDownloads(rt);
     bindStoreInsert(rt);
     bindInvoiceLibraries(rt);
+    bindWebcam(rt);
 }
 
 } // namespace services

@@ -19,5 +19,6 @@ void bindWebDownloads(xb::Runtime& runtime);
 void bindStoreInsert(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
+void bindWebcam(xb::Runtime& runtime);
 
 } // namespace services

@@ -75,6 +75,11 @@ inline Setting<Value> cDsnData{"cDsnData"};
 inline Setting<Value> cDsnConfig{"cDsnConfig"};
 // The time of a release file being stored, which the script GETFCHRELEASE may change.
 inline Setting<Value> cHoraRel{"cHoraRel"};
+// The webcam: the name of the camera connected last, whether the camera support is started (1;
+// the kit has it built in, so nothing is loaded), and the camera object in use (NIL when none).
+inline Setting<Value> cWebCamDriver{"cWebCamDriver"};
+inline Setting<Value> DllWebCam{"DllWebCam"};
+inline Setting<Value> oWebCam_{"oWebCam_"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 

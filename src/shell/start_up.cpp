@@ -97,6 +97,7 @@ void vxExit() {
     if (!settingsObject()) return;
     closing("CLOSEALLDSN");
     closing("DBCLOSEALL");
+    closing("WEBCAMDISCONNECT");
     Value server = member("oMySqlCon");
     if (server.isObject()) {
         Value ignored;

@@ -17,6 +17,7 @@
 #include "ui/icon_group.h"
 #include "ui/kit_objects.h"
 #include "ui/label.h"
+#include "ui/image.h"
 #include "ui/labels_with_looks.h"
 #include "ui/list_box.h"
 #include "ui/mdi.h"
@@ -66,6 +67,7 @@ void bindUi(xb::Runtime& rt) {
     bindRadio(rt);
     bindListBox(rt);
     bindLabelsWithLooks(rt);
+    bindImage(rt);
     bindComboBox(rt);
     bindCheckBox(rt);
     bindLabels(rt);

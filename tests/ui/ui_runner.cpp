@@ -18,7 +18,7 @@
 // (a disabled parent disables it too), CHECKED(hWnd) a button's check, and
 // TABRECT(hWnd, nTab) a tab's {top, left, bottom, right} in its bar. LATER(bBlock, nMs) runs a
 // block inside whatever loop runs then; ACTIVEWINDOW() and SCREENRECT(hWnd) (a window's rectangle
-// on the screen) tell where a pop-up stands.
+// on the screen) tell where a pop-up stands; PARENTWINDOW(hWnd) is a window's parent (or owner).
 // Menus: MENUBAR(hWnd) and MENUWINDOW() give the menu windows (a window's bar, the pop-up shown
 // last), MENUITEMRECT(hMenuWnd, nPos) an item's {top, left, bottom, right} from position 0,
 // CLICKITEM(hMenuWnd, nPos) clicks its middle, MENUKEY(nVirtualKey, [nModifiers]) presses a key in
@@ -40,6 +40,9 @@
 // File pickers: FILEANSWER(cPath | .F., [nFilter]) answers the next one (.F. cancels; the filter,
 // from 1, is the one in force, 1 by default), and one nobody answered fails the case;
 // LASTFILEDIALOG() is {cTitle, cStart, aFilters, lSave} of the last one.
+// Cameras: TESTCAMERAS({{cName, cVersion, nWidth, nHeight, anColours}, ...}) puts test cameras after
+// the machine's own, each showing whole frames of its colours in turn ({} takes them away);
+// FILEPIXEL(cFile, nX, nY) is {nColour, nWidth, nHeight} of a picture file, NIL when it is none.
 // The data layer, the output classes, the forms, the lists, the documents, the stored reports and the shell
 // are bound as the program binds them.
 #include "../support/script_cases.h"
@@ -55,6 +58,7 @@
 #include "platform/kit/control_contents.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/fonts.h"
+#include "platform/kit/image_files.h"
 #include "platform/kit/list_controls.h"
 #include "platform/kit/list_items.h"
 #include "platform/kit/menu.h"
@@ -65,6 +69,7 @@
 #include "platform/kit/printing.h"
 #include "platform/kit/scroll_bars.h"
 #include "platform/kit/system.h"
+#include "platform/kit/testing/camera.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
 #include "platform/sql/bind.h"
@@ -211,6 +216,7 @@ void bindTesting(xb::Runtime& rt) {
         });
     });
     rt.function("ACTIVEWINDOW", [] { return static_cast<long long>(kit::activeWindow()); });
+    rt.function("PARENTWINDOW", [](long long h) { return static_cast<long long>(kit::parentOf(h)); });
     rt.function("SCREENRECT", [](long long h) {
         kit::Rect r = kit::windowRect(h);
         if (kit::windowStyle(h) & kit::ws::Child) {
@@ -395,6 +401,35 @@ void bindTesting(xb::Runtime& rt) {
             xb::Array{xb::Value(items), xb::Value(static_cast<long long>(kit::selectedListItem(h) + 1))});
     });
     rt.function("LASTBOX", [] { return xb::Value(lastBox); });
+    rt.function("TESTCAMERAS", [](xb::Value list) {
+        std::vector<kit::testing::TestCamera> cameras;
+        if (list.isArray())
+            for (std::size_t i = 1; i <= list.array().size(); ++i) {
+                xb::Value c = list.array().at1(i);
+                if (!c.isArray()) continue;
+                const xb::Array& row = c.array();
+                kit::testing::TestCamera camera;
+                camera.name = row.at1(1).isText() ? row.at1(1).text() : xb::Text();
+                camera.version = row.at1(2).isText() ? row.at1(2).text() : xb::Text();
+                if (row.at1(3).isNumber()) camera.width = static_cast<int>(row.at1(3).integer());
+                if (row.at1(4).isNumber()) camera.height = static_cast<int>(row.at1(4).integer());
+                if (row.at1(5).isArray())
+                    for (std::size_t k = 1; k <= row.at1(5).array().size(); ++k)
+                        camera.frames.push_back(static_cast<kit::Colour>(row.at1(5).array().at1(k).integer()));
+                cameras.push_back(std::move(camera));
+            }
+        kit::testing::setTestCameras(std::move(cameras));
+    });
+    // The colour of a picture file at a point, as the kit's image reader (FreeImage) has it.
+    rt.function("FILEPIXEL", [](xb::Text file, long long x, long long y) -> xb::Value {
+        kit::Bitmap b = kit::readImageFile(xb::Text(host::resolve(file.view())));
+        if (!b) return xb::Value();
+        const kit::Point size = kit::bitmapSize(b);
+        xb::Value out(xb::Array{xb::Value(static_cast<long long>(kit::bitmapPixel(b, int(x), int(y)))),
+                                xb::Value(static_cast<long long>(size.x)), xb::Value(static_cast<long long>(size.y))});
+        kit::deleteBitmap(b);
+        return out;
+    });
     rt.function("HEAPLEVEL", [] {
         // A broken cycle may let go of what it held only then: collected until nothing more goes.
         while (xb::Collector::collect() > 0) {

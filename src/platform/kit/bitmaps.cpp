@@ -5,6 +5,7 @@
 // context at a time, as on Windows), so every drawing call of the context draws on the bitmap.
 #include "platform/kit/bitmaps.h"
 
+#include "platform/kit/bitmap_side.h"
 #include "platform/kit/device_context_side.h"
 #include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
@@ -112,6 +113,21 @@ bool paint(Dc dest, int x, int y, const QImage& image, QPainter::CompositionMode
 }
 
 } // namespace
+
+namespace detail {
+
+Bitmap bitmapFromImage(const QImage& image) {
+    if (image.isNull()) return 0;
+    Bitmap b = nextHandle();
+    bitmaps().emplace(b, image.convertToFormat(QImage::Format_RGB32));
+    return b;
+}
+
+const QImage* imageOfBitmap(Bitmap bitmap) {
+    return bitmap ? pixels(bitmap) : nullptr;
+}
+
+} // namespace detail
 
 Bitmap loadBitmapFile(const xb::Text& path) {
     start();

@@ -2,6 +2,7 @@
 #include "platform/kit/control_contents.h"
 
 #include "platform/host/path.h"
+#include "platform/kit/bitmap_side.h"
 #include "platform/kit/gdi_objects.h"
 #include "platform/kit/qt_side.h"
 
@@ -304,6 +305,16 @@ bool setLabelPicture(Handle h, const xb::Text& path, bool stretch) {
     }
     l->setPixmap(picture);
     return true;
+}
+
+bool setLabelBitmap(Handle h, Bitmap bitmap, bool stretch) {
+    auto* l = widgetAs<QLabel>(h);
+    if (!l) return false;
+    const QImage* image = imageOfBitmap(bitmap);
+    l->setScaledContents(stretch);
+    l->setAlignment(Qt::AlignCenter);
+    l->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+    return image != nullptr;
 }
 
 Point pictureSize(const xb::Text& path) {

@@ -3,6 +3,7 @@
 // label. Indexes count from 0; -1 is "none".
 #pragma once
 
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/kit.h"
 
@@ -46,6 +47,9 @@ void setButtonShade(Handle h, Colour top, Colour bottom, Colour text);
 
 // A label's picture, scaled to the label when `stretch`; false when the file is no picture.
 bool setLabelPicture(Handle h, const xb::Text& path, bool stretch);
+// A label's picture from a bitmap (a copy: the bitmap may be deleted afterwards); false for no
+// bitmap, which leaves the label empty.
+bool setLabelBitmap(Handle h, Bitmap bitmap, bool stretch);
 // The size of a picture file, {0, 0} when it is none.
 Point pictureSize(const xb::Text& path);
 // A label's frame.

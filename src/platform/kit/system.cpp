@@ -2,10 +2,12 @@
 // clipboard and the beep.
 #include "platform/kit/system.h"
 
+#include "platform/kit/bitmap_side.h"
 #include "platform/kit/qt_side.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QScreen>
 
 namespace kit {
@@ -105,6 +107,19 @@ xb::Text clipboardText() {
 void setClipboardText(const xb::Text& text) {
     start();
     QGuiApplication::clipboard()->setText(detail::toQt(text));
+}
+
+bool setClipboardBitmap(Bitmap bitmap) {
+    start();
+    const QImage* image = detail::imageOfBitmap(bitmap);
+    if (!image || image->isNull()) return false;
+    QGuiApplication::clipboard()->setImage(*image);
+    return true;
+}
+
+Bitmap clipboardBitmap() {
+    start();
+    return detail::bitmapFromImage(QGuiApplication::clipboard()->image());
 }
 
 int beeps = 0;

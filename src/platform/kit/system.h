@@ -1,7 +1,7 @@
 // What the system tells about itself: colours, screen size, metrics, the clipboard, beeps.
 #pragma once
 
-#include "platform/kit/kit.h"
+#include "platform/kit/bitmaps.h"
 
 namespace kit {
 
@@ -17,6 +17,9 @@ constexpr int kBaseUnitY = 16;
 
 xb::Text clipboardText();
 void setClipboardText(const xb::Text& text);
+// A picture on the clipboard: false for no bitmap; the one there as a new bitmap, 0 when none.
+bool setClipboardBitmap(Bitmap bitmap);
+Bitmap clipboardBitmap();
 void beep();
 // How many times beep has sounded since the start (what a test reads to see that one did).
 int beepCount();

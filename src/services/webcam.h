@@ -1,0 +1,43 @@
+// The webcam: tWebCamPhoto takes pictures from a camera of the kit, shown live in a capture window
+// inside a window of ours, and saves the current frame as BMP or JPEG. WEBCAM and WEBCAMMDI are
+// the two ready-made capture windows; WEBCAMSELECT lets the user choose a camera.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace services {
+
+class TWebCamPhoto : public xb::Object {
+public:
+    xb::Field<long long> nFrameRate = 66;  // preview: milliseconds a frame
+    xb::Field<long long> nJpgQuality = 75; // of the last JPEG saved, 10 to 100
+    xb::Field<xb::Value> hWnd, aDrivers, nDriver;
+    xb::Field<bool> lConnected = false;
+
+    xb::Value New(xb::Value driver, xb::Value select);
+    xb::Value CreateWnd(xb::Value window, xb::Value top, xb::Value left, xb::Value width, xb::Value height,
+                        xb::Value style, xb::Value title);
+    bool Connect();
+    void Disconnect();
+    bool Clipboard(xb::Value image);
+    bool Save(xb::Value image, xb::Value file, xb::Value quality);
+    void Source();
+    void Format();
+    xb::Value GetStatus();
+    void Resize();
+    void End();
+
+private:
+    long long window() const;
+    long long driverIndex() const; // 1-based, 0 for none
+};
+
+// The camera names, in the kit's order (WEBCAMLIST).
+xb::Array webcamList();
+// WEBCAMSELECT(nDefault, aDrivers): the chosen camera, 1-based; nDefault when cancelled, 0 when
+// there is none.
+long long webcamSelect(long long fallback, const xb::Array& drivers);
+
+void bindWebcamWindows(xb::Runtime& runtime);
+
+} // namespace services
