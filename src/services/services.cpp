@@ -1,6 +1,7 @@
 #include "services/services.h"
 
 #include "services/file_store.h"
+#include "services/update_notice.h"
 
 namespace services {
 
@@ -11,6 +12,8 @@ void bindServices(xb::Runtime& rt) {
     bindPageUpload(rt);
     bindSupportTickets(rt);
     bindRemoteQueries(rt);
+    bindUpdateUploadForm(rt);
+    bindUpdateNotice(rt);
     bindInvoiceLibraries(rt);
 }
 

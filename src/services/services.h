@@ -13,6 +13,8 @@ void bindRemotePool(xb::Runtime& runtime);
 void bindSupportTickets(xb::Runtime& runtime);
 // VXSERVERGETDATA, VXSERVERGETCURSOR: a script's own query on the update server.
 void bindRemoteQueries(xb::Runtime& runtime);
+// VXSRVUPDATE and its UPDATE_ functions: the upload form.
+void bindUpdateUploadForm(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 

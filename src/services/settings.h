@@ -69,6 +69,10 @@ inline Setting<Value> cDsnData{"cDsnData"};
 inline Setting<Value> cDsnConfig{"cDsnConfig"};
 // The time of a release file being stored, which the script GETFCHRELEASE may change.
 inline Setting<Value> cHoraRel{"cHoraRel"};
+// The suffix of the store's table names that an upload or a customization chose.
+inline Setting<Value> cTableAdd{"cTableAdd"};
+// The application running; "9" is the one that prepares components.
+inline Setting<Value> cIdApl{"cIdApl"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 
