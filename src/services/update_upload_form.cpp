@@ -237,11 +237,12 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
 
 bool srvUpdate(Value idCnf, Value taxId, Value third, Value title, Value memo, Value, Value customer) {
     vx::cTableAdd.setValue(Value(Text()));
+    // The publishing role is VX\INSTALL.INI's: read before the roles are decided.
+    loadServerSettings();
     const Text id = textOf(idCnf).trimmed();
     const Text tax = taxId.isText() ? taxId.text().trimmed() : textOf(vx::cRif.value()).trimmed();
     const Roles roles = rolesOf(id, tax, textOf(third), truthOf(customer));
     core::upcall::runScript("VXDIRDOWNDEL");
-    loadServerSettings();
 
     const Value f = make("VXEDIT", {Value(title.isText() && !title.text().trimmed().empty()
                                               ? title.text()
@@ -389,6 +390,10 @@ bool viewDatBar() {
     if (!several || (!local && !publisher)) send(mode, "Disable");
     setMemberOf(f, "oModo", mode);
 
+    // The layout gives a combo the height of its open list; closed, it is one line.
+    const Value databases = memberOf(f, "oDbCbx");
+    if (databases.isObject())
+        send(databases, "Move", {send(databases, "nTop"), send(databases, "nLeft"), send(databases, "nWidth"), Value(24LL)});
     const Value dialog = memberOf(f, "oDlg");
     if (dialog.isObject()) {
         const long long height = std::max<long long>(numberOf(send(dialog, "nHeight")), 320);

@@ -16,6 +16,7 @@ PROCEDURE Main()
    CHECK(VXFTPSETUPDATE(NIL, NIL, NIL, .F.) == NIL, "an existing notice gives NIL")
    CHECKEQ(MemoRead(cServed + "vxupdate.txt"), "aviso del release" + cCrLf, "... and reaches the channel's folder unchanged")
    CHECK(!File("ntv60.log"), "without lShow the log is erased")
+   CHECK(Empty(Directory("*.ftp")) .AND. Empty(Directory("*.bat")), "no command or batch file is written")
 
    // A missing one is written (the date, a TAB, the time): that is the answer, and what is sent.
    FErase("VX\VXUPDATE.TXT")
