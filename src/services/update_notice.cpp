@@ -1,5 +1,5 @@
 // VXFTPSETUPDATE and RTFUPDATEFTP: the update notice and the help texts to the update server's
-// web space. The FTP session is this process's own (host::ftpReplaceFiles): the same commands a
+// web space. The FTP connection is this process's own (host::ftpReplaceFiles): the same commands a
 // command file once held (make and enter www, vxdirapl, the version folder and the channel,
 // delete the old file, put the new one in binary), but no file, batch line or log ever holds the
 // login, a name holding a line break is refused before anything is sent, and a transfer that
@@ -76,8 +76,8 @@ NoticeOutcome deliver(const Text& folder, const Text& path, bool shown) {
         send.block()();
     core::writeWholeFile(logFile.view(), sent.log.view());
     if (!sent.ok)
-        core::upcall::showError("Archivo "_t + path + " no fue enviado a " + textOf(vx::cFtpHost.value()).trimmed() +
-                                    "\r\n" + sent.log,
+        core::upcall::showError("Archivo "_t + path + " no fue enviado a " +
+                                    textOf(vx::cFtpHost.value()).trimmed() + "\r\n" + sent.log,
                                 logFile);
     else if (shown) {
         if (core::upcall::defined("CLPCOPY")) core::upcall::callByName("CLPCOPY", {Value(sent.log)});
@@ -104,16 +104,18 @@ Value ftpSetUpdate(Value dirVer, Value bin, Value file, Value show) {
 // archives and the archives themselves sent. True when every transfer went through.
 bool rtfUpdateFtp(Value mask, Value show, Value list) {
     const Text bin = binFolder(Value());
-    const Text pattern = mask.isText() && !mask.text().trimmed().empty() ? mask.text().trimmed() : Text("RTF\\*.RTF");
-    const Text listFile = list.isText() && !list.text().trimmed().empty() ? list.text().trimmed()
-                                                                          : bin + "rtf\\filelist.txt";
+    const Text pattern =
+        mask.isText() && !mask.text().trimmed().empty() ? mask.text().trimmed() : Text("RTF\\*.RTF");
+    const Text listFile =
+        list.isText() && !list.text().trimmed().empty() ? list.text().trimmed() : bin + "rtf\\filelist.txt";
     Text names;
     for (const host::DirEntry& entry : host::listFolder(pattern.view())) {
         if (entry.folder) continue;
         const Text name(entry.name);
         const Text archive = "rtf\\"_t + name + ".zip";
         eraseIfThere(archive);
-        Value args[] = {Value(archive), Value("rtf\\"_t + name), Value(9LL), Value(), Value(true), Value(), Value(true)};
+        Value args[] = {Value(archive), Value("rtf\\"_t + name), Value(9LL), Value(), Value(true), Value(),
+                        Value(true)};
         const Value zipped = runtime().call("HB_ZIPFILE", Args(args, 7));
         if (!(zipped.isLogical() && zipped.logical())) continue;
         names += (names.empty() ? Text() : Text(",")) + name + ".zip";
@@ -142,13 +144,15 @@ NoticeOutcome sendUpdateNotice(const Text& versionFolderGiven, const Text& file)
         return failedWith("Un nombre con salto de línea no se envía: "_t + name);
     const host::UploadServer server = webSpace();
     if (server.address.empty() || server.user.empty() || server.password.empty())
-        return failedWith("Datos de FTP de Kalmora Server incompletos (SERVICEFTP, SERVICEFTPLOGIN, SERVICEFTPPASSWORD), Reemplace "_t +
-                          serverSettingsFile);
+        return failedWith(
+            "Datos de FTP de Kalmora Server incompletos (SERVICEFTP, SERVICEFTPLOGIN, SERVICEFTPPASSWORD), Reemplace "_t +
+            serverSettingsFile);
     NoticeOutcome out;
     if (!host::fileExists(file.view())) {
-        const Text notice = textOf(core::upcall::callByName("DTOC", {core::upcall::callByName("DATE", {})})) + "\t" +
-                            textOf(core::upcall::callByName("TIME", {}));
-        if (!core::writeWholeFile(file.view(), notice.view())) return failedWith("Archivo "_t + file + " en Uso");
+        const Text notice = textOf(core::upcall::callByName("DTOC", {core::upcall::callByName("DATE", {})})) +
+                            "\t" + textOf(core::upcall::callByName("TIME", {}));
+        if (!core::writeWholeFile(file.view(), notice.view()))
+            return failedWith("Archivo "_t + file + " en Uso");
         out.text = Value(notice);
     }
     std::vector<std::string> folders{"www", "vxdirapl", std::string(folder.lower().view())};

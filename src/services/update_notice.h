@@ -1,6 +1,6 @@
 // The update notice: a small text file on the update server's web space, in
 // www\vxdirapl\<version folder>\<channel>\, that tells the installations a release is there, and
-// the help texts sent the same way. Sent in this process over FTP (the host layer's session), so
+// the help texts sent the same way. Sent in this process over FTP (the host layer's connection), so
 // that the login never reaches a file, a batch line or a log.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace services {
 struct NoticeOutcome {
     bool ok = false;
     xb::Value text; // the notice written into the file, NIL when the file was there already
-    xb::Text log;   // what the session did, a line a command, without the login
+    xb::Text log;   // what the connection did, a line a command, without the login
 };
 
 // Sends the file (writing today's date, a TAB and the time into it first when it is missing)

@@ -155,8 +155,8 @@ Value label(const Value& dialog, long long top, long long left, long long width,
     return make("TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog});
 }
 
-Value entry(const Value& dialog, const Value& f, const char* name, long long top, long long left, long long width,
-            bool masked, const Text& picture = Text()) {
+Value entry(const Value& dialog, const Value& f, const char* name, long long top, long long left,
+            long long width, bool masked, const Text& picture = Text()) {
     std::vector<Value> a(22);
     a[0] = Value(top);
     a[1] = Value(left);
@@ -196,7 +196,8 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
     const Value url = entry(dialog, f, "cUrl", 28, 120, 240, false);
     const Value user = entry(dialog, f, "cLogin", 56, 120, 240, true);
     const Value password = entry(dialog, f, "cPass", 84, 120, 240, true);
-    setMemberOf(password, "bValid", action([] { return call("UPDATE_VALCLAVE"); }, "{|| UPDATE_VALCLAVE() }"));
+    setMemberOf(password, "bValid",
+                action([] { return call("UPDATE_VALCLAVE"); }, "{|| UPDATE_VALCLAVE() }"));
     const Value port = entry(dialog, f, "nPort", 112, 120, 70, false, "99999");
     const Value up = entry(dialog, f, "cDirUp", 140, 450, 240, false);
     const Value down = entry(dialog, f, "cDirDw", 168, 450, 240, false);
@@ -209,9 +210,10 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
     setMemberOf(f, "oDirUp", up);
     setMemberOf(f, "oDirDw", down);
 
-    const Value check = make("TBUTTON", {Value(112LL), Value(200LL), Value(30LL), Value(24LL), Value(" > "_t), dialog,
-                                         action([] { return call("UPDATE_VALCLAVE", {Value(true)}); },
-                                                "{|| UPDATE_VALCLAVE(.T.) }")});
+    const Value check =
+        make("TBUTTON",
+             {Value(112LL), Value(200LL), Value(30LL), Value(24LL), Value(" > "_t), dialog,
+              action([] { return call("UPDATE_VALCLAVE", {Value(true)}); }, "{|| UPDATE_VALCLAVE(.T.) }")});
     if (truthOf(memberOf(f, "lIsPcPrg"))) send(check, "Disable");
     setMemberOf(f, "oBtn", check);
 
@@ -244,10 +246,11 @@ bool srvUpdate(Value idCnf, Value taxId, Value third, Value title, Value memo, V
     const Roles roles = rolesOf(id, tax, textOf(third), truthOf(customer));
     core::upcall::runScript("VXDIRDOWNDEL");
 
-    const Value f = make("VXEDIT", {Value(title.isText() && !title.text().trimmed().empty()
-                                              ? title.text()
-                                              : "Subir Componentes hacia el Servidor de Actualización Kalmora"_t),
-                                    Value("VXSRVUPDATE.edt"_t), Value("oFrmSrv"_t), Value(true)});
+    const Value f =
+        make("VXEDIT", {Value(title.isText() && !title.text().trimmed().empty()
+                                  ? title.text()
+                                  : "Subir Componentes hacia el Servidor de Actualización Kalmora"_t),
+                        Value("VXSRVUPDATE.edt"_t), Value("oFrmSrv"_t), Value(true)});
     if (!f.isObject()) return false;
     const Value set = call("DATASET", {Value(id), Value("ALL"_t)});
     if (roles.local) {
@@ -315,20 +318,22 @@ bool viewDatBar() {
     const bool tools = textOf(call("ALLTRIM", {vx::cIdApl.value()})) == "9" || publishes;
 
     std::vector<BarButton> buttons;
-    buttons.push_back({local ? "XSAVE.BMP" : "UPLOAD.BMP", local ? "Guardar Personalizaciones" : "Actualizar Servidor",
+    buttons.push_back({local ? "XSAVE.BMP" : "UPLOAD.BMP",
+                       local ? "Guardar Personalizaciones" : "Actualizar Servidor",
                        [](const Value&) { return call("UPDATE_UPLOADSERVER"); }});
     if (local)
         buttons.push_back({"UPLOAD.BMP", "Subir Personalizaciones en Kalmora Server", [](const Value& memo) {
-                               return truthOf(script("UPLOADSERVER_PERSNLZ", {memo})) ? call("UPDATE_UPLOADSERVER")
-                                                                                       : Value(false);
+                               return truthOf(script("UPLOADSERVER_PERSNLZ", {memo}))
+                                          ? call("UPDATE_UPLOADSERVER")
+                                          : Value(false);
                            }});
     buttons.push_back({"CRYSTAL.BMP", "Almacenar Archivos Crystal",
                        [](const Value& memo) { return exportFiles("CRYSTAL\\", "*.RPT", memo); }});
     if (tools) {
         buttons.push_back({"Form.BMP", "Seleccionar Formularios",
                            [](const Value& memo) { return exportFiles("FORMS\\", "*.*", memo); }});
-        buttons.push_back(
-            {"GENREP.BMP", "Seleccionar Generador de Reportes", [](const Value&) { return script("EXPORTREPORTES"); }});
+        buttons.push_back({"GENREP.BMP", "Seleccionar Generador de Reportes",
+                           [](const Value&) { return script("EXPORTREPORTES"); }});
         buttons.push_back({"DATABASE.BMP", "Seleccionar Tablas", [](const Value& memo) {
                                return script("EXPORTTABLES", {Value(), Value(), Value(), Value(), memo});
                            }});
@@ -343,23 +348,25 @@ bool viewDatBar() {
                                [](const Value& memo) { return exportFiles("VXXBASE\\", "*.ZXBX", memo); }});
         if (local)
             buttons.push_back({"XBROWSE.bmp", "Visualizar Contenido de Personalizaciones", [](const Value&) {
-                                   return script("BRDIRDIRAPL", {Value("DIR_LOCAL=1"_t), Value(), Value(), Value(),
-                                                                 Value(), Value(" [Registro de Personalizaciones] "_t)});
+                                   return script("BRDIRDIRAPL",
+                                                 {Value("DIR_LOCAL=1"_t), Value(), Value(), Value(), Value(),
+                                                  Value(" [Registro de Personalizaciones] "_t)});
                                }});
     }
     buttons.push_back({"VIEW.BMP", "Exportar Vistas", [](const Value&) { return script("EXPORTVISTAS"); }});
-    buttons.push_back(
-        {"PROCESOS.BMP", "Exportar Procesos Automáticos", [](const Value&) { return script("EXPORTPROCESOS"); }});
-    buttons.push_back(
-        {"XBROWSEAMARILLO.BMP", "Exportar Browse de Consultas", [](const Value&) { return script("EXPORTBRW"); }});
+    buttons.push_back({"PROCESOS.BMP", "Exportar Procesos Automáticos",
+                       [](const Value&) { return script("EXPORTPROCESOS"); }});
+    buttons.push_back({"XBROWSEAMARILLO.BMP", "Exportar Browse de Consultas",
+                       [](const Value&) { return script("EXPORTBRW"); }});
     if (publisher && !local) {
         buttons.push_back({"FILE.bmp", "Otros Archivos del Sistema",
                            [](const Value& memo) { return exportFiles("*.*", "*.*", memo); }});
-        buttons.push_back({"RUN.BMP", "Subir Componentes por Release", [](const Value&) { return script("UPRELEASE"); }});
         buttons.push_back(
-            {"REFRESH.BMP", "Crear Comprimidos del Release", [](const Value&) { return script("BUILDRELEASE", {Value(true)}); }});
-        buttons.push_back(
-            {"aplicaciones.BMP", "Exportar Catálogo de Tablas", [](const Value&) { return script("EXPORTCTALOGOS"); }});
+            {"RUN.BMP", "Subir Componentes por Release", [](const Value&) { return script("UPRELEASE"); }});
+        buttons.push_back({"REFRESH.BMP", "Crear Comprimidos del Release",
+                           [](const Value&) { return script("BUILDRELEASE", {Value(true)}); }});
+        buttons.push_back({"aplicaciones.BMP", "Exportar Catálogo de Tablas",
+                           [](const Value&) { return script("EXPORTCTALOGOS"); }});
     }
     buttons.push_back({"XSALIR.BMP", "", [](const Value&) {
                            const Value w = memberOf(form(), "oWnd");
@@ -382,7 +389,8 @@ bool viewDatBar() {
     setMemberOf(f, "oBar", bar);
     send(f, "SETBTNBAR", {Value(40LL), Value(40LL), bar});
 
-    const Value say = make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar});
+    const Value say =
+        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar});
     setMemberOf(f, "oSayModo", say);
     const Value modes = memberOf(f, "aModo");
     const Value mode = combo(bar, f, "cModo", modes, 46, 100, 168);
@@ -393,7 +401,8 @@ bool viewDatBar() {
     // The layout gives a combo the height of its open list; closed, it is one line.
     const Value databases = memberOf(f, "oDbCbx");
     if (databases.isObject())
-        send(databases, "Move", {send(databases, "nTop"), send(databases, "nLeft"), send(databases, "nWidth"), Value(24LL)});
+        send(databases, "Move",
+             {send(databases, "nTop"), send(databases, "nLeft"), send(databases, "nWidth"), Value(24LL)});
     const Value dialog = memberOf(f, "oDlg");
     if (dialog.isObject()) {
         const long long height = std::max<long long>(numberOf(send(dialog, "nHeight")), 320);
@@ -414,15 +423,15 @@ bool valClave(Value create) {
         return false;
     }
     Value connection;
-    script::upcall::inProgressMessage("Conectando con "_t + *address, "Por favor Espere"_t,
-                                      action(
-                                          [&] {
-                                              connection = call("VXMYSQLSTART", {Value(*address), memberOf(f, "cLogin"),
-                                                                                 memberOf(f, "cPass"),
-                                                                                 memberOf(f, "nPort"), Value(true)});
-                                              return Value();
-                                          },
-                                          "{|| VXMYSQLSTART() }"));
+    script::upcall::inProgressMessage(
+        "Conectando con "_t + *address, "Por favor Espere"_t,
+        action(
+            [&] {
+                connection = call("VXMYSQLSTART", {Value(*address), memberOf(f, "cLogin"),
+                                                   memberOf(f, "cPass"), memberOf(f, "nPort"), Value(true)});
+                return Value();
+            },
+            "{|| VXMYSQLSTART() }"));
     if (!connection.isObject()) {
         fail("No se Pudo Abrir "_t + host);
         return false;
@@ -501,8 +510,8 @@ bool guardarServer() {
         script::upcall::inProgressMessage("Comprobando Conexión con "_t + host, "Por favor espere..."_t,
                                           action(
                                               [&] {
-                                                  db = remoteDatabase(memberOf(f, "cDbCbx"), loginOf(f, *address),
-                                                                      true, true);
+                                                  db = remoteDatabase(memberOf(f, "cDbCbx"),
+                                                                      loginOf(f, *address), true, true);
                                                   return Value();
                                               },
                                               "{|| VXMYSQLBD() }"));
@@ -552,9 +561,10 @@ bool uploadServer() {
     const Value time = core::upcall::callByName("VXHORA", {});
     const bool local = truthOf(memberOf(f, "lLocal"));
     const Text host = textMember(f, "cUrl");
-    const Value yes = core::upcall::messageBox(
-        "MSGYESNO", local ? "Desea Almacenar las Personalizaciones"_t : "Desea Almacenar Personalizacones en  "_t + host,
-        Text(kTitle));
+    const Value yes = core::upcall::messageBox("MSGYESNO",
+                                               local ? "Desea Almacenar las Personalizaciones"_t
+                                                     : "Desea Almacenar Personalizacones en  "_t + host,
+                                               Text(kTitle));
     if (!truthOf(yes)) return false;
     const Value memo = memberOf(f, "oMemo");
     if (memo.isObject()) send(memo, "SetText", {Value(Text())});

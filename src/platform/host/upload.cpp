@@ -73,7 +73,8 @@ std::size_t ignoreBytes(char*, std::size_t size, std::size_t count, void*) {
 // A folder or file name that can go into an FTP command as it is: no line break (which would end
 // the command and start another), no separator, not "." or "..".
 bool plainFtpName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("\r\n/\\") == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\r\n/\\") == std::string_view::npos;
 }
 
 struct SlistDeleter {
@@ -81,8 +82,9 @@ struct SlistDeleter {
 };
 
 // One file: log in, make and enter each folder, delete the old file, store the new one.
-bool ftpReplaceOne(const UploadServer& server, const std::string& base, const std::vector<std::string>& folders,
-                   const UploadFile& file, const std::string& bytes, std::string& log) {
+bool ftpReplaceOne(const UploadServer& server, const std::string& base,
+                   const std::vector<std::string>& folders, const UploadFile& file, const std::string& bytes,
+                   std::string& log) {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
         log += "no transfer could be started\r\n";
@@ -90,7 +92,7 @@ bool ftpReplaceOne(const UploadServer& server, const std::string& base, const st
     }
     CURL* c = curl.get();
     // The commands go after the login and before the transfer; "*" lets one fail without ending
-    // the session (a folder that is there already, a file that is not).
+    // the connection (a folder that is there already, a file that is not).
     std::unique_ptr<curl_slist, SlistDeleter> commands;
     auto add = [&](const std::string& command) {
         curl_slist* grown = curl_slist_append(commands.get(), command.c_str());
@@ -157,8 +159,10 @@ UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std:
     UploadOutcome out;
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    const bool plain = std::all_of(folders.begin(), folders.end(), [](const std::string& f) { return plainFtpName(f); }) &&
-                       std::all_of(files.begin(), files.end(), [](const UploadFile& f) { return plainFtpName(f.remoteName); });
+    const bool plain =
+        std::all_of(folders.begin(), folders.end(), [](const std::string& f) { return plainFtpName(f); }) &&
+        std::all_of(files.begin(), files.end(),
+                    [](const UploadFile& f) { return plainFtpName(f.remoteName); });
     if (server.address.empty() || isHttp(server.address) || !plain) {
         out.log = "invalid server, folder or file name\r\n";
         return out;

@@ -16,7 +16,7 @@ struct UploadServer {
     std::string user;
     std::string password;
     int timeoutSeconds = 60;
-    // FTP only: with a CA file the session must be TLS and the server's certificate and host
+    // FTP only: with a CA file the connection must be TLS and the server's certificate and host
     // name are verified against it; without one TLS is used when the server offers it.
     std::string caFile;
 };
@@ -40,7 +40,7 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
 // Sends each file over FTP, in binary, into a folder reached from the login's own folder by
 // making ("mkdir", a folder already there is fine) and entering ("cd") each of the folders in
 // turn; a file of the same name is deleted first ("del", none there is fine). Each file has a
-// session of its own. A folder or name holding CR, LF, "/", "\\", "." or ".." alone is refused
+// connection of its own. A folder or name holding CR, LF, "/", "\\", "." or ".." alone is refused
 // before anything is sent; a failed login, "cd" or transfer stops there.
 UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std::string>& folders,
                               const std::vector<UploadFile>& files);

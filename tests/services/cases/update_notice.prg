@@ -47,7 +47,7 @@ PROCEDURE Main()
    CHECK("salto de l" $ LASTBOX()[1], "... is refused: " + LASTBOX()[1])
    CHECKEQ(MemoRead(cServed + "vxupdate.txt"), cNotice, "... and deleted nothing")
 
-   // With a CA file the session must be TLS; this server has none, so nothing is sent to it.
+   // With a CA file the connection must be TLS; this server has none, so nothing is sent to it.
    FtpInstall("s3cret", "SERVICECA=ca.pem" + cCrLf)
    MemoWrit("ca.pem", "")
    BOXANSWER(1)
