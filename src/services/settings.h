@@ -73,6 +73,8 @@ inline Setting<Value> cHoraRel{"cHoraRel"};
 inline Setting<Value> cTableAdd{"cTableAdd"};
 // The application running; "9" is the one that prepares components.
 inline Setting<Value> cIdApl{"cIdApl"};
+// What the upload form's dialog grew by to fill the screen.
+inline Setting<Value> nDif{"nDif"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 

@@ -405,8 +405,17 @@ bool viewDatBar() {
              {send(databases, "nTop"), send(databases, "nLeft"), send(databases, "nWidth"), Value(24LL)});
     const Value dialog = memberOf(f, "oDlg");
     if (dialog.isObject()) {
-        const long long height = std::max<long long>(numberOf(send(dialog, "nHeight")), 320);
-        send(dialog, "Move", {Value(95LL), Value(0LL), send(dialog, "nWidth"), Value(height)});
+        // Below the bar, as tall as the screen allows; the progress box takes what it gains.
+        const long long height = numberOf(send(dialog, "nHeight"));
+        const long long screen = numberOf(send(dialog, "nVertRes"));
+        const long long wanted = screen > 500 ? screen - 180 : height;
+        vx::nDif.setValue(Value(wanted - height));
+        send(dialog, "Move", {Value(95LL), Value(0LL), send(dialog, "nWidth"), Value(wanted)});
+        const Value memo = memberOf(f, "oMemo");
+        if (memo.isObject())
+            send(memo, "Move",
+                 {send(memo, "nTop"), send(memo, "nLeft"), send(memo, "nWidth"),
+                  Value(std::max<long long>(numberOf(send(memo, "nHeight")) + wanted - height + 10, 60))});
     }
     return true;
 }
