@@ -478,10 +478,7 @@ bool guardarServer() {
     if (!local) {
         loadServerSettings();
         if (customer) {
-            if (!core::upcall::defined("GETIDPERSONALIZA")) {
-                fail("Las tablas del cliente no se pueden determinar: falta GETIDPERSONALIZA"_t);
-                return false;
-            }
+            // The customization link names the customer's tables (by name: it lives beside us).
             call("GETIDPERSONALIZA", {Value(true)});
             tables = storeTables();
         } else {

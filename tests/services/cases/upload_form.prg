@@ -72,6 +72,8 @@ FUNCTION Exercise(oFrame)
    CHECK("Tabla vxdirapl_prod Detectada" $ cMemo .AND. "Quedan en UPLOAD\: 0" $ cMemo, "an empty upload connects and runs UPLOADSERVER: " + cMemo)
    CHECKEQ(StoreValue(oRead, "SELECT COUNT(*) FROM vxdirapl_prod"), 4, "... and stores nothing")
 
+   cNotice := MemoRead(cServed + "vxupdate.txt")
+
    // A failed notice is told as failed, never as sent.
    FtpInstall("wr0ngpass", "PUBLISHER=.T.")
    MemoWrit("UPLOAD\OTRO.TXT", "otro" + cCrLf)
@@ -111,6 +113,22 @@ FUNCTION Exercise(oFrame)
    Press(oForm, "")
    PUMP()
 
+   // A customer's upload (not the publishing role): the customer's own tables.
+   FtpInstall("s3cret", "TAXID=J123")
+   CHECK(VXSRVUPDATE(""), "the customer's form opens")
+   PUMP()
+   oForm := oFrmSrv
+   CHECKEQ({oForm:aModo, oForm:lPersonaliza, oForm:lIsPcPrg}, {{"Personalizaciones"}, .T., .F.}, "a customer's mode")
+   MemoWrit("UPLOAD\\CLIENTE.TXT", "del cliente" + cCrLf)
+   BOXANSWER(6)
+   Press(oForm, "Actualizar Servidor")
+   CHECKEQ(StoreValue(oRead, "SELECT PAD_MEMO FROM vxdJ123pag WHERE PAD_FILE = 'CLIENTE.TXT'"), "del cliente" + cCrLf, ;
+           "stored in the customer's tables: " + WINDOWTEXT(oForm:oMemo:hWnd))
+   CHECK(!("Actualización" $ WINDOWTEXT(oForm:oMemo:hWnd)), "a customer sends no notice")
+   Press(oForm, "")
+   PUMP()
+   FtpInstall("s3cret", "PUBLISHER=.T.")
+
    // Local mode: the configuration database's own store, its rows marked DIR_LOCAL.
    CHECK(VXSRVUPDATE("LOCAL01"), "the local form opens")
    PUMP()
@@ -128,6 +146,16 @@ FUNCTION Exercise(oFrame)
    PUMP()
    oFrame:End()
 RETURN NIL
+
+// The customer's tables as the customization link names them (the first three characters of the
+// configured names, the customer's id, "pag" for the pages), while that link is not part of the
+// program.
+FUNCTION GETIDPERSONALIZA(lDefault)
+   LOCAL cId := AllTrim(oVx:cRif)
+   oVx:cVxDirApl_ := Left(oVx:cVxDirApl_, 3) + cId
+   oVx:cVxDirAplPag_ := Left(oVx:cVxDirAplPag_, 3) + cId + "pag"
+   oVx:cTableAdd := cId
+RETURN cId
 
 // "file|folder" of each row.
 FUNCTION RowNames(aRows)
