@@ -2,6 +2,7 @@
 
 #include "services/component_fetch.h"
 #include "services/file_store.h"
+#include "services/update_notice.h"
 
 namespace services {
 
@@ -15,6 +16,8 @@ void bindServices(xb::Runtime& rt) {
     bindComponentFetch(rt);
     bindWebDownloads(rt);
     bindStoreInsert(rt);
+    bindUpdateUploadForm(rt);
+    bindUpdateNotice(rt);
     bindInvoiceLibraries(rt);
     bindWebcam(rt);
 }

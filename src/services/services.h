@@ -17,6 +17,8 @@ void bindRemoteQueries(xb::Runtime& runtime);
 void bindWebDownloads(xb::Runtime& runtime);
 // AADDSTD, into the packed standard-file stores.
 void bindStoreInsert(xb::Runtime& runtime);
+// VXSRVUPDATE and its UPDATE_ functions: the upload form.
+void bindUpdateUploadForm(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 void bindWebcam(xb::Runtime& runtime);

@@ -80,6 +80,12 @@ inline Setting<Value> cHoraRel{"cHoraRel"};
 inline Setting<Value> cWebCamDriver{"cWebCamDriver"};
 inline Setting<Value> DllWebCam{"DllWebCam"};
 inline Setting<Value> oWebCam_{"oWebCam_"};
+// The suffix of the store's table names that an upload or a customization chose.
+inline Setting<Value> cTableAdd{"cTableAdd"};
+// The application running; "9" is the one that prepares components.
+inline Setting<Value> cIdApl{"cIdApl"};
+// What the upload form's dialog grew by to fill the screen.
+inline Setting<Value> nDif{"nDif"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 

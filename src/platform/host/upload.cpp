@@ -30,7 +30,7 @@ bool folderParts(std::string_view folder, std::vector<std::string>& parts) {
     std::string part;
     auto flush = [&] {
         if (part.empty()) return true;
-        if (part == "." || part == "..") return false;
+        if (part == "." || part == ".." || part.find_first_of("\r\n") != std::string::npos) return false;
         parts.push_back(part);
         part.clear();
         return true;
@@ -70,7 +70,121 @@ std::size_t ignoreBytes(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
+// A folder or file name that can go into an FTP command as it is: no line break (which would end
+// the command and start another), no separator, not "." or "..".
+bool plainFtpName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\r\n/\\") == std::string_view::npos;
+}
+
+struct SlistDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// One file: log in, make and enter each folder, delete the old file, store the new one.
+bool ftpReplaceOne(const UploadServer& server, const std::string& base,
+                   const std::vector<std::string>& folders, const UploadFile& file, const std::string& bytes,
+                   std::string& log) {
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        log += "no transfer could be started\r\n";
+        return false;
+    }
+    CURL* c = curl.get();
+    // The commands go after the login and before the transfer; "*" lets one fail without ending
+    // the connection (a folder that is there already, a file that is not).
+    std::unique_ptr<curl_slist, SlistDeleter> commands;
+    auto add = [&](const std::string& command) {
+        curl_slist* grown = curl_slist_append(commands.get(), command.c_str());
+        if (grown) {
+            static_cast<void>(commands.release());
+            commands.reset(grown);
+        }
+    };
+    for (const std::string& folder : folders) {
+        const std::string name = ansiToUtf8(folder);
+        add("*MKD " + name);
+        add("CWD " + name);
+    }
+    add("*DELE " + ansiToUtf8(file.remoteName));
+
+    char problem[CURL_ERROR_SIZE];
+    problem[0] = '\0';
+    Source source{bytes};
+    // No folder in the address: the file goes into the folder the commands entered.
+    const std::string url = base + "/" + escaped(c, file.remoteName) + ";type=i";
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, problem);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(server.timeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &readBytes);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ignoreBytes);
+    curl_easy_setopt(c, CURLOPT_READDATA, &source);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    curl_easy_setopt(c, CURLOPT_QUOTE, commands.get());
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    if (!server.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
+    }
+    if (server.caFile.empty()) {
+        // Encrypted when the server can; nothing to check its certificate against.
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    }
+    const CURLcode code = curl_easy_perform(c);
+    for (const std::string& folder : folders)
+        log += "mkdir " + folder + "\r\ncd " + folder + "\r\n";
+    log += "del " + file.remoteName + "\r\n";
+    if (code != CURLE_OK) {
+        log += "put " + file.remoteName + ": " + (problem[0] ? problem : curl_easy_strerror(code)) + "\r\n";
+        return false;
+    }
+    log += "put " + file.remoteName + ": " + std::to_string(bytes.size()) + " bytes sent\r\n";
+    return true;
+}
+
 } // namespace
+
+UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std::string>& folders,
+                              const std::vector<UploadFile>& files) {
+    UploadOutcome out;
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const bool plain =
+        std::all_of(folders.begin(), folders.end(), [](const std::string& f) { return plainFtpName(f); }) &&
+        std::all_of(files.begin(), files.end(),
+                    [](const UploadFile& f) { return plainFtpName(f.remoteName); });
+    if (server.address.empty() || isHttp(server.address) || !plain) {
+        out.log = "invalid server, folder or file name\r\n";
+        return out;
+    }
+    std::string base = hasScheme(server.address) ? server.address : "ftp://" + server.address;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    out.ok = true;
+    for (const UploadFile& file : files) {
+        auto bytes = readWholeFile(file.local, Share::DenyWrite);
+        if (!bytes) {
+            out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
+            out.ok = false;
+            break;
+        }
+        if (!ftpReplaceOne(server, base, folders, file, *bytes, out.log)) {
+            out.ok = false;
+            break;
+        }
+    }
+    return out;
+}
 
 UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFolder,
                           const std::vector<UploadFile>& files) {
@@ -120,6 +234,11 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
         auto bytes = readWholeFile(file.local, Share::DenyWrite);
         if (!bytes) {
             out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
+            out.ok = false;
+            break;
+        }
+        if (file.remoteName.find_first_of("\r\n") != std::string::npos) {
+            out.log += "put: a name holding a line break is refused\r\n";
             out.ok = false;
             break;
         }

@@ -16,6 +16,9 @@ struct UploadServer {
     std::string user;
     std::string password;
     int timeoutSeconds = 60;
+    // FTP only: with a CA file the connection must be TLS and the server's certificate and host
+    // name are verified against it; without one TLS is used when the server offers it.
+    std::string caFile;
 };
 
 struct UploadFile {
@@ -33,5 +36,13 @@ struct UploadOutcome {
 // parts are refused) and stops at the first that fails.
 UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFolder,
                           const std::vector<UploadFile>& files);
+
+// Sends each file over FTP, in binary, into a folder reached from the login's own folder by
+// making ("mkdir", a folder already there is fine) and entering ("cd") each of the folders in
+// turn; a file of the same name is deleted first ("del", none there is fine). Each file has a
+// connection of its own. A folder or name holding CR, LF, "/", "\\", "." or ".." alone is refused
+// before anything is sent; a failed login, "cd" or transfer stops there.
+UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std::string>& folders,
+                              const std::vector<UploadFile>& files);
 
 } // namespace host
