@@ -88,16 +88,16 @@ void loadServerSettings() {
     vx::cModoSrv.setValue(Value(last == Text::npos ? Text() : table.substr(last + 1).lower()));
 }
 
-bool loginComplete(const Value& host, const Value& login, const Value& password) {
+bool loginComplete(const Value& host, const Value& login, const Value& password, const Text& title) {
     if (!textOf(login).trimmed().empty() && !textOf(password).trimmed().empty()) return true;
     core::upcall::showError("Datos de Kalmora Server "_t + textOf(host).trimmed() + " estan incompletos" +
                                 ", Reemplace " + serverSettingsFile,
-                            "Servidor de Actualizaciones"_t);
+                            title);
     return false;
 }
 
 bool serverLoginComplete() {
-    return loginComplete(vx::cUrl_.value(), vx::cLogin_.value(), vx::cPass_.value());
+    return loginComplete(vx::cUrl_.value(), vx::cLogin_.value(), vx::cPass_.value(), "Servidor de Actualizaciones"_t);
 }
 
 Text versionFolder() {

@@ -172,7 +172,7 @@ bool sendTickets(bool noStamp) {
         local->End(true);
         return true;
     }
-    if (!loginComplete(Value(host), vx::cSopLogin.value(), vx::cSopPass.value())) {
+    if (!loginComplete(Value(host), vx::cSopLogin.value(), vx::cSopPass.value(), "Servidor de Soporte"_t)) {
         local->End(true);
         return false;
     }

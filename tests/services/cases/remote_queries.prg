@@ -41,7 +41,7 @@ PROCEDURE Main()
       cSql := aRefused[n]
       BOXANSWER(1)
       CHECKEQ(VXSERVERGETDATA(cSql), {}, "refused: " + cSql)
-      CHECK(LASTBOX()[2] == "No Aceptada", "... in a box titled No Aceptada")
+      CHECK(LASTBOX()[2] == "No Aceptada" .AND. Right(cSql, 5) $ LASTBOX()[1], "... in its own box titled No Aceptada: " + LASTBOX()[1])
    NEXT
    CHECKEQ(Trimmed(oSrv:QueryAdata("SELECT COUNT(*) FROM escrito")), {{0}}, "nothing was written")
 
