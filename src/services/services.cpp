@@ -1,6 +1,8 @@
 #include "services/services.h"
 
+#include "services/customizations.h"
 #include "services/file_store.h"
+#include "services/update_download.h"
 
 namespace services {
 
@@ -9,6 +11,10 @@ void bindServices(xb::Runtime& rt) {
     bindStoreTables(rt);
     bindPageRestore(rt);
     bindPageUpload(rt);
+    bindUpdateDownload(rt);
+    bindUpdateDownloadForm(rt);
+    bindCustomizations(rt);
+    bindCustomizationsWindow(rt);
     bindInvoiceLibraries(rt);
 }
 
