@@ -100,10 +100,24 @@ PROCEDURE Cases(oFrame, oRead)
 RETURN
 
 PROCEDURE Opening()
+   LOCAL aLogin
    CHECKEQ({oFrmDown:dDesde, oFrmDown:cHoraD, oFrmDown:dHasta, oFrmDown:cHoraH}, {SToD("20250320"), "18:00:00", SToD("20250325"), "08:00:00"}, "a start after the end swaps the dates and the times")
    CHECKEQ({oFrmDown:lServicePack, oFrmDown:lRelease, oFrmDown:lLocal, oFrmDown:cTableO}, {.T., .F., .F., "prod"}, "the form opens in service-pack mode, on the channel")
    CHECK(!ENABLED(oFrmDown:oDesde:hWnd) .AND. !ENABLED(oFrmDown:oAnoIni:hWnd) .AND. ENABLED(oFrmDown:oRelease:hWnd) == .F., "service-pack mode leaves the window's fields off")
    SCREENSHOT(oFrmDown:oDlg:hWnd, "update_download.png")
+   // Without the update server's login the company's is not sent in its place.
+   aLogin := {oVx:cLogin, oVx:cPass}
+   oVx:cLogin := KmrValue("user")
+   oVx:cPass := KmrValue("password")
+   MemoWrit("VX\INSTALL.INI", "SERVICEURL=127.0.0.1" + Chr(13) + Chr(10) + "SERVICEDATABASE=vxupdate" + Chr(13) + Chr(10))
+   oFrmDown:lServicePack := .F.
+   BOXANSWER(6)
+   BOXANSWER(1)
+   CHECK(!SERVERDESCARGAR(.T., .F.), "a run without the update server's login")
+   CHECK("estan incompletos" $ LASTBOX()[1] .AND. Empty(oVx:aMySql), "... says so and connects to nobody: " + LASTBOX()[1])
+   oVx:cLogin := aLogin[1]
+   oVx:cPass := aLogin[2]
+   InstallFile()
    oFrmDown:oDlg:End()
    oFrmDown := NIL
 RETURN
