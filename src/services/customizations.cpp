@@ -13,6 +13,7 @@
 #include "script/runner.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
+#include "services/services.h"
 #include "services/settings.h"
 #include "services/store_connection.h"
 #include "services/store_paths.h"

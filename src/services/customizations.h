@@ -18,7 +18,4 @@ StoreTables customerTables(const StoreTables& configured, const xb::Text& id);
 // DESCARGAR_PERSONALIZA's work on the open window.
 bool downloadSelected(const xb::Value& memo);
 
-void bindCustomizations(xb::Runtime& runtime);
-void bindCustomizationsWindow(xb::Runtime& runtime);
-
 } // namespace services

@@ -7,6 +7,7 @@
 #include "script/runner.h"
 #include "services/customizations.h"
 #include "services/form_controls.h"
+#include "services/services.h"
 #include "services/settings.h"
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #include "services/services.h"
 
-#include "services/customizations.h"
 #include "services/file_store.h"
-#include "services/update_download.h"
 
 namespace services {
 

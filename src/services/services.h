@@ -9,6 +9,11 @@ namespace services {
 void bindServices(xb::Runtime& runtime);
 
 void bindRemotePool(xb::Runtime& runtime);
+// The update download form and its run; the customer's customizations and their window.
+void bindUpdateDownload(xb::Runtime& runtime);
+void bindUpdateDownloadForm(xb::Runtime& runtime);
+void bindCustomizations(xb::Runtime& runtime);
+void bindCustomizationsWindow(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 

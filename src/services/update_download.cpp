@@ -18,6 +18,7 @@
 #include "services/file_store.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
+#include "services/services.h"
 #include "services/settings.h"
 #include "services/store_connection.h"
 #include "services/store_paths.h"

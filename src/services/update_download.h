@@ -15,7 +15,4 @@ bool releaseDates(const xb::Value& form);
 // "yyyymmdd" + time: the order in which two window ends compare.
 xb::Text windowPoint(const xb::Value& date, const xb::Value& time);
 
-void bindUpdateDownload(xb::Runtime& runtime);
-void bindUpdateDownloadForm(xb::Runtime& runtime);
-
 } // namespace services

@@ -11,6 +11,7 @@
 #include "script/runner.h"
 #include "services/form_controls.h"
 #include "services/server_settings.h"
+#include "services/services.h"
 #include "services/settings.h"
 #include "services/update_download.h"
 
