@@ -18,6 +18,10 @@ void bindServices(xb::Runtime& rt) {
     bindStoreInsert(rt);
     bindUpdateUploadForm(rt);
     bindUpdateNotice(rt);
+    bindUpdateDownload(rt);
+    bindUpdateDownloadForm(rt);
+    bindCustomizations(rt);
+    bindCustomizationsWindow(rt);
     bindInvoiceLibraries(rt);
     bindWebcam(rt);
 }

@@ -19,6 +19,11 @@ void bindWebDownloads(xb::Runtime& runtime);
 void bindStoreInsert(xb::Runtime& runtime);
 // VXSRVUPDATE and its UPDATE_ functions: the upload form.
 void bindUpdateUploadForm(xb::Runtime& runtime);
+// The update download form and its run; the customer's customizations and their window.
+void bindUpdateDownload(xb::Runtime& runtime);
+void bindUpdateDownloadForm(xb::Runtime& runtime);
+void bindCustomizations(xb::Runtime& runtime);
+void bindCustomizationsWindow(xb::Runtime& runtime);
 // The electronic-invoice libraries' entries, one function each.
 void bindInvoiceLibraries(xb::Runtime& runtime);
 void bindWebcam(xb::Runtime& runtime);
