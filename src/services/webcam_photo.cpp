@@ -239,9 +239,14 @@ void TWebCamPhoto::Source() {
     if (lConnected()) kit::captureSourceDialog(window());
 }
 
+// The camera's formats to choose from; the one chosen is set and the window fits its frames.
 void TWebCamPhoto::Format() {
     if (!lConnected()) return;
-    kit::captureFormatDialog(window());
+    Array names;
+    for (const Text& f : kit::captureFormats(window()))
+        names.append(Value(f));
+    const long long chosen = webcamFormatSelect(names, kit::captureFormatIndex(window()) + 1);
+    if (chosen >= 1 && lConnected()) kit::captureSetFormat(window(), static_cast<int>(chosen - 1));
     Resize();
 }
 
