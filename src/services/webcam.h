@@ -37,6 +37,9 @@ xb::Array webcamList();
 // WEBCAMSELECT(nDefault, aDrivers): the chosen camera, 1-based; nDefault when cancelled, 0 when
 // there is none.
 long long webcamSelect(long long fallback, const xb::Array& drivers);
+// The chooser of Format(): the camera's formats, starting on `current` (from 1); the position
+// chosen, 0 when cancelled.
+long long webcamFormatSelect(const xb::Array& formats, long long current);
 
 void bindWebcamWindows(xb::Runtime& runtime);
 

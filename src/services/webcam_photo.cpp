@@ -208,7 +208,9 @@ bool TWebCamPhoto::Save(Value image, Value file, Value quality) {
     if (extension == "JPG" || extension == "JPEG") {
         if (Clipboard(Value())) {
             const double wanted = quality.isNumber() ? quality.number() : static_cast<double>(nJpgQuality());
-            nJpgQuality = std::clamp(static_cast<long long>(std::trunc(wanted)), 10LL, 100LL);
+            // Bounded before it becomes whole: a huge number has no whole value to bound.
+            const double bounded = std::isnan(wanted) ? 10.0 : std::clamp(wanted, 10.0, 100.0);
+            nJpgQuality = static_cast<long long>(std::trunc(bounded));
             const kit::Bitmap picture = kit::clipboardBitmap();
             wrote =
                 kit::writeImageFile(picture, path, kit::ImageFileType::Jpeg, static_cast<int>(nJpgQuality()));
@@ -237,9 +239,14 @@ void TWebCamPhoto::Source() {
     if (lConnected()) kit::captureSourceDialog(window());
 }
 
+// The camera's formats to choose from; the one chosen is set and the window fits its frames.
 void TWebCamPhoto::Format() {
     if (!lConnected()) return;
-    kit::captureFormatDialog(window());
+    Array names;
+    for (const Text& f : kit::captureFormats(window()))
+        names.append(Value(f));
+    const long long chosen = webcamFormatSelect(names, kit::captureFormatIndex(window()) + 1);
+    if (chosen >= 1 && lConnected()) kit::captureSetFormat(window(), static_cast<int>(chosen - 1));
     Resize();
 }
 

@@ -76,8 +76,14 @@ bool webcam(Value nameValue) {
         nameValue.isText() && !nameValue.text().empty() ? nameValue.text() : "imap" + stampNow();
     const Text file = "TEMP\\" + name + ".bmp";
     Value camera = ui::newObject("TWEBCAMPHOTO", {});
-    TWebCamPhoto* cam = cameraOf(camera);
-    if (!cam) return false;
+    if (!cameraOf(camera)) return false;
+    // Each block keeps the camera alive while it runs: another camera may take oVx:oWebCam_.
+    auto withCamera = [camera](auto body) {
+        return [camera, body] {
+            Value hold = camera;
+            return body(*cameraOf(hold));
+        };
+    };
 
     std::vector<Value> a(19);
     a[4] = Value(Text("Lectura de imagen del Producto Desde WebCam 2"));
@@ -94,23 +100,23 @@ bool webcam(Value nameValue) {
     Value image = ui::newObject("TIMAGE", {Value(10LL), Value(360LL), Value(200LL), Value(150LL),
                                            Value(Text()), dialog, Value(true)});
     button(262, 20, 70, 24, "Capturar", dialog,
-           block([cam, image, file] { return Value(cam->Save(image, Value(file), Value())); },
+           block(withCamera([image, file](TWebCamPhoto& cam) {
+                     return Value(cam.Save(image, Value(file), Value()));
+                 }),
                  "{|| oCam:Save(oImage, cFile) }"));
     button(262, 95, 70, 24, "Aceptar", dialog,
-           block(
-               [cam, d, accepted] {
-                   cam->Disconnect();
-                   *accepted = true;
-                   return d->End({});
-               },
-               "{|| oCam:Disconnect(), oDlg:End() }"));
+           block(withCamera([d, accepted](TWebCamPhoto& cam) {
+                     cam.Disconnect();
+                     *accepted = true;
+                     return d->End({});
+                 }),
+                 "{|| oCam:Disconnect(), oDlg:End() }"));
     button(262, 170, 70, 24, "Cancelar", dialog,
-           block(
-               [cam, d] {
-                   cam->Disconnect();
-                   return d->End({});
-               },
-               "{|| oCam:Disconnect(), oDlg:End() }"));
+           block(withCamera([d](TWebCamPhoto& cam) {
+                     cam.Disconnect();
+                     return d->End({});
+                 }),
+                 "{|| oCam:Disconnect(), oDlg:End() }"));
     ui::newObject("TSAY", {Value(266LL), Value(360LL), Value(110LL), Value(20LL),
                            Value(Text("Localizacion fichero ")), dialog});
     Value field = core::upcall::callByName("TCONTROL", {});
@@ -122,13 +128,13 @@ bool webcam(Value nameValue) {
                      kit::style::EditReadOnly);
     }
     Value init = block(
-        [cam, dialog] {
-            cam->CreateWnd(dialog, Value(10LL), Value(10LL), Value(320LL), Value(240LL),
-                           Value(static_cast<long long>(kit::ws::Child | kit::ws::Visible | kit::ws::Border)),
-                           Value(Text("TITLE")));
-            cam->Connect();
+        withCamera([dialog](TWebCamPhoto& cam) {
+            cam.CreateWnd(dialog, Value(10LL), Value(10LL), Value(320LL), Value(240LL),
+                          Value(static_cast<long long>(kit::ws::Child | kit::ws::Visible | kit::ws::Border)),
+                          Value(Text("TITLE")));
+            cam.Connect();
             return Value();
-        },
+        }),
         "{|| oCam:CreateWnd(oDlg, ...), oCam:Connect() }");
     ui::sendTo(*d, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
     if (*accepted) {
@@ -139,42 +145,63 @@ bool webcam(Value nameValue) {
     return *accepted;
 }
 
+// What WEBCAMMDI's blocks share, in an array of the script heap: the window keeps its blocks, each
+// block keeps the array and the array keeps the window, a cycle that the collector sees and frees
+// once the window is gone.
+enum MdiSlot : std::size_t { kCamera, kWindow, kImage, kClickButton, kSaveButton, kSaveItem, kTaken, kSlots };
+
+// A block over that state. The body reads the state through the block's own hold on it, and keeps
+// the camera and the window alive while it runs: clearing or replacing oVx:oWebCam_ (another
+// capture window, the camera's own Disconnect) then frees nothing in use.
+Value stateBlock(const Array& state, std::function<Value(const Array&, TWebCamPhoto&)> body,
+                 const char* text) {
+    xb::ArrayData* data = state.data();
+    return Value(xb::Block::native(
+        [data, body = std::move(body)](Args) {
+            const Array st = Array(xb::Ref<xb::ArrayData>(data));
+            const Value camera = st[kCamera];
+            [[maybe_unused]] const Value window = st[kWindow];
+            TWebCamPhoto* cam = cameraOf(camera);
+            return cam ? body(st, *cam) : Value();
+        },
+        text, {Value(state)}));
+}
+
 // WEBCAMMDI(): the capture window with its menu and buttons; "Click" saves TEMP\WEBCAM32.JPG.
 void webcamMdi() {
     Value camera = ui::newObject("TWEBCAMPHOTO", {});
-    TWebCamPhoto* cam = cameraOf(camera);
-    if (!cam) return;
-    struct State {
-        Value window, image, saveButton, saveItem;
-        bool taken = false;
-    };
-    auto s = std::make_shared<State>();
-    auto click = [cam, s] {
-        if (cam->Save(s->image, Value(Text(kMdiPicture)), Value(80LL))) {
-            s->taken = true;
-            for (const Value& v : {s->saveButton, s->saveItem})
+    if (!cameraOf(camera)) return;
+    const Array state(static_cast<std::size_t>(kSlots));
+    state[kCamera] = camera;
+    state[kTaken] = Value(false);
+    auto click = [](const Array& st, TWebCamPhoto& cam) {
+        if (cam.Save(st[kImage], Value(Text(kMdiPicture)), Value(80LL))) {
+            st[kTaken] = Value(true);
+            for (const Value& v : {st[kSaveButton], st[kSaveItem]})
                 if (v.isObject()) xb::runtime().send(v, "Enable", Args());
         }
-        if (s->window.isObject()) xb::runtime().send(s->window, "Refresh", Args());
+        if (st[kWindow].isObject()) xb::runtime().send(st[kWindow], "Refresh", Args());
         return Value();
     };
-    auto finish = [cam, s] {
-        cam->End();
-        endWindow(s->window);
+    auto finish = [](const Array& st, TWebCamPhoto& cam) {
+        cam.End();
+        endWindow(st[kWindow]);
         return Value();
     };
-    auto leave = [s, finish] {
-        if (cksalir(Value(s->taken))) finish();
+    auto leave = [finish](const Array& st, TWebCamPhoto& cam) {
+        if (cksalir(st[kTaken])) finish(st, cam);
         return Value();
     };
-    auto source = [cam] {
-        cam->Source();
+    auto source = [](const Array&, TWebCamPhoto& cam) {
+        cam.Source();
         return Value();
     };
-    auto format = [cam] {
-        cam->Format();
+    auto format = [](const Array&, TWebCamPhoto& cam) {
+        cam.Format();
         return Value();
     };
+    const char* kFinish = "{|| oCam:End(), oWnd:End() }";
+    const char* kLeave = "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }";
     using core::upcall::callByName;
     auto item = [](const char* prompt, Value action, bool active = true) {
         return callByName("MENUADDITEM",
@@ -183,16 +210,16 @@ void webcamMdi() {
     Value menu = callByName("MENUBEGIN", {Value(false), Value(false), Value()});
     item("File", Value());
     callByName("MENUBEGIN", {Value(true)});
-    item("Click", block(click, "{|| Click() }"));
-    s->saveItem = item("Save/Exit", block(finish, "{|| oCam:End(), oWnd:End() }"), false);
+    item("Click", stateBlock(state, click, "{|| Click() }"));
+    state[kSaveItem] = item("Save/Exit", stateBlock(state, finish, kFinish), false);
     callByName("MENUEND", {});
     item("Setup", Value());
     callByName("MENUBEGIN", {Value(true)});
-    item("Source", block(source, "{|| oCam:Source() }"));
-    item("Format", block(format, "{|| oCam:Format() }"));
+    item("Source", stateBlock(state, source, "{|| oCam:Source() }"));
+    item("Format", stateBlock(state, format, "{|| oCam:Format() }"));
     callByName("MENUEND", {});
-    item("Cancel", block(finish, "{|| oCam:End(), oWnd:End() }"));
-    item("Exit", block(leave, "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }"));
+    item("Cancel", stateBlock(state, finish, kFinish));
+    item("Exit", stateBlock(state, leave, kLeave));
     callByName("MENUEND", {});
 
     std::vector<Value> a(21);
@@ -204,55 +231,48 @@ void webcamMdi() {
     a[6] = menu;
     a[12] = Value(0LL);
     a[13] = Value(static_cast<long long>(kit::systemColour(15)));
-    s->window = ui::newObject("TWINDOW", std::move(a));
-    auto* w = dynamic_cast<ui::TWindow*>(s->window.object());
+    const Value window = ui::newObject("TWINDOW", std::move(a));
+    auto* w = dynamic_cast<ui::TWindow*>(window.object());
     if (!w) return;
-    xb::Ref<xb::Object> hold(w);
-    const Value& window = s->window;
-    s->image = ui::newObject("TIMAGE", {Value(25LL), Value(380LL), Value(160LL), Value(120LL), Value(Text()),
-                                        window, Value(true)});
+    state[kWindow] = window;
+    state[kImage] = ui::newObject("TIMAGE", {Value(25LL), Value(380LL), Value(160LL), Value(120LL),
+                                             Value(Text()), window, Value(true)});
     // The side column keeps within the window's width.
-    Value clickButton = button(288, 176, 85, 22, "Click", window, block(click, "{|| Click() }"));
-    s->saveButton =
-        button(156, 480, 85, 22, "Save/Exit", window, block(finish, "{|| oCam:End(), oWnd:End() }"));
-    if (auto* b = dynamic_cast<ui::TWindow*>(s->saveButton.object())) b->Disable();
-    button(188, 480, 85, 22, "Cancel", window,
-           block(leave, "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }"));
-    button(220, 480, 85, 22, "Source", window, block(source, "{|| oCam:Source() }"));
-    button(252, 480, 85, 22, "Format", window, block(format, "{|| oCam:Format() }"));
-    w->bInit = block(
-        [cam, s, clickButton] {
-            cam->CreateWnd(s->window, Value(25LL), Value(5LL), Value(300LL), Value(220LL), Value(), Value());
-            cam->Connect();
+    state[kClickButton] =
+        button(288, 176, 85, 22, "Click", window, stateBlock(state, click, "{|| Click() }"));
+    state[kSaveButton] = button(156, 480, 85, 22, "Save/Exit", window, stateBlock(state, finish, kFinish));
+    if (auto* b = dynamic_cast<ui::TWindow*>(state[kSaveButton].object())) b->Disable();
+    button(188, 480, 85, 22, "Cancel", window, stateBlock(state, leave, kLeave));
+    button(220, 480, 85, 22, "Source", window, stateBlock(state, source, "{|| oCam:Source() }"));
+    button(252, 480, 85, 22, "Format", window, stateBlock(state, format, "{|| oCam:Format() }"));
+    w->bInit = stateBlock(
+        state,
+        [](const Array& st, TWebCamPhoto& cam) {
+            cam.CreateWnd(st[kWindow], Value(25LL), Value(5LL), Value(300LL), Value(220LL), Value(), Value());
+            cam.Connect();
             // The keys go to "Click" from the start: Enter or Space takes a picture.
-            if (auto* b = dynamic_cast<ui::TWindow*>(clickButton.object())) kit::setFocus(b->handle());
+            if (auto* b = dynamic_cast<ui::TWindow*>(st[kClickButton].object())) kit::setFocus(b->handle());
             return Value();
         },
         "{|| oCam:CreateWnd(oWnd, 25, 5, 300, 220), oCam:Connect() }");
     ui::sendTo(*w, "Activate", {});
-    // The window's blocks hold the state, the state holds the window: let go of it once closed.
-    if (!kit::isWindow(w->handle())) *s = State{};
 }
 
-} // namespace
-
-long long webcamSelect(long long fallback, const Array& drivers) {
-    if (drivers.size() == 0) {
-        core::upcall::callByName("MSGALERT", {Value(Text("No Webcams"))});
-        return 0;
-    }
+// A modal chooser of one name among several: a combo starting on `initial` (from 1; the first
+// when out of range) and the buttons `ok` and "Cancel". The position chosen, 0 when cancelled.
+long long chooseOne(const char* title, const Array& names, long long initial, const char* ok) {
     auto chosen = std::make_shared<long long>(
-        fallback >= 1 && fallback <= static_cast<long long>(drivers.size()) ? fallback : 1);
-    auto result = std::make_shared<long long>(fallback);
+        initial >= 1 && initial <= static_cast<long long>(names.size()) ? initial : 1);
+    auto result = std::make_shared<long long>(0);
     std::vector<Value> a(19);
     a[0] = Value(0LL);
     a[1] = Value(0LL);
     a[2] = Value(6LL);
     a[3] = Value(40LL);
-    a[4] = Value(Text("Select webcam"));
+    a[4] = Value(Text(title));
     Value dialog = ui::newObject("TDIALOG", std::move(a));
     auto* d = dynamic_cast<ui::TDialog*>(dialog.object());
-    if (!d) return fallback;
+    if (!d) return 0;
     xb::Ref<xb::Object> hold(d);
     Value setGet(xb::Block::native(
         [chosen](Args args) {
@@ -264,13 +284,13 @@ long long webcamSelect(long long fallback, const Array& drivers) {
     c[0] = Value(10LL);
     c[1] = Value(10LL);
     c[2] = setGet;
-    c[3] = Value(drivers);
+    c[3] = Value(names);
     c[4] = Value(290LL);
     c[5] = Value(120LL);
     c[6] = dialog;
     c[12] = Value(true);
     ui::newObject("TCOMBOBOX", std::move(c));
-    button(40, 150, 70, 24, "Select", dialog,
+    button(40, 150, 70, 24, ok, dialog,
            block(
                [d, chosen, result] {
                    *result = *chosen;
@@ -280,6 +300,25 @@ long long webcamSelect(long long fallback, const Array& drivers) {
     button(40, 226, 70, 24, "Cancel", dialog, block([d] { return d->End({}); }, "{|| oDlg:End() }"));
     ui::sendTo(*d, "Activate", {Value(), Value(), Value(), Value(true)});
     return *result;
+}
+
+} // namespace
+
+long long webcamSelect(long long fallback, const Array& drivers) {
+    if (drivers.size() == 0) {
+        core::upcall::callByName("MSGALERT", {Value(Text("No Webcams"))});
+        return 0;
+    }
+    const long long chosen = chooseOne("Select webcam", drivers, fallback, "Select");
+    return chosen ? chosen : fallback;
+}
+
+long long webcamFormatSelect(const Array& formats, long long current) {
+    if (formats.size() == 0) {
+        core::upcall::callByName("MSGINFO", {Value(Text("This camera offers no settings of its own."))});
+        return 0;
+    }
+    return chooseOne("Video Format", formats, current, "OK");
 }
 
 void bindWebcamWindows(xb::Runtime& rt) {

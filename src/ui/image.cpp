@@ -17,10 +17,17 @@ Value TImage::New(Args a) {
     std::vector<Value> args(8);
     for (std::size_t i = 0; i < args.size(); ++i)
         args[i] = a[i];
-    Value file = args[4];
-    args[4] = Value(Text()); // the file is read here, not by the plain picture's reader
+    const Value file = args[4];
+    // The file is read here, not by the plain picture's reader: a size left out is the picture's.
+    const kit::Bitmap picture = file.isText() && !file.text().empty()
+                                    ? kit::readImageFile(Text(host::resolve(file.text().view())))
+                                    : 0;
+    const kit::Point size = kit::bitmapSize(picture);
+    if (number(args[2]) <= 0 && size.x > 0) args[2] = Value(static_cast<long long>(size.x));
+    if (number(args[3]) <= 0 && size.y > 0) args[3] = Value(static_cast<long long>(size.y));
+    args[4] = Value(Text());
     TBitmap::New(Args(args));
-    if (file.isText() && !file.text().empty()) LoadImage(Value(), file);
+    if (show(picture)) cBmpFile = file;
     return self(this);
 }
 
@@ -49,10 +56,12 @@ bool TImage::show(long long picture) {
     return true;
 }
 
+// A file that is no picture leaves the control as it was, the file it names included.
 bool TImage::LoadImage(Value, Value file) {
     if (!file.isText() || file.text().empty()) return false;
+    if (!show(kit::readImageFile(Text(host::resolve(file.text().view()))))) return false;
     cBmpFile = file;
-    return show(kit::readImageFile(Text(host::resolve(file.text().view()))));
+    return true;
 }
 
 bool TImage::LoadFromClipboard() {

@@ -67,6 +67,12 @@ public:
                                      .arg(f.maxFrameRate())));
         return out;
     }
+    bool setFormat(int format) override {
+        const QList<QCameraFormat> all = device_.videoFormats();
+        if (!camera_ || format < 0 || format >= all.size()) return false;
+        camera_->setCameraFormat(all[format]);
+        return camera_->cameraFormat() == all[format];
+    }
 
 private:
     QCameraDevice device_;
@@ -90,6 +96,7 @@ public:
     QImage frame;
     bool preview = false, scale = false;
     int rate = 66;
+    int format = -1; // set last, from 0; -1: the camera's default
     long long frames = 0;
     QElapsedTimer sinceConnect, sinceDrawn;
 
@@ -197,6 +204,7 @@ bool captureConnect(Handle h, int camera) {
     c->frame = QImage();
     c->shown = QImage();
     c->frames = 0;
+    c->format = -1;
     c->sinceConnect.start();
     c->sinceDrawn.invalidate();
     QPointer<Capture> alive(c);
@@ -284,8 +292,21 @@ bool captureSourceDialog(Handle h) {
     return showFormats(h, "Video Source");
 }
 
-bool captureFormatDialog(Handle h) {
-    return showFormats(h, "Video Format");
+std::vector<xb::Text> captureFormats(Handle h) {
+    Capture* c = captureOf(h);
+    return c && c->source ? c->source->formats() : std::vector<xb::Text>{};
+}
+
+int captureFormatIndex(Handle h) {
+    Capture* c = captureOf(h);
+    return c && c->source ? c->format : -1;
+}
+
+bool captureSetFormat(Handle h, int format) {
+    Capture* c = captureOf(h);
+    if (!c || !c->source || !c->source->setFormat(format)) return false;
+    c->format = format;
+    return true;
 }
 
 } // namespace kit

@@ -51,6 +51,11 @@ Bitmap captureFrame(Handle h);
 // The camera's own settings: what a camera offers to be set here (its format list) is shown in a
 // modal box; false without a connected camera.
 bool captureSourceDialog(Handle h);
-bool captureFormatDialog(Handle h);
+// The formats the connected camera offers ("640x480 30 fps" ...), none without one; the one set
+// last (from 0, -1 while the camera's own default is in force); and setting one, false without a
+// camera or such a format.
+std::vector<xb::Text> captureFormats(Handle h);
+int captureFormatIndex(Handle h);
+bool captureSetFormat(Handle h, int format);
 
 } // namespace kit

@@ -20,6 +20,8 @@ public:
     virtual void setRate(int) {}
     // The formats it offers ("640x480 30 fps" ...), for its settings box.
     virtual std::vector<xb::Text> formats() const { return {}; }
+    // Switches to the format at that position of formats(); false when it cannot.
+    virtual bool setFormat(int) { return false; }
 };
 
 // Supplies more cameras, listed after Qt Multimedia's: their descriptions, and one source for

@@ -1,7 +1,9 @@
 // The webcam: the camera list and the stored driver's name, a capture window inside a window of
 // ours, frames saved as BMP and JPEG and read back, the clipboard, the status record, the quality's
 // bounds, a save that wrote nothing now being no success, the chooser, the two capture windows
-// with real clicks, and the exit procedure.
+// with real clicks (the format chooser, leaving with and without a picture, a window that outlives
+// the setting naming its camera, and what a closed one leaves behind), and the exit procedure.
+// A machine's own cameras come first in the list: the test cameras are counted after them.
 
 // The cases run inside the main window's start, as screens do in the program: a capture window
 // that closes is then not the last window of the program.
@@ -12,31 +14,37 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Cases()
-   LOCAL oCam, cName := "", cVer := "", oWnd
+   LOCAL oCam, cName := "", cVer := "", oWnd, aList
+   PUBLIC nReal
 
-   // No camera at all: "No Webcams", no window, and every method does nothing.
+   // No camera at all: "No Webcams", no window, and every method does nothing. A machine with a
+   // camera of its own cannot show that.
    TESTCAMERAS({})
-   CHECKEQ(WEBCAMLIST(), {}, "no camera: an empty list")
-   CHECK(!WCAMGETDRVDESC(0, @cName, 255, @cVer, 255), "... whose first description fails")
-   BOXANSWER(1)
-   oCam := TWebCamPhoto():New("Camara")
-   CHECK("No Webcams" $ LASTBOX()[1], "a new camera without any says so")
-   CHECKEQ({oCam:nDriver, oCam:aDrivers, oCam:nFrameRate, oCam:nJpgQuality, oCam:lConnected}, {0, {}, 66, 75, .F.}, "... and chooses none")
-   oWnd := TDialog():New(0, 0, 10, 40, "x")
-   CHECK(oCam:CreateWnd(oWnd) == NIL .AND. oCam:hWnd == NIL, "... makes no capture window")
-   CHECK(!oCam:Connect() .AND. !oCam:Clipboard() .AND. !oCam:Save(NIL, "TEMP\nada.bmp"), "... connects, copies and saves nothing")
-   CHECK(oCam:Disconnect() == NIL .AND. oCam:GetStatus() == NIL, "... and has no status")
-   BOXANSWER(1)
-   CHECKEQ(WEBCAMSELECT(3, {}), 0, "the chooser without cameras answers 0")
-   oVx:oWebCam_ := NIL
+   nReal := Len(WEBCAMLIST())
+   IF nReal == 0
+      CHECK(!WCAMGETDRVDESC(0, @cName, 255, @cVer, 255), "no camera: the first description fails")
+      BOXANSWER(1)
+      oCam := TWebCamPhoto():New("Camara")
+      CHECK("No Webcams" $ LASTBOX()[1], "a new camera without any says so")
+      CHECKEQ({oCam:nDriver, oCam:aDrivers, oCam:nFrameRate, oCam:nJpgQuality, oCam:lConnected}, {0, {}, 66, 75, .F.}, "... and chooses none")
+      oWnd := TDialog():New(0, 0, 10, 40, "x")
+      CHECK(oCam:CreateWnd(oWnd) == NIL .AND. oCam:hWnd == NIL, "... makes no capture window")
+      CHECK(!oCam:Connect() .AND. !oCam:Clipboard() .AND. !oCam:Save(NIL, "TEMP\nada.bmp"), "... connects, copies and saves nothing")
+      oCam:Disconnect()
+      CHECK(oVx:oWebCam_ == oCam .AND. oCam:GetStatus() == NIL, "... lets nothing go and has no status")
+      BOXANSWER(1)
+      CHECKEQ(WEBCAMSELECT(3, {}), 0, "the chooser without cameras answers 0")
+      oVx:oWebCam_ := NIL
+   ENDIF
 
    // Two test cameras: red then blue frames of 320 x 240, and green ones of 160 x 120.
    TESTCAMERAS({{"Integrated Camera", "Version 1.0", 320, 240, {255, 16711680}}, {"usb  video", "Version 2.5", 160, 120, {51200}}})
-   CHECKEQ(WEBCAMLIST(), {"Integrated Camera", "usb  video"}, "the cameras in order")
-   CHECK(WCAMGETDRVDESC(0, @cName, 5, @cVer, 255), "a description by reference")
+   aList := WEBCAMLIST()
+   CHECKEQ({Len(aList), aList[nReal + 1], aList[nReal + 2]}, {nReal + 2, "Integrated Camera", "usb  video"}, "the cameras in order, ours after the machine's")
+   CHECK(WCAMGETDRVDESC(nReal, @cName, 5, @cVer, 255), "a description by reference")
    CHECKEQ({cName, cVer}, {"Inte", "Version 1.0"}, "... each cut to its buffer, the zero taking the last byte")
-   CHECK(!WCAMGETDRVDESC(2, @cName, 255, @cVer, 255), "past the last camera the call fails")
-   CHECKEQ({WEBCAMVERSION(2), WEBCAMVERSION(0), WEBCAMVERSION(3)}, {"Version 2.5", NIL, NIL}, "the version of a camera, NIL for none")
+   CHECK(!WCAMGETDRVDESC(nReal + 2, @cName, 255, @cVer, 255), "past the last camera the call fails")
+   CHECKEQ({WEBCAMVERSION(nReal + 2), WEBCAMVERSION(0), WEBCAMVERSION(nReal + 3)}, {"Version 2.5", NIL, NIL}, "the version of a camera, NIL for none")
    CHECK(WCAMCREAWND("x", 0, 0, 0, 10, 10, 0, 0) == 0, "a capture window needs a live parent")
 
    Matching()
@@ -59,14 +67,14 @@ FUNCTION Matching()
       ENDIF
       oCam := TWebCamPhoto():New(a[1], a[2])
       IF a[3] < 0
-         CHECKEQ(oCam:nDriver, IIF(a[2], 2, 0), "'" + a[1] + "'" + IIF(a[2], " with lSelect", "") + ": the chooser was asked and cancelled")
+         CHECKEQ(oCam:nDriver, IIF(a[2], nReal + 2, 0), "'" + a[1] + "'" + IIF(a[2], " with lSelect", "") + ": the chooser was asked and cancelled")
       ELSE
-         CHECKEQ(oCam:nDriver, a[3], "'" + a[1] + "' finds camera " + LTrim(Str(a[3])))
+         CHECKEQ(oCam:nDriver, nReal + a[3], "'" + a[1] + "' finds camera " + LTrim(Str(a[3])))
       ENDIF
       CHECK(oVx:oWebCam_ == oCam, "... and is the camera in use")
    NEXT
    oVx:cWebCamDriver := "Integrated Camera"
-   CHECKEQ(TWebCamPhoto():New():nDriver, 1, "without a name, the one connected last")
+   CHECKEQ(TWebCamPhoto():New():nDriver, nReal + 1, "without a name, the one connected last")
 RETURN NIL
 
 // A capture window in a dialog of ours.
@@ -77,7 +85,7 @@ FUNCTION Capture()
 RETURN NIL
 
 FUNCTION CaptureChecks(oDlg)
-   LOCAL oCam, oImg, oImg2, aStat, hCap, aPix, n, cOld, nT, aCases, i
+   LOCAL oCam, oImg, oImg2, aStat, hCap, aPix, n, cOld, nT, aCases, i, lBlue, oOther
    oVx:cWebCamDriver := NIL
    oCam := TWebCamPhoto():New("Integrated Camera")
    oCam:nFrameRate := 60000 // the first frame stays until the test asks for more
@@ -105,7 +113,7 @@ FUNCTION CaptureChecks(oDlg)
    CHECKEQ(SHOWN(oImg:hWnd, 80, 60), 255, "... and shown in the image")
 
    // JPEG at the chosen quality; the quality's bounds.
-   aCases := {{5, 10}, {150, 100}, {80.7, 80}, {NIL, 80}}
+   aCases := {{5, 10}, {-(10 ^ 300), 10}, {150, 100}, {10 ^ 300, 100}, {80.7, 80}, {NIL, 80}}
    FOR i := 1 TO Len(aCases)
       n := aCases[i]
       CHECK(oCam:Save(NIL, "TEMP\q" + LTrim(Str(n[2])) + ".jpg", n[1]), "a JPEG of quality " + LTrim(Str(n[2])))
@@ -120,14 +128,16 @@ FUNCTION CaptureChecks(oDlg)
    PUMP()
    CHECK(oImg2:lHasBitmap .AND. SHOWN(oImg2:hWnd, 80, 60) == 255, "... and in the image")
 
-   // A new frame comes once the preview rate has passed.
+   // A new frame comes once the preview rate has passed: the blue one is shown.
    oCam:nFrameRate := 30
    oCam:Connect()
    nT := Seconds()
-   WHILE Seconds() - nT < 0.5
+   lBlue := .F.
+   WHILE Seconds() - nT < 3 .AND. !lBlue
       PUMP()
+      lBlue := SHOWN(hCap, 100, 100) == 16711680
    ENDDO
-   CHECK(SHOWN(hCap, 100, 100) == 16711680 .OR. oCam:GetStatus()[10] > 1, "the preview goes on to the next frames")
+   CHECK(lBlue .AND. oCam:GetStatus()[10] > 1, "the preview goes on to the next frame")
    SCREENSHOT(oDlg:hWnd, "webcam_capture.png")
 
    // PNG writes nothing; a file from before is no success either.
@@ -137,8 +147,13 @@ FUNCTION CaptureChecks(oDlg)
    CHECK(" Picture file was no created!" $ LASTBOX()[1], "... with its alert")
    CHECKEQ(MemoRead("TEMP\vieja.png"), "old", "... which stays as it was")
 
-   CHECK(oCam:Disconnect() == NIL .AND. !oCam:lConnected .AND. oVx:oWebCam_ == NIL, "disconnected, no camera in use")
-   CHECK(oCam:Disconnect() == NIL .AND. !oCam:lConnected, "a second Disconnect does nothing")
+   oCam:Disconnect()
+   PUMP()
+   CHECK(!oCam:lConnected .AND. oVx:oWebCam_ == NIL .AND. SHOWN(hCap, 100, 100) == 0, "disconnected: no camera in use, the preview blank")
+   oOther := TWebCamPhoto():New("usb  video")
+   oCam:Disconnect()
+   CHECK(!oCam:lConnected .AND. oVx:oWebCam_ == oOther, "a second Disconnect does nothing: the camera in use now stays")
+   oVx:oWebCam_ := NIL
    cOld := MemoRead("TEMP\foto.bmp")
    BOXANSWER(1)
    CHECK(!oCam:Save(NIL, "TEMP\foto.bmp"), "a disconnected camera saves nothing, though the file is there")
@@ -163,6 +178,8 @@ FUNCTION Chooser()
    CHECKEQ(WEBCAMSELECT(1), 2, "Select answers the combo's camera")
    LATER({|| Choose(.F.)}, 50)
    CHECKEQ(WEBCAMSELECT(1), 1, "Cancel answers the default")
+   LATER({|| CHECK(ChildNamed(ACTIVEWINDOW(), "usb  video") != 0, "the chooser opens on the default camera"), ClickNamed(ACTIVEWINDOW(), "Cancel")}, 50)
+   CHECKEQ(WEBCAMSELECT(nReal + 2), nReal + 2, "... and Cancel answers it")
 RETURN NIL
 
 FUNCTION Choose(lSelect)
@@ -193,7 +210,7 @@ FUNCTION WebcamDialog()
    LATER({|| InWebcam()}, 100)
    BOXANSWER(1)
    CHECK(WEBCAM("producto"), "accepted")
-   CHECK("producto.bmp" $ LASTBOX()[1] .AND. "existe" $ LASTBOX()[1], "the box tells the file: " + LASTBOX()[1])
+   CHECKEQ(LASTBOX()[1], "TEMP\producto.bmp" + Chr(13) + Chr(10) + "El fichero existe", "the box tells the file and that it exists")
    CHECKEQ(FILEPIXEL("TEMP\producto.bmp", 3, 3), {51200, 160, 120}, "the green frame, read back")
    CHECK(oVx:oWebCam_ == NIL, "Aceptar disconnected the camera")
    LATER({|| ClickNamed(ACTIVEWINDOW(), "Cancelar")}, 100)
@@ -242,6 +259,83 @@ FUNCTION WindowChecks(oDlg)
    InWindowMenu()
    CHECK(oVx:oWebCam_ == NIL, "Exit ended the camera")
    PutChecks(oDlg)
+   // Setup's Format: a chooser of the camera's formats; then Exit with a picture, answered Yes.
+   WEBCAMMDI()
+   PUMP()
+   InWindowFormat()
+   // The window keeps its camera though the setting lets it go and another camera comes.
+   WEBCAMMDI()
+   PUMP()
+   InWindowAlone(oDlg)
+   Cycles()
+RETURN NIL
+
+FUNCTION InWindowFormat()
+   LOCAL hCap := oVx:oWebCam_:hWnd, hWnd := PARENTWINDOW(hCap), hBar := MENUBAR(hWnd), aPix
+   CLICKITEM(hBar, 0)
+   CLICKITEM(MENUWINDOW(), 1)
+   PUMP()
+   CHECK(ISWINDOW(hWnd) .AND. oVx:oWebCam_ != NIL, "File's Save/Exit waits for a picture")
+   MENUKEY(27, 0)
+   MENUKEY(27, 0)
+   PUMP()
+   CLICKITEM(hBar, 1)
+   LATER({|| ChooseFormat()}, 50)
+   CLICKITEM(MENUWINDOW(), 1)
+   PUMP()
+   CHECKEQ({SCREENRECT(hCap)[4] - SCREENRECT(hCap)[2], SCREENRECT(hCap)[3] - SCREENRECT(hCap)[1]}, {160, 120}, "... the half size chosen, the window fits its frames")
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   aPix := FILEPIXEL("TEMP\WEBCAM32.JPG", 5, 5)
+   CHECK(aPix != NIL .AND. aPix[2] == 160 .AND. aPix[3] == 120, "... and so does the picture")
+   BOXANSWER(6)
+   CLICKITEM(hBar, 3)
+   PUMP()
+   CHECK("The picture will not be saved" $ LASTBOX()[1] .AND. !ISWINDOW(hWnd) .AND. oVx:oWebCam_ == NIL, "Exit after a picture asks; Yes ends the camera and closes")
+RETURN NIL
+
+FUNCTION ChooseFormat()
+   LOCAL hDlg := ACTIVEWINDOW()
+   CHECKEQ(WINDOWTEXT(hDlg), "Video Format", "Format: a chooser")
+   CHECK(ChildNamed(hDlg, "320x240 test frames") != 0, "... of the camera's formats, on the first")
+   KEY(40)
+   PUMP()
+   SCREENSHOT(hDlg, "webcam_format.png")
+   ClickNamed(hDlg, "OK")
+RETURN NIL
+
+FUNCTION InWindowAlone(oDlg)
+   LOCAL hWnd := PARENTWINDOW(oVx:oWebCam_:hWnd), oOther, aPix
+   oVx:oWebCam_ := NIL
+   HEAPLEVEL()
+   oOther := TWebCamPhoto():New("usb  video")
+   oOther:CreateWnd(oDlg, 0, 0)
+   CHECK(oOther:Connect(), "another camera, in use")
+   FErase("TEMP\WEBCAM32.JPG")
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   aPix := FILEPIXEL("TEMP\WEBCAM32.JPG", 5, 5)
+   CHECK(aPix != NIL .AND. aPix[2] == 320 .AND. (Near(aPix[1], 255) .OR. Near(aPix[1], 16711680)), "the window's Click still takes its own camera's picture")
+   CLICKITEM(MENUBAR(hWnd), 2)
+   PUMP()
+   CHECK(!ISWINDOW(hWnd) .AND. oOther:lConnected, "Cancel closes at once with a picture taken, the other camera untouched")
+   oOther:End()
+RETURN NIL
+
+// Opened and closed again and again, the capture window leaves the memory level as it found it.
+FUNCTION Cycles()
+   LOCAL i, hWnd, nLevel
+   FOR i := 1 TO 6
+      WEBCAMMDI()
+      PUMP()
+      hWnd := PARENTWINDOW(oVx:oWebCam_:hWnd)
+      CLICKITEM(MENUBAR(hWnd), 2)
+      PUMP()
+      IF i == 2
+         nLevel := HEAPLEVEL()
+      ENDIF
+   NEXT
+   CHECKEQ(HEAPLEVEL(), nLevel, "closed capture windows leave nothing behind")
 RETURN NIL
 
 FUNCTION InWindow()

@@ -1,5 +1,6 @@
 // The image control: pictures of several formats, stretched to the control, a file that is no
-// picture refused and the picture kept, and the IMAGE command.
+// picture refused and the picture and its file's name kept, and the IMAGE command, whose size
+// left out is the picture's.
 #include "SCREENS.CH"
 
 FUNCTION Main()
@@ -9,7 +10,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oDlg)
-   LOCAL aCases, i, oImg, oCmd, nBlue := 32 + 64 * 256 + 192 * 65536
+   LOCAL aCases, i, oImg, oCmd, oAuto, aPic, aBox, nBlue := 32 + 64 * 256 + 192 * 65536
    // {file, its colour}: a GIF, a JPEG, a PCX and a BMP.
    aCases := {{"menu_pic.gif", nBlue}, {"menu_pic.jpg", nBlue}, {"menu_pic.pcx", nBlue}, {"boton.bmp", 20 + 60 * 256 + 200 * 65536}}
    FOR i := 1 TO Len(aCases)
@@ -18,11 +19,17 @@ FUNCTION Exercise(oDlg)
       CHECK(oImg:lHasBitmap .AND. Near(SHOWN(oImg:hWnd, 2, 2), aCases[i][2]), aCases[i][1] + ": read and stretched over the control")
    NEXT
    CHECK(!oImg:LoadImage(, "image_control.prg") .AND. oImg:lHasBitmap, "a file that is no picture is refused, the picture stays")
+   CHECKEQ(oImg:cBmpFile, "boton.bmp", "... and so does the name of its file")
    PUMP()
    CHECK(Near(SHOWN(oImg:hWnd, 2, 2), aCases[4][2]), "... on the screen too")
    @ 100, 10 IMAGE oCmd FILE "menu_pic.gif" SIZE 60, 60 OF oDlg ADJUST PIXEL
    PUMP()
    CHECK(oCmd:ClassName() == "TIMAGE" .AND. Near(SHOWN(oCmd:hWnd, 2, 2), nBlue), "the IMAGE command")
+   @ 100, 80 IMAGE oAuto FILE "boton.bmp" OF oDlg PIXEL
+   aPic := FILEPIXEL("boton.bmp", 0, 0)
+   aBox := SCREENRECT(oAuto:hWnd)
+   CHECK(aPic[2] != 32, "the picture is not of the default size")
+   CHECKEQ({aBox[4] - aBox[2], aBox[3] - aBox[1], oAuto:cBmpFile}, {aPic[2], aPic[3], "boton.bmp"}, "... without SIZE, the control takes the picture's size")
    SCREENSHOT(oDlg:hWnd, "image_control.png")
 RETURN NIL
 

@@ -36,14 +36,24 @@ public:
         rate_ = milliseconds;
         if (timer_) timer_->setInterval(rate_);
     }
+    // Its own size and half of it; a switch shows the next frame at once, at the new size.
     std::vector<xb::Text> formats() const override {
-        return {
-            xb::Text(std::to_string(camera_.width) + "x" + std::to_string(camera_.height) + " test frames")};
+        std::vector<xb::Text> out;
+        for (int half = 1; half <= 2; ++half)
+            out.push_back(xb::Text(std::to_string(camera_.width / half) + "x" +
+                                   std::to_string(camera_.height / half) + " test frames"));
+        return out;
+    }
+    bool setFormat(int format) override {
+        if (format < 0 || format > 1) return false;
+        half_ = format + 1;
+        if (timer_) deliver();
+        return true;
     }
 
 private:
     void deliver() {
-        QImage image(camera_.width, camera_.height, QImage::Format_RGB32);
+        QImage image(camera_.width / half_, camera_.height / half_, QImage::Format_RGB32);
         image.fill(detail::toQColor(camera_.frames[next_]));
         next_ = (next_ + 1) % camera_.frames.size();
         auto frame = frame_; // the receiver may stop this source
@@ -55,6 +65,7 @@ private:
     std::unique_ptr<QTimer> timer_;
     std::size_t next_ = 0;
     int rate_ = 66;
+    int half_ = 1;
 };
 
 } // namespace
