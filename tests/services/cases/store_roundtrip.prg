@@ -3,7 +3,7 @@
 // their foreign key.
 
 PROCEDURE Main()
-   LOCAL oSpy := StoreSetup(), oDb, oRead, cText, cNoise, aRows, cCrLf := Chr(13) + Chr(10)
+   LOCAL oSpy := StoreSetup(), oDb, oRead, cText, cNoise, aRows, cCrLf := Chr(13) + Chr(10), cKeep
 
    CHECK("`DIR_VERSIO`" $ TABLE_VXDIRAPL("dir_x") .AND. "`DIR_LOCAL`" $ TABLE_VXDIRAPL("dir_x"), "the directory table holds the columns an upload writes")
    CHECK("REFERENCES `dir_x`" $ TABLE_VXDIRAPLPAG("pag_x", "dir_x"), "the page table refers to its directory table")
@@ -34,6 +34,7 @@ PROCEDURE Main()
 
    CHECK(UPSELAPL(oDb, "UPLOAD\", "DOWNLOAD\", "ID1", oSpy, SToD("20250124"), "10:30:05", .F.), "the upload folder is stored")
    CHECK("Iniciando ID: ID1" $ cSpyMemo .AND. "Subiendo : UPLOAD\SUB\DATOS.BIN" $ cSpyMemo, "with its progress lines")
+   CHECK("Leyendo : UPLOAD\SUB 1" + cCrLf $ cSpyMemo, "a subfolder's line names it and its count: " + cSpyMemo)
    CHECK(File("UPLOAD\NOTAS.TXT") .AND. File("UPLOAD\SUB\DATOS.BIN"), "without lErase every source stays")
    aRows := oRead:Query("SELECT DIR_FILE, DIR_CARPET, DIR_TXT, DIR_SIZE, DIR_PAGE, DIR_FECHA, DIR_HORA, DIR_VERSIO, DIR_LOCAL FROM vxdirapl_prod ORDER BY DIR_FILE")
    CHECKEQ(Len(aRows), 5, "a row a file")
@@ -71,6 +72,24 @@ PROCEDURE Main()
    oVx:cVxDirApl_ := "vxdirapl_prod"
    oVx:cVxDirAplPag_ := "vxdiraplpag_prod"
    CHECK(LECTURAPAG("CLIENTE\", "DATOS.BIN", .F., oDb, oSpy, "abcj123pag") .AND. MemoRead("CLIENTE\DATOS.BIN") == cNoise, "comes back from them")
+   // A page table with no foreign key, given without its directory table: the refusal says so.
+   oRead:Execute("CREATE TABLE sueltapag (PAD_MEMO longtext, PAD_ORDEN decimal(2,0), PAD_FILE char(40))")
+   cSpyMemo := ""
+   CHECK(!LECTURAPAG("CLIENTE\", "DATOS.BIN", .F., oDb, oSpy, "sueltapag"), "a page table whose directory table is unknown")
+   CHECK("no se conoce la tabla de directorio de sueltapag" $ cSpyMemo, "... says so: " + cSpyMemo)
+
+   // A file the store has no pages of: only the list's own line reports it.
+   cSpyMemo := ""
+   CHECK(!LISTAPAG({{"NADA.TXT", 1, "DOWNLOAD\", 1}}, oDb, oSpy), "a row with no pages is not restored")
+   CHECK("Descarga NADA.TXT no Exitosa" $ cSpyMemo .AND. !("no fue recuperado" $ cSpyMemo), "... one line: " + cSpyMemo)
+
+   // A data source whose name begins with the configuration's is the local store.
+   cKeep := oVx:cDsnConfig
+   oVx:cDsnConfig := Left(Upper(AllTrim(oDb:cDsn)), 5)
+   MemoWrit("UPLOAD\LOCAL.TXT", "local" + cCrLf)
+   CHECK(UPSAVEAPL("UPLOAD\LOCAL.TXT", oDb, "DOWNLOAD\"), "a file stored by a source named like the configuration")
+   CHECKEQ(StoreValue(oRead, "SELECT DIR_LOCAL FROM vxdirapl_prod WHERE DIR_FILE = 'LOCAL.TXT'"), 1, "... is marked as the local store's")
+   oVx:cDsnConfig := cKeep
    VXCLOSEMYSQL()
 RETURN
 
