@@ -54,7 +54,10 @@ PROCEDURE Main()
    CHECK(MemoRead("DOWNLOAD\ARCHIVO.PAQ") == MemoRead("UPLOAD\ARCHIVO.PAQ"), "a .PAQ comes back as it was")
    CHECK("download\notas.txt / " + LTrim(Str(Len(cText))) + " Kb [3/5]" $ cSpyMemo, "a line a file: " + cSpyMemo)
    CHECK(Empty(Directory("RESPALDO\*.*")), "nothing was replaced, so nothing was backed up")
-   CHECK(!File("FILEMIME.TXT") .AND. !File("FILEMIME.ZIP"), "no work files are left")
+   // Staged copies are renamed over their targets: nothing else is left beside them.
+   CHECKEQ(FileNames("DOWNLOAD\*"), {"A.TXT", "ARCHIVO.PAQ", "B.DAT", "NOTAS.TXT", "P.TXT", "PAQUETE.ZIP", "RELEASE_2025_03.ZIP"}, "the download folder holds the restored files alone")
+   CHECKEQ(FileNames("DOWNLOAD\SUB\*"), {"DATOS.BIN"}, "... and so does its subfolder")
+   CHECK(!File("FILEMIME.TXT") .AND. !File("FILEMIME.ZIP"), "no work files in the program folder")
 
    // A restore keeps the file it replaces; folder and name are joined once.
    MemoWrit("DOWNLOAD\NOTAS.TXT", "vieja")
@@ -92,5 +95,11 @@ PROCEDURE Main()
    oVx:cDsnConfig := cKeep
    VXCLOSEMYSQL()
 RETURN
+
+// The names of the files a mask finds, hidden ones too, in order.
+FUNCTION FileNames(cMask)
+   LOCAL aNames := {}
+   AEval(Directory(cMask, "H"), {|a| AAdd(aNames, a[1])})
+RETURN ASort(aNames)
 
 #include "service_common.ch"
