@@ -111,7 +111,8 @@ bool addMembers(const ArchiveContent& archive, const Text& folder, std::vector<O
         Text path = folder;
         for (std::size_t i = 0; i < member.parts.size(); ++i)
             path = path + Text(member.parts[i]) + (i + 1 < member.parts.size() ? "\\" : "");
-        if (!staysInside(path)) {
+        // Inside the program folder and inside the target, whatever links lie between.
+        if (!staysInside(path) || !staysInside(path, folder.empty() ? Text(".") : folder)) {
             refusal.why = "la entrada "_t + path + " sale de la carpeta";
             return false;
         }
