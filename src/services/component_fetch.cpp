@@ -143,7 +143,7 @@ bool fetchComponents(const FetchRequest& request) {
                                                    "\r\n" + textOf(core::upcall::callStack()))});
 
     std::optional<Text> address;
-    inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = resolveHost(host); });
+    inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = serviceHost(host); });
     if (!address) return false;
     if (!serverLoginComplete()) return false;
 

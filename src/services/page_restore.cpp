@@ -42,6 +42,11 @@ struct DirectoryRow {
 };
 std::optional<DirectoryRow> directoryRow(const Value& db, const StoreTables& tables, const Text& file,
                                          Refusal& refusal) {
+    // A page table without a foreign key, given without its directory table's name.
+    if (tables.directory.empty()) {
+        refusal.why = "no se conoce la tabla de directorio de "_t + tables.pages;
+        return std::nullopt;
+    }
     auto result = storeQuery(db, "SELECT DIR_PAGE, DIR_SIZE FROM "_t + quotedName(tables.directory) +
                                      " WHERE DIR_FILE = " + storeLiteral(db, Value(file)));
     if (!result) {
@@ -106,7 +111,8 @@ bool addMembers(const ArchiveContent& archive, const Text& folder, std::vector<O
         Text path = folder;
         for (std::size_t i = 0; i < member.parts.size(); ++i)
             path = path + Text(member.parts[i]) + (i + 1 < member.parts.size() ? "\\" : "");
-        if (!staysInside(path)) {
+        // Inside the program folder and inside the target, whatever links lie between.
+        if (!staysInside(path) || !staysInside(path, folder.empty() ? Text(".") : folder)) {
             refusal.why = "la entrada "_t + path + " sale de la carpeta";
             return false;
         }
@@ -289,9 +295,11 @@ bool restoreFile(const Value& db, const StoredFile& file, const StoreTables& tab
     Text target;
     Refusal refusal;
     if (restoreChecked(db, file, tables, backup, target, refusal)) return true;
+    // A file the store has no pages of is no damage: only the caller's own line reports it.
+    if (refusal.noPages) return false;
     if (memo.deref().isObject()) {
         memoLine(memo, target + " no fue recuperado: " + refusal.why);
-    } else if (!refusal.noPages) {
+    } else {
         core::upcall::callByName("MSGMEMO",
                                  {Value("Archivo "_t + target + " no fue Recuperado\r\n" + refusal.why)});
     }

@@ -38,7 +38,8 @@ Text folderOf(const Text& path) {
 bool isLocalStore(const Value& db) {
     auto* database = dynamic_cast<data::TMSDataBase*>(db.deref().object());
     const Text config = textOf(vx::cDsnConfig.value()).trimmed().upper();
-    return database && !config.empty() && textOf(database->cDsn()).trimmed().upper() == config;
+    // The scripts' non-exact comparison: the source's name begins with the configuration's.
+    return database && !config.empty() && textOf(database->cDsn()).trimmed().upper().startsWith(config.view());
 }
 
 // The pages of a file: its whole text, or what the script BINTOPAGES makes of it.
@@ -178,11 +179,11 @@ bool storeFolder(const Value& db, const Text& uploadFolder, const Text& download
     const Text up = withSeparator(uploadFolder), down = withSeparator(downloadFolder);
     bool all = true;
     // The folder's own files, then those of each subfolder (one level) into the same subfolder.
-    auto storeAll = [&](const Text& from, const Text& into) {
+    auto storeAll = [&](const Text& from, const Text& shown, const Text& into) {
         std::vector<host::DirEntry> files = host::listFolder((from + "*.*").view());
         std::erase_if(files, [](const host::DirEntry& e) { return e.folder; });
         if (files.empty()) return;
-        memoLine(memo, "Leyendo : "_t + from + " " + Text(std::to_string(files.size())));
+        memoLine(memo, "Leyendo : "_t + shown + " " + Text(std::to_string(files.size())));
         for (const host::DirEntry& entry : files) {
             const Text source = from + Text(entry.name);
             memoLine(memo, "Subiendo : "_t + source);
@@ -193,10 +194,10 @@ bool storeFolder(const Value& db, const Text& uploadFolder, const Text& download
             if (erase) host::removeFile(source.view());
         }
     };
-    storeAll(up, down);
+    storeAll(up, up, down);
     for (const host::DirEntry& entry : host::listFolder(up.view(), true))
         if (entry.folder && !entry.name.starts_with("."))
-            storeAll(up + Text(entry.name) + "\\", down + Text(entry.name) + "\\");
+            storeAll(up + Text(entry.name) + "\\", up + Text(entry.name), down + Text(entry.name) + "\\");
     return all;
 }
 

@@ -99,6 +99,12 @@ std::optional<Text> resolveHost(const Text& name) {
     return address;
 }
 
+std::optional<Text> serviceHost(const Text& name) {
+    auto address = resolveHost(name);
+    if (address && !textOf(vx::cSrvCaFile.value()).trimmed().empty()) return name.trimmed();
+    return address;
+}
+
 // VXMYSQLSTART(cHost, cUser, cPass, nPort, lAutoErr, lMsg): the pooled connection of that server
 // and login. An entry is the same server only with the same host, port, user and password.
 Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portValue, bool autoError, bool showMessage) {
@@ -211,7 +217,7 @@ Value kmrServer() {
     vx::oTable.setValue(Value());
     loadServerSettings();
     if (!serverLoginComplete()) return Value(Array{});
-    auto address = resolveHost(textOf(vx::cUrl_.value()));
+    auto address = serviceHost(textOf(vx::cUrl_.value()));
     if (!address) return Value();
     return remoteDatabase(vx::cDbUpdate.value(), RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(),
                                                              vx::nPort_.value()},

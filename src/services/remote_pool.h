@@ -13,6 +13,11 @@ namespace services {
 // A host name's address, or nothing when it does not resolve ("0.0.0.0").
 std::optional<xb::Text> resolveHost(const xb::Text& name);
 
+// The host a service operation connects to for a name: nothing when the name does not resolve;
+// with a CA file (SERVICECA) the trimmed name, since the server's certificate is checked against
+// the host connected to and names the server, not its address; otherwise the address.
+std::optional<xb::Text> serviceHost(const xb::Text& name);
+
 // VXMYSQLBD's work for a service operation: the database on the pooled connection of the address,
 // or NIL. Defaults of NIL arguments come from the native server's settings.
 struct RemoteLogin {

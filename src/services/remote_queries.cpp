@@ -95,7 +95,7 @@ Value serverData(const Text& statement, const Value& dbf, bool keep, Result resu
         sql = *limited;
     }
     const Text host = textOf(vx::cUrl_.value()).trimmed();
-    auto address = resolveHost(host);
+    auto address = serviceHost(host);
     if (!address) {
         core::upcall::showError("No hay Conexión con "_t + host, "VXSERVERGETDATA"_t);
         return Value(Array{});

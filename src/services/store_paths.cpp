@@ -46,11 +46,13 @@ bool isBareName(const Text& name) {
     return v.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
 }
 
-bool staysInside(const Text& path) {
+bool staysInside(const Text& path, const Text& within) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path base = fs::weakly_canonical(fs::path(host::currentFolder()), error);
+    fs::path base = fs::weakly_canonical(
+        fs::path(within.empty() ? host::currentFolder() : host::resolve(within.view())), error);
     if (error) return false;
+    if (!base.has_filename()) base = base.parent_path(); // a folder written with its separator
     const fs::path target = fs::weakly_canonical(fs::path(host::resolve(path.view())), error);
     if (error) return false;
     auto b = base.begin();

@@ -17,8 +17,9 @@ bool isBareName(const xb::Text& name);
 // with one trailing backslash ("" for the program folder itself), or nothing when it leaves.
 std::optional<xb::Text> folderInside(const xb::Text& folder);
 
-// Whether a script's path, resolved with its links followed, lies inside the program folder.
-bool staysInside(const xb::Text& path);
+// Whether a script's path, resolved with its links followed, lies inside the program folder (or
+// inside base, when given).
+bool staysInside(const xb::Text& path, const xb::Text& base = xb::Text());
 
 // A checked folder (as folderInside gives it) and a name, joined once.
 xb::Text joinPath(const xb::Text& folder, const xb::Text& name);

@@ -159,7 +159,7 @@ Value connectToSupport(const Text& address) {
 bool sendTickets(bool noStamp) {
     loadServerSettings();
     const Text host = textOf(vx::cSopHost.value()).trimmed();
-    auto address = resolveHost(host);
+    auto address = serviceHost(host);
     if (!address) {
         data::call("MSGMEMO", {Value("No hay Conexión con el Servidor Kalmora"_t)});
         return false;

@@ -426,7 +426,7 @@ bool valClave(Value create) {
     const Value f = form();
     if (!f.isObject()) return false;
     const Text host = textMember(f, "cUrl");
-    const auto address = resolveHost(host);
+    const auto address = serviceHost(host);
     if (!address) {
         fail("No hay Comunicación con "_t + host);
         return false;

@@ -2,6 +2,7 @@
 """Zip archives a store case needs and the system cannot make itself:
     package_maker.py climb OUT    a member named "..\\x" beside a harmless one
     package_maker.py link OUT     a member that is a symbolic link to /etc/passwd
+    package_maker.py nested OUT   one member SALTO/X.TXT, in a subfolder of the target
     package_maker.py stored OUT   one member C.TXT, stored uncompressed (so that a changed byte
                                   is found only by its CRC)
 """
@@ -20,6 +21,8 @@ def main():
             info.create_system = 3
             info.external_attr = 0o120777 << 16
             z.writestr(info, "/etc/passwd")
+        elif kind == "nested":
+            z.writestr("SALTO/X.TXT", "salto\r\n")
         elif kind == "stored":
             z.writestr(zipfile.ZipInfo("C.TXT"), "C" * 200, compress_type=zipfile.ZIP_STORED)
         else:

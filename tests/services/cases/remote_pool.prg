@@ -86,6 +86,8 @@ PROCEDURE Main()
    BOXANSWER(1)
    CHECK(!oDb:oConnect:Execute("SELECT SLEEP(4)"), "a statement that waits too long fails")
    CHECKEQ(oDb:oConnect:GetErrNo(), 2013, "... as a lost connection")
+   oDb := VXGETKMRSERVER()
+   CHECK(ValType(oDb) == "O" .AND. Len(oVx:aMySql) == 1 .AND. oDb:oConnect:Execute("SELECT 1"), "the lost connection is made again when next asked for")
    VXCLOSEMYSQL()
    InstallFile()
 

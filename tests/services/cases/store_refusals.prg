@@ -14,7 +14,7 @@ PROCEDURE Main()
    MemoWrit("P.TXT", "de un paquete" + cCrLf)
    CHECK(HB_ZIPFILE("UPLOAD\PAQUETE.ZIP", {"P.TXT"}, 9, NIL, .T., NIL, .F.), "a package")
    FErase("P.TXT")
-   CHECK(MakePackage("climb", "UPLOAD/EVIL.ZIP") .AND. MakePackage("link", "UPLOAD/LINK.ZIP") .AND. MakePackage("stored", "UPLOAD/CRC.ZIP"), "hostile packages")
+   CHECK(MakePackage("climb", "UPLOAD/EVIL.ZIP") .AND. MakePackage("link", "UPLOAD/LINK.ZIP") .AND. MakePackage("stored", "UPLOAD/CRC.ZIP") .AND. MakePackage("nested", "UPLOAD/SALTO.ZIP"), "hostile packages")
    CHECK(UPSELAPL(oDb, "UPLOAD\", "DOWNLOAD\", "ID", oSpy, , , .F.), "all of them stored")
 
    // Rows that name a place outside the program folder.
@@ -46,6 +46,13 @@ PROCEDURE Main()
    cSpyMemo := ""
    CHECK(!LECTURAPAG("DOWNLOAD\", "LINK.ZIP", .F., oDb, oSpy) .AND. !File("DOWNLOAD\LINK.ZIP") .AND. !File("DOWNLOAD\enlace"), "a member that is a link: refused, nothing written")
    CHECK("es un enlace" $ cSpyMemo, "... and why: " + cSpyMemo)
+   // A member whose folder in the target is a link to another folder of the program.
+   MakeDir("OTRA")
+   MakeDir("DOWNLOAD")
+   HB_RUN("ln -s ../OTRA DOWNLOAD/SALTO")
+   cSpyMemo := ""
+   CHECK(!LECTURAPAG("DOWNLOAD\", "SALTO.ZIP", .F., oDb, oSpy) .AND. !File("OTRA\X.TXT") .AND. !File("DOWNLOAD\SALTO.ZIP"), "a member through a link out of its target: refused, nothing written")
+   CHECK("la entrada DOWNLOAD\SALTO\X.TXT sale de la carpeta" $ cSpyMemo, "... and why: " + cSpyMemo)
 
    // A pool closed under a list by a script the transfer ran: the rest fail cleanly.
    cSpyMemo := ""

@@ -3,7 +3,7 @@
 // their foreign key.
 
 PROCEDURE Main()
-   LOCAL oSpy := StoreSetup(), oDb, oRead, cText, cNoise, aRows, cCrLf := Chr(13) + Chr(10)
+   LOCAL oSpy := StoreSetup(), oDb, oRead, cText, cNoise, aRows, cCrLf := Chr(13) + Chr(10), cKeep
 
    CHECK("`DIR_VERSIO`" $ TABLE_VXDIRAPL("dir_x") .AND. "`DIR_LOCAL`" $ TABLE_VXDIRAPL("dir_x"), "the directory table holds the columns an upload writes")
    CHECK("REFERENCES `dir_x`" $ TABLE_VXDIRAPLPAG("pag_x", "dir_x"), "the page table refers to its directory table")
@@ -34,6 +34,7 @@ PROCEDURE Main()
 
    CHECK(UPSELAPL(oDb, "UPLOAD\", "DOWNLOAD\", "ID1", oSpy, SToD("20250124"), "10:30:05", .F.), "the upload folder is stored")
    CHECK("Iniciando ID: ID1" $ cSpyMemo .AND. "Subiendo : UPLOAD\SUB\DATOS.BIN" $ cSpyMemo, "with its progress lines")
+   CHECK("Leyendo : UPLOAD\SUB 1" + cCrLf $ cSpyMemo, "a subfolder's line names it and its count: " + cSpyMemo)
    CHECK(File("UPLOAD\NOTAS.TXT") .AND. File("UPLOAD\SUB\DATOS.BIN"), "without lErase every source stays")
    aRows := oRead:Query("SELECT DIR_FILE, DIR_CARPET, DIR_TXT, DIR_SIZE, DIR_PAGE, DIR_FECHA, DIR_HORA, DIR_VERSIO, DIR_LOCAL FROM vxdirapl_prod ORDER BY DIR_FILE")
    CHECKEQ(Len(aRows), 5, "a row a file")
@@ -53,7 +54,10 @@ PROCEDURE Main()
    CHECK(MemoRead("DOWNLOAD\ARCHIVO.PAQ") == MemoRead("UPLOAD\ARCHIVO.PAQ"), "a .PAQ comes back as it was")
    CHECK("download\notas.txt / " + LTrim(Str(Len(cText))) + " Kb [3/5]" $ cSpyMemo, "a line a file: " + cSpyMemo)
    CHECK(Empty(Directory("RESPALDO\*.*")), "nothing was replaced, so nothing was backed up")
-   CHECK(!File("FILEMIME.TXT") .AND. !File("FILEMIME.ZIP"), "no work files are left")
+   // Staged copies are renamed over their targets: nothing else is left beside them.
+   CHECKEQ(FileNames("DOWNLOAD\*"), {"A.TXT", "ARCHIVO.PAQ", "B.DAT", "NOTAS.TXT", "P.TXT", "PAQUETE.ZIP", "RELEASE_2025_03.ZIP"}, "the download folder holds the restored files alone")
+   CHECKEQ(FileNames("DOWNLOAD\SUB\*"), {"DATOS.BIN"}, "... and so does its subfolder")
+   CHECK(!File("FILEMIME.TXT") .AND. !File("FILEMIME.ZIP"), "no work files in the program folder")
 
    // A restore keeps the file it replaces; folder and name are joined once.
    MemoWrit("DOWNLOAD\NOTAS.TXT", "vieja")
@@ -71,7 +75,31 @@ PROCEDURE Main()
    oVx:cVxDirApl_ := "vxdirapl_prod"
    oVx:cVxDirAplPag_ := "vxdiraplpag_prod"
    CHECK(LECTURAPAG("CLIENTE\", "DATOS.BIN", .F., oDb, oSpy, "abcj123pag") .AND. MemoRead("CLIENTE\DATOS.BIN") == cNoise, "comes back from them")
+   // A page table with no foreign key, given without its directory table: the refusal says so.
+   oRead:Execute("CREATE TABLE sueltapag (PAD_MEMO longtext, PAD_ORDEN decimal(2,0), PAD_FILE char(40))")
+   cSpyMemo := ""
+   CHECK(!LECTURAPAG("CLIENTE\", "DATOS.BIN", .F., oDb, oSpy, "sueltapag"), "a page table whose directory table is unknown")
+   CHECK("no se conoce la tabla de directorio de sueltapag" $ cSpyMemo, "... says so: " + cSpyMemo)
+
+   // A file the store has no pages of: only the list's own line reports it.
+   cSpyMemo := ""
+   CHECK(!LISTAPAG({{"NADA.TXT", 1, "DOWNLOAD\", 1}}, oDb, oSpy), "a row with no pages is not restored")
+   CHECK("Descarga NADA.TXT no Exitosa" $ cSpyMemo .AND. !("no fue recuperado" $ cSpyMemo), "... one line: " + cSpyMemo)
+
+   // A data source whose name begins with the configuration's is the local store.
+   cKeep := oVx:cDsnConfig
+   oVx:cDsnConfig := Left(Upper(AllTrim(oDb:cDsn)), 5)
+   MemoWrit("UPLOAD\LOCAL.TXT", "local" + cCrLf)
+   CHECK(UPSAVEAPL("UPLOAD\LOCAL.TXT", oDb, "DOWNLOAD\"), "a file stored by a source named like the configuration")
+   CHECKEQ(StoreValue(oRead, "SELECT DIR_LOCAL FROM vxdirapl_prod WHERE DIR_FILE = 'LOCAL.TXT'"), 1, "... is marked as the local store's")
+   oVx:cDsnConfig := cKeep
    VXCLOSEMYSQL()
 RETURN
+
+// The names of the files a mask finds, hidden ones too, in order.
+FUNCTION FileNames(cMask)
+   LOCAL aNames := {}
+   AEval(Directory(cMask, "H"), {|a| AAdd(aNames, a[1])})
+RETURN ASort(aNames)
 
 #include "service_common.ch"
