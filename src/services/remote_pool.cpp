@@ -54,8 +54,10 @@ unsigned portOf(const Value& v) {
     return n <= 0 || n > 65535 || n == 3306 ? 0 : static_cast<unsigned>(n);
 }
 
-// TLS whenever the server offers it (required with a CA file), and no wait on a server without end.
+// A service host is a network server, "localhost" too; TLS whenever it offers it (required with a
+// CA file); and no wait on a server without end.
 void secure(sql::TMSConnect& c) {
+    c.connection.overNetwork();
     const Text ca = textOf(vx::cSrvCaFile.value()).trimmed();
     c.connection.useTls(ca.empty() ? std::string() : host::resolve(ca.view()));
     const Value seconds = vx::nSrvTimeOut.value();

@@ -69,6 +69,10 @@ bool MysqlConnection::connect(const xb::Text& host, const xb::Text& user, const 
     mysql_options(m, MYSQL_SET_CHARSET_NAME, "latin1");
     mysql_options(m, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
     mysql_options(m, MYSQL_OPT_LOCAL_INFILE, &localFiles);
+    if (network_) {
+        const unsigned tcp = MYSQL_PROTOCOL_TCP;
+        mysql_options(m, MYSQL_OPT_PROTOCOL, &tcp);
+    }
     if (waitSeconds_ > 0) {
         mysql_options(m, MYSQL_OPT_READ_TIMEOUT, &waitSeconds_);
         mysql_options(m, MYSQL_OPT_WRITE_TIMEOUT, &waitSeconds_);

@@ -37,6 +37,9 @@ public:
     // For the connections that follow: a read or write that waits longer than that on the
     // server fails (0: the client's own limits).
     void limitWaits(unsigned seconds) { waitSeconds_ = seconds; }
+    // For the connections that follow: always over the network, also to "localhost" (which the
+    // client would otherwise take as this machine's socket).
+    void overNetwork() { network_ = true; }
     // Whether this connection was made for exactly that server, port and login.
     bool madeFor(const xb::Text& host, const xb::Text& user, const xb::Text& password, unsigned port) const {
         return host_ == host && user_ == user && password_ == password && port_ == port;
@@ -86,6 +89,7 @@ private:
     unsigned port_ = 0;
     bool tls_ = false;
     unsigned waitSeconds_ = 0;
+    bool network_ = false;
     std::string caFile_;
 };
 

@@ -7,7 +7,7 @@ PROCEDURE Main()
 
    MemoWrit("KMRFOLDER.TXT", cFolder)
    cName := KmrValue("tlsname")
-   CHECK(!Empty(cName) .AND. !(Lower(cName) == "localhost"), "the server's certificate names a host: " + cName)
+   CHECK(Lower(cName) == "localhost", "the server's certificate names a host, not an address: " + cName)
    CHECK(ISINTERNET(cName), "... that resolves")
    MemoWrit("ca.pem", MemoRead(cFolder + "/tls/ca.pem"))
    MemoWrit("other.pem", MemoRead(cFolder + "/tls/other.pem"))
