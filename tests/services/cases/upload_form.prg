@@ -14,7 +14,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oRead, cCrLf := Chr(13) + Chr(10), cBig := NoiseBytes(14), aRows, cServed, cMemo, cNotice
+   LOCAL oForm, oRead, cCrLf := Chr(13) + Chr(10), cBig := NoiseBytes(14), aRows, cServed, cMemo, cNotice, oSet
 
    FtpInstall("s3cret", "PUBLISHER=.T.")
    cServed := GetEnv("BRIVANT_FTP_PEER") + "/served/www/vxdirapl/ufv60/prod/"
@@ -59,6 +59,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(RowNames(aRows), ;
            {"FOTO.BMP|DOWNLOAD\", "HIJO.SCR|DOWNLOAD\SUB\", "LEEME.TXT|DOWNLOAD\", "VENTAS.RPT|DOWNLOAD\"}, "the rows and their folders")
    CHECK(StoreValue(oRead, "SELECT DIR_PAGE FROM vxdirapl_prod WHERE DIR_FILE = 'FOTO.BMP'") > 1, "the binary has many pages")
+   CHECKEQ(StoreValue(oRead, "SELECT DIR_HORA FROM vxdirapl_prod WHERE DIR_FILE = 'LEEME.TXT'"), "01:02:03", "the rows carry the server's time")
    CHECK(LISTAPAG(StoreRows(oRead, "1=1", "BACK\"), VXGETKMRSERVER(), NIL, NIL, "OLD\"), "the store gives them back")
    CHECK(MemoRead("BACK\FOTO.BMP") == cBig .AND. MemoRead("BACK\VENTAS.RPT") == NoiseBytes(1), "the binaries are identical")
    CHECKEQ(MemoRead("BACK\LEEME.TXT"), "primera linea" + cCrLf + "segunda" + cCrLf, "the text is")
@@ -114,16 +115,23 @@ FUNCTION Exercise(oFrame)
    PUMP()
 
    // A customer's upload (not the publishing role): the customer's own tables.
+   // The parameter set names other folders: they are shown, and UPLOAD\ is stored all the same.
    FtpInstall("s3cret", "TAXID=J123")
+   oSet := DATASET("", "ALL")
+   oSet:Set("cDirUp", "OTRA\\")
+   oSet:Set("cDirDw", "OTRO\\")
+   oSet:Save()
    CHECK(VXSRVUPDATE(""), "the customer's form opens")
    PUMP()
    oForm := oFrmSrv
    CHECKEQ({oForm:aModo, oForm:lPersonaliza, oForm:lIsPcPrg}, {{"Personalizaciones"}, .T., .F.}, "a customer's mode")
+   CHECKEQ({oForm:cDirUp, oForm:cDirDw}, {"OTRA\", "OTRO\"}, "the parameter set's folders are shown")
    MemoWrit("UPLOAD\\CLIENTE.TXT", "del cliente" + cCrLf)
    BOXANSWER(6)
    Press(oForm, "Actualizar Servidor")
    CHECKEQ(StoreValue(oRead, "SELECT PAD_MEMO FROM vxdJ123pag WHERE PAD_FILE = 'CLIENTE.TXT'"), "del cliente" + cCrLf, ;
            "stored in the customer's tables: " + WINDOWTEXT(oForm:oMemo:hWnd))
+   CHECKEQ(AllTrim(StoreValue(oRead, "SELECT DIR_CARPET FROM vxdJ123 WHERE DIR_FILE = 'CLIENTE.TXT'")), "DOWNLOAD\", "... under DOWNLOAD\")
    CHECK(!("Actualización" $ WINDOWTEXT(oForm:oMemo:hWnd)), "a customer sends no notice")
    Press(oForm, "")
    PUMP()
@@ -185,7 +193,10 @@ FUNCTION FormSetup()
    oKit:Execute("CREATE TABLE empdb.VXDATASET (DAT_NAME VARCHAR(20), DAT_GROUP VARCHAR(20), DAT_VALUE VARCHAR(200), " + ;
                 "DAT_TYPE CHAR(1), DAT_MODE VARCHAR(20), DAT_LEN INT)")
    oKit:End()
-   DemoScripts({"ISFILETXT", "BINTOPAGES", "GETFCHRELEASE", "VXDIRDOWNDEL", "UPLOADSERVER", "EXPORTFILES", "VXFECHASRV"})
+   DemoScripts({"ISFILETXT", "BINTOPAGES", "GETFCHRELEASE", "VXDIRDOWNDEL", "UPLOADSERVER", "EXPORTFILES"})
+   // The server's clock, told apart from the local one.
+   MemoWrit("SCRIPT\VXFECHASRV.SCR", "FUNCTION VXFECHASRV()" + Chr(13) + Chr(10) + ;
+            "   oVx:cTimeDb := " + Chr(34) + "01:02:03" + Chr(34) + Chr(13) + Chr(10) + "RETURN Date()" + Chr(13) + Chr(10))
    MakeDir("FORMS")
    oVx:cPathEdt := "FORMS\"
    MemoWrit("FORMS\VXSRVUPDATE.edt", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VXSRVUPDATE.edt"))
