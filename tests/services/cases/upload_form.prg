@@ -181,7 +181,7 @@ FUNCTION Press(oForm, cTip)
 RETURN NIL
 
 FUNCTION FormSetup()
-   LOCAL oKit := KmrKit()
+   LOCAL oKit := KmrKit(), aNames, n
    oKit:Execute("DROP DATABASE IF EXISTS vxupdate")
    oKit:CreateDB("vxupdate")
    oKit:End()
@@ -197,12 +197,34 @@ FUNCTION FormSetup()
    // The server's clock, told apart from the local one.
    MemoWrit("SCRIPT\VXFECHASRV.SCR", "FUNCTION VXFECHASRV()" + Chr(13) + Chr(10) + ;
             "   oVx:cTimeDb := " + Chr(34) + "01:02:03" + Chr(34) + Chr(13) + Chr(10) + "RETURN Date()" + Chr(13) + Chr(10))
+   // The bar's pictures, as an installation has them: a square of its own colour each.
+   MakeDir("BITMAPS")
+   aNames := {"UPLOAD.BMP", "XSAVE.BMP", "CRYSTAL.BMP", "Form.BMP", "GENREP.BMP", "DATABASE.BMP", "PROGRAMA.BMP", ;
+              "MENU.BMP", "funcxbase.bmp", "XBROWSE.bmp", "VIEW.BMP", "PROCESOS.BMP", "XBROWSEAMARILLO.BMP", ;
+              "FILE.bmp", "RUN.BMP", "REFRESH.BMP", "aplicaciones.BMP", "XSALIR.BMP"}
+   FOR n := 1 TO Len(aNames)
+      SquareBmp("BITMAPS\" + aNames[n], 24, (n * 97) % 256, (n * 53) % 256, (n * 151) % 256)
+   NEXT
    MakeDir("FORMS")
    oVx:cPathEdt := "FORMS\"
    MemoWrit("FORMS\VXSRVUPDATE.edt", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VXSRVUPDATE.edt"))
    oVx:cType := "UF"
    oVx:nVersion := 6.0
 RETURN NIL
+
+// A 24-bit bitmap of one colour, with a white border so the squares stand apart.
+FUNCTION SquareBmp(cFile, nSide, nRed, nGreen, nBlue)
+   LOCAL nRow := Int((nSide * 3 + 3) / 4) * 4, cPixels := "", cLine, x, y
+   FOR y := 1 TO nSide
+      cLine := ""
+      FOR x := 1 TO nSide
+         cLine += IIf(x <= 2 .OR. y <= 2 .OR. x > nSide - 2 .OR. y > nSide - 2, Replicate(Chr(255), 3), Chr(nBlue) + Chr(nGreen) + Chr(nRed))
+      NEXT
+      cPixels += cLine + Replicate(Chr(0), nRow - nSide * 3)
+   NEXT
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + ;
+                L2Bin(nSide) + L2Bin(nSide) + I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + ;
+                L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
 
 // VX\INSTALL.INI with the web space's account on the local FTP server.
 FUNCTION FtpInstall(cPassword, cMore)
