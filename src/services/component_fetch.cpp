@@ -10,8 +10,10 @@
 #include "platform/host/path.h"
 #include "platform/host/replacement_file.h"
 #include "platform/host/text_file.h"
+#include "platform/kit/system.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
+#include "script/script.h"
 #include "services/file_store.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
@@ -57,6 +59,12 @@ void inWaitBox(const Text& text, const Text& title, std::function<void()> work) 
 
 Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
     return runtime().send(receiver, message, Args(args));
+}
+
+// The program of the script running now, for the diagnostic box; oVx:cScript when none runs.
+Text runningProgram() {
+    if (const script::TScript* running = script::runningScript()) return running->cProgram();
+    return core::asText(Setting<Value>("cScript").value());
 }
 
 // TRAZA\VXAPTGET.TXT, a line a named request: opened (or made) anew as a TFILE, appended to and
@@ -148,7 +156,7 @@ bool fetchComponents(const FetchRequest& request) {
     if (request.debug)
         core::upcall::callByName(
             "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
-                              textOf(Setting<Value>("cScript").value()) + " Function " +
+                              runningProgram() + " Function " +
                               textOf(Setting<Value>("cScrFunc").value()) + " " +
                               core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
                               textOf(core::upcall::callStack()))});
@@ -200,7 +208,7 @@ bool fetchComponents(const FetchRequest& request) {
             for (std::size_t i = 0; i < rows->rowCount(); ++i)
                 list =
                     list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
-            core::upcall::callByName("CLPCOPY", {Value(query)});
+            kit::setClipboardText(query);
             core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" +
                                                        tables.pages + "\r\n" + list)});
         }

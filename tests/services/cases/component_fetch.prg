@@ -66,6 +66,11 @@ PROCEDURE Main()
    aInstalled := {}
    CHECK(!VXAPTGET("FUERA.TXT") .AND. !File("..\FUERA.TXT") .AND. Empty(aInstalled), "a row of DOWNLOAD\..\ is refused")
    CHECK("Descarga FUERA.TXT no Exitosa" $ cBoxSeen, "... and told: " + cBoxSeen)
+   // The diagnostic boxes: where the request came from, then the query and the rows.
+   cBoxSeen := ""
+   CHECK(VXAPTGET("UNO.TXT", NIL, .T.), "a fetch with its diagnostics")
+   CHECK("Descargando desde UNO.TXT" $ cBoxSeen .AND. "COMPONENT_FETCH Function MAIN CHECK(VXAPTGET(" $ cBoxSeen, "... names the running script, its function and line: " + StrTran(cBoxSeen, cCrLf, " | "))
+   CHECK("SELECT DIR_FILE" $ cBoxSeen .AND. "DOWNLOAD\VXXBASE\UNO.TXT" $ cBoxSeen .AND. "SELECT DIR_FILE" $ TClipboard():New(1):GetText(), "... then the query (put on the clipboard) and the rows")
    // The store's tables cannot be made: false, not the success it was once taken for.
    cBoxSeen := ""
    oVx:lMsgOff := .F.
