@@ -376,7 +376,10 @@ bool viewDatBar() {
                        }});
 
     Value bar = memberOf(f, "oBar");
-    if (!bar.isObject()) bar = make("TBAR", {window, Value(37LL), Value(85LL), Value(true)});
+    // A bar of the form's own, as the forms' bars are: a hand over its buttons, the forms' grey.
+    if (!bar.isObject())
+        bar = make("TBAR", {window, Value(37LL), Value(85LL), Value(true), Value(),
+                            make("TCURSOR", {Value("HAND"_t)}), vx::nGris.value()});
     const Value font = make("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
     for (const BarButton& b : buttons) {
         auto run = b.run;
@@ -391,7 +394,8 @@ bool viewDatBar() {
     send(f, "SETBTNBAR", {Value(40LL), Value(40LL), bar});
 
     const Value say =
-        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar});
+        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar, Value(),
+                      vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
     setMemberOf(f, "oSayModo", say);
     const Value modes = memberOf(f, "aModo");
     const Value mode = combo(bar, f, "cModo", modes, 46, 100, 168);

@@ -36,6 +36,8 @@ FUNCTION Exercise(oFrame)
            {"127.0.0.1", "vxupdate", "UPLOAD\", "DOWNLOAD\", "Actualizaciones"}, "the server and the folders shown")
    CHECK(!ENABLED(oForm:oUrl:hWnd) .AND. !ENABLED(oForm:oPass:hWnd) .AND. !ENABLED(oForm:oBtn:hWnd), "shown only; no check button when publishing")
    CHECK(ENABLED(oForm:oModo:hWnd), "the mode combo offers the three modes")
+   CHECKEQ({oForm:oBar:oCursor:cResName, oForm:oBar:nClrPane, oForm:oSayModo:nClrText, oForm:oSayModo:nClrPane}, ;
+           {"HAND", oVx:nGris, oVx:nSayClrTextL, oVx:nSayClrPanel}, "the bar's hand and grey, the label's colours")
    SCREENSHOT(oForm:oWnd:hWnd, "upload_form.png")
 
    // An export button of the bar brings the Crystal reports into UPLOAD\.
@@ -210,6 +212,10 @@ FUNCTION FormSetup()
    MemoWrit("FORMS\VXSRVUPDATE.edt", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VXSRVUPDATE.edt"))
    oVx:cType := "UF"
    oVx:nVersion := 6.0
+   // Colours of the installation's own, to tell them from the system's.
+   oVx:nGris := 13421772
+   oVx:nSayClrTextL := 8388608
+   oVx:nSayClrPanel := 14745599
 RETURN NIL
 
 // A 24-bit bitmap of one colour, with a white border so the squares stand apart.
