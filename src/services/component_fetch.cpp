@@ -4,13 +4,16 @@
 // installation's script UPSAVEAPL.
 #include "services/component_fetch.h"
 
+#include "core/conversions.h"
 #include "core/upcalls.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/host/replacement_file.h"
 #include "platform/host/text_file.h"
+#include "platform/kit/system.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
+#include "script/script.h"
 #include "services/file_store.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
@@ -54,21 +57,32 @@ void inWaitBox(const Text& text, const Text& title, std::function<void()> work) 
         block.block()();
 }
 
-void appendLine(const char* file, const Text& line) {
-    host::TextWriter w = host::TextWriter::appendTo(file);
-    if (!w.isOpen()) return;
-    w.write(line.view());
-    w.close();
+Value send(const Value& receiver, std::string_view message, std::vector<Value> args = {}) {
+    return runtime().send(receiver, message, Args(args));
 }
 
-// The request traces: TRAZA\VXAPTGET.TXT a line a name, and TEMP\VXAPTGET.TXT, extended with
-// the caller's stack only where someone left it with content to ask for that.
-void traceRequest(const Text& name, const Text& folder) {
+// The program of the script running now, for the diagnostic box; oVx:cScript when none runs.
+Text runningProgram() {
+    if (const script::TScript* running = script::runningScript()) return running->cProgram();
+    return core::asText(Setting<Value>("cScript").value());
+}
+
+// TRAZA\VXAPTGET.TXT, a line a named request: opened (or made) anew as a TFILE, appended to and
+// left open in oVx:oFile_AptGet. The previous object is closed first, so no handle is left behind.
+void traceRequestLine(const Text& name, const Text& folder) {
     host::makeFolder("TRAZA");
-    host::makeFolder("VXAPTGET");
-    appendLine("TRAZA\\VXAPTGET.TXT", name + "->" + folder + "-> " +
-                                          callText("DTOC", {core::upcall::callByName("DATE", {})}) + " -> " +
-                                          callText("TIME") + "\r\n");
+    const Value previous = vx::oFile_AptGet.value();
+    if (previous.isObject()) send(previous, "End");
+    Value file = send(core::upcall::callByName("TFILE", {}), "New", {Value("TRAZA\\VXAPTGET.TXT"_t)});
+    vx::oFile_AptGet.setValue(file);
+    send(file, "AppStr",
+         {Value(name + "->" + folder + "-> " + callText("DTOC", {core::upcall::callByName("DATE", {})}) + " -> " +
+                callText("TIME") + "\r\n")});
+}
+
+// TEMP\VXAPTGET.TXT, extended with the name asked for (empty for a list) and the caller's stack,
+// only where someone left it with content to ask for that.
+void traceRequestStack(const Text& name) {
     if (!host::fileExists("TEMP\\VXAPTGET.TXT")) return;
     const auto old = host::readWholeFile("TEMP\\VXAPTGET.TXT");
     if (!old || old->empty()) return;
@@ -121,7 +135,8 @@ bool fetchComponents(const FetchRequest& request) {
     loadServerSettings();
     const bool single = request.names.size() == 1 && request.single;
     const Text shownName = single ? request.names[0] : Text();
-    // Fetching switched off: nothing is asked of the server, nothing written.
+    // The request is traced even when fetching is switched off, which asks the server nothing.
+    if (single) traceRequestLine(shownName, request.traceFolder);
     const bool fetching = !vx::lServerDown.value().isLogical() || vx::lServerDown.value().logical();
     const Text toScreen = textOf(vx::cFileToScr.value()).trimmed();
     if (!fetching && toScreen.empty()) return true;
@@ -129,8 +144,8 @@ bool fetchComponents(const FetchRequest& request) {
         script::runInstallationScript("FILETOSCRSAY",
                                       {Value("VXAPTGET:"_t + shownName + " FROM Kalmora-Server")});
     if (!fetching) return true;
-    if (single) traceRequest(shownName, request.traceFolder);
     host::makeFolder("VXAPTGET");
+    traceRequestStack(shownName);
 
     StoreTables tables = storeTables();
     if (!request.suffix.empty()) {
@@ -139,8 +154,12 @@ bool fetchComponents(const FetchRequest& request) {
     }
     const Text host = textOf(vx::cUrl_.value()).trimmed();
     if (request.debug)
-        core::upcall::callByName("MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix +
-                                                   "\r\n" + textOf(core::upcall::callStack()))});
+        core::upcall::callByName(
+            "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
+                              runningProgram() + " Function " +
+                              textOf(Setting<Value>("cScrFunc").value()) + " " +
+                              core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
+                              textOf(core::upcall::callStack()))});
 
     std::optional<Text> address;
     inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = serviceHost(host); });
@@ -189,7 +208,7 @@ bool fetchComponents(const FetchRequest& request) {
             for (std::size_t i = 0; i < rows->rowCount(); ++i)
                 list =
                     list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
-            core::upcall::callByName("CLPCOPY", {Value(query)});
+            kit::setClipboardText(query);
             core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" +
                                                        tables.pages + "\r\n" + list)});
         }

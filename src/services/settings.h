@@ -59,8 +59,15 @@ inline Setting<Value> cInternetHost{"cInternetHost"};
 
 // Fetching from the update server (components, web downloads) is allowed unless this is false.
 inline Setting<Value> lServerDown{"lServerDown"};
+// The forms' grey, and the colours of a label (its text and its pane).
+inline Setting<Value> nGris{"nGris"};
+inline Setting<Value> nSayClrTextL{"nSayClrTextL"};
+inline Setting<Value> nSayClrPanel{"nSayClrPanel"};
 // The file-to-screen trace: when set, each fetch is announced to the script FILETOSCRSAY.
 inline Setting<Value> cFileToScr{"cFileToScr"};
+// The request trace TRAZA\VXAPTGET.TXT as a TFILE, opened anew by each fetch that names a file
+// and left open, so scripts may read what it holds.
+inline Setting<Value> oFile_AptGet{"oFile_AptGet"};
 // The program folder, lower case, with its trailing backslash.
 inline Setting<Value> cBin{"cBin"};
 // The URL of the last file FTPFROMKMR asked for.

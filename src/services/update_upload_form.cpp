@@ -9,6 +9,7 @@
 // lLocal, lIsPcPrg (the form publishes), aModo, cModo, aAddTable (the modes and the suffix of the
 // table names of each), cIdCnf, cMemo, cTaxId, cThird, oDb (the database of the last
 // preparation), cAddTable, oLbx, lMdiBar, and its controls.
+#include "core/settings.h"
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/ms_database.h"
@@ -375,7 +376,10 @@ bool viewDatBar() {
                        }});
 
     Value bar = memberOf(f, "oBar");
-    if (!bar.isObject()) bar = make("TBAR", {window, Value(37LL), Value(85LL), Value(true)});
+    // A bar of the form's own, as the forms' bars are: a hand over its buttons, the forms' grey.
+    if (!bar.isObject())
+        bar = make("TBAR", {window, Value(37LL), Value(85LL), Value(true), Value(),
+                            make("TCURSOR", {Value("HAND"_t)}), vx::nGris.value()});
     const Value font = make("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
     for (const BarButton& b : buttons) {
         auto run = b.run;
@@ -390,7 +394,8 @@ bool viewDatBar() {
     send(f, "SETBTNBAR", {Value(40LL), Value(40LL), bar});
 
     const Value say =
-        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar});
+        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar, Value(),
+                      vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
     setMemberOf(f, "oSayModo", say);
     const Value modes = memberOf(f, "aModo");
     const Value mode = combo(bar, f, "cModo", modes, 46, 100, 168);
@@ -563,8 +568,11 @@ bool uploadServer() {
     const Value f = form();
     if (!f.isObject()) return false;
     const auto started = std::chrono::steady_clock::now();
+    // The server's date and the time VXFECHASRV left with it (the local clock only when it left
+    // none), so that the rows carry the server's clock whatever oVx:lDateSrv says.
     const Value date = call("VXFECHA", {Value(true)});
-    const Value time = core::upcall::callByName("VXHORA", {});
+    Text time = textOf(core::cTimeDb.value()).trimmed();
+    if (time.empty()) time = textOf(core::upcall::callByName("VXHORA", {}));
     const bool local = truthOf(memberOf(f, "lLocal"));
     const Text host = textMember(f, "cUrl");
     const Value yes = core::upcall::messageBox("MSGYESNO",
@@ -578,8 +586,10 @@ bool uploadServer() {
     const Value db = memberOf(f, "oDb");
     if (!db.isObject()) return false;
 
-    bool ok = storeFolder(db, textMember(f, "cDirUp"), textMember(f, "cDirDw"), textMember(f, "cIdCnf"), memo,
-                          StoreStamp{date, textOf(time)}, true, storeTables());
+    // The export buttons fill UPLOAD\, and the rows name DOWNLOAD\: the folders of the parameter
+    // set are shown only.
+    bool ok = storeFolder(db, "UPLOAD\\"_t, "DOWNLOAD\\"_t, textMember(f, "cIdCnf"), memo, StoreStamp{date, time},
+                          true, storeTables());
     if (truthOf(memberOf(f, "lIsPcPrg"))) {
         const Text notice = textOf(script::settings::cBin.value()) + "vx\\VXUPDATE.TXT";
         if (host::fileExists(notice.view())) host::removeFile(notice.view());

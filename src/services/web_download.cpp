@@ -93,8 +93,9 @@ Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targe
                : programFolder() + target;
 }
 
-// VXGETUPDATEDOWN(cDirVer, cFile): the update notice in a new file under TEMP, "" when it could
-// not be had.
+// VXGETUPDATEDOWN(cDirVer, cFile): the path of a new file under TEMP meant for the update notice,
+// "" when the server cannot be reached. As with VXDOWNVXSTD, a download that fails leaves no file
+// there: the caller tells by the file being absent.
 Text getUpdateDown(Value dirVersion, Value fileGiven) {
     const Text target =
         "TEMP\\"_t + Text(std::to_string(std::llround(core::secondsSinceMidnight()))) + ".TXT";
@@ -109,7 +110,9 @@ Text getUpdateDown(Value dirVersion, Value fileGiven) {
     if (!isBareName(file) || !isBareName(folder)) return Text();
     const Text path =
         ("/vxdirapl/"_t + folder + "/" + textOf(vx::cModoSrv.value()).trimmed() + "/" + file).lower();
-    if (!fetchToFile(server, path, target)) return Text();
+    // A new file: one left under this name by a call in the same second is no notice of now.
+    if (host::fileExists(target.view())) host::removeFile(target.view());
+    fetchToFile(server, path, target);
     return programFolder() + target;
 }
 

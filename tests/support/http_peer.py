@@ -3,7 +3,8 @@
 # answered with the length of the whole file and only its first half, then the connection is
 # dropped, as a transfer cut short would be. The same folder is served over TLS on a second
 # port (<state>/tlsport), with a certificate for 127.0.0.1 made at start (<state>/cert.pem, its
-# own CA). "start <state>" returns once both listen; "stop <state>" ends it. It ends by itself
+# own CA). Each request's path, as it came, is appended to <state>/requests.log, so a case can
+# tell that nothing was asked. "start <state>" returns once both listen; "stop <state>" ends it. It ends by itself
 # after an hour.
 import http.server
 import os
@@ -15,6 +16,7 @@ import threading
 
 command, state = sys.argv[1], sys.argv[2]
 root = os.path.join(state, "root")
+log_lock = threading.Lock()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -25,6 +27,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def do_GET(self):
+        with log_lock, open(os.path.join(state, "requests.log"), "a") as log:
+            log.write(self.path + "\n")
         path = self.translate_path(self.path)
         if not os.path.basename(path).lower().startswith("cortado"):
             return super().do_GET()
@@ -59,7 +63,7 @@ def serve():
 
 if command == "start":
     os.makedirs(root, exist_ok=True)
-    for name in ("port", "pid", "tlsport"):
+    for name in ("port", "pid", "tlsport", "requests.log"):
         if os.path.exists(os.path.join(state, name)):
             os.remove(os.path.join(state, name))
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",

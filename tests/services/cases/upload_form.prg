@@ -14,7 +14,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oRead, cCrLf := Chr(13) + Chr(10), cBig := NoiseBytes(14), aRows, cServed, cMemo, cNotice
+   LOCAL oForm, oRead, cCrLf := Chr(13) + Chr(10), cBig := NoiseBytes(14), aRows, cServed, cMemo, cNotice, oSet
 
    FtpInstall("s3cret", "PUBLISHER=.T.")
    cServed := GetEnv("BRIVANT_FTP_PEER") + "/served/www/vxdirapl/ufv60/prod/"
@@ -36,6 +36,8 @@ FUNCTION Exercise(oFrame)
            {"127.0.0.1", "vxupdate", "UPLOAD\", "DOWNLOAD\", "Actualizaciones"}, "the server and the folders shown")
    CHECK(!ENABLED(oForm:oUrl:hWnd) .AND. !ENABLED(oForm:oPass:hWnd) .AND. !ENABLED(oForm:oBtn:hWnd), "shown only; no check button when publishing")
    CHECK(ENABLED(oForm:oModo:hWnd), "the mode combo offers the three modes")
+   CHECKEQ({oForm:oBar:oCursor:cResName, oForm:oBar:nClrPane, oForm:oSayModo:nClrText, oForm:oSayModo:nClrPane}, ;
+           {"HAND", oVx:nGris, oVx:nSayClrTextL, oVx:nSayClrPanel}, "the bar's hand and grey, the label's colours")
    SCREENSHOT(oForm:oWnd:hWnd, "upload_form.png")
 
    // An export button of the bar brings the Crystal reports into UPLOAD\.
@@ -59,6 +61,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(RowNames(aRows), ;
            {"FOTO.BMP|DOWNLOAD\", "HIJO.SCR|DOWNLOAD\SUB\", "LEEME.TXT|DOWNLOAD\", "VENTAS.RPT|DOWNLOAD\"}, "the rows and their folders")
    CHECK(StoreValue(oRead, "SELECT DIR_PAGE FROM vxdirapl_prod WHERE DIR_FILE = 'FOTO.BMP'") > 1, "the binary has many pages")
+   CHECKEQ(StoreValue(oRead, "SELECT DIR_HORA FROM vxdirapl_prod WHERE DIR_FILE = 'LEEME.TXT'"), "01:02:03", "the rows carry the server's time")
    CHECK(LISTAPAG(StoreRows(oRead, "1=1", "BACK\"), VXGETKMRSERVER(), NIL, NIL, "OLD\"), "the store gives them back")
    CHECK(MemoRead("BACK\FOTO.BMP") == cBig .AND. MemoRead("BACK\VENTAS.RPT") == NoiseBytes(1), "the binaries are identical")
    CHECKEQ(MemoRead("BACK\LEEME.TXT"), "primera linea" + cCrLf + "segunda" + cCrLf, "the text is")
@@ -114,16 +117,23 @@ FUNCTION Exercise(oFrame)
    PUMP()
 
    // A customer's upload (not the publishing role): the customer's own tables.
+   // The parameter set names other folders: they are shown, and UPLOAD\ is stored all the same.
    FtpInstall("s3cret", "TAXID=J123")
+   oSet := DATASET("", "ALL")
+   oSet:Set("cDirUp", "OTRA\\")
+   oSet:Set("cDirDw", "OTRO\\")
+   oSet:Save()
    CHECK(VXSRVUPDATE(""), "the customer's form opens")
    PUMP()
    oForm := oFrmSrv
    CHECKEQ({oForm:aModo, oForm:lPersonaliza, oForm:lIsPcPrg}, {{"Personalizaciones"}, .T., .F.}, "a customer's mode")
+   CHECKEQ({oForm:cDirUp, oForm:cDirDw}, {"OTRA\", "OTRO\"}, "the parameter set's folders are shown")
    MemoWrit("UPLOAD\\CLIENTE.TXT", "del cliente" + cCrLf)
    BOXANSWER(6)
    Press(oForm, "Actualizar Servidor")
    CHECKEQ(StoreValue(oRead, "SELECT PAD_MEMO FROM vxdJ123pag WHERE PAD_FILE = 'CLIENTE.TXT'"), "del cliente" + cCrLf, ;
            "stored in the customer's tables: " + WINDOWTEXT(oForm:oMemo:hWnd))
+   CHECKEQ(AllTrim(StoreValue(oRead, "SELECT DIR_CARPET FROM vxdJ123 WHERE DIR_FILE = 'CLIENTE.TXT'")), "DOWNLOAD\", "... under DOWNLOAD\")
    CHECK(!("Actualización" $ WINDOWTEXT(oForm:oMemo:hWnd)), "a customer sends no notice")
    Press(oForm, "")
    PUMP()
@@ -173,7 +183,7 @@ FUNCTION Press(oForm, cTip)
 RETURN NIL
 
 FUNCTION FormSetup()
-   LOCAL oKit := KmrKit()
+   LOCAL oKit := KmrKit(), aNames, n
    oKit:Execute("DROP DATABASE IF EXISTS vxupdate")
    oKit:CreateDB("vxupdate")
    oKit:End()
@@ -185,13 +195,42 @@ FUNCTION FormSetup()
    oKit:Execute("CREATE TABLE empdb.VXDATASET (DAT_NAME VARCHAR(20), DAT_GROUP VARCHAR(20), DAT_VALUE VARCHAR(200), " + ;
                 "DAT_TYPE CHAR(1), DAT_MODE VARCHAR(20), DAT_LEN INT)")
    oKit:End()
-   DemoScripts({"ISFILETXT", "BINTOPAGES", "GETFCHRELEASE", "VXDIRDOWNDEL", "UPLOADSERVER", "EXPORTFILES", "VXFECHASRV"})
+   DemoScripts({"ISFILETXT", "BINTOPAGES", "GETFCHRELEASE", "VXDIRDOWNDEL", "UPLOADSERVER", "EXPORTFILES"})
+   // The server's clock, told apart from the local one.
+   MemoWrit("SCRIPT\VXFECHASRV.SCR", "FUNCTION VXFECHASRV()" + Chr(13) + Chr(10) + ;
+            "   oVx:cTimeDb := " + Chr(34) + "01:02:03" + Chr(34) + Chr(13) + Chr(10) + "RETURN Date()" + Chr(13) + Chr(10))
+   // The bar's pictures, as an installation has them: a square of its own colour each.
+   MakeDir("BITMAPS")
+   aNames := {"UPLOAD.BMP", "XSAVE.BMP", "CRYSTAL.BMP", "Form.BMP", "GENREP.BMP", "DATABASE.BMP", "PROGRAMA.BMP", ;
+              "MENU.BMP", "funcxbase.bmp", "XBROWSE.bmp", "VIEW.BMP", "PROCESOS.BMP", "XBROWSEAMARILLO.BMP", ;
+              "FILE.bmp", "RUN.BMP", "REFRESH.BMP", "aplicaciones.BMP", "XSALIR.BMP"}
+   FOR n := 1 TO Len(aNames)
+      SquareBmp("BITMAPS\" + aNames[n], 24, (n * 97) % 256, (n * 53) % 256, (n * 151) % 256)
+   NEXT
    MakeDir("FORMS")
    oVx:cPathEdt := "FORMS\"
    MemoWrit("FORMS\VXSRVUPDATE.edt", MemoRead(GetEnv("INCLUDE") + "/../FORMS/VXSRVUPDATE.edt"))
    oVx:cType := "UF"
    oVx:nVersion := 6.0
+   // Colours of the installation's own, to tell them from the system's.
+   oVx:nGris := 13421772
+   oVx:nSayClrTextL := 8388608
+   oVx:nSayClrPanel := 14745599
 RETURN NIL
+
+// A 24-bit bitmap of one colour, with a white border so the squares stand apart.
+FUNCTION SquareBmp(cFile, nSide, nRed, nGreen, nBlue)
+   LOCAL nRow := Int((nSide * 3 + 3) / 4) * 4, cPixels := "", cLine, x, y
+   FOR y := 1 TO nSide
+      cLine := ""
+      FOR x := 1 TO nSide
+         cLine += IIf(x <= 2 .OR. y <= 2 .OR. x > nSide - 2 .OR. y > nSide - 2, Replicate(Chr(255), 3), Chr(nBlue) + Chr(nGreen) + Chr(nRed))
+      NEXT
+      cPixels += cLine + Replicate(Chr(0), nRow - nSide * 3)
+   NEXT
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + ;
+                L2Bin(nSide) + L2Bin(nSide) + I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + ;
+                L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
 
 // VX\INSTALL.INI with the web space's account on the local FTP server.
 FUNCTION FtpInstall(cPassword, cMore)

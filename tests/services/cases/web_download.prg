@@ -4,7 +4,7 @@
 // missing from the installation is fetched by the runner and runs.
 
 PROCEDURE Main()
-   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, cCrLf := Chr(13) + Chr(10)
+   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, nAsked, cCrLf := Chr(13) + Chr(10)
 
    cRoot := cPeer + "/root/"
    cPort := AllTrim(MemoRead(cPeer + "/port"))
@@ -25,8 +25,9 @@ PROCEDURE Main()
    CHECK(cTarget == oVx:cBin + "vxstd\GRANDE.BIN" .AND. MemoRead("vxstd\GRANDE.BIN") == cNoise, "a standard file arrives whole: " + cTarget)
    CHECK(VXDOWNVXSTD("GRANDE.BIN", NIL, NIL, NIL, NIL, "OTRO\G.BIN") == oVx:cBin + "temp\GRANDE.BIN" .AND. MemoRead("temp\GRANDE.BIN") == cNoise .AND. !File("OTRO\G.BIN"), "without a version folder it goes to temp\ whatever the target")
    CHECK(VXDOWNVXSTD("NADA.BIN", "admv60") == oVx:cBin + "vxstd\NADA.BIN" .AND. !File("vxstd\NADA.BIN"), "a file the server lacks leaves none")
+   nAsked := Len(MemoRead(cPeer + "/requests.log"))
    VXDOWNVXSTD("..\GRANDE.BIN", "admv60")
-   CHECK(!File("GRANDE.BIN"), "a name that is a path is not fetched")
+   CHECK(!File("GRANDE.BIN") .AND. Len(MemoRead(cPeer + "/requests.log")) == nAsked, "a name that is a path is not asked for")
 
    // Cut short: nothing under the target's name, and an old file stays as it was.
    VXDOWNVXSTD("cortado.bin", "admv60")
@@ -71,6 +72,8 @@ PROCEDURE Main()
    MemoWrit("VX\INSTALL.INI", "SERVICEURL=127.0.0.1:" + cPort + cCrLf)
    cTarget := VXGETUPDATEDOWN()
    CHECK(!Empty(cTarget) .AND. MemoRead(StrTran(cTarget, oVx:cBin, "")) == "novedades" + cCrLf, "the update notice: " + cTarget)
+   cTarget := VXGETUPDATEDOWN(NIL, "NADA.TXT")
+   CHECK(!Empty(cTarget) .AND. !File(StrTran(cTarget, oVx:cBin, "")), "a notice the server lacks: its path, and no file there: " + cTarget)
    MemoWrit("VX\INSTALL.INI", "SERVICEURL=no-existe.invalid" + cCrLf)
    CHECKEQ(VXGETUPDATEDOWN(), "", "a server that does not resolve gives no notice")
 
@@ -85,7 +88,9 @@ PROCEDURE Main()
    VXDOWNVXSTD("NADA.BIN", "admv60")
    CHECKEQ(EJECUTAR("NUEVO", 5), 10, "the missing script is fetched and runs")
    CHECK(File("VXXBASE\NUEVO.ZXBX") .AND. oVx:cUrlFileOrg == "http://127.0.0.1:" + cPort + "/vxadmv60/vxxbase/nuevo.zxbx", "... from the version's folder: " + oVx:cUrlFileOrg)
+   nAsked := Len(MemoRead(cPeer + "/requests.log"))
    CHECK(!FTPFROMKMR("..\NUEVO.ZXBX") .AND. !File("..\NUEVO.ZXBX"), "a file outside the program folder is not fetched")
+   CHECKEQ(Len(MemoRead(cPeer + "/requests.log")), nAsked, "... nor asked for")
 RETURN
 
 #include "service_common.ch"
