@@ -70,6 +70,34 @@ std::size_t ignoreBytes(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
+// What every transfer sets alike: the protocols it may speak, no signals, an upload read from
+// memory, the waits, the login, and TLS (when the server can; required and verified with a CA).
+void prepareUpload(CURL* c, const UploadServer& server, char* problem, const char* protocols) {
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, problem);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(server.timeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &readBytes);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ignoreBytes);
+    if (!server.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
+    }
+    if (server.caFile.empty()) {
+        // Encrypted when the server can; nothing to check its certificate against.
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    }
+}
+
 // A folder or file name that can go into an FTP command as it is: no line break (which would end
 // the command and start another), no separator, not "." or "..".
 bool plainFtpName(std::string_view name) {
@@ -113,33 +141,11 @@ bool ftpReplaceOne(const UploadServer& server, const std::string& base,
     Source source{bytes};
     // No folder in the address: the file goes into the folder the commands entered.
     const std::string url = base + "/" + escaped(c, file.remoteName) + ";type=i";
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, problem);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(server.timeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &readBytes);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ignoreBytes);
+    prepareUpload(c, server, problem, "ftp,ftps");
     curl_easy_setopt(c, CURLOPT_READDATA, &source);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
     curl_easy_setopt(c, CURLOPT_QUOTE, commands.get());
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    if (!server.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
-    }
-    if (server.caFile.empty()) {
-        // Encrypted when the server can; nothing to check its certificate against.
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
-    } else {
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_CAINFO, server.caFile.c_str());
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    }
     const CURLcode code = curl_easy_perform(c);
     for (const std::string& folder : folders)
         log += "mkdir " + folder + "\r\ncd " + folder + "\r\n";
@@ -210,18 +216,7 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
 
     CURL* c = curl.get();
     char problem[CURL_ERROR_SIZE];
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, problem);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,http,https");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(server.timeoutSeconds));
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &readBytes);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &ignoreBytes);
-    if (!server.user.empty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, server.user.c_str());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, server.password.c_str());
-    }
+    prepareUpload(c, server, problem, "ftp,ftps,http,https");
     if (http) {
         curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
