@@ -12,21 +12,6 @@ namespace {
 // A member larger than this is refused rather than unpacked into memory.
 constexpr zip_uint64_t maxMemberSize = zip_uint64_t{512} << 20;
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-constexpr std::array<signed char, 256> sextetTable() {
-    std::array<signed char, 256> table{};
-    table.fill(-1);
-    for (std::size_t i = 0; i < alphabet.size(); ++i)
-        table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-    return table;
-}
-constexpr auto sextets = sextetTable();
-
-bool isBlank(char c) {
-    return c == '\r' || c == '\n' || c == ' ' || c == '\t';
-}
-
 std::optional<std::vector<std::string>> memberParts(std::string name) {
     for (char& c : name)
         if (c == '\\') c = '/';
@@ -59,40 +44,6 @@ std::string libraryError(zip_error_t* error) {
 }
 
 } // namespace
-
-std::optional<std::string> decodeBase64Strictly(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    unsigned group = 0;
-    int count = 0;
-    int padding = 0;
-    for (const char c : text) {
-        if (isBlank(c)) continue;
-        if (c == '=') {
-            if (count < 2 || ++padding + count > 4) return std::nullopt;
-            continue;
-        }
-        const signed char s = sextets[static_cast<unsigned char>(c)];
-        if (s < 0 || padding > 0) return std::nullopt;
-        group = group << 6 | static_cast<unsigned char>(s);
-        if (++count == 4) {
-            out += static_cast<char>(group >> 16 & 0xFF);
-            out += static_cast<char>(group >> 8 & 0xFF);
-            out += static_cast<char>(group & 0xFF);
-            group = 0;
-            count = 0;
-        }
-    }
-    if (padding > 0) {
-        if (count + padding != 4) return std::nullopt;
-        group <<= 6 * padding;
-        out += static_cast<char>(group >> 16 & 0xFF);
-        if (count == 3) out += static_cast<char>(group >> 8 & 0xFF);
-        return out;
-    }
-    if (count != 0) return std::nullopt; // a group cut short: a page is missing or truncated
-    return out;
-}
 
 ArchiveContent readArchive(const std::string& bytes) {
     ArchiveContent content;

@@ -10,10 +10,6 @@
 
 namespace services {
 
-// The bytes of a base64 text that holds nothing but the alphabet, line ends and blanks, with its
-// "=" padding only at the end and whole groups of four; nothing otherwise.
-std::optional<std::string> decodeBase64Strictly(std::string_view text);
-
 // One member of an archive: the parts of its name below the target folder, and its bytes.
 struct ArchiveMember {
     std::vector<std::string> parts; // Windows-1252

@@ -4,6 +4,7 @@
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/host/replacement_file.h"
+#include "platform/xbase/base64.h"
 #include "services/file_store.h"
 #include "services/package_archive.h"
 #include "services/store_connection.h"
@@ -236,7 +237,7 @@ bool restoreChecked(const Value& db, const StoredFile& file, const StoreTables& 
     if (file.text) {
         outputs.push_back(Output{target, *pages});
     } else {
-        const auto decoded = decodeBase64Strictly(*pages);
+        const auto decoded = xb::decodeBase64Strictly(*pages);
         if (!decoded) {
             refusal.why = "codificación base64 no válida"_t;
             return false;

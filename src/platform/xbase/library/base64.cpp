@@ -1,7 +1,8 @@
-// Base64 (MIME) coding of texts and of whole files. Encoded files are lines of 76 characters, each
+// Base64 (MIME) coding of texts and of whole files, and the strict reading of a text (base64.h). Encoded files are lines of 76 characters, each
 // ended by CR LF. Decoding follows the MIME rule: characters outside the alphabet (line ends,
 // blanks, stray bytes) are skipped, and the data ends at the first "=". A last group cut short
 // keeps the whole bytes it holds.
+#include "platform/xbase/base64.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/cell.h"
@@ -209,6 +210,40 @@ template <bool (*Code)(Source&, Sink&)> bool codeHandles(Value source, Value tar
 }
 
 } // namespace
+
+std::optional<std::string> decodeBase64Strictly(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned group = 0;
+    int count = 0;
+    int padding = 0;
+    for (const char c : text) {
+        if ((c == '\r' || c == '\n' || c == ' ' || c == '\t')) continue;
+        if (c == '=') {
+            if (count < 2 || ++padding + count > 4) return std::nullopt;
+            continue;
+        }
+        const signed char s = sextets[static_cast<unsigned char>(c)];
+        if (s < 0 || padding > 0) return std::nullopt;
+        group = group << 6 | static_cast<unsigned char>(s);
+        if (++count == 4) {
+            out += static_cast<char>(group >> 16 & 0xFF);
+            out += static_cast<char>(group >> 8 & 0xFF);
+            out += static_cast<char>(group & 0xFF);
+            group = 0;
+            count = 0;
+        }
+    }
+    if (padding > 0) {
+        if (count + padding != 4) return std::nullopt;
+        group <<= 6 * padding;
+        out += static_cast<char>(group >> 16 & 0xFF);
+        if (count == 3) out += static_cast<char>(group >> 8 & 0xFF);
+        return out;
+    }
+    if (count != 0) return std::nullopt; // a group cut short: a page is missing or truncated
+    return out;
+}
 
 void bindBase64(Runtime& rt) {
     rt.function("HB_BASE64ENCODE", &base64Encode);
