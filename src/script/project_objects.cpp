@@ -122,7 +122,7 @@ public:
         Ref<TScript> script(s);
         Prepare();
         if (!script->IsFunction(name)) {
-            core::upcall::showError("Función : "_t + name + " No Existe ", Text());
+            core::upcall::showError("Función : "_t + name + " No Existe ", "RunScript"_t);
             return Value(true);
         }
         script->cError = Text();
