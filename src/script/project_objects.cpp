@@ -85,7 +85,8 @@ public:
 
     // The object's script, compiled anew under that name (cScript when none is given).
     Value SetScript(Value name) {
-        Text program = name.isText() && !name.text().trimmed().empty() ? name.text().trimmed() : cScript().trimmed();
+        Text program =
+            name.isText() && !name.text().trimmed().empty() ? name.text().trimmed() : cScript().trimmed();
         if (program.empty()) return oScript();
         cScript = program;
         oScript = core::upcall::callByName("XCOMPILA", {Value(program)});
