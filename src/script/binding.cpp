@@ -350,6 +350,7 @@ void bindScript(xb::Runtime& rt) {
     bindStandardFilesUpload(rt);
     bindScriptClass(rt);
     bindConditionEditor(rt);
+    bindProjectObjects(rt);
 }
 
 } // namespace script

@@ -39,5 +39,6 @@ class THtml final : public TVxClass {};
 
 void bindScriptClass(xb::Runtime& runtime);
 void bindConditionEditor(xb::Runtime& runtime); // TWHERE
+void bindProjectObjects(xb::Runtime& runtime);  // TPROJECT, TACTIVIDAD, TTAREA, TVARS
 
 } // namespace script

@@ -64,6 +64,11 @@ inline xb::Setting<xb::Value> cCodApl{"cCodApl"}; // the installation's applicat
 inline xb::Setting<xb::Value> cLogin_{"cLogin_"}; // the update server's login
 inline xb::Setting<xb::Value> cPass_{"cPass_"};
 
+// The planning objects made last: a project, a task and a variable set.
+inline xb::Setting<xb::Value> oPry{"oPry"};
+inline xb::Setting<xb::Value> oTarea{"oTarea"};
+inline xb::Setting<xb::Value> oVar{"oVar"};
+
 inline bool present() {
     return xb::settingsObject() != nullptr;
 }
