@@ -78,7 +78,8 @@ PROCEDURE Main()
    MakeDir("BITMAPS")
    SolidBmp("BITMAPS\checkverde.bmp", 0, 160, 0)
    SolidBmp("BITMAPS\checkrojo.bmp", 200, 0, 0)
-   oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
+   // The frame as tall as the screen the window sizes itself from, so its footer shows.
+   oFrame := TMdiFrame():New(0, 0, 799, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| CHECK(VXAPTGETPERSONALIZA(), "the window opens"), LATER({|| InWindow(oFrame)}, 100)}
    oFrame:Activate()
    CHECKEQ(MemoRead("UPLOAD\MIFORM.TXT"), cText, "the selected file came back to its stored folder")
