@@ -53,6 +53,10 @@ PROCEDURE Main()
    CHECK(UPSAVEAPL("FUENTE\PLUGIN_DOWN.SCR", oDb, "DOWNLOAD\SCRIPT\", , , , , SToD("20250315"), "10:00:00", oSpy), "the installer")
    CHECK(UPSAVEAPL("FUENTE\RELEASE_2025_02.ZIP", oDb, "DOWNLOAD\", , , , , NIL, "10:00:00", oSpy), "the release")
    VXCLOSEMYSQL()
+   // The bar's pictures, so that the screenshots show the buttons as an installation has them.
+   MakeDir("BITMAPS")
+   AEval({"RUN.BMP", "VIEW.BMP", "CONFIGURA.BMP", "AUDITORIA.BMP", "XBROWSE.BMP", "XDELETE.BMP", "XSALIR.BMP", "Calendar.bmp"}, ;
+         {|c, n| SolidBmp("BITMAPS\" + c, n * 30, 120, 200 - n * 20)})
    // The form's blocks run inside the loop of a main window, as the program runs them.
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Cases(oFrame, oRead)}
@@ -257,6 +261,7 @@ RETURN
 
 PROCEDURE Run()
    oFrmDown:lServicePack := .F.
+   oFrmDown:oServicePack:Refresh()
    oFrmDown:dDesde := SToD("20250301")
    oFrmDown:dHasta := SToD("20250320")
    oFrmDown:cHoraH := "18:00:00"
