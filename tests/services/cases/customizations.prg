@@ -74,6 +74,25 @@ PROCEDURE Main()
    FErase("UPLOAD\MIFORM.TXT")
    FErase("UPLOAD\SUB\MIDATO.BIN")
 
+   // A row whose folder climbs out of the program folder is refused, and the restore says so.
+   MemoWrit("UPLOAD\HOSTIL.TXT", "hostil" + Chr(13) + Chr(10))
+   CHECK(UPSAVEAPL("UPLOAD\HOSTIL.TXT", VXGETKMRSERVER(), "DOWNLOAD\..\..\ESCAPE\", , , , , NIL, NIL, MemoSpy(), "vxdJ-123", "vxdJ-123pag"), "a hostile row")
+   VXCLOSEMYSQL()
+   FErase("UPLOAD\HOSTIL.TXT")
+   // A refused file is reported through a long message: the spy takes it.
+   PUBLIC cBoxSeen := ""
+   MemoWrit("SCRIPT\MSGOFF.SCR", "FUNCTION MSGOFF(cText)" + Chr(13) + Chr(10) + "   cBoxSeen += cText" + Chr(13) + Chr(10) + "RETURN .T." + Chr(13) + Chr(10))
+   oVx:lMsgOff := .T.
+   CHECK(!VXAPTGETPERSONALIZA(NIL, .F.), "a restore with a refused row answers false")
+   oVx:lMsgOff := .F.
+   CHECK("HOSTIL.TXT" $ cBoxSeen, "... and names it: " + cBoxSeen)
+   CHECK(!File("..\..\ESCAPE\HOSTIL.TXT") .AND. !File("..\ESCAPE\HOSTIL.TXT") .AND. !File("UPLOAD\HOSTIL.TXT"), "... and wrote that file nowhere")
+   CHECKEQ(MemoRead("UPLOAD\MIFORM.TXT"), cText, "... the others came back")
+   KmrTable():Execute("DELETE FROM `vxdJ-123` WHERE DIR_FILE = 'HOSTIL.TXT'")
+   KmrTable():Execute("DELETE FROM `vxdJ-123pag` WHERE PAD_FILE = 'HOSTIL.TXT'")
+   FErase("UPLOAD\MIFORM.TXT")
+   FErase("UPLOAD\SUB\MIDATO.BIN")
+
    // The window, inside a main window's loop, with the marks' pictures.
    MakeDir("BITMAPS")
    SolidBmp("BITMAPS\checkverde.bmp", 0, 160, 0)
