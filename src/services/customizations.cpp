@@ -10,6 +10,7 @@
 #include "forms/objects.h"
 #include "platform/host/path.h"
 #include "platform/kit/window.h"
+#include "platform/xbase/binding.h"
 #include "script/runner.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
@@ -32,6 +33,31 @@ namespace {
 
 Setting<Value> cTableAdd{"cTableAdd"};
 Setting<Value> cMemoUp{"cMemoUp"};
+
+// Takes the lines a file's store reports where a progress box would: an upload that reports
+// through oVx:cMemoUp alone shows no box of its own for a file that failed.
+class TUploadTrace : public Object {
+public:
+    Text lines;
+    void Append(Text line) { lines += line; }
+};
+
+Value newUploadTrace() {
+    Ref<TUploadTrace> trace = make<TUploadTrace>();
+    trace->setClass(runtime().findClass("TUPLOADTRACE"));
+    return Value(Ref<Object>(trace.get()));
+}
+
+// The last line a store reported: why the file failed.
+Text traceOf(const Value& memo) {
+    auto* trace = memo.isObject() ? dynamic_cast<TUploadTrace*>(memo.object()) : nullptr;
+    if (!trace) return Text();
+    std::string_view lines = trace->lines.view();
+    while (!lines.empty() && (lines.back() == '\r' || lines.back() == '\n' || lines.back() == ' '))
+        lines.remove_suffix(1);
+    const std::size_t last = lines.find_last_of("\r\n");
+    return Text(last == std::string_view::npos ? lines : lines.substr(last + 1)).trimmed();
+}
 
 Text folderOf(const Text& path) {
     const std::size_t slash = path.view().find_last_of("\\/");
@@ -68,19 +94,27 @@ bool uploadList(Value db, Value files, Value memo) {
             if (path.isText() && !path.text().trimmed().empty()) paths.push_back(path.text().trimmed());
         }
     const Text count = Text(std::to_string(paths.size()));
-    if (!paths.empty()) {
-        memoLine(memo, "Leyendo : "_t + " " + count);
-        memoLine(memo, "Removiendo Paginas de Componentes para Reemplazo "_t + count);
-        memoLine(memo, "Removiendo Componentes para Reemplazo "_t + count);
-    }
+    // Each file's rows are replaced in the transaction that stores it, not removed up front.
+    if (!paths.empty()) memoLine(memo, "Leyendo : "_t + " " + count);
     const Value stamp = call("VXFECHA");
     const Text time = textOf(call("VXHORA"));
     bool all = true;
     for (const Text& path : paths) {
         memoLine(memo, "Subiendo : "_t + path);
-        trace += "\r\n" + path;
+        // Without a box to show them, a failed file's lines go into the trace instead.
+        const Value into = memo.deref().isObject() ? memo : newUploadTrace();
+        // A missing file is reported by a box of the store's own: the trace says it here.
+        if (!memo.deref().isObject() && !host::fileExists(path.view())) {
+            all = false;
+            trace += "\r\n" + path + " no fue almacenado: Archivo no Existe";
+        } else if (storeFile(db, path, folderOf(path), StoreStamp{stamp, time}, into, tables)) {
+            trace += "\r\n" + path;
+        } else {
+            all = false;
+            const Text why = traceOf(into);
+            trace += "\r\n" + path + " no fue almacenado" + (why.empty() ? Text() : ": " + why);
+        }
         cMemoUp.setValue(Value(trace));
-        if (!storeFile(db, path, folderOf(path), StoreStamp{stamp, time}, memo, tables)) all = false;
         core::upcall::servePendingMessages();
     }
     return all;
@@ -96,7 +130,12 @@ bool uploadCustomizations(Value files) {
         cMemoUp.setValue(Value("No fué posible Conectarse con Kalmora Server "_t + host));
         return false;
     }
-    if (!serverLoginComplete()) return false;
+    // An unset login would be sent as the company database's own; said through the trace alone.
+    if (textOf(vx::cLogin_.value()).trimmed().empty() || textOf(vx::cPass_.value()).trimmed().empty()) {
+        cMemoUp.setValue(Value("Datos de Kalmora Server "_t + host + " estan incompletos, Reemplace " +
+                               serverSettingsFile));
+        return false;
+    }
     useCustomerTables();
     const Value db = remoteDatabase(
         vx::cDbUpdate.value(),
@@ -123,10 +162,8 @@ bool fetchCustomizations(Value whereArg, Value viewArg, Value tableArg, Value ch
         whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text() : Text(" 1=1 ");
     const bool view = !viewArg.isLogical() || viewArg.logical();
     const bool check = isTrue(checkArg);
-    loadServerSettings();
-    const Text id = customerId();
-    StoreTables tables = customerTables(storeTables(), id);
-    cTableAdd.setValue(Value(id));
+    const Text id = useCustomerTables();
+    StoreTables tables = storeTables();
     if (tableArg.isText() && !tableArg.text().trimmed().empty())
         tables = StoreTables{tableArg.text().trimmed(), tableArg.text().trimmed() + "pag"};
     host::replaceFile("TEMP\\VXAPTGETPERSONALIZA.TXT", (tables.directory + "\r\n" + tables.pages).view());
@@ -260,6 +297,7 @@ bool downloadSelected(const Value& memo) {
 }
 
 void bindCustomizations(Runtime& rt) {
+    rt.defineClass<TUploadTrace>("TUPLOADTRACE").method("Append", &TUploadTrace::Append);
     rt.function("GETIDPERSONALIZA", [](Value) { return useCustomerTables(); });
     rt.function("UP_PERSONALIZA", &uploadCustomizations);
     rt.function("UPSELAPL_PER", &uploadList);

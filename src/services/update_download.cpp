@@ -2,7 +2,8 @@
 // store (a consult) or restored into DOWNLOAD\, recorded on the server and installed (a run), and
 // the release window of HACERFECHADOWN.
 //
-// A consult writes no file and moves no stored value. A run that could not restore every file
+// A consult moves no stored value and writes no file but the trace of its query
+// (TEMP\SQLDOWNSERVER.SQL), nor runs the service-pack scripts. A run that could not restore every file
 // installs nothing, records nothing and leaves the stored window start where it was, so that the
 // next run brings the same window again; it answers false.
 #include "services/update_download.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace services {
@@ -110,6 +112,26 @@ Text orList(const Value& db, const char* column, const Array& names) {
     return list;
 }
 
+// The rows a download restores: those whose folder lies in DOWNLOAD\. A download only fills the
+// download area (the installer moves things from there), so a row that points elsewhere is
+// refused before anything is written, and the run fails.
+Array downloadAreaRows(const Array& rows, Progress& progress, bool& refused) {
+    Array inside;
+    for (const Value& r : rows) {
+        const Array row = r.array();
+        const Text folder = textOf(row[2]).trimmed();
+        const auto checked = folderInside(folder);
+        if (checked && checked->upper().startsWith("DOWNLOAD\\")) {
+            inside.append(r);
+            continue;
+        }
+        refused = true;
+        progress.line("Descarga "_t + textOf(row[0]).trimmed() + " no Exitosa: la carpeta " + folder +
+                      " no está en DOWNLOAD\\");
+    }
+    return inside;
+}
+
 // Every file in every subfolder of DOWNLOAD\ (the files directly in it stay).
 void emptyDownloadFolders() {
     for (const host::DirEntry& folder : host::listFolder("DOWNLOAD\\", true)) {
@@ -149,34 +171,36 @@ void moveWindowStart(const Value& form, bool local) {
 }
 
 // The download script PLUGIN_DOWN (and, from a packed store, its companions) put in place, each
-// copy it had dropped from the script cache by name.
-Text installDownloadScript(const Value& memo, bool local) {
+// copy it had dropped from the script cache by name; the text to run in its place, or nothing
+// when a file could not be put in place.
+std::optional<Text> installDownloadScript(const Value& memo, bool local) {
     call("SHUTDOWNSCR", {Value("PLUGIN_DOWN"_t)});
     const bool packed = isTrue(call("ISVXSTD"));
     if (!packed) {
         if (host::fileExists("DOWNLOAD\\SCRIPT\\PLUGIN_DOWN.SCR")) {
             const auto text = host::readWholeFile("DOWNLOAD\\SCRIPT\\PLUGIN_DOWN.SCR");
-            if (text) {
-                host::makeFolder("SCRIPT");
-                host::replaceFile("SCRIPT\\PLUGIN_DOWN.SCR", *text);
-                // The compiled form and its compressed twin would stand for the old text.
-                host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXB");
-                host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXBX");
-                if (isTrue(call("ISFIELD", {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t)})))
-                    call("SQLUPDATE",
-                         {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t), Value(Text(*text)),
-                          Value("PRG_CODIGO" +
-                                textOf(call("GETWHERE", {Value("="_t), Value("PLUGIN_DOWN"_t)})))});
-                call("SHUTDOWNSCR", {Value("PLUGIN_DOWN"_t)});
-            }
+            if (!text) return std::nullopt;
+            host::makeFolder("SCRIPT");
+            if (host::replaceFile("SCRIPT\\PLUGIN_DOWN.SCR", *text) != 0) return std::nullopt;
+            // The compiled form and its compressed twin would stand for the old text.
+            host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXB");
+            host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXBX");
+            if (isTrue(call("ISFIELD", {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t)})))
+                call("SQLUPDATE",
+                     {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t), Value(Text(*text)),
+                      Value("PRG_CODIGO" +
+                            textOf(call("GETWHERE", {Value("="_t), Value("PLUGIN_DOWN"_t)})))});
+            call("SHUTDOWNSCR", {Value("PLUGIN_DOWN"_t)});
         }
         return Text();
     }
     for (const char* file : {"DOWNLOAD\\VXXBASE\\PLUGIN_DOWN.ZXB", "DOWNLOAD\\VXXBASE\\PAQTOVXTABLAS.ZXB"}) {
         if (!host::fileExists(file)) continue;
         call("SCRCLOSE");
-        core::upcall::callByName("AADDSTD", {Value(Text(file))});
+        // AADDSTD answers false (after its own box) when the store did not take the file.
+        const Value added = core::upcall::callByName("AADDSTD", {Value(Text(file))});
         call("GETFILESTD", {Value("PLUGIN_DOWN"_t), Value(), Value(), Value(true)});
+        if (added.isLogical() && !added.logical()) return std::nullopt;
     }
     call("SHUTDOWNSCR", {Value("PLUGIN_DOWN"_t)});
     script::runInstallationScript("DOWNVXSTD"_t, {Value(), Value(true), Value(true), memo});
@@ -256,6 +280,8 @@ bool serverDownload(bool run, bool local) {
         sendIf(progress.memo, "SetText", {Value(Text())});
         setMemberOf(form, "cMemo", Value(Text()));
         if (isTrue(memberOf(form, "lServicePack"))) {
+            // The service-pack scripts install as they go: a consult has nothing to list.
+            if (!run) return true;
             if (isTrue(script::runInstallationScript("DOWNLOADSERVICEPACKP"_t, {progress.memo}))) {
                 script::runInstallationScript("DOWNLOADSERVICEPACK"_t, {progress.memo});
                 setMemberOf(form, "lActualizo", Value(true));
@@ -339,15 +365,18 @@ bool serverDownload(bool run, bool local) {
     progress.line("Traza TEMP\\SQLDOWNSERVER.SQL"_t);
     progress.line("Respaldo de Componentes: "_t + backup);
 
-    // The map of executables is a file of the store itself: only a run brings it.
-    if (run && host::fileExists("VXXBASE\\UPMAPFILEBIN.ZXBX")) {
+    // The map of executables is a file of the store itself: only a run brings it, a consult uses
+    // the one already here.
+    bool refused = false;
+    if (host::fileExists("VXXBASE\\UPMAPFILEBIN.ZXBX")) {
         progress.line("Mapa de Ejecutables "_t);
         const Text map = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t +
                          quotedName(tables.directory) +
                          " WHERE DIR_FILE = " + storeLiteral(db, Value("FILEMAPBIN.TXT"_t));
         cSqlD.setValue(Value(map));
-        if (auto rows = storeQuery(db, map))
-            restoreRows(db, rowsOf(*rows), tables, progress.memo, backup, Value());
+        if (auto rows = run ? storeQuery(db, map) : std::optional<sql::MysqlResult>())
+            restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo, backup,
+                        Value());
         const Value other = script::runInstallationScript("UPMAPFILEBIN"_t, {Value(false), Value(query)});
         if (other.isText() && !other.text().trimmed().empty()) query = other.text();
     }
@@ -371,8 +400,8 @@ bool serverDownload(bool run, bool local) {
     bool restored = true;
     if (run) {
         emptyDownloadFolders();
-        // Every row lands under DOWNLOAD\, wherever its row points.
-        restored = restoreRows(db, rows, tables, progress.memo, backup, Value());
+        const Array inside = downloadAreaRows(rows, progress, refused);
+        restored = restoreRows(db, inside, tables, progress.memo, backup, Value()) && !refused;
         if (restored) recordDownload(db, form, progress);
     }
     closePool();
@@ -390,9 +419,17 @@ bool serverDownload(bool run, bool local) {
         return false;
     }
 
-    moveWindowStart(form, local);
     progress.line("Conexión Concluida, Descarga de "_t + kb(total) + " Kb en " + elapsed + " Segundos");
-    const Text install = installDownloadScript(progress.memo, local);
+    // The window moves only once what it brought is in place: else the next run brings it again.
+    const auto installed = installDownloadScript(progress.memo, local);
+    if (!installed) {
+        progress.line("Instalación no exitosa: no se ejecutó la actualización y la próxima descarga repite "
+                      "el mismo periodo"_t);
+        setMemberOf(form, "cMemo", Value(progress.all()));
+        return false;
+    }
+    const Text install = *installed;
+    moveWindowStart(form, local);
     const Value dialog = memberOf(form, "oDlg");
     sendIf(dialog, "Hide");
     if (install.trimmed().empty())

@@ -1,5 +1,6 @@
 // The customer's customizations: the table names from the configured ones and the customer's id
-// (quoted, so that an id with a hyphen works; the default names give "vxd" + id), an upload into them, the incomplete-login message,
+// (quoted, so that an id with a hyphen works; the default names give "vxd" + id), an upload into
+// them and one with failed files (said in the trace alone), the incomplete-login message,
 // the listings without rows or without tables, a restore without the window, and the window
 // with real clicks: deselecting every row, "No hay Ficheros Seleccionados", selecting one and
 // downloading it.
@@ -34,10 +35,19 @@ PROCEDURE Main()
    CHECKEQ(KmrTable():Query("SELECT TRIM(DIR_FILE), TRIM(DIR_CARPET) FROM `vxdj-123` ORDER BY DIR_FILE"), {{"MIDATO.BIN", "UPLOAD\SUB\"}, {"MIFORM.TXT", "UPLOAD\"}}, "each file with its own folder")
    CHECK(Empty(oVx:aMySql), "the pool is closed after it")
 
+   // Failed files are said through the trace, never a box, and not listed as uploaded.
+   MemoWrit("UPLOAD\VACIO.TXT", "")
+   CHECK(!UP_PERSONALIZA({{"UPLOAD\VACIO.TXT"}, {"UPLOAD\NADA.TXT"}, {"UPLOAD\MIFORM.TXT"}}), "an upload with an empty and a missing file")
+   CHECK("UPLOAD\VACIO.TXT no fue almacenado: Archivo VACIO.TXT Vacio" $ oVx:cMemoUp .AND. "UPLOAD\NADA.TXT no fue almacenado" $ oVx:cMemoUp, "the trace says which failed and why: " + oVx:cMemoUp)
+   CHECK(!"UPLOAD\VACIO.TXT" + Chr(13) $ oVx:cMemoUp + Chr(13) .AND. "UPLOAD\MIFORM.TXT" + Chr(13) $ oVx:cMemoUp + Chr(13), "... lists only the stored one as uploaded")
+   CHECKEQ(KmrTable():Query("SELECT COUNT(*) FROM `vxdj-123` WHERE DIR_FILE IN ('VACIO.TXT', 'NADA.TXT')"), {{0}}, "... and stored neither")
+   FErase("UPLOAD\VACIO.TXT")
+
    // The company's login is never sent to the update server.
    MemoWrit("VX\INSTALL.INI", "SERVICEURL=127.0.0.1" + Chr(13) + Chr(10) + "SERVICEDATABASE=vxupdate" + Chr(13) + Chr(10) + "TAXID=J-123" + Chr(13) + Chr(10))
    oVx:cLogin := KmrValue("user")
    oVx:cPass := KmrValue("password")
+   CHECK(!UP_PERSONALIZA({{"UPLOAD\MIFORM.TXT"}}) .AND. "estan incompletos" $ oVx:cMemoUp, "an upload without it says so in the trace, with no box: " + oVx:cMemoUp)
    BOXANSWER(1)
    CHECK(!VXAPTGETPERSONALIZA(), "without the update server's login")
    CHECK("estan incompletos" $ LASTBOX()[1], "... the incomplete-login message: " + LASTBOX()[1])
@@ -50,6 +60,7 @@ PROCEDURE Main()
    BOXANSWER(1)
    CHECK(!VXAPTGETPERSONALIZA(NIL, .T., NIL, .T.), "lCheck and no table")
    CHECK("No hay Tabla : vxdJ999 en Kalmora Server" $ LASTBOX()[1], "... says so: " + LASTBOX()[1])
+   CHECKEQ({oVx:cVxDirApl_, oVx:cVxDirAplPag_, oVx:cTableAdd}, {"vxdJ999", "vxdJ999pag", "J999"}, "... the customer's names were set at the start")
    BOXANSWER(1)
    CHECK(!VXAPTGETPERSONALIZA(), "without lCheck the tables are made")
    CHECK("No hay Registros en ID : J999 en Kalmora Server" $ LASTBOX()[1], "... and have no rows: " + LASTBOX()[1])
@@ -63,11 +74,31 @@ PROCEDURE Main()
    FErase("UPLOAD\MIFORM.TXT")
    FErase("UPLOAD\SUB\MIDATO.BIN")
 
+   // A row whose folder climbs out of the program folder is refused, and the restore says so.
+   MemoWrit("UPLOAD\HOSTIL.TXT", "hostil" + Chr(13) + Chr(10))
+   CHECK(UPSAVEAPL("UPLOAD\HOSTIL.TXT", VXGETKMRSERVER(), "DOWNLOAD\..\..\ESCAPE\", , , , , NIL, NIL, MemoSpy(), "vxdJ-123", "vxdJ-123pag"), "a hostile row")
+   VXCLOSEMYSQL()
+   FErase("UPLOAD\HOSTIL.TXT")
+   // A refused file is reported through a long message: the spy takes it.
+   PUBLIC cBoxSeen := ""
+   MemoWrit("SCRIPT\MSGOFF.SCR", "FUNCTION MSGOFF(cText)" + Chr(13) + Chr(10) + "   cBoxSeen += cText" + Chr(13) + Chr(10) + "RETURN .T." + Chr(13) + Chr(10))
+   oVx:lMsgOff := .T.
+   CHECK(!VXAPTGETPERSONALIZA(NIL, .F.), "a restore with a refused row answers false")
+   oVx:lMsgOff := .F.
+   CHECK("HOSTIL.TXT" $ cBoxSeen, "... and names it: " + cBoxSeen)
+   CHECK(!File("..\..\ESCAPE\HOSTIL.TXT") .AND. !File("..\ESCAPE\HOSTIL.TXT") .AND. !File("UPLOAD\HOSTIL.TXT"), "... and wrote that file nowhere")
+   CHECKEQ(MemoRead("UPLOAD\MIFORM.TXT"), cText, "... the others came back")
+   KmrTable():Execute("DELETE FROM `vxdJ-123` WHERE DIR_FILE = 'HOSTIL.TXT'")
+   KmrTable():Execute("DELETE FROM `vxdJ-123pag` WHERE PAD_FILE = 'HOSTIL.TXT'")
+   FErase("UPLOAD\MIFORM.TXT")
+   FErase("UPLOAD\SUB\MIDATO.BIN")
+
    // The window, inside a main window's loop, with the marks' pictures.
    MakeDir("BITMAPS")
    SolidBmp("BITMAPS\checkverde.bmp", 0, 160, 0)
    SolidBmp("BITMAPS\checkrojo.bmp", 200, 0, 0)
-   oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
+   // The frame as tall as the screen the window sizes itself from, so its footer shows.
+   oFrame := TMdiFrame():New(0, 0, 799, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| CHECK(VXAPTGETPERSONALIZA(), "the window opens"), LATER({|| InWindow(oFrame)}, 100)}
    oFrame:Activate()
    CHECKEQ(MemoRead("UPLOAD\MIFORM.TXT"), cText, "the selected file came back to its stored folder")
@@ -104,14 +135,5 @@ PROCEDURE InWindow(oFrame)
    CHECK(Empty(oVx:aMySql), "the pool is closed")
    oFrame:End()
 RETURN
-
-// A 12 by 12 square of one colour in a white frame (the corner's colour is the transparent
-// one), as a 24-bit BMP file.
-FUNCTION SolidBmp(cFile, nRed, nGreen, nBlue)
-   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12), nData := 12 * 36
-   LOCAL cRow := cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite
-RETURN MemoWrit(cFile, "BM" + L2Bin(54 + nData) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
-                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(nData) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + ;
-                cEdge + Replicate(cRow, 10) + cEdge)
 
 #include "service_common.ch"

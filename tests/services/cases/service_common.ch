@@ -91,3 +91,12 @@ RETURN aRows
 FUNCTION StoreValue(oRead, cSql)
    LOCAL aRows := oRead:Query(cSql)
 RETURN IIF(Empty(aRows), NIL, aRows[1][1])
+
+// A 12 by 12 square of one colour in a white frame (the corner's colour is the transparent
+// one), as a 24-bit BMP file.
+FUNCTION SolidBmp(cFile, nRed, nGreen, nBlue)
+   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12), nData := 12 * 36
+   LOCAL cRow := cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + nData) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
+                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(nData) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + ;
+                cEdge + Replicate(cRow, 10) + cEdge)

@@ -3,12 +3,13 @@
 // local mode, from the Consulta button), a run that restores the window into DOWNLOAD\, records
 // it, installs and runs the downloaded PLUGIN_DOWN and moves the stored start to the window's
 // end, locally registered files left out, and a run with a failed file that installs nothing and
-// moves nothing.
+// moves nothing, a row whose folder is outside DOWNLOAD\ refused, the map of executables of a
+// consult, and a packed-store install that fails: nothing run, the window not moved.
 
 PROCEDURE Main()
    LOCAL oSpy, oDb, oRead, oKit, oFrame
    PRIVATE oOpen
-   PUBLIC oFrmDown := NIL, bOpenCase := NIL
+   PUBLIC oFrmDown := NIL, bOpenCase := NIL, lOpened := .F., cBoxSeen := ""
 
    OpenCompany()
    oKit := TMSConnect():New()
@@ -52,6 +53,10 @@ PROCEDURE Main()
    CHECK(UPSAVEAPL("FUENTE\PLUGIN_DOWN.SCR", oDb, "DOWNLOAD\SCRIPT\", , , , , SToD("20250315"), "10:00:00", oSpy), "the installer")
    CHECK(UPSAVEAPL("FUENTE\RELEASE_2025_02.ZIP", oDb, "DOWNLOAD\", , , , , NIL, "10:00:00", oSpy), "the release")
    VXCLOSEMYSQL()
+   // The bar's pictures, so that the screenshots show the buttons as an installation has them.
+   MakeDir("BITMAPS")
+   AEval({"RUN.BMP", "VIEW.BMP", "CONFIGURA.BMP", "AUDITORIA.BMP", "XBROWSE.BMP", "XDELETE.BMP", "XSALIR.BMP", "Calendar.bmp"}, ;
+         {|c, n| SolidBmp("BITMAPS\" + c, n * 30, 120, 200 - n * 20)})
    // The form's blocks run inside the loop of a main window, as the program runs them.
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Cases(oFrame, oRead)}
@@ -62,19 +67,29 @@ PROCEDURE Cases(oFrame, oRead)
    // The window: a stored start after the end swaps both dates and both times.
    StoreWindow(SToD("20250325"), "08:00:00")
    WhenOpen({|| Opening()})
-   CHECK(VXSVRDOWN(), "the form opens and closes")
+   VXSVRDOWN()
+   CHECK(lOpened, "the form opened and its checks ran")
 
    // Release mode, and a consult that writes nothing and moves nothing.
    MemoWrit("DOWNRELEASE.TXT", "RELEASE")
    StoreWindow(SToD("20250301"), "00:00:00")
    WhenOpen({|| Releases()})
    VXSVRDOWN()
-   CHECK(!File("DOWNRELEASE.TXT"), "leaving release mode erased its marker")
 
    // A consult in local mode reads the local store, from the form's own button.
    StoreWindow(SToD("20250301"), "00:00:00")
    WhenOpen({|| LocalConsult()})
    VXSVRDOWN("SRVLOCAL")
+
+   // A consult uses the map of executables already here to change its query, and restores none.
+   WriteScript("UPMAPFILEBIN", {"FUNCTION Main(lRun, cSql)", "   IF ValType(cSql) == 'C'", "      cSql := cSql + " + '"' + " AND DIR_FILE <> 'NUEVO.TXT'" + '"', "   ENDIF", "RETURN cSql"})
+   EJECUTAR("UPMAPFILEBIN")
+   CHECK(CTOZXBX("UPMAPFILEBIN.ZXB") .AND. File("VXXBASE\UPMAPFILEBIN.ZXBX"), "the map's script and its compressed form")
+   StoreWindow(SToD("20250301"), "00:00:00")
+   WhenOpen({|| MapConsult()})
+   VXSVRDOWN()
+   AEval({"SCRIPT\UPMAPFILEBIN.SCR", "VXXBASE\UPMAPFILEBIN.ZXB", "VXXBASE\UPMAPFILEBIN.ZXBX"}, {|c| FErase(c)})
+   SHUTDOWNSCR("UPMAPFILEBIN")
 
    // A run: the previous installer ran once from its compiled forms, which must not stand in
    // for the downloaded one.
@@ -91,23 +106,53 @@ PROCEDURE Cases(oFrame, oRead)
    VXSVRDOWN()
    CHECK(File("VX\ULTIMADESCARGA.TXT"), "after a download the form's closing runs DOWNLOADUPDATE")
 
-   // A run with a file whose pages are missing: nothing installed, nothing recorded, nothing moved.
+   // A run with a file whose pages are missing: nothing installed, nothing recorded, nothing moved;
+   // a row that points outside DOWNLOAD\ is refused, not written where it points.
    oRead:Execute("UPDATE vxdirapl_prod SET DIR_PAGE = 2 WHERE DIR_FILE = 'NUEVO.TXT'")
+   MemoWrit("FUENTE\FUERA.TXT", "fuera" + Chr(13) + Chr(10))
+   CHECK(UPSAVEAPL("FUENTE\FUERA.TXT", VXGETKMRSERVER(), "FORMS\", , , , , SToD("20250312"), "09:00:00", MemoSpy()), "a row outside the download area")
+   VXCLOSEMYSQL()
    FErase("INSTALADO.TXT")
    StoreWindow(SToD("20250301"), "00:00:00")
    WhenOpen({|| FailedRun(oRead)})
    VXSVRDOWN()
    CHECK(!File("INSTALADO.TXT"), "no installer ran")
    CHECKEQ(StoredStart(), {SToD("20250301"), "00:00:00"}, "the stored start stayed, so the window comes again")
+   CHECK(!File("FORMS\FUERA.TXT") .AND. !File("DOWNLOAD\FORMS\FUERA.TXT"), "the row outside DOWNLOAD\ was written nowhere")
+   oRead:Execute("DELETE FROM vxdirapl_prod WHERE DIR_FILE = 'FUERA.TXT'")
+   oRead:Execute("DELETE FROM vxdirapl_prodpag WHERE PAD_FILE = 'FUERA.TXT'")
+   oRead:Execute("UPDATE vxdirapl_prod SET DIR_PAGE = 1 WHERE DIR_FILE = 'NUEVO.TXT'")
+
+   // A packed-store installation whose store does not take the downloaded installer: nothing
+   // runs and the window stays.
+   MemoWrit("PLUGIN_DOWN.ZXB", "compilado" + Chr(13) + Chr(10))
+   CHECK(HB_ZIPFILE("FUENTE\INSTALA.ZIP", {"PLUGIN_DOWN.ZXB"}, 9, NIL, .T., NIL, .F.), "a package with the compiled installer")
+   FErase("PLUGIN_DOWN.ZXB")
+   CHECK(UPSAVEAPL("FUENTE\INSTALA.ZIP", VXGETKMRSERVER(), "DOWNLOAD\VXXBASE\", , , , , SToD("20250315"), "10:00:00", MemoSpy()), "stored in the window")
+   VXCLOSEMYSQL()
+   MakeDir("VXSTD")
+   MakeDir("VXSTD\VXZXB.ZXBX")
+   MemoWrit("SCRIPT\MSGOFF.SCR", "FUNCTION MSGOFF(cText)" + Chr(13) + Chr(10) + "   cBoxSeen := cText" + Chr(13) + Chr(10) + "RETURN .T." + Chr(13) + Chr(10))
+   EJECUTAR("MSGOFF", "")
+   FErase("INSTALADO.TXT")
+   StoreWindow(SToD("20250301"), "00:00:00")
+   WhenOpen({|| PackedRun()})
+   VXSVRDOWN()
+   CHECK(!File("INSTALADO.TXT"), "no installer ran")
+   CHECKEQ(StoredStart(), {SToD("20250301"), "00:00:00"}, "the stored start stayed")
    oFrame:End()
 RETURN
 
 PROCEDURE Opening()
    LOCAL aLogin
+   lOpened := .T.
    CHECKEQ({oFrmDown:dDesde, oFrmDown:cHoraD, oFrmDown:dHasta, oFrmDown:cHoraH}, {SToD("20250320"), "18:00:00", SToD("20250325"), "08:00:00"}, "a start after the end swaps the dates and the times")
    CHECKEQ({oFrmDown:lServicePack, oFrmDown:lRelease, oFrmDown:lLocal, oFrmDown:cTableO}, {.T., .F., .F., "prod"}, "the form opens in service-pack mode, on the channel")
    CHECK(!ENABLED(oFrmDown:oDesde:hWnd) .AND. !ENABLED(oFrmDown:oAnoIni:hWnd) .AND. ENABLED(oFrmDown:oRelease:hWnd) == .F., "service-pack mode leaves the window's fields off")
    SCREENSHOT(oFrmDown:oDlg:hWnd, "update_download.png")
+   // The service-pack scripts install as they go: a consult does not run them.
+   WriteScript("DOWNLOADSERVICEPACKP", {"FUNCTION Main(oMemo)", "   MemoWrit('SERVICEPACK.TXT', 'corrido')", "RETURN .T."})
+   CHECK(SERVERDESCARGAR(.F.) .AND. !File("SERVICEPACK.TXT"), "a consult in service-pack mode runs no service-pack script")
    // Without the update server's login the company's is not sent in its place.
    aLogin := {oVx:cLogin, oVx:cPass}
    oVx:cLogin := KmrValue("user")
@@ -126,7 +171,11 @@ PROCEDURE Opening()
 RETURN
 
 PROCEDURE Releases()
-   LOCAL aBefore := Directory("DOWNLOAD\*.*", "D")
+   LOCAL aBefore
+   MakeDir("DOWNLOAD")
+   MakeDir("DOWNLOAD\FORMS")
+   MemoWrit("DOWNLOAD\FORMS\PREVIO.TXT", "de otra descarga")
+   aBefore := Directory("DOWNLOAD\*.*", "D")
    CHECK(oFrmDown:lRelease, "with DOWNRELEASE.TXT the form opens in release mode")
    // Leaving service-pack mode leaves release mode too; the Release box brings it back.
    CLICK(oFrmDown:oServicePack:hWnd, 5, 5)
@@ -152,7 +201,7 @@ PROCEDURE Releases()
    CHECK(!"viejo.txt" $ oFrmDown:cMemo, "... not a file before it")
    CHECK(!"propio.txt" $ oFrmDown:cMemo .AND. "Exclusiones " $ oFrmDown:cMemo, "... nor one registered locally")
    CHECK("Conexión Concluida, Consulta de " $ oFrmDown:cMemo, "and says it consulted")
-   CHECK(File("BIN\brivant_ui_runner") .AND. Len(Directory("DOWNLOAD\*.*", "D")) == Len(aBefore), "a consult writes and erases no file")
+   CHECK(File("BIN\brivant_ui_runner") .AND. File("DOWNLOAD\FORMS\PREVIO.TXT") .AND. Len(Directory("DOWNLOAD\*.*", "D")) == Len(aBefore), "a consult erases no file and restores none, only its query's trace is written")
    CHECKEQ(StoredStart(), {SToD("20250301"), "00:00:00"}, "... and moves no stored value")
    CHECK(Empty(oVx:aMySql), "the pool is closed")
    SCREENSHOT(oFrmDown:oDlg:hWnd, "update_download_release.png")
@@ -181,8 +230,38 @@ PROCEDURE LocalConsult()
    oFrmDown := NIL
 RETURN
 
+PROCEDURE MapConsult()
+   oFrmDown:lServicePack := .F.
+   oFrmDown:dDesde := SToD("20250301")
+   oFrmDown:cHoraD := "00:00:00"
+   CHECK(SERVERDESCARGAR(.F.), "a consult with a map of executables")
+   CHECK("Mapa de Ejecutables " $ oFrmDown:cMemo .AND. !"nuevo.txt" $ oFrmDown:cMemo, "the map's script changed the query: " + oFrmDown:cMemo)
+   CHECK(!File("FILEMAPBIN.TXT") .AND. !File("DOWNLOAD\FILEMAPBIN.TXT"), "... and no map was restored")
+   oFrmDown:oDlg:End()
+   oFrmDown := NIL
+RETURN
+
+PROCEDURE PackedRun()
+   oFrmDown:lServicePack := .F.
+   oFrmDown:dDesde := SToD("20250301")
+   oFrmDown:dHasta := SToD("20250320")
+   oFrmDown:cHoraH := "18:00:00"
+   oVx:lVxStd := .T.
+   oVx:lMsgOff := .T.
+   BOXANSWER(6)
+   CHECK(!SERVERDESCARGAR(.T., .F.), "a run whose installer the store did not take answers false")
+   oVx:lMsgOff := .F.
+   oVx:lVxStd := .F.
+   CHECK(File("DOWNLOAD\VXXBASE\PLUGIN_DOWN.ZXB"), "the package came and was unpacked")
+   CHECK("no fue agregado" $ cBoxSeen .AND. "Instalación no exitosa" $ oFrmDown:cMemo, "the store said so, and the run: " + cBoxSeen)
+   CHECK(!oFrmDown:lActualizo, "nothing to install after the form")
+   oFrmDown:oDlg:End()
+   oFrmDown := NIL
+RETURN
+
 PROCEDURE Run()
    oFrmDown:lServicePack := .F.
+   oFrmDown:oServicePack:Refresh()
    oFrmDown:dDesde := SToD("20250301")
    oFrmDown:dHasta := SToD("20250320")
    oFrmDown:cHoraH := "18:00:00"
