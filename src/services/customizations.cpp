@@ -31,8 +31,8 @@ using forms::setMemberOf;
 
 namespace {
 
-Setting<Value> cTableAdd{"cTableAdd"};
-Setting<Value> cMemoUp{"cMemoUp"};
+using vx::cTableAdd;
+using vx::cMemoUp;
 
 // Takes the lines a file's store reports where a progress box would: an upload that reports
 // through oVx:cMemoUp alone shows no box of its own for a file that failed.

@@ -25,17 +25,17 @@ using forms::setMemberOf;
 
 namespace {
 
-Setting<Value> aCoors{"aCoors"};
-Setting<Value> cSql{"cSql"};
-Setting<Value> lSel{"lSel"};
-Setting<Value> nClrPane1{"nClrPane1"};
-Setting<Value> nClrPane2{"nClrPane2"};
-Setting<Value> nLbxClrHeaderText{"nLbxClrHeaderText"};
-Setting<Value> nLbxClrHeaderPane{"nLbxClrHeaderPane"};
-Setting<Value> nClrYellow{"nClrYellow"};
-Setting<Value> nClrYellowText{"nClrYellowText"};
-Setting<Value> nSayClrText{"nSayClrText"};
-Setting<Value> nSayClrPane{"nSayClrPane"};
+using vx::aCoors;
+using vx::cSql;
+using vx::lSel;
+using vx::nClrPane1;
+using vx::nClrPane2;
+using vx::nLbxClrHeaderText;
+using vx::nLbxClrHeaderPane;
+using vx::nClrYellow;
+using vx::nClrYellowText;
+using vx::nSayClrText;
+using vx::nSayClrPane;
 
 // Positions in a row of the grid.
 constexpr std::size_t rowFile = 1, rowSize = 2, rowText = 4, rowSelected = 5;

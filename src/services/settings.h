@@ -96,4 +96,49 @@ inline Setting<Value> nDif{"nDif"};
 // The last query's table object.
 inline Setting<Value> oTable{"oTable"};
 
+// The customizations' upload trace.
+inline Setting<Value> cMemoUp{"cMemoUp"};
+
+// The download form: the text its progress box starts with, a requested window end and start time,
+// the text left in VX\VXUPDATE.TXT after a run, the release archives of the window, the query of
+// the executables' map; the working date, the database server's time, the time of a run and the
+// workstation's name.
+inline Setting<Value> cDown_Voz{"cDown_Voz"};
+inline Setting<Value> cDown_Fch{"cDown_Fch"};
+inline Setting<Value> cDown_Hora{"cDown_Hora"};
+inline Setting<Value> cDown_Memo{"cDown_Memo"};
+inline Setting<Value> cFileI{"cFileI"};
+inline Setting<Value> cFileF{"cFileF"};
+inline Setting<Value> cSqlD{"cSqlD"};
+inline Setting<Value> dFecha{"dFecha"};
+inline Setting<Value> cTimeDb{"cTimeDb"};
+inline Setting<Value> cHora{"cHora"};
+inline Setting<Value> cPcName{"cPcName"};
+
+// The installation's code, its date picture, the "Proceso" status label and its text, and the
+// switch that shows a script's own source for an audit.
+inline Setting<Value> cCodApl{"cCodApl"};
+inline Setting<Value> cFormatoFecha{"cFormatoFecha"};
+inline Setting<Value> cSay{"cSay"};
+inline Setting<Value> oSay{"oSay"};
+inline Setting<Value> lVxXbase{"lVxXbase"};
+
+// The screen and the looks the forms and the customizations' window take from the settings: the
+// screen's corners, the bar buttons' width and height with captions, the zebra rows, headers,
+// labels and the yellow of the id; the last query and the selection flag of the window's marks.
+inline Setting<Value> aCoors{"aCoors"};
+inline Setting<Value> lBtnText{"lBtnText"};
+inline Setting<Value> nBtnWidth{"nBtnWidth"};
+inline Setting<Value> nBarnHeight{"nBarnHeight"};
+inline Setting<Value> nClrPane1{"nClrPane1"};
+inline Setting<Value> nClrPane2{"nClrPane2"};
+inline Setting<Value> nLbxClrHeaderText{"nLbxClrHeaderText"};
+inline Setting<Value> nLbxClrHeaderPane{"nLbxClrHeaderPane"};
+inline Setting<Value> nSayClrText{"nSayClrText"};
+inline Setting<Value> nSayClrPane{"nSayClrPane"};
+inline Setting<Value> nClrYellow{"nClrYellow"};
+inline Setting<Value> nClrYellowText{"nClrYellowText"};
+inline Setting<Value> cSql{"cSql"};
+inline Setting<Value> lSel{"lSel"};
+
 } // namespace services::vx

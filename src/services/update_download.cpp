@@ -41,13 +41,13 @@ using forms::setMemberOf;
 
 namespace {
 
-Setting<Value> cHora{"cHora"};
-Setting<Value> cPcName{"cPcName"};
-Setting<Value> cDown_Voz{"cDown_Voz"};
-Setting<Value> cDown_Memo{"cDown_Memo"};
-Setting<Value> cFileI{"cFileI"};
-Setting<Value> cFileF{"cFileF"};
-Setting<Value> cSqlD{"cSqlD"};
+using vx::cHora;
+using vx::cPcName;
+using vx::cDown_Voz;
+using vx::cDown_Memo;
+using vx::cFileI;
+using vx::cFileF;
+using vx::cSqlD;
 
 Text number2(int n) {
     return Text((n < 10 ? "0" : "") + std::to_string(n));

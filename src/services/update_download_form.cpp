@@ -30,21 +30,21 @@ using forms::setMemberOf;
 
 namespace {
 
-Setting<Value> dFecha{"dFecha"};
-Setting<Value> cTimeDb{"cTimeDb"};
-Setting<Value> cDown_Voz{"cDown_Voz"};
-Setting<Value> cDown_Fch{"cDown_Fch"};
-Setting<Value> cDown_Hora{"cDown_Hora"};
-Setting<Value> cCodApl{"cCodApl"};
-Setting<Value> cFormatoFecha{"cFormatoFecha"};
-Setting<Value> cSay{"cSay"};
-Setting<Value> oSay{"oSay"};
-Setting<Value> lVxXbase{"lVxXbase"};
-Setting<Value> aCoors{"aCoors"};
-Setting<Value> nDif{"nDif"};
-Setting<Value> lBtnText{"lBtnText"};
-Setting<Value> nBtnWidth{"nBtnWidth"};
-Setting<Value> nBarnHeight{"nBarnHeight"};
+using vx::dFecha;
+using vx::cTimeDb;
+using vx::cDown_Voz;
+using vx::cDown_Fch;
+using vx::cDown_Hora;
+using vx::cCodApl;
+using vx::cFormatoFecha;
+using vx::cSay;
+using vx::oSay;
+using vx::lVxXbase;
+using vx::aCoors;
+using vx::nDif;
+using vx::lBtnText;
+using vx::nBtnWidth;
+using vx::nBarnHeight;
 
 const char* const months[] = {"01 Enero",      "02 Febrero", "03 Marzo",     "04 Abril",
                               "05 Mayo",       "06 Junio",   "07 Julio",     "08 Agosto",
