@@ -237,24 +237,24 @@ void TGantt::Rectang(long long top, long long left, long long bottom, long long 
 }
 
 void TGantt::drawRubberRect(Dc dc) {
-    const int mode = setDrawMode(dc, kXorMode);
+    iRop = setDrawMode(dc, kXorMode);
     GdiObject hollow = createHollowBrush();
     GdiObject wasBrush = selectObject(dc, hollow);
-    GdiObject wasPen = selectObject(dc, hTrazoPen());
+    hOldPen = selectObject(dc, hTrazoPen());
     rectangle(dc, Rect{int(nRow1()), int(nCol1()), int(nRow2()), int(nCol2())});
-    selectObject(dc, wasPen);
+    selectObject(dc, hOldPen());
     selectObject(dc, wasBrush);
     deleteObject(hollow);
-    setDrawMode(dc, mode);
+    setDrawMode(dc, int(iRop()));
 }
 
 void TGantt::drawRubberLine(Dc dc) {
-    const int mode = setDrawMode(dc, kXorMode);
-    GdiObject wasPen = selectObject(dc, hTrazoPen());
+    iRop = setDrawMode(dc, kXorMode);
+    hOldPen = selectObject(dc, hTrazoPen());
     moveTo(dc, int(nColi1()), int(nRowi1()));
     lineTo(dc, int(nColi2()), int(nRowi2()));
-    selectObject(dc, wasPen);
-    setDrawMode(dc, mode);
+    selectObject(dc, hOldPen());
+    setDrawMode(dc, int(iRop()));
 }
 
 void TGantt::DibRect() {
