@@ -11,6 +11,7 @@
 #include "ui/control.h"
 #include "ui/dialog.h"
 #include "ui/folder.h"
+#include "ui/gantt.h"
 #include "ui/font.h"
 #include "ui/get.h"
 #include "ui/graph.h"
@@ -73,6 +74,7 @@ void bindUi(xb::Runtime& rt) {
     bindLabels(rt);
     bindCalendar(rt);
     bindGraph(rt);
+    bindGantt(rt);
     bindIconGroup(rt);
     bindMainWindowFunction(rt);
     bindToolsWindow(rt);

@@ -145,9 +145,18 @@ QPainter* painterOf(Context& c) {
         // After end() a painter still names its old device: begin again unless it is painting.
         if (!c.painter->isActive() || c.painter->device() != target) {
             if (c.painter->isActive()) c.painter->end();
+            // An image takes one painter at a time: another context on the same image (a
+            // window's own drawing while it paints) hands it over.
+            for (auto& [dc, other] : contexts)
+                if (&other != &c && other.painter && other.painter->isActive() &&
+                    other.painter->device() == target)
+                    other.painter->end();
             c.painter->begin(target);
         }
         p = c.painter.get();
+        p->setCompositionMode(c.rop2 == 7   ? QPainter::RasterOp_SourceXorDestination
+                              : c.rop2 == 6 ? QPainter::RasterOp_NotDestination
+                                            : QPainter::CompositionMode_SourceOver);
     }
     if (p) p->setWorldTransform(transformOf(c));
     return p;
@@ -288,6 +297,12 @@ int setBackMode(Dc dc, int mode) {
     return std::exchange(it->second.mode, mode);
 }
 
+int setDrawMode(Dc dc, int mode) {
+    auto it = contexts.find(dc);
+    if (it == contexts.end()) return 0;
+    return std::exchange(it->second.rop2, mode);
+}
+
 Colour textColour(Dc dc) {
     auto it = contexts.find(dc);
     return it == contexts.end() ? 0 : it->second.text;
@@ -325,7 +340,11 @@ void fillRect(Dc dc, const Rect& r, Colour colour) {
     std::vector<double> n = numbers(r);
     n.push_back(colour);
     if (recorded(dc, Op::FillRect, n)) return;
-    if (Context* c = context(dc)) painterNow(c)->fillRect(qRect(r), toQColor(colour));
+    // FillRect copies whatever the drawing mode, as in Windows.
+    if (Context* c = context(dc)) {
+        painterNow(c)->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painterNow(c)->fillRect(qRect(r), toQColor(colour));
+    }
 }
 
 void fillRectWithBrush(Dc dc, const Rect& r, GdiObject brush) {
@@ -340,6 +359,7 @@ void fillRectWithBrush(Dc dc, const Rect& r, GdiObject brush) {
         }
     Context* c = context(dc);
     if (!c || it == gdiTable().end() || it->second.kind != Gdi::Kind::Brush) return;
+    painterNow(c)->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painterNow(c)->fillRect(qRect(r), it->second.brush);
 }
 

@@ -35,6 +35,10 @@ bool isGdiObject(GdiObject object);
 Colour setTextColour(Dc dc, Colour colour);
 Colour setBackColour(Dc dc, Colour colour);
 int setBackMode(Dc dc, int mode); // 1 transparent, 2 opaque
+// The drawing mode of pens and brushes as Windows numbers it: 13 copies (the default), 7 draws in
+// exclusive-or, so that drawing a shape twice leaves what was there, 6 inverts; others copy. Answers
+// the mode before (0 for no context). Printer pages always copy.
+int setDrawMode(Dc dc, int mode);
 Colour textColour(Dc dc);
 Colour backColour(Dc dc);
 

@@ -24,6 +24,8 @@ struct Context {
     Colour text = 0;
     Colour back = 0xFFFFFF;
     int mode = 2;
+    // The drawing mode (SetROP2): 13 copies the pen, 7 exclusive-ors it, 6 inverts what is there.
+    int rop2 = 13;
     QPoint at;
     // Windows' mapping of logical units to the device's pixels.
     int mapMode = mm::Text;
