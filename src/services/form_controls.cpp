@@ -47,7 +47,7 @@ Value group(const Value& dialog, long long top, long long left, long long bottom
 }
 
 Value entry(const Value& dialog, const Value& form, std::string_view member, long long top, long long left,
-            long long width, const Text& picture, const Value& when, const Value& valid) {
+            long long width, const Text& picture, const Value& when, const Value& valid, bool masked) {
     std::vector<Value> a(22);
     a[0] = Value(top);
     a[1] = Value(left);
@@ -59,6 +59,7 @@ Value entry(const Value& dialog, const Value& form, std::string_view member, lon
     a[7] = valid;
     a[13] = Value(true);
     a[16] = when;
+    a[21] = Value(masked);
     return made("TGET", std::move(a));
 }
 

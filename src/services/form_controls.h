@@ -18,10 +18,10 @@ xb::Value label(const xb::Value& dialog, long long top, long long left, long lon
                 const xb::Text& text);
 xb::Value group(const xb::Value& dialog, long long top, long long left, long long bottom, long long right,
                 const xb::Text& text);
-// An entry over a member; when is a block (or NIL).
+// An entry over a member; when is a block (or NIL); a masked one shows its text as asterisks.
 xb::Value entry(const xb::Value& dialog, const xb::Value& form, std::string_view member, long long top,
                 long long left, long long width, const xb::Text& picture, const xb::Value& when,
-                const xb::Value& valid = xb::Value());
+                const xb::Value& valid = xb::Value(), bool masked = false);
 xb::Value checkBox(const xb::Value& dialog, const xb::Value& form, std::string_view member, long long top,
                    long long left, long long width, const xb::Text& caption, const xb::Value& change,
                    const xb::Value& when);

@@ -25,6 +25,7 @@
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
 #include "services/settings.h"
+#include "services/form_controls.h"
 #include "services/store_connection.h"
 #include "services/update_notice.h"
 
@@ -83,15 +84,6 @@ RemoteLogin loginOf(const Value& f, const Text& address) {
 }
 
 // The block that reads and assigns a member of the form, as a script's {|u| ...} does.
-Value memberBlock(const Value& f, const char* name) {
-    return keptBlock(
-        [name](Args a, const Kept& kept) {
-            if (a.count() > 0 && !a[0].isNil()) setMemberOf(kept[0], name, a[0]);
-            return memberOf(kept[0], name);
-        },
-        "{|u| IIf(u == NIL, oFrmSrv:x, oFrmSrv:x := u) }", {f});
-}
-
 Value action(std::function<Value()> body, const Text& text) {
     return Value(Block::native([body](Args) { return body(); }, text));
 }
@@ -152,56 +144,23 @@ Value kept(const Value& set, const char* name, const Value& fallback) {
 
 // ---- the controls ----
 
-Value label(const Value& dialog, long long top, long long left, long long width, const Text& text) {
-    return make("TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog});
-}
-
-Value entry(const Value& dialog, const Value& f, const char* name, long long top, long long left,
-            long long width, bool masked, const Text& picture = Text()) {
-    std::vector<Value> a(22);
-    a[0] = Value(top);
-    a[1] = Value(left);
-    a[2] = memberBlock(f, name);
-    a[3] = dialog;
-    a[4] = Value(width);
-    a[5] = Value(24LL);
-    if (!picture.empty()) a[6] = Value(picture);
-    a[13] = Value(true);
-    a[21] = Value(masked);
-    return make("TGET", std::move(a));
-}
-
-Value combo(const Value& window, const Value& f, const char* name, const Value& items, long long top,
-            long long left, long long width) {
-    std::vector<Value> a(13);
-    a[0] = Value(top);
-    a[1] = Value(left);
-    a[2] = memberBlock(f, name);
-    a[3] = items;
-    a[4] = Value(width);
-    a[5] = Value(120LL);
-    a[6] = window;
-    a[12] = Value(true);
-    return make("TCOMBOBOX", std::move(a));
-}
-
 void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
     make("TGROUP", {Value(8LL), Value(4LL), Value(302LL), Value(700LL), Value("Servidor"_t), dialog});
     const char* captions[] = {"URL Servidor: ", "Usuario : ", "Clave : ", "Puerto: ", "Base Datos:"};
     for (int n = 0; n < 5; ++n)
-        label(dialog, 30 + 28 * n, 14, 100, Text(captions[n]));
-    label(dialog, 142, 380, 60, "Origen:"_t);
-    label(dialog, 170, 380, 60, "Destino:"_t);
+        controls::label(dialog, 30 + 28 * n, 14, 100, Text(captions[n]));
+    controls::label(dialog, 142, 380, 60, "Origen:"_t);
+    controls::label(dialog, 170, 380, 60, "Destino:"_t);
 
     // Shown only: the server's settings are VX\INSTALL.INI's (or the local store's).
-    const Value url = entry(dialog, f, "cUrl", 28, 120, 240, false);
-    const Value user = entry(dialog, f, "cLogin", 56, 120, 240, true);
-    const Value password = entry(dialog, f, "cPass", 84, 120, 240, true);
+    const Value url = controls::entry(dialog, f, "cUrl", 28, 120, 240, Text(), Value());
+    const Value user = controls::entry(dialog, f, "cLogin", 56, 120, 240, Text(), Value(), Value(), true);
+    const Value password = controls::entry(dialog, f, "cPass", 84, 120, 240, Text(), Value(), Value(), true);
     setMemberOf(password, "bValid",
                 action([] { return call("UPDATE_VALCLAVE"); }, "{|| UPDATE_VALCLAVE() }"));
-    const Value port = entry(dialog, f, "nPort", 112, 120, 70, false, "99999");
-    const Value up = entry(dialog, f, "cDirUp", 140, 450, 240, false);
-    const Value down = entry(dialog, f, "cDirDw", 168, 450, 240, false);
+    const Value port = controls::entry(dialog, f, "nPort", 112, 120, 70, "99999"_t, Value());
+    const Value up = controls::entry(dialog, f, "cDirUp", 140, 450, 240, Text(), Value());
+    const Value down = controls::entry(dialog, f, "cDirDw", 168, 450, 240, Text(), Value());
     for (const Value& e : {url, user, password, port, up, down})
         send(e, "Disable");
     setMemberOf(f, "oUrl", url);
@@ -220,14 +179,14 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
 
     Array databases;
     databases.append(memberOf(f, "cDbCbx"));
-    const Value db = combo(dialog, f, "cDbCbx", Value(databases), 140, 120, 240);
+    const Value db = controls::comboBox(dialog, f, "cDbCbx", Value(databases), 140, 120, 240, Value(), Value());
     if (!(databases.size() > 1 && truthOf(vx::lPublica.value()) && !roles.local)) send(db, "Disable");
     setMemberOf(f, "oDbCbx", db);
 
     std::vector<Value> a(23);
     a[0] = Value(200LL);
     a[1] = Value(14LL);
-    a[2] = memberBlock(f, "cMemo");
+    a[2] = controls::memberBlock(f, "cMemo");
     a[3] = dialog;
     a[4] = Value(676LL);
     a[5] = Value(96LL);
@@ -398,7 +357,7 @@ bool viewDatBar() {
                       vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
     setMemberOf(f, "oSayModo", say);
     const Value modes = memberOf(f, "aModo");
-    const Value mode = combo(bar, f, "cModo", modes, 46, 100, 168);
+    const Value mode = controls::comboBox(bar, f, "cModo", modes, 46, 100, 168, Value(), Value());
     const bool several = modes.isArray() && modes.array().size() > 1;
     if (!several || (!local && !publisher)) send(mode, "Disable");
     setMemberOf(f, "oModo", mode);
