@@ -126,6 +126,14 @@ long long sendTicketRow(const ServerTables& server, TTable& local, const std::ar
     return row.empty() ? 0 : static_cast<long long>(numberOf(row[0]));
 }
 
+// The local ticket marked sent under the server's number, or unmarked again with 0.
+bool markSent(TTable& local, const Value& localDb, long long id) {
+    const Value ticket = local.FieldGet(Value("RSP_NUMERO"_t));
+    const Text mark = "UPDATE VXREGSOPORTE SET RSP_AUTOID=" + Text(std::to_string(id)) +
+                      ", RSP_ENVIAD=" + Text(id > 0 ? "1" : "0") + " WHERE RSP_NUMERO" + whereOf("=", ticket);
+    return data::isTrue(data::send(localDb, "Execute", {Value(mark)}));
+}
+
 // One ticket, all or nothing on the server; marked sent locally only when the server has it.
 bool sendTicket(const ServerTables& server, TTable& local, bool noStamp) {
     auto* db = objectAs<data::TMSDataBase>(server.db);
@@ -139,14 +147,18 @@ bool sendTicket(const ServerTables& server, TTable& local, bool noStamp) {
             stored = (numbers[i] = sendAttachment(server, localDb, localNumber)) > 0;
     }
     const long long id = stored ? sendTicketRow(server, local, numbers, noStamp) : 0;
-    if (id <= 0 || !db->Commit()) {
+    // The local mark goes before the server's commit: a mark that fails takes the ticket back off
+    // the server, where marking after the commit would leave it there and send it again next time.
+    if (id <= 0 || !markSent(local, localDb, id)) {
         db->RollBack();
         return false;
     }
-    const Value ticket = local.FieldGet(Value("RSP_NUMERO"_t));
-    const Text mark = "UPDATE VXREGSOPORTE SET RSP_AUTOID=" + Text(std::to_string(id)) +
-                      ", RSP_ENVIAD=1 WHERE RSP_NUMERO" + whereOf("=", ticket);
-    return data::isTrue(data::send(localDb, "Execute", {Value(mark)}));
+    if (!db->Commit()) {
+        db->RollBack();
+        markSent(local, localDb, 0);
+        return false;
+    }
+    return true;
 }
 
 Value connectToSupport(const Text& address) {

@@ -88,6 +88,22 @@ PROCEDURE Main()
    CHECKEQ(oSrv:QueryAdata("SELECT RSP_ZIPMAI FROM vxregsoporte WHERE RSP_NUMERO = '00000006'"), {{5}}, "... it goes, once")
    CHECKEQ(LocalRows(oLoc, "00000006"), {{"00000006", 1, ServerId(oSrv, "00000006")}}, "... and is marked sent")
 
+   // The local mark is refused: the ticket is taken back off the server, so that the next
+   // sending does not put it there twice.
+   oCom:Execute("CREATE TRIGGER sin_marca BEFORE UPDATE ON VXREGSOPORTE FOR EACH ROW " + ;
+                "IF NEW.RSP_ENVIAD = 1 AND NEW.RSP_ASUNTO = 'sin marca' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'sin marca'; END IF")
+   oCom:Execute("INSERT INTO VXREGSOPORTE (RSP_NUMERO, RSP_ASUNTO, RSP_FILMAI) VALUES ('00000009', 'sin marca', 8)")
+   oCom:Execute("INSERT INTO VXFILESMAIN (FIM_NUMERO) VALUES (8)")
+   oCom:Execute("INSERT INTO VXFILES VALUES (8, 1, 'anexo')")
+   CHECK(!VXREGSOPSERVER(), "a ticket that cannot be marked sent makes the sending false")
+   CHECKEQ(LocalRows(oLoc, "00000009"), {{"00000009", 0, 0}}, "... it stays unsent")
+   CHECKEQ(oSrv:QueryAdata("SELECT COUNT(*) FROM vxregsoporte WHERE RSP_NUMERO = '00000009'"), {{0}}, "... and is not on the server")
+   CHECKEQ(oSrv:QueryAdata("SELECT COUNT(*) FROM vxfiles WHERE FIL_MEMO LIKE 'anexo%'"), {{0}}, "... nor its attachment")
+   oCom:Execute("DROP TRIGGER sin_marca")
+   CHECK(VXREGSOPSERVER(), "once it can be marked")
+   CHECKEQ(oSrv:QueryAdata("SELECT COUNT(*) FROM vxregsoporte WHERE RSP_NUMERO = '00000009'"), {{1}}, "... it is on the server once")
+   CHECKEQ(LocalRows(oLoc, "00000009"), {{"00000009", 1, ServerId(oSrv, "00000009")}}, "... and marked sent")
+
    // A server that numbers each customer's tickets apart: the highest number of the table is
    // another customer's, the ticket's own is the one its insert got.
    CHECK(oKit:Execute("ALTER TABLE vxregsoporte ENGINE=Aria, DROP PRIMARY KEY, ADD PRIMARY KEY (RSP_RIF, RSP_AUTOID)"), "numbered by customer")
