@@ -3,7 +3,7 @@
 // them and one with failed files (said in the trace alone), the incomplete-login message,
 // the listings without rows or without tables, a restore without the window, and the window
 // with real clicks: deselecting every row, "No hay Ficheros Seleccionados", selecting one and
-// downloading it.
+// downloading it; a selected file whose pages the server lost, which installs nothing.
 
 PROCEDURE Main()
    LOCAL oFrame, cText
@@ -104,6 +104,37 @@ PROCEDURE Main()
    CHECKEQ(MemoRead("UPLOAD\MIFORM.TXT"), cText, "the selected file came back to its stored folder")
    CHECK(!File("UPLOAD\SUB\MIDATO.BIN"), "the other did not")
    CHECKEQ(MemoRead("INSTALADO.TXT"), "personalizado", "the installer ran after it")
+
+   // A selected file whose pages the server lost: the window says the download failed, writes
+   // nothing and installs nothing.
+   FErase("INSTALADO.TXT")
+   KmrTable():Execute("DELETE FROM `vxdJ-123pag` WHERE PAD_FILE = 'MIDATO.BIN'")
+   cBoxSeen := ""
+   oVx:lMsgOff := .T.
+   oFrame := TMdiFrame():New(0, 0, 799, 899, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| CHECK(VXAPTGETPERSONALIZA(), "the window opens again"), LATER({|| LostPages(oFrame)}, 100)}
+   oFrame:Activate()
+   oVx:lMsgOff := .F.
+   CHECK(!File("UPLOAD\SUB\MIDATO.BIN"), "the file without its pages was not written")
+   CHECK(!File("INSTALADO.TXT"), "... and the installer did not run")
+RETURN
+
+PROCEDURE LostPages(oFrame)
+   LOCAL oBrw := oFrmGetPer:oBrw, nRowY, oDown := oFrmGetPer:oBar:aControls[1]
+   nRowY := oBrw:HeaderHeight() + Int(oBrw:nRowHeight / 2)
+   // Only the second row stays selected: a double click takes the first off.
+   oBrw:GoTop()
+   PUMP()
+   CLICK(oBrw:hWnd, oBrw:ColPos(1) + 10, nRowY, .T.)
+   PUMP()
+   CHECK(!oBrw:aArrayData[1][5] .AND. oBrw:aArrayData[2][5], "the file without pages alone is selected")
+   BOXANSWER(1)
+   CLICK(oDown:hWnd, 10, 10)
+   PUMP()
+   CHECK("no Exitosa" $ LASTBOX()[1], "the failed download is said: " + LASTBOX()[1])
+   CHECK(Empty(oVx:aMySql), "... the pool is closed")
+   CHECK(!ISWINDOW(oBrw:hWnd), "... and the window too")
+   oFrame:End()
 RETURN
 
 PROCEDURE InWindow(oFrame)
