@@ -1,5 +1,6 @@
 #include "ui/bmp_get.h"
 
+#include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/edit_field.h"
@@ -97,12 +98,12 @@ Value TBmpGet::runAction() {
     return evaluate(bAction.value(), {self(this)});
 }
 
-// The picture a name stands for: the file first, then the resource name, which is a picture file
-// of the installation too; empty when neither reads.
+// The picture a name stands for (a script's path, backslashes and all): the file first, then the
+// resource name, which is a picture file of the installation too; empty when neither reads.
 Text TBmpGet::pictureName() const {
     for (const Value* name : {&cBmpFile.value(), &cResName.value()})
         if (name->isText() && !name->text().empty()) {
-            Bitmap b = loadPictureFile(name->text());
+            Bitmap b = loadPictureFile(Text(host::resolve(name->text().view())));
             if (!b) continue;
             deleteBitmap(b);
             return name->text();
@@ -123,7 +124,7 @@ void TBmpGet::Default() {
     const Text picture = pictureName();
     int width = std::max(8, c.bottom - 2), height = width;
     if (!picture.empty()) {
-        Bitmap b = loadPictureFile(picture);
+        Bitmap b = loadPictureFile(Text(host::resolve(picture.view())));
         Point size = bitmapSize(b);
         deleteBitmap(b);
         width = size.x;

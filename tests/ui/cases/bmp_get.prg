@@ -1,13 +1,15 @@
 // The bitmap field's button: a borderless button of the picture's size at the right edge (the
 // picture given as a file or as a resource name), at the left of a right-aligned field, a small
-// "..." button when no picture reads; a click runs the action; a disabled field greys it.
+// "..." button when no picture reads (a script's path, backslashes and letter case and all, does
+// read); a click runs the action; a disabled field greys it.
 FUNCTION Main()
-   LOCAL oDlg, aFields := {}, aRan := {}, cA := Space( 10 ), cB := Space( 10 ), cC := Space( 10 ), cD := Space( 10 )
-   oDlg := TDialog():New( 2, 2, 16, 50, "Botón" )
+   LOCAL oDlg, aFields := {}, aRan := {}, cA := Space( 10 ), cB := Space( 10 ), cC := Space( 10 ), cD := Space( 10 ), cE := Space( 10 )
+   oDlg := TDialog():New( 2, 2, 18, 50, "Botón" )
    AAdd( aFields, TBmpGet():New( 10, 10, {|u| If( u == NIL, cA, cA := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , "boton.bmp", {|o| AAdd( aRan, "a" ) } ) )
    AAdd( aFields, TBmpGet():New( 40, 10, {|u| If( u == NIL, cB, cB := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , "boton.bmp", , {|o| AAdd( aRan, "b" ) } ) )
    AAdd( aFields, TBmpGet():New( 70, 10, {|u| If( u == NIL, cC, cC := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , .T., , , , , , , , , , , , "boton.bmp", {|o| AAdd( aRan, "c" ) } ) )
    AAdd( aFields, TBmpGet():New( 100, 10, {|u| If( u == NIL, cD, cD := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , "LUPA", , {|o| AAdd( aRan, "d" ) } ) )
+   AAdd( aFields, TBmpGet():New( 130, 10, {|u| If( u == NIL, cE, cE := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , ".\BOTON.BMP", {|o| AAdd( aRan, "e" ) } ) )
    oDlg:bStart := {|| Exercise( oDlg, aFields, aRan ), oDlg:End() }
    oDlg:Activate()
    RETURN NIL
@@ -16,7 +18,7 @@ FUNCTION Exercise( oDlg, aFields, aRan )
    LOCAL aCases, a, i, oB, aField, aButton
    PUMP()
    // { field, picture, the button's size (0: none read), its distance from the right edge (-1: left) }
-   aCases := { { 1, .T., 20, 5 }, { 2, .T., 20, 5 }, { 3, .T., 20, -1 }, { 4, .F., 0, 5 } }
+   aCases := { { 1, .T., 20, 5 }, { 2, .T., 20, 5 }, { 3, .T., 20, -1 }, { 4, .F., 0, 5 }, { 5, .T., 20, 5 } }
    FOR i := 1 TO Len( aCases )
       a := aCases[ i ]
       oB := aFields[ a[ 1 ] ]:oBmp
@@ -33,7 +35,7 @@ FUNCTION Exercise( oDlg, aFields, aRan )
          CHECK( aField[ 4 ] - aButton[ 4 ] >= a[ 4 ] .AND. aField[ 4 ] - aButton[ 4 ] <= a[ 4 ] + 3, "field " + LTrim( Str( i ) ) + ": at the right edge" )
       ENDIF
       CLICK( oB:hWnd, 4, 4 )
-      CHECKEQ( ATail( aRan ), { "a", "b", "c", "d" }[ i ], "field " + LTrim( Str( i ) ) + ": a click runs the action" )
+      CHECKEQ( ATail( aRan ), { "a", "b", "c", "d", "e" }[ i ], "field " + LTrim( Str( i ) ) + ": a click runs the action" )
       CHECKEQ( FOCUSED(), aFields[ a[ 1 ] ]:hWnd, "field " + LTrim( Str( i ) ) + ": the field has the focus" )
    NEXT
    SCREENSHOT( oDlg:hWnd, "bmp_get.png" )
