@@ -21,6 +21,15 @@ bool hasScheme(std::string_view address) {
     return address.find("://") != std::string_view::npos;
 }
 
+// The server's address as the start of every file's URL: FTP when it names no scheme, and no
+// closing slash, since each part that follows brings its own.
+std::string serverBase(const std::string& address) {
+    std::string base = hasScheme(address) ? address : "ftp://" + address;
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
 bool isHttp(std::string_view address) {
     return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
 }
@@ -173,9 +182,7 @@ UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std:
         out.log = "invalid server, folder or file name\r\n";
         return out;
     }
-    std::string base = hasScheme(server.address) ? server.address : "ftp://" + server.address;
-    while (!base.empty() && base.back() == '/')
-        base.pop_back();
+    std::string base = serverBase(server.address);
     out.ok = true;
     for (const UploadFile& file : files) {
         auto bytes = readWholeFile(file.local, Share::DenyWrite);
@@ -208,9 +215,7 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
         return out;
     }
     const bool http = isHttp(server.address);
-    std::string base = hasScheme(server.address) ? server.address : "ftp://" + server.address;
-    while (!base.empty() && base.back() == '/')
-        base.pop_back();
+    std::string base = serverBase(server.address);
     for (const std::string& p : parts)
         base += "/" + escaped(curl.get(), p);
 
