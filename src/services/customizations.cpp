@@ -125,7 +125,7 @@ bool uploadCustomizations(Value files) {
     loadServerSettings();
     cMemoUp.setValue(Value(Text()));
     const Text host = textOf(vx::cUrl_.value()).trimmed();
-    const auto address = resolveHost(host);
+    const auto address = serviceHost(host);
     if (!address) {
         cMemoUp.setValue(Value("No fué posible Conectarse con Kalmora Server "_t + host));
         return false;
@@ -139,7 +139,8 @@ bool uploadCustomizations(Value files) {
     useCustomerTables();
     const Value db = remoteDatabase(
         vx::cDbUpdate.value(),
-        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
+        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, false, false,
+        false, false);
     if (!db.isObject()) {
         cMemoUp.setValue(Value("No fué posible Conectarse con Kalmora Server"_t));
         return false;
@@ -168,7 +169,7 @@ bool fetchCustomizations(Value whereArg, Value viewArg, Value tableArg, Value ch
         tables = StoreTables{tableArg.text().trimmed(), tableArg.text().trimmed() + "pag"};
     host::replaceFile("TEMP\\VXAPTGETPERSONALIZA.TXT", (tables.directory + "\r\n" + tables.pages).view());
     const Text host = textOf(vx::cUrl_.value()).trimmed();
-    const auto address = resolveHost(host);
+    const auto address = serviceHost(host);
     if (!address) {
         core::upcall::showError("No hay Conexión con "_t + host, "Kalmora Server"_t);
         return false;

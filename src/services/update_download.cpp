@@ -292,7 +292,7 @@ bool serverDownload(bool run, bool local) {
         const Text host = textOf(vx::cUrl_.value()).trimmed();
         // An unset login would log in as the company's own database user.
         if (!serverLoginComplete()) return false;
-        const auto address = resolveHost(host);
+        const auto address = serviceHost(host);
         if (!address) {
             core::upcall::showError("No hay Conexión con "_t + host, "Descarga"_t);
             return false;

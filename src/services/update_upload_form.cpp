@@ -390,6 +390,8 @@ bool valClave(Value create) {
     const Value f = form();
     if (!f.isObject()) return false;
     const Text host = textMember(f, "cUrl");
+    // An unset login would be taken for the company database's own by the pool.
+    if (!loginComplete(Value(host), memberOf(f, "cLogin"), memberOf(f, "cPass"), Text(kTitle))) return false;
     const auto address = serviceHost(host);
     if (!address) {
         fail("No hay Comunicación con "_t + host);
@@ -476,12 +478,13 @@ bool guardarServer() {
             return false;
         }
         if (!valClave(Value(true))) return false;
+        const Text connectTo = serviceHost(host).value_or(*address);
         line("Comprobando Conexión con: "_t + host);
         script::upcall::inProgressMessage("Comprobando Conexión con "_t + host, "Por favor espere..."_t,
                                           action(
                                               [&] {
                                                   db = remoteDatabase(memberOf(f, "cDbCbx"),
-                                                                      loginOf(f, *address), true, true);
+                                                                      loginOf(f, connectTo), true, true);
                                                   return Value();
                                               },
                                               "{|| VXMYSQLBD() }"));
@@ -549,7 +552,8 @@ bool uploadServer() {
     // set are shown only.
     bool ok = storeFolder(db, "UPLOAD\\"_t, "DOWNLOAD\\"_t, textMember(f, "cIdCnf"), memo, StoreStamp{date, time},
                           true, storeTables());
-    if (truthOf(memberOf(f, "lIsPcPrg"))) {
+    // Installations are told of a release only when all of it was stored.
+    if (ok && truthOf(memberOf(f, "lIsPcPrg"))) {
         const Text notice = textOf(script::settings::cBin.value()) + "vx\\VXUPDATE.TXT";
         if (host::fileExists(notice.view())) host::removeFile(notice.view());
         const NoticeOutcome sent = sendUpdateNotice(Text(), notice);

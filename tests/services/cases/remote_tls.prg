@@ -29,6 +29,15 @@ PROCEDURE Main()
    aRows := VXSERVERGETDATA("SELECT not_codigo FROM notas")
    CHECK(Len(aRows) == 1 .AND. AllTrim(aRows[1][1]) == "N1", "a remote query reaches it the same way")
    VXCLOSEMYSQL()
+   // The customer's customizations go up and come back the same way.
+   MemoWrit("VX\INSTALL.INI", MemoRead("VX\INSTALL.INI") + "TAXID=J77" + Chr(13) + Chr(10))
+   DemoScripts({"ISFILETXT", "BINTOPAGES"})
+   MakeDir("UPLOAD")
+   MemoWrit("UPLOAD\CIFRADO.TXT", "por TLS" + Chr(13) + Chr(10))
+   CHECK(UP_PERSONALIZA({{"UPLOAD\CIFRADO.TXT"}}), "the customizations' upload reaches it by name: " + oVx:cMemoUp)
+   FErase("UPLOAD\CIFRADO.TXT")
+   CHECK(VXAPTGETPERSONALIZA(NIL, .F.), "... and so does their restore")
+   CHECKEQ(MemoRead("UPLOAD\CIFRADO.TXT"), "por TLS" + Chr(13) + Chr(10), "... which brings the file back")
 
    // The same server by its address: the certificate does not name it.
    TlsInstall("127.0.0.1", "ca.pem")

@@ -98,6 +98,19 @@ FUNCTION Exercise(oFrame)
    FErase("UPLOAD\LARGO.TXT")
    FtpInstall("s3cret", "PUBLISHER=.T.")
 
+   // A file the store refuses (a name over 40 characters): the others are stored, and the
+   // installations are not told of a release that is not whole.
+   cNotice := MemoRead(cServed + "vxupdate.txt")
+   MemoWrit("UPLOAD\" + Replicate("n", 41) + ".TXT", "largo" + cCrLf)
+   MemoWrit("UPLOAD\BUENO.TXT", "bueno" + cCrLf)
+   BOXANSWER(6)
+   Press(oForm, "Actualizar Servidor")
+   cMemo := WINDOWTEXT(oForm:oMemo:hWnd)
+   CHECK("no fue almacenado" $ cMemo .AND. !("Actualización" $ cMemo), "a refused file: no notice is sent: " + cMemo)
+   CHECKEQ(MemoRead(cServed + "vxupdate.txt"), cNotice, "... the web space keeps the old notice")
+   CHECKEQ(StoreValue(oRead, "SELECT COUNT(*) FROM vxdirapl_prod WHERE DIR_FILE = 'BUENO.TXT'"), 1, "... and the good file is stored")
+   FErase("UPLOAD\" + Replicate("n", 41) + ".TXT")
+
    Press(oForm, "")
    PUMP()
    CHECK(!ISWINDOW(oForm:oWnd:hWnd), "the last button closes the form")
@@ -154,18 +167,30 @@ FUNCTION Exercise(oFrame)
    CHECK(!("Actualización" $ WINDOWTEXT(oForm:oMemo:hWnd)), "the local store sends no notice")
    Press(oForm, "")
    PUMP()
+
+   // Without the update server's own login nothing connects, and the company's (here one the
+   // server would take) is never sent in its place.
+   MemoWrit("VX\INSTALL.INI", "SERVICEURL=127.0.0.1" + cCrLf + "SERVICEPORT=" + KmrValue("port") + cCrLf + ;
+            "SERVICEDATABASE=vxupdate" + cCrLf + "PUBLISHER=.T." + cCrLf)
+   oVx:cLogin := KmrValue("user")
+   oVx:cPass := KmrValue("password")
+   VXCLOSEMYSQL()
+   CHECK(VXSRVUPDATE("", "J123"), "the form opens without the server's login")
+   PUMP()
+   oForm := oFrmSrv
+   MemoWrit("UPLOAD\SINCLAVE.TXT", "sin clave" + cCrLf)
+   BOXANSWER(6)
+   BOXANSWER(1)
+   Press(oForm, "Actualizar Servidor")
+   CHECK("estan incompletos" $ LASTBOX()[1], "the incomplete-login message: " + LASTBOX()[1])
+   CHECK(Empty(oVx:aMySql), "... and nobody was asked")
+   CHECKEQ(StoreValue(oRead, "SELECT COUNT(*) FROM vxdirapl_prod WHERE DIR_FILE = 'SINCLAVE.TXT'"), 0, "... nor anything stored")
+   oVx:cLogin := NIL
+   oVx:cPass := NIL
+   Press(oForm, "")
+   PUMP()
    oFrame:End()
 RETURN NIL
-
-// The customer's tables as the customization link names them (the first three characters of the
-// configured names, the customer's id, "pag" for the pages), while that link is not part of the
-// program.
-FUNCTION GETIDPERSONALIZA(lDefault)
-   LOCAL cId := AllTrim(oVx:cRif)
-   oVx:cVxDirApl_ := Left(oVx:cVxDirApl_, 3) + cId
-   oVx:cVxDirAplPag_ := Left(oVx:cVxDirAplPag_, 3) + cId + "pag"
-   oVx:cTableAdd := cId
-RETURN cId
 
 // "file|folder" of each row.
 FUNCTION RowNames(aRows)
