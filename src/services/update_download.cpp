@@ -132,14 +132,20 @@ Array downloadAreaRows(const Array& rows, Progress& progress, bool& refused) {
     return inside;
 }
 
+// Every file of a folder's subfolders, at any depth; the folder's own files only when asked.
+void emptyFolder(const Text& base, bool ownFiles) {
+    for (const host::DirEntry& entry : host::listFolder((base + "*.*").view(), true)) {
+        if (entry.name.starts_with(".")) continue;
+        if (entry.folder)
+            emptyFolder(base + Text(entry.name) + "\\", true);
+        else if (ownFiles)
+            host::removeFile((base + Text(entry.name)).view());
+    }
+}
+
 // Every file in every subfolder of DOWNLOAD\ (the files directly in it stay).
 void emptyDownloadFolders() {
-    for (const host::DirEntry& folder : host::listFolder("DOWNLOAD\\", true)) {
-        if (!folder.folder || folder.name.starts_with(".")) continue;
-        const Text base = "DOWNLOAD\\"_t + Text(folder.name) + "\\";
-        for (const host::DirEntry& file : host::listFolder((base + "*.*").view()))
-            if (!file.folder) host::removeFile((base + Text(file.name)).view());
-    }
+    emptyFolder("DOWNLOAD\\"_t, false);
 }
 
 Text programName() {
@@ -374,9 +380,11 @@ bool serverDownload(bool run, bool local) {
                          quotedName(tables.directory) +
                          " WHERE DIR_FILE = " + storeLiteral(db, Value("FILEMAPBIN.TXT"_t));
         cSqlD.setValue(Value(map));
+        // A map that did not come whole fails the run, as any other file does.
         if (auto rows = run ? storeQuery(db, map) : std::optional<sql::MysqlResult>())
-            restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo, backup,
-                        Value());
+            if (!restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo, backup,
+                             Value()))
+                refused = true;
         const Value other = script::runInstallationScript("UPMAPFILEBIN"_t, {Value(false), Value(query)});
         if (other.isText() && !other.text().trimmed().empty()) query = other.text();
     }
