@@ -11,6 +11,7 @@
 #include "platform/host/replacement_file.h"
 #include "platform/host/text_file.h"
 #include "platform/kit/system.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
 #include "script/script.h"
@@ -162,6 +163,7 @@ bool fetchComponents(const FetchRequest& request) {
                               textOf(core::upcall::callStack()))});
 
     std::optional<Text> address;
+    kit::showWaitCursor();
     inWaitBox("Conectando con "_t + host, "Leyendo"_t, [&] { address = serviceHost(host); });
     if (!address) return false;
     if (!serverLoginComplete()) return false;

@@ -260,11 +260,11 @@ bool logical(const Value& v) {
 bool lecturaPag(Value folder, Value file, Value text, Value db, Value memo, Value pageTable, Value backup,
                 Value directoryTable) {
     StoreTables tables = storeTables();
+    const bool directoryNamed = directoryTable.isText() && !directoryTable.text().trimmed().empty();
+    if (directoryNamed) tables.directory = directoryTable.text().trimmed();
     if (pageTable.isText() && !pageTable.text().trimmed().empty()) {
         tables.pages = pageTable.text().trimmed();
-        if (directoryTable.isText() && !directoryTable.text().trimmed().empty()) {
-            tables.directory = directoryTable.text().trimmed();
-        } else if (tables.pages.upper() != storeTables().pages.upper()) {
+        if (!directoryNamed && tables.pages.upper() != storeTables().pages.upper()) {
             auto found =
                 storeQuery(db, "SELECT REFERENCED_TABLE_NAME FROM information_schema.KEY_COLUMN_USAGE"
                                " WHERE TABLE_SCHEMA = DATABASE() AND REFERENCED_TABLE_NAME IS NOT NULL"
@@ -317,6 +317,8 @@ bool restoreRows(const Value& db, const Array& rows, const StoreTables& tables, 
         const Value& r = rows[i].deref();
         if (!r.isArray() || r.array().size() < 4) {
             all = false;
+            memoLine(memo, "Descarga "_t + Text(std::to_string(i + 1)) + "/" + Text(std::to_string(n)) +
+                               " no Exitosa: la fila no describe un archivo");
             continue;
         }
         const Array row = r.array();

@@ -6,6 +6,7 @@
 #include "data/ms_database.h"
 #include "platform/host/network.h"
 #include "platform/host/path.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/runtime.h"
 #include "services/server_settings.h"
 #include "services/settings.h"
@@ -139,6 +140,7 @@ Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portVa
     c->nTimeMax = 18000;
     c->lRemote = true;
     secure(*c);
+    kit::showWaitCursor();
     c->Connect(host, user, password, Text(), port);
     if (!c->lConnected()) {
         c->Close();

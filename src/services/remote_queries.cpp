@@ -7,6 +7,7 @@
 #include "data/ms_database.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/convert.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
@@ -87,6 +88,7 @@ Value serverData(const Text& statement, const Value& dbf, bool keep, Result resu
         return Value(Array{});
     }
     vx::oTable.setValue(Value());
+    kit::showWaitCursor();
     if (!serverLoginComplete()) return Value(Array{});
     Text sql = statement;
     if (onSupportTable(sql)) {
@@ -106,7 +108,7 @@ Value serverData(const Text& statement, const Value& dbf, bool keep, Result resu
     // Without the server nothing runs: the statement is never sent to the local database.
     Value answer = db.isObject() ? runReadOnly(sql, db, dbf, result) : Value(Array{});
     if (!keep) closePool();
-    if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
+    core::upcall::servePendingMessages();
     if (result == Result::Dbf) return Value(Array{});
     if (result == Result::Cursor) return vx::oTable.value();
     return answer.isArray() ? answer : Value(Array{});

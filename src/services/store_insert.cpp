@@ -4,6 +4,7 @@
 // twin, which would be read before the store, is erased.
 #include "core/upcalls.h"
 #include "platform/host/path.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/runtime.h"
 #include "script/runner.h"
 #include "services/component_fetch.h"
@@ -21,6 +22,7 @@ Value aAddStd(Value given) {
         core::upcall::callByName("MSGMEMO", {Value("Archivo "_t + file + " no Existe")});
         return Value(false);
     }
+    kit::showWaitCursor();
     // The reader's open data file and the members it keeps would hide the new copy.
     script::closeStandardStores();
     if (!host::folderExists("VXSTD")) host::makeFolder("VXSTD");

@@ -33,6 +33,8 @@ Text pageTableStatement(const Text& name, const Text& directoryName) {
 
 namespace {
 
+// In the database's list of tables, in any letter case: the servers keep table names in lower
+// case, and the installations write them as they please.
 bool listed(const Value& db, const Text& table) {
     data::TMSDataBase* database = liveDatabase(db);
     if (!database) return false;

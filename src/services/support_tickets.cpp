@@ -212,6 +212,7 @@ bool sendTickets(bool noStamp) {
         data::call("MSGWAIT", {Value("Registro de Soporte "_t + Text(std::to_string(row)) + "/" +
                                      Text(std::to_string(count))),
                                Value("Kalmora Server"_t), Value(1LL)});
+        core::upcall::servePendingMessages();
         if (!sendTicket(server, *local, noStamp)) allSent = false;
     }
     for (TTable* t : {server.tickets.get(), server.mains.get(), server.pages.get(), local.get()})

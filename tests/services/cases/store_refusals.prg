@@ -37,6 +37,10 @@ PROCEDURE Main()
       CHECK(("Descarga " + aCase[1] + " no Exitosa") $ cSpyMemo, aCase[4] + ": reported: " + cSpyMemo)
    NEXT
    CHECK(!File("\tmp\fuera_de_store\NOTAS.TXT") .AND. !File("\FUERA\NOTAS.TXT"), "no folder outside was written")
+   // A row that is no file's row.
+   cSpyMemo := ""
+   CHECK(!LISTAPAG({{"NOTAS.TXT", 7}}, oDb, oSpy), "a row without its folder and kind is refused")
+   CHECK("Descarga 1/1 no Exitosa" $ cSpyMemo, "... and reported: " + cSpyMemo)
 
    // Packages that would put a member outside, or a link.
    cSpyMemo := ""

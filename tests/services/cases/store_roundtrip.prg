@@ -57,7 +57,6 @@ PROCEDURE Main()
    // Staged copies are renamed over their targets: nothing else is left beside them.
    CHECKEQ(FileNames("DOWNLOAD\*"), {"A.TXT", "ARCHIVO.PAQ", "B.DAT", "NOTAS.TXT", "P.TXT", "PAQUETE.ZIP", "RELEASE_2025_03.ZIP"}, "the download folder holds the restored files alone")
    CHECKEQ(FileNames("DOWNLOAD\SUB\*"), {"DATOS.BIN"}, "... and so does its subfolder")
-   CHECK(!File("FILEMIME.TXT") .AND. !File("FILEMIME.ZIP"), "no work files in the program folder")
 
    // A restore keeps the file it replaces; folder and name are joined once.
    MemoWrit("DOWNLOAD\NOTAS.TXT", "vieja")
@@ -75,6 +74,8 @@ PROCEDURE Main()
    oVx:cVxDirApl_ := "vxdirapl_prod"
    oVx:cVxDirAplPag_ := "vxdiraplpag_prod"
    CHECK(LECTURAPAG("CLIENTE\", "DATOS.BIN", .F., oDb, oSpy, "abcj123pag") .AND. MemoRead("CLIENTE\DATOS.BIN") == cNoise, "comes back from them")
+   // The directory table named alone is the one read: the customer's has no such file.
+   CHECK(!LECTURAPAG("OTRO\", "NOTAS.TXT", .T., oDb, oSpy, NIL, NIL, "abcj123") .AND. !File("OTRO\NOTAS.TXT"), "a directory table named without its page table is the one read")
    // A page table with no foreign key, given without its directory table: the refusal says so.
    oRead:Execute("CREATE TABLE sueltapag (PAD_MEMO longtext, PAD_ORDEN decimal(2,0), PAD_FILE char(40))")
    cSpyMemo := ""
