@@ -3,7 +3,7 @@
 // store reader reads the new content back.
 
 PROCEDURE Main()
-   LOCAL cCrLf := Chr(13) + Chr(10), cIndex, aEntries, nSize
+   LOCAL cCrLf := Chr(13) + Chr(10), cIndex, aEntries, nSize, cTriple
 
    MakeDir("NUEVOS")
    MakeDir("SCRIPT")
@@ -36,6 +36,23 @@ PROCEDURE Main()
    MemoWrit("NUEVOS\VIEJO.ZXB", "cualquiera" + cCrLf)
    CHECK(AADDSTD("NUEVOS\VIEJO.ZXB") == NIL .AND. !File("VXXBASE\viejo.zxbx"), "a compiled script's twin is erased")
    CHECK(GETFILESTD("VXXBASE\VIEJO.ZXB", .F., .T.) == "cualquiera" + cCrLf, "and the store holds it")
+
+   // A compiled script run from the store leaves the cache when a new copy is added.
+   MemoWrit("SCRIPT\DOBLE.SCR", "FUNCTION Main(x)" + cCrLf + "RETURN x * 3" + cCrLf)
+   CHECK(ValType(COMPILA_SCR("DOBLE")) == "O", "a later copy compiled")
+   cTriple := MemoRead("VXXBASE\DOBLE.ZXB")
+   MemoWrit("SCRIPT\DOBLE.SCR", "FUNCTION Main(x)" + cCrLf + "RETURN x * 2" + cCrLf)
+   CHECK(ValType(COMPILA_SCR("DOBLE")) == "O", "the first copy compiled")
+   MemoWrit("NUEVOS\DOBLE.ZXB", MemoRead("VXXBASE\DOBLE.ZXB"))
+   AEval({"SCRIPT\DOBLE.SCR", "VXXBASE\DOBLE.ZXB"}, {|c| FErase(c)})
+   SHUTDOWNSCR("DOBLE")
+   oVx:lVxStd := .T.
+   CHECK(AADDSTD("NUEVOS\DOBLE.ZXB") == NIL, "the first copy into the store")
+   CHECKEQ(EJECUTAR("DOBLE", 21), 42, "... runs from there, and is cached")
+   MemoWrit("NUEVOS\DOBLE.ZXB", cTriple)
+   CHECK(AADDSTD("NUEVOS\DOBLE.ZXB") == NIL, "a new copy into the store")
+   CHECKEQ(EJECUTAR("DOBLE", 21), 63, "... runs in place of the cached one")
+   oVx:lVxStd := .F.
 
    // A file that is not there.
    PUBLIC cBoxSeen := ""
