@@ -76,6 +76,7 @@ PROCEDURE Main()
    oVx:lMsgOff := .F.
    BOXANSWER(1)
    CHECK(!VXAPTGET("UNO.TXT", NIL, .F., Replicate("x", 70)), "a channel whose tables cannot be made answers false")
+   CHECK("vxdirapl_" + Replicate("x", 70) + " no Existe en Base de Datos vxupdate" $ LASTBOX()[1], "... and says which table is missing: " + LASTBOX()[1])
 
    // Fetching switched off: true, nothing asked, nothing written.
    FErase("VXXBASE\UNO.TXT")

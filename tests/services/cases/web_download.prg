@@ -37,9 +37,8 @@ PROCEDURE Main()
    CHECK(MemoRead("vxstd\cortado.bin") == "antes", "... and an old one as it was")
    CHECKEQ(Directory("vxstd\*.*", "H"), Directory("vxstd\*.*"), "... with nothing left beside it")
 
-   // With a CA file the plain server is not spoken to.
-   MemoWrit("CA.PEM", "")
-   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf + "SERVICECA=CA.PEM" + cCrLf)
+   // With a CA file (one that would hold for the TLS port) the plain server is not spoken to.
+   InstallFile("SERVICEWEB=127.0.0.1:" + cPort + cCrLf + "SERVICECA=" + cPeer + "/cert.pem" + cCrLf)
    FErase("vxstd\GRANDE.BIN")
    VXDOWNVXSTD("GRANDE.BIN", "admv60")
    CHECK(!File("vxstd\GRANDE.BIN"), "with a CA file a server without TLS gives nothing")
