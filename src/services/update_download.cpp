@@ -127,7 +127,7 @@ Array downloadAreaRows(const Array& rows, Progress& progress, bool& refused) {
         }
         refused = true;
         progress.line("Descarga "_t + textOf(row[0]).trimmed() + " no Exitosa: la carpeta " + folder +
-                      " no está en DOWNLOAD\\");
+                      " no está en DOWNLOAD\\"_t);
     }
     return inside;
 }

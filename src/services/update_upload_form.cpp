@@ -344,9 +344,9 @@ bool viewDatBar() {
         auto run = b.run;
         const Value button =
             send(call("TBTNBMP"), "NewBar",
-                 {call("VXBMP", {Value("BITMAPS\\"_t + b.bitmap)}), Value(Text()), Value(Text(b.tip)), bar,
+                 {call("VXBMP", {Value("BITMAPS\\"_t + b.bitmap)}), Value(Text()), Value(Text::fromUtf8(b.tip)), bar,
                   action([run] { return run(memberOf(form(), "oMemo")); }, "{|| UPDATE_BARACTION() }")});
-        setMemberOf(button, "cMsg", Value(Text(b.tip)));
+        setMemberOf(button, "cMsg", Value(Text::fromUtf8(b.tip)));
         send(button, "SetFont", {font});
     }
     setMemberOf(f, "oBar", bar);

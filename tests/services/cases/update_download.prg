@@ -115,22 +115,29 @@ PROCEDURE Cases(oFrame, oRead)
    CHECK(!File("DOWNLOAD\FORMS\VIEJOS\HONDO.TXT"), "a run empties the deeper subfolders of DOWNLOAD\ too")
    CHECK(File("VX\ULTIMADESCARGA.TXT"), "after a download the form's closing runs DOWNLOADUPDATE")
 
-   // A run with a file whose pages are missing: nothing installed, nothing recorded, nothing moved;
-   // a row that points outside DOWNLOAD\ is refused, not written where it points.
+   // A run with a file whose pages are missing: nothing installed, nothing recorded, nothing moved.
    oRead:Execute("UPDATE vxdirapl_prod SET DIR_PAGE = 2 WHERE DIR_FILE = 'NUEVO.TXT'")
-   MemoWrit("FUENTE\FUERA.TXT", "fuera" + Chr(13) + Chr(10))
-   CHECK(UPSAVEAPL("FUENTE\FUERA.TXT", VXGETKMRSERVER(), "FORMS\", , , , , SToD("20250312"), "09:00:00", MemoSpy()), "a row outside the download area")
-   VXCLOSEMYSQL()
    FErase("INSTALADO.TXT")
    StoreWindow(SToD("20250301"), "00:00:00")
-   WhenOpen({|| FailedRun(oRead)})
+   WhenOpen({|| FailedRun(oRead, "Descarga NUEVO.TXT no Exitosa")})
    VXSVRDOWN()
    CHECK(!File("INSTALADO.TXT"), "no installer ran")
    CHECKEQ(StoredStart(), {SToD("20250301"), "00:00:00"}, "the stored start stayed, so the window comes again")
+   oRead:Execute("UPDATE vxdirapl_prod SET DIR_PAGE = 1 WHERE DIR_FILE = 'NUEVO.TXT'")
+
+   // A run with a row that points outside DOWNLOAD\ (its other files sound): the row is refused,
+   // written nowhere, and the run fails the same way.
+   MemoWrit("FUENTE\FUERA.TXT", "fuera" + Chr(13) + Chr(10))
+   CHECK(UPSAVEAPL("FUENTE\FUERA.TXT", VXGETKMRSERVER(), "FORMS\", , , , , SToD("20250312"), "09:00:00", MemoSpy()), "a row outside the download area")
+   VXCLOSEMYSQL()
+   StoreWindow(SToD("20250301"), "00:00:00")
+   WhenOpen({|| FailedRun(oRead, "Descarga FUERA.TXT no Exitosa: la carpeta FORMS\ no está en DOWNLOAD\")})
+   VXSVRDOWN()
+   CHECK(!File("INSTALADO.TXT"), "no installer ran")
+   CHECKEQ(StoredStart(), {SToD("20250301"), "00:00:00"}, "the stored start stayed")
    CHECK(!File("FORMS\FUERA.TXT") .AND. !File("DOWNLOAD\FORMS\FUERA.TXT"), "the row outside DOWNLOAD\ was written nowhere")
    oRead:Execute("DELETE FROM vxdirapl_prod WHERE DIR_FILE = 'FUERA.TXT'")
    oRead:Execute("DELETE FROM vxdirapl_prodpag WHERE PAD_FILE = 'FUERA.TXT'")
-   oRead:Execute("UPDATE vxdirapl_prod SET DIR_PAGE = 1 WHERE DIR_FILE = 'NUEVO.TXT'")
 
    // A packed-store installation whose store does not take the downloaded installer: nothing
    // runs and the window stays.
@@ -295,7 +302,7 @@ PROCEDURE Run()
    oFrmDown := NIL
 RETURN
 
-PROCEDURE FailedRun(oRead)
+PROCEDURE FailedRun(oRead, cSaid)
    LOCAL nRecorded := Len(oRead:Query("SELECT * FROM vxdirapl_download"))
    oFrmDown:lServicePack := .F.
    oFrmDown:dDesde := SToD("20250301")
@@ -303,7 +310,7 @@ PROCEDURE FailedRun(oRead)
    oFrmDown:cHoraH := "18:00:00"
    BOXANSWER(6)
    CHECK(!SERVERDESCARGAR(.T., .F.), "a run with a failed file answers false")
-   CHECK("Descarga NUEVO.TXT no Exitosa" $ oFrmDown:cMemo, "and names the file: " + oFrmDown:cMemo)
+   CHECK(cSaid $ oFrmDown:cMemo, "and names the file: " + StrTran(oFrmDown:cMemo, Chr(13) + Chr(10), " # "))
    CHECKEQ(Len(oRead:Query("SELECT * FROM vxdirapl_download")), nRecorded, "nothing recorded")
    CHECK(!oFrmDown:lActualizo, "nothing to install after the form")
    oFrmDown:oDlg:End()

@@ -39,6 +39,8 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:oBar:oCursor:cResName, oForm:oBar:nClrPane, oForm:oSayModo:nClrText, oForm:oSayModo:nClrPane}, ;
            {"HAND", oVx:nGris, oVx:nSayClrTextL, oVx:nSayClrPanel}, "the bar's hand and grey, the label's colours")
    SCREENSHOT(oForm:oWnd:hWnd, "upload_form.png")
+   CHECK(AScan(oForm:oBar:aControls, {|o| o:ClassName() == "TBTNBMP" .AND. o:cMsg == "Exportar Procesos Automáticos"}) > 0, ;
+         "a tooltip keeps its accented letters")
 
    // An export button of the bar brings the Crystal reports into UPLOAD\.
    Press(oForm, "Almacenar Archivos Crystal")
