@@ -10,6 +10,7 @@
 #include "platform/host/system_info.h"
 #include "script/runner.h"
 #include "services/form_controls.h"
+#include "services/program_file.h"
 #include "services/server_settings.h"
 #include "services/services.h"
 #include "services/settings.h"
@@ -68,19 +69,6 @@ Value yearOf(const Value& date) {
 
 bool laterDate(const Value& a, const Value& b) {
     return a.isDate() && (!b.isDate() || a.date() > b.date());
-}
-
-// The date of the program's own file; the working date when it is not found.
-Value programDate() {
-    const std::string path = host::programFile();
-    if (!path.empty())
-        for (const host::DirEntry& entry : host::listFolder(host::toWindows(path)))
-            if (!entry.folder && entry.modified > 0) {
-                Date d;
-                d.julian = static_cast<std::int32_t>(2440588 + entry.modified / 86400);
-                return Value(d);
-            }
-    return Value(core::workingDate());
 }
 
 Value asDate(const Value& v) {

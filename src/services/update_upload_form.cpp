@@ -26,6 +26,7 @@
 #include "services/server_settings.h"
 #include "services/settings.h"
 #include "services/form_controls.h"
+#include "services/program_file.h"
 #include "services/store_connection.h"
 #include "services/update_notice.h"
 
@@ -226,7 +227,7 @@ bool srvUpdate(Value idCnf, Value taxId, Value third, Value title, Value memo, V
         setMemberOf(f, "nPort", vx::nPort_.value());
         setMemberOf(f, "cDbCbx", vx::cDbUpdate.value());
     }
-    setMemberOf(f, "dDesde", kept(set, "dDesde", call("DATE")));
+    setMemberOf(f, "dDesde", kept(set, "dDesde", programDate()));
     setMemberOf(f, "cPeriodo", kept(set, "cPeriodo", Value("Mensual"_t)));
     setMemberOf(f, "cDirUp", Value(singleBackslashes(textOf(kept(set, "cDirUp", Value("UPLOAD\\"_t))))));
     setMemberOf(f, "cDirDw", Value(singleBackslashes(textOf(kept(set, "cDirDw", Value("DOWNLOAD\\"_t))))));
