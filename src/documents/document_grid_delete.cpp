@@ -124,7 +124,7 @@ Value TDocGrid::PreDelete(Value noAskValue) {
     if (const int named = linesNamed(*this, condition); named != 1) {
         nOption = Value(0);
         core::upcall::showError(condition, named == 0 ? "Registro no Existe en Tabla " + table
-                                                      : "Registro no es Único en Tabla " + table);
+                                                      : "Registro no es Único en Tabla "_t + table);
         forms::sendIf(oBrw(), "SetFocus");
         return Value(false);
     }

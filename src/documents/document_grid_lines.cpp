@@ -571,7 +571,7 @@ Value TDocGrid::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, 
         showError("Campo "_t + name + " no existe", "SetMemo()");
         return Value(false);
     }
-    Value caption = title.isNil() ? Value(Text("Descripción Amplia")) : title;
+    Value caption = title.isNil() ? Value("Descripción Amplia"_t) : title;
     if (core::upcall::defined("GETFROMVAR")) caption = call("GETFROMVAR", {caption});
     aMemo = Value(
         Array{Value(name), caption, u3, u4, u5, u6, fieldValue(*this, name), Value(Text()), Value(Text())});

@@ -153,7 +153,7 @@ Value VxEdit::LinkTable(Value tableTo, Value sql) {
     Value lineSide = call("GETLINKTABLE", {Value(from), Value(to), Value(2), Value(true)});
     std::vector<Text> head = fieldNames(headSide), lines = fieldNames(lineSide);
     if (head.empty() || head.size() != lines.size()) {
-        core::upcall::alert("Relación " + from + " Con " + to, Text("No es Posible"));
+        core::upcall::alert("Relación "_t + from + " Con " + to, Text("No es Posible"));
         return Value(false);
     }
     std::vector<Text> conditions;

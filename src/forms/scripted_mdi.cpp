@@ -421,12 +421,12 @@ Value TMdi::RunScript(Value function, Args rest) {
     script::TScript* s = scriptOf(oScript());
     if (!s) s = loadedScript(textOf(cScript()));
     if (!s) {
-        core::upcall::showError("Script" + textOf(cScript()), Text("No Está Compilado en Memoria "));
+        core::upcall::showError("Script" + textOf(cScript()), "No Está Compilado en Memoria "_t);
         return Value();
     }
     oScript = Value(s);
     if (!s->IsFunction(name)) {
-        core::upcall::showError("Función : " + name + " No Existe en  " + s->cProgram(), Text("RunScript"));
+        core::upcall::showError("Función : "_t + name + " No Existe en  " + s->cProgram(), Text("RunScript"));
         return Value(true);
     }
     return runIn(*s, name, rest);

@@ -640,7 +640,7 @@ Value TPrinter::ImportWMF(Value file, Value) {
     kit::setWindowExt(dc, wExt.x, wExt.y);
     kit::setMapMode(dc, mode);
     // What cannot be played is said, never left blank without a word.
-    const Text where = file.text().trimmed() + "\r\nen la página " + Text(std::to_string(nPage()));
+    const Text where = file.text().trimmed() + "\r\nen la página "_t + Text(std::to_string(nPage()));
     if (!played.metafile) {
         alert("No se puede reproducir el metarchivo "_t + where, "Printer object Error");
         return Value(false);

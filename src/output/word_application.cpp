@@ -191,7 +191,7 @@ DocumentRef Application::open(const Text& file) {
     if (!bytes) fault("no se puede abrir "_t + file);
     std::optional<Document> read = readRtf(*bytes);
     if (!read && bytes->starts_with("{\\rtf"))
-        fault("no se puede abrir "_t + file + ": su RTF está anidado en exceso");
+        fault("no se puede abrir "_t + file + ": su RTF está anidado en exceso"_t);
     if (!read) fault("el formato de "_t + file + " no se puede abrir: solo RTF");
     auto doc = std::make_shared<Document>(std::move(*read));
     doc->fullName = path;

@@ -191,7 +191,7 @@ Value hcmCapital(Value fromGiven, Value toGiven, ByRef textOut, bool capital, bo
         const double percent = workerShare ? 100 - number(r.at1(4)) : number(r.at1(4));
         total = cents(total + cents(base * percent / 100));
         out += (out.empty() ? Text() : kLine) + "Cuota:" + whole(r.at1(1).integer()) + " " +
-               dateText(r.at1(2)) + (capital ? " Capital: " : " Interés: ") + amountText(base) +
+               dateText(r.at1(2)) + (capital ? " Capital: "_t : " Interés: "_t) + amountText(base) +
                (workerShare ? " Carga:" : " Exento:") + core::numberText(Value(percent)) + "%";
     }
     if (textOut.passed()) textOut.set(Value(out));
@@ -221,7 +221,7 @@ Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
         }
         const double amount = number(r.at1(3));
         total = cents(total + amount);
-        out += kLine + (capital ? "Capital: " : "Interés: ") + dateText(r.at1(2)) +
+        out += kLine + (capital ? "Capital: "_t : "Interés: "_t) + dateText(r.at1(2)) +
                " Monto: " + amountText(amount);
     }
     if (textOut.passed()) textOut.set(Value(out));

@@ -44,7 +44,7 @@ bool updating(const TNomina* nm) {
 // The receipt the rows refer to, written first when the worker has none yet.
 bool receiptReady(TNomina& nm, const char* function) {
     if (truthy(nm.lSaveRec()) || nm.SaveRecibo()) return true;
-    failedWrite(nm, Text(function) + ": sin recibo para el préstamo");
+    failedWrite(nm, Text(function) + ": sin recibo para el préstamo"_t);
     return false;
 }
 
@@ -78,7 +78,7 @@ Value creaTabPres(Value amountGiven, Value instalmentGiven, Value rateGiven, Val
                   {"PRE_MODO", Value(1)},
                   {"PRE_ACTIVO", Value(1)},
                   {"PRE_PROXIM", Value(1)}}))
-        failedWrite(*nm, "CREATABPRES: no se pudo grabar el préstamo");
+        failedWrite(*nm, "CREATABPRES: no se pudo grabar el préstamo"_t);
     return amountGiven.deref();
 }
 
@@ -158,14 +158,14 @@ Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestG
                       {"PRE_ACTIVO", Value(1)},
                       {"PRE_TASA", Value(number(vx::nTasa.value()))}})) {
             failedWrite(*nm,
-                        "LEEPRESTAMO: no se pudo grabar la cuota del préstamo " + Text(std::to_string(loan)));
+                        "LEEPRESTAMO: no se pudo grabar la cuota del préstamo "_t + Text(std::to_string(loan)));
             continue;
         }
         // Paid off: every row of the loan is inactive.
         if (cents(paidSum + instalment) >= amount &&
             !truthy(core::upcall::callByName(
                 "SQLUPDATE", {Value(Text("NMTABPRES")), Value(Text("PRE_ACTIVO")), Value(0), Value(ofLoan)})))
-            failedWrite(*nm, "LEEPRESTAMO: no se pudo cerrar el préstamo " + Text(std::to_string(loan)));
+            failedWrite(*nm, "LEEPRESTAMO: no se pudo cerrar el préstamo "_t + Text(std::to_string(loan)));
     }
     if (textOut.passed()) textOut.set(Value(out));
     return Value(total);

@@ -192,7 +192,7 @@ bool TNomina::Reversar() {
                                " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" +
                                branch + " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
         if (!execute(statement))
-            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina",
+            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina"_t,
                            "Reversar");
     }
     for (const Text& list : lists) {
@@ -223,9 +223,9 @@ bool TNomina::Reversar() {
     }
     // Marked reversed only now, on the same connection: its count sees the receipts that went.
     if (!UpDateFecha(false))
-        return refused("delete.sql", "NMFECHAS", "No es Posible Reversar el Periodo de Nómina", "Reversar");
+        return refused("delete.sql", "NMFECHAS", "No es Posible Reversar el Periodo de Nómina"_t, "Reversar");
     if (!transaction.commit()) {
-        core::upcall::showError("No es Posible Reversar Recibos de Nómina", "Reversar");
+        core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t, "Reversar");
         return false;
     }
     // The audit says a reversal was made only once it was: one rolled back leaves no entry.

@@ -85,7 +85,7 @@ bool TNomina::CreateTempo(Value tableArg, Value dbfArg) {
     const Value previous = data::call("SELECT");
     if (!openMemoFile(file)) {
         data::call("DBSELECTAREA", {previous});
-        core::upcall::showError("No es posible crear " + file, "Proceso PreNómina");
+        core::upcall::showError("No es posible crear " + file, "Proceso PreNómina"_t);
         return false;
     }
     // The memo area is closed on every way out and the caller's area is current again.
@@ -111,7 +111,7 @@ bool TNomina::CreateTempo(Value tableArg, Value dbfArg) {
     }
     data::TTable* lines = opened.isObject() ? dynamic_cast<data::TTable*>(opened.object()) : nullptr;
     if (!lines || lines->columns().empty()) {
-        core::upcall::showError("No es posible abrir " + table, "Proceso PreNómina");
+        core::upcall::showError("No es posible abrir " + table, "Proceso PreNómina"_t);
         return false;
     }
     Ref<Object> holdLines(lines);

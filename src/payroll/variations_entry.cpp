@@ -464,7 +464,7 @@ Value validateWorker(Value form, Value codeValue) {
             if (codeOf(arrayOf(workers->rows().at1(std::size_t(i))).at1(1)) == code.upper()) at = i;
     if (at == 0) {
         call("MENSAJEERR", {Value("Trabajador : "_t + code + " encontrado" + crlf +
-                                  "Código no Válido para ésta PreNómina "),
+                                  "Código no Válido para ésta PreNómina "_t),
                             Value("Intente con Otro Código"_t)});
         return Value(false);
     }
@@ -909,7 +909,7 @@ void loadEngine(Loading& loading) {
                                    return Value();
                                },
                                "{|| IIf(MsgNoYes('¿Desea Detener el proceso?', 'Cargar Variaciones'), "
-                               "oNm:oLee:GoBottom(), NIL) }"))});
+                               "oNm:oLee:GoBottom(), NIL) }"_t))});
     const Value start = Value(Block::native(
         [state, dialog, meter, say1, say2](Args) {
             // The work runs as the dialog starts, before its own loop: it shows itself first, so

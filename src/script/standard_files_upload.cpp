@@ -139,7 +139,7 @@ bool uploadStandardFiles(Text nameGiven, Text sourceGiven) {
 
     // The transfer itself: only to a server that the installation names.
     if (!updateHostSet()) {
-        upcall::showError("No hay servidor de actualización definido: " + listFile + " no fue enviado"_t,
+        upcall::showError("No hay servidor de actualización definido: "_t + listFile + " no fue enviado"_t,
                           "VXUPLOADFTP");
         return false;
     }

@@ -24,7 +24,7 @@ namespace {
     e.genCode = xb::EG_ARG;
     e.subsystem = "BRIVANT";
     e.operation = operation;
-    e.description = what;
+    e.description = xb::Text::fromUtf8(what);
     xb::fail(e);
 }
 

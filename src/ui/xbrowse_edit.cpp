@@ -159,7 +159,7 @@ Value TXBrwColumn::Edit(Value key) {
                               core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
                               return Value();
                           },
-                          "{|| MsgInfo( \"Falta Acción\" ) }"));
+                          "{|| MsgInfo( \"Falta Acción\" ) }"_t));
             xb::runtime().send(editor, "New", Args(args));
             sendWith(editor, "SetBitmap", {Value(Text("BITMAPS\\xfindxcol.bmp")), Value(), action, Value()});
         } else {
