@@ -21,6 +21,16 @@ bool hasScheme(std::string_view address) {
     return address.find("://") != std::string_view::npos;
 }
 
+// A file's bytes to send, or nothing, with the log saying so and the upload failed.
+std::optional<std::string> readSource(const UploadFile& file, UploadOutcome& out) {
+    auto bytes = readWholeFile(file.local, Share::DenyWrite);
+    if (!bytes) {
+        out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
+        out.ok = false;
+    }
+    return bytes;
+}
+
 // The server's address as the start of every file's URL: FTP when it names no scheme, and no
 // closing slash, since each part that follows brings its own.
 std::string serverBase(const std::string& address) {
@@ -185,12 +195,8 @@ UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std:
     std::string base = serverBase(server.address);
     out.ok = true;
     for (const UploadFile& file : files) {
-        auto bytes = readWholeFile(file.local, Share::DenyWrite);
-        if (!bytes) {
-            out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
-            out.ok = false;
-            break;
-        }
+        auto bytes = readSource(file, out);
+        if (!bytes) break;
         if (!ftpReplaceOne(server, base, folders, file, *bytes, out.log)) {
             out.ok = false;
             break;
@@ -231,12 +237,8 @@ UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFol
 
     out.ok = true;
     for (const UploadFile& file : files) {
-        auto bytes = readWholeFile(file.local, Share::DenyWrite);
-        if (!bytes) {
-            out.log += "put " + file.remoteName + ": the local file cannot be read\r\n";
-            out.ok = false;
-            break;
-        }
+        auto bytes = readSource(file, out);
+        if (!bytes) break;
         if (file.remoteName.find_first_of("\r\n") != std::string::npos) {
             out.log += "put: a name holding a line break is refused\r\n";
             out.ok = false;
