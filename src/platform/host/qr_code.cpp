@@ -4,6 +4,7 @@
 #include "platform/host/error_number.h"
 #include "platform/host/path.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <qrencode.h>
@@ -29,13 +30,28 @@ void put32(std::string& out, std::uint32_t v) {
 struct QrDeleter {
     void operator()(QRcode* q) const { QRcode_free(q); }
 };
+struct InputDeleter {
+    void operator()(QRinput* q) const { QRinput_free(q); }
+};
+
+// Bytes marked as UTF-8 (ECI 26), so that a reader need not guess their encoding.
+QRcode* encodeUtf8(const std::string& utf8) {
+    std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, QR_ECLEVEL_M));
+    if (!input) return nullptr;
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    if (!ascii && QRinput_appendECIheader(input.get(), 26) != 0) return nullptr;
+    if (QRinput_append(input.get(), QR_MODE_8, static_cast<int>(utf8.size()),
+                       reinterpret_cast<const unsigned char*>(utf8.data())) != 0)
+        return nullptr;
+    return QRcode_encodeInput(input.get());
+}
 
 } // namespace
 
 int writeQrCode(std::string_view text, std::string_view windowsPath) {
     if (text.empty()) return InvalidParameter;
     const std::string utf8 = ansiToUtf8(text);
-    std::unique_ptr<QRcode, QrDeleter> qr(QRcode_encodeString8bit(utf8.c_str(), 0, QR_ECLEVEL_M));
+    std::unique_ptr<QRcode, QrDeleter> qr(encodeUtf8(utf8));
     if (!qr) return InvalidParameter;
     const int modules = qr->width + 2 * quietModules;
     const int side = modules * modulePixels;

@@ -1,5 +1,6 @@
 // QR codes over libqrencode, written as a picture file: a 24-bit BMP, black modules of 8 by 8
-// pixels on white with a quiet zone of four modules. The text is encoded as UTF-8.
+// pixels on white with a quiet zone of four modules. The text is encoded as UTF-8,
+// marked so (ECI 26) when it is not plain ASCII.
 #pragma once
 
 #include <string_view>

@@ -97,7 +97,7 @@ host::FtpScriptOptions optionsFor(const Text& localFolder) {
 
 // Erases a log before a transfer; the error text when it is in use.
 std::optional<Text> clearLog(const char* log) {
-    if (host::fileExists(log) && host::removeFile(log) != 0) return "Archivo "_t + log + " está en Uso";
+    if (host::fileExists(log) && host::removeFile(log) != 0) return "Archivo "_t + log + " está en Uso"_t;
     return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ Text getFileFtp(Value memo, Text file, Value localGiven, Value remoteGiven, Valu
         report(memo, "Verificando Conexión con "_t + server);
         const auto address = services::resolveHost(hostOf(server));
         if (!address) {
-            const Text lost = "No hay Conexión Internet o "_t + server + " no fué Encontrada";
+            const Text lost = "No hay Conexión Internet o "_t + server + " no fué Encontrada"_t;
             report(memo, lost);
             return lost;
         }

@@ -1,10 +1,10 @@
-// What the system services' cases share: scripts written into SCRIPT\, the stand-ins' log, and
-// waiting a little for an outside program.
-#define CRLF Chr(13) + Chr(10)
+// What the system services' cases share: the forms cases' small company, scripts written into
+// SCRIPT\, the stand-ins' log, and waiting a little for an outside program.
+#include "../../forms/cases/common.ch"
 
 // A script of the installation, from its lines, written where EJECUTAR finds it (any compiled
 // form of an earlier text is dropped).
-FUNCTION WriteScript(cName, aLines)
+FUNCTION CaseScript(cName, aLines)
    LOCAL cText := ""
    MakeDir("SCRIPT")
    MakeDir("VXXBASE")

@@ -11,7 +11,7 @@ PROCEDURE Main()
    MakeDir(cServed + "docs")
    MemoWrit(cServed + "docs/datos.txt", "linea uno" + cCrLf + "linea dos" + cCrLf)
    MemoWrit(cServed + "docs/otro.txt", "otro")
-   WriteScript("VXCHKOMEMO", {"FUNCTION Main(oMemo, cText)", "   cAvance += cText + Chr(10)", "RETURN NIL"})
+   CaseScript("VXCHKOMEMO", {"FUNCTION Main(oMemo, cText)", "   cAvance += cText + Chr(10)", "RETURN NIL"})
    FtpInstall("s3cret")
 
    // Without the template there is nothing to run.

@@ -6,11 +6,11 @@ PROCEDURE Main()
    LOCAL oServer, oPeer, oOther, cAnswer := "", cOther := ""
    PUBLIC aHeard := {}
 
-   WriteScript("SERVERREAD", {"FUNCTION Main(cData, oSocket)", ;
+   CaseScript("SERVERREAD", {"FUNCTION Main(cData, oSocket)", ;
                               "   AAdd(aHeard, cData)", ;
                               "   oSocket:SendData('eco ' + Upper(cData) + ' ' + LTrim(Str(oSocket:Cargo)))", ;
                               "RETURN NIL"})
-   WriteScript("SERVERCLOSE", {"FUNCTION Main(cData)", "   MemoWrit('cerrado.txt', cData)", "RETURN NIL"})
+   CaseScript("SERVERCLOSE", {"FUNCTION Main(cData)", "   MemoWrit('cerrado.txt', cData)", "RETURN NIL"})
 
    // Port 0: any free one, which the socket tells.
    oServer := VXSERVER(0)
