@@ -143,7 +143,7 @@ private:
 
     // The URL of a name in the remote folder ("" for the folder itself, with its closing slash).
     std::string urlOf(const std::string& name, bool folder = false) {
-        std::string url = (options_.caFile.empty() ? "ftp://" : "ftp://") + host_ + ":" + port_ + "/";
+        std::string url = "ftp://" + host_ + ":" + port_ + "/";
         std::vector<std::string> parts = remote_;
         std::string rest = name;
         if (!rest.empty() && rest[0] == '/') {
@@ -156,8 +156,10 @@ private:
             const std::string part = rest.substr(at, slash - at);
             at = slash + 1;
             if (part.empty() || part == ".") continue;
-            if (part == ".." && !parts.empty() && !parts.back().empty()) parts.pop_back();
-            else parts.push_back(part);
+            if (part == ".." && !parts.empty() && !parts.back().empty())
+                parts.pop_back();
+            else
+                parts.push_back(part);
         }
         for (std::size_t i = 0; i < parts.size(); ++i) {
             // An absolute path starts with an escaped "/" after the login's folder.
@@ -220,7 +222,8 @@ private:
     }
 
     std::string localPath(const std::string& name) {
-        if (local_.empty() || name.find_first_of("\\/") == 0 || (name.size() > 1 && name[1] == ':')) return name;
+        if (local_.empty() || name.find_first_of("\\/") == 0 || (name.size() > 1 && name[1] == ':'))
+            return name;
         const char last = local_.back();
         return local_ + (last == '\\' || last == '/' ? "" : "\\") + name;
     }
@@ -333,8 +336,8 @@ private:
             say("221 Goodbye.");
             if (verb == "bye" || verb == "quit") ended_ = true;
             host_.clear();
-        } else if (verb == "prompt" || verb == "hash" || verb == "bell" || verb == "verbose" || verb == "glob" ||
-                   verb == "debug") {
+        } else if (verb == "prompt" || verb == "hash" || verb == "bell" || verb == "verbose" ||
+                   verb == "glob" || verb == "debug") {
         } else {
             fail("Invalid command.");
         }
@@ -353,8 +356,10 @@ private:
             const std::string part = rest.substr(at, slash - at);
             at = slash + 1;
             if (part.empty() || part == ".") continue;
-            if (part == ".." && !remote_.empty() && !remote_.back().empty()) remote_.pop_back();
-            else if (part != "..") remote_.push_back(part);
+            if (part == ".." && !remote_.empty() && !remote_.back().empty())
+                remote_.pop_back();
+            else if (part != "..")
+                remote_.push_back(part);
         }
     }
 
@@ -362,7 +367,8 @@ private:
         if (!needConnection()) return;
         if (remote.empty()) return fail("Remote file name missing.");
         ReplacementFile file = ReplacementFile::begin(localPath(local));
-        if (!file.isOpen()) return fail(local + ": cannot be written (error " + std::to_string(file.error()) + ")");
+        if (!file.isOpen())
+            return fail(local + ": cannot be written (error " + std::to_string(file.error()) + ")");
         char problem[CURL_ERROR_SIZE] = "";
         prepare(problem);
         curl_easy_setopt(curl_.get(), CURLOPT_URL, urlOf(remote).c_str());
@@ -371,7 +377,8 @@ private:
         if (!perform(problem, "Transfer complete.")) return file.abandon();
         curl_off_t bytes = 0;
         curl_easy_getinfo(curl_.get(), CURLINFO_SIZE_DOWNLOAD_T, &bytes);
-        if (const int e = file.commit(); e != 0) return fail(local + ": cannot be replaced (error " + std::to_string(e) + ")");
+        if (const int e = file.commit(); e != 0)
+            return fail(local + ": cannot be replaced (error " + std::to_string(e) + ")");
         say("ftp: " + std::to_string(bytes) + " bytes received.");
     }
 
@@ -387,7 +394,8 @@ private:
         curl_easy_setopt(curl_.get(), CURLOPT_READFUNCTION, &fromBytes);
         curl_easy_setopt(curl_.get(), CURLOPT_READDATA, &source);
         curl_easy_setopt(curl_.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(bytes->size()));
-        if (perform(problem, "Transfer complete.")) say("ftp: " + std::to_string(bytes->size()) + " bytes sent.");
+        if (perform(problem, "Transfer complete."))
+            say("ftp: " + std::to_string(bytes->size()) + " bytes sent.");
     }
 };
 

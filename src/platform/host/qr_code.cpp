@@ -38,7 +38,8 @@ struct InputDeleter {
 QRcode* encodeUtf8(const std::string& utf8) {
     std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, QR_ECLEVEL_M));
     if (!input) return nullptr;
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    const bool ascii =
+        std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
     if (!ascii && QRinput_appendECIheader(input.get(), 26) != 0) return nullptr;
     if (QRinput_append(input.get(), QR_MODE_8, static_cast<int>(utf8.size()),
                        reinterpret_cast<const unsigned char*>(utf8.data())) != 0)

@@ -21,7 +21,7 @@ inline constexpr int RegistryNumber = 4; // REG_DWORD
 
 struct RegistryValue {
     int type = RegistryText;
-    std::string text;        // for a text
+    std::string text;         // for a text
     std::uint32_t number = 0; // for a number
 };
 

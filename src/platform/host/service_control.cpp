@@ -28,8 +28,8 @@ bool isServiceName(std::string_view name) {
 
 std::optional<std::vector<std::string>> runningServices() {
     std::string listed;
-    const RunResult r = runAndCapture({"systemctl", "list-units", "--type=service", "--state=running", "--no-legend",
-                                       "--plain", "--no-pager"},
+    const RunResult r = runAndCapture({"systemctl", "list-units", "--type=service", "--state=running",
+                                       "--no-legend", "--plain", "--no-pager"},
                                       &listed);
     if (r.error != 0 || r.exitCode != 0) return std::nullopt;
     std::vector<std::string> names;

@@ -22,8 +22,8 @@ Text copyToClipboard(Value given, Value) {
 }
 
 // The desktops' calculators, the first one installed is started.
-constexpr const char* calculators[] = {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk",
-                                       "xcalc"};
+constexpr const char* calculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
+                                       "galculator",       "qalculate-gtk", "xcalc"};
 
 // CALCULADORA(): starts the desktop's calculator (which keeps a single window of its own).
 void calculadora() {

@@ -106,12 +106,14 @@ Text getFileFtp(Value memo, Text file, Value localGiven, Value remoteGiven, Valu
     loadFtpSettings();
     const auto templateText = core::readWholeFile(getTemplate);
     if (!templateText) return Text(getTemplate) + " no Existe";
-    const Text local = localGiven.isText() && !localGiven.text().trimmed().empty() ? localGiven.text().trimmed()
-                                                                                    : Text("download\\");
+    const Text local = localGiven.isText() && !localGiven.text().trimmed().empty()
+                           ? localGiven.text().trimmed()
+                           : Text("download\\");
     const Text remote = remoteGiven.isText() && !remoteGiven.text().trimmed().empty()
                             ? remoteGiven.text().trimmed()
                             : setting(vx::cFtpFolder);
-    const Text server = setting(vx::cFtpServer), user = setting(vx::cFtpUser), password = setting(vx::cFtpPassword);
+    const Text server = setting(vx::cFtpServer), user = setting(vx::cFtpUser),
+               password = setting(vx::cFtpPassword);
     file = file.trimmed();
     for (const Text& value : {file, local, remote, server, user, password})
         if (breaksLine(value)) {
@@ -170,7 +172,8 @@ Text runFtp(Text scriptGiven, Value, Value) {
     loadFtpSettings();
     eraseOldCommandFiles();
     if (auto inUse = clearLog(runLog)) return *inUse;
-    const Text server = setting(vx::cFtpServer), user = setting(vx::cFtpUser), password = setting(vx::cFtpPassword);
+    const Text server = setting(vx::cFtpServer), user = setting(vx::cFtpUser),
+               password = setting(vx::cFtpPassword);
     for (const Text& value : {server, user, password})
         if (breaksLine(value)) return "Nombre no válido (salto de línea): no se envió nada al servidor FTP"_t;
     Text script = replaceAll(scriptGiven, "{URL}", openTarget(server));

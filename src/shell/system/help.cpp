@@ -108,9 +108,8 @@ void bindHelp(Runtime& rt) {
     rt.function("HELPINDEX", &helpIndex);
     rt.function({"HELPSEARCH", "HELPPOPUP"}, [](Value) { return openHelp(helpFile()); });
     rt.function("WINHELP", &winHelp);
-    rt.function({"SPWINHELP", "SPWINHELPC"}, [](Value, Value file, Value command, Value data) {
-        return winHelp(file, command, data);
-    });
+    rt.function({"SPWINHELP", "SPWINHELPC"},
+                [](Value, Value file, Value command, Value data) { return winHelp(file, command, data); });
     rt.function("RUNCHM", &runChm);
     rt.function("GETFILECHM", &getFileChm);
 }

@@ -99,13 +99,15 @@ Array prnGetPaper(Value printer) {
     const Value dcValue = printer.isObject() ? printer.object()->get(runtime().symbol("hDC")) : Value();
     if (!dcValue.isNumber() || dcValue.number() == 0) return none;
     const auto dc = static_cast<kit::Dc>(dcValue.number());
-    const int dpiX = kit::deviceCaps(dc, kit::caps::LogPixelsX), dpiY = kit::deviceCaps(dc, kit::caps::LogPixelsY);
+    const int dpiX = kit::deviceCaps(dc, kit::caps::LogPixelsX),
+              dpiY = kit::deviceCaps(dc, kit::caps::LogPixelsY);
     if (dpiX <= 0 || dpiY <= 0) return none;
     const long width = std::lround(kit::deviceCaps(dc, kit::caps::PhysicalWidth) * 25.4 / dpiX);
     const long height = std::lround(kit::deviceCaps(dc, kit::caps::PhysicalHeight) * 25.4 / dpiY);
     for (const Paper& p : papers)
         if (p.width == width && p.height == height)
-            return Array{Value(Text(p.constant)), Value(static_cast<long long>(p.number)), Value(Text(p.description))};
+            return Array{Value(Text(p.constant)), Value(static_cast<long long>(p.number)),
+                         Value(Text(p.description))};
     return none;
 }
 

@@ -46,8 +46,10 @@ void runNetCommand(const Text& command) {
     if (at == Text::npos) return;
     Text rest = command.trimmed().substr(at + 4).trimmed();
     const Text verb = rest.upper();
-    if (verb.startsWith("START ")) host::startService(rest.substr(6).trimmed().view());
-    else if (verb.startsWith("STOP ")) host::stopService(rest.substr(5).trimmed().view());
+    if (verb.startsWith("START "))
+        host::startService(rest.substr(6).trimmed().view());
+    else if (verb.startsWith("STOP "))
+        host::stopService(rest.substr(5).trimmed().view());
 }
 
 // ISSERVICERUN(cService): whether it is started; a "NET " command is run instead, and answers .F.
@@ -81,8 +83,10 @@ bool serviceStop(Text service) {
 int apagar(Value flags, Value) {
     const long long how = flags.isNumber() ? static_cast<long long>(flags.number()) : 0;
     host::SessionEnd end = host::SessionEnd::LogOff;
-    if (how & 2) end = host::SessionEnd::Restart;
-    else if (how & (1 | 8)) end = host::SessionEnd::PowerOff;
+    if (how & 2)
+        end = host::SessionEnd::Restart;
+    else if (how & (1 | 8))
+        end = host::SessionEnd::PowerOff;
     return host::endSession(end) == 0 ? 1 : 0;
 }
 

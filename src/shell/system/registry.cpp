@@ -14,8 +14,8 @@ using namespace xb;
 
 namespace {
 
-constexpr long long invalidHandle = 6;  // ERROR_INVALID_HANDLE
-constexpr long long moreData = 234;     // ERROR_MORE_DATA
+constexpr long long invalidHandle = 6; // ERROR_INVALID_HANDLE
+constexpr long long moreData = 234;    // ERROR_MORE_DATA
 
 // The root a handle stands for, "" for none.
 Text rootOf(const Value& handle) {

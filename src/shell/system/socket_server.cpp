@@ -59,8 +59,9 @@ public:
         socket.close();
         nSocket = -1;
         auto& all = served();
-        all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<TSocket>& s) { return s.get() == this; }),
-                  all.end());
+        all.erase(
+            std::remove_if(all.begin(), all.end(), [this](const Ref<TSocket>& s) { return s.get() == this; }),
+            all.end());
     }
 
 private:

@@ -7,14 +7,14 @@
 
 namespace shell::system {
 
-void bindProcesses(xb::Runtime& runtime);    // KILLPROCESSBYNAME, ISSERVICERUN, SERVICERUN, SERVICESTOP, GCP, APAGAR
+void bindProcesses(xb::Runtime& runtime);    // KILLPROCESSBYNAME, GCP, the services, APAGAR
 void bindRegistry(xb::Runtime& runtime);     // REGQRYVALUEEX, REGDELETEVALUEA, MIMEEXT
 void bindOdbcEntries(xb::Runtime& runtime);  // ADSCREATEDSN, FOXCREATEDSN, PUTODBCINI_
-void bindDownloads(xb::Runtime& runtime);    // URLDOWNLOAD, URLDOWNLOADTOFILE, URLDOWNLOADTOFILELLAVE
+void bindDownloads(xb::Runtime& runtime);    // URLDOWNLOAD, URLDOWNLOADTOFILE and its twin
 void bindFtpTransfers(xb::Runtime& runtime); // VXGETFILEFTP, VXRUNFTP
 void bindSocketServer(xb::Runtime& runtime); // VXSERVER, IP_HEXTODEC
 void bindPrinters(xb::Runtime& runtime);     // AGETPRINTERS, WISPRINTER, VXGETPRINTER, PRNGETPAPER
-void bindDesktop(xb::Runtime& runtime);      // CLPCOPY, COPYCLIPBOARD, SCREENHEIGHT, SCREENWIDTH, CALCULADORA, QRCODE
+void bindDesktop(xb::Runtime& runtime);      // the clipboard, the screen, CALCULADORA, QRCODE
 void bindLibraries(xb::Runtime& runtime);    // RSPROCESS, LECARTAO, WCAMGETDRVDESC2
 void bindHelp(xb::Runtime& runtime);         // HELPTOPIC ... GETFILECHM
 

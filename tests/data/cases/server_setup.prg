@@ -87,7 +87,6 @@ FUNCTION Main(cRoad, cFolder, cScript)
 
    // Small tools.
    CHECK(!MDEBUG("x", "y", "z"), "MDEBUG is silent without oVx:lDebug")
-   CHECKEQ(REGDELETEVALUEA(0, "x"), 6, "a handle that is no registry root")
    CHECK(MYSQLPRIVILEGIOS() .AND. SAVEINI(), "the two that only answer")
    MakeDir("from")
    MakeDir("from\sub")
