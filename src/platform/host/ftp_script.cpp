@@ -73,9 +73,9 @@ std::size_t fromBytes(char* buffer, std::size_t size, std::size_t count, void* u
     return n;
 }
 
-class Session {
+class Transfer {
 public:
-    Session(const FtpScriptOptions& options)
+    Transfer(const FtpScriptOptions& options)
         : options_(options)
         , local_(options.localFolder) {
         static std::once_flag initialised;
@@ -402,8 +402,8 @@ private:
 } // namespace
 
 FtpScriptOutcome runFtpScript(std::string_view script, const FtpScriptOptions& options) {
-    Session session(options);
-    return session.run(script);
+    Transfer transfer(options);
+    return transfer.run(script);
 }
 
 } // namespace host

@@ -55,13 +55,13 @@ int stopService(std::string_view name) {
     return askManager("stop", name);
 }
 
-int endSession(SessionEnd how) {
+int requestShutdown(Shutdown how) {
     switch (how) {
-    case SessionEnd::LogOff:
+    case Shutdown::LogOff:
         return outcome(runAndWait({"loginctl", "terminate-user", "--", userName()}));
-    case SessionEnd::PowerOff:
+    case Shutdown::PowerOff:
         return outcome(runAndWait({"systemctl", "poweroff", "--no-ask-password"}));
-    case SessionEnd::Restart:
+    case Shutdown::Restart:
         return outcome(runAndWait({"systemctl", "reboot", "--no-ask-password"}));
     }
     return InvalidParameter;

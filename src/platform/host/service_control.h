@@ -1,7 +1,7 @@
 // The system's services through its service manager, systemctl: which are running, and starting and
 // stopping one. A name reaches the manager as an argument of its own, after "--", and a name that
 // is empty or holds a line break, a control character or "/" is refused before anything runs.
-// Ending the session (log off, power off, restart) goes through the same manager.
+// Logging off, powering off and restarting go through the same managers.
 #pragma once
 
 #include <optional>
@@ -22,9 +22,9 @@ std::optional<std::vector<std::string>> runningServices();
 int startService(std::string_view name);
 int stopService(std::string_view name);
 
-enum class SessionEnd { LogOff, PowerOff, Restart };
-// Asks the system to end the session: "loginctl terminate-user" for this user, "systemctl poweroff"
-// or "systemctl reboot". 0 when the request was taken.
-int endSession(SessionEnd how);
+enum class Shutdown { LogOff, PowerOff, Restart };
+// Asks the system to log this user off ("loginctl terminate-user"), to power off ("systemctl poweroff")
+// or to restart ("systemctl reboot"). 0 when the request was taken.
+int requestShutdown(Shutdown how);
 
 } // namespace host

@@ -77,17 +77,17 @@ bool serviceStop(Text service) {
     return isRunning(service);
 }
 
-// APAGAR(nFlags, nReserved): ends the session as ExitWindowsEx's flags ask (0 log off, 1 shut
+// APAGAR(nFlags, nReserved): logs off, powers off or restarts as ExitWindowsEx's flags ask (0 log off, 1 shut
 // down, 2 restart, 8 power off; 4 and 16, forcing, change nothing here). 1 when the system took
 // the request, 0 when not.
 int apagar(Value flags, Value) {
     const long long how = flags.isNumber() ? static_cast<long long>(flags.number()) : 0;
-    host::SessionEnd end = host::SessionEnd::LogOff;
+    host::Shutdown end = host::Shutdown::LogOff;
     if (how & 2)
-        end = host::SessionEnd::Restart;
+        end = host::Shutdown::Restart;
     else if (how & (1 | 8))
-        end = host::SessionEnd::PowerOff;
-    return host::endSession(end) == 0 ? 1 : 0;
+        end = host::Shutdown::PowerOff;
+    return host::requestShutdown(end) == 0 ? 1 : 0;
 }
 
 } // namespace

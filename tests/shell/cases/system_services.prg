@@ -1,4 +1,4 @@
-// Processes and services through stand-ins of the service and session managers (the case's own,
+// Processes and services through stand-ins of the service and login managers (the case's own,
 // first on PATH): names reach them as arguments of their own and line breaks never; a process of
 // our own is ended by its exact name only; the vendors' libraries tell that they do not load.
 
@@ -39,7 +39,7 @@ PROCEDURE Main()
    cCalls := ToolCalls()
    CHECK(!("[start]" $ cCalls) .AND. !("poweroff" $ cCalls), "... and nothing was started: " + cCalls)
 
-   // APAGAR asks the session's end of the managers (stand-ins here, which do nothing).
+   // APAGAR asks the managers to log off, power off or restart (stand-ins here, which do nothing).
    aCase := {{0, "loginctl [terminate-user] [--]"}, {1, "systemctl [poweroff]"}, {8 + 4, "systemctl [poweroff]"}, {2, "systemctl [reboot]"}}
    FOR n := 1 TO Len(aCase)
       CHECKEQ(APAGAR(aCase[n][1], 0), 1, "APAGAR(" + LTrim(Str(aCase[n][1])) + ") is taken")
