@@ -11,7 +11,6 @@
 #include "data/native_server.h"
 #include "data/settings.h"
 #include "platform/host/file.h"
-#include "platform/host/loaded_library.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
@@ -277,18 +276,6 @@ bool mDebug(Value text, Value title, Value function) {
     return true;
 }
 
-// REGDELETEVALUEA(hKey, cName): the registry's call, from the library that holds it.
-bool regDeleteValue(Value, Value) {
-    int error = 0;
-    host::LoadedLibrary library = host::LoadedLibrary::load("ADVAPI32.DLL", &error);
-    if (!library.isLoaded() || !library.symbol("RegDeleteValueA")) {
-        say("Error code: " + Text(std::to_string(error ? error : 127)) + " loading " + "ADVAPI32.DLL",
-            "REGDELETEVALUEA");
-        return false;
-    }
-    return false;
-}
-
 void bindServerSetup(Runtime& rt) {
     rt.function("MYSQLINI", &mysqlIni, defaults(false));
     rt.function("MYSQLCONECT", &mysqlConect);
@@ -302,7 +289,6 @@ void bindServerSetup(Runtime& rt) {
     });
     rt.function({"MYSQLPRIVILEGIOS", "SAVEINI"}, [] { return true; });
     rt.function("MDEBUG", &mDebug);
-    rt.function("REGDELETEVALUEA", &regDeleteValue);
 }
 
 } // namespace data

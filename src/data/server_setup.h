@@ -8,6 +8,9 @@ namespace data {
 
 // The user's ODBC data-source file: the file ODBCINI names, else .odbc.ini in the home folder.
 xb::Text userOdbcFile();
+// The driver a registration names: the driver manager's driver of that display name, else one
+// named like the driver file, else the driver file itself when it exists; empty when none is here.
+xb::Text installedDriver(const xb::Text& file, const xb::Text& label);
 
 // The saved server settings (native_server.cpp): read into oVx, and written owner-only.
 bool restoreMysqlMem();

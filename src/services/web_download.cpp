@@ -7,6 +7,8 @@
 #include "platform/host/download.h"
 #include "platform/host/path.h"
 #include "platform/xbase/runtime.h"
+#include "script/runner.h"
+#include "script/stored_file.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
 #include "services/settings.h"
@@ -116,8 +118,25 @@ Text getUpdateDown(Value dirVersion, Value fileGiven) {
     return programFolder() + target;
 }
 
+// Whether the bytes of a compiled script (its text form, or the compressed twin with its closing
+// "x") unpack and load into a script that has functions.
+bool loadsAsScript(const Text& extension, std::string bytes) {
+    if (extension == "ZXBX") {
+        if (bytes.empty() || bytes.back() != 'x') return false;
+        bytes.pop_back();
+        auto text = script::unpack(bytes);
+        if (!text) return false;
+        bytes = std::move(*text);
+    }
+    Ref<script::TScript> s = script::newScript("VXFETCHCHECK");
+    return s->loadText(bytes, false) && s->cError().empty() && !s->aFunctions().empty();
+}
+
 // FTPFROMKMR(cFile, cLocal): an installation file from the web space of the installation's
-// version; true when it came whole. cFile is a path relative to the program folder.
+// version; true when it came whole. cFile is a path relative to the program folder, and cLocal,
+// when given, must lie inside the program folder too. The file is fetched beside its place and
+// put there only when it came whole, and a compiled script only when it also unpacks and loads:
+// until then the old file stays as it was.
 bool ftpFromKmr(Value fileGiven, Value localGiven) {
     loadServerSettings();
     const Text file = fileGiven.isText() && !fileGiven.text().trimmed().empty() ? fileGiven.text().trimmed()
@@ -130,10 +149,18 @@ bool ftpFromKmr(Value fileGiven, Value localGiven) {
     const Text name = cut == Text::npos ? file : file.substr(cut + 1);
     const auto folder = folderInside(cut == Text::npos ? Text() : file.substr(0, cut + 1));
     if (!folder || !isBareName(name)) return false;
-    const Text local = localGiven.isText() && !localGiven.text().trimmed().empty()
-                           ? localGiven.text().trimmed()
-                           : joinPath(*folder, name);
-    return fetchToFile(webHost(), "/"_t + web, local);
+    const bool given = localGiven.isText() && !localGiven.text().trimmed().empty();
+    const Text local = given ? localGiven.text().trimmed() : joinPath(*folder, name);
+    if (given && !staysInside(local)) return false;
+    const Text fetched = local + ".new";
+    if (!fetchToFile(webHost(), "/"_t + web, fetched)) return false;
+    auto bytes = core::readWholeFile(fetched.view());
+    host::removeFile(fetched.view());
+    if (!bytes) return false;
+    const std::size_t dot = name.rfind(".");
+    const Text extension = dot == Text::npos ? Text() : name.substr(dot + 1).upper();
+    if ((extension == "ZXBX" || extension == "ZXB") && !loadsAsScript(extension, *bytes)) return false;
+    return host::replaceFile(local.view(), *bytes) == 0;
 }
 
 } // namespace

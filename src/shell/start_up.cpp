@@ -19,6 +19,7 @@
 #include "shell/script_run.h"
 #include "shell/server_dialog.h"
 #include "shell/start/start_parts.h"
+#include "shell/system/system.h"
 
 #include <cstdio>
 
@@ -251,6 +252,7 @@ void bindShell(Runtime& rt) {
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);
     start::bindStart(rt);
+    system::bindSystem(rt);
 }
 
 } // namespace shell

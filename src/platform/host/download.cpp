@@ -114,8 +114,8 @@ Attempt attempt(CURL* c, const std::string& url, const DownloadRequest& request,
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &receiveHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &r);
     if (tls) {
-        const bool verify = !request.caFile.empty();
-        if (verify) curl_easy_setopt(c, CURLOPT_CAINFO, request.caFile.c_str());
+        const bool verify = !request.caFile.empty() || request.systemCa;
+        if (!request.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, request.caFile.c_str());
         // Without a CA file, TLS still keeps the transfer from being read on the way.
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, verify ? 1L : 0L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, verify ? 2L : 0L);
@@ -192,6 +192,41 @@ DownloadOutcome download(const DownloadRequest& request) {
         if (a != Attempt::NoAnswer || !tryPlain) return out;
     }
     out.ok = attempt(curl.get(), "http://" + hostPart + path, request, false, out) == Attempt::Done;
+    return out;
+}
+
+DownloadOutcome downloadUrl(const std::string& url, const std::string& target, int timeoutSeconds) {
+    DownloadOutcome out;
+    out.url = url;
+    const std::string given = lower(url);
+    const bool tls = given.rfind("https://", 0) == 0;
+    if (!tls && given.rfind("http://", 0) != 0) {
+        out.problem = "only http and https addresses are fetched";
+        return out;
+    }
+    const std::string rest = url.substr(tls ? 8 : 7);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string::npos) {
+        out.problem = "invalid server name";
+        return out;
+    }
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= 32 || c == 127) {
+            out.problem = "the address holds a blank or a control character";
+            return out;
+        }
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        out.problem = "no transfer could be started";
+        return out;
+    }
+    DownloadRequest request;
+    request.target = target;
+    request.timeoutSeconds = timeoutSeconds;
+    request.systemCa = true;
+    out.ok = attempt(curl.get(), url, request, tls, out) == Attempt::Done;
     return out;
 }
 

@@ -18,6 +18,8 @@ struct DownloadRequest {
     // A CA file: with one only TLS is spoken, and the server's certificate and host name must hold.
     std::string caFile;
     int timeoutSeconds = 120;
+    // Over TLS, the server's certificate and host name must hold against the system's CAs.
+    bool systemCa = false;
 };
 
 struct DownloadOutcome {
@@ -29,5 +31,9 @@ struct DownloadOutcome {
 };
 
 DownloadOutcome download(const DownloadRequest& request);
+
+// A whole URL, "http://" or "https://" (no other scheme, no login in it), into a script's path,
+// as download does; over TLS the certificate is checked against the system's CAs.
+DownloadOutcome downloadUrl(const std::string& url, const std::string& target, int timeoutSeconds = 120);
 
 } // namespace host

@@ -37,6 +37,8 @@ public:
     std::string receive(std::size_t maxBytes, int timeoutMs, int* error = nullptr);
     void close();
 
+    // The system's number for the socket, for a loop that waits on it; -1 when closed.
+    int descriptor() const { return fd_; }
     std::uint16_t port() const;      // the local port
     std::string peerAddress() const; // dotted address of the other end, "" when none
 

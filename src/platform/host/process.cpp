@@ -109,6 +109,50 @@ RunResult runAndWait(const std::vector<std::string>& arguments) {
     return result;
 }
 
+RunResult runAndCapture(const std::vector<std::string>& arguments, std::string* output) {
+    RunResult result;
+    if (output != nullptr) output->clear();
+    if (arguments.empty() || arguments[0].empty()) {
+        result.error = InvalidParameter;
+        return result;
+    }
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        result.error = errorNumber(errno);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<std::string> converted = linuxArguments(arguments);
+    std::vector<char*> argv = pointers(converted);
+    pid_t pid = 0;
+    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (failed != 0) {
+        ::close(out[0]);
+        result.error = spawnError(failed);
+        return result;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        if (output != nullptr) output->append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    pid_t done = 0;
+    do
+        done = ::waitpid(pid, &status, 0);
+    while (done < 0 && errno == EINTR);
+    result.exitCode = done < 0 ? -1 : exitCodeOf(status);
+    return result;
+}
+
 int startDetached(const std::vector<std::string>& arguments, long long* id) {
     if (arguments.empty() || arguments[0].empty()) return InvalidParameter;
     std::vector<std::string> converted = linuxArguments(arguments);

@@ -38,6 +38,9 @@ struct RunResult {
 
 // Runs a program and waits for its end.
 RunResult runAndWait(const std::vector<std::string>& arguments);
+// The same, with what the program writes to its standard output kept in *output (its standard
+// input reads nothing).
+RunResult runAndCapture(const std::vector<std::string>& arguments, std::string* output);
 
 // Starts a program that goes on by itself, in a process group of its own; nobody waits for it.
 // 0 or an error number (2 when the program is not found); its process id in *id.

@@ -98,6 +98,16 @@ std::optional<std::int64_t> deliver(Handle h, unsigned message, std::uint64_t wP
     }
 }
 
+void guarded(const std::function<void()>& callback) {
+    if (pending) return;
+    try {
+        callback();
+    } catch (...) {
+        pending = std::current_exception();
+        exitInnermost();
+    }
+}
+
 bool exceptionPending() {
     return pending != nullptr;
 }

@@ -84,6 +84,9 @@ Colour fromQColor(const QColor& c);
 
 // Delivers a message to the handler, catching what it throws (see message_loop.h).
 std::optional<std::int64_t> deliver(Handle h, unsigned message, std::uint64_t wParam, std::int64_t lParam);
+// Runs a callback from a Qt signal as deliver runs the handler: what it throws waits, and ends
+// the innermost loop.
+void guarded(const std::function<void()>& callback);
 // Whether an exception is waiting to be thrown again outside Qt.
 bool exceptionPending();
 void rethrowPending();

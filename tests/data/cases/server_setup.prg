@@ -87,7 +87,6 @@ FUNCTION Main(cRoad, cFolder, cScript)
 
    // Small tools.
    CHECK(!MDEBUG("x", "y", "z"), "MDEBUG is silent without oVx:lDebug")
-   CHECK(!REGDELETEVALUEA(0, "x"), "there is no registry library")
    CHECK(MYSQLPRIVILEGIOS() .AND. SAVEINI(), "the two that only answer")
    MakeDir("from")
    MakeDir("from\sub")

@@ -1,10 +1,11 @@
 // Files from the update server's web space (a local web server): a standard file, the update
 // notice and an installation file arrive whole; one cut short or missing leaves nothing and keeps
-// an old file; with a CA file only TLS is spoken; fetching switched off asks nothing; a script
-// missing from the installation is fetched by the runner and runs.
+// an old file, and a script that does not unpack and load keeps the old script; with a CA file
+// only TLS is spoken; fetching switched off asks nothing; a script missing from the installation
+// is fetched by the runner and runs.
 
 PROCEDURE Main()
-   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, nAsked, cCrLf := Chr(13) + Chr(10)
+   LOCAL cPeer := GetEnv("BRIVANT_HTTP_PEER"), cRoot, cPort, cTls, cStd, cNoise, cTarget, nAsked, cOld, cCrLf := Chr(13) + Chr(10)
 
    cRoot := cPeer + "/root/"
    cPort := AllTrim(MemoRead(cPeer + "/port"))
@@ -89,7 +90,29 @@ PROCEDURE Main()
    CHECK(File("VXXBASE\NUEVO.ZXBX") .AND. oVx:cUrlFileOrg == "http://127.0.0.1:" + cPort + "/vxadmv60/vxxbase/nuevo.zxbx", "... from the version's folder: " + oVx:cUrlFileOrg)
    nAsked := Len(MemoRead(cPeer + "/requests.log"))
    CHECK(!FTPFROMKMR("..\NUEVO.ZXBX") .AND. !File("..\NUEVO.ZXBX"), "a file outside the program folder is not fetched")
+   CHECK(!FTPFROMKMR("VXXBASE\NUEVO.ZXBX", "../NUEVO.ZXBX") .AND. !File("../NUEVO.ZXBX"), "... nor into a local file outside it")
    CHECKEQ(Len(MemoRead(cPeer + "/requests.log")), nAsked, "... nor asked for")
+
+   // A script replaces the old one only when it came whole, unpacks and loads; until then the
+   // old one stays and runs.
+   cOld := MemoRead("VXXBASE\NUEVO.ZXBX")
+   MemoWrit(cRoot + "vxadmv60/vxxbase/nuevo.zxbx", "no es un script comprimido")
+   CHECK(!FTPFROMKMR("VXXBASE\NUEVO.ZXBX") .AND. MemoRead("VXXBASE\NUEVO.ZXBX") == cOld, "a compressed script that does not unpack is refused")
+   MemoWrit(cRoot + "vxadmv60/vxxbase/nuevo.zxbx", HB_COMPRESS("esto no es" + cCrLf + "un script" + cCrLf) + "x")
+   CHECK(!FTPFROMKMR("VXXBASE\NUEVO.ZXBX") .AND. MemoRead("VXXBASE\NUEVO.ZXBX") == cOld, "... and one that unpacks but does not load")
+   MemoWrit(cRoot + "vxadmv60/vxxbase/cortado.zxbx", cOld)
+   MemoWrit("VXXBASE\CORTADO.ZXBX", cOld)
+   CHECK(!FTPFROMKMR("VXXBASE\CORTADO.ZXBX") .AND. MemoRead("VXXBASE\CORTADO.ZXBX") == cOld, "... and one cut short")
+   CHECK(Empty(Directory("VXXBASE\*.new")), "... leaving nothing beside it")
+   SHUTDOWNSCR("NUEVO")
+   CHECKEQ(EJECUTAR("NUEVO", 4), 8, "the old script still runs")
+   MemoWrit(cRoot + "vxadmv60/vxxbase/otro.txt", "un texto")
+   CHECK(FTPFROMKMR("VXXBASE\OTRO.TXT") .AND. MemoRead("VXXBASE\OTRO.TXT") == "un texto", "a file that is no script is taken as it came")
+
+   // Only the configured web space is asked.
+   MemoWrit("VX\INSTALL.INI", "")
+   FErase("VXXBASE\OTRO.TXT")
+   CHECK(!FTPFROMKMR("VXXBASE\OTRO.TXT") .AND. !File("VXXBASE\OTRO.TXT"), "without a configured server nothing is fetched")
 RETURN
 
 #include "service_common.ch"
