@@ -20,7 +20,8 @@ enum Slot : std::size_t {
     slPostSave = 10,   // block run after every save
     slSaveScript = 11, // script run instead of the normal save
     slOption2 = 12,
-    slTarget = 13, // {text, table, field, condition} when a table's field is edited
+    slTarget = 13,    // {text, table, field, condition} when a table's field is edited
+    slSavedText = 14, // the text as last saved: a change back to it is no change
     slCount = 20
 };
 

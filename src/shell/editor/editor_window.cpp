@@ -185,7 +185,8 @@ void keepBackup(const Text& name, const Text& text) {
 void recoverRow(const Text& table, const Text& name, Opened& out) {
     const Text file = "SCRIPT\\"_t + name + ".SCR";
     call("MENSAJEERR", {Value("Será recuperado desde "_t + file), Value("Programa Vacio en VXPROGRA"_t)});
-    out.text = textOf(call("STRTRAN", {call("MEMOREAD", {Value(file)}), Value("\n"_t), Value(""_t)}));
+    // Read with its line breaks as they are written (CR LF): a text of lone CRs is no script text.
+    out.text = textOf(call("MEMOREAD", {Value(file)}));
     // The description: what follows ":" on the first line that says PROP... near its start.
     std::string all(out.text.view());
     std::size_t start = 0;
@@ -270,7 +271,11 @@ Opened openScript(const Text& table, const Text& name) {
 }
 
 // The caret's place in the status bar, as the timer writes it.
-void showPlace(const Value& editor, const Value& row, const Value& col) {
+void showPlace(const Value& editor, const Value& row, const Value& col, const Value& size = Value()) {
+    if (size.isObject()) {
+        const Value shown = call("TRANSFORM", {Value(static_cast<long long>(editorText(editor).size())), Value("@E 999,999"_t)});
+        sendIf(size, "SetText", {Value(textOf(shown).trimmed() + " bytes")});
+    }
     sendIf(row, "SetText", {Value("Row: "_t + number(editorRow(editor)))});
     sendIf(col, "SetText", {Value("Col: "_t + number(editorColumn(editor)))});
 }
@@ -370,7 +375,7 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
                     {bar, Value(Text(text)), Value(width), itemFont, Value(), Value(), Value(true), Value(),
                      Value(Text(tip))});
     };
-    item("0 bytes", 80, "Size of the file");
+    const Value sizeItem = item("0 bytes", 80, "Size of the file");
     const Value rowItem = item("Lin: 0", 60, "Line");
     const Value colItem = item("Col: 0", 60, "Column");
 
@@ -378,14 +383,19 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     const Value editor = makeEditor(window, rich, option == 2);
     setSlot(window, slEditor, editor);
     setEditorText(editor, opened.text);
+    // The opening text as the editor holds it, so that only a real change asks before closing.
+    setSlot(window, slOpeningText, Value(editorText(editor)));
+    setSlot(window, slSavedText, Value(Text(std::string_view("\0", 1))));
     setMemberOf(window, "oClient", editor);
     setMemberOf(editor, "bChange",
                 keptBlock(
                     [](Args, const Kept& k) {
-                        setSlot(k.at(0), slSaved, Value(false));
+                        if (!(editorText(k.at(1)) == slotText(k.at(0), slSavedText)))
+                            setSlot(k.at(0), slSaved, Value(false));
+                        showPlace(k.at(1), k.at(2), k.at(3), k.at(4));
                         return Value();
                     },
-                    "{|| oWnd:Cargo[7] := .F. }", {window}));
+                    "{|| oWnd:Cargo[7] := .F. }", {window, editor, rowItem, colItem, sizeItem}));
     setMemberOf(editor, "bKeyDown",
                 keptBlock(
                     [](Args a, const Kept& k) -> Value {
@@ -405,6 +415,7 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
                     "RUNSCRIPT( .F., oEditor, cName, oWnd ) ), NIL ) ) }",
                     {window, editor}));
     editorBar(window, editor, option);
+    showPlace(editor, rowItem, colItem, sizeItem);
 
     const Value timer = send(call("TTIMER"), "New",
                              {Value(150LL),

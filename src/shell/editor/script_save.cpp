@@ -17,6 +17,7 @@
 #include "shell/editor/settings.h"
 #include "ui/message_boxes.h"
 
+#include <cstdio>
 #include <string>
 
 namespace shell::editor {
@@ -70,9 +71,9 @@ Array items(const Text& sql, const Text& fallback) {
 void writeFontFile(const Value& editor) {
     const Value font = memberOf(editor, "oFont");
     const Text face = textOf(memberOf(font, "cFaceName")).trimmed();
-    const Value height = memberOf(font, "nHeight");
+    const Value height = font.isObject() ? sendIf(font, "nHeight") : Value();
     const Value bold = memberOf(font, "lBold");
-    writeFile("VX\\SCRFONT.TXT", face + "," + textOf(call("STR", {height})).trimmed() + "," +
+    writeFile("VX\\SCRFONT.TXT", face + "," + Text(std::to_string(height.isNumber() ? height.integer() : 0)) + "," +
                                       (isTrue(bold) ? Text(".T.") : Text(".F.")));
 }
 
@@ -256,6 +257,7 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
         const Array t = target.array();
         call("SQLUPDATE", {t[1], t[2], Value(text), t[3]});
         setSlot(window, slSaved, Value(true));
+        setSlot(window, slSavedText, Value(text));
         afterSave();
         return true;
     }
@@ -326,6 +328,7 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
     if (exists("VXXBASE\\VXINIDELTEMPZXBX.ZXBX"_t)) core::upcall::runScript("VXINIDELTEMPZXBX");
     afterSave();
     if (!compiles) setSlot(window, slSaved, Value(false));
+    if (saved && compiles) setSlot(window, slSavedText, Value(text));
     return saved && compiles;
 }
 
