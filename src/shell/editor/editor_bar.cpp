@@ -65,7 +65,7 @@ std::vector<Button> buttons(bool target) {
                         },
                         true});
     list.push_back({"Run.bmp", "Ejecutar <F5>", [](const Value& w, const Value& e) { runEdited(false, e, name(w), w, false); }});
-    list.push_back({"StepBy.bmp", "Revisión Paso a Paso",
+    list.push_back({"StepBy.bmp", "Revisión Paso a Paso"_t,
                     [](const Value& w, const Value& e) { runEdited(true, e, name(w), w, false); }});
     list.push_back({"AUDITORIA.bmp", "Ejecutar con traza", [](const Value& w, const Value& e) { traceRun(w, e); }});
     list.push_back({"Bug.bmp", "Revisar Sintaxis", [](const Value& w, const Value& e) { checkSyntax(w, e); }});

@@ -75,6 +75,20 @@ Array shownRows(const Array& rows) {
     return out;
 }
 
+// The rows in the grid, under its three columns.
+void showRows(const Value& grid, const Array& rows) {
+    send(grid, "SetArray", {Value(shownRows(rows)), Value(false)});
+    const Value columns = memberOf(grid, "aCols");
+    const struct {
+        const char* header;
+        long long width;
+    } shape[] = {{"Type", 50}, {"Name", 80}, {"Value", 200}};
+    for (std::size_t i = 0; i < 3 && columns.isArray() && i < columns.array().size(); ++i) {
+        setMemberOf(columns.array()[i], "cHeader", Value(Text(shape[i].header)));
+        setMemberOf(columns.array()[i], "nWidth", Value(shape[i].width));
+    }
+}
+
 Text placeText(const Text& program, long long line) {
     return "["_t + program + "]:" + textOf(call("STRZERO", {Value(line), Value(4LL)}));
 }
@@ -122,20 +136,7 @@ void makeDialog(const Value& script, const Array& rows, const Text& place) {
     setMemberOf(dialog, "Cargo", memo);
     label(dialog, 96, 10, 200, "Variables:"_t);
     const Value grid = send(call("TXBROWSE"), "New", {dialog});
-    send(grid, "SetArray", {Value(shownRows(rows)), Value(false)});
-    const Value columns = memberOf(grid, "aCols");
-    const struct {
-        const char* header;
-        long long width;
-    } shape[] = {{"Type", 50}, {"Name", 80}, {"Value", 200}};
-    for (std::size_t i = 0; i < 3 && columns.isArray() && i < columns.array().size(); ++i) {
-        setMemberOf(columns.array()[i], "cHeader", Value(Text(shape[i].header)));
-        setMemberOf(columns.array()[i], "nWidth", Value(shape[i].width));
-    }
-    setMemberOf(grid, "nTop", Value(116LL));
-    setMemberOf(grid, "nLeft", Value(10LL));
-    setMemberOf(grid, "nBottom", Value(345LL));
-    setMemberOf(grid, "nRight", Value(499LL));
+    showRows(grid, rows);
     send(grid, "CreateFromCode");
     label(dialog, 356, 10, 50, "Línea:"_t);
     vx::oBrw.setValue(grid);
@@ -167,11 +168,12 @@ void makeDialog(const Value& script, const Array& rows, const Text& place) {
         },
         "{|| If( oVx:lNext == NIL, oVx:lNext := .F., NIL ), oVx:oDlg := NIL, .T. }"));
     send(dialog, "Activate", {Value(), Value(), Value(), Value(false), valid, Value(false)});
+    sendIf(grid, "Move", {Value(116LL), Value(10LL), Value(490LL), Value(230LL)});
 }
 
 void refresh(const Array& rows, const Text& place) {
     sendIf(memberOf(vx::oDlg.value(), "Cargo"), "Refresh");
-    send(vx::oBrw.value(), "SetArray", {Value(shownRows(rows)), Value(false)});
+    showRows(vx::oBrw.value(), rows);
     sendIf(vx::oBrw.value(), "Refresh");
     sendIf(vx::oSay.value(), "SetText", {Value(place)});
 }
