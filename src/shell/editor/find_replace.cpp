@@ -121,13 +121,15 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
                                                "{|| !Empty( oVx:RtfcFind ) }"));
     label(dialog, 12, 10, 90, "Buscar:"_t);
     const Value findField = entry(dialog, settings, "RtfcFind", 10, 100, 290, Text(), Value());
-    setMemberOf(findField, "bChange",
+    // The buttons follow the text as it is typed.
+    setMemberOf(findField, "bPostKey",
                 keptBlock(
-                    [](Args, const Kept& k) {
+                    [](Args a, const Kept& k) {
+                        if (a.count() > 1 && a[1].isText()) vx::RtfcFind.setValue(a[1]);
                         sendIf(k.at(0), "AEvalWhen");
-                        return Value();
+                        return a.count() > 0 ? a[0] : Value();
                     },
-                    "{|| oDlg:AEvalWhen() }", {dialog}));
+                    "{|oGet, cBuffer| oVx:RtfcFind := cBuffer, oDlg:AEvalWhen() }", {dialog}));
     long long top = 40;
     if (replacing) {
         label(dialog, 42, 10, 90, "Reemplazar:"_t);
