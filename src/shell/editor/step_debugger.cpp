@@ -52,13 +52,20 @@ Array variableRows(script::TScrFun* function, const Value& watch) {
     Array rows = function ? function->getVars() : Array{};
     if (watch.isArray())
         for (const Value& w : watch.array()) {
-            const Text expression = textOf(w).trimmed();
+            // An entry is {name, expression}, or the expression alone.
+            const bool pair = w.isArray() && w.array().size() >= 2;
+            const Text expression = textOf(pair ? w.array()[1] : w).trimmed();
+            const Text name = pair ? textOf(w.array()[0]) : expression;
             if (expression.empty()) continue;
+            // Evaluated apart from the stepped function: a failure there is no error of its own.
+            Value value("NIL"_t);
             const Text type = textOf(call("TYPE", {Value(expression)}));
-            const Value value = type == "U" || type == "UE" || type == "UI"
-                                    ? Value("NIL"_t)
-                                    : Value(asText(call("MACROEJE", {Value(expression)})));
-            rows.append(Value(Array{Value(expression), Value(expression), value}));
+            if (!(type == "U" || type == "UE" || type == "UI")) {
+                Value result;
+                Value caught;
+                if (xb::quietly([&] { result = call("MACROEJE", {Value(expression)}); }, &caught)) value = Value(asText(result));
+            }
+            rows.append(Value(Array{Value(name), Value(expression), value}));
         }
     return rows;
 }
