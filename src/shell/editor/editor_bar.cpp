@@ -64,18 +64,23 @@ std::vector<Button> buttons(bool target) {
                             runEdited(false, e, name(w), w, true);
                         },
                         true});
-    list.push_back({"Run.bmp", "Ejecutar <F5>", [](const Value& w, const Value& e) { runEdited(false, e, name(w), w, false); }});
+    list.push_back({"Run.bmp", "Ejecutar <F5>",
+                    [](const Value& w, const Value& e) { runEdited(false, e, name(w), w, false); }});
     list.push_back({"StepBy.bmp", "Revisión Paso a Paso"_t,
                     [](const Value& w, const Value& e) { runEdited(true, e, name(w), w, false); }});
-    list.push_back({"AUDITORIA.bmp", "Ejecutar con traza", [](const Value& w, const Value& e) { traceRun(w, e); }});
-    list.push_back({"Bug.bmp", "Revisar Sintaxis", [](const Value& w, const Value& e) { checkSyntax(w, e); }});
-    list.push_back({"Search3.bmp", "Buscar Texto", [](const Value& w, const Value& e) { openFind(w, e, false); }, true});
-    list.push_back({"xfind.bmp", "Reemplazar", [](const Value& w, const Value& e) { openFind(w, e, true); }, true});
+    list.push_back(
+        {"AUDITORIA.bmp", "Ejecutar con traza", [](const Value& w, const Value& e) { traceRun(w, e); }});
+    list.push_back(
+        {"Bug.bmp", "Revisar Sintaxis", [](const Value& w, const Value& e) { checkSyntax(w, e); }});
+    list.push_back(
+        {"Search3.bmp", "Buscar Texto", [](const Value& w, const Value& e) { openFind(w, e, false); }, true});
+    list.push_back(
+        {"xfind.bmp", "Reemplazar", [](const Value& w, const Value& e) { openFind(w, e, true); }, true});
     list.push_back({"xfindprg.bmp", "Buscar en Programas Fuentes",
                     [](const Value&, const Value&) { script("VXPRGFIND", {}); }});
     list.push_back({"UPLOAD.bmp", "Subir hacia Kalmora Server", [](const Value& w, const Value& e) {
-                        const Value save = Value(Block::native(
-                            [w, e](Args) { return Value(saveAuto(e, w)); }, "{|| SAVEAUTO( oEditor, oWnd ) }"));
+                        const Value save = Value(Block::native([w, e](Args) { return Value(saveAuto(e, w)); },
+                                                               "{|| SAVEAUTO( oEditor, oWnd ) }"));
                         call("MSGRUN", {Value("Compilando"_t), Value("Programa "_t + name(w)), save});
                         script("VXPRGUPSERVER", {Value(name(w))});
                     }});
@@ -85,14 +90,19 @@ std::vector<Button> buttons(bool target) {
                         if (chosen.isObject()) sendIf(e, "SetFont", {chosen});
                     },
                     true});
-    list.push_back({"xPrint2.bmp", "Imprimir Programa Fuente",
-                    [](const Value& w, const Value& e) { script("ScrReport", {Value(editorText(e)), Value(name(w))}); }});
-    list.push_back({"dbfsmal.bmp", "Ver Estructura de tablas", [](const Value&, const Value&) { script("VIEWSTRUCT", {}); }});
-    list.push_back({"bitmap.bmp", "Visualizar Archivos BMP", [](const Value&, const Value&) { script("BmpList", {}); }});
-    list.push_back({"AUDITORIA.bmp", "Visualizar Auditoria", [](const Value& w, const Value&) {
-                        const Text where = "AEM_CLAVE"_t + textOf(call("GETWHERE", {Value("="_t), Value(name(w))}));
-                        script("BRPRGUPDATEDET", {Value(where), Value(), Value(), Value(), Value(), Value(), Value(name(w))});
+    list.push_back({"xPrint2.bmp", "Imprimir Programa Fuente", [](const Value& w, const Value& e) {
+                        script("ScrReport", {Value(editorText(e)), Value(name(w))});
                     }});
+    list.push_back({"dbfsmal.bmp", "Ver Estructura de tablas",
+                    [](const Value&, const Value&) { script("VIEWSTRUCT", {}); }});
+    list.push_back(
+        {"bitmap.bmp", "Visualizar Archivos BMP", [](const Value&, const Value&) { script("BmpList", {}); }});
+    list.push_back(
+        {"AUDITORIA.bmp", "Visualizar Auditoria", [](const Value& w, const Value&) {
+             const Text where = "AEM_CLAVE"_t + textOf(call("GETWHERE", {Value("="_t), Value(name(w))}));
+             script("BRPRGUPDATEDET",
+                    {Value(where), Value(), Value(), Value(), Value(), Value(), Value(name(w))});
+         }});
     list.push_back({"colors.bmp", "Generar Colores Decimal/Hexadecimal",
                     [](const Value&, const Value&) { script("CGIHTMCOLOR", {}); }});
     list.push_back({"funclist.bmp", "Revisar Manual de Funciones de la Interfaz",
@@ -103,14 +113,20 @@ std::vector<Button> buttons(bool target) {
                     [](const Value&, const Value&) { manual("HELP\\KITCLASS.CHM"); }});
     list.push_back({"commande.bmp", "Revisar Manual de Comandos de la Interfaz",
                     [](const Value&, const Value&) { manual("HELP\\KITCMD.CHM"); }});
-    list.push_back({"OPTION.BMP", core::translate("Lista de Funciones"_t, 210),
-                    [](const Value& w, const Value& e) { script("PRGREADFUNC", {e, Value(), Value(name(w))}); }});
+    list.push_back(
+        {"OPTION.BMP", core::translate("Lista de Funciones"_t, 210), [](const Value& w, const Value& e) {
+             script("PRGREADFUNC", {e, Value(), Value(name(w))});
+         }});
     list.push_back({"PROGRAMA.BMP", core::translate("Lista de Programas Vinculados"_t, 210),
-                    [](const Value& w, const Value& e) { script("PRGREADEJECUTAR", {e, Value(), Value(name(w))}); }});
+                    [](const Value& w, const Value& e) {
+                        script("PRGREADEJECUTAR", {e, Value(), Value(name(w))});
+                    }});
     list.push_back({"VISTAS.BMP", textOf(vx::VxVistas.value()),
                     [](const Value&, const Value&) { call("VXLBX", {Value("VXVISTAS.LBX"_t)}); }});
-    list.push_back({"FORM.bmp", "Controles Kalmora", [](const Value&, const Value& e) { script("PLANTILLAS", {e}); }});
-    list.push_back({"FIND.bmp", "Buscar Textos en Archivos", [](const Value&, const Value& e) { script("TS", {e}); }});
+    list.push_back(
+        {"FORM.bmp", "Controles Kalmora", [](const Value&, const Value& e) { script("PLANTILLAS", {e}); }});
+    list.push_back(
+        {"FIND.bmp", "Buscar Textos en Archivos", [](const Value&, const Value& e) { script("TS", {e}); }});
     list.push_back({"xSalir3.bmp", "Cerrar", [](const Value& w, const Value&) { sendIf(w, "End"); }});
     return list;
 }
@@ -119,7 +135,8 @@ std::vector<Button> buttons(bool target) {
 
 void editorBar(const Value& window, const Value& editor, long long option) {
     const long long width = (vx::nBar_nWidth.value().isNumber() ? vx::nBar_nWidth.value().integer() : 32) + 5;
-    const long long height = (vx::nBar_nHight.value().isNumber() ? vx::nBar_nHight.value().integer() : 32) + 5;
+    const long long height =
+        (vx::nBar_nHight.value().isNumber() ? vx::nBar_nHight.value().integer() : 32) + 5;
     const Value cursor = ui::newObject("TCURSOR", {Value("HAND"_t)});
     const Value bar = send(call("TBAR"), "New",
                            {window, Value(width), Value(height), Value(true), Value("TOP"_t), cursor,
@@ -139,7 +156,8 @@ void editorBar(const Value& window, const Value& editor, long long option) {
             },
             "{|| ... ( oWnd, oEditor ) }", {window, editor});
         const Value file = call("VXBMP", {Value("BITMAPS\\"_t + Text(b.bitmap))});
-        const Value button = send(call("TBTNBMP"), "NewBar", {file, Value(Text()), Value(b.toolTip), bar, run, when});
+        const Value button =
+            send(call("TBTNBMP"), "NewBar", {file, Value(Text()), Value(b.toolTip), bar, run, when});
         setMemberOf(button, "cMsg", Value(b.toolTip));
         setMemberOf(button, "oCursor", cursor);
     }

@@ -68,7 +68,8 @@ void traceRun(const xb::Value& window, const xb::Value& editor);
 void openFind(const xb::Value& window, const xb::Value& editor, bool replace);
 void prepareFindState();
 void editorBar(const xb::Value& window, const xb::Value& editor, long long option);
-bool debugStep(const xb::Value& line, const xb::Value& editor, const xb::Value& window, const xb::Value& watch);
+bool debugStep(const xb::Value& line, const xb::Value& editor, const xb::Value& window,
+               const xb::Value& watch);
 void closeDebugger();
 
 void bindEditorWindow(xb::Runtime& runtime);

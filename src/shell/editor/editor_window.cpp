@@ -135,9 +135,8 @@ Value hook(const char* name, std::vector<Value> args) {
 }
 
 void writeFile(const Text& file, const Text& text) {
-    const Text folder = file.substr(0, file.view().find_last_of("\\/") == std::string_view::npos
-                                           ? 0
-                                           : file.view().find_last_of("\\/"));
+    const Text folder = file.substr(
+        0, file.view().find_last_of("\\/") == std::string_view::npos ? 0 : file.view().find_last_of("\\/"));
     if (!folder.empty() && !host::folderExists(folder.view())) host::makeFolder(folder.view());
     host::replaceFile(file.view(), text.view());
 }
@@ -163,7 +162,8 @@ Text newScriptText() {
 
 // A column of the script table's row when the table has it.
 void replaceIfThere(data::TTable& table, const char* column, const Value& value) {
-    if (table.FieldPos(Value(Text(column))) > 0) table.Replace(Value(Text(column)), value, Value(), Value(), Value());
+    if (table.FieldPos(Value(Text(column))) > 0)
+        table.Replace(Value(Text(column)), value, Value(), Value(), Value());
 }
 
 struct Opened {
@@ -204,7 +204,8 @@ void recoverRow(const Text& table, const Text& name, Opened& out) {
         }
         start = end + 1;
     }
-    const Value opened = call("OPENTABLE", {Value("SELECT * FROM "_t + table + " " + nameCondition(name)), Value(true)});
+    const Value opened =
+        call("OPENTABLE", {Value("SELECT * FROM "_t + table + " " + nameCondition(name)), Value(true)});
     auto* t = dynamic_cast<data::TTable*>(opened.isObject() ? opened.object() : nullptr);
     if (!t) return;
     Ref<Object> hold(t);
@@ -227,7 +228,8 @@ Opened openScript(const Text& table, const Text& name) {
     const Text developer = "MYSCRIPT\\"_t + name + ".PRG";
     if (host::fileExists(developer.view())) {
         out.text = textOf(call("MEMOREAD", {Value(developer)}));
-        call("SQLGET", {Value(table), Value("PRG_ROW,PRG_COL,PRG_DESCRI"_t), Value(nameCondition(name).substr(6))});
+        call("SQLGET",
+             {Value(table), Value("PRG_ROW,PRG_COL,PRG_DESCRI"_t), Value(nameCondition(name).substr(6))});
         const Value row = vx::aRow.value();
         if (row.isArray() && row.array().size() >= 3) {
             out.row = row.array()[0].isNumber() ? row.array()[0].integer() : 0;
@@ -236,13 +238,12 @@ Opened openScript(const Text& table, const Text& name) {
         }
         return out;
     }
-    const Value opened = call("OPENTABLE", {Value("SELECT * FROM "_t + table + " " + nameCondition(name)), Value(true)});
+    const Value opened =
+        call("OPENTABLE", {Value("SELECT * FROM "_t + table + " " + nameCondition(name)), Value(true)});
     auto* t = dynamic_cast<data::TTable*>(opened.isObject() ? opened.object() : nullptr);
-    bool found = false;
     if (t) {
         Ref<Object> hold(t);
         if (t->RecCount() > 0) {
-            found = true;
             auto column = [&](const char* c) {
                 return t->FieldPos(Value(Text(c))) > 0 ? t->FieldGet(Value(Text(c))) : Value();
             };
@@ -260,7 +261,6 @@ Opened openScript(const Text& table, const Text& name) {
         }
         t->End(true);
     }
-    (void)found;
     if (out.text.trimmed().empty() && host::fileExists(("SCRIPT\\"_t + name + ".SCR").view()))
         recoverRow(table, name, out);
     if (out.text.trimmed().empty()) {
@@ -273,7 +273,8 @@ Opened openScript(const Text& table, const Text& name) {
 // The caret's place in the status bar, as the timer writes it.
 void showPlace(const Value& editor, const Value& row, const Value& col, const Value& size = Value()) {
     if (size.isObject()) {
-        const Value shown = call("TRANSFORM", {Value(static_cast<long long>(editorText(editor).size())), Value("@E 999,999"_t)});
+        const Value shown = call(
+            "TRANSFORM", {Value(static_cast<long long>(editorText(editor).size())), Value("@E 999,999"_t)});
         sendIf(size, "SetText", {Value(textOf(shown).trimmed() + " bytes")});
     }
     sendIf(row, "SetText", {Value("Row: "_t + number(editorRow(editor)))});
@@ -313,8 +314,8 @@ Value makeEditor(const Value& window, bool rich, bool readOnly) {
 }
 
 // VXXBASEEDIT(nOption, cName, bPostSave, cSaveScript, cText, cTable, cField, cWhere, cTitle)
-Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScript, Value textArg, Value tableArg,
-                 Value fieldArg, Value whereArg, Value titleArg) {
+Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScript, Value textArg,
+                 Value tableArg, Value fieldArg, Value whereArg, Value titleArg) {
     long long option = optionArg.isNumber() ? optionArg.integer() : 1;
     Text name = nameArg.isText() ? nameArg.text().trimmed() : Text();
     const bool target = tableArg.isText() && !tableArg.text().trimmed().empty();
@@ -343,11 +344,12 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     if (titleArg.isText()) {
         title = titleArg.text();
     } else {
-        title = "Programa : "_t + (name.empty() ? Text(" Nuevo ") : name + " / " + opened.description + " en " + table);
+        title = "Programa : "_t +
+                (name.empty() ? Text(" Nuevo ") : name + " / " + opened.description + " en " + table);
     }
-    const Value window = send(call("TMDICHILD"), "New",
-                              {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title),
-                               forms::callIfDefined("VXWNDMAIN")});
+    const Value window = send(
+        call("TMDICHILD"), "New",
+        {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title), forms::callIfDefined("VXWNDMAIN")});
     Ref<Object> hold(window.object());
     vx::oWnd.setValue(window);
     setMemberOf(window, "Cargo", Value(Array(std::size_t(slCount))));
@@ -364,12 +366,13 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     setSlot(window, slOption2, Value(option));
     if (target)
         setSlot(window, slTarget,
-                Value(Array{Value(opened.text), tableArg, fieldArg, whereArg.isText() ? whereArg : Value(Text())}));
+                Value(Array{Value(opened.text), tableArg, fieldArg,
+                            whereArg.isText() ? whereArg : Value(Text())}));
 
     const Value itemFont = font("Arial", -10, false);
     const Value bar = send(call("TMSGBAR"), "New",
-                           {window, Value("VxXbase/Programa:"_t + name.lower() + " /F2:Grabar F5:Ejecutar"), Value(),
-                            Value(), Value(), Value(), Value(), Value(), itemFont});
+                           {window, Value("VxXbase/Programa:"_t + name.lower() + " /F2:Grabar F5:Ejecutar"),
+                            Value(), Value(), Value(), Value(), Value(), Value(), itemFont});
     auto item = [&](const char* text, long long width, const char* tip) {
         return send(call("TMSGITEM"), "New",
                     {bar, Value(Text(text)), Value(width), itemFont, Value(), Value(), Value(true), Value(),
@@ -411,7 +414,8 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
                         }
                         return Value();
                     },
-                    "{|nKey| If( nKey == VK_F2, SAVEAUTO( oEditor, oWnd ), If( nKey == VK_F5, ( SAVEAUTO( oEditor, oWnd ), "
+                    "{|nKey| If( nKey == VK_F2, SAVEAUTO( oEditor, oWnd ), If( nKey == VK_F5, ( SAVEAUTO( "
+                    "oEditor, oWnd ), "
                     "RUNSCRIPT( .F., oEditor, cName, oWnd ) ), NIL ) ) }",
                     {window, editor}));
     editorBar(window, editor, option);
@@ -478,7 +482,8 @@ void bindEditorWindow(Runtime& rt) {
     rt.function("VXXBASEEDIT", &openEditor);
     rt.function(
         "CHECKEXIT", +[](Value window, Value editor, Value option) {
-            return checkExit(window, editor, option.isNumber() ? option.integer() : slotNumber(window, slOption));
+            return checkExit(window, editor,
+                             option.isNumber() ? option.integer() : slotNumber(window, slOption));
         });
     rt.function(
         "SETCOORS", +[](Value editor, Value rowItem, Value colItem) {

@@ -79,8 +79,9 @@ void replaceAll(const Value& editor) {
 
 Value button(const Value& dialog, long long top, long long left, long long width, const Text& caption,
              Value block, Value when = Value()) {
-    const Value b = ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption),
-                                              dialog, std::move(block), Value(false), Value(false)});
+    const Value b =
+        ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption), dialog,
+                                  std::move(block), Value(false), Value(false)});
     if (when.isBlock()) {
         setMemberOf(b, "bWhen", when);
         sendIf(b, "AEvalWhen");
@@ -136,10 +137,11 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
         entry(dialog, settings, "RtfcRepl", 40, 100, 290, Text(), Value());
         top = 70;
     }
-    ui::newObject("TRADMENU", {Value(top), Value(10LL),
-                               Value(Array{Value("Hacia Delante"_t), Value("Hacia Atras"_t)}),
-                               memberBlock(settings, "RtfnDir"), dialog, Value(140LL), Value(24LL)});
-    checkBox(dialog, settings, "RtflCase", top, 160, 240, "Coincidir Mayúsculas con Minúsculas"_t, Value(), Value());
+    ui::newObject("TRADMENU",
+                  {Value(top), Value(10LL), Value(Array{Value("Hacia Delante"_t), Value("Hacia Atras"_t)}),
+                   memberBlock(settings, "RtfnDir"), dialog, Value(140LL), Value(24LL)});
+    checkBox(dialog, settings, "RtflCase", top, 160, 240, "Coincidir Mayúsculas con Minúsculas"_t, Value(),
+             Value());
     checkBox(dialog, settings, "RtflWord", top + 24, 160, 240, "Palabras Completas"_t, Value(), Value());
     const Value close = keptBlock(
         [](Args, const Kept& k) {
@@ -148,8 +150,8 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
         },
         "{|| oDlg:End() }", {dialog});
     if (!replacing) {
-        button(dialog, top + 70, 100, 110, " Buscar  "_t, act(&findOnce, "{|| oEditor:Find( ... ) }", editor, dialog),
-               whenText);
+        button(dialog, top + 70, 100, 110, " Buscar  "_t,
+               act(&findOnce, "{|| oEditor:Find( ... ) }", editor, dialog), whenText);
         button(dialog, top + 70, 230, 110, "Cancelar "_t, close);
     } else {
         button(dialog, 10, 410, 130, " Buscar Siguiente  "_t,

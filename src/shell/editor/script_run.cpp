@@ -25,8 +25,8 @@ using forms::keptBlock;
 namespace {
 
 void setFunction(const Value& function) {
-    core::upcall::callByName("VP", {Value("SCRRUNFUNCTION"_t), function.isNil() ? Value(Text(std::string_view("\0", 1)))
-                                                                              : function});
+    core::upcall::callByName("VP", {Value("SCRRUNFUNCTION"_t),
+                                    function.isNil() ? Value(Text(std::string_view("\0", 1))) : function});
     vx::cScrFunction.setValue(function);
 }
 
@@ -90,7 +90,8 @@ void traceRun(const Value& window, const Value& editor) {
     if (!bin.empty() && bin.view().back() != '\\') bin += "\\";
     const Text day = textOf(call("DTOS", {Value(core::workingDate())}));
     const Text time = textOf(call("STRTRAN", {call("TIME"), Value(":"_t), Value(""_t)})).substr(0, 4);
-    const Text file = bin + "traza\\" + textOf(vx::cDsnData.value()).trimmed() + "_file" + day + "_" + time + ".TXT";
+    const Text file =
+        bin + "traza\\" + textOf(vx::cDsnData.value()).trimmed() + "_file" + day + "_" + time + ".TXT";
     if (!host::folderExists((bin + "traza").view())) host::makeFolder((bin + "traza").view());
     vx::cFileToScr.setValue(Value(file));
     vx::lTracer.setValue(Value(true));
@@ -118,7 +119,8 @@ void checkSyntax(const Value& window, const Value& editor) {
 void bindRunning(Runtime& rt) {
     rt.function(
         "RUNSCRIPT", +[](Value step, Value editor, Value name, Value window, Value saveOnly) {
-            return runEdited(isTrue(step), editor, name.isText() ? name.text() : Text("new"), window, isTrue(saveOnly));
+            return runEdited(isTrue(step), editor, name.isText() ? name.text() : Text("new"), window,
+                             isTrue(saveOnly));
         });
     rt.function(
         "CHECKSCR", +[](Value window, Value editor) {

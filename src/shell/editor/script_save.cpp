@@ -12,6 +12,7 @@
 #include "platform/xbase/convert.h"
 #include "script/runner.h"
 #include "script/script.h"
+#include "script/stored_file.h"
 #include "services/form_controls.h"
 #include "shell/editor/editor_parts.h"
 #include "shell/editor/settings.h"
@@ -44,6 +45,13 @@ void erase(const Text& file) {
     if (exists(file)) host::removeFile(file.view());
 }
 
+// A script's name stands in the names of its files: one that would reach another folder is refused.
+bool plainName(const Text& name) {
+    if (script::isPlainName(name.view())) return true;
+    call("MENSAJEERR", {Value("Nombre de Programa no Válido: "_t + name), Value("Grabar Programa "_t)});
+    return false;
+}
+
 // The timers rest while a save compiles, and go on as they were.
 struct TimersResting {
     Value was = vx::lRunTimer.value();
@@ -73,8 +81,8 @@ void writeFontFile(const Value& editor) {
     const Text face = textOf(memberOf(font, "cFaceName")).trimmed();
     const Value height = font.isObject() ? sendIf(font, "nHeight") : Value();
     const Value bold = memberOf(font, "lBold");
-    writeFile("VX\\SCRFONT.TXT", face + "," + Text(std::to_string(height.isNumber() ? height.integer() : 0)) + "," +
-                                      (isTrue(bold) ? Text(".T.") : Text(".F.")));
+    writeFile("VX\\SCRFONT.TXT", face + "," + Text(std::to_string(height.isNumber() ? height.integer() : 0)) +
+                                     "," + (isTrue(bold) ? Text(".T.") : Text(".F.")));
 }
 
 // What the dialog's " Grabar   " does: the row, the window's name and option, the audit.
@@ -87,8 +95,9 @@ bool storeRow(const Value& form, const Value& window) {
     const Text module = textOf(memberOf(form, "cAplica")).trimmed();
     setMemberOf(form, "PRG_APLICA", Value(module.substr(0, module.view().find(' '))));
     const Text addOn = textOf(memberOf(form, "cCodAdd")).trimmed();
-    setMemberOf(form, "PRG_CODADD",
-                Value(addOn == "Ninguno" || addOn == "STD" ? Text() : addOn.substr(0, addOn.view().find(' '))));
+    setMemberOf(
+        form, "PRG_CODADD",
+        Value(addOn == "Ninguno" || addOn == "STD" ? Text() : addOn.substr(0, addOn.view().find(' '))));
     const bool saved = isTrue(send(form, "Save"));
     if (!saved) {
         setSlot(window, slSaved, Value(false));
@@ -102,8 +111,8 @@ bool storeRow(const Value& form, const Value& window) {
 
 Value button(const Value& dialog, long long top, long long left, long long width, const Text& caption,
              Value block) {
-    return ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption), dialog,
-                                     std::move(block), Value(false), Value(false)});
+    return ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption),
+                                     dialog, std::move(block), Value(false), Value(false)});
 }
 
 // "Grabar Programa ": a record form in a dialog over the script table's row.
@@ -120,8 +129,10 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "lAutoInclude", Value(false));
     setMemberOf(form, "nClrPane", vx::nGris2.value());
     send(form, "SetTable", {table});
-    if (isNew) setMemberOf(form, "nOption", Value(1LL));
-    else setMemberOf(form, "nOption", Value(3LL));
+    if (isNew)
+        setMemberOf(form, "nOption", Value(1LL));
+    else
+        setMemberOf(form, "nOption", Value(3LL));
     auto blank = [](const Value& v) { return v.isNil() || (v.isDate() && v.date().empty()); };
     setMemberOf(form, "PRG_TEXTO", Value(text));
     if (blank(memberOf(form, "PRG_FECHA"))) setMemberOf(form, "PRG_FECHA", date);
@@ -134,8 +145,8 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     if (!isNew) setMemberOf(form, "PRG_CODIGO", Value(name));
 
     writeFontFile(editor);
-    const Array modules = items("SELECT MNU_MODULO,MNU_TITULO FROM VXMENU WHERE MNU_VERTIC='A' ORDER BY MNU_MODULO",
-                                "Ninguno");
+    const Array modules =
+        items("SELECT MNU_MODULO,MNU_TITULO FROM VXMENU WHERE MNU_VERTIC='A' ORDER BY MNU_MODULO", "Ninguno");
     Array addOns = items("SELECT ADD_CODIGO,ADD_DESCRI FROM VXADDON WHERE ADD_ACTIVO=1", "STD");
     auto current = [](const Array& list, const Value& code) {
         const Text c = textOf(code).trimmed();
@@ -146,18 +157,21 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "cAplica", current(modules, memberOf(form, "PRG_APLICA")));
     setMemberOf(form, "cCodAdd", current(addOns, memberOf(form, "PRG_CODADD")));
 
-    const Value dialog = send(form, "CreateWindow", {Value(), Value(80LL), Value(80LL), Value(260LL), Value(520LL)});
+    const Value dialog =
+        send(form, "CreateWindow", {Value(), Value(80LL), Value(80LL), Value(260LL), Value(520LL)});
     using namespace services::controls;
     label(dialog, 20, 16, 100, "Código:"_t);
     const Value codeValid = keptBlock(
         [](Args, const Kept& k) -> Value {
             const Text code = textOf(memberOf(k.at(0), "PRG_CODIGO")).trimmed();
-            if (code.empty()) return Value(false);
+            if (code.empty() || !plainName(code)) return Value(false);
             const Text old = textOf(memberOf(k.at(0), "cOldCode")).trimmed();
             if (!(code.upper() == old.upper())) {
-                const Value count = call("COUNT", {Value(scriptTable()), Value(nameCondition(code).substr(6))});
+                const Value count =
+                    call("COUNT", {Value(scriptTable()), Value(nameCondition(code).substr(6))});
                 if (count.isNumber() && count.number() > 0) {
-                    call("MENSAJEERR", {Value("Programa "_t + code + " ya existe"), Value("Código Repetido"_t)});
+                    call("MENSAJEERR",
+                         {Value("Programa "_t + code + " ya existe"), Value("Código Repetido"_t)});
                     return Value(false);
                 }
             }
@@ -176,7 +190,8 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     label(dialog, 110, 16, 100, "Add-on:"_t);
     const bool severalAddOns = addOns.size() > 1;
     comboBox(dialog, form, "cCodAdd", Value(addOns), 108, 120, 380, Value(),
-             Value(Block::native([severalAddOns](Args) { return Value(severalAddOns); }, "{|| Len( aAddOn ) > 1 }")));
+             Value(Block::native([severalAddOns](Args) { return Value(severalAddOns); },
+                                 "{|| Len( aAddOn ) > 1 }")));
     const Value saved = Value(Array{Value(false)});
     auto grabar = keptBlock(
         [](Args, const Kept& k) {
@@ -184,9 +199,11 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
             sendIf(memberOf(k.at(0), "oDlg"), "AEvalWhen");
             const Text code = textOf(memberOf(k.at(0), "PRG_CODIGO")).trimmed();
             if (code.empty() || textOf(memberOf(k.at(0), "PRG_DESCRI")).trimmed().empty()) {
-                call("MENSAJEERR", {Value("Código y Descripción son requeridos"_t), Value("Grabar Programa "_t)});
+                call("MENSAJEERR",
+                     {Value("Código y Descripción son requeridos"_t), Value("Grabar Programa "_t)});
                 return Value(false);
             }
+            if (!plainName(code)) return Value(false);
             const bool ok = storeRow(k.at(0), k.at(1));
             k.at(2).array()[0] = Value(ok);
             if (forms::alive(memberOf(k.at(0), "oDlg"))) sendIf(k.at(0), "Close");
@@ -216,7 +233,8 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
 } // namespace
 
 // GENSCR: the source file, then the compiled form beside it, or the compiler's error.
-bool generate(const Text& name, const Text& oldName, const Text& text, const Text& zxbFolder, const Text& scrFolder) {
+bool generate(const Text& name, const Text& oldName, const Text& text, const Text& zxbFolder,
+              const Text& scrFolder) {
     const Text source = scrFolder + name + ".SCR";
     erase(source);
     writeFile(source, text);
@@ -263,6 +281,7 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
     }
     Text name = slotText(window, slName);
     const bool isNew = slotNumber(window, slOption) == 1 || name.empty();
+    if (!isNew && !plainName(name)) return false;
     const Text table = scriptTable();
     if (!isNew) {
         const Text developer = "MYSCRIPT\\"_t + name + ".PRG";
@@ -283,9 +302,11 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
         return isTrue(core::upcall::runScript(saveScriptName.text().trimmed().view(), {window, editor}));
     }
     if (isNew && exists("VXXBASE\\CREATERECORD.ZXBX"_t)) {
-        core::upcall::runScript("CREATERECORD", {Value(table), Value(Array{Value("PRG_CODIGO"_t), Value("PRG_TEXTO"_t), Value("PRG_FECHA"_t)}),
-                                                 Value(Array{Value("NEW"_t), Value(text), date}), Value(), Value(true),
-                                                 Value("PRG_CODIGO"_t + textOf(call("GETWHERE", {Value("="_t), Value("NEW"_t)})))});
+        core::upcall::runScript(
+            "CREATERECORD",
+            {Value(table), Value(Array{Value("PRG_CODIGO"_t), Value("PRG_TEXTO"_t), Value("PRG_FECHA"_t)}),
+             Value(Array{Value("NEW"_t), Value(text), date}), Value(), Value(true),
+             Value("PRG_CODIGO"_t + textOf(call("GETWHERE", {Value("="_t), Value("NEW"_t)})))});
     } else if (!isNew) {
         call("SQLUPDATE", {Value(table), Value("PRG_TEXTO"_t), Value(text), Value(condition)});
     }
@@ -354,10 +375,12 @@ void bindSaving(Runtime& rt) {
         "SAVEAUTO", +[](Value editor, Value window) { return saveAuto(editor, window); });
     rt.function(
         "GENSCR", +[](Text name, Value oldName, Value text, Value zxb, Value scr) {
-            const Text zxbFolder = zxb.isText() && !zxb.text().trimmed().empty() ? zxb.text().trimmed() : compiledFolder();
-            const Text scrFolder = scr.isText() && !scr.text().trimmed().empty() ? scr.text().trimmed() : sourceFolder();
-            return generate(name.trimmed(), oldName.isText() ? oldName.text().trimmed() : name.trimmed(), textOf(text),
-                            zxbFolder, scrFolder);
+            const Text zxbFolder =
+                zxb.isText() && !zxb.text().trimmed().empty() ? zxb.text().trimmed() : compiledFolder();
+            const Text scrFolder =
+                scr.isText() && !scr.text().trimmed().empty() ? scr.text().trimmed() : sourceFolder();
+            return generate(name.trimmed(), oldName.isText() ? oldName.text().trimmed() : name.trimmed(),
+                            textOf(text), zxbFolder, scrFolder);
         });
     rt.function(
         "SAVESCRCONFIG", +[] {
@@ -370,8 +393,9 @@ void bindSaving(Runtime& rt) {
         });
     rt.function(
         "SAVEAUDITAELIMOD", +[](Value form) {
-            return script::runInstallationScript("VXAUDELIMODTAB",
-                                                 {Value(scriptTable()), Value("PRG_CODIGO"_t), memberOf(form, "PRG_CODIGO")});
+            return script::runInstallationScript(
+                "VXAUDELIMODTAB",
+                {Value(scriptTable()), Value("PRG_CODIGO"_t), memberOf(form, "PRG_CODIGO")});
         });
 }
 

@@ -63,7 +63,8 @@ Array variableRows(script::TScrFun* function, const Value& watch) {
             if (!(type == "U" || type == "UE" || type == "UI")) {
                 Value result;
                 Value caught;
-                if (xb::quietly([&] { result = call("MACROEJE", {Value(expression)}); }, &caught)) value = Value(asText(result));
+                if (xb::quietly([&] { result = call("MACROEJE", {Value(expression)}); }, &caught))
+                    value = Value(asText(result));
             }
             rows.append(Value(Array{Value(name), Value(expression), value}));
         }
@@ -105,8 +106,8 @@ Value label(const Value& dialog, long long top, long long left, long long width,
 }
 
 Value button(const Value& dialog, long long top, long long left, const Text& caption, Value block) {
-    return ui::newObject("TBUTTON", {Value(top), Value(left), Value(90LL), Value(26LL), Value(caption), dialog,
-                                     std::move(block), Value(false), Value(false)});
+    return ui::newObject("TBUTTON", {Value(top), Value(left), Value(90LL), Value(26LL), Value(caption),
+                                     dialog, std::move(block), Value(false), Value(false)});
 }
 
 void makeDialog(const Value& script, const Array& rows, const Text& place) {
@@ -191,7 +192,8 @@ bool debugStep(const Value& lineValue, const Value& editor, const Value& /*windo
     auto* line = dynamic_cast<script::TScrLin*>(lineValue.isObject() ? lineValue.object() : nullptr);
     if (!line) return true;
     Ref<Object> hold(line);
-    auto* function = dynamic_cast<script::TScrFun*>(line->oFunction().isObject() ? line->oFunction().object() : nullptr);
+    auto* function =
+        dynamic_cast<script::TScrFun*>(line->oFunction().isObject() ? line->oFunction().object() : nullptr);
     script::TScript* script = function ? function->script() : script::runningScript();
     const Text program = script ? script->cProgram().trimmed() : Text();
     const Array rows = variableRows(function, watch);

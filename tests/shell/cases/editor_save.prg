@@ -115,6 +115,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(RowOf("OTRO", "PRG_TEXTO"), Lines({"FUNCTION Main()", "RETURN 1"}), "no other row took the new text")
    CHECKEQ(oWnd:Cargo[2], "NUEVO1", "the window now edits it")
    CHECKEQ(EJECUTAR("NUEVO1"), 7, "and it runs by its name")
+   CHECK(!File("FUERA.SCR") .AND. !File("SCRIPT\FUERA.SCR"), "the refused name wrote nothing")
    oWnd:End()
    PUMP()
 
@@ -130,11 +131,20 @@ FUNCTION Exercise(oFrame)
    PUMP()
 RETURN NIL
 
-// The dialog of a new script: code, description and module, typed, then " Grabar   ".
+// The dialog of a new script: a code that would reach another folder is refused; then code,
+// description and module, typed, and " Grabar   ".
 FUNCTION NewScriptDialog()
    LOCAL oForm := oFrmPrg
    SCREENSHOT(oForm:oDlg:hWnd, "editor_save_dialog.png")
    oForm:oCodigo:SetFocus()
+   TYPE("..\FUERA")
+   BOXANSWER(1)
+   KEY(9)
+   PUMP()
+   CHECK("Nombre de Programa no V" + Chr(225) + "lido: ..\FUERA" $ LASTBOX()[1], "a code with a folder in it is refused")
+   oForm:oCodigo:SetFocus()
+   KEY(36)
+   KEY(35, 1)
    TYPE("NUEVO1")
    KEY(9)
    TYPE("Un programa nuevo")
