@@ -408,8 +408,8 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
                             return Value(0LL);
                         }
                         if (key == 116) {
-                            if (saveAuto(k.at(1), k.at(0)))
-                                runEdited(false, k.at(1), slotText(k.at(0), slName), k.at(0), false);
+                            saveAuto(k.at(1), k.at(0));
+                            runEdited(false, k.at(1), slotText(k.at(0), slName), k.at(0), false);
                             return Value(0LL);
                         }
                         return Value();

@@ -19,7 +19,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oWnd, oEd, cText, aBackup, oOther
+   LOCAL oWnd, oEd, cText, aBackup
 
    CHECKEQ(EJECUTAR("SALUDO"), "hola", "the script runs its stored text")
    oWnd := VXXBASEEDIT(3, "SALUDO")
@@ -98,10 +98,35 @@ FUNCTION Exercise(oFrame)
    CHECK(!oVx:lTracer, "and the tracer off")
    aBackup := Directory("traza\EMPDB_file*.TXT")
    CHECK(Len(aBackup) == 1 .AND. "SALUDO/MAIN/" $ MemoRead("traza\" + aBackup[1][1]), "the traced statements are in the file")
-   oOther := oVx:oWnd
+   CHECK(TESTSCRIPT(oEd, .T.), "TESTSCRIPT says the text compiles")
+
+   // Saved as the developer's copy: MYSCRIPT\ holds it, the source file goes, and the next
+   // opening edits the copy.
+   CLICK(BarButton(oWnd, "Grabar en myscript\*.prg "):hWnd, 5, 5)
+   PUMP()
+   CHECK(MemoRead("myscript\SALUDO.prg") == cText .AND. !File("SCRIPT\SALUDO.SCR"), "the developer's copy replaces the source file")
    CLICK(ATail(oWnd:oBar:aButtons):hWnd, 5, 5)
    PUMP()
    CHECK(!ISWINDOW(oWnd:hWnd), "Cerrar closes a saved editor without asking")
+   MemoWrit("myscript\SALUDO.prg", Lines({"FUNCTION Main()", "RETURN 'copia'"}))
+   oWnd := VXXBASEEDIT(3, "SALUDO")
+   CHECKEQ(oWnd:Cargo[5]:GetText(), Lines({"FUNCTION Main()", "RETURN 'copia'"}), "an opening edits the developer's copy")
+   oWnd:End()
+   PUMP()
+
+   // A table's field instead of a script: F2 writes the field of the rows named, then the block.
+   oVx:nPostSave := 0
+   oWnd := VXXBASEEDIT(3, NIL, {|| oVx:nPostSave++}, NIL, "nota", "VXPROGRA", "PRG_MEMO", "PRG_CODIGO='OTRO'")
+   CHECKEQ(Len(oWnd:oBar:aButtons), 25, "without the developer's copy button")
+   oWnd:Cargo[5]:SetFocus()
+   KEY(35, 2)
+   TYPE(" nueva")
+   KEY(113)
+   PUMP()
+   CHECKEQ({RowOf("OTRO", "PRG_MEMO"), oVx:nPostSave, RowOf("OTRO", "PRG_TEXTO")}, {"nota nueva", 1, Lines({"FUNCTION Main()", "RETURN 1"})}, ;
+           "F2 writes the field and runs the block after saving, the script's text untouched")
+   oWnd:End()
+   PUMP()
 
    // A new script: its name and description typed in the dialog, its row appended.
    oWnd := VXXBASEEDIT(1, NIL, NIL, NIL, Lines({"FUNCTION Main()", "RETURN 7"}))
