@@ -12,6 +12,7 @@
 #include "platform/kit/list_controls.h"
 #include "platform/xbase/convert.h"
 #include "script/runner.h"
+#include "script/stored_file.h"
 #include "shell/editor/editor.h"
 #include "shell/editor/editor_parts.h"
 #include "shell/editor/settings.h"
@@ -319,6 +320,11 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     long long option = optionArg.isNumber() ? optionArg.integer() : 1;
     Text name = nameArg.isText() ? nameArg.text().trimmed() : Text();
     const bool target = tableArg.isText() && !tableArg.text().trimmed().empty();
+    // The name stands in the names of the script's files (its backup among them).
+    if (!name.empty() && !script::isPlainName(name.view())) {
+        call("MENSAJEERR", {Value("Nombre de Programa no Válido: "_t + name), Value("Programa VxXbase"_t)});
+        return Value();
+    }
     prepareFindState();
     vx::cVxProgra.setValue(Value("VXPROGRA"_t));
     const Text table = scriptTable();

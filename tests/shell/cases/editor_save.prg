@@ -22,6 +22,9 @@ FUNCTION Exercise(oFrame)
    LOCAL oWnd, oEd, cText, aBackup
 
    CHECKEQ(EJECUTAR("SALUDO"), "hola", "the script runs its stored text")
+   BOXANSWER(1)
+   CHECK(VXXBASEEDIT(3, "..\SALUDO") == NIL .AND. "no V" + Chr(225) + "lido" $ LASTBOX()[1] .AND. !File("SALUDO_*.PRG"), ;
+         "a name that would reach another folder opens nothing")
    oWnd := VXXBASEEDIT(3, "SALUDO")
    oEd := oWnd:Cargo[5]
    CHECKEQ(oEd:GetText(), RowOf("SALUDO", "PRG_TEXTO"), "the editor holds the row's text")
