@@ -129,10 +129,10 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "lAutoInclude", Value(false));
     setMemberOf(form, "nClrPane", vx::nGris2.value());
     send(form, "SetTable", {table});
-    if (isNew)
-        setMemberOf(form, "nOption", Value(1LL));
-    else
-        setMemberOf(form, "nOption", Value(3LL));
+    // A script without a row yet (new, or known only by its name) gets one appended.
+    auto* rows = dynamic_cast<data::TTable*>(table.isObject() ? table.object() : nullptr);
+    const bool appending = isNew || !rows || rows->RecCount() == 0;
+    setMemberOf(form, "nOption", Value(appending ? 1LL : 3LL));
     auto blank = [](const Value& v) { return v.isNil() || (v.isDate() && v.date().empty()); };
     setMemberOf(form, "PRG_TEXTO", Value(text));
     if (blank(memberOf(form, "PRG_FECHA"))) setMemberOf(form, "PRG_FECHA", date);
@@ -142,7 +142,11 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "PRG_COL", Value(editorColumn(editor)));
     setMemberOf(form, "PRG_ALTER", Value(true));
     setMemberOf(form, "cOldCode", Value(name));
-    if (!isNew) setMemberOf(form, "PRG_CODIGO", Value(name));
+    if (!isNew) {
+        setMemberOf(form, "PRG_CODIGO", Value(name));
+        // A script known only by its name is described as the editor showed it.
+        if (textOf(memberOf(form, "PRG_DESCRI")).trimmed().empty()) setMemberOf(form, "PRG_DESCRI", Value("NEW"_t));
+    }
 
     writeFontFile(editor);
     const Array modules =

@@ -147,6 +147,21 @@ FUNCTION Exercise(oFrame)
    oWnd:End()
    PUMP()
 
+   // A script known by its name alone: its first save appends its row.
+   oWnd := VXXBASEEDIT(3, "SOLO")
+   CHECK("SOLO / NEW en VXPROGRA" $ oWnd:GetText() .AND. Empty(oWnd:Cargo[5]:GetText()), "a script without row or file opens empty")
+   oWnd:Cargo[5]:SetFocus()
+   TYPE("FUNCTION Main()")
+   KEY(13)
+   TYPE("RETURN 5")
+   KEY(113)
+   PUMP()
+   CHECK(AllTrim(RowOf("SOLO", "PRG_DESCRI")) == "NEW" .AND. Left(RowOf("SOLO", "PRG_TEXTO"), 25) == Left(oWnd:Cargo[5]:GetText(), 25), ;
+         "F2 appends its row")
+   CHECKEQ(EJECUTAR("SOLO"), 5, "and it runs")
+   oWnd:End()
+   PUMP()
+
    // An empty row with its source file: the row is filled again, text and memo.
    BOXANSWER(1)
    oWnd := VXXBASEEDIT(3, "VACIO")
