@@ -22,6 +22,13 @@ FUNCTION Exercise(oFrame)
    LOCAL oWnd, oEd, cText, aBackup
 
    CHECKEQ(EJECUTAR("SALUDO"), "hola", "the script runs its stored text")
+   // GENSCR: the source file and its compiled form, or the compiler's error and no form.
+   CHECK(GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN 2"})) .AND. File("VXXBASE\BIEN.ZXB") .AND. ;
+         MemoRead("SCRIPT\BIEN.SCR") == Lines({"FUNCTION Main()", "RETURN 2"}), "GENSCR writes the source and the compiled form")
+   BOXANSWER(1)
+   CHECK(!GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN (2"})) .AND. !File("VXXBASE\BIEN.ZXB"), ;
+         "a text that does not compile leaves no compiled form")
+   CHECK("Descuadre" $ LASTBOX()[1], "and its error is shown")
    BOXANSWER(1)
    CHECK(VXXBASEEDIT(3, "..\SALUDO") == NIL .AND. "no V" + Chr(225) + "lido" $ LASTBOX()[1] .AND. !File("SALUDO_*.PRG"), ;
          "a name that would reach another folder opens nothing")
