@@ -735,3 +735,22 @@ INSERT INTO VXMENU VALUES
     ('02', 'P', '02', 'P002', 'Reversar nómina', '', 'EJECUTAR("NMREVERSAR")', '', 'S', '', 0),
     ('02', 'P', '03', 'P003', 'Prenómina', '', 'EJECUTAR("NMPRENOMINA")', '', 'S', '', 0),
     ('02', 'P', '04', 'P004', 'Variaciones', '', 'EJECUTAR("NMVARIACIONES")', '', 'S', '', 0);
+
+-- The script table: one row a script, with its text, description, module and add-on, the date of
+-- its first and last save, the time of the last and where the caret stood. The script editor
+-- reads and writes it; Macros > "Editor de programas" opens the editor on a new script.
+CREATE TABLE VXPROGRA (
+    PRG_CODIGO CHAR(20) PRIMARY KEY, PRG_DESCRI CHAR(60) DEFAULT '', PRG_TEXTO LONGTEXT, PRG_MEMO LONGTEXT,
+    PRG_FECHA DATE NULL, PRG_FCHACT DATE NULL, PRG_HORA CHAR(8) DEFAULT '', PRG_ROW INT DEFAULT 0,
+    PRG_COL INT DEFAULT 0, PRG_APLICA CHAR(2) DEFAULT '', PRG_CODADD CHAR(10) DEFAULT '',
+    PRG_ALTER TINYINT(1) DEFAULT 0);
+INSERT INTO VXTABLAS VALUES
+    ('0112', 'VXPROGRA', '.', '00', 'PRG_CODIGO', 'Programas', 'Programa', 0),
+    ('0113', 'VXADDON', '.', '00', 'ADD_CODIGO', 'Add-ons', 'Add-on', 0),
+    ('0114', 'VXDATASET', '.', '00', 'DAT_NAME', 'Parámetros', 'Parámetro', 0);
+-- The settings store of the program's groups (the editor stamps its last save in "VXXBASE").
+CREATE TABLE VXDATASET (
+    DAT_NAME VARCHAR(40), DAT_GROUP VARCHAR(40), DAT_VALUE TEXT, DAT_TYPE CHAR(1), DAT_MODE VARCHAR(40),
+    DAT_LEN INT, DAT_FECHA DATE NULL, DAT_HORA CHAR(8));
+INSERT INTO VXMENU VALUES
+    ('00', 'M', '02', 'M002', 'Editor de programas', '', 'VXXBASEEDIT()', '', 'N', '', 0);

@@ -13,6 +13,7 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
 #include "services/remote_pool.h"
+#include "shell/editor/editor.h"
 #include "shell/error_report_dialog.h"
 #include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
@@ -235,6 +236,7 @@ void bindShell(Runtime& rt) {
     bindServerDialog(rt);
     bindTableMenus(rt);
     login::bindLogin(rt);
+    editor::bindEditor(rt);
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(

@@ -228,6 +228,26 @@ int loopDepth() {
     return n;
 }
 
+bool runWhile(const std::function<bool()>& waiting) {
+    start();
+    if (quitting || pending) return false;
+    if (!waiting()) return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(20);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (!waiting()) loop.exit(0);
+    });
+    check.start();
+    loops.push_back(&loop);
+    pump()->schedule();
+    loop.exec();
+    loops.pop_back();
+    check.stop();
+    detail::rethrowPending();
+    return !quitting;
+}
+
 void processPending() {
     start();
     loops.push_back(nullptr);

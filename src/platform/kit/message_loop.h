@@ -38,6 +38,10 @@ void postQuit(int code);
 int loopDepth();
 // Handles the events and messages waiting now, without blocking.
 void processPending();
+// A loop of its own that runs while `waiting` answers true (asked after every pass and a few
+// times a second), or until the program quits: a step that waits for the user's answer while
+// every window goes on working. False when it ended on a quit.
+bool runWhile(const std::function<bool()>& waiting);
 
 // Timers send WM_TIMER with their id to the window, also under a modal loop. A timer of handle 0
 // belongs to no window: its WM_TIMER goes to the handler with handle 0.

@@ -67,11 +67,11 @@ FUNCTION Exercise(oFrame)
          CLICK(oWnd:oBar:aButtons[1]:hWnd, 10, 10)
          PUMP()
          CHECK("PEÑA" $ PdfText("TEMP\visor.pdf"), "Print prints the shown text, PEÑA intact")
-         MemoWrit("SCRIPT\RTFFIND.SCR", "FUNCTION Main(oWnd, oEditor)" + Chr(13) + Chr(10) + ;
-                  "   oVx:aFindArgs := {oWnd:ClassName(), oEditor:ClassName()}" + Chr(13) + Chr(10) + "RETURN .T." + Chr(13) + Chr(10))
          CLICK(oWnd:oBar:aButtons[2]:hWnd, 10, 10)
          PUMP()
-         CHECKEQ(oVx:aFindArgs, {"TMDICHILD", "TRICHEDIT"}, "Buscar Texto runs RTFFIND with the window and the editor")
+         CHECK(ValType(oVx:oDlgFind) == "O" .AND. oVx:oDlgFind:GetText() == "Buscar Texto", "Buscar Texto opens the find dialog")
+         oVx:oDlgFind:End()
+         PUMP()
       ENDIF
 
       // An edit at the end, saved to the file itself: back in code page 850.

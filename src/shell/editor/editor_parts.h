@@ -1,0 +1,81 @@
+// What the script editor's files share: the window's state list, the editor's text and the
+// steps that the bar, the keys and the functions scripts call have in common.
+#pragma once
+
+#include "platform/xbase/runtime.h"
+
+namespace shell::editor {
+
+// The editor window keeps its state in its Cargo, a list of 20 slots that scripts see too.
+enum Slot : std::size_t {
+    slOption = 1,      // 1 new, 2 view (read-only), 3 modify
+    slName = 2,        // the script's name ("" for a new one)
+    slExisting = 3,    // true unless the option is 1
+    slCreatedText = 4, // the text the window was made with
+    slEditor = 5,
+    slIniFile = 6,     // the program's settings file
+    slSaved = 7,       // set by a save, cleared by any change
+    slOpeningText = 8, // to tell whether the text changed
+    slNumLbx = 9,      // oVx:nNumLbx at opening
+    slPostSave = 10,   // block run after every save
+    slSaveScript = 11, // script run instead of the normal save
+    slOption2 = 12,
+    slTarget = 13,    // {text, table, field, condition} when a table's field is edited
+    slSavedText = 14, // the text as last saved: a change back to it is no change
+    slCount = 20
+};
+
+xb::Value slot(const xb::Value& window, Slot at);
+void setSlot(const xb::Value& window, Slot at, const xb::Value& value);
+xb::Text slotText(const xb::Value& window, Slot at);
+long long slotNumber(const xb::Value& window, Slot at);
+
+// The text the editor holds (CR LF line breaks).
+xb::Text editorText(const xb::Value& editor);
+void setEditorText(const xb::Value& editor, const xb::Text& text);
+// Moves the editor's caret to the start of a line (from 1).
+void moveToLine(const xb::Value& editor, long long line);
+long long editorRow(const xb::Value& editor);
+long long editorColumn(const xb::Value& editor);
+
+// Folders with their closing backslash.
+xb::Text sourceFolder();
+xb::Text compiledFolder();
+// The script table in use.
+xb::Text scriptTable();
+// "WHERE PRG_CODIGO=" + the escaped name.
+xb::Text nameCondition(const xb::Text& name);
+// The server's date (VXFECHASRV), else the working date.
+xb::Value serverDate();
+// Runs an installation hook when the installation has it; NIL otherwise.
+xb::Value hook(const char* script, std::vector<xb::Value> args = {});
+void writeFile(const xb::Text& file, const xb::Text& text);
+
+// Compiles a text as the named script would be; "" when it compiles, else the error, with the
+// line it stands on in `line`.
+xb::Text compileError(const xb::Text& name, const xb::Text& text, long long* line = nullptr);
+
+// The steps.
+bool saveScript(const xb::Value& editor, const xb::Value& window, bool automatic);
+bool saveAuto(const xb::Value& editor, const xb::Value& window);
+bool generate(const xb::Text& name, const xb::Text& oldName, const xb::Text& text, const xb::Text& zxbFolder,
+              const xb::Text& scrFolder);
+bool runEdited(bool step, const xb::Value& editor, const xb::Text& name, const xb::Value& window,
+               bool saveOnly);
+void checkSyntax(const xb::Value& window, const xb::Value& editor);
+bool checkExit(const xb::Value& window, const xb::Value& editor, long long option);
+void traceRun(const xb::Value& window, const xb::Value& editor);
+void openFind(const xb::Value& window, const xb::Value& editor, bool replace);
+void prepareFindState();
+void editorBar(const xb::Value& window, const xb::Value& editor, long long option);
+bool debugStep(const xb::Value& line, const xb::Value& editor, const xb::Value& window,
+               const xb::Value& watch);
+void closeDebugger();
+
+void bindEditorWindow(xb::Runtime& runtime);
+void bindSaving(xb::Runtime& runtime);
+void bindRunning(xb::Runtime& runtime);
+void bindFind(xb::Runtime& runtime);
+void bindDebugger(xb::Runtime& runtime);
+
+} // namespace shell::editor

@@ -1,0 +1,69 @@
+// A payroll concept marked for stepping (CON_DEPURA) stops before each of its statements, for
+// every worker, with the engine's watch list under the function's variables; "Seguir " goes on,
+// and the run pays what it pays unstepped. A concept not marked runs straight through.
+
+FUNCTION Main()
+   LOCAL oFrame
+   PUBLIC aStops := {}
+
+   CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
+   CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS", ;
+                       ConceptRow("A001", "Fijo", {"FUNCTION A001()", "RETURN 100"}), ;
+                       ConceptRow("A002", "Por salario", {"FUNCTION A002()", "   LOCAL nBase := SALARIO", "RETURN nBase / 100"}), ;
+                       "UPDATE NMCONCEPTOS SET CON_DEPURA=1 WHERE CON_CODIGO='A002'"}), 0, "the case's concepts, A002 stepped")
+   oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Exercise(oFrame)}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Exercise(oFrame)
+   LOCAL oNm := MonthlyEngine()
+
+   CHECK(oNm:Iniciar(), "the run starts")
+   AAdd(oNm:aVar_Depu, {"Vigila", "NOEXISTE"})
+   LATER({|| AtStop()}, 200)
+   CHECK(oNm:Procesar(), "the stepped run ends")
+   CHECKEQ(Results(oNm), {{"000001", "A001", 100}, {"000001", "A002", 21}, ;
+                          {"000002", "A001", 100}, {"000002", "A002", 16.5}, ;
+                          {"000003", "A001", 100}, {"000003", "A002", 15.8}}, "and pays what it pays unstepped")
+   // {statement, nBase as the variables show it (a LOCAL takes its value as the call starts),
+   // the watched expression that does not exist}
+   CHECKEQ(aStops, {{"LOCAL nBase := SALARIO", 2100, "NIL"}, {"RETURN nBase / 100", 2100, "NIL"}, ;
+                    {"LOCAL nBase := SALARIO", 1650, "NIL"}, {"RETURN nBase / 100", 1650, "NIL"}, ;
+                    {"LOCAL nBase := SALARIO", 1580, "NIL"}, {"RETURN nBase / 100", 1580, "NIL"}}, ;
+           "two stops for each worker, only in the stepped concept, with its variables and the watch list")
+   IF oVx:oDlg != NIL
+      oVx:oDlg:End()
+   ENDIF
+   oNm:End()
+   oFrame:End()
+RETURN NIL
+
+FUNCTION AtStop()
+   LOCAL nBase := 0, cWatch := "", n, aRow
+   IF oVx:lNext != NIL .OR. oVx:oDlg == NIL
+      RETURN NIL
+   ENDIF
+   FOR n := 1 TO Len(oVx:aData)
+      aRow := oVx:aData[n]
+      IF aRow[1] == "Local" .AND. Upper(aRow[2]) == "NBASE"
+         nBase := IIf(ValType(aRow[3]) == "N", aRow[3], 0)
+      ELSEIF aRow[1] == "Vigila"
+         cWatch := aRow[3]
+      ENDIF
+   NEXT
+   AAdd(aStops, {AllTrim(oVx:cLine), nBase, cWatch})
+   IF Len(aStops) == 2
+      SCREENSHOT(oVx:oDlg:hWnd, "editor_payroll_step.png")
+   ENDIF
+   CLICK(DialogButton("Seguir "):hWnd, 5, 5)
+   IF Len(aStops) < 6
+      LATER({|| AtStop()}, 100)
+   ENDIF
+RETURN NIL
+
+FUNCTION DialogButton(cCaption)
+   LOCAL n := AScan(oVx:oDlg:aControls, {|o| o:ClassName() == "TBUTTON" .AND. o:GetText() == cCaption})
+RETURN oVx:oDlg:aControls[n]
+
+#include "../../payroll/cases/engine_common.ch"
