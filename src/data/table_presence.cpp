@@ -28,17 +28,20 @@ bool listed(const Value& connection, const Text& table) {
     return false;
 }
 
-// The data source of the call: a connection as given, a name or symbol ("<", ".", "-"), or,
-// without one, the table's own (the company's for a table the dictionary does not list).
+// The data source of the call: a connection as given, a name or symbol ("<", ".", "-"; an empty
+// name is the company's) or, without one, the table's own (the company's for a table the
+// dictionary does not list).
 struct Source {
     Value connection;
     Text name;
 };
 Source sourceOf(const Value& dsn, const Text& table) {
     if (dsn.isObject()) return {dsn, textOf(dsn.object()->get(runtime().symbol("cDsn"))).trimmed()};
-    Text name = dsn.isText() ? dsn.text().trimmed() : Text();
-    name = name.empty() ? dataSourceOf(table, false, false) : resolveDataSource(name);
-    if (name.empty()) name = resolveDataSource("<");
+    Text name = dsn.isNil() ? dataSourceOf(table, false, false) : Text();
+    if (name.empty()) {
+        const Text given = dsn.isText() ? dsn.text().trimmed() : Text();
+        name = resolveDataSource(given.empty() ? Text("<") : given);
+    }
     return {openDataSource(name), name};
 }
 

@@ -22,7 +22,9 @@ FUNCTION OpenCompany()
                 "('0011', 'NUEVA', '<', '01', 'NUE_CODIGO', 'Nueva', 'Nueva', 0), " + ;
                 "('0012', 'SINESTRUCT', '<', '01', 'SIN_CODIGO', 'Sin estructura', 'Sin estructura', 0), " + ;
                 "('0013', 'VXDATACNF', '.', '01', 'DAT_NAME', 'Ajustes', 'Ajuste', 0), " + ;
-                "('0014', 'ZUVEVAVAZU', '.', '01', 'REP_CODIGO', 'Informes', 'Informe', 0)")
+                "('0014', 'ZUVEVAVAZU', '.', '01', 'REP_CODIGO', 'Informes', 'Informe', 0), " + ;
+                "('0015', 'VXPROGRA', '.', '01', 'PRG_CODIGO', 'Programas', 'Programa', 0)")
+   oKit:Execute("CREATE TABLE cfgdb.VXPROGRA (PRG_CODIGO CHAR(20) PRIMARY KEY, PRG_TEXTO LONGTEXT)")
    oKit:Execute("CREATE TABLE cfgdb.ZUVEVAVAZU (REP_CODIGO CHAR(10) PRIMARY KEY, REP_DESCRI CHAR(40))")
    oKit:Execute("INSERT INTO cfgdb.ZUVEVAVAZU VALUES ('VENTAS', 'Ventas del mes')")
    oKit:Execute("CREATE TABLE cfgdb.VXDATACNF (DAT_NAME VARCHAR(20), DAT_GROUP VARCHAR(20), DAT_VALUE VARCHAR(200), " + ;
@@ -59,8 +61,17 @@ FUNCTION WriteLogger(cName, cAnswer)
 RETURN WriteScript(cName, {"FUNCTION " + cName + "(p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12)", ;
                            "   LOCAL cArgs := '', n, a := {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12}", ;
                            "   FOR n := 1 TO PCount()", ;
-                           "      cArgs += IIf(n > 1, ',', '') + CTOO(a[n], 'C')", ;
+                           "      cArgs += IIf(n > 1, ',', '') + ArgText(a[n])", ;
                            "   NEXT", ;
                            "   AAdd(oVx:aLog, '" + cName + ":' + cArgs)", ;
                            "   p1 := 'visto'", ;
-                           "RETURN " + cAnswer})
+                           "RETURN " + cAnswer, ;
+                           "FUNCTION ArgText(x)", ;
+                           "   LOCAL c := '{', n", ;
+                           "   IF ValType(x) == 'A'", ;
+                           "      FOR n := 1 TO Len(x)", ;
+                           "         c += IIf(n > 1, ',', '') + ArgText(x[n])", ;
+                           "      NEXT", ;
+                           "      RETURN c + '}'", ;
+                           "   ENDIF", ;
+                           "RETURN AllTrim(CTOO(x, 'C'))"})
