@@ -71,6 +71,21 @@ FUNCTION StandIns()
           {"DLGFINDTEXT", NIL}, {"TESTMYSQL", NIL}, {"TEST", NIL}, {"GRADIENTFILL", NIL}, {"HANDLEEVENT", NIL}, ;
           {"TESTFOTO", NIL}, {"OPENDBF", NIL}, {"VXPUTFTP", NIL}, {"SAYLINE", .F.}, {"VXLEERMENU", {}}}, ;
          {|a| CHECKEQ(Eval(&("{|| " + a[1] + "('x', 1)}")), a[2], a[1])})
+   // DBCLEARREL is no stand-in: it reaches the runtime's DbClearRelation.
+   DbCreate("PADRE", {{"COD", "C", 4, 0}})
+   DbCreate("HIJO", {{"COD", "C", 4, 0}})
+   USE HIJO NEW
+   AEval({"A", "B"}, {|c| DbAppend(), HIJO->COD := c})
+   INDEX ON COD TO HIJO
+   USE PADRE NEW
+   AEval({"A", "B"}, {|c| DbAppend(), PADRE->COD := c})
+   SET RELATION TO COD INTO HIJO
+   DbGoTo(2)
+   CHECKEQ(HIJO->COD, "B   ", "a relation moves the child")
+   DBCLEARREL()
+   DbGoTo(1)
+   CHECKEQ(HIJO->COD, "B   ", "DBCLEARREL clears it")
+   DbCloseAll()
    oVx:nVersion := 3
    CHECK(!ISVERSION4(), "version 3 is below 4")
    oVx:nVersion := 4
