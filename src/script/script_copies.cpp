@@ -33,9 +33,14 @@ Text textOrEmpty(const Value& v, const char* fallback) {
 }
 
 // The compiled text form of a script: its .ZXB, else its compressed twin (which ends in an "x"
-// after the stream). A script known only by its source is compiled first.
+// after the stream), else its member of the packed store. A script known only by its source is
+// compiled first.
 std::optional<Text> compiledText(const Text& name) {
     const Text plain = compiledFolder() + name + ".ZXB";
+    if (packedStoreOn() && !exists(plain) && !exists(plain + "X")) {
+        Text member = standardFile("VXXBASE\\" + name + ".ZXB", false, true, false);
+        if (!member.empty()) return member;
+    }
     if (!exists(plain) && !exists(plain + "X")) storedFormFile(name);
     if (auto bytes = readFile(plain.view()); bytes && !bytes->empty()) return Text(*bytes);
     if (auto bytes = readFile((plain + "X").view()); bytes && bytes->size() > 1) {
