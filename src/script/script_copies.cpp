@@ -183,9 +183,12 @@ Value runMulti(Args args) {
     // A compressed form of the same name would be read before this one.
     if (exists(file + "x")) host::removeFile((file + "x").view());
     host::replaceFile(file.view(), copy.view());
-    Value result = runWith(numbered, args.from(2), 8, 8);
-    host::removeFile(file.view());
-    return result;
+    // Once loaded the copy lives in the cache; its file goes whichever way the run ends.
+    struct Eraser {
+        Text file;
+        ~Eraser() { host::removeFile(file.view()); }
+    } eraser{file};
+    return runWith(numbered, args.from(2), 8, 8);
 }
 
 } // namespace
