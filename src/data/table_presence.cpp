@@ -28,6 +28,13 @@ bool listed(const Value& connection, const Text& table) {
     return false;
 }
 
+// A connection object that did connect.
+bool opened(const Value& connection) {
+    if (!connection.isObject()) return false;
+    const Value ok = connection.object()->get(runtime().symbol("lSuccess"));
+    return !(ok.isLogical() && !ok.logical());
+}
+
 // The data source of the call: a connection as given, a name or symbol ("<", ".", "-"; an empty
 // name is the company's) or, without one, the table's own (the company's for a table the
 // dictionary does not list).
@@ -67,7 +74,7 @@ bool tablePresent(const Value& dsn, const Value& table, bool create) {
     }
     const Text name = table.text().trimmed();
     const Source source = sourceOf(dsn, name);
-    if (!source.connection.isObject()) {
+    if (!opened(source.connection)) {
         core::upcall::showError("No fue posible Abrir la BD " + source.name + "\r\nPara la Tabla " + name,
                                 "DBISTABLE"_t);
         return false;
