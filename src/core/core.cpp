@@ -34,6 +34,12 @@ void bindCore(xb::Runtime& runtime) {
     bindServiceSwitches(runtime);
     bindAccessMaps(runtime);
     bindStoredReports(runtime);
+    bindWebColours(runtime);
+    bindPerceptron(runtime);
+    bindStopwatch(runtime);
+    bindWindowedStandIns(runtime);
+    bindInstallationPasswords(runtime);
+    bindInstallationScriptCalls(runtime);
 }
 
 } // namespace core

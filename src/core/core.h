@@ -38,6 +38,14 @@ void bindServiceSwitches(xb::Runtime& runtime); // ISVXCOMM, ISPLIGIN
 void bindAccessMaps(xb::Runtime& runtime);      // ISTABINC and the other access rights
 void bindStoredReports(xb::Runtime& runtime);   // ISREPORTE
 
+// What scripts of the installation call for small jobs of their own.
+void bindWebColours(xb::Runtime& runtime);              // WEBRGB, DEC2HEX
+void bindPerceptron(xb::Runtime& runtime);              // TPerceptron
+void bindStopwatch(xb::Runtime& runtime);               // VXGETTIME
+void bindWindowedStandIns(xb::Runtime& runtime);        // text-mode, fiscal-printer and older functions
+void bindInstallationPasswords(xb::Runtime& runtime);   // CLAVEDOS, CLAVEWIN
+void bindInstallationScriptCalls(xb::Runtime& runtime); // AUDITAR, CREATERECORD and their sisters
+
 // The entries LOADDSN read last, as scripts see them.
 xb::Array dataSources();
 // Replaces the list by these entries of thirteen fields (missing fields read as empty).

@@ -57,6 +57,14 @@ inline xb::Setting<xb::Value> cFileToScr{"cFileToScr"}; // the trace file of scr
 inline xb::Setting<xb::Value> cIdTras{"cIdTras"};       // the translation in use
 inline xb::Setting<xb::Value> lMsgOff{"lMsgOff"};       // messages go to the script MSGOFF
 
+// The stopwatch of VXGETTIME and the version of the installation's tables.
+inline xb::Setting<xb::Value> oFrameVx{"oFrameVx"}; // the main frame
+inline xb::Setting<xb::Value> nTimeOn{"nTimeOn"};   // seconds after midnight of the last reading
+inline xb::Setting<xb::Value> nTimeOff{"nTimeOff"}; // seconds between the last two readings
+inline xb::Setting<xb::Value> cTimeOn{"cTimeOn"};   // the time of the last reading
+inline xb::Setting<xb::Value> cTimeOff{"cTimeOff"}; // the time of the reading before it
+inline xb::Setting<xb::Value> nVersion{"nVersion"}; // the version of the installation's tables
+
 // Parameter files.
 inline xb::Setting<xb::Text> cFileEmTemp{"cFileEmTemp"}; // the file a TParam stands for by default
 

@@ -43,10 +43,12 @@ void bindData(xb::Runtime& rt) {
     bindTransactions(rt);
     bindPasswordColumns(rt);
     bindDictionary(rt);
+    bindTablePresence(rt);
     bindFieldOptions(rt);
     bindTableCheck(rt);
     bindOpenTable(rt);
     bindQueryFunctions(rt);
+    bindQueryAliases(rt);
     bindInsertInto(rt);
     bindStatementText(rt);
     bindTemporaryTables(rt);

@@ -122,8 +122,9 @@ Value dictionaryConnection() {
 
 void readTables(const Value& connection, Array& list) {
     auto read = namedRowsOf(connection, "SELECT * FROM VXTABLAS  WHERE TAB_VISTA=0");
-    if ((!read || read->rows.empty()) && core::upcall::defined("IMPORTVXTABLAS")) {
-        core::upcall::callByName("IMPORTVXTABLAS", {});
+    // An empty list is imported by the installation's script, when it has one.
+    if (!read || read->rows.empty()) {
+        script::runInstallationScript("IMPORTVXTABLAS", {});
         read = namedRowsOf(connection, "SELECT * FROM VXTABLAS");
     }
     if (!read || read->rows.empty()) {
@@ -492,7 +493,7 @@ Array catalogueColumns(const Text& table, const Text& dsn) {
 bool isField(Text table, Text field, bool) {
     Text dsn = dataSourceOf(table, false, false);
     if (dsn.empty()) {
-        script::runInstallationScript("DBISTABLE", {Value(), Value(table), Value(true)});
+        tablePresent(Value(), Value(table), true);
         dsn = dataSourceOf(table, false, false);
     }
     if (dsn.empty()) return false;

@@ -68,7 +68,12 @@ xb::Text fileTableText(const xb::Text& name);
 // again from the dictionary when next asked.
 void forgetZeroFields();
 
+// DBISTABLE: whether the table exists on the data source (a connection, a name or symbol, or NIL
+// for the table's own); with create a missing one is made first.
+bool tablePresent(const xb::Value& dsn, const xb::Value& table, bool create);
+
 void bindDictionary(xb::Runtime& runtime);
+void bindTablePresence(xb::Runtime& runtime);
 void bindFieldOptions(xb::Runtime& runtime);
 void bindTableCheck(xb::Runtime& runtime);
 void bindOlderTables(xb::Runtime& runtime);

@@ -22,6 +22,7 @@ xb::Text applyRenames(const xb::Text& sql, const xb::Array& renames);
 
 void bindOpenTable(xb::Runtime& runtime);
 void bindQueryFunctions(xb::Runtime& runtime);
+void bindQueryAliases(xb::Runtime& runtime); // VXSQLGETMAX, ISSQLFIND and the other older names
 void bindTemporaryTables(xb::Runtime& runtime);
 void bindStatementText(xb::Runtime& runtime);
 void bindLinkUpdates(xb::Runtime& runtime);

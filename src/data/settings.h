@@ -39,6 +39,10 @@ inline xb::Setting<xb::Value> cDsnDicc{"cDsnDicc"}; // the dictionary data sourc
 inline xb::Setting<xb::Value> cMsgOdbc{"cMsgOdbc"}; // the driver's report of the last statement
 inline xb::Setting<xb::Value> lCreaDsn{"lCreaDsn"}; // register the ODBC data sources
 
+// DBISTABLE.
+inline xb::Setting<xb::Value> lCreateTable{"lCreateTable"}; // it made the missing table
+using script::settings::cOldScript;                         // the script that called the running one
+
 // The native cursors.
 inline xb::Setting<xb::Value> aLogico{"aLogico"};             // {table, column} read as logicals
 inline xb::Setting<xb::Value> lLogicField{"lLogicField"};     // load that list (NIL: yes)

@@ -29,10 +29,7 @@ namespace {
 
 void audit(const Value& table, const Value& key, TDocGrid& g) {
     std::vector<Value> args{Value(Text("DELI")), Value(), table, key, Value(), Value(&g)};
-    if (core::upcall::defined("AUDITAR"))
-        call("AUDITAR", std::move(args));
-    else
-        script::runInstallationScript("AUDITORIA", std::move(args));
+    script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
 long long currentRow(TDocGrid& g) {

@@ -189,10 +189,7 @@ void restoreAfterFailure(TDocGrid& g, const Before& b) {
 
 void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) {
     std::vector<Value> args{Value(Text(code)), Value(), table, key, Value(), Value(&g)};
-    if (core::upcall::defined("AUDITAR"))
-        call("AUDITAR", std::move(args));
-    else
-        script::runInstallationScript("AUDITORIA", std::move(args));
+    script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
 } // namespace

@@ -49,14 +49,11 @@ Array memberValues(TDocEnc& doc, const std::vector<Text>& names, bool loaded = f
     return values;
 }
 
-// AUDITAR with its eleven arguments; without it, the installation's audit script.
+// The installation's audit script AUDITORIA with its eleven arguments, when it has one.
 void audit(std::vector<Value> args) {
     while (args.size() < 11)
         args.push_back(Value());
-    if (core::upcall::defined("AUDITAR"))
-        call("AUDITAR", std::move(args));
-    else
-        script::runInstallationScript("AUDITORIA", std::move(args));
+    script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
 void focusLastField() {

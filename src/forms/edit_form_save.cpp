@@ -137,7 +137,6 @@ Value keyValue(TTable& t) {
     return Value(joined);
 }
 
-// AUDITAR, which hands its values to the installation's script AUDITORIA.
 // A commit that failed: its call stack kept in a file, the server's reason shown.
 void reportFailedCommit(const Text& table) {
     Text reason = textOf(cSqlErr.get());
@@ -152,12 +151,10 @@ void reportFailedCommit(const Text& table) {
                             message("Registro no Grabado", 1134));
 }
 
+// The installation's audit script AUDITORIA, when it has one.
 void audit(const char* code, const Value& table, const Value& key, VxEdit& form) {
     std::vector<Value> args{Value(Text(code)), Value(), table, key, Value(), Value(&form)};
-    if (core::upcall::defined("AUDITAR"))
-        call("AUDITAR", std::move(args));
-    else
-        script::runInstallationScript("AUDITORIA", std::move(args));
+    script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
 // The value of a column in the current row as it stands in memory (not in its buffer).

@@ -273,9 +273,9 @@ Value VxEdit::Load(Value state, Value) {
 
     // Consult: audited, then shown by the view hook when there is one.
     if (option() == 2 && !cView().isNil() && !(cView().isText() && cView().text().trimmed().empty())) {
-        if (core::upcall::defined("AUDITAR"))
-            call("AUDITAR", {Value(Text("DCON")), Value(), cTable(),
-                             t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(), Value(this)});
+        script::runInstallationScript("AUDITORIA", {Value(Text("DCON")), Value(), cTable(),
+                                                    t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(),
+                                                    Value(this)});
         if (cView().isText() && cView().text().find('(') != Text::npos) {
             RunScript(cView(), Value(), Value());
         } else if (cView().isText()) {

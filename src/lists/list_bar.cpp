@@ -301,10 +301,7 @@ Value TVxLbx::RunAction(Value button, Value option, Value run) {
                 }
                 if (numberOf(option) == 2) {
                     std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), key, Value(), me};
-                    if (core::upcall::defined("AUDITAR"))
-                        data::call("AUDITAR", std::move(args));
-                    else
-                        script::runInstallationScript("AUDITORIA", std::move(args));
+                    script::runInstallationScript("AUDITORIA", std::move(args));
                 }
             }
             result = evalBlock(slot(aBtnRun()));

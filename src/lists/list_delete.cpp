@@ -83,10 +83,7 @@ private:
 
 void audit(const Value& list, const Value& table, const Text& key) {
     std::vector<Value> args{Value(Text("DELI")), Value(), table, Value(key), Value(), list};
-    if (core::upcall::defined("AUDITAR"))
-        data::call("AUDITAR", std::move(args));
-    else
-        script::runInstallationScript("AUDITORIA", std::move(args));
+    script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
 } // namespace

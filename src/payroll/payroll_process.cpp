@@ -182,10 +182,7 @@ bool TNomina::Procesar(Value sysError) {
             showProgress("Actualizando Promedios y Acumulados"_t);
             const Text audit = auditText(static_cast<long long>(numberOf(nProcess())));
             std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
-            if (core::upcall::defined("AUDITAR"))
-                call("AUDITAR", std::move(args));
-            else
-                hook("AUDITORIA", std::move(args));
+            hook("AUDITORIA", std::move(args));
             hook("NMCALACUMC", {dHasta()});
             hook("NMCALACUMT", {self, isTrue(lTodos()) ? Value(Array{}) : Value(paid)});
         }

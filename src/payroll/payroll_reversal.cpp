@@ -230,10 +230,7 @@ bool TNomina::Reversar() {
     }
     // The audit says a reversal was made only once it was: one rolled back leaves no entry.
     std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
-    if (core::upcall::defined("AUDITAR"))
-        data::call("AUDITAR", auditArgs);
-    else
-        script::runInstallationScript("AUDITORIA", auditArgs);
+    script::runInstallationScript("AUDITORIA", auditArgs);
 
     status(*this, "Calculando Salarios");
     if (truth(lRecalcular())) {

@@ -348,6 +348,7 @@ void bindScript(xb::Runtime& rt) {
     bindSupportFunctions(rt);
     bindMenuFiles(rt);
     bindStandardFilesUpload(rt);
+    bindScriptCopies(rt);
     bindScriptClass(rt);
     bindConditionEditor(rt);
     bindProjectObjects(rt);

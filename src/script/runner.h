@@ -11,6 +11,11 @@ namespace script {
 // result, or false after an error (text in oVx:cScriptErr).
 Value runByName(const Text& name, Args args);
 
+// Whether the script of that name (trimmed, any case) is in the script cache.
+bool scriptCached(const Text& name);
+// GETFILEPPO: the stored form to load for a script, compiled from its source when it has none.
+Text storedFormFile(const Text& name);
+
 // The folder of the compiled scripts, ending with a backslash.
 Text compiledFolder();
 // Whether the installation reads its standard files from the packed stores.
@@ -59,5 +64,6 @@ void bindPackedStores(xb::Runtime& runtime);
 void bindSupportFunctions(xb::Runtime& runtime);
 void bindMenuFiles(xb::Runtime& runtime);
 void bindStandardFilesUpload(xb::Runtime& runtime);
+void bindScriptCopies(xb::Runtime& runtime); // RUNMDI, VXCLONEZXB, VXRUNMULTI
 
 } // namespace script

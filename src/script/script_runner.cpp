@@ -329,6 +329,15 @@ Value runScriptFunction(TScript& s, const Text& function, Args args, std::size_t
 
 } // namespace
 
+bool scriptCached(const Text& name) {
+    return cached(name) != nullptr;
+}
+
+Text storedFormFile(const Text& name) {
+    if (!isPlainName(name.view())) return Text();
+    return fileToLoad(name);
+}
+
 Text compiledFolder() {
     Text folder = settings::textOf(settings::cPathZxb);
     if (folder.empty()) return "VXXBASE\\";

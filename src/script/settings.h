@@ -64,6 +64,11 @@ inline xb::Setting<xb::Value> cCodApl{"cCodApl"}; // the installation's applicat
 inline xb::Setting<xb::Value> cLogin_{"cLogin_"}; // the update server's login
 inline xb::Setting<xb::Value> cPass_{"cPass_"};
 
+// The numbered copies of scripts that several windows run at once.
+inline xb::Setting<xb::Value> aVarMdi{"aVarMdi"};       // {script, copies made} of RUNMDI
+inline xb::Setting<xb::Value> nVarMdi{"nVarMdi"};       // the number of RUNMDI's last copy
+inline xb::Setting<xb::Value> aContarVar{"aContarVar"}; // {script, number last used} of VXRUNMULTI
+
 // The planning objects made last: a project, a task and a variable set.
 inline xb::Setting<xb::Value> oPry{"oPry"};
 inline xb::Setting<xb::Value> oTarea{"oTarea"};
