@@ -14,6 +14,7 @@
 #include "platform/xbase/setting.h"
 #include "services/remote_pool.h"
 #include "shell/error_report_dialog.h"
+#include "shell/interface/interface.h"
 #include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
 #include "shell/script_run.h"
@@ -234,6 +235,7 @@ void bindShell(Runtime& rt) {
     bindServerDialog(rt);
     bindTableMenus(rt);
     login::bindLogin(rt);
+    interface::bindInterface(rt);
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(

@@ -1,0 +1,274 @@
+// What the developer of a script looks at while it runs: the inspector of a value (OINSPECT), the
+// watch window of named values (VXDEBUG, DEBUGINI) that may hold the script until "Segir" is
+// pressed, and the position of the running script statement with its trace (VXXGETPROCE).
+#include "core/upcalls.h"
+#include "platform/kit/message_loop.h"
+#include "platform/xbase/setting.h"
+#include "platform/xbase/block.h"
+#include "shell/interface/interface_parts.h"
+#include "shell/interface/settings.h"
+#include "ui/dialog.h"
+
+#include <memory>
+
+namespace shell::interface {
+
+namespace {
+
+Value oVx() {
+    xb::Object* o = xb::settingsObject();
+    return o ? ui::self(o) : Value();
+}
+
+Text typeLetter(const Value& v) {
+    return textOf(forms::call("VALTYPE", {v}));
+}
+
+// A value as one line of text: objects by their class, arrays by their length.
+Text shown(const Value& v) {
+    const Value x = v.deref();
+    if (x.isNil()) return "NIL";
+    if (x.isText()) return x.text();
+    if (x.isLogical()) return x.logical() ? ".T." : ".F.";
+    if (x.isNumber()) return textOf(forms::call("ALLTRIM", {forms::call("STR", {x})}));
+    if (x.isDate()) return textOf(forms::call("DTOC", {x}));
+    if (x.isArray()) return "{ ... } [" + Text(std::to_string(x.array().size())) + "]";
+    if (x.isObject()) return classOf(x) + " Object";
+    if (x.isBlock()) return "{|| ... }";
+    return textOf(x);
+}
+
+Text padded(const Text& text, std::size_t width) {
+    return text.size() >= width ? text : text + Text(std::string(width - text.size(), ' '));
+}
+
+// The entries of the inspector, and the values they stand for.
+void entriesOf(const Value& value, Array& lines, Array& values) {
+    if (value.isArray()) {
+        std::size_t n = 0;
+        for (const Value& item : value.array()) {
+            ++n;
+            lines.append(Value(padded("[" + Text(std::to_string(n)) + "]", 17) + "\t" + typeLetter(item) + "  " +
+                               shown(item)));
+            values.append(item);
+        }
+        return;
+    }
+    const Value members = forms::call("__OBJGETVALUELIST", {value});
+    for (const Value& pair : members.isArray() ? members.array() : Array{}) {
+        const Array p = pair.array();
+        lines.append(Value(padded(textOf(p.at1(1)), 17) + "\t" + typeLetter(p.at1(2)) + "  " + shown(p.at1(2))));
+        values.append(p.at1(2));
+    }
+}
+
+Value oInspect(Value value);
+
+// The dialog of an object's members or of an array's elements; a double click inspects the entry.
+void inspectDialog(const Value& value) {
+    Array lines, values;
+    entriesOf(value, lines, values);
+    std::vector<Value> a(19);
+    a[4] = Value(value.isArray() ? Text("ARRAY") : classOf(value));
+    a[13] = Value(true);
+    a[17] = Value(420LL);
+    a[18] = Value(360LL);
+    const Value dialog = made("TDIALOG", std::move(a));
+    auto chosen = std::make_shared<Value>(Value(0LL));
+    Value setGet(xb::Block::native(
+        [chosen](Args args) {
+            if (args.count() > 0 && !args[0].isNil()) *chosen = args[0];
+            return *chosen;
+        },
+        "{|u| If( u == NIL, nAt, nAt := u ) }"));
+    const Value list = made("TLISTBOX", {Value(6LL), Value(6LL), Value(400LL), Value(310LL), setGet,
+                                         Value(lines), dialog});
+    setMemberOf(list, "bLDblClick",
+                keptBlock(
+                    [](Args, const Kept& k) {
+                        const long long at = number(send(k[1], "GetPos"));
+                        if (at >= 1) oInspect(k[0].array().at1(std::size_t(at)));
+                        return Value();
+                    },
+                    "{|| OINSPECT( aValues[ oLbx:GetPos() ] ) }", {Value(values), list}));
+    made("TBUTTON", {Value(322LL), Value(330LL), Value(76LL), Value(26LL), Value(Text("Cerrar")), dialog,
+                     keptBlock(
+                         [](Args, const Kept& k) {
+                             send(k[0], "End");
+                             return Value();
+                         },
+                         "{|| oDlg:End() }", {dialog}),
+                     Value(true), Value(true)});
+    send(dialog, "Activate", {Value(), Value(), Value(), Value(true)});
+}
+
+// OINSPECT(uValue): the inspector; a value that is neither an object nor an array in a box.
+Value oInspect(Value value) {
+    value = value.deref();
+    if (!value.isObject() && !value.isArray()) {
+        core::upcall::showError(typeLetter(value) + ": " + shown(value), "OINSPECT");
+        return Value();
+    }
+    inspectDialog(value);
+    return Value();
+}
+
+// ---- the watch window ----
+
+struct Watch {
+    Value dialog, grid;
+    bool waiting = false;
+};
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+Array& debugList() {
+    Value list = vx::aDebug.value();
+    if (!list.isArray()) {
+        vx::aDebug.setValue(Value(Array{}));
+        list = vx::aDebug.value();
+    }
+    static Array held;
+    held = list.array();
+    return held;
+}
+
+void refreshWatch() {
+    Watch& w = watch();
+    if (!forms::alive(w.grid)) return;
+    send(w.grid, "SetArray", {Value(debugList())});
+    // The third element (the value itself) is what a double click inspects, not a column.
+    while (number(send(w.grid, "GetActualCols")) > 2)
+        send(w.grid, "DelCol", {Value(3LL)});
+    const Value cols = memberOf(w.grid, "aCols");
+    if (cols.isArray() && cols.array().size() >= 2) {
+        setMemberOf(cols.array()[0], "cHeader", Value(Text("Variable ")));
+        setMemberOf(cols.array()[0], "nWidth", Value(55LL));
+        setMemberOf(cols.array()[1], "cHeader", Value(Text("Valor")));
+        setMemberOf(cols.array()[1], "nWidth", Value(200LL));
+    }
+    sendIf(w.grid, "GoTop");
+    sendIf(w.grid, "Refresh");
+}
+
+Value watchButton(const Value& dialog, long long left, const char* caption, std::function<void()> body,
+                  const char* source) {
+    return made("TBUTTON", {Value(272LL), Value(left), Value(80LL), Value(26LL), Value(Text(caption)), dialog,
+                            Value(xb::Block::native(
+                                [body](Args) {
+                                    body();
+                                    return Value();
+                                },
+                                source))});
+}
+
+void makeWatch() {
+    Watch& w = watch();
+    std::vector<Value> a(19);
+    a[4] = Value(Text("VxXbase <Depurador> "));
+    a[13] = Value(true);
+    a[17] = Value(300LL);
+    a[18] = Value(340LL);
+    w.dialog = made("TDIALOG", std::move(a));
+    w.grid = made("TXBROWSE", {w.dialog});
+    auto* grid = dynamic_cast<ui::TWindow*>(w.grid.object());
+    grid->setBounds(6, 6, 280, 258);
+    send(w.grid, "SetArray", {Value(debugList())});
+    refreshWatch();
+    setMemberOf(w.grid, "bLDblClick", Value(xb::Block::native(
+                                          [](Args) {
+                                              Watch& me = watch();
+                                              const long long at = number(memberOf(me.grid, "nArrayAt"));
+                                              const Value row = debugList().at1(std::size_t(at));
+                                              if (row.isArray()) oInspect(row.array().at1(3));
+                                              return Value();
+                                          },
+                                          "{|| OINSPECT( oVx:aDebug[ oBrw:nArrayAt, 3 ] ) }")));
+    send(w.grid, "CreateFromCode");
+    watchButton(w.dialog, 8, " Segir   ", [] { watch().waiting = false; }, "{|| lWait := .F. }");
+    watchButton(w.dialog, 106, " Ocultar ", [] { sendIf(watch().dialog, "Hide"); }, "{|| oDlg:Hide() }");
+    watchButton(
+        w.dialog, 204, " Iniciar ",
+        [] {
+            debugList().clear();
+            refreshWatch();
+        },
+        "{|| oVx:aDebug := {}, oBrw:Refresh() }");
+    setMemberOf(w.dialog, "bValid", Value(xb::Block::native(
+                                        [](Args) {
+                                            watch().waiting = false;
+                                            return Value(true);
+                                        },
+                                        "{|| lWait := .F., .T. }")));
+    send(w.dialog, "Activate", {Value(), Value(), Value(), Value(false), Value(), Value(false)});
+    vx::oDebug.setValue(w.dialog);
+}
+
+// VXDEBUG(cName, uValue, lStop): the value joins the watch list; with lStop the caller waits for
+// "Segir" (or the window's close), the messages served meanwhile.
+Value vxDebug(Value name, Value value, Value stop) {
+    if (!name.isText()) name = Value(Text("oVx"));
+    if (value.isNil() && textOf(name).trimmed().upper() == "OVX") value = oVx();
+    value = value.deref();
+    Text text = shown(value);
+    if (value.isObject()) text = classOf(value) + " " + text;
+    debugList().append(Value(Array{name, Value(text), value}));
+    Watch& w = watch();
+    if (forms::alive(w.dialog)) {
+        sendIf(w.dialog, "Show");
+        refreshWatch();
+    } else {
+        makeWatch();
+    }
+    if (truth(stop)) {
+        w.waiting = true;
+        while (w.waiting && forms::alive(w.dialog))
+            kit::processPending();
+        w.waiting = false;
+    }
+    return w.dialog;
+}
+
+// DEBUGINI(aList, oBrw): fills the watch grid; an empty list starts with oVx itself.
+bool debugIni(Value list, Value grid) {
+    list = list.deref();
+    if (list.isArray()) {
+        if (list.array().empty())
+            list.array().append(Value(Array{Value(Text("oVx")), Value(Text("TVX Object")),
+                                            oVx()}));
+        vx::aDebug.setValue(list);
+    }
+    grid = grid.deref();
+    if (grid.isObject()) watch().grid = grid;
+    refreshWatch();
+    return true;
+}
+
+// VXXGETPROCE(lCurrent): with lCurrent the running statement's place is noted and the trace
+// gathered so far handed over (and cleared); otherwise the place noted with the trace since.
+Text vxxGetProce(Value current) {
+    const Text trace = textOf(vx::cTraceText.value());
+    if (truth(current)) {
+        const Value line = vx::oRunLine.value();
+        const Text program = textOf(memberOf(memberOf(line, "oScript"), "cProgram"));
+        const Text function = textOf(memberOf(memberOf(line, "oFunction"), "cName"));
+        const Text at = Text(std::to_string(number(memberOf(line, "nLine"))));
+        vx::cVxxOld.setValue(Value(program + ":" + function + "(" + at + ")"));
+        vx::cTraceText.setValue(Value(Text()));
+        return trace;
+    }
+    return textOf(vx::cVxxOld.value()) + "\r\n" + trace;
+}
+
+} // namespace
+
+void bindInspector(xb::Runtime& rt) {
+    rt.function("OINSPECT", &oInspect);
+    rt.function("VXDEBUG", &vxDebug);
+    rt.function("DEBUGINI", &debugIni);
+    rt.function("VXXGETPROCE", &vxxGetProce);
+}
+
+} // namespace shell::interface
