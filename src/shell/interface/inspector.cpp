@@ -212,8 +212,8 @@ Value vxDebug(Value name, Value value, Value stop) {
     if (!name.isText()) name = Value(Text("oVx"));
     if (value.isNil() && textOf(name).trimmed().upper() == "OVX") value = oVx();
     value = value.deref();
-    Text text = shown(value);
-    if (value.isObject()) text = classOf(value) + " " + text;
+    // An object's text carries its class name.
+    const Text text = shown(value);
     debugList().append(Value(Array{name, Value(text), value}));
     Watch& w = watch();
     if (forms::alive(w.dialog)) {
