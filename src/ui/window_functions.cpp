@@ -84,12 +84,13 @@ Value getMdi(Value control) {
     return ownerOf(getDlg(control));
 }
 
-// VXFOCUS(oCtrl): the focus goes to the control once what is pending has been served.
+// VXFOCUS(oCtrl): the focus goes to a created control, its window's last key cleared. What is
+// pending is not served first: callers focus an editor they have just opened, whose own posted
+// messages must find it as it was made.
 Value vxFocus(Value control) {
     TWindow* w = win(control);
     if (!w || !w->handle()) return Value();
     xb::Ref<xb::Object> hold(w);
-    core::upcall::waitForPendingMessages();
     if (TWindow* p = w->parent()) p->nLastKey = Value(0LL);
     if (w->handle()) w->SetFocus();
     return Value();
