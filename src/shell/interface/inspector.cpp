@@ -2,6 +2,7 @@
 // watch window of named values (VXDEBUG, DEBUGINI) that may hold the script until "Segir" is
 // pressed, and the position of the running script statement with its trace (VXXGETPROCE).
 #include "core/upcalls.h"
+#include "platform/kit/control_contents.h"
 #include "platform/kit/message_loop.h"
 #include "platform/xbase/setting.h"
 #include "platform/xbase/block.h"
@@ -64,6 +65,16 @@ void entriesOf(const Value& value, Array& lines, Array& values) {
 
 Value oInspect(Value value);
 
+// The entry (from 1) under a point of the list, else the selected one.
+long long entryAt(const Value& list, long long row, long long col) {
+    const auto h = kit::Handle(handleOf(list));
+    for (int i = 0; h && row >= 0 && i < kit::listCount(h); ++i) {
+        const kit::Rect r = kit::listItemRect(h, i);
+        if (row >= r.top && row < r.bottom && col >= r.left && col < r.right) return i + 1;
+    }
+    return number(send(list, "GetPos"));
+}
+
 // The dialog of an object's members or of an array's elements; a double click inspects the entry.
 void inspectDialog(const Value& value) {
     Array lines, values;
@@ -85,8 +96,9 @@ void inspectDialog(const Value& value) {
                                          Value(lines), dialog});
     setMemberOf(list, "bLDblClick",
                 keptBlock(
-                    [](Args, const Kept& k) {
-                        const long long at = number(send(k[1], "GetPos"));
+                    [](Args a, const Kept& k) {
+                        const long long at = entryAt(k[1], a.count() > 0 ? number(a[0]) : -1,
+                                                     a.count() > 1 ? number(a[1]) : -1);
                         if (at >= 1) oInspect(k[0].array().at1(std::size_t(at)));
                         return Value();
                     },

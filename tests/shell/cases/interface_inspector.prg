@@ -10,10 +10,10 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise()
-   LOCAL oSay, oDlg, aItems := {}, cTitle := "", cInner := "", cFirst := "", lWaited := .F., hWatch := 0, aRows, oBtn
+   LOCAL oSay, oDlg, aItems := {}, cTitle := "", cInner := "", cFirst := "", aInner := {}, hList, aRect, hOuter := 0, lWaited := .F., hWatch := 0, aRows, oBtn
 
    oSay := TSay():New(10, 10, 100, 20, "Etiqueta")
-   oSay:Cargo := { 1, "dos" }
+   oSay:Cargo := { 1, { "a", .T. } }
 
    // The inspector lists every member by name, type and value; an array its elements.
    LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), ;
@@ -23,9 +23,16 @@ FUNCTION Exercise()
    CHECKEQ(cTitle, "TSAY", "the inspector is titled by the class")
    CHECK(AScan(aItems, {|c| c == PadR("CCAPTION", 17) + Chr(9) + "C  Etiqueta"}) > 0, "a member as name, type and value")
    CHECK(AScan(aItems, {|c| c == PadR("CARGO", 17) + Chr(9) + "A  { ... } [2]"}) > 0, "an array member")
-   LATER({|| cInner := WINDOWTEXT(ACTIVEWINDOW()), cFirst := LISTITEMS(ListOf(ACTIVEWINDOW()))[1], KEY(27)}, 150)
+   // A double click on an entry inspects its value in a dialog of its own.
+   LATER({|| hOuter := ACTIVEWINDOW(), hList := ListOf(hOuter), aRect := LISTITEMRECT(hList, 2), ;
+             cFirst := LISTITEMS(hList)[1][1], CLICK(hList, aRect[2] + 5, Int((aRect[1] + aRect[3]) / 2), .T.)}, 150)
+   LATER({|| cInner := WINDOWTEXT(ACTIVEWINDOW()), aInner := LISTITEMS(ListOf(ACTIVEWINDOW()))[1], ;
+             CLOSEBOX(ACTIVEWINDOW())}, 450)
+   LATER({|| CLOSEBOX(hOuter)}, 750)
    OINSPECT(oSay:Cargo)
-   CHECKEQ({ cInner, cFirst }, { "ARRAY", { PadR("[1]", 17) + Chr(9) + "N  1", PadR("[2]", 17) + Chr(9) + "C  dos" } }, "an array's elements")
+   CHECKEQ(cFirst, PadR("[1]", 17) + Chr(9) + "N  1", "an array's elements")
+   CHECKEQ({ cInner, aInner }, { "ARRAY", { PadR("[1]", 17) + Chr(9) + "C  a", PadR("[2]", 17) + Chr(9) + "L  .T." } }, ;
+           "a double click inspects the entry")
 
    BOXANSWER(1)
    OINSPECT(7)
