@@ -117,11 +117,12 @@ bool seekTable(Value tableArg, Value fieldArg, Value value, Value lbxFile, Value
 
     // Not there: the list browser picks it. An entry takes the choice itself; without one the
     // field grid's cell (or the named variable) does.
+    // The list clears oVx:bLbxRun as it opens: the route is set once it stands.
     const Value scroll = get.isObject() ? Value() : fieldGrid(Value());
-    routeChoice(scroll, textOf(variable).trimmed());
     const Value shown = isEmptyValue(value) ? Value() : value;
     const Value list = forms::call("VXLBX", {Value(file), Value(), extra.empty() ? Value() : Value(extra), Value(),
                                              Value(field), shown, Value(), Value(), db, get});
+    if (list.isObject() && !get.isObject()) routeChoice(scroll, textOf(variable).trimmed());
     const Value grid = memberOf(list, "oBrw");
     if (grid.isObject()) {
         vx::oFocus.setValue(grid);
@@ -155,15 +156,21 @@ Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
                                                                               : Text("VXGRU");
     const Value db = core::upcall::connectionOf(table);
     Text fields;
+    Array fieldNames;
     if (fieldsArg.isArray() && !fieldsArg.array().empty()) {
-        for (const Value& f : fieldsArg.array())
+        for (const Value& f : fieldsArg.array()) {
             fields += (fields.empty() ? "" : ",") + textOf(f).trimmed();
+            fieldNames.append(Value(textOf(f).trimmed()));
+        }
     } else {
         const Value probe =
             forms::call("OPENTABLE", {Value("SELECT * FROM " + table + " LIMIT 0"), Value(true), db});
         const Value names = memberOf(probe, "aFields");
-        for (std::size_t i = 1; names.isArray() && i <= names.array().size() && i <= 4; ++i)
-            fields += (fields.empty() ? "" : ",") + textOf(send(probe, "FieldName", {Value(static_cast<long long>(i))}));
+        for (std::size_t i = 1; names.isArray() && i <= names.array().size() && i <= 4; ++i) {
+            const Text name = textOf(send(probe, "FieldName", {Value(static_cast<long long>(i))})).trimmed();
+            fields += (fields.empty() ? "" : ",") + name;
+            fieldNames.append(Value(name));
+        }
         if (probe.isObject()) send(probe, "End");
     }
     if (fields.empty()) return Value();
@@ -183,7 +190,7 @@ Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
     const Value names = memberOf(rows, "aFields");
     for (std::size_t i = 0; cols.isArray() && i < cols.array().size(); ++i) {
         Value header = headersArg.isArray() ? headersArg.array().at1(i + 1) : Value();
-        if (!header.isText()) header = send(rows, "FieldName", {Value(static_cast<long long>(i + 1))});
+        if (!header.isText()) header = Value(fieldNames.at1(i + 1));
         setMemberOf(cols.array()[i], "cHeader", header);
     }
     send(grid, "CreateFromCode");
@@ -193,12 +200,17 @@ Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
                     [](Args, const Kept& k) {
                         sendIf(k[1], "Reload");
                         if (forms::alive(k[0])) {
-                            send(k[0], "SetArray", {memberOf(k[1], "aDataFill")});
+                            // The grid reads its rows afresh; its columns stay as they are.
+                            const Value rows = memberOf(k[1], "aDataFill");
+                            setMemberOf(k[0], "aArrayData", rows);
+                            const long long count = rows.isArray() ? static_cast<long long>(rows.array().size()) : 0;
+                            if (number(memberOf(k[0], "nArrayAt")) > count)
+                                setMemberOf(k[0], "nArrayAt", Value(count > 0 ? count : 1LL));
                             sendIf(k[0], "Refresh");
                         }
                         return Value();
                     },
-                    "{|| oTable:Reload(), oBrw:SetArray( oTable:aDataFill ), oBrw:Refresh() }", {grid, rows}));
+                    "{|| oTable:Reload(), oBrw:aArrayData := oTable:aDataFill, oBrw:Refresh() }", {grid, rows}));
     setMemberOf(window, "bValid", keptBlock(
                                       [](Args, const Kept& k) {
                                           sendIf(k[0], "End");
