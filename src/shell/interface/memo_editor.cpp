@@ -47,6 +47,7 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     owner = owner.deref();
     const Value bar = forms::call("SETBOTBAR", {memoForm, Value(40LL), Value(40LL)});
     if (!bar.isObject()) return bar;
+    setMemberOf(memoForm, "oBar", bar);
     if (end.isText()) end = forms::compiled(end);
     const Value save = keptBlock(
         [](Args, const Kept& k) {
@@ -139,8 +140,14 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value read
     if (end.isText()) end = forms::compiled(end);
     const Value init = keptBlock(
         [](Args, const Kept& k) {
-            setBar(k[0], k[1], k[2], k[3]);
-            sendIf(memberOf(k[0], "oMemoText"), "SetFocus");
+            const Value bar = setBar(k[0], k[1], k[2], k[3]);
+            // The bar stands at the top of the form's dialog: the text takes the rest of it.
+            const Value text = memberOf(k[0], "oMemoText"), dialog = memberOf(k[0], "oDlg");
+            const long long top = number(sendIf(bar, "nHeight"));
+            const long long width = number(sendIf(dialog, "nWidth")), height = number(sendIf(dialog, "nHeight"));
+            if (width > 20 && height > top + 20)
+                sendIf(text, "Move", {Value(top), Value(0LL), Value(width - 8), Value(height - top - 32), Value(true)});
+            sendIf(text, "SetFocus");
             return Value(true);
         },
         "{|| SETBAR( oMemo, oOwner, oFocus, bEnd ) }", {form, owner, focus.deref(), end});
