@@ -2,6 +2,7 @@
 // (BRWBLQBMPFILE, SETBRWBLQBMPFILE) and alternating row colours (BRWSETCLRSTD).
 #include "shell/interface/interface_parts.h"
 #include "shell/interface/settings.h"
+#include "ui/xbrowse.h"
 
 namespace shell::interface {
 
@@ -53,14 +54,24 @@ bool brwSetClrStd(Value grid, Value pane1, Value pane2, Value ink, Value source)
     const Value odd = from("nClrPane2", vx::nClrPane2, pane2);
     Value text = ink.isNumber() ? ink : (source.isObject() ? memberOf(source, "nClrText") : Value());
     if (!text.isNumber()) text = Value(0LL);
-    setMemberOf(grid, "bClrStd",
+    const Value before = memberOf(grid, "bClrStd");
+    const Value colours =
                 keptBlock(
                     [](Args, const Kept& k) {
-                        const long long row = number(send(k[0], "KeyNo"));
+                        auto* grid = dynamic_cast<ui::TXBrowse*>(k[0].isObject() ? k[0].object() : nullptr);
+                        const long long row = grid ? grid->KeyNo() : 1;
                         return Value(Array{k[3], row % 2 == 0 ? k[1] : k[2]});
                     },
                     "{|| { nClrText, If( oBrw:KeyNo() % 2 == 0, nPane1, nPane2 ) } }",
-                    {grid, even.isNumber() ? even : Value(0xFFFFFFLL), odd.isNumber() ? odd : Value(0xF0F0F0LL), text}));
+                    {grid, even.isNumber() ? even : Value(0xFFFFFFLL), odd.isNumber() ? odd : Value(0xF0F0F0LL), text});
+    setMemberOf(grid, "bClrStd", colours);
+    // Columns made already took the grid's colours: those that still have them take the new ones.
+    const Value cols = memberOf(grid, "aCols");
+    for (const Value& c : cols.isArray() ? cols.array() : Array{}) {
+        const Value own = memberOf(c, "bClrStd");
+        if (own.isNil() || (own.isBlock() && before.isBlock() && own.block() == before.block()))
+            setMemberOf(c, "bClrStd", colours);
+    }
     sendIf(grid, "Refresh");
     return true;
 }

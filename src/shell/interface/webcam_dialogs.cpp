@@ -117,11 +117,11 @@ bool webcam2(Value nameArg, Value image) {
 }
 
 // The capture file of WEBCAMIMG: oVx:cWebCamImg, else the key WEBCAMIMG of the settings file,
-// else TEMP\WEBCAMIMG.JPG.
+// else TEMP\WEBCAM32.JPG, the picture that PUTFOTO puts into an image control.
 Text imageFile() {
     if (const Value set = vx::cWebCamImg.value(); set.isText() && !set.text().trimmed().empty())
         return set.text().trimmed();
-    const Text file = textOf(core::readIniKey("BRIVANT.INI", "WEBCAMIMG", Value(Text("TEMP\\WEBCAMIMG.JPG"))));
+    const Text file = textOf(core::readIniKey("BRIVANT.INI", "WEBCAMIMG", Value(Text("TEMP\\WEBCAM32.JPG"))));
     vx::cWebCamImg.setValue(Value(file));
     return file;
 }
@@ -196,11 +196,12 @@ Value webcamImg(Value target) {
     state[1] = window;
     state[2] = made("TIMAGE", {Value(10LL), Value(330LL), Value(240LL), Value(180LL), Value(Text()), window,
                                Value(true)});
-    long long top = 200;
+    // Under the picture, two buttons a row.
+    long long at = 0;
     for (auto [caption, action] : {std::pair{"Click", click}, {"Save/Exit", save}, {"Source", source},
                                    {"Format", format}, {"Cancel", cancel}, {"Exit", leave}}) {
-        button(top, 330, caption, window, action);
-        top += 30;
+        button(200 + at / 2 * 30, 330 + at % 2 * 90, caption, window, action);
+        ++at;
     }
     setMemberOf(window, "bInit",
                 run(
