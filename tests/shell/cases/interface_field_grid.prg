@@ -11,6 +11,8 @@ FUNCTION Main()
    OPENODBC("EMPDB"):Execute("CREATE TABLE grupos (gru_codigo CHAR(3) PRIMARY KEY, gru_nombre CHAR(20))")
    OPENODBC("EMPDB"):Execute("INSERT INTO grupos VALUES ('G1', 'Uno'), ('G2', 'Dos'), ('G3', 'Tres')")
    OPENODBC("CFGDB"):Execute("INSERT INTO VXTABLAS VALUES ('0020', 'GRUPOS', '<', '01', 'GRU_CODIGO', 'Grupos', 'Grupo', 0)")
+   OPENODBC("CFGDB"):Execute("CREATE TABLE VXCAMPOSOP (OPC_TABLE CHAR(20), OPC_CAMPO CHAR(20), OPC_TITULO CHAR(40), OPC_COLOR INT)")
+   OPENODBC("CFGDB"):Execute("INSERT INTO VXCAMPOSOP VALUES ('CLIENTES', 'CLI_TIPO', 'A Mayorista', 255), ('CLIENTES', 'CLI_TIPO', 'B Detal', 65280)")
    LOADTABLAS(.T.)
    MakeDir("FORMS")
    oVx:cPathEdt := "FORMS\"
@@ -72,6 +74,9 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(XCALENDAR(), .T., "XCALENDAR")
    CHECKEQ(oF:CLI_ALTA, CToD("02/03/2024"), "the field grid's date took the next day")
    SCREENSHOT(oF:oWnd:hWnd, "interface_field_grid.png")
+
+   // COLOR_OPTIONS: the colour of the option a value shows.
+   CHECKEQ({ COLOR_OPTIONS("CLIENTES", "CLI_TIPO", "B"), COLOR_OPTIONS("CLIENTES", "CLI_TIPO", "A") }, { 65280, 255 }, "COLOR_OPTIONS")
    BOXANSWER(6)
    oF:Close()
    PUMP()

@@ -90,4 +90,21 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    COMBOINI(oCbx)
    CHECKEQ({ oCbx:nAt, cOption }, { 1, "Alfa" }, "no match: the first item, bound")
    CHECKEQ({ GETFROMLIST("ga", { "Alfa", "Gamma" }), GETFROMLIST("x", { "Alfa" }) }, { "Gamma", "" }, "GETFROMLIST")
+
+   // UP: .F. while the key leaving the entry goes back (Up, Shift+Tab), .T. going on.
+   aCases := {}
+   oCopy:bValid := {|| AAdd(aCases, UP()), .T.}
+   oCopy:SetFocus()
+   PUMP()
+   KEY(38)
+   PUMP()
+   oCopy:SetFocus()
+   PUMP()
+   KEY(9, 1)
+   PUMP()
+   oCopy:SetFocus()
+   PUMP()
+   KEY(40)
+   PUMP()
+   CHECKEQ(aCases, { .F., .F., .T. }, "UP")
 RETURN NIL

@@ -54,6 +54,21 @@ FUNCTION CameraChecks(oDlg)
    ClickNamed(hWnd, "Cancel")
    PUMP()
    CHECK(!ISWINDOW(hWnd) .AND. oVx:oWebCam_ == NIL, "Cancel ends the camera and the window")
+
+   // The capture file by default is the picture PUTFOTO shows: Save/Exit puts it into the target.
+   oVx:cWebCamImg := NIL
+   TESTCAMERAS({{"usb  video", "Version 2.5", 160, 120, {255}}})
+   FErase("TEMP\WEBCAM32.JPG")
+   oWnd := WEBCAMIMG(oImg)
+   PUMP()
+   hWnd := oWnd:hWnd
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   ClickNamed(hWnd, "Save/Exit")
+   PUMP()
+   CHECK(File("TEMP\WEBCAM32.JPG") .AND. !ISWINDOW(hWnd), "Save/Exit closes the window")
+   CHECKEQ(oVx:cWebCamImg, "TEMP\WEBCAM32.JPG", "the capture file's default")
+   CHECK(NearRed(SHOWN(oImg:hWnd, 80, 60)), "and the target shows the picture")
 RETURN NIL
 
 FUNCTION Controls()
@@ -133,6 +148,10 @@ FUNCTION ControlChecks(oDlg)
    CHECK(FRMTEXT("dos") == oVx:oMsgRun .AND. ValType(oVx:oMsgRun) == "O", "FRMTEXT answers the progress window")
    VXMSGCLOSE()
 RETURN NIL
+
+// A JPEG's red, within its loss.
+FUNCTION NearRed(nColour)
+RETURN nColour % 256 > 240 .AND. Int(nColour / 256) % 256 < 16 .AND. Int(nColour / 65536) < 16
 
 FUNCTION ClickNamed(hWnd, cText)
    LOCAL aKids := CHILDREN(hWnd), i
