@@ -69,8 +69,8 @@ Value getDlg(Value control) {
 
 // GETWND(oCtrl, cClass): the first window up the owners whose class name holds the text ("MDI").
 Value getWnd(Value control, Value klass) {
-    const Text wanted = klass.isText() && !klass.text().trimmed().empty() ? klass.text().trimmed().upper()
-                                                                          : Text("MDI");
+    const Text wanted =
+        klass.isText() && !klass.text().trimmed().empty() ? klass.text().trimmed().upper() : Text("MDI");
     Value at = ownerOf(control);
     for (int depth = 0; win(at) && depth < 64; ++depth) {
         if (holds(classOf(at), wanted.view())) return at;
@@ -164,12 +164,14 @@ Value sayTexto(Value text, Value font, Value window, Value width, Value height, 
     last->cToolTip = Value(textOf(text));
     // The caption stands just above the control.
     const long long top = last->nTop() > 15 ? last->nTop() - 15 : 0;
-    const Value paneColour = pane.isNumber() ? pane : (nGris2.value().isNumber() ? nGris2.value() : Value(0xC0C0C0LL));
+    const Value paneColour =
+        pane.isNumber() ? pane : (nGris2.value().isNumber() ? nGris2.value() : Value(0xC0C0C0LL));
     const Value inkColour = ink.isNumber() ? ink : Value(8388608LL);
     Value label = core::upcall::callByName("TSAY", {});
-    label = sendTo(label, "New",
-                   {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10) + 4),
-                    Value(textOf(text)), ui::self(parent), Value(0LL), inkColour, paneColour});
+    label =
+        sendTo(label, "New",
+               {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10) + 4),
+                Value(textOf(text)), ui::self(parent), Value(0LL), inkColour, paneColour});
     if (font.isObject()) sendTo(label, "SetFont", {font});
     return label;
 }
@@ -177,9 +179,10 @@ Value sayTexto(Value text, Value font, Value window, Value width, Value height, 
 // BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window.
 Value bmpTiled(Value dc, Value window, Value bitmap) {
     TWindow* w = win(window);
-    const long long h = bitmap.isNumber()                 ? bitmap.integer()
-                        : bitmap.deref().isObject() ? number(xb::runtime().send(bitmap.deref(), "hBitmap", Args()))
-                                                            : 0;
+    const long long h = bitmap.isNumber() ? bitmap.integer()
+                        : bitmap.deref().isObject()
+                            ? number(xb::runtime().send(bitmap.deref(), "hBitmap", Args()))
+                            : 0;
     if (!w || !h || !dc.isNumber()) return Value();
     const kit::Point size = kit::bitmapSize(kit::Bitmap(h));
     if (size.x <= 0 || size.y <= 0) return Value();

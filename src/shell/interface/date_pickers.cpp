@@ -21,10 +21,10 @@ namespace {
 namespace ws = kit::ws;
 
 struct Placement {
-    bool framed = false;           // a captioned "Calendario" dialog, centred
-    kit::Point at{};               // else: the borderless pop-up's top left on the screen
+    bool framed = false; // a captioned "Calendario" dialog, centred
+    kit::Point at{};     // else: the borderless pop-up's top left on the screen
     long long width = 0, height = 0;
-    bool endOnLeaving = false;     // the pop-up ends when the focus goes to another window
+    bool endOnLeaving = false; // the pop-up ends when the focus goes to another window
 };
 
 bool inside(kit::Handle h, kit::Handle window) {
@@ -49,8 +49,8 @@ std::optional<Value> pickDate(const Value& start, const Placement& place) {
     if (!d) return std::nullopt;
     xb::Ref<xb::Object> hold(d);
 
-    auto value = std::make_shared<Value>(start.isDate() && !start.date().empty() ? start
-                                                                                 : Value(core::today()));
+    auto value =
+        std::make_shared<Value>(start.isDate() && !start.date().empty() ? start : Value(core::today()));
     auto picked = std::make_shared<std::optional<Value>>();
     Value setGet(xb::Block::native(
         [value](Args args) {

@@ -73,9 +73,8 @@ bool cero(Value textArg, Value emptyAllowed, Value, Value widthArg) {
     if (digits.empty()) return truth(emptyAllowed);
     const bool allDigits =
         std::all_of(digits.view().begin(), digits.view().end(), [](char c) { return c >= '0' && c <= '9'; });
-    const std::size_t width = widthArg.isNumber() && widthArg.integer() > 0
-                                  ? std::size_t(widthArg.integer())
-                                  : text.size();
+    const std::size_t width =
+        widthArg.isNumber() && widthArg.integer() > 0 ? std::size_t(widthArg.integer()) : text.size();
     if (!allDigits || digits.size() >= width) return true;
     const Text padded = Text(std::string(width - digits.size(), '0')) + digits;
     const Value entry = currentEntry();

@@ -19,10 +19,10 @@ bool brwBlqBmpFile(Value grid, Value column) {
     send(column, "AddBmpFile", {Value(Text(kFalse))});
     const Value value = memberOf(column, "bEditValue");
     setMemberOf(column, "bBmpData",
-                keptBlock(
-                    [](Args, const Kept& k) { return Value(truth(evaluate(k[0])) ? 1LL : 2LL); },
-                    "{|| If( Eval( oCol:bEditValue ), 1, 2 ) }", {value}));
-    setMemberOf(column, "bStrData", keptBlock([](Args, const Kept&) { return Value(Text()); }, "{|| '' }", {}));
+                keptBlock([](Args, const Kept& k) { return Value(truth(evaluate(k[0])) ? 1LL : 2LL); },
+                          "{|| If( Eval( oCol:bEditValue ), 1, 2 ) }", {value}));
+    setMemberOf(column, "bStrData",
+                keptBlock([](Args, const Kept&) { return Value(Text()); }, "{|| '' }", {}));
     sendIf(grid.deref(), "Refresh");
     return true;
 }
@@ -55,15 +55,14 @@ bool brwSetClrStd(Value grid, Value pane1, Value pane2, Value ink, Value source)
     Value text = ink.isNumber() ? ink : (source.isObject() ? memberOf(source, "nClrText") : Value());
     if (!text.isNumber()) text = Value(0LL);
     const Value before = memberOf(grid, "bClrStd");
-    const Value colours =
-                keptBlock(
-                    [](Args, const Kept& k) {
-                        auto* grid = dynamic_cast<ui::TXBrowse*>(k[0].isObject() ? k[0].object() : nullptr);
-                        const long long row = grid ? grid->KeyNo() : 1;
-                        return Value(Array{k[3], row % 2 == 0 ? k[1] : k[2]});
-                    },
-                    "{|| { nClrText, If( oBrw:KeyNo() % 2 == 0, nPane1, nPane2 ) } }",
-                    {grid, even.isNumber() ? even : Value(0xFFFFFFLL), odd.isNumber() ? odd : Value(0xF0F0F0LL), text});
+    const Value colours = keptBlock(
+        [](Args, const Kept& k) {
+            auto* grid = dynamic_cast<ui::TXBrowse*>(k[0].isObject() ? k[0].object() : nullptr);
+            const long long row = grid ? grid->KeyNo() : 1;
+            return Value(Array{k[3], row % 2 == 0 ? k[1] : k[2]});
+        },
+        "{|| { nClrText, If( oBrw:KeyNo() % 2 == 0, nPane1, nPane2 ) } }",
+        {grid, even.isNumber() ? even : Value(0xFFFFFFLL), odd.isNumber() ? odd : Value(0xF0F0F0LL), text});
     setMemberOf(grid, "bClrStd", colours);
     // Columns made already took the grid's colours: those that still have them take the new ones.
     const Value cols = memberOf(grid, "aCols");

@@ -4,8 +4,8 @@
 #include "core/upcalls.h"
 #include "platform/kit/control_contents.h"
 #include "platform/kit/message_loop.h"
-#include "platform/xbase/setting.h"
 #include "platform/xbase/block.h"
+#include "platform/xbase/setting.h"
 #include "shell/interface/interface_parts.h"
 #include "shell/interface/settings.h"
 #include "ui/dialog.h"
@@ -49,8 +49,8 @@ void entriesOf(const Value& value, Array& lines, Array& values) {
         std::size_t n = 0;
         for (const Value& item : value.array()) {
             ++n;
-            lines.append(Value(padded("[" + Text(std::to_string(n)) + "]", 17) + "\t" + typeLetter(item) + "  " +
-                               shown(item)));
+            lines.append(Value(padded("[" + Text(std::to_string(n)) + "]", 17) + "\t" + typeLetter(item) +
+                               "  " + shown(item)));
             values.append(item);
         }
         return;
@@ -58,7 +58,8 @@ void entriesOf(const Value& value, Array& lines, Array& values) {
     const Value members = forms::call("__OBJGETVALUELIST", {value});
     for (const Value& pair : members.isArray() ? members.array() : Array{}) {
         const Array p = pair.array();
-        lines.append(Value(padded(textOf(p.at1(1)), 17) + "\t" + typeLetter(p.at1(2)) + "  " + shown(p.at1(2))));
+        lines.append(
+            Value(padded(textOf(p.at1(1)), 17) + "\t" + typeLetter(p.at1(2)) + "  " + shown(p.at1(2))));
         values.append(p.at1(2));
     }
 }
@@ -92,8 +93,8 @@ void inspectDialog(const Value& value) {
             return *chosen;
         },
         "{|u| If( u == NIL, nAt, nAt := u ) }"));
-    const Value list = made("TLISTBOX", {Value(6LL), Value(6LL), Value(400LL), Value(310LL), setGet,
-                                         Value(lines), dialog});
+    const Value list =
+        made("TLISTBOX", {Value(6LL), Value(6LL), Value(400LL), Value(310LL), setGet, Value(lines), dialog});
     setMemberOf(list, "bLDblClick",
                 keptBlock(
                     [](Args a, const Kept& k) {
@@ -127,42 +128,42 @@ Value oInspect(Value value) {
 
 // ---- the watch window ----
 
-struct Watch {
-    Value dialog, grid;
-    bool waiting = false;
-};
-Watch& watch() {
-    static Watch w;
-    return w;
+// The watch window and its grid live in oVx; a caller held by a stop waits on this flag.
+bool& waiting() {
+    static bool flag = false;
+    return flag;
 }
 
-Array& debugList() {
-    Value list = vx::aDebug.value();
-    if (!list.isArray()) {
-        vx::aDebug.setValue(Value(Array{}));
-        list = vx::aDebug.value();
-    }
-    static Array held;
-    held = list.array();
-    return held;
+Value watchDialog() {
+    return vx::oDebug.value();
+}
+
+Value watchGrid() {
+    return vx::oDebugBrw.value();
+}
+
+// The watch list, made when oVx has none.
+Array debugList() {
+    if (!vx::aDebug.value().isArray()) vx::aDebug.setValue(Value(Array{}));
+    return vx::aDebug.value().array();
 }
 
 void refreshWatch() {
-    Watch& w = watch();
-    if (!forms::alive(w.grid)) return;
-    send(w.grid, "SetArray", {Value(debugList())});
+    const Value grid = watchGrid();
+    if (!forms::alive(grid)) return;
+    send(grid, "SetArray", {Value(debugList())});
     // The third element (the value itself) is what a double click inspects, not a column.
-    while (number(send(w.grid, "GetActualCols")) > 2)
-        send(w.grid, "DelCol", {Value(3LL)});
-    const Value cols = memberOf(w.grid, "aCols");
+    while (number(send(grid, "GetActualCols")) > 2)
+        send(grid, "DelCol", {Value(3LL)});
+    const Value cols = memberOf(grid, "aCols");
     if (cols.isArray() && cols.array().size() >= 2) {
         setMemberOf(cols.array()[0], "cHeader", Value(Text("Variable ")));
         setMemberOf(cols.array()[0], "nWidth", Value(55LL));
         setMemberOf(cols.array()[1], "cHeader", Value(Text("Valor")));
         setMemberOf(cols.array()[1], "nWidth", Value(200LL));
     }
-    sendIf(w.grid, "GoTop");
-    sendIf(w.grid, "Refresh");
+    sendIf(grid, "GoTop");
+    sendIf(grid, "Refresh");
 }
 
 Value watchButton(const Value& dialog, long long left, const char* caption, std::function<void()> body,
@@ -177,45 +178,47 @@ Value watchButton(const Value& dialog, long long left, const char* caption, std:
 }
 
 void makeWatch() {
-    Watch& w = watch();
     std::vector<Value> a(19);
     a[4] = Value(Text("VxXbase <Depurador> "));
     a[13] = Value(true);
     a[17] = Value(300LL);
     a[18] = Value(340LL);
-    w.dialog = made("TDIALOG", std::move(a));
-    w.grid = made("TXBROWSE", {w.dialog});
-    auto* grid = dynamic_cast<ui::TWindow*>(w.grid.object());
-    grid->setBounds(6, 6, 280, 258);
-    send(w.grid, "SetArray", {Value(debugList())});
+    const Value dialog = made("TDIALOG", std::move(a));
+    const Value grid = made("TXBROWSE", {dialog});
+    vx::oDebug.setValue(dialog);
+    vx::oDebugBrw.setValue(grid);
+    if (auto* g = dynamic_cast<ui::TWindow*>(grid.object())) g->setBounds(6, 6, 280, 258);
+    send(grid, "SetArray", {Value(debugList())});
     refreshWatch();
-    setMemberOf(w.grid, "bLDblClick", Value(xb::Block::native(
-                                          [](Args) {
-                                              Watch& me = watch();
-                                              const long long at = number(memberOf(me.grid, "nArrayAt"));
-                                              const Value row = debugList().at1(std::size_t(at));
-                                              if (row.isArray()) oInspect(row.array().at1(3));
-                                              return Value();
-                                          },
-                                          "{|| OINSPECT( oVx:aDebug[ oBrw:nArrayAt, 3 ] ) }")));
-    send(w.grid, "CreateFromCode");
-    watchButton(w.dialog, 8, " Segir   ", [] { watch().waiting = false; }, "{|| lWait := .F. }");
-    watchButton(w.dialog, 106, " Ocultar ", [] { sendIf(watch().dialog, "Hide"); }, "{|| oDlg:Hide() }");
+    setMemberOf(grid, "bLDblClick",
+                Value(xb::Block::native(
+                    [](Args) {
+                        const long long at = number(memberOf(watchGrid(), "nArrayAt"));
+                        const Value row = debugList().at1(std::size_t(at));
+                        if (row.isArray()) oInspect(row.array().at1(3));
+                        return Value();
+                    },
+                    "{|| OINSPECT( oVx:aDebug[ oBrw:nArrayAt, 3 ] ) }")));
+    send(grid, "CreateFromCode");
     watchButton(
-        w.dialog, 204, " Iniciar ",
+        dialog, 8, " Segir   ", [] { waiting() = false; }, "{|| lWait := .F. }");
+    watchButton(
+        dialog, 106, " Ocultar ", [] { sendIf(watchDialog(), "Hide"); }, "{|| oDlg:Hide() }");
+    watchButton(
+        dialog, 204, " Iniciar ",
         [] {
             debugList().clear();
             refreshWatch();
         },
         "{|| oVx:aDebug := {}, oBrw:Refresh() }");
-    setMemberOf(w.dialog, "bValid", Value(xb::Block::native(
-                                        [](Args) {
-                                            watch().waiting = false;
-                                            return Value(true);
-                                        },
-                                        "{|| lWait := .F., .T. }")));
-    send(w.dialog, "Activate", {Value(), Value(), Value(), Value(false), Value(), Value(false)});
-    vx::oDebug.setValue(w.dialog);
+    setMemberOf(dialog, "bValid",
+                Value(xb::Block::native(
+                    [](Args) {
+                        waiting() = false;
+                        return Value(true);
+                    },
+                    "{|| lWait := .F., .T. }")));
+    send(dialog, "Activate", {Value(), Value(), Value(), Value(false), Value(), Value(false)});
 }
 
 // VXDEBUG(cName, uValue, lStop): the value joins the watch list; with lStop the caller waits for
@@ -227,20 +230,19 @@ Value vxDebug(Value name, Value value, Value stop) {
     // An object's text carries its class name.
     const Text text = shown(value);
     debugList().append(Value(Array{name, Value(text), value}));
-    Watch& w = watch();
-    if (forms::alive(w.dialog)) {
-        sendIf(w.dialog, "Show");
+    if (forms::alive(watchDialog())) {
+        sendIf(watchDialog(), "Show");
         refreshWatch();
     } else {
         makeWatch();
     }
     if (truth(stop)) {
-        w.waiting = true;
-        while (w.waiting && forms::alive(w.dialog))
+        waiting() = true;
+        while (waiting() && forms::alive(watchDialog()))
             kit::processPending();
-        w.waiting = false;
+        waiting() = false;
     }
-    return w.dialog;
+    return watchDialog();
 }
 
 // DEBUGINI(aList, oBrw): fills the watch grid; an empty list starts with oVx itself.
@@ -248,12 +250,11 @@ bool debugIni(Value list, Value grid) {
     list = list.deref();
     if (list.isArray()) {
         if (list.array().empty())
-            list.array().append(Value(Array{Value(Text("oVx")), Value(Text("TVX Object")),
-                                            oVx()}));
+            list.array().append(Value(Array{Value(Text("oVx")), Value(Text("TVX Object")), oVx()}));
         vx::aDebug.setValue(list);
     }
     grid = grid.deref();
-    if (grid.isObject()) watch().grid = grid;
+    if (grid.isObject()) vx::oDebugBrw.setValue(grid);
     refreshWatch();
     return true;
 }

@@ -63,8 +63,9 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
         "{|| oOwner:aMemo[ 8 ] := cText, oMemo:Close(), Eval( bEnd, oOwner, oMemo ), oFocus:SetFocus() }",
         {memoForm, owner, focus.deref(), end});
     const Value readOnly = memberOf(memoForm, "lMemoReadOnly");
-    const Value when = keptBlock([](Args, const Kept& k) { return Value(!truth(memberOf(k[0], "lMemoReadOnly"))); },
-                                 "{|| !oMemo:lMemoReadOnly }", {memoForm});
+    const Value when =
+        keptBlock([](Args, const Kept& k) { return Value(!truth(memberOf(k[0], "lMemoReadOnly"))); },
+                  "{|| !oMemo:lMemoReadOnly }", {memoForm});
     send(forms::call("TBTNBMP"), "NewBar",
          {Value(Text("XSAVE.BMP")), Value(Text()), Value(Text("F2: Aceptar y Regresar")), bar, save, when});
     send(forms::call("TBTNBMP"), "NewBar",
@@ -83,8 +84,8 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     const Text caption = (id.empty() ? Text() : " [ID:" + id + "] ") +
                          (number > 0 ? "Reg:" + Text(std::to_string(number)) : Text("Nuevo"));
     const Value grey = vx::nGris.value().isNumber() ? vx::nGris.value() : Value(0xC0C0C0LL);
-    made("TSAY", {Value(12LL), Value(100LL), Value(220LL), Value(18LL), Value(caption), bar, Value(0LL), Value(0LL),
-                  grey});
+    made("TSAY", {Value(12LL), Value(100LL), Value(220LL), Value(18LL), Value(caption), bar, Value(0LL),
+                  Value(0LL), grey});
     sendIf(bar, "SetColor", {Value(0LL), grey});
     return bar;
 }
@@ -100,7 +101,8 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value read
         return memoForm;
     }
     // The rich-text control is the kit's own: it is marked loaded once, as CHKMDI expects.
-    if (!vx::hDllRtf.value().isNumber() || vx::hDllRtf.value().integer() == 0) vx::hDllRtf.setValue(Value(1LL));
+    if (!vx::hDllRtf.value().isNumber() || vx::hDllRtf.value().integer() == 0)
+        vx::hDllRtf.setValue(Value(1LL));
     Array memo = memoOf(owner);
     if (memo.empty()) return Value();
     Text text = textOf(memo[kText - 1]);
@@ -109,8 +111,9 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value read
         memo[kText - 1] = Value(text);
     }
     const Value title = memo[kTitle - 1].isText() ? memo[kTitle - 1] : Value(Text("Descripción Amplia"));
-    const Value form = send(forms::call("VXEDIT"), "New",
-                            {title, Value(Text("VXMEMO.edt")), Value(Text("oVxMemo")), Value(false), Value(false)});
+    const Value form =
+        send(forms::call("VXEDIT"), "New",
+             {title, Value(Text("VXMEMO.edt")), Value(Text("oVxMemo")), Value(false), Value(false)});
     if (!form.isObject()) return Value();
     xb::Ref<xb::Object> hold(form.object());
     setMemberOf(form, "lMemoReadOnly", Value(truth(readOnly)));
@@ -119,7 +122,8 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value read
         width = number(size.array()[0], width);
         height = number(size.array()[1], height);
     }
-    const Value dialog = send(form, "CreateWindow", {Value(), Value(5LL), Value(5LL), Value(height), Value(width)});
+    const Value dialog =
+        send(form, "CreateWindow", {Value(), Value(5LL), Value(5LL), Value(height), Value(width)});
     const Array cell{Value(text)};
     const Value setGet = keptBlock(
         [](Args a, const Kept& k) {
@@ -144,9 +148,11 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value read
             // The bar stands at the top of the form's dialog: the text takes the rest of it.
             const Value text = memberOf(k[0], "oMemoText"), dialog = memberOf(k[0], "oDlg");
             const long long top = number(sendIf(bar, "nHeight"));
-            const long long width = number(sendIf(dialog, "nWidth")), height = number(sendIf(dialog, "nHeight"));
+            const long long width = number(sendIf(dialog, "nWidth")),
+                            height = number(sendIf(dialog, "nHeight"));
             if (width > 20 && height > top + 20)
-                sendIf(text, "Move", {Value(top), Value(0LL), Value(width - 8), Value(height - top - 32), Value(true)});
+                sendIf(text, "Move",
+                       {Value(top), Value(0LL), Value(width - 8), Value(height - top - 32), Value(true)});
             sendIf(text, "SetFocus");
             return Value(true);
         },

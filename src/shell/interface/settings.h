@@ -16,9 +16,10 @@ inline Setting<Value> oFocus{"oFocus"};             // a control waiting to take
 inline Setting<Value> bLbxRun{"bLbxRun"};           // where a list browser in picker mode hands its choice
 inline Setting<Value> aDebug{"aDebug"};             // the watch list {name, text, value}
 inline Setting<Value> oDebug{"oDebug"};             // the watch window, once made
+inline Setting<Value> oDebugBrw{"oDebugBrw"};       // and its grid
 inline Setting<Value> cVxxOld{"cVxxOld"};           // the script position noted last
 inline Setting<Value> oRunLine{"oRunLine"};         // the script statement running now
-inline Setting<Value> cTraceText{"cVxXbaseTraza"}; // the script trace gathered since then
+inline Setting<Value> cTraceText{"cVxXbaseTraza"};  // the script trace gathered since then
 inline Setting<Value> hDllRtf{"hDllRtf"};           // the rich-text library, loaded once
 inline Setting<Value> cVxMemo{"cVxMemo"};           // the memo table
 inline Setting<Value> cIdMemo{"cIdMemo"};           // the memo rows' identifier
@@ -30,6 +31,7 @@ inline Setting<Value> oMsgRun{"oMsgRun"};           // the progress message wind
 inline Setting<Value> nClrPane1{"nClrPane1"};       // the even rows of a grid
 inline Setting<Value> nClrPane2{"nClrPane2"};       // the odd rows
 inline Setting<Value> oWndMain{"oFrameVx"};         // the main window
-inline Setting<Value> cWebCamImg{"cWebCamImg"};     // where WEBCAMIMG keeps its capture (WEBCAMIMG= in BRIVANT.INI)
+inline Setting<Value> cWebCamImg{
+    "cWebCamImg"}; // where WEBCAMIMG keeps its capture (WEBCAMIMG= in BRIVANT.INI)
 
 } // namespace shell::interface::vx

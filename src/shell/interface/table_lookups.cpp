@@ -120,8 +120,8 @@ bool seekTable(Value tableArg, Value fieldArg, Value value, Value lbxFile, Value
     // The list clears oVx:bLbxRun as it opens: the route is set once it stands.
     const Value scroll = get.isObject() ? Value() : fieldGrid(Value());
     const Value shown = isEmptyValue(value) ? Value() : value;
-    const Value list = forms::call("VXLBX", {Value(file), Value(), extra.empty() ? Value() : Value(extra), Value(),
-                                             Value(field), shown, Value(), Value(), db, get});
+    const Value list = forms::call("VXLBX", {Value(file), Value(), extra.empty() ? Value() : Value(extra),
+                                             Value(), Value(field), shown, Value(), Value(), db, get});
     if (list.isObject() && !get.isObject()) routeChoice(scroll, textOf(variable).trimmed());
     const Value grid = memberOf(list, "oBrw");
     if (grid.isObject()) {
@@ -152,8 +152,8 @@ Value colorOptions(Value table, Value field, Value value, Value, Value options) 
 // LISTBOX(cTable, aFields, aHeaders): a window browsing the table's first four fields (or the
 // given ones), read again each time the window gets the focus.
 Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
-    const Text table = tableArg.isText() && !tableArg.text().trimmed().empty() ? tableArg.text().trimmed()
-                                                                              : Text("VXGRU");
+    const Text table =
+        tableArg.isText() && !tableArg.text().trimmed().empty() ? tableArg.text().trimmed() : Text("VXGRU");
     const Value db = core::upcall::connectionOf(table);
     Text fields;
     Array fieldNames;
@@ -178,8 +178,9 @@ Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
     const Value rows = forms::call("OPENTABLE", {Value(sql), Value(true), db});
     if (!rows.isObject()) return Value();
 
-    const Value window = made("TMDICHILD", {Value(0LL), Value(0LL), Value(24LL), Value(80LL),
-                                            Value(Text("PRUEBA ")), Value(), Value(), forms::call("VXWNDMAIN")});
+    const Value window =
+        made("TMDICHILD", {Value(0LL), Value(0LL), Value(24LL), Value(80LL), Value(Text("PRUEBA ")), Value(),
+                           Value(), forms::call("VXWNDMAIN")});
     if (!window.isObject()) return Value();
     const Value bar = made("TBAR", {window, Value(40LL), Value(40LL)});
     setMemberOf(window, "oBar", bar);
@@ -195,28 +196,30 @@ Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
     }
     send(grid, "CreateFromCode");
     setMemberOf(window, "oClient", grid);
-    setMemberOf(window, "bGotFocus",
+    setMemberOf(
+        window, "bGotFocus",
+        keptBlock(
+            [](Args, const Kept& k) {
+                sendIf(k[1], "Reload");
+                if (forms::alive(k[0])) {
+                    // The grid reads its rows afresh; its columns stay as they are.
+                    const Value rows = memberOf(k[1], "aDataFill");
+                    setMemberOf(k[0], "aArrayData", rows);
+                    const long long count = rows.isArray() ? static_cast<long long>(rows.array().size()) : 0;
+                    if (number(memberOf(k[0], "nArrayAt")) > count)
+                        setMemberOf(k[0], "nArrayAt", Value(count > 0 ? count : 1LL));
+                    sendIf(k[0], "Refresh");
+                }
+                return Value();
+            },
+            "{|| oTable:Reload(), oBrw:aArrayData := oTable:aDataFill, oBrw:Refresh() }", {grid, rows}));
+    setMemberOf(window, "bValid",
                 keptBlock(
                     [](Args, const Kept& k) {
-                        sendIf(k[1], "Reload");
-                        if (forms::alive(k[0])) {
-                            // The grid reads its rows afresh; its columns stay as they are.
-                            const Value rows = memberOf(k[1], "aDataFill");
-                            setMemberOf(k[0], "aArrayData", rows);
-                            const long long count = rows.isArray() ? static_cast<long long>(rows.array().size()) : 0;
-                            if (number(memberOf(k[0], "nArrayAt")) > count)
-                                setMemberOf(k[0], "nArrayAt", Value(count > 0 ? count : 1LL));
-                            sendIf(k[0], "Refresh");
-                        }
-                        return Value();
+                        sendIf(k[0], "End");
+                        return Value(true);
                     },
-                    "{|| oTable:Reload(), oBrw:aArrayData := oTable:aDataFill, oBrw:Refresh() }", {grid, rows}));
-    setMemberOf(window, "bValid", keptBlock(
-                                      [](Args, const Kept& k) {
-                                          sendIf(k[0], "End");
-                                          return Value(true);
-                                      },
-                                      "{|| oTable:End(), .T. }", {rows}));
+                    "{|| oTable:End(), .T. }", {rows}));
     send(window, "Activate");
     return Value();
 }

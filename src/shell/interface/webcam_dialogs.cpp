@@ -39,7 +39,8 @@ services::TWebCamPhoto* cameraOf(const Value& v) {
 }
 
 // A block over the camera and what it keeps.
-Value cameraBlock(std::function<Value(services::TWebCamPhoto&, const Kept&)> body, const char* source, Kept kept) {
+Value cameraBlock(std::function<Value(services::TWebCamPhoto&, const Kept&)> body, const char* source,
+                  Kept kept) {
     return keptBlock(
         [body](Args, const Kept& k) {
             services::TWebCamPhoto* cam = cameraOf(k[0]);
@@ -92,17 +93,20 @@ bool webcam2(Value nameArg, Value image) {
                    return send(k[1], "End");
                },
                "{|| oCam:Disconnect(), oDlg:End() }", {camera, dialog}));
-    made("TSAY", {Value(236LL), Value(10LL), Value(120LL), Value(20LL), Value(Text("Localizacion fichero ")), dialog});
+    made("TSAY", {Value(236LL), Value(10LL), Value(120LL), Value(20LL), Value(Text("Localizacion fichero ")),
+                  dialog});
     const Value field = forms::call("TCONTROL");
     if (auto* f = dynamic_cast<ui::TControl*>(field.object())) {
         f->setBounds(232, 130, 400, 22);
         f->cCaption = Value(file);
-        f->place(dialog, "EDIT", ws::Child | ws::Visible | ws::Border | ws::TabStop | kit::style::EditReadOnly);
+        f->place(dialog, "EDIT",
+                 ws::Child | ws::Visible | ws::Border | ws::TabStop | kit::style::EditReadOnly);
     }
     const Value init = cameraBlock(
         [](services::TWebCamPhoto& cam, const Kept& k) {
             cam.CreateWnd(k[1], Value(10LL), Value(10LL), Value(260LL), Value(180LL),
-                          Value(static_cast<long long>(ws::Child | ws::Visible | ws::Border)), Value(Text("TITLE")));
+                          Value(static_cast<long long>(ws::Child | ws::Visible | ws::Border)),
+                          Value(Text("TITLE")));
             cam.Connect();
             return Value();
         },
@@ -169,8 +173,10 @@ Value webcamImg(Value target) {
             send(st[1], "End");
         },
         "{|| If( CKSALIR( lTaken ), ( oCam:End(), oWnd:End() ), ) }");
-    const Value source = run([](services::TWebCamPhoto& cam, const Array&) { cam.Source(); }, "{|| oCam:Source() }");
-    const Value format = run([](services::TWebCamPhoto& cam, const Array&) { cam.Format(); }, "{|| oCam:Format() }");
+    const Value source =
+        run([](services::TWebCamPhoto& cam, const Array&) { cam.Source(); }, "{|| oCam:Source() }");
+    const Value format =
+        run([](services::TWebCamPhoto& cam, const Array&) { cam.Format(); }, "{|| oCam:Format() }");
 
     using core::upcall::callByName;
     auto item = [](const char* prompt, const Value& action) {
@@ -198,15 +204,20 @@ Value webcamImg(Value target) {
                                Value(true)});
     // Under the picture, two buttons a row.
     long long at = 0;
-    for (auto [caption, action] : {std::pair{"Click", click}, {"Save/Exit", save}, {"Source", source},
-                                   {"Format", format}, {"Cancel", cancel}, {"Exit", leave}}) {
+    for (auto [caption, action] : {std::pair{"Click", click},
+                                   {"Save/Exit", save},
+                                   {"Source", source},
+                                   {"Format", format},
+                                   {"Cancel", cancel},
+                                   {"Exit", leave}}) {
         button(200 + at / 2 * 30, 330 + at % 2 * 90, caption, window, action);
         ++at;
     }
     setMemberOf(window, "bInit",
                 run(
                     [](services::TWebCamPhoto& cam, const Array& st) {
-                        cam.CreateWnd(st[1], Value(10LL), Value(10LL), Value(300LL), Value(240LL), Value(), Value());
+                        cam.CreateWnd(st[1], Value(10LL), Value(10LL), Value(300LL), Value(240LL), Value(),
+                                      Value());
                         cam.Connect();
                     },
                     "{|| oCam:CreateWnd( oWnd, 10, 10, 300, 240 ), oCam:Connect() }"));

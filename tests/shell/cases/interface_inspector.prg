@@ -10,7 +10,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise()
-   LOCAL oSay, oDlg, aItems := {}, cTitle := "", cInner := "", cFirst := "", aInner := {}, hList, aRect, hOuter := 0, lWaited := .F., hWatch := 0, aRows, oBtn
+   LOCAL oSay, oDlg, oGet, cText := "abc", aItems := {}, cTitle := "", cInner := "", cFirst := "", aInner := {}, hList, aRect, hOuter := 0, lWaited := .F., hWatch := 0, aRows, oBtn
 
    oSay := TSay():New(10, 10, 100, 20, "Etiqueta")
    oSay:Cargo := { 1, { "a", .T. } }
@@ -66,10 +66,12 @@ FUNCTION Exercise()
    // Window functions over a dialog's button.
    oDlg := TDialog():New(2, 2, 10, 40, "Dialogo")
    oBtn := TButton():New(10, 10, 80, 24, "Uno", oDlg, {|| oDlg:Cargo := "pulsado"})
+   oGet := TGet():New(40, 10, {|u| If(u == NIL, cText, cText := u)}, oDlg, 80, 22, , {|| .F.}, , , , , , .T.)
    oDlg:bStart := {|| CHECK(GETDLG(oBtn) == oDlg, "GETDLG"), CHECK(GETWND(oBtn, "DIALOG") == oDlg, "GETWND"), ;
                       VXRUNCLICK(oBtn), PUMP(), CHECKEQ(oDlg:Cargo, "pulsado", "VXRUNCLICK clicks"), ;
                       VXFOCUS(oBtn), CHECKEQ(FOCUSED(), oBtn:hWnd, "VXFOCUS"), ;
-                      DESTROY(oBtn), PUMP(), CHECKEQ(ISWINDOW(oBtn:hWnd), .F., "DESTROY ends it"), oDlg:End()}
+                      DESTROY(oBtn), PUMP(), CHECKEQ(ISWINDOW(oBtn:hWnd), .F., "DESTROY ends it"), ;
+                      DESTROY({oGet}), PUMP(), CHECKEQ({ISWINDOW(oGet:hWnd), oGet:bValid, oGet:oGet}, {.F., NIL, NIL}, "DESTROY of an entry"), oDlg:End()}
    oDlg:Activate()
    CHECKEQ({ SETDIALOG(.T.), oVx:lSetDialog, SETDIALOG(), oVx:lSetDialog }, { .T., .T., .T., .F. }, "SETDIALOG")
 RETURN NIL
