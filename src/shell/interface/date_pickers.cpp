@@ -11,6 +11,7 @@
 #include "ui/calendar.h"
 #include "ui/dialog.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -101,8 +102,11 @@ std::optional<Value> pickDate(const Value& start, const Placement& place) {
                 d->SetSize(Value(width), Value(height), Value(true));
                 d->Center(Value());
             } else {
-                kit::moveWindow(d->handle(), place.at.x, place.at.y, int(place.width), int(place.height));
-                calendar->Move(0, 0, Value(place.width - 2), Value(place.height - 2), Value(true));
+                // The pop-up is never narrower or lower than the calendar in its font.
+                const long long width = std::max(place.width, calendar->nWidth({}) + 2);
+                const long long height = std::max(place.height, calendar->nHeight({}) + 2);
+                kit::moveWindow(d->handle(), place.at.x, place.at.y, int(width), int(height));
+                calendar->Move(0, 0, Value(width - 2), Value(height - 2), Value(true));
             }
             calendar->SetFocus();
             return Value(false);

@@ -35,7 +35,7 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    CHECKEQ({ dGot, dDay, oGet:VarGet() }, { CToD("15/03/2024"), CToD("15/03/2024"), CToD("15/03/2024") }, "Esc leaves the field")
    CHECK(hPopup != 0 .AND. hPopup != oDlg:hWnd, "the picker stood on its own")
    CHECK(aAt[1] >= SCREENRECT(oGet:hWnd)[3] - 1 .AND. aAt[1] <= SCREENRECT(oGet:hWnd)[3] + 2, "the picker stands under the field")
-   CHECKEQ({ aAt[4] - aAt[2], aAt[3] - aAt[1] }, { 146, 175 }, "the picker's size")
+   CHECK(aAt[4] - aAt[2] >= 146 .AND. aAt[3] - aAt[1] >= 175, "the picker's size")
    CHECKEQ(ISWINDOW(hPopup), .F., "the picker closed")
 
    // Right and Enter choose the next day; the given object is refreshed and the end block told.
