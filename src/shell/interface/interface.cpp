@@ -23,8 +23,8 @@ void bindInterface(xb::Runtime& rt) {
     bindMemoEditor(rt);
     bindInspector(rt);
     bindTableLookups(rt);
-    bindGridHelpers(rt);
-    bindEntryHelpers(rt);
+    bindGridLooks(rt);
+    bindEntryFunctions(rt);
     bindWebcamDialogs(rt);
 }
 

@@ -48,8 +48,8 @@ void bindDatePickers(xb::Runtime& runtime);
 void bindMemoEditor(xb::Runtime& runtime);
 void bindInspector(xb::Runtime& runtime);
 void bindTableLookups(xb::Runtime& runtime);
-void bindGridHelpers(xb::Runtime& runtime);
-void bindEntryHelpers(xb::Runtime& runtime);
+void bindGridLooks(xb::Runtime& runtime);
+void bindEntryFunctions(xb::Runtime& runtime);
 void bindWebcamDialogs(xb::Runtime& runtime);
 
 } // namespace shell::interface

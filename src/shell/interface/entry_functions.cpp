@@ -153,7 +153,7 @@ Value xFont(Value font) {
 
 } // namespace
 
-void bindEntryHelpers(xb::Runtime& rt) {
+void bindEntryFunctions(xb::Runtime& rt) {
     rt.function("GETFROMLIST", &getFromList);
     rt.function("COMBOINI", &comboIni);
     rt.function("CERO", &cero);

@@ -77,7 +77,7 @@ bool brwSetClrStd(Value grid, Value pane1, Value pane2, Value ink, Value source)
 
 } // namespace
 
-void bindGridHelpers(xb::Runtime& rt) {
+void bindGridLooks(xb::Runtime& rt) {
     rt.function("BRWBLQBMPFILE", &brwBlqBmpFile);
     rt.function("SETBRWBLQBMPFILE", &setBrwBlqBmpFile);
     rt.function("BRWSETCLRSTD", &brwSetClrStd);
