@@ -15,6 +15,7 @@
 #include "services/remote_pool.h"
 #include "shell/editor/editor.h"
 #include "shell/error_report_dialog.h"
+#include "shell/interface/interface.h"
 #include "shell/login/login.h"
 #include "shell/menus/table_menus.h"
 #include "shell/script_run.h"
@@ -237,6 +238,7 @@ void bindShell(Runtime& rt) {
     bindTableMenus(rt);
     login::bindLogin(rt);
     editor::bindEditor(rt);
+    interface::bindInterface(rt);
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(

@@ -1,0 +1,104 @@
+// The memo editor of a form on the private server: it opens on the text stored for the row's
+// memo number (and identifier), a second call brings the same window forward, text typed and F2
+// go back to the form, which stores them when it saves; leaving by the exit button keeps the
+// form's text; a read-only editor refuses F2.
+FUNCTION Main()
+   LOCAL oFrame, oDb
+
+   OpenCompany()
+   oDb := OPENODBC("EMPDB")
+   oDb:Execute("CREATE TABLE articulos (art_codigo INT PRIMARY KEY, art_nombre CHAR(20), art_memo INT)")
+   oDb:Execute("INSERT INTO articulos VALUES (1, 'uno', 40)")
+   oDb:Execute("CREATE TABLE vxmemo (mem_numero INT, mem_id CHAR(4), mem_descri CHAR(40), mem_memo TEXT, PRIMARY KEY (mem_numero, mem_id))")
+   oDb:Execute("INSERT INTO vxmemo VALUES (40, '01', 'guardada', 'texto guardado'), (40, '02', 'otra', 'de otro')")
+   OPENODBC("CFGDB"):Execute("INSERT INTO VXTABLAS VALUES ('0020', 'ARTICULOS', '<', '01', 'ART_CODIGO', 'Artículos', 'Artículo', 0), " + ;
+                             "('0021', 'VXMEMO', '<', '01', 'MEM_NUMERO,MEM_ID', 'Textos', 'Texto', 0)")
+   LOADTABLAS(.T.)
+   WriteScript("FRMMEMO", {"FUNCTION Main(cSql)", ;
+      "   LOCAL oForm := VXEDIT():New('Artículos', NIL, 'oFrmArt')", ;
+      "   oForm:nMode := 1", ;
+      "   oForm:SetTable(cSql, .F.)", ;
+      "RETURN oForm", ;
+      "FUNCTION PRESAVE(oForm)", "RETURN .T.", "FUNCTION POSTSAVE(oForm)", "RETURN .T.", "FUNCTION LOAD(oForm)", "RETURN .T."})
+   oVx:cIdMemo := "01"
+   oVx:cVxMemo := "VXMEMO"
+   oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
+   oFrame:bInit := {|| Exercise(oFrame), oFrame:End()}
+   oFrame:Activate()
+RETURN NIL
+
+FUNCTION Exercise(oFrame)
+   LOCAL oF, oMemo, oAgain, hMemo, oText
+
+   oF := EJECUTAR("FRMMEMO", "SELECT * FROM articulos WHERE art_codigo=1")
+   oF:Activate()
+   PUMP()
+   oF:Load(3)
+   oF:SetMemo("ART_MEMO", "Notas")
+   CHECKEQ(oF:aMemo[7], 40, "the row's memo number")
+
+   oMemo := oF:ApEditMemo()
+   PUMP()
+   IF !CHECK(ValType(oMemo) == "O" .AND. ValType(oMemo:oMemoText) == "O", "the memo editor opens")
+      RETURN NIL
+   ENDIF
+   hMemo := oMemo:oWnd:hWnd
+   oText := oMemo:oMemoText
+   CHECKEQ(WINDOWTEXT(hMemo), "Notas", "titled by the memo's title")
+   CHECKEQ({ oF:aMemo[8], Eval(oText:bSetGet) }, { "texto guardado", "texto guardado" }, "the text stored under the number and the identifier")
+   CHECK(oVx:hDllRtf != 0, "the rich-text control counts as loaded")
+   oAgain := oF:ApEditMemo()
+   CHECK(oAgain == oMemo .AND. oMemo:oWnd:hWnd == hMemo, "a second call brings the same window forward")
+
+   // Typed text and F2 go back to the form, and the window closes.
+   oText:SetFocus()
+   PUMP()
+   KEY(35, 2)
+   TYPE(" y más")
+   PUMP()
+   SCREENSHOT(hMemo, "interface_memo.png")
+   KEY(113)
+   PUMP()
+   CHECKEQ(oF:aMemo[8], "texto guardado y más", "F2 takes the typed text back to the form")
+   CHECK(!ISWINDOW(hMemo), "and closes the editor")
+   CHECK(oF:Save(), "the form saves")
+   CHECKEQ(StrTran(AllTrim(SQLGET("vxmemo", "mem_memo", "WHERE mem_numero=40 AND mem_id='01'")), Chr(10), ""), "texto guardado y más", "with the memo")
+   CHECKEQ(AllTrim(SQLGET("vxmemo", "mem_memo", "WHERE mem_numero=40 AND mem_id='02'")), "de otro", "the other identifier's memo is untouched")
+
+   // The exit button leaves the form's text as it was.
+   oF:aMemo[8] := "antes"
+   oMemo := oF:ApEditMemo()
+   PUMP()
+   hMemo := oMemo:oWnd:hWnd
+   oMemo:oMemoText:SetFocus()
+   TYPE("x")
+   PUMP()
+   ClickTip(oMemo:oBar, "Salir y Cerrar")
+   CHECKEQ(oF:aMemo[8], "antes", "the exit button keeps the form's text")
+   CHECK(!ISWINDOW(hMemo), "and closes the editor")
+
+   // Read only: F2 does nothing.
+   oMemo := VXMEMOEDIT(oF, NIL, NIL, NIL, .T.)
+   PUMP()
+   hMemo := oMemo:oWnd:hWnd
+   KEY(113)
+   PUMP()
+   CHECK(ISWINDOW(hMemo), "a read-only editor ignores F2")
+   oMemo:Close()
+   PUMP()
+   oF:Close()
+   PUMP()
+RETURN NIL
+
+// A click on the bar's button that carries the tooltip.
+FUNCTION ClickTip(oBar, cTip)
+   LOCAL i
+   FOR i := 1 TO Len(oBar:aControls)
+      IF oBar:aControls[i]:cToolTip == cTip
+         CLICK(oBar:aControls[i]:hWnd, 5, 5)
+         PUMP()
+      ENDIF
+   NEXT
+RETURN NIL
+
+#include "../../forms/cases/common.ch"

@@ -1,0 +1,165 @@
+// The webcam's two capture screens with a test camera and real clicks, and the small functions
+// over controls: a control shown again with a value, a label that runs an action, a caption and
+// tooltip for the last control, a tiled bitmap, zebra rows and check bitmaps in a grid, the
+// progress window's text and a font's definition.
+FUNCTION Main()
+   LOCAL oMain := TWindow():New(0, 0, 10, 40, "Brivant")
+   oMain:bInit := {|| Cameras(), Controls(), oMain:End()}
+   oMain:Activate()
+RETURN NIL
+
+FUNCTION Cameras()
+   LOCAL oDlg
+   PRIVATE oImg
+   TESTCAMERAS({{"usb  video", "Version 2.5", 160, 120, {51200}}})
+   oVx:cWebCamDriver := "usb  video"
+   oDlg := TDialog():New(0, 0, 0, 0, "Producto", , , , , , , , , .T., , , , 400, 300)
+   oImg := TImage():New(10, 10, 160, 120, , oDlg, .T.)
+   oDlg:bStart := {|| CameraChecks(oDlg), oDlg:End()}
+   oDlg:Activate()
+RETURN NIL
+
+FUNCTION CameraChecks(oDlg)
+   LOCAL hWnd, oWnd, aPix
+   FErase("TEMP\producto.bmp")
+   LATER({|| hWnd := ACTIVEWINDOW(), ;
+             CHECKEQ(WINDOWTEXT(hWnd), "Adquirir imagen del Producto via WebCam", "WEBCAM2's dialog"), ;
+             ClickNamed(hWnd, "Capturar"), PUMP(), SCREENSHOT(hWnd, "interface_webcam2.png"), ClickNamed(hWnd, "Aceptar")}, 150)
+   CHECK(WEBCAM2("producto", oImg), "WEBCAM2 accepted")
+   CHECKEQ(FILEPIXEL("TEMP\producto.bmp", 3, 3), {51200, 160, 120}, "the frame saved in TEMP")
+   PUMP()
+   CHECKEQ(SHOWN(oImg:hWnd, 80, 60), 51200, "and shown in the caller's image")
+   LATER({|| ClickNamed(ACTIVEWINDOW(), "Cancelar")}, 150)
+   CHECK(!WEBCAM2("otro", oImg), "Cancelar answers .F.")
+   CHECK(!File("TEMP\otro.bmp"), "and saves nothing")
+
+   // WEBCAMIMG: Click keeps a JPEG in the capture file; Exit after it asks; Save/Exit hands it over.
+   oVx:cWebCamImg := "TEMP\captura.jpg"
+   oWnd := WEBCAMIMG(oImg)
+   PUMP()
+   IF !CHECK(ValType(oWnd) == "O" .AND. ISWINDOW(oWnd:hWnd), "WEBCAMIMG opens its window")
+      RETURN NIL
+   ENDIF
+   hWnd := oWnd:hWnd
+   CHECKEQ(MENUTEXTS(MENUBAR(hWnd)), { { "Click", .F. }, { "Save/Exit", .F. }, { "Source", .F. }, { "Format", .F. }, { "Cancel", .F. }, { "Exit", .F. } }, "its menu")
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   aPix := FILEPIXEL("TEMP\captura.jpg", 5, 5)
+   CHECK(aPix != NIL .AND. aPix[2] == 160, "Click saved the capture file")
+   SCREENSHOT(hWnd, "interface_webcamimg.png")
+   BOXANSWER(7)
+   ClickNamed(hWnd, "Exit")
+   PUMP()
+   CHECK("The picture will not be saved" $ LASTBOX()[1] .AND. ISWINDOW(hWnd), "Exit after a picture asks; No stays")
+   ClickNamed(hWnd, "Cancel")
+   PUMP()
+   CHECK(!ISWINDOW(hWnd) .AND. oVx:oWebCam_ == NIL, "Cancel ends the camera and the window")
+
+   // The capture file by default is the picture PUTFOTO shows: Save/Exit puts it into the target.
+   oVx:cWebCamImg := NIL
+   TESTCAMERAS({{"usb  video", "Version 2.5", 160, 120, {255}}})
+   FErase("TEMP\WEBCAM32.JPG")
+   oWnd := WEBCAMIMG(oImg)
+   PUMP()
+   hWnd := oWnd:hWnd
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   ClickNamed(hWnd, "Save/Exit")
+   PUMP()
+   CHECK(File("TEMP\WEBCAM32.JPG") .AND. !ISWINDOW(hWnd), "Save/Exit closes the window")
+   CHECKEQ(oVx:cWebCamImg, "TEMP\WEBCAM32.JPG", "the capture file's default")
+   CHECK(NearRed(SHOWN(oImg:hWnd, 80, 60)), "and the target shows the picture")
+RETURN NIL
+
+FUNCTION Controls()
+   LOCAL oDlg := TDialog():New(0, 0, 0, 0, "Controles", , , , , , , , , .T., , , , 500, 400)
+   oDlg:bStart := {|| ControlChecks(oDlg), oDlg:End()}
+   oDlg:Activate()
+RETURN NIL
+
+FUNCTION ControlChecks(oDlg)
+   LOCAL oGet, oSay, oBtn, nN := 5, oCap, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane
+   oGet := TGet():New(40, 10, {|u| If(u == NIL, nN, nN := u)}, oDlg, 100, 22, "999.99", , , , , , , .T.)
+   oGet:bWhen := {|| .F.}
+   oSay := TSay():New(80, 10, 100, 20, "Pulsar", oDlg)
+   oBtn := TButton():New(10, 200, 80, 24, "Uno", oDlg)
+   PUMP()
+
+   // VXSETVAR: the entry shows the value and stays disabled by its when block, which stays.
+   CHECKEQ(VXSETVAR(oGet, 12.5), .T., "VXSETVAR on an entry")
+   CHECKEQ({ nN, AllTrim(WINDOWTEXT(oGet:hWnd)), ENABLED(oGet:hWnd), ValType(oGet:bWhen) }, { 12.5, "12.50", .F., "B" }, "shown, disabled, its when kept")
+   CHECKEQ({ VXSETVAR(oSay, "Otra"), WINDOWTEXT(oSay:hWnd) }, { .T., "Otra" }, "VXSETVAR on a label")
+   CHECKEQ(VXSETVAR(oBtn, "x"), .F., "VXSETVAR on a button")
+
+   // SAYACTION: a click on the label runs the action.
+   SAYACTION(oSay, {|| nClicks++})
+   CLICK(oSay:hWnd, 5, 5)
+   PUMP()
+   CHECKEQ(nClicks, 1, "SAYACTION")
+
+   // SAYTEXTO: the last control gets the tooltip and a caption in navy above it.
+   oCap := SAYTEXTO("Código del artículo", , oDlg)
+   CHECKEQ({ oBtn:cToolTip, oCap:nClrText, WINDOWTEXT(oCap:hWnd) }, { "Código del artículo", 8388608, "Código del artículo" }, "SAYTEXTO")
+   CHECK(oCap:nTop < oBtn:nTop .OR. oBtn:nTop < 15, "the caption stands above")
+
+   // The grid: zebra rows and logical columns as check bitmaps.
+   aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. } }
+   oBrw := TXBrowse():New(oDlg)
+   oBrw:nTop := 120
+   oBrw:nLeft := 10
+   oBrw:nBottom := 250
+   oBrw:nRight := 300
+   oBrw:SetArray(aRows)
+   oBrw:CreateFromCode()
+   CHECK(BRWSETCLRSTD(oBrw, 255, 65280, 0), "BRWSETCLRSTD")
+   oBrw:GoTop()
+   aClr := Eval(oBrw:bClrStd)
+   oBrw:GoDown()
+   CHECKEQ({ aClr, Eval(oBrw:bClrStd) }, { { 0, 65280 }, { 0, 255 } }, "odd and even rows")
+   oPane := TPublic():New()
+   oPane:nClrPane1 := 111
+   oPane:nClrPane2 := 222
+   BRWSETCLRSTD(oBrw, , , , oPane)
+   CHECKEQ(Eval(oBrw:bClrStd), { 0, 111 }, "the colours of the source object")
+   CHECK(SETBRWBLQBMPFILE(oBrw), "SETBRWBLQBMPFILE")
+   oBrw:GoTop()
+   CHECKEQ({ ValType(oBrw:aCols[1]:bBmpData), Eval(oBrw:aCols[2]:bBmpData), Eval(oBrw:aCols[2]:bStrData) }, { "U", 1, "" }, "a logical column shows a check")
+   oBrw:GoDown()
+   CHECKEQ(Eval(oBrw:aCols[2]:bBmpData), 2, "the red one for false")
+   CHECKEQ(Eval(oBrw:aCols[1]:bClrStd), Eval(oBrw:bClrStd), "the columns made already take them too")
+   BRWSETCLRSTD(oBrw, 15132390, 16777215, 0)
+   oBrw:Refresh()
+   PUMP()
+   SCREENSHOT(oDlg:hWnd, "interface_controls.png")
+
+   // BMPTILED repeats the bitmap (the camera's green frame of 160 x 120) over the whole window.
+   hBmp := TImage():New(300, 320, 160, 120, , oDlg, .T.)
+   hBmp:LoadImage(, "TEMP\producto.bmp")
+   hDC := MEMDC(500, 400)
+   BMPTILED(hDC, oDlg, hBmp)
+   CHECKEQ({ DCPIXEL(hDC, 1, 1), DCPIXEL(hDC, 200, 150), DCPIXEL(hDC, 490, 390) }, { 51200, 51200, 51200 }, "BMPTILED")
+   DELDC(hDC)
+
+   // XFONT and FRMTEXT.
+   oFont := TFont():New("Verdana", 0, -12)
+   CHECKEQ(XFONT(oFont), oFont:cParam, "XFONT")
+   oFont:End()
+   VXMSGRUN("uno", "Proceso")
+   CHECK(FRMTEXT("dos") == oVx:oMsgRun .AND. ValType(oVx:oMsgRun) == "O", "FRMTEXT answers the progress window")
+   VXMSGCLOSE()
+RETURN NIL
+
+// A JPEG's red, within its loss.
+FUNCTION NearRed(nColour)
+RETURN nColour % 256 > 240 .AND. Int(nColour / 256) % 256 < 16 .AND. Int(nColour / 65536) < 16
+
+FUNCTION ClickNamed(hWnd, cText)
+   LOCAL aKids := CHILDREN(hWnd), i
+   FOR i := 1 TO Len(aKids)
+      IF aKids[i][2] == cText
+         CLICK(aKids[i][1], 10, 10)
+         RETURN aKids[i][1]
+      ENDIF
+   NEXT
+   CHECK(.F., "a button " + cText)
+RETURN 0
