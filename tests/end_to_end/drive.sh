@@ -86,7 +86,7 @@ for name in INSTALL_UNZIP VXINICHKTABLES VXINI CONFIGSYSLOAD GETUSUARIO_AUTO VAL
         "   MemoWrit(\"TEMP\\ORDEN.TXT\", MemoRead(\"TEMP\\ORDEN.TXT\") + \"$name\" + Chr(13) + Chr(10))" \
         "$extra" "RETURN EJECUTAR(\"${name}_DEMO\", a, b, c)" >"$inst/SCRIPT/$name.SCR"
 done
-sql "INSERT INTO vxconfig.VXMENU VALUES ('00', 'M', '02', 'M002', 'Prueba de fallo', '', 'NOEXISTE(1)', '', 'N', '', 0)"
+sql "INSERT INTO vxconfig.VXMENU VALUES ('00', 'M', '03', 'M003', 'Prueba de fallo', '', 'NOEXISTE(1)', '', 'N', '', 0)"
 # A list tells what it does through the scripts it runs, which the demo does not have: its opening
 # in TEMP/LISTA.TXT, with its closing appended; the code and name that its grid shows on the
 # current row, whenever that changes or the rows are read again, in TEMP/FILA.TXT. An edit form

@@ -12,13 +12,12 @@ FUNCTION Main()
    Server("CREATE TABLE cfgdb.VXCAMPOS (CAM_TABLE CHAR(20), CAM_NAME CHAR(20), CAM_TYPE CHAR(1), CAM_LEN INT, CAM_DEC INT, CAM_DESCRI CHAR(40), CAM_ZERO TINYINT)")
    Server("INSERT INTO cfgdb.VXCAMPOS VALUES ('CLIENTES', 'CLI_CODIGO', 'C', 6, 0, 'C" + Chr(243) + "digo', 1), " + ;
           "('CLIENTES', 'CLI_NOMBRE', 'C', 20, 0, 'Nombre del Cliente', 0), ('CLIENTES', 'CLI_ALTA', 'D', 8, 0, 'Fecha de Alta', 0)")
+   // The installation's help files: one for each application, the reports' among them.
+   Server("INSERT INTO cfgdb.VXTABLAS VALUES ('0090', 'ZUVEVAVAZU', '.', '07', 'REP_CODIGO', 'Reportes', 'Reporte', 0)")
+   oVx:aFileChm := {{"01", "AYUDA_VENTAS.CHM"}, {"07", "AYUDA_ZUVEVAVAZU.CHM"}}
    RELEASETABLES()
    PUMP()
    WriteScript("REPDEPURA", {"FUNCTION Main(oRep)", "RETURN .T."})
-   // The installation's help files, named by a module of its own.
-   MakeDir("vxxhrb")
-   MEMOWRIT("vxxhrb\AYUDA.HRB", "FUNCTION GETFILECHM" + Chr(1) + "cKey" + CRLF + "  2" + Chr(1) + "'AYUDA_' + cKey + '.CHM'" + CRLF)
-   VXXHRBLOAD("vxxhrb\AYUDA.HRB")
    Checks()
    NewGroups()
    Numbered()
