@@ -70,7 +70,7 @@ bool createEntry(const Array& entry, const std::vector<std::pair<const char*, Te
     return putOdbcIniLines(name, file, label) && ok;
 }
 
-// ADSCREATEDSN(aEntry): a data source of the Advantage driver over the entry's DBF tables.
+// ADSCREATEDSN(aEntry): a data source over the entry's DBF tables, with the keys of its driver.
 bool adsCreateDsn(Array entry) {
     const Text database = field(entry, eDatabase);
     return createEntry(entry, {{"Database", database},
