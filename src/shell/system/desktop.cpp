@@ -25,7 +25,7 @@ Text copyToClipboard(Value given, Value) {
 constexpr const char* calculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
                                        "galculator",       "qalculate-gtk", "xcalc"};
 
-// CALCULADORA(): starts the desktop's calculator (which keeps a single window of its own).
+// CALCULADORA(): starts the desktop's calculator; one already open is not looked for.
 void calculadora() {
     for (const char* program : calculators)
         if (host::startDetached({program}) != 2) return;
