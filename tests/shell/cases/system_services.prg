@@ -49,12 +49,24 @@ PROCEDURE Main()
    NEXT
 
    // A process of our own, the calculator's stand-in, named Calculadora: the name must match exactly.
+   // Only a window titled just so counts as the calculator's.
+   MemoWrit("windows.open", "4194311 Calculadora de sueldos" + Chr(10) + "4194312 Mi Calc" + Chr(10))
+   ToolCalls()
    CHECK(CALCULADORA() == NIL .AND. WaitFor({|| File("calculadora.pid")}), "CALCULADORA starts the desktop's calculator")
+   cCalls := ToolCalls()
+   CHECK("xdotool [search] [--name]" $ cCalls .AND. !("[window" $ cCalls) .AND. "gnome-calculator" $ cCalls, "... when no window is the calculator's: " + cCalls)
    nPid := Val(MemoRead("calculadora.pid"))
    CHECK(Running(nPid), "... which runs")
    CHECK(!KILLPROCESSBYNAME("calculadora") .AND. Running(nPid), "KILLPROCESSBYNAME in another letter case ends nothing")
    CHECK(KILLPROCESSBYNAME("Calculadora") .AND. WaitFor({|| !Running(nPid)}), "... by its exact name it ends it")
    CHECK(!KILLPROCESSBYNAME("Calculadora"), "... and there is none left")
+
+   // A calculator's window already open (in any letter case) is restored and brought to the top, and no other starts.
+   AEval({"Calculadora", "calculator", "CALC"}, {|c| MemoWrit("windows.open", "4194311 Calculadora de sueldos" + Chr(10) + "4194312 " + c + Chr(10) + "4194313 Calc" + Chr(10)), ;
+          ToolCalls(), CALCULADORA(), cCalls := ToolCalls(), ;
+          CHECK("xdotool [windowmap] [4194312]" $ cCalls .AND. "xdotool [windowraise] [4194312]" $ cCalls .AND. "xdotool [windowactivate] [4194312]" $ cCalls .AND. ;
+                !("4194311" $ cCalls) .AND. !("4194313" $ cCalls) .AND. !("gnome-calculator" $ cCalls), "CALCULADORA raises the window " + c + ": " + cCalls)})
+   FErase("windows.open")
 
    // The vendors' libraries: the load alert, and NIL.
    BOXANSWER(1)
