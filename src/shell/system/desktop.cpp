@@ -33,7 +33,7 @@ bool raiseCalculatorWindow() {
     const host::RunResult r =
         host::runAndCapture({"xdotool", "search", "--name", "^(Calc|Calculator|Calculadora)$"}, &found);
     if (r.error != 0 || r.exitCode != 0) return false;
-    std::string window = found.substr(0, found.find('\n'));
+    const std::string window = found.substr(0, found.find('\n'));
     if (window.empty() || window.find_first_not_of("0123456789") != std::string::npos) return false;
     for (const char* step : {"windowmap", "windowraise", "windowactivate"})
         host::runAndWait({"xdotool", step, window});
