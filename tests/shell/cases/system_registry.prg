@@ -79,11 +79,11 @@ PROCEDURE Main()
    aCase := {{4, "ADS"}, {5, "FOX"}, {6, "FOX"}, {7, "ADS"}, {9, "FOX"}}
    FOR n := 1 TO Len(aCase)
       aRoto := AClone(aEntry)
-      aRoto[aCase[n][1]] += iif(n % 2 == 0, Chr(10), cCrLf) + "[ROTO]" + cCrLf + "Driver=/tmp/otra.so"
+      aRoto[aCase[n][1]] += iif(n % 2 == 0, Chr(10), cCrLf) + "[ROTO]" + cCrLf + "Driver=libotra.so"
       CHECK(!iif(aCase[n][2] == "ADS", ADSCREATEDSN(aRoto), FOXCREATEDSN(aRoto)), ;
             aCase[n][2] + "CREATEDSN refuses a line break in value " + LTrim(Str(aCase[n][1])))
    NEXT
-   CHECK(!PUTODBCINI_("ROTO", "libadsodbc.so" + cCrLf + "Driver=/tmp/otra.so", "b") .AND. !PUTODBCINI_("ROTO", "a", "b" + Chr(10) + "[ROTO]"), "... and in the lines PUTODBCINI_ writes")
+   CHECK(!PUTODBCINI_("ROTO", "libadsodbc.so" + cCrLf + "Driver=libotra.so", "b") .AND. !PUTODBCINI_("ROTO", "a", "b" + Chr(10) + "[ROTO]"), "... and in the lines PUTODBCINI_ writes")
    CHECKEQ(MemoRead(cOdbc), cIni, "... and the file is as it was")
 RETURN
 
