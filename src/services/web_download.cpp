@@ -55,8 +55,9 @@ void makeFoldersOf(const Text& target) {
     }
 }
 
-// One file from the web host into the target; true when it came whole.
-bool fetchToFile(const Text& web, const Text& path, const Text& target) {
+// One file from the web host into the target; true when it came whole. `tried` gets the URL last
+// asked for, "" when none was.
+bool fetchToFile(const Text& web, const Text& path, const Text& target, std::string* tried = nullptr) {
     if (web.empty() || !resolveHost(hostName(web))) return false;
     makeFoldersOf(target);
     host::DownloadRequest request;
@@ -66,6 +67,7 @@ bool fetchToFile(const Text& web, const Text& path, const Text& target) {
     const Text ca = textOf(vx::cSrvCaFile.value()).trimmed();
     if (!ca.empty()) request.caFile = host::resolve(ca.view());
     const host::DownloadOutcome outcome = host::download(request);
+    if (tried) *tried = outcome.url;
     return outcome.ok;
 }
 
@@ -142,7 +144,6 @@ bool ftpFromKmr(Value fileGiven, Value localGiven) {
     const Text file = fileGiven.isText() && !fileGiven.text().trimmed().empty() ? fileGiven.text().trimmed()
                                                                                 : Text("VXXBASE\\AAA.ZXBX");
     const Text web = "vx"_t + versionFolder() + "/" + replaceAll(file, "\\", "/").lower();
-    vx::cUrlFileOrg.setValue(Value("http://"_t + webHost() + "/" + web));
     if (!fetchingAllowed()) return false;
     // The file names its place in the program folder, and may not leave it.
     const std::size_t cut = file.rfind("\\");
@@ -152,10 +153,14 @@ bool ftpFromKmr(Value fileGiven, Value localGiven) {
     const bool given = localGiven.isText() && !localGiven.text().trimmed().empty();
     const Text local = given ? localGiven.text().trimmed() : joinPath(*folder, name);
     if (given && !staysInside(local)) return false;
-    const Text fetched = local + ".new";
-    if (!fetchToFile(webHost(), "/"_t + web, fetched)) return false;
-    auto bytes = core::readWholeFile(fetched.view());
-    host::removeFile(fetched.view());
+    const Text beside = local + ".new";
+    std::string tried;
+    const bool came = fetchToFile(webHost(), "/"_t + web, beside, &tried);
+    // The URL asked for, over TLS or not; a call refused before asking keeps the last one.
+    if (!tried.empty()) vx::cUrlFileOrg.setValue(Value(Text(tried)));
+    if (!came) return false;
+    auto bytes = core::readWholeFile(beside.view());
+    host::removeFile(beside.view());
     if (!bytes) return false;
     const std::size_t dot = name.rfind(".");
     const Text extension = dot == Text::npos ? Text() : name.substr(dot + 1).upper();

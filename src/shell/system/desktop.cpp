@@ -25,8 +25,24 @@ Text copyToClipboard(Value given, Value) {
 constexpr const char* calculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
                                        "galculator",       "qalculate-gtk", "xcalc"};
 
-// CALCULADORA(): starts the desktop's calculator (which keeps a single window of its own).
+// The first top-level window titled "Calc", "Calculator" or "Calculadora" (in any letter case),
+// mapped again when minimised and brought to the top, through the desktop's window tool when it
+// is installed; whether there was one.
+bool raiseCalculatorWindow() {
+    std::string found;
+    const host::RunResult r =
+        host::runAndCapture({"xdotool", "search", "--name", "^(Calc|Calculator|Calculadora)$"}, &found);
+    if (r.error != 0 || r.exitCode != 0) return false;
+    const std::string window = found.substr(0, found.find('\n'));
+    if (window.empty() || window.find_first_not_of("0123456789") != std::string::npos) return false;
+    for (const char* step : {"windowmap", "windowraise", "windowactivate"})
+        host::runAndWait({"xdotool", step, window});
+    return true;
+}
+
+// CALCULADORA(): the calculator's window when one is open, else the desktop's calculator started.
 void calculadora() {
+    if (raiseCalculatorWindow()) return;
     for (const char* program : calculators)
         if (host::startDetached({program}) != 2) return;
     core::upcall::alert("No hay una calculadora instalada en este sistema"_t, "Calculadora"_t);

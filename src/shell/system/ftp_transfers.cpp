@@ -167,11 +167,14 @@ Text getFileFtp(Value memo, Text file, Value localGiven, Value remoteGiven, Valu
 }
 
 // VXRUNFTP(cScript, cMode, oMemo): runs an FTP script with the server's values put in; its log,
-// or an error text. The mode and the memo are not used.
-Text runFtp(Text scriptGiven, Value, Value) {
+// or an error text. The mode is not used; the memo hears when the log is in use.
+Text runFtp(Text scriptGiven, Value, Value memo) {
     loadFtpSettings();
     eraseOldCommandFiles();
-    if (auto inUse = clearLog(runLog)) return *inUse;
+    if (auto inUse = clearLog(runLog)) {
+        report(memo, *inUse);
+        return *inUse;
+    }
     const Text server = setting(vx::cFtpServer), user = setting(vx::cFtpUser),
                password = setting(vx::cFtpPassword);
     for (const Text& value : {server, user, password})

@@ -21,7 +21,13 @@ Text field(const Array& a, std::size_t at) {
     return at < a.size() ? textOf(a[at]).trimmed() : Text();
 }
 
+// A value on a line of its own: a line break in it would add keys or sections to the file.
+bool oneLine(const Text& value) {
+    return value.find('\r') == Text::npos && value.find('\n') == Text::npos;
+}
+
 bool writeKey(const Text& file, const Text& section, const Text& key, const Text& value) {
+    if (!oneLine(value)) return false;
     const Value written =
         core::upcall::callByName("WRITEPPROSTRING", {Value(section), Value(key), Value(value), Value(file)});
     return written.isLogical() && written.logical();
@@ -37,23 +43,25 @@ bool plainName(const Text& name) {
 // PUTODBCINI_(cName, cDriverFile, cDriverName): the data source among the 32-bit ones, with its driver.
 bool putOdbcIniLines(Text name, Text driverFile, Text driverName) {
     name = name.trimmed();
-    if (!plainName(name)) return false;
+    if (!plainName(name) || !oneLine(driverFile) || !oneLine(driverName)) return false;
     const Text file = data::userOdbcFile();
     return writeKey(file, "ODBC 32 bit Data Sources", name, driverName.trimmed()) &&
            writeKey(file, name, "Driver32", driverFile.trimmed());
 }
 
-// The entry's section with its keys, listed among the data sources; whether all was written.
+// The entry's keys in its section (other keys it had stay), listed among the data sources;
+// whether all was written. An entry with a line break in any value writes nothing.
 bool createEntry(const Array& entry, const std::vector<std::pair<const char*, Text>>& keys) {
     const Text name = field(entry, eName), file = field(entry, eDriver), label = field(entry, eLabel);
-    if (!plainName(name)) return false;
+    if (!plainName(name) || !oneLine(file) || !oneLine(label)) return false;
+    for (const auto& key : keys)
+        if (!oneLine(key.second)) return false;
     const Text driver = data::installedDriver(file, label);
     if (driver.empty()) {
         core::upcall::showError("Driver ODBC no Instalado: " + (label.empty() ? file : label), "ODBC");
         return false;
     }
     const Text odbc = data::userOdbcFile();
-    core::upcall::callByName("WRITEPPROSTRING", {Value(name), Value(), Value(), Value(odbc)});
     bool ok = true;
     for (const auto& [key, value] : keys)
         ok = writeKey(odbc, name, key, value) && ok;
@@ -62,7 +70,7 @@ bool createEntry(const Array& entry, const std::vector<std::pair<const char*, Te
     return putOdbcIniLines(name, file, label) && ok;
 }
 
-// ADSCREATEDSN(aEntry): a data source of the Advantage driver over the entry's DBF tables.
+// ADSCREATEDSN(aEntry): a data source over the entry's DBF tables, with the keys of its driver.
 bool adsCreateDsn(Array entry) {
     const Text database = field(entry, eDatabase);
     return createEntry(entry, {{"Database", database},

@@ -42,7 +42,7 @@ constexpr Paper papers[] = {
     {"DMPAPER_NOTE", 18, "Note", 216, 279},
     {"DMPAPER_ENV_9", 19, "Envelope #9", 98, 225},
     {"DMPAPER_ENV_10", 20, "Envelope #10", 105, 241},
-    {"DMPAPER_ENV_11", 21, "Envelope #11", 114, 263},
+    {"DMPAPER_ENV_11", 21, "Envelope #11", 114, 264},
     {"DMPAPER_ENV_12", 22, "Envelope #12", 121, 279},
     {"DMPAPER_ENV_14", 23, "Envelope #14", 127, 292},
     {"DMPAPER_ENV_DL", 27, "Envelope DL", 110, 220},

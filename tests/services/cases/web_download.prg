@@ -109,6 +109,16 @@ PROCEDURE Main()
    MemoWrit(cRoot + "vxadmv60/vxxbase/otro.txt", "un texto")
    CHECK(FTPFROMKMR("VXXBASE\OTRO.TXT") .AND. MemoRead("VXXBASE\OTRO.TXT") == "un texto", "a file that is no script is taken as it came")
 
+   // The URL kept is the one asked for: over TLS when the server speaks it. A call refused
+   // before asking, or with fetching off, keeps the last one.
+   InstallFile("SERVICEWEB=127.0.0.1:" + cTls + cCrLf)
+   FErase("VXXBASE\OTRO.TXT")
+   CHECK(FTPFROMKMR("VXXBASE\OTRO.TXT") .AND. oVx:cUrlFileOrg == "https://127.0.0.1:" + cTls + "/vxadmv60/vxxbase/otro.txt", "over TLS the URL kept is the one used: " + oVx:cUrlFileOrg)
+   CHECK(!FTPFROMKMR("..\OTRO.TXT") .AND. oVx:cUrlFileOrg == "https://127.0.0.1:" + cTls + "/vxadmv60/vxxbase/otro.txt", "... and a call refused keeps it: " + oVx:cUrlFileOrg)
+   oVx:lServerDown := .F.
+   CHECK(!FTPFROMKMR("VXXBASE\NUEVO.ZXBX") .AND. "otro.txt" $ oVx:cUrlFileOrg, "... as does one with fetching off: " + oVx:cUrlFileOrg)
+   oVx:lServerDown := .T.
+
    // Only the configured web space is asked.
    MemoWrit("VX\INSTALL.INI", "")
    FErase("VXXBASE\OTRO.TXT")

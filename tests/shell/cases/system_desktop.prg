@@ -36,6 +36,9 @@ PROCEDURE Main()
    oPrn := PRINTBEGIN("Papel", .F., .F., "Brivant PDF")
    AEval({{9, {"DMPAPER_A4", 9, "A4"}}, {1, {"DMPAPER_LETTER", 1, "Letter"}}, {5, {"DMPAPER_LEGAL", 5, "Legal"}}, ;
           {11, {"DMPAPER_A5", 11, "A5"}}}, {|a| oPrn:SetPage(a[1]), CHECKEQ(PRNGETPAPER(oPrn), a[2], "PRNGETPAPER of paper " + LTrim(Str(a[1])))})
+   // A size of tenths of a millimetre: an envelope #11 is 4.5 x 10.375 inches, 263.5 mm rounding up.
+   oPrn:SetSize(1143, 2635)
+   CHECKEQ(PRNGETPAPER(oPrn), {"DMPAPER_ENV_11", 21, "Envelope #11"}, "PRNGETPAPER of a size given in tenths of a millimetre")
    PAGEBEGIN()
    oPrn:Say(300, 300, "PAPEL")
    PAGEEND()

@@ -4,7 +4,7 @@
 // refused login and a CA file that asks for TLS.
 
 PROCEDURE Main()
-   LOCAL cPeer := GetEnv("BRIVANT_FTP_PEER"), cServed, cLog, aFiles, cTemplate, cCrLf := Chr(13) + Chr(10)
+   LOCAL cPeer := GetEnv("BRIVANT_FTP_PEER"), cServed, cLog, aFiles, cTemplate, nHandle, cCrLf := Chr(13) + Chr(10)
    PUBLIC cAvance := ""
 
    cServed := cPeer + "/served/"
@@ -72,6 +72,13 @@ PROCEDURE Main()
    CHECK(MemoRead("temp\vxfileOut.log") == cLog .AND. !File("temp\vxfileftp.ftp"), "... it is kept in temp\, and no script file")
    cLog := VXRUNFTP("open {URL}" + cCrLf + "user {LOGIN} {CLAVE}" + cCrLf + "get nada.txt" + cCrLf + "bye" + cCrLf)
    CHECK("550" $ cLog .AND. !File("nada.txt"), "a file the server lacks is told and leaves none: " + cLog)
+   // A log held open elsewhere: nothing runs, and the memo hears why.
+   nHandle := FOpen("temp\vxfileOut.log", 2 + 16)
+   cAvance := ""
+   cLog := VXRUNFTP("open {URL}" + cCrLf + "user {LOGIN} {CLAVE}" + cCrLf + "mkdir ocupado" + cCrLf + "bye" + cCrLf, NIL, "memo")
+   FClose(nHandle)
+   CHECK(nHandle >= 0 .AND. cLog == "Archivo temp\vxfileOut.log está en Uso", "a log in use: " + cLog)
+   CHECK(cAvance == cLog + Chr(10) .AND. !HB_DIREXISTS(cServed + "ocupado"), "... is reported, and nothing reached the server: " + cAvance)
 RETURN
 
 // VX\INSTALL.INI with the FTP server's account on the local FTP server.

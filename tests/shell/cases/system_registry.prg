@@ -3,7 +3,7 @@
 // and hexadecimal address parts.
 
 PROCEDURE Main()
-   LOCAL cCrLf := Chr(13) + Chr(10), nType := 0, xData := "", nSize := 0, cOdbc := GetEnv("ODBCINI"), aEntry, cIni
+   LOCAL cCrLf := Chr(13) + Chr(10), nType := 0, xData := "", nSize := 0, cOdbc := GetEnv("ODBCINI"), aEntry, cIni, aRoto, aCase, n
 
    // Values as a registry export writes them: a text, a number and a key's default value.
    MemoWrit("registry.ini", "[HKEY_CURRENT_USER\Software\Brivant]" + cCrLf + ;
@@ -43,23 +43,27 @@ PROCEDURE Main()
          {|a| CHECKEQ(IP_HEXTODEC(a[1]), a[2], "IP_HEXTODEC(" + a[1] + ")")})
 
    // Data-source entries of the DBF drivers, in the user's odbc.ini, with their 32-bit lines.
+   // An entry made again keeps the keys it had and the driver does not write.
    MemoWrit("libadsodbc.so", "")
-   aEntry := {"ADSDEMO", NIL, NIL, "C:\DATOS", "EMPRESA", "libadsodbc.so", "Datos DBF", NIL, "Advantage StreamlineSQL ODBC"}
+   WRITEPPROSTRING("ADSDEMO", "Comentario", "de antes", cOdbc)
+   WRITEPPROSTRING("ADSDEMO", "Database", "VIEJA", cOdbc)
+   aEntry := {"ADSDEMO", NIL, NIL, "C:\DATOS", "EMPRESA", "libadsodbc.so", "Datos DBF", NIL, "Driver DBF"}
    CHECK(ADSCREATEDSN(aEntry), "ADSCREATEDSN")
+   CHECKEQ(GETPVPROFSTRING("ADSDEMO", "Comentario", "", cOdbc), "de antes", "... keeps the other keys of the entry")
    AEval({{"Database", "EMPRESA"}, {"DataDirectory", "C:\DATOS\EMPRESA"}, {"DefaultType", "FoxPro"}, {"Driver", "libadsodbc.so"}, ;
           {"Description", "Datos DBF"}, {"TrimTrailingSpaces", "False"}, {"Driver32", "libadsodbc.so"}}, ;
          {|a| CHECKEQ(GETPVPROFSTRING("ADSDEMO", a[1], "", cOdbc), a[2], "ADSDEMO " + a[1])})
-   CHECKEQ(GETPVPROFSTRING("ODBC Data Sources", "ADSDEMO", "", cOdbc), "Advantage StreamlineSQL ODBC", "... listed among the data sources")
-   CHECKEQ(GETPVPROFSTRING("ODBC 32 bit Data Sources", "ADSDEMO", "", cOdbc), "Advantage StreamlineSQL ODBC", "... and the 32-bit ones")
+   CHECKEQ(GETPVPROFSTRING("ODBC Data Sources", "ADSDEMO", "", cOdbc), "Driver DBF", "... listed among the data sources")
+   CHECKEQ(GETPVPROFSTRING("ODBC 32 bit Data Sources", "ADSDEMO", "", cOdbc), "Driver DBF", "... and the 32-bit ones")
    aEntry[1] := "FOXDEMO"
-   aEntry[9] := "Microsoft FoxPro VFP Driver (*.dbf)"
+   aEntry[9] := "Driver FoxPro"
    CHECK(FOXCREATEDSN(aEntry), "FOXCREATEDSN")
    AEval({{"SourceDB", "EMPRESA"}, {"SourceType", "DBF"}, {"Exclusive", "No"}, {"Driver", "libadsodbc.so"}}, ;
          {|a| CHECKEQ(GETPVPROFSTRING("FOXDEMO", a[1], "", cOdbc), a[2], "FOXDEMO " + a[1])})
    CHECKEQ(GETPVPROFSTRING("ADSDEMO", "Database", "", cOdbc), "EMPRESA", "the other entry stays")
    CHECK(PUTODBCINI_("OTRA", "libotra.so", "Otro driver") .AND. GETPVPROFSTRING("OTRA", "Driver32", "", cOdbc) == "libotra.so", "PUTODBCINI_")
 
-   // A driver that is not here, or a name that would break the file, writes nothing.
+   // A driver that is not here, or a name or value that would break the file, writes nothing.
    cIni := MemoRead(cOdbc)
    aEntry[1] := "SINDRIVER"
    aEntry[6] := "libnoexiste.so"
@@ -69,6 +73,17 @@ PROCEDURE Main()
    aEntry[1] := "MAL]" + cCrLf + "[ADSDEMO"
    aEntry[6] := "libadsodbc.so"
    CHECK(!ADSCREATEDSN(aEntry) .AND. !PUTODBCINI_("MAL" + Chr(10) + "X", "a", "b"), "a name that would break the file is refused")
+   // A line break in any value the entry writes: data path, database, driver file, description, driver name.
+   aEntry[1] := "ROTO"
+   aEntry[9] := "Driver DBF"
+   aCase := {{4, "ADS"}, {5, "FOX"}, {6, "FOX"}, {7, "ADS"}, {9, "FOX"}}
+   FOR n := 1 TO Len(aCase)
+      aRoto := AClone(aEntry)
+      aRoto[aCase[n][1]] += iif(n % 2 == 0, Chr(10), cCrLf) + "[ROTO]" + cCrLf + "Driver=libotra.so"
+      CHECK(!iif(aCase[n][2] == "ADS", ADSCREATEDSN(aRoto), FOXCREATEDSN(aRoto)), ;
+            aCase[n][2] + "CREATEDSN refuses a line break in value " + LTrim(Str(aCase[n][1])))
+   NEXT
+   CHECK(!PUTODBCINI_("ROTO", "libadsodbc.so" + cCrLf + "Driver=libotra.so", "b") .AND. !PUTODBCINI_("ROTO", "a", "b" + Chr(10) + "[ROTO]"), "... and in the lines PUTODBCINI_ writes")
    CHECKEQ(MemoRead(cOdbc), cIni, "... and the file is as it was")
 RETURN
 
