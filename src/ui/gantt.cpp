@@ -56,11 +56,13 @@ Value companion(const Value& v) {
 }
 
 // The list beside the bars is told of a press or a double click 32 pixels lower, at its column 40,
-// so that it selects the line beside the bar.
+// so that it selects the line beside the bar. A press reaches it as a whole click, released at
+// once: a list takes the mouse while its button is down, and the drag that follows is the chart's.
 void tellCompanion(const Value& lbx, std::string_view method, long long row, long long col, long long flags) {
     Value list = companion(lbx);
     if (!list.isObject()) return;
     sendTo(*list.object(), method, {Value(row), Value(col), Value(flags)});
+    if (method == "LButtonDown") sendTo(*list.object(), "LButtonUp", {Value(row), Value(col), Value(flags)});
 }
 
 } // namespace
@@ -311,7 +313,7 @@ Value TGantt::LButtonDown(long long row, long long col, long long flags) {
             setCursorShape(handle(), kLinkCursor);
         } else {
             nLCol = col <= b.left + 2;
-            nRCol = !nLCol() && col >= b.right - 3;
+            nRCol = !nLCol() && col >= b.right - 3 && col <= b.right; // just past the edge moves it
             if (!nLCol() && !nRCol()) nLCol = nRCol = true; // inside: both ends move
             setCursorShape(handle(), nLCol() && nRCol() ? kMoveCursor : kSizeWE);
             nRow1 = b.top - 2;
@@ -444,6 +446,14 @@ Value TGantt::LDblClick(long long row, [[maybe_unused]] long long col, long long
 }
 
 Value TGantt::HandleEvent(long long message, long long w, long long l) {
+    if (unsigned(message) == fm::LostFocus && truth(lCaptured.value())) {
+        // The list kept beside the chart takes the focus when it hears of a press, and the chart's
+        // validation then lets go of what it held: the bar in hand stays so until the release.
+        xb::Ref<xb::Object> hold(this);
+        const Value answer = TControl::HandleEvent(message, w, l);
+        if (isWindow(handle())) lCaptured = Value(true);
+        return answer;
+    }
     if (unsigned(message) == wm::LButtonDblClk) {
         xb::Ref<xb::Object> hold(this);
         LDblClick(highWord(l), lowWord(l), w);

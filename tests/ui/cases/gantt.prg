@@ -1,21 +1,31 @@
 // The Gantt bars with the real mouse: moving a bar, stretching its ends, linking two bars, a move
 // that leaves the bar's row turning into a link; the rubber rectangle shows while the button is
 // held and leaves nothing behind, even when the control paints in the middle of the drag; the
-// change block runs once for each drag that changed a bar. The month grid, FillRect on a bar and
-// CLSETROP2 too.
+// change block runs once for each drag that changed a bar, a list kept beside it included. The
+// month grid, FillRect on a bar, the script's own drawing, CLSETROP2 and End too.
 #define RED    255
 #define BLUE   16711680
 #define GREEN  65280
 #define WHITE  16777215
 
 FUNCTION Main()
-   LOCAL oDlg, oGantt, aChanges := {}, aLinks := {}
-   oDlg := TDialog():New( 2, 2, 20, 60, "Planificación" )
+   LOCAL oDlg, oGantt, aChanges := {}, aLinks := {}, oBrw
+   oDlg := TDialog():New( 0, 0, 260, 470, "Planificación", , , , , , , , , .T. )
    oGantt := TGantt():New( 10, 10, 310, 140, oDlg, .F., , , 0, WHITE, ;
                            {|o| AAdd( aChanges, AClone( o:aItems[ o:nItem ] ) ) }, ;
                            {|o| AAdd( aLinks, { o:nItem, o:nItePre } ) } )
    oGantt:aItems := { { 40, 20, 55, 80, RED }, { 80, 120, 95, 200, BLUE } }
-   oDlg:bStart := {|| Exercise( oDlg, oGantt, aChanges, aLinks ), oDlg:End() }
+   // A list to keep beside the bars: a header and rows 20 pixels high.
+   oBrw := TXBrowse():New( oDlg )
+   oBrw:nTop := 10
+   oBrw:nLeft := 330
+   oBrw:nBottom := 200
+   oBrw:nRight := 450
+   oBrw:SetArray( { { "Tarea 1" }, { "Tarea 2" }, { "Tarea 3" }, { "Tarea 4" }, { "Tarea 5" }, { "Tarea 6" } } )
+   oBrw:nHeaderHeight := 20
+   oBrw:nRowHeight := 20
+   oBrw:CreateFromCode()
+   oDlg:bStart := {|| Exercise( oDlg, oGantt, aChanges, aLinks, oBrw ), oDlg:End() }
    oDlg:Activate()
    RETURN NIL
 
@@ -38,8 +48,8 @@ STATIC FUNCTION Differences( a, b )
    NEXT
    RETURN n
 
-FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks )
-   LOCAL h := oGantt:hWnd, aBefore, aCases, a, i, oBrush, hDC, nInk, nX, nY
+FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks, oBrw )
+   LOCAL h := oGantt:hWnd, aBefore, aCases, a, i, oBrush, hDC, nInk, nX, nY, oPen, hPen
 
    PUMP()
    CHECKEQ( { oGantt:EraseBkGnd( 0 ), oGantt:lCaptured, oGantt:lCaptuPre, oGantt:cToolTip }, { 1, .F., .F., "" }, "a new chart" )
@@ -77,6 +87,8 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks )
    // crosses the other.
    aCases := { { 21, 40, { 40, 39, 55, 80, RED } }, ;  // the left end
                { 78, 120, { 40, 20, 55, 122, RED } }, ; // the right end
+               { 81, 101, { 40, 40, 55, 100, RED } }, ; // just past the right end: it moves
+               { 23, 33, { 40, 30, 55, 90, RED } }, ;   // just inside the left end: it moves
                { 21, 250, { 40, 79, 55, 80, RED } }, ;  // the left end beyond the right one
                { 79, 5, { 40, 20, 55, 21, RED } } }     // the right end beyond the left one
    FOR i := 1 TO Len( aCases )
@@ -127,6 +139,32 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks )
    PUMP()
    CHECKEQ( { aChanges, oGantt:lCaptured, oGantt:lCaptuPre, Differences( aBefore, Shot( h ) ) }, { {}, .F., .F., 0 }, "a double click" )
 
+   // With a list beside it, a press on a bar clicks the list 32 pixels lower, at its column 40,
+   // selecting the line beside the bar; the drag stays the chart's: the bar moves, the change
+   // block runs once, nothing is left behind. A double click reaches the list at the same point.
+   oGantt:bLbx := {|| oBrw }
+   ASize( aChanges, 0 )
+   MOUSEDOWN( h, 150, 87 )
+   CHECKEQ( { oBrw:nArrayAt, oGantt:lCaptured }, { 5, .T. }, "a press on a bar selects the list's line beside it" )
+   MOUSEHELD( h, 170, 87 )
+   MOUSEUP( h, 170, 87 )
+   PUMP()
+   CHECKEQ( { aChanges, oGantt:lCaptured }, { { { 80, 140, 95, 220, BLUE } }, .F. }, "and the bar is still dragged, once" )
+   aBefore := Shot( h )
+   oGantt:Refresh()
+   PUMP()
+   CHECKEQ( Differences( aBefore, Shot( h ) ), 0, "leaving no trace" )
+   MOUSEHELD( h, 250, 87 )
+   CHECKEQ( oGantt:aItems[ 2 ], { 80, 140, 95, 220, BLUE }, "nor a drag once released" )
+   oGantt:aItems[ 2 ] := { 80, 120, 95, 200, BLUE }
+   oGantt:Refresh()
+   a := {}
+   oBrw:bLDblClick := {|nRow, nCol| AAdd( a, { nRow, nCol } ) }
+   CLICK( h, 50, 47, .T. )
+   PUMP()
+   CHECKEQ( { oBrw:nArrayAt, a, oGantt:lCaptured }, { 3, { { 79, 40 } }, .F. }, "a double click reaches the list" )
+   oGantt:bLbx := NIL
+
    // Moving over the chart asks bTrovaTIP for the tip, with the control.
    a := {}
    oGantt:bTrovaTIP := {|o| AAdd( a, o ), o:cToolTip := "Tarea 1" }
@@ -134,6 +172,23 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks )
    CHECK( Len( a ) > 0 .AND. a[ 1 ] == oGantt .AND. !oGantt:lCaptured, "a move over the bars asks for the tip" )
    oGantt:bTrovaTIP := NIL
    MOUSEHELD( h, 60, 47 )
+
+   // The script's own drawing in bPainted, with the control's Line, Rectang and Say.
+   oPen := TPen():New( 0, 1, GREEN )
+   oGantt:bPainted := {|| oGantt:Line( 120, 220, 120, 300, oPen ), oGantt:Rectang( 100, 230, 115, 260, oPen ), ;
+                          oGantt:Say( 100, 270, "Hoy", 0, WHITE, , .T. ) }
+   oGantt:Refresh()
+   PUMP()
+   nInk := 0
+   FOR nX := 270 TO 300
+      FOR nY := 100 TO 114
+         nInk += If( PIXEL( h, nX, nY ) != WHITE, 1, 0 )
+      NEXT
+   NEXT
+   CHECKEQ( { PIXEL( h, 260, 120 ), PIXEL( h, 230, 108 ), PIXEL( h, 245, 100 ), PIXEL( h, 245, 108 ), nInk > 0 }, ;
+            { GREEN, GREEN, GREEN, WHITE, .T. }, "Line, Rectang and Say draw inside bPainted" )
+   SCREENSHOT( oDlg:hWnd, "gantt_painted.png" )
+   oGantt:bPainted := NIL
 
    // FillRect on a bar keeps its colour; one past the last adds a bar in the brush's colour.
    oBrush := TBrush():New( GREEN )
@@ -172,4 +227,11 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks )
    NEXT
    CHECK( nInk == 0 .AND. PIXEL( h, 85, 47 ) == RED, "day 8 too, and the bars paint over the grid" )
    SCREENSHOT( oDlg:hWnd, "gantt.png" )
+
+   // End takes its rubber pen with it.
+   hPen := oGantt:hTrazoPen
+   CHECK( ISGDIOBJECT( hPen ), "the rubber pen lives with the chart" )
+   oGantt:End()
+   CHECK( !ISGDIOBJECT( hPen ), "End deletes it" )
+   oPen:End()
    RETURN NIL

@@ -19,6 +19,27 @@ QWidget* target(Handle h) {
     return QApplication::focusWidget();
 }
 
+// While a window holds the mouse (captureMouse), the window system gives it the moves and the
+// release meant for another, at the same point of the screen.
+QWidget* holder(QWidget* w, QPoint& p) {
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (!grabber || grabber == w) return w;
+    p = grabber->mapFromGlobal(w->mapToGlobal(p));
+    return grabber;
+}
+
+void sendHeldMove(QWidget* w, QPoint p) {
+    w = holder(w, p);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+void sendRelease(QWidget* w, QPoint p) {
+    w = holder(w, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
 Qt::KeyboardModifiers qtModifiers(unsigned m) {
     Qt::KeyboardModifiers q;
     if (m & Shift) q |= Qt::ShiftModifier;
@@ -123,11 +144,10 @@ void click(Handle h, int x, int y, bool twice) {
 void drag(Handle h, int x1, int y1, int x2, int y2) {
     QWidget* w = target(h);
     if (!w) return;
+    QPointer<QWidget> alive(w);
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y1));
-    QMouseEvent move(QEvent::MouseMove, QPointF(x2, y2), w->mapToGlobal(QPointF(x2, y2)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x2, y2));
+    if (alive) sendHeldMove(alive, QPoint(x2, y2));
+    if (alive) sendRelease(alive, QPoint(x2, y2));
 }
 
 void pressButton(Handle h, int x, int y) {
@@ -135,15 +155,11 @@ void pressButton(Handle h, int x, int y) {
 }
 
 void moveHeld(Handle h, int x, int y) {
-    QWidget* w = target(h);
-    if (!w) return;
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    if (QWidget* w = target(h)) sendHeldMove(w, QPoint(x, y));
 }
 
 void releaseButton(Handle h, int x, int y) {
-    if (QWidget* w = target(h)) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    if (QWidget* w = target(h)) sendRelease(w, QPoint(x, y));
 }
 
 void wheel(Handle h, int x, int y, int notches) {

@@ -24,7 +24,8 @@ void click(Handle h, int x, int y, bool twice = false);
 void drag(Handle h, int x1, int y1, int x2, int y2);
 void rightClick(Handle h, int x, int y);
 // The three steps of a drag, each alone: the left button pressed at a point, the mouse moved to
-// another with the button held, and the button released.
+// another with the button held, and the button released. As the window system does, a window that
+// holds the mouse (captureMouse) gets the moves and the release, here and in `drag`.
 void pressButton(Handle h, int x, int y);
 void moveHeld(Handle h, int x, int y);
 void releaseButton(Handle h, int x, int y);
