@@ -1,4 +1,5 @@
 #include "platform/host/download.h"
+#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/replacement_file.h"
@@ -12,10 +13,6 @@
 namespace host {
 
 namespace {
-
-struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
 
 std::string lower(std::string text) {
     for (char& c : text)
@@ -157,9 +154,7 @@ Attempt attempt(CURL* c, const std::string& url, const DownloadRequest& request,
 
 DownloadOutcome download(const DownloadRequest& request) {
     DownloadOutcome out;
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    TransferHandle curl = newTransfer();
     if (!curl) {
         out.problem = "no transfer could be started";
         return out;
@@ -215,9 +210,7 @@ DownloadOutcome downloadUrl(const std::string& url, const std::string& target, i
             out.problem = "the address holds a blank or a control character";
             return out;
         }
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    TransferHandle curl = newTransfer();
     if (!curl) {
         out.problem = "no transfer could be started";
         return out;

@@ -1,4 +1,5 @@
 #include "platform/host/ftp_script.h"
+#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/file.h"
@@ -16,9 +17,6 @@ namespace host {
 
 namespace {
 
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -78,9 +76,7 @@ public:
     Transfer(const FtpScriptOptions& options)
         : options_(options)
         , local_(options.localFolder) {
-        static std::once_flag initialised;
-        std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        curl_.reset(curl_easy_init());
+        curl_ = newTransfer();
     }
 
     FtpScriptOutcome run(std::string_view script) {
@@ -110,7 +106,7 @@ public:
 
 private:
     const FtpScriptOptions& options_;
-    std::unique_ptr<CURL, CurlDeleter> curl_;
+    TransferHandle curl_;
     FtpScriptOutcome out_;
     std::string host_, port_ = "21", user_, password_;
     std::vector<std::string> remote_; // the folders entered from the login's own ("" first: absolute)

@@ -1,4 +1,5 @@
 #include "platform/host/upload.h"
+#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/file.h"
@@ -12,10 +13,6 @@
 namespace host {
 
 namespace {
-
-struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
 
 bool hasScheme(std::string_view address) {
     return address.find("://") != std::string_view::npos;
@@ -132,7 +129,7 @@ struct SlistDeleter {
 bool ftpReplaceOne(const UploadServer& server, const std::string& base,
                    const std::vector<std::string>& folders, const UploadFile& file, const std::string& bytes,
                    std::string& log) {
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    TransferHandle curl = newTransfer();
     if (!curl) {
         log += "no transfer could be started\r\n";
         return false;
@@ -182,8 +179,6 @@ bool ftpReplaceOne(const UploadServer& server, const std::string& base,
 UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std::string>& folders,
                               const std::vector<UploadFile>& files) {
     UploadOutcome out;
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     const bool plain =
         std::all_of(folders.begin(), folders.end(), [](const std::string& f) { return plainFtpName(f); }) &&
         std::all_of(files.begin(), files.end(),
@@ -208,9 +203,7 @@ UploadOutcome ftpReplaceFiles(const UploadServer& server, const std::vector<std:
 UploadOutcome uploadFiles(const UploadServer& server, std::string_view remoteFolder,
                           const std::vector<UploadFile>& files) {
     UploadOutcome out;
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    TransferHandle curl = newTransfer();
     if (!curl) {
         out.log = "no transfer could be started\r\n";
         return out;

@@ -1,0 +1,19 @@
+// A libcurl transfer, for the host's own downloads and uploads only: libcurl is started once for
+// the whole program, and each handle is cleaned up with its owner.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace host {
+
+struct TransferDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+using TransferHandle = std::unique_ptr<CURL, TransferDeleter>;
+
+// A new transfer; empty when libcurl cannot make one.
+TransferHandle newTransfer();
+
+} // namespace host
