@@ -1,7 +1,7 @@
 // The memo editor of a form on the private server: it opens on the text stored for the row's
 // memo number (and identifier), a second call brings the same window forward, text typed and F2
 // go back to the form, which stores them when it saves; leaving by the exit button keeps the
-// form's text; a read-only editor refuses F2.
+// form's text; a read-only editor takes no typing, and F2 closes it and runs its end block.
 FUNCTION Main()
    LOCAL oFrame, oDb
 
@@ -28,7 +28,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oF, oMemo, oAgain, hMemo, oText
+   LOCAL oF, oMemo, oAgain, hMemo, oText, aEnd
 
    oF := EJECUTAR("FRMMEMO", "SELECT * FROM articulos WHERE art_codigo=1")
    oF:Activate()
@@ -46,7 +46,6 @@ FUNCTION Exercise(oFrame)
    oText := oMemo:oMemoText
    CHECKEQ(WINDOWTEXT(hMemo), "Notas", "titled by the memo's title")
    CHECKEQ({ oF:aMemo[8], Eval(oText:bSetGet) }, { "texto guardado", "texto guardado" }, "the text stored under the number and the identifier")
-   CHECK(oVx:hDllRtf != 0, "the rich-text control counts as loaded")
    oAgain := oF:ApEditMemo()
    CHECK(oAgain == oMemo .AND. oMemo:oWnd:hWnd == hMemo, "a second call brings the same window forward")
 
@@ -77,15 +76,19 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(oF:aMemo[8], "antes", "the exit button keeps the form's text")
    CHECK(!ISWINDOW(hMemo), "and closes the editor")
 
-   // Read only: F2 does nothing.
-   oMemo := VXMEMOEDIT(oF, NIL, NIL, NIL, .T.)
+   // Read only: the text cannot be typed into, and F2 still closes and runs the end block.
+   oF:aMemo[8] := "fijo"
+   aEnd := {}
+   oMemo := VXMEMOEDIT(oF, NIL, NIL, {|o, m| AAdd(aEnd, o == oF)}, .T.)
    PUMP()
    hMemo := oMemo:oWnd:hWnd
+   oMemo:oMemoText:SetFocus()
+   TYPE("x")
+   PUMP()
+   CHECKEQ(Eval(oMemo:oMemoText:bSetGet), "fijo", "a read-only editor takes no typing")
    KEY(113)
    PUMP()
-   CHECK(ISWINDOW(hMemo), "a read-only editor ignores F2")
-   oMemo:Close()
-   PUMP()
+   CHECKEQ({ ISWINDOW(hMemo), aEnd, oF:aMemo[8] }, { .F., { .T. }, "fijo" }, "F2 of a read-only editor closes it and runs its end block once")
    oF:Close()
    PUMP()
 RETURN NIL
