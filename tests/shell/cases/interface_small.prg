@@ -78,11 +78,11 @@ FUNCTION Controls()
 RETURN NIL
 
 FUNCTION ControlChecks(oDlg)
-   LOCAL oGet, oSay, oBtn, nN := 5, oCap, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane
+   LOCAL oGet, oSay, oBtn, nN := 5, oCap, oCap2, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane
    oGet := TGet():New(40, 10, {|u| If(u == NIL, nN, nN := u)}, oDlg, 100, 22, "999.99", , , , , , , .T.)
    oGet:bWhen := {|| .F.}
    oSay := TSay():New(80, 10, 100, 20, "Pulsar", oDlg)
-   oBtn := TButton():New(10, 200, 80, 24, "Uno", oDlg)
+   oBtn := TButton():New(60, 200, 80, 24, "Uno", oDlg)
    PUMP()
 
    // VXSETVAR: the entry shows the value and stays disabled by its when block, which stays.
@@ -100,7 +100,14 @@ FUNCTION ControlChecks(oDlg)
    // SAYTEXTO: the last control gets the tooltip and a caption in navy above it.
    oCap := SAYTEXTO("Código del artículo", , oDlg)
    CHECKEQ({ oBtn:cToolTip, oCap:nClrText, WINDOWTEXT(oCap:hWnd) }, { "Código del artículo", 8388608, "Código del artículo" }, "SAYTEXTO")
-   CHECK(oCap:nTop < oBtn:nTop .OR. oBtn:nTop < 15, "the caption stands above")
+   CHECKEQ({ oCap:nLeft, oCap:nWidth, oCap:nHeight }, { oBtn:nLeft, 190, 10 }, "190 x 10 at the control's left")
+   CHECK(oCap:nTop < oBtn:nTop .AND. oCap:nTop + oCap:nHeight <= oBtn:nTop, "the caption stands above the control")
+   // SAYTEXTO2: the same in black, or as asked.
+   oCap2 := TButton():New(60, 300, 80, 24, "Dos", oDlg)
+   oCap := SAYTEXTO2("Precio", , oDlg)
+   CHECKEQ({ oCap2:cToolTip, oCap:nClrText, oCap:nWidth, oCap:nHeight }, { "Precio", 0, 190, 10 }, "SAYTEXTO2 in black")
+   oCap := SAYTEXTO2("Precio", , oDlg, 80, 12, , 255)
+   CHECKEQ({ oCap:nClrText, oCap:nWidth, oCap:nHeight }, { 255, 80, 12 }, "SAYTEXTO2 as asked")
 
    // The grid: zebra rows and logical columns as check bitmaps.
    aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. } }
@@ -119,8 +126,12 @@ FUNCTION ControlChecks(oDlg)
    oPane := TPublic():New()
    oPane:nClrPane1 := 111
    oPane:nClrPane2 := 222
+   oVx:nClrText := 128
    BRWSETCLRSTD(oBrw, , , , oPane)
-   CHECKEQ(Eval(oBrw:bClrStd), { 0, 111 }, "the colours of the source object")
+   CHECKEQ(Eval(oBrw:bClrStd), { 128, 111 }, "the colours of the source object, the text's from oVx")
+   oPane:nClrText := 4
+   BRWSETCLRSTD(oBrw, , , , oPane)
+   CHECKEQ(Eval(oBrw:bClrStd), { 4, 111 }, "the source's own text colour")
    CHECK(SETBRWBLQBMPFILE(oBrw), "SETBRWBLQBMPFILE")
    oBrw:GoTop()
    CHECKEQ({ ValType(oBrw:aCols[1]:bBmpData), Eval(oBrw:aCols[2]:bBmpData), Eval(oBrw:aCols[2]:bStrData) }, { "U", 1, "" }, "a logical column shows a check")
@@ -142,10 +153,12 @@ FUNCTION ControlChecks(oDlg)
 
    // XFONT and FRMTEXT.
    oFont := TFont():New("Verdana", 0, -12)
-   CHECKEQ(XFONT(oFont), oFont:cParam, "XFONT")
+   CHECK(ValType(XFONT(oFont)) == "C" .AND. "Verdana" $ XFONT(oFont) .AND. XFONT(oFont) == oFont:cParam, "XFONT gives the font's definition")
    oFont:End()
    VXMSGRUN("uno", "Proceso")
    CHECK(FRMTEXT("dos") == oVx:oMsgRun .AND. ValType(oVx:oMsgRun) == "O", "FRMTEXT answers the progress window")
+   PUMP()
+   CHECKEQ(AllTrim(WINDOWTEXT(oVx:oMsgRun:oSay:hWnd)), "dos", "and the window shows the text")
    VXMSGCLOSE()
 RETURN NIL
 
