@@ -26,7 +26,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCopy, cOption)
-   LOCAL dGot, aCases, i, hPopup := 0, aAt
+   LOCAL dGot, aCases, i, hPopup := 0, aAt, nGap := -1
 
    PUMP()
    // Esc: the field keeps its date and the picker answers it.
@@ -57,8 +57,9 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    CHECKEQ({ dGot, aRows[1, 2] }, { CToD("08/02/2024"), CToD("08/02/2024") }, "the grid's cell takes the date")
 
    // The column's dialog: Esc answers the date as it was; Left and Enter the day before.
-   LATER({|| SCREENSHOT(ACTIVEWINDOW(), "interface_coldate.png"), KEY(27)}, 150)
+   LATER({|| SCREENSHOT(ACTIVEWINDOW(), "interface_coldate.png"), nGap := BottomGap(ACTIVEWINDOW()), KEY(27)}, 150)
    CHECKEQ(COLDATE(oBrw:aCols[2]), CToD("08/02/2024"), "Esc in the column's dialog")
+   CHECK(nGap >= 0 .AND. nGap <= 6, "the calendar fills the dialog, no strip under it: " + LTrim(Str(nGap)))
    LATER({|| CHECKEQ(WINDOWTEXT(ACTIVEWINDOW()), "Calendario", "the dialog's title"), KEY(37), KEY(13)}, 150)
    CHECKEQ({ COLDATE(oBrw:aCols[2]), aRows[1, 2] }, { CToD("07/02/2024"), CToD("07/02/2024") }, "the column's dialog")
 
@@ -108,3 +109,11 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    PUMP()
    CHECKEQ(aCases, { .F., .F., .T. }, "UP")
 RETURN NIL
+
+// How far the dialog's inside reaches below its lowest control.
+FUNCTION BottomGap(hDlg)
+   LOCAL aKids := CHILDREN(hDlg), nLow := 0, i
+   FOR i := 1 TO Len(aKids)
+      nLow := Max(nLow, SCREENRECT(aKids[i, 1])[3])
+   NEXT
+RETURN CLIENTAREA(hDlg)[3] - nLow
