@@ -42,6 +42,11 @@ Text editedText(const Value& field) {
     return textOf(evaluate(memberOf(field, "bSetGet")));
 }
 
+// A bar picture of the installation's bitmap folder.
+Value picture(const char* name) {
+    return forms::call("VXBMP", {Value("BITMAPS\\" + Text(name))});
+}
+
 // SETBAR(oMemo, oOwner, oFocus, bEnd): the memo window's bar.
 Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     memoForm = memoForm.deref();
@@ -66,9 +71,9 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
         "{|| oOwner:aMemo[ 8 ] := cText, oMemo:Close(), Eval( bEnd, oOwner, oMemo ), oFocus:SetFocus() }",
         {memoForm, owner, focus.deref(), end});
     send(forms::call("TBTNBMP"), "NewBar",
-         {Value(Text("XSAVE.BMP")), Value(Text()), Value(Text("F2: Aceptar y Regresar")), bar, save});
+         {picture("XSAVE.BMP"), Value(Text()), Value(Text("F2: Aceptar y Regresar")), bar, save});
     send(forms::call("TBTNBMP"), "NewBar",
-         {Value(Text("XSALIR.BMP")), Value(Text()), Value(Text("Salir y Cerrar")), bar,
+         {picture("XSALIR.BMP"), Value(Text()), Value(Text("Salir y Cerrar")), bar,
           keptBlock(
               [](Args, const Kept& k) {
                   sendIf(k[0], "Close");

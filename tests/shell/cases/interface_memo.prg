@@ -20,6 +20,10 @@ FUNCTION Main()
       "   oForm:SetTable(cSql, .F.)", ;
       "RETURN oForm", ;
       "FUNCTION PRESAVE(oForm)", "RETURN .T.", "FUNCTION POSTSAVE(oForm)", "RETURN .T.", "FUNCTION LOAD(oForm)", "RETURN .T."})
+   // The bar's pictures, a square of its own colour each.
+   MakeDir("BITMAPS")
+   SquareBmp("BITMAPS\XSAVE.BMP", 0, 200, 0)
+   SquareBmp("BITMAPS\XSALIR.BMP", 200, 0, 0)
    oVx:cIdMemo := "01"
    oVx:cVxMemo := "VXMEMO"
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
@@ -56,6 +60,7 @@ FUNCTION Exercise(oFrame)
    TYPE(" y más")
    PUMP()
    SCREENSHOT(hMemo, "interface_memo.png")
+   CHECKEQ({ TipShows(oMemo:oBar, "F2: Aceptar y Regresar", 51200), TipShows(oMemo:oBar, "Salir y Cerrar", 200) }, { .T., .T. }, "the bar's buttons show their pictures")
    KEY(113)
    PUMP()
    CHECKEQ(oF:aMemo[8], "texto guardado y más", "F2 takes the typed text back to the form")
@@ -103,5 +108,30 @@ FUNCTION ClickTip(oBar, cTip)
       ENDIF
    NEXT
 RETURN NIL
+
+// Whether the bar's button that carries the tooltip shows the colour somewhere.
+FUNCTION TipShows(oBar, cTip, nColour)
+   LOCAL i, nX, nY, h
+   FOR i := 1 TO Len(oBar:aControls)
+      IF oBar:aControls[i]:cToolTip == cTip
+         h := oBar:aControls[i]:hWnd
+         FOR nY := 2 TO 38 STEP 2
+            FOR nX := 2 TO 38 STEP 2
+               IF SHOWN(h, nX, nY) == nColour
+                  RETURN .T.
+               ENDIF
+            NEXT
+         NEXT
+      ENDIF
+   NEXT
+RETURN .F.
+
+// A 12 x 12 bitmap of one colour inside a white edge (the edge's colour is the one drawn
+// transparent).
+FUNCTION SquareBmp(cFile, nRed, nGreen, nBlue)
+   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12)
+   LOCAL cPixels := cEdge + Replicate(cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite, 10) + cEdge
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
+                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
 
 #include "../../forms/cases/common.ch"
