@@ -78,7 +78,7 @@ FUNCTION Controls()
 RETURN NIL
 
 FUNCTION ControlChecks(oDlg)
-   LOCAL oGet, oSay, oBtn, nN := 5, oCap, oCap2, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane
+   LOCAL oGet, oSay, oBtn, nN := 5, oCap, oCap2, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane, nY, nX
    oGet := TGet():New(40, 10, {|u| If(u == NIL, nN, nN := u)}, oDlg, 100, 22, "999.99", , , , , , , .T.)
    oGet:bWhen := {|| .F.}
    oSay := TSay():New(80, 10, 100, 20, "Pulsar", oDlg)
@@ -110,7 +110,10 @@ FUNCTION ControlChecks(oDlg)
    CHECKEQ({ oCap:nClrText, oCap:nWidth, oCap:nHeight }, { 255, 80, 12 }, "SAYTEXTO2 as asked")
 
    // The grid: zebra rows and logical columns as check bitmaps.
-   aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. } }
+   MakeDir("BITMAPS")
+   SquareBmp("BITMAPS\checkverde.bmp", 0, 200, 0)
+   SquareBmp("BITMAPS\checkrojo.bmp", 200, 0, 0)
+   aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. }, { "cuatro", .F. } }
    oBrw := TXBrowse():New(oDlg)
    oBrw:nTop := 120
    oBrw:nLeft := 10
@@ -139,9 +142,17 @@ FUNCTION ControlChecks(oDlg)
    CHECKEQ(Eval(oBrw:aCols[2]:bBmpData), 2, "the red one for false")
    CHECKEQ(Eval(oBrw:aCols[1]:bClrStd), Eval(oBrw:bClrStd), "the columns made already take them too")
    BRWSETCLRSTD(oBrw, 15132390, 16777215, 0)
+   oBrw:GoTop()
    oBrw:Refresh()
    PUMP()
    SCREENSHOT(oDlg:hWnd, "interface_controls.png")
+   // Drawn: the green check for true and the red one for false, the panes row by row.
+   nY := oBrw:nHeaderHeight + Int(oBrw:nRowHeight / 2)
+   nX := RowHas(oBrw:hWnd, nY, 51200)
+   CHECKEQ({ nX > 0, RowHas(oBrw:hWnd, nY + oBrw:nRowHeight, 200) > 0, RowHas(oBrw:hWnd, nY + oBrw:nRowHeight, 51200) }, ;
+           { .T., .T., 0 }, "the check bitmaps drawn in the logical column")
+   // The panes, read in the first column just left of the checks.
+   CHECKEQ({ SHOWN(oBrw:hWnd, nX - 8, nY + oBrw:nRowHeight), SHOWN(oBrw:hWnd, nX - 8, nY + 2 * oBrw:nRowHeight) }, { 15132390, 16777215 }, "the zebra panes drawn")
 
    // BMPTILED repeats the bitmap (the camera's green frame of 160 x 120) over the whole window.
    hBmp := TImage():New(300, 320, 160, 120, , oDlg, .T.)
@@ -176,3 +187,21 @@ FUNCTION ClickNamed(hWnd, cText)
    NEXT
    CHECK(.F., "a button " + cText)
 RETURN 0
+
+// Where a line of the window first shows the colour (0: nowhere).
+FUNCTION RowHas(hWnd, nY, nColour)
+   LOCAL nX
+   FOR nX := 1 TO 290
+      IF SHOWN(hWnd, nX, nY) == nColour
+         RETURN nX
+      ENDIF
+   NEXT
+RETURN 0
+
+// A 12 x 12 bitmap of one colour inside a white edge (the edge's colour is the one drawn
+// transparent).
+FUNCTION SquareBmp(cFile, nRed, nGreen, nBlue)
+   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12)
+   LOCAL cPixels := cEdge + Replicate(cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite, 10) + cEdge
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
+                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
