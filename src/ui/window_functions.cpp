@@ -1,6 +1,6 @@
 // Functions over the program's windows and controls for scripts and for the kit's own windows:
 // the main window (VXWNDMAIN), a control's dialog and windows (GETDLG, GETWND, GETMDI), the focus
-// given after what is pending (VXFOCUS), controls ended with what they hold (DESTROY), a click
+// given to a control (VXFOCUS), controls ended with what they hold (DESTROY), a click
 // posted (VXRUNCLICK), clickable and captioned labels (SAYACTION, SAYTEXTO, SAYTEXTO2), a tiled
 // bitmap (BMPTILED), the main window's wallpaper taken away (BITMAPFRAMEEND) and the switch that
 // opens the next list as a dialog (SETDIALOG).
