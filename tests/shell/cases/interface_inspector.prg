@@ -49,6 +49,12 @@ FUNCTION Exercise()
    hWatch := oVx:oDebug:hWnd
    CHECKEQ(WINDOWTEXT(hWatch), "VxXbase <Depurador> ", "the watch window")
    SCREENSHOT(hWatch, "interface_watch.png")
+   // A double click on the second row inspects its value.
+   cInner := ""
+   LATER({|| cInner := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 300)
+   CLICK(oVx:oDebugBrw:hWnd, 30, oVx:oDebugBrw:nHeaderHeight + Int(oVx:oDebugBrw:nRowHeight * 1.5), .T.)
+   PUMP()
+   CHECKEQ(cInner, "TSAY", "a double click in the watch grid inspects the row's value")
    LATER({|| lWaited := .T., ClickButton(hWatch, " Segir   ")}, 150)
    VXDEBUG("cTres", "tres", .T.)
    CHECKEQ({ lWaited, Len(oVx:aDebug) }, { .T., 3 }, "the stop waited for Segir")
