@@ -1,6 +1,6 @@
 // Functions over the program's windows and controls for scripts and for the kit's own windows:
 // the main window (VXWNDMAIN), a control's dialog and windows (GETDLG, GETWND, GETMDI), the focus
-// given after what is pending (VXFOCUS), controls ended with what they hold (DESTROY), a click
+// given to a control (VXFOCUS), controls ended with what they hold (DESTROY), a click
 // posted (VXRUNCLICK), clickable and captioned labels (SAYACTION, SAYTEXTO, SAYTEXTO2), a tiled
 // bitmap (BMPTILED), the main window's wallpaper taken away (BITMAPFRAMEEND) and the switch that
 // opens the next list as a dialog (SETDIALOG).
@@ -154,7 +154,7 @@ TWindow* lastControl(TWindow* window) {
 }
 
 // SAYTEXTO(cText, oFont, oWnd, nWidth, nHeight, nClrPane, nClrText): the window's last control
-// gets the text as its tooltip and a caption above it in navy.
+// gets the text as its tooltip and a caption above it, 190 x 10 and in navy unless given.
 Value sayTexto(Value text, Value font, Value window, Value width, Value height, Value pane, Value ink) {
     TWindow* parent = win(window);
     if (!parent) parent = win(defaultWindow());
@@ -170,10 +170,15 @@ Value sayTexto(Value text, Value font, Value window, Value width, Value height, 
     Value label = core::upcall::callByName("TSAY", {});
     label =
         sendTo(label, "New",
-               {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10) + 4),
+               {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10)),
                 Value(textOf(text)), ui::self(parent), Value(0LL), inkColour, paneColour});
     if (font.isObject()) sendTo(label, "SetFont", {font});
     return label;
+}
+
+// SAYTEXTO2(...): the same caption, in black unless given.
+Value sayTexto2(Value text, Value font, Value window, Value width, Value height, Value pane, Value ink) {
+    return sayTexto(text, font, window, width, height, pane, ink.isNumber() ? ink : Value(0LL));
 }
 
 // BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window.
@@ -222,7 +227,8 @@ void bindMainWindowFunction(xb::Runtime& rt) {
     rt.function("DESTROY", &destroy);
     rt.function("VXRUNCLICK", &vxRunClick);
     rt.function("SAYACTION", &sayAction);
-    rt.function({"SAYTEXTO", "SAYTEXTO2"}, &sayTexto);
+    rt.function("SAYTEXTO", &sayTexto);
+    rt.function("SAYTEXTO2", &sayTexto2);
     rt.function("BMPTILED", &bmpTiled);
     rt.function("BITMAPFRAMEEND", &bitmapFrameEnd);
     rt.function("SETDIALOG", [](Value on) {

@@ -98,7 +98,10 @@ std::optional<Value> pickDate(const Value& start, const Placement& place) {
         [calendar, d, place](Args) {
             calendar->SetBtnText(Value(said("Hoy", 290)), Value(said("Nada", 291)));
             if (place.framed) {
-                const long long width = calendar->nWidth({}) + 5, height = calendar->nHeight({}) + 25;
+                // The calendar fills the dialog's inside; the frame and caption come on top of it.
+                const kit::Rect outer = kit::windowRect(d->handle()), inner = kit::clientRect(d->handle());
+                const long long width = calendar->nWidth({}) + 5 + (outer.width() - inner.width()),
+                                height = calendar->nHeight({}) + 5 + (outer.height() - inner.height());
                 d->SetSize(Value(width), Value(height), Value(true));
                 d->Center(Value());
             } else {

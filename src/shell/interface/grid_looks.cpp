@@ -52,7 +52,7 @@ bool brwSetClrStd(Value grid, Value pane1, Value pane2, Value ink, Value source)
     };
     const Value even = from("nClrPane1", vx::nClrPane1, pane1);
     const Value odd = from("nClrPane2", vx::nClrPane2, pane2);
-    Value text = ink.isNumber() ? ink : (source.isObject() ? memberOf(source, "nClrText") : Value());
+    Value text = from("nClrText", vx::nClrText, ink);
     if (!text.isNumber()) text = Value(0LL);
     const Value before = memberOf(grid, "bClrStd");
     const Value colours = keptBlock(

@@ -104,6 +104,15 @@ void inspectDialog(const Value& value) {
                         return Value();
                     },
                     "{|| OINSPECT( aValues[ oLbx:GetPos() ] ) }", {Value(values), list}));
+    // A fixed-pitch face keeps the names, types and values in columns; the list takes it once it
+    // stands (a control made in a dialog takes the dialog's font when the dialog opens).
+    const Value font = made("TFONT", {Value(Text("Courier New")), Value(0LL), Value(-12LL)});
+    const Value init = keptBlock(
+        [](Args, const Kept& k) {
+            sendIf(k[0], "SetFont", {k[1]});
+            return Value(true);
+        },
+        "{|| oLbx:SetFont( oFont ) }", {list, font});
     made("TBUTTON", {Value(322LL), Value(330LL), Value(76LL), Value(26LL), Value(Text("Cerrar")), dialog,
                      keptBlock(
                          [](Args, const Kept& k) {
@@ -112,7 +121,8 @@ void inspectDialog(const Value& value) {
                          },
                          "{|| oDlg:End() }", {dialog}),
                      Value(true), Value(true)});
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(true)});
+    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
+    sendIf(font, "End");
 }
 
 // OINSPECT(uValue): the inspector; a value that is neither an object nor an array in a box.
@@ -225,7 +235,7 @@ void makeWatch() {
 // "Segir" (or the window's close), the messages served meanwhile.
 Value vxDebug(Value name, Value value, Value stop) {
     if (!name.isText()) name = Value(Text("oVx"));
-    if (value.isNil() && textOf(name).trimmed().upper() == "OVX") value = oVx();
+    if (value.isNil()) value = oVx();
     value = value.deref();
     // An object's text carries its class name.
     const Text text = shown(value);
@@ -237,9 +247,9 @@ Value vxDebug(Value name, Value value, Value stop) {
         makeWatch();
     }
     if (truth(stop)) {
+        // A loop of its own that sleeps between messages: the window goes on working meanwhile.
         waiting() = true;
-        while (waiting() && forms::alive(watchDialog()))
-            kit::processPending();
+        kit::runWhile([] { return waiting() && forms::alive(watchDialog()); });
         waiting() = false;
     }
     return watchDialog();
@@ -250,7 +260,7 @@ bool debugIni(Value list, Value grid) {
     list = list.deref();
     if (list.isArray()) {
         if (list.array().empty())
-            list.array().append(Value(Array{Value(Text("oVx")), Value(Text("TVX Object")), oVx()}));
+            list.array().append(Value(Array{Value(Text("oVx")), Value(shown(oVx())), oVx()}));
         vx::aDebug.setValue(list);
     }
     grid = grid.deref();

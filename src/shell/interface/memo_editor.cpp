@@ -1,7 +1,8 @@
 // The memo editor of a form (VXMEMOEDIT): a table-less VXEDIT window holding a rich-text field
 // over the owner's memo text (element 8 of its aMemo, read from the memo table when only the
 // memo's number is known), with its bar (SETBAR): accept (F2) copies the text back to the owner,
-// which stores it when it saves its row; exit leaves it as it was.
+// which stores it when it saves its row, closes and runs the end block; exit leaves it as it was.
+// Read-only is the rich-text field's own: F2 still closes and runs the end block.
 #include "core/upcalls.h"
 #include "platform/xbase/block.h"
 #include "shell/interface/interface_parts.h"
@@ -41,6 +42,11 @@ Text editedText(const Value& field) {
     return textOf(evaluate(memberOf(field, "bSetGet")));
 }
 
+// A bar picture of the installation's bitmap folder.
+Value picture(const char* name) {
+    return forms::call("VXBMP", {Value("BITMAPS\\" + Text(name))});
+}
+
 // SETBAR(oMemo, oOwner, oFocus, bEnd): the memo window's bar.
 Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     memoForm = memoForm.deref();
@@ -53,8 +59,10 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
         [](Args, const Kept& k) {
             const Value form = k[0], owner = k[1], focus = k[2], end = k[3];
             xb::Ref<xb::Object> hold(form.object());
+            // A read-only text cannot have changed: it is not copied back, the rest is the same.
             Array memo = memoOf(owner);
-            if (!memo.empty()) memo[kText - 1] = Value(editedText(memberOf(form, "oMemoText")));
+            if (!memo.empty() && !truth(memberOf(form, "lMemoReadOnly")))
+                memo[kText - 1] = Value(editedText(memberOf(form, "oMemoText")));
             sendIf(form, "Close");
             evaluate(end, {owner, form});
             if (forms::alive(focus)) sendIf(focus, "SetFocus");
@@ -62,14 +70,10 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
         },
         "{|| oOwner:aMemo[ 8 ] := cText, oMemo:Close(), Eval( bEnd, oOwner, oMemo ), oFocus:SetFocus() }",
         {memoForm, owner, focus.deref(), end});
-    const Value readOnly = memberOf(memoForm, "lMemoReadOnly");
-    const Value when =
-        keptBlock([](Args, const Kept& k) { return Value(!truth(memberOf(k[0], "lMemoReadOnly"))); },
-                  "{|| !oMemo:lMemoReadOnly }", {memoForm});
     send(forms::call("TBTNBMP"), "NewBar",
-         {Value(Text("XSAVE.BMP")), Value(Text()), Value(Text("F2: Aceptar y Regresar")), bar, save, when});
+         {picture("XSAVE.BMP"), Value(Text()), Value(Text("F2: Aceptar y Regresar")), bar, save});
     send(forms::call("TBTNBMP"), "NewBar",
-         {Value(Text("XSALIR.BMP")), Value(Text()), Value(Text("Salir y Cerrar")), bar,
+         {picture("XSALIR.BMP"), Value(Text()), Value(Text("Salir y Cerrar")), bar,
           keptBlock(
               [](Args, const Kept& k) {
                   sendIf(k[0], "Close");
@@ -77,7 +81,7 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
                   return Value(true);
               },
               "{|| oMemo:Close(), oFocus:SetFocus() }", {memoForm, focus.deref()})});
-    if (!truth(readOnly)) send(memoForm, "SetKey", {Value(113LL), save});
+    send(memoForm, "SetKey", {Value(113LL), save});
     const Array memo = memoOf(owner);
     const long long number = memo.empty() ? 0 : ui::number(memo[kNumber - 1]);
     const Text id = textOf(vx::cIdMemo.value()).trimmed();

@@ -30,6 +30,7 @@ inline Setting<Value> lSetDialog{"lSetDialog"};     // the next list browser ope
 inline Setting<Value> oMsgRun{"oMsgRun"};           // the progress message window
 inline Setting<Value> nClrPane1{"nClrPane1"};       // the even rows of a grid
 inline Setting<Value> nClrPane2{"nClrPane2"};       // the odd rows
+inline Setting<Value> nClrText{"nClrText"};         // the text of a grid's rows
 inline Setting<Value> oWndMain{"oFrameVx"};         // the main window
 inline Setting<Value> cWebCamImg{
     "cWebCamImg"}; // where WEBCAMIMG keeps its capture (WEBCAMIMG= in BRIVANT.INI)

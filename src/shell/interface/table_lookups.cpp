@@ -144,7 +144,9 @@ Value getLbxDb() {
 }
 
 // COLOR_OPTIONS(cTable, cField, uValue, u4, aOptions): the colour of the option the value shows.
+// A value that is not text shows no option: it has no colour, not the one looked up last.
 Value colorOptions(Value table, Value field, Value value, Value, Value options) {
+    vx::nClrOptions.setValue(Value(0));
     forms::call("SAYOPTIONS", {table, field, value.deref(), Value(), options});
     return vx::nClrOptions.value();
 }

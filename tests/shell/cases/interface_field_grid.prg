@@ -77,6 +77,8 @@ FUNCTION Exercise(oFrame)
 
    // COLOR_OPTIONS: the colour of the option a value shows.
    CHECKEQ({ COLOR_OPTIONS("CLIENTES", "CLI_TIPO", "B"), COLOR_OPTIONS("CLIENTES", "CLI_TIPO", "A") }, { 65280, 255 }, "COLOR_OPTIONS")
+   // A value that is not text shows no option, so it has no colour of the one looked up before.
+   CHECKEQ({ COLOR_OPTIONS("CLIENTES", "CLI_TIPO", 7), COLOR_OPTIONS("CLIENTES", "CLI_TIPO", NIL) }, { 0, 0 }, "COLOR_OPTIONS of a number or NIL")
    BOXANSWER(6)
    oF:Close()
    PUMP()

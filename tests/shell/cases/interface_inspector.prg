@@ -10,7 +10,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise()
-   LOCAL oSay, oDlg, oGet, cText := "abc", aItems := {}, cTitle := "", cInner := "", cFirst := "", aInner := {}, hList, aRect, hOuter := 0, lWaited := .F., hWatch := 0, aRows, oBtn
+   LOCAL oSay, oDlg, oGet, cText := "abc", aItems := {}, cTitle := "", cInner := "", cFirst := "", aInner := {}, hList, aRect, hOuter := 0, lWaited := .F., hWatch := 0, aRows, oBtn, aGot, nFixed := -1
 
    oSay := TSay():New(10, 10, 100, 20, "Etiqueta")
    oSay:Cargo := { 1, { "a", .T. } }
@@ -18,9 +18,11 @@ FUNCTION Exercise()
    // The inspector lists every member by name, type and value; an array its elements.
    LATER({|| cTitle := WINDOWTEXT(ACTIVEWINDOW()), ;
              aItems := LISTITEMS(ListOf(ACTIVEWINDOW()))[1], ;
+             nFixed := TEXTWIDTH(WINDOWFONT(ListOf(ACTIVEWINDOW())), "iiii") - TEXTWIDTH(WINDOWFONT(ListOf(ACTIVEWINDOW())), "MMMM"), ;
              SCREENSHOT(ACTIVEWINDOW(), "interface_inspector.png"), KEY(27)}, 150)
    OINSPECT(oSay)
    CHECKEQ(cTitle, "TSAY", "the inspector is titled by the class")
+   CHECKEQ(nFixed, 0, "its list is in a fixed-pitch face, so the columns line up")
    CHECK(AScan(aItems, {|c| c == PadR("CCAPTION", 17) + Chr(9) + "C  Etiqueta"}) > 0, "a member as name, type and value")
    CHECK(AScan(aItems, {|c| c == PadR("CARGO", 17) + Chr(9) + "A  { ... } [2]"}) > 0, "an array member")
    // A double click on an entry inspects its value in a dialog of its own.
@@ -47,21 +49,33 @@ FUNCTION Exercise()
    hWatch := oVx:oDebug:hWnd
    CHECKEQ(WINDOWTEXT(hWatch), "VxXbase <Depurador> ", "the watch window")
    SCREENSHOT(hWatch, "interface_watch.png")
+   // A double click on the second row inspects its value.
+   cInner := ""
+   LATER({|| cInner := WINDOWTEXT(ACTIVEWINDOW()), CLOSEBOX(ACTIVEWINDOW())}, 300)
+   CLICK(oVx:oDebugBrw:hWnd, 30, oVx:oDebugBrw:nHeaderHeight + Int(oVx:oDebugBrw:nRowHeight * 1.5), .T.)
+   PUMP()
+   CHECKEQ(cInner, "TSAY", "a double click in the watch grid inspects the row's value")
    LATER({|| lWaited := .T., ClickButton(hWatch, " Segir   ")}, 150)
    VXDEBUG("cTres", "tres", .T.)
    CHECKEQ({ lWaited, Len(oVx:aDebug) }, { .T., 3 }, "the stop waited for Segir")
+   // With no value the watch takes oVx, whatever the name.
+   VXDEBUG("oSistema")
+   CHECKEQ({ oVx:aDebug[4, 2], oVx:aDebug[4, 3] == oVx }, { oVx:ClassName() + " Object", .T. }, "a missing value watches oVx")
    ClickButton(hWatch, " Iniciar ")
    CHECKEQ(Len(oVx:aDebug), 0, "Iniciar empties the list")
    DEBUGINI({})
-   CHECKEQ(oVx:aDebug[1, 1], "oVx", "an empty list starts with oVx")
+   CHECKEQ({ oVx:aDebug[1, 1], oVx:aDebug[1, 2], oVx:aDebug[1, 3] == oVx }, { "oVx", oVx:ClassName() + " Object", .T. }, "an empty list starts with oVx")
    ClickButton(hWatch, " Ocultar ")
    CHECKEQ(ISVISIBLE(hWatch), .F., "Ocultar hides it")
    oVx:oDebug:End()
 
    // The running statement's place, noted and given back with the trace.
    oVx:cVxXbaseTraza := "traza"
-   CHECKEQ(VXXGETPROCE(.T.), "traza", "the trace so far")
-   CHECKEQ(VXXGETPROCE(), oVx:cVxxOld + Chr(13) + Chr(10), "the noted place and the trace since")
+   aGot := { VXXGETPROCE(.T.), ProcLine() }
+   CHECKEQ(aGot[1], "traza", "the trace so far")
+   CHECK(":EXERCISE(" + LTrim(Str(aGot[2])) + ")" $ oVx:cVxxOld, "the place noted is this statement's: " + oVx:cVxxOld)
+   oVx:cVxXbaseTraza := "luego"
+   CHECKEQ(VXXGETPROCE(), oVx:cVxxOld + Chr(13) + Chr(10) + "luego", "the noted place and the trace since")
 
    // Window functions over a dialog's button.
    oDlg := TDialog():New(2, 2, 10, 40, "Dialogo")

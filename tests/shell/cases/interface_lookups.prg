@@ -25,7 +25,7 @@ FUNCTION Fixture()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oWin, oCode, oNext, cCode := "Z99 ", cNext := "", oL, aCases, i, nOpen, hWnd
+   LOCAL oWin, oCode, oNext, cCode := "Z99 ", cNext := "", oL, aCases, i, nOpen, hWnd, oOther
    PRIVATE cPicked := ""
 
    oWin := TMdiChild():New(0, 0, 200, 400, "Pedido", oFrame)
@@ -91,6 +91,17 @@ FUNCTION Exercise(oFrame)
    IF ValType(oL) == "O" .AND. ValType(oL:oClient) == "O"
       CHECKEQ({ Len(oL:oClient:aCols), oL:oClient:aCols[1]:cHeader, Len(oL:oClient:aArrayData) }, { 3, "ART_CODIGO", 4 }, "its grid")
       SCREENSHOT(oL:hWnd, "interface_listbox.png")
+      // A row added meanwhile shows once the window gets the focus back.
+      OPENODBC("EMPDB"):Execute("INSERT INTO articulos VALUES ('A05', 'BISAGRA', 3)")
+      oOther := TMdiChild():New(0, 0, 10, 30, "Otra", , , oFrame)
+      oOther:Activate()
+      PUMP()
+      CHECKEQ(Len(oL:oClient:aArrayData), 4, "not read while another window has the focus")
+      oOther:End()
+      PUMP()
+      oL:SetFocus()
+      PUMP()
+      CHECKEQ(Len(oL:oClient:aArrayData), 5, "the window reads its table again when it gets the focus")
       oL:End()
       PUMP()
    ENDIF

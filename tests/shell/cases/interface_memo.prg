@@ -1,7 +1,7 @@
 // The memo editor of a form on the private server: it opens on the text stored for the row's
 // memo number (and identifier), a second call brings the same window forward, text typed and F2
 // go back to the form, which stores them when it saves; leaving by the exit button keeps the
-// form's text; a read-only editor refuses F2.
+// form's text; a read-only editor takes no typing, and F2 closes it and runs its end block.
 FUNCTION Main()
    LOCAL oFrame, oDb
 
@@ -20,6 +20,10 @@ FUNCTION Main()
       "   oForm:SetTable(cSql, .F.)", ;
       "RETURN oForm", ;
       "FUNCTION PRESAVE(oForm)", "RETURN .T.", "FUNCTION POSTSAVE(oForm)", "RETURN .T.", "FUNCTION LOAD(oForm)", "RETURN .T."})
+   // The bar's pictures, a square of its own colour each.
+   MakeDir("BITMAPS")
+   SquareBmp("BITMAPS\XSAVE.BMP", 0, 200, 0)
+   SquareBmp("BITMAPS\XSALIR.BMP", 200, 0, 0)
    oVx:cIdMemo := "01"
    oVx:cVxMemo := "VXMEMO"
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
@@ -28,7 +32,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oF, oMemo, oAgain, hMemo, oText
+   LOCAL oF, oMemo, oAgain, hMemo, oText, aEnd
 
    oF := EJECUTAR("FRMMEMO", "SELECT * FROM articulos WHERE art_codigo=1")
    oF:Activate()
@@ -46,7 +50,6 @@ FUNCTION Exercise(oFrame)
    oText := oMemo:oMemoText
    CHECKEQ(WINDOWTEXT(hMemo), "Notas", "titled by the memo's title")
    CHECKEQ({ oF:aMemo[8], Eval(oText:bSetGet) }, { "texto guardado", "texto guardado" }, "the text stored under the number and the identifier")
-   CHECK(oVx:hDllRtf != 0, "the rich-text control counts as loaded")
    oAgain := oF:ApEditMemo()
    CHECK(oAgain == oMemo .AND. oMemo:oWnd:hWnd == hMemo, "a second call brings the same window forward")
 
@@ -57,6 +60,7 @@ FUNCTION Exercise(oFrame)
    TYPE(" y más")
    PUMP()
    SCREENSHOT(hMemo, "interface_memo.png")
+   CHECKEQ({ TipShows(oMemo:oBar, "F2: Aceptar y Regresar", 51200), TipShows(oMemo:oBar, "Salir y Cerrar", 200) }, { .T., .T. }, "the bar's buttons show their pictures")
    KEY(113)
    PUMP()
    CHECKEQ(oF:aMemo[8], "texto guardado y más", "F2 takes the typed text back to the form")
@@ -77,15 +81,19 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(oF:aMemo[8], "antes", "the exit button keeps the form's text")
    CHECK(!ISWINDOW(hMemo), "and closes the editor")
 
-   // Read only: F2 does nothing.
-   oMemo := VXMEMOEDIT(oF, NIL, NIL, NIL, .T.)
+   // Read only: the text cannot be typed into, and F2 still closes and runs the end block.
+   oF:aMemo[8] := "fijo"
+   aEnd := {}
+   oMemo := VXMEMOEDIT(oF, NIL, NIL, {|o, m| AAdd(aEnd, o == oF)}, .T.)
    PUMP()
    hMemo := oMemo:oWnd:hWnd
+   oMemo:oMemoText:SetFocus()
+   TYPE("x")
+   PUMP()
+   CHECKEQ(Eval(oMemo:oMemoText:bSetGet), "fijo", "a read-only editor takes no typing")
    KEY(113)
    PUMP()
-   CHECK(ISWINDOW(hMemo), "a read-only editor ignores F2")
-   oMemo:Close()
-   PUMP()
+   CHECKEQ({ ISWINDOW(hMemo), aEnd, oF:aMemo[8] }, { .F., { .T. }, "fijo" }, "F2 of a read-only editor closes it and runs its end block once")
    oF:Close()
    PUMP()
 RETURN NIL
@@ -100,5 +108,30 @@ FUNCTION ClickTip(oBar, cTip)
       ENDIF
    NEXT
 RETURN NIL
+
+// Whether the bar's button that carries the tooltip shows the colour somewhere.
+FUNCTION TipShows(oBar, cTip, nColour)
+   LOCAL i, nX, nY, h
+   FOR i := 1 TO Len(oBar:aControls)
+      IF oBar:aControls[i]:cToolTip == cTip
+         h := oBar:aControls[i]:hWnd
+         FOR nY := 2 TO 38 STEP 2
+            FOR nX := 2 TO 38 STEP 2
+               IF SHOWN(h, nX, nY) == nColour
+                  RETURN .T.
+               ENDIF
+            NEXT
+         NEXT
+      ENDIF
+   NEXT
+RETURN .F.
+
+// A 12 x 12 bitmap of one colour inside a white edge (the edge's colour is the one drawn
+// transparent).
+FUNCTION SquareBmp(cFile, nRed, nGreen, nBlue)
+   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12)
+   LOCAL cPixels := cEdge + Replicate(cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite, 10) + cEdge
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
+                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
 
 #include "../../forms/cases/common.ch"

@@ -26,7 +26,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCopy, cOption)
-   LOCAL dGot, aCases, i, hPopup := 0, aAt
+   LOCAL dGot, aCases, i, hPopup := 0, aAt, nGap := -1, aEnds, aPost
 
    PUMP()
    // Esc: the field keeps its date and the picker answers it.
@@ -37,6 +37,14 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    CHECK(aAt[1] >= SCREENRECT(oGet:hWnd)[3] - 1 .AND. aAt[1] <= SCREENRECT(oGet:hWnd)[3] + 2, "the picker stands under the field")
    CHECK(aAt[4] - aAt[2] >= 146 .AND. aAt[3] - aAt[1] >= 175, "the picker's size")
    CHECKEQ(ISWINDOW(hPopup), .F., "the picker closed")
+
+   // The focus going to another window ends the pop-up as Esc does, its end block run once.
+   aEnds := {}
+   LATER({|| hPopup := ACTIVEWINDOW(), oCode:SetFocus()}, 150)
+   dGot := LBXDATE(oGet, , , , {|d| AAdd(aEnds, d)})
+   PUMP()
+   CHECKEQ({ dGot, dDay, ISWINDOW(hPopup), aEnds }, { CToD("15/03/2024"), CToD("15/03/2024"), .F., { CToD("15/03/2024") } }, ;
+           "leaving the pop-up keeps the date and ends it once")
 
    // Right and Enter choose the next day; the given object is refreshed and the end block told.
    LATER({|| KEY(39), KEY(13)}, 150)
@@ -55,10 +63,20 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    LATER({|| SCREENSHOT(ACTIVEWINDOW(), "interface_brwdate.png"), KEY(40), KEY(13)}, 150)
    dGot := BRWDATE(oBrw)
    CHECKEQ({ dGot, aRows[1, 2] }, { CToD("08/02/2024"), CToD("08/02/2024") }, "the grid's cell takes the date")
+   // With a post-edit check the column's block gets the date, once, and stores it itself.
+   aPost := {}
+   oBrw:aCols[2]:bOnPostEdit := {|o, x, n| AAdd(aPost, x), aRows[oBrw:nArrayAt, 2] := x - 1}
+   LATER({|| KEY(40), KEY(13)}, 150)
+   dGot := BRWDATE(oBrw)
+   oBrw:aCols[2]:bOnPostEdit := NIL
+   CHECKEQ({ dGot, aPost, aRows[1, 2] }, { CToD("15/02/2024"), { CToD("15/02/2024") }, CToD("14/02/2024") }, "the column's post-edit block takes the date")
+   aRows[1, 2] := CToD("08/02/2024")
+   oBrw:RefreshCurrent()
 
    // The column's dialog: Esc answers the date as it was; Left and Enter the day before.
-   LATER({|| SCREENSHOT(ACTIVEWINDOW(), "interface_coldate.png"), KEY(27)}, 150)
+   LATER({|| SCREENSHOT(ACTIVEWINDOW(), "interface_coldate.png"), nGap := BottomGap(ACTIVEWINDOW()), KEY(27)}, 150)
    CHECKEQ(COLDATE(oBrw:aCols[2]), CToD("08/02/2024"), "Esc in the column's dialog")
+   CHECK(nGap >= 0 .AND. nGap <= 6, "the calendar fills the dialog, no strip under it: " + LTrim(Str(nGap)))
    LATER({|| CHECKEQ(WINDOWTEXT(ACTIVEWINDOW()), "Calendario", "the dialog's title"), KEY(37), KEY(13)}, 150)
    CHECKEQ({ COLDATE(oBrw:aCols[2]), aRows[1, 2] }, { CToD("07/02/2024"), CToD("07/02/2024") }, "the column's dialog")
 
@@ -108,3 +126,11 @@ FUNCTION Exercise(oDlg, oGet, dDay, oBrw, aRows, oCode, oCopy, oCbx, cCode, cCop
    PUMP()
    CHECKEQ(aCases, { .F., .F., .T. }, "UP")
 RETURN NIL
+
+// How far the dialog's inside reaches below its lowest control.
+FUNCTION BottomGap(hDlg)
+   LOCAL aKids := CHILDREN(hDlg), nLow := 0, i
+   FOR i := 1 TO Len(aKids)
+      nLow := Max(nLow, SCREENRECT(aKids[i, 1])[3])
+   NEXT
+RETURN CLIENTAREA(hDlg)[3] - nLow

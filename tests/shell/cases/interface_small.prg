@@ -78,11 +78,11 @@ FUNCTION Controls()
 RETURN NIL
 
 FUNCTION ControlChecks(oDlg)
-   LOCAL oGet, oSay, oBtn, nN := 5, oCap, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane
+   LOCAL oGet, oSay, oBtn, nN := 5, oCap, oCap2, nClicks := 0, oBrw, aRows, oFont, aClr, hBmp, hDC, oPane, nY, nX
    oGet := TGet():New(40, 10, {|u| If(u == NIL, nN, nN := u)}, oDlg, 100, 22, "999.99", , , , , , , .T.)
    oGet:bWhen := {|| .F.}
    oSay := TSay():New(80, 10, 100, 20, "Pulsar", oDlg)
-   oBtn := TButton():New(10, 200, 80, 24, "Uno", oDlg)
+   oBtn := TButton():New(60, 200, 80, 24, "Uno", oDlg)
    PUMP()
 
    // VXSETVAR: the entry shows the value and stays disabled by its when block, which stays.
@@ -100,10 +100,20 @@ FUNCTION ControlChecks(oDlg)
    // SAYTEXTO: the last control gets the tooltip and a caption in navy above it.
    oCap := SAYTEXTO("Código del artículo", , oDlg)
    CHECKEQ({ oBtn:cToolTip, oCap:nClrText, WINDOWTEXT(oCap:hWnd) }, { "Código del artículo", 8388608, "Código del artículo" }, "SAYTEXTO")
-   CHECK(oCap:nTop < oBtn:nTop .OR. oBtn:nTop < 15, "the caption stands above")
+   CHECKEQ({ oCap:nLeft, oCap:nWidth, oCap:nHeight }, { oBtn:nLeft, 190, 10 }, "190 x 10 at the control's left")
+   CHECK(oCap:nTop < oBtn:nTop .AND. oCap:nTop + oCap:nHeight <= oBtn:nTop, "the caption stands above the control")
+   // SAYTEXTO2: the same in black, or as asked.
+   oCap2 := TButton():New(60, 300, 80, 24, "Dos", oDlg)
+   oCap := SAYTEXTO2("Precio", , oDlg)
+   CHECKEQ({ oCap2:cToolTip, oCap:nClrText, oCap:nWidth, oCap:nHeight }, { "Precio", 0, 190, 10 }, "SAYTEXTO2 in black")
+   oCap := SAYTEXTO2("Precio", , oDlg, 80, 12, , 255)
+   CHECKEQ({ oCap:nClrText, oCap:nWidth, oCap:nHeight }, { 255, 80, 12 }, "SAYTEXTO2 as asked")
 
    // The grid: zebra rows and logical columns as check bitmaps.
-   aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. } }
+   MakeDir("BITMAPS")
+   SquareBmp("BITMAPS\checkverde.bmp", 0, 200, 0)
+   SquareBmp("BITMAPS\checkrojo.bmp", 200, 0, 0)
+   aRows := { { "uno", .T. }, { "dos", .F. }, { "tres", .T. }, { "cuatro", .F. } }
    oBrw := TXBrowse():New(oDlg)
    oBrw:nTop := 120
    oBrw:nLeft := 10
@@ -119,8 +129,12 @@ FUNCTION ControlChecks(oDlg)
    oPane := TPublic():New()
    oPane:nClrPane1 := 111
    oPane:nClrPane2 := 222
+   oVx:nClrText := 128
    BRWSETCLRSTD(oBrw, , , , oPane)
-   CHECKEQ(Eval(oBrw:bClrStd), { 0, 111 }, "the colours of the source object")
+   CHECKEQ(Eval(oBrw:bClrStd), { 128, 111 }, "the colours of the source object, the text's from oVx")
+   oPane:nClrText := 4
+   BRWSETCLRSTD(oBrw, , , , oPane)
+   CHECKEQ(Eval(oBrw:bClrStd), { 4, 111 }, "the source's own text colour")
    CHECK(SETBRWBLQBMPFILE(oBrw), "SETBRWBLQBMPFILE")
    oBrw:GoTop()
    CHECKEQ({ ValType(oBrw:aCols[1]:bBmpData), Eval(oBrw:aCols[2]:bBmpData), Eval(oBrw:aCols[2]:bStrData) }, { "U", 1, "" }, "a logical column shows a check")
@@ -128,9 +142,17 @@ FUNCTION ControlChecks(oDlg)
    CHECKEQ(Eval(oBrw:aCols[2]:bBmpData), 2, "the red one for false")
    CHECKEQ(Eval(oBrw:aCols[1]:bClrStd), Eval(oBrw:bClrStd), "the columns made already take them too")
    BRWSETCLRSTD(oBrw, 15132390, 16777215, 0)
+   oBrw:GoTop()
    oBrw:Refresh()
    PUMP()
    SCREENSHOT(oDlg:hWnd, "interface_controls.png")
+   // Drawn: the green check for true and the red one for false, the panes row by row.
+   nY := oBrw:nHeaderHeight + Int(oBrw:nRowHeight / 2)
+   nX := RowHas(oBrw:hWnd, nY, 51200)
+   CHECKEQ({ nX > 0, RowHas(oBrw:hWnd, nY + oBrw:nRowHeight, 200) > 0, RowHas(oBrw:hWnd, nY + oBrw:nRowHeight, 51200) }, ;
+           { .T., .T., 0 }, "the check bitmaps drawn in the logical column")
+   // The panes, read in the first column just left of the checks.
+   CHECKEQ({ SHOWN(oBrw:hWnd, nX - 8, nY + oBrw:nRowHeight), SHOWN(oBrw:hWnd, nX - 8, nY + 2 * oBrw:nRowHeight) }, { 15132390, 16777215 }, "the zebra panes drawn")
 
    // BMPTILED repeats the bitmap (the camera's green frame of 160 x 120) over the whole window.
    hBmp := TImage():New(300, 320, 160, 120, , oDlg, .T.)
@@ -142,10 +164,12 @@ FUNCTION ControlChecks(oDlg)
 
    // XFONT and FRMTEXT.
    oFont := TFont():New("Verdana", 0, -12)
-   CHECKEQ(XFONT(oFont), oFont:cParam, "XFONT")
+   CHECK(ValType(XFONT(oFont)) == "C" .AND. "Verdana" $ XFONT(oFont) .AND. XFONT(oFont) == oFont:cParam, "XFONT gives the font's definition")
    oFont:End()
    VXMSGRUN("uno", "Proceso")
    CHECK(FRMTEXT("dos") == oVx:oMsgRun .AND. ValType(oVx:oMsgRun) == "O", "FRMTEXT answers the progress window")
+   PUMP()
+   CHECKEQ(AllTrim(WINDOWTEXT(oVx:oMsgRun:oSay:hWnd)), "dos", "and the window shows the text")
    VXMSGCLOSE()
 RETURN NIL
 
@@ -163,3 +187,21 @@ FUNCTION ClickNamed(hWnd, cText)
    NEXT
    CHECK(.F., "a button " + cText)
 RETURN 0
+
+// Where a line of the window first shows the colour (0: nowhere).
+FUNCTION RowHas(hWnd, nY, nColour)
+   LOCAL nX
+   FOR nX := 1 TO 290
+      IF SHOWN(hWnd, nX, nY) == nColour
+         RETURN nX
+      ENDIF
+   NEXT
+RETURN 0
+
+// A 12 x 12 bitmap of one colour inside a white edge (the edge's colour is the one drawn
+// transparent).
+FUNCTION SquareBmp(cFile, nRed, nGreen, nBlue)
+   LOCAL cWhite := Replicate(Chr(255), 3), cEdge := Replicate(cWhite, 12)
+   LOCAL cPixels := cEdge + Replicate(cWhite + Replicate(Chr(nBlue) + Chr(nGreen) + Chr(nRed), 10) + cWhite, 10) + cEdge
+RETURN MemoWrit(cFile, "BM" + L2Bin(54 + Len(cPixels)) + L2Bin(0) + L2Bin(54) + L2Bin(40) + L2Bin(12) + L2Bin(12) + ;
+                I2Bin(1) + I2Bin(24) + L2Bin(0) + L2Bin(Len(cPixels)) + L2Bin(2835) + L2Bin(2835) + L2Bin(0) + L2Bin(0) + cPixels)
