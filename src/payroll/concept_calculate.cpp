@@ -174,7 +174,9 @@ bool TNomina::Calcular() {
         for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
             publish(factor, Value(0));
 
-        stepDebugger(row.at1(conScript), isTrue(lDebug()) || isTrue(row.at1(conDebug)), aVar_Depu());
+        const bool step = isTrue(lDebug()) || isTrue(row.at1(conDebug));
+        stepped = stepped || step;
+        stepDebugger(row.at1(conScript), step, aVar_Depu());
         Text error;
         Value value = runFormula(row.at1(conScript), error);
         if (error.empty() && !value.isNumber())

@@ -5,7 +5,7 @@
 
 FUNCTION Main()
    LOCAL oFrame
-   PUBLIC aStops := {}, nClosed := 0
+   PUBLIC aStops := {}, nClosed := 0, nDialog := 0
 
    CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
    CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS", ;
@@ -36,9 +36,8 @@ FUNCTION Exercise(oFrame)
                     {"LOCAL nBase := SALARIO", 1580, "NIL"}, {"RETURN nBase / 100", 1580, "NIL"}}, ;
            "two stops for each worker, only in the stepped concept, with its variables and the watch list")
    CHECKEQ(cSource, AllTrim(oVx:cDsnData), "a watched expression shows its value")
-   IF oVx:oDlg != NIL
-      oVx:oDlg:End()
-   ENDIF
+   PUMP()
+   CHECK(oVx:oDlg == NIL .AND. nDialog != 0 .AND. !ISWINDOW(nDialog), "the run closes its debugger as it ends")
    oNm:End()
 
    // "Cerrar " at the first statement: the concept runs on to its end, paid, without an error.
@@ -74,6 +73,7 @@ FUNCTION AtStop()
       ENDIF
    NEXT
    AAdd(aStops, {AllTrim(oVx:cLine), nBase, cWatch})
+   nDialog := oVx:oDlg:hWnd
    IF Len(aStops) == 2
       SCREENSHOT(oVx:oDlg:hWnd, "editor_payroll_step.png")
    ENDIF
