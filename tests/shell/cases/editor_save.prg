@@ -130,6 +130,12 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(oWnd:Cargo[5]:GetText(), Lines({"FUNCTION Main()", "RETURN 'copia'"}), "an opening edits the developer's copy")
    oWnd:End()
    PUMP()
+   // The caret goes back to the stored line and column.
+   SQLUPDATE("VXPROGRA", {"PRG_ROW", "PRG_COL"}, {2, 4}, "PRG_CODIGO='OTRO'")
+   oWnd := VXXBASEEDIT(2, "OTRO")
+   CHECKEQ({oWnd:Cargo[5]:GetRow(), oWnd:Cargo[5]:GetCol()}, {2, 4}, "an opening stands at the stored line and column")
+   oWnd:End()
+   PUMP()
 
    // A table's field instead of a script: F2 writes the field of the rows named, then the block.
    oVx:nPostSave := 0
