@@ -3,6 +3,7 @@
 // description, module and add-on. A new script gets a row of its own, appended by the dialog; a
 // script's shadowing module goes on save, not on opening, so that only what was saved changes.
 #include "core/date_arguments.h"
+#include "core/timers.h"
 #include "core/upcalls.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -52,12 +53,8 @@ bool plainName(const Text& name) {
     return false;
 }
 
-// The timers rest while a save compiles, and go on as they were.
-struct TimersResting {
-    Value was = vx::lRunTimer.value();
-    TimersResting() { vx::lRunTimer.setValue(Value(false)); }
-    ~TimersResting() { vx::lRunTimer.setValue(was.isNil() ? Value(true) : was); }
-};
+// The timers rest while a save compiles, and go on exactly as they were.
+using TimersResting = core::TimersPaused;
 
 Text time() {
     return textOf(call("TIME"));

@@ -29,8 +29,10 @@ FUNCTION Exercise(oFrame)
    CHECK(!GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN (2"})) .AND. !File("VXXBASE\BIEN.ZXB"), ;
          "a text that does not compile leaves no compiled form")
    CHECK("Descuadre" $ LASTBOX()[1], "and its error is shown")
-   // Under a new name the old name's compiled forms go.
+   // Under a new name the old name's compiled forms go; the timers are as they were.
+   oVx:lRunTimer := NIL
    GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN 2"}))
+   CHECK(oVx:lRunTimer == NIL, "a compilation leaves the timers' setting as it found it")
    MemoWrit("VXXBASE\BIEN.ZXBX", "x")
    CHECK(GENSCR("BIEN2", "BIEN", Lines({"FUNCTION Main()", "RETURN 2"})) .AND. File("VXXBASE\BIEN2.ZXB") .AND. ;
          !File("VXXBASE\BIEN.ZXB") .AND. !File("VXXBASE\BIEN.ZXBX"), "GENSCR of a renamed script erases the old compiled forms")
