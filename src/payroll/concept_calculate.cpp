@@ -9,6 +9,7 @@
 #include "payroll/settings.h"
 #include "script/script.h"
 
+#include <memory>
 #include <string>
 
 namespace payroll {
@@ -91,11 +92,17 @@ void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
         if (s->bRun().isBlock()) s->bRun = Value();
         return;
     }
+    // Closing the debugger takes it off the concept, which then runs to its end: a concept cut
+    // short would answer no amount and be left out of the rest of the run.
+    auto off = std::make_shared<bool>(false);
     s->bRun = Value(Block::native(
-        [watch](Args args) {
-            return call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch});
+        [watch, off](Args args) {
+            if (*off) return Value(true);
+            const Value go = call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch});
+            if (go.isLogical() && !go.logical()) *off = true;
+            return Value(true);
         },
-        "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch)}", {watch}));
+        "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch) .OR. .T.}", {watch}));
 }
 
 } // namespace
@@ -167,7 +174,9 @@ bool TNomina::Calcular() {
         for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
             publish(factor, Value(0));
 
-        stepDebugger(row.at1(conScript), isTrue(lDebug()) || isTrue(row.at1(conDebug)), aVar_Depu());
+        const bool step = isTrue(lDebug()) || isTrue(row.at1(conDebug));
+        stepped = stepped || step;
+        stepDebugger(row.at1(conScript), step, aVar_Depu());
         Text error;
         Value value = runFormula(row.at1(conScript), error);
         if (error.empty() && !value.isNumber())

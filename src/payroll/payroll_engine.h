@@ -70,6 +70,7 @@ public:
     void zeroConceptVariables();             // every concept variable and class total back to 0
     bool runWorker();                        // Calcular inside the worker's transaction when updating
     bool writeFailed = false;                // a receipt or history line of this run was refused
+    bool stepped = false;                    // a concept of this run was stepped: its debugger closes with it
     long long workerPosition = 0;            // the current worker's position in oLee
 
     // ---- Building, ending and the small readers (payroll_engine.cpp) ----

@@ -6,6 +6,7 @@
 #include "core/upcalls.h"
 #include "data/table.h"
 #include "payroll/engine_calls.h"
+#include "payroll/settings.h"
 #include "script/runner.h"
 
 #include <ctime>
@@ -120,6 +121,7 @@ bool TNomina::Procesar(Value sysError) {
     nTime1 = Value(secondsNow());
     if (sysError.isLogical()) lSysError = sysError;
     writeFailed = false;
+    stepped = false;
 
     // The application's error handler while the run lasts, when asked for; the caller's after it.
     struct Handler {
@@ -193,6 +195,11 @@ bool TNomina::Procesar(Value sysError) {
     endCursor(oLee());
     oLee = Value();
     IniVars(false);
+    // The debugger would otherwise stay open on the last statement it stepped.
+    if (stepped && vx::oDlg.value().isObject()) {
+        send(vx::oDlg.value(), "End");
+        vx::oDlg.setValue(Value());
+    }
     hook("NMRUNEND", {self});
     return !writeFailed;
 }

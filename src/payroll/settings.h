@@ -37,6 +37,8 @@ inline Setting<Value> cCodEmp{"cCodEmp"};
 inline Setting<Value> cCodCon{"cCodCon"};
 // Set before each worker's concepts; formulas may clear it.
 inline Setting<Value> lNext{"lNext"};
+// The step debugger's dialog, which a run that stepped its concepts closes as it ends.
+inline Setting<Value> oDlg{"oDlg"};
 // The concept codes whose results feed the four averages, left by the script NMWHERECON.
 inline Setting<Value> aConceptosA{"aConceptosA"};
 inline Setting<Value> aConceptosB{"aConceptosB"};

@@ -13,6 +13,7 @@
 #include "shell/editor/settings.h"
 #include "ui/message_boxes.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace shell::editor {
@@ -133,8 +134,23 @@ std::vector<Button> buttons(bool target) {
 
 } // namespace
 
+// The buttons' width: the configured one, narrowed until every button fits across the main
+// window, where the editor opens maximized; a bar wider than its window would hide the last ones.
+long long buttonWidth(std::size_t count) {
+    const long long wanted = (vx::nBar_nWidth.value().isNumber() ? vx::nBar_nWidth.value().integer() : 32) + 5;
+    const Value frame = forms::callIfDefined("VXWNDMAIN");
+    const Value across = frame.isObject() ? sendIf(frame, "nWidth") : Value();
+    if (!across.isNumber() || count == 0) return wanted;
+    // The frame's borders and the bar's own edges.
+    const long long room = across.integer() - 24;
+    if (wanted * static_cast<long long>(count) <= room) return wanted;
+    return std::max(24LL, room / static_cast<long long>(count));
+}
+
 void editorBar(const Value& window, const Value& editor, long long option) {
-    const long long width = (vx::nBar_nWidth.value().isNumber() ? vx::nBar_nWidth.value().integer() : 32) + 5;
+    const bool target = slot(window, slTarget).isArray();
+    std::vector<Button> list = buttons(target);
+    const long long width = buttonWidth(list.size());
     const long long height =
         (vx::nBar_nHight.value().isNumber() ? vx::nBar_nHight.value().integer() : 32) + 5;
     const Value cursor = ui::newObject("TCURSOR", {Value("HAND"_t)});
@@ -142,8 +158,7 @@ void editorBar(const Value& window, const Value& editor, long long option) {
                            {window, Value(width), Value(height), Value(true), Value("TOP"_t), cursor,
                             vx::nGris.value().isNumber() ? vx::nGris.value() : Value()});
     const bool viewing = option == 2;
-    const bool target = slot(window, slTarget).isArray();
-    for (Button& b : buttons(target)) {
+    for (Button& b : list) {
         Value when;
         if (b.editing) {
             when = Value(Block::native([viewing](Args) { return Value(!viewing); }, "{|| nOption <> 2 }"));

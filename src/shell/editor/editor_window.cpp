@@ -10,6 +10,7 @@
 #include "forms/objects.h"
 #include "platform/host/path.h"
 #include "platform/kit/list_controls.h"
+#include "platform/kit/text_edit.h"
 #include "platform/xbase/convert.h"
 #include "script/runner.h"
 #include "script/stored_file.h"
@@ -20,6 +21,7 @@
 #include "ui/multi_get.h"
 #include "ui/rich_edit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace shell::editor {
@@ -355,7 +357,8 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     }
     const Value window = send(
         call("TMDICHILD"), "New",
-        {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title), forms::callIfDefined("VXWNDMAIN")});
+        {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title), forms::callIfDefined("VXWNDMAIN"),
+         send(call("TICON"), "New", {Value(), Value("ICON"_t)})});
     Ref<Object> hold(window.object());
     vx::oWnd.setValue(window);
     setMemberOf(window, "Cargo", Value(Array(std::size_t(slCount))));
@@ -463,7 +466,16 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     send(window, "Activate", {Value("MAXIMIZED"_t)});
     if (auto* e = dynamic_cast<ui::TMultiGet*>(editor.object())) {
         e->SetFocus();
-        if (opened.row > 0) moveToLine(editor, opened.row);
+        if (opened.row > 0) {
+            moveToLine(editor, opened.row);
+            // The stored column, within the line.
+            if (opened.col > 1) {
+                const int start = kit::textLineIndex(e->handle(), int(e->GetRow()) - 1);
+                const int length = int(e->GetLine(Value(e->GetRow())).size());
+                const int at = start + int(std::min<long long>(opened.col - 1, length));
+                kit::setTextSelection(e->handle(), at, at);
+            }
+        }
     }
     return window;
 }

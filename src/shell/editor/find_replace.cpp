@@ -4,6 +4,7 @@
 #include "data/values.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
+#include "platform/kit/text_edit.h"
 #include "platform/xbase/convert.h"
 #include "platform/xbase/setting.h"
 #include "services/form_controls.h"
@@ -40,17 +41,32 @@ Text wanted(const Setting<Value>& s) {
     return textOf(s.value()).trimmed();
 }
 
-// The next hit from the caret, in the dialog's direction, with its case and word settings.
+bool forward() {
+    return !(vx::RtfnDir.value().isNumber() && vx::RtfnDir.value().integer() == 2);
+}
+
+ui::TMultiGet* plainEditor(const Value& editor) {
+    if (!editor.isObject() || dynamic_cast<ui::TRichEdit*>(editor.object())) return nullptr;
+    return dynamic_cast<ui::TMultiGet*>(editor.object());
+}
+
+// The next hit from the caret, in the dialog's direction, with its case and word settings. The
+// search stops at the end of the text (or its start, going back) as the rich editor's does.
 bool findNext(const Value& editor) {
     const Text what = wanted(vx::RtfcFind);
     if (what.empty()) return false;
     if (auto* r = dynamic_cast<ui::TRichEdit*>(editor.isObject() ? editor.object() : nullptr)) {
-        const bool down = !(vx::RtfnDir.value().isNumber() && vx::RtfnDir.value().integer() == 2);
-        Value args[] = {Value(what), Value(down), vx::RtflCase.value(), vx::RtflWord.value()};
+        Value args[] = {Value(what), Value(forward()), vx::RtflCase.value(), vx::RtflWord.value()};
         return isTrue(r->Find(Args(args, 4)));
     }
-    if (auto* e = dynamic_cast<ui::TMultiGet*>(editor.isObject() ? editor.object() : nullptr))
-        return isTrue(e->Find(Value(what)));
+    if (auto* e = plainEditor(editor)) {
+        const kit::EditSelection s = kit::textSelection(e->handle());
+        const int hit = kit::textFind(e->handle(), what, forward() ? s.end : s.start, forward(),
+                                      isTrue(vx::RtflCase.value()), isTrue(vx::RtflWord.value()));
+        if (hit < 0) return false;
+        kit::setTextSelection(e->handle(), hit, hit + int(what.size()));
+        return true;
+    }
     return false;
 }
 
@@ -73,8 +89,19 @@ void replaceAll(const Value& editor) {
         r->ReplaceAll(Args(args, 4));
         return;
     }
-    while (findNext(editor))
-        replaceSelection(editor);
+    // One pass from the top: what a replacement brings in is not searched again.
+    auto* e = plainEditor(editor);
+    const Text what = wanted(vx::RtfcFind), with = wanted(vx::RtfcRepl);
+    if (!e || what.empty() || e->lReadOnly()) return;
+    int from = 0;
+    while (true) {
+        const int hit =
+            kit::textFind(e->handle(), what, from, true, isTrue(vx::RtflCase.value()), isTrue(vx::RtflWord.value()));
+        if (hit < 0) break;
+        kit::setTextSelection(e->handle(), hit, hit + int(what.size()));
+        e->Replace(with);
+        from = hit + int(with.size());
+    }
 }
 
 Value button(const Value& dialog, long long top, long long left, long long width, const Text& caption,

@@ -3,6 +3,7 @@
 // description, module and add-on. A new script gets a row of its own, appended by the dialog; a
 // script's shadowing module goes on save, not on opening, so that only what was saved changes.
 #include "core/date_arguments.h"
+#include "core/timers.h"
 #include "core/upcalls.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -52,12 +53,8 @@ bool plainName(const Text& name) {
     return false;
 }
 
-// The timers rest while a save compiles, and go on as they were.
-struct TimersResting {
-    Value was = vx::lRunTimer.value();
-    TimersResting() { vx::lRunTimer.setValue(Value(false)); }
-    ~TimersResting() { vx::lRunTimer.setValue(was.isNil() ? Value(true) : was); }
-};
+// The timers rest while a save compiles, and go on exactly as they were.
+using TimersResting = core::TimersPaused;
 
 Text time() {
     return textOf(call("TIME"));
@@ -277,8 +274,10 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
     };
     if (target.isArray() && target.array().size() >= 4) {
         const Array t = target.array();
-        call("SQLUPDATE", {t[1], t[2], Value(text), t[3]});
-        setSlot(window, slSaved, Value(true));
+        // A refused UPDATE is no save: the flag stays clear, so that closing asks again.
+        const bool updated = isTrue(call("SQLUPDATE", {t[1], t[2], Value(text), t[3]}));
+        setSlot(window, slSaved, Value(updated));
+        if (!updated) return false;
         setSlot(window, slSavedText, Value(text));
         afterSave();
         return true;
@@ -305,15 +304,9 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
         sendIf(rows, "End");
         return isTrue(core::upcall::runScript(saveScriptName.text().trimmed().view(), {window, editor}));
     }
-    if (isNew && exists("VXXBASE\\CREATERECORD.ZXBX"_t)) {
-        core::upcall::runScript(
-            "CREATERECORD",
-            {Value(table), Value(Array{Value("PRG_CODIGO"_t), Value("PRG_TEXTO"_t), Value("PRG_FECHA"_t)}),
-             Value(Array{Value("NEW"_t), Value(text), date}), Value(), Value(true),
-             Value("PRG_CODIGO"_t + textOf(call("GETWHERE", {Value("="_t), Value("NEW"_t)})))});
-    } else if (!isNew) {
-        call("SQLUPDATE", {Value(table), Value("PRG_TEXTO"_t), Value(text), Value(condition)});
-    }
+    // A new script's row is the one the dialog appends under the code typed there: no row is
+    // made beforehand under a stand-in code, which would stay behind, cancelled or not.
+    if (!isNew) call("SQLUPDATE", {Value(table), Value("PRG_TEXTO"_t), Value(text), Value(condition)});
     if (!isNew && !generate(name, name, text, compiledFolder(), sourceFolder())) {
         sendIf(rows, "End");
         return false;

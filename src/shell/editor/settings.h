@@ -20,7 +20,6 @@ inline Setting<Value> cFechaDb{"cFechaDb"};               // the server's date, 
 inline Setting<Value> lVxXbaseAuditar{"lVxXbaseAuditar"}; // audit changes of the script table
 inline Setting<Value> lMySqlNativo{"lMySqlNativo"};
 inline Setting<Value> lServerDown{"lServerDown"}; // the update server is down
-inline Setting<Value> lRunTimer{"lRunTimer"};     // the timers' actions may run
 inline Setting<Value> cMsgError{"cMsgError"};     // a macro evaluation's error
 inline Setting<Value> aRow{"aRow"};               // the first row of the last SQLGET
 

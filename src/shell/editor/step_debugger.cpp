@@ -33,6 +33,8 @@ namespace {
 // are found through oVx (the grid and the place) and the dialog's Cargo (the box).
 struct Shown {
     std::shared_ptr<Value> statement = std::make_shared<Value>(Value(Text()));
+    // The script being stepped now: the dialog outlives one script when a caller steps several.
+    std::shared_ptr<Value> script = std::make_shared<Value>();
 };
 Shown& shown() {
     static Shown s;
@@ -110,7 +112,7 @@ Value button(const Value& dialog, long long top, long long left, const Text& cap
                                      dialog, std::move(block), Value(false), Value(false)});
 }
 
-void makeDialog(const Value& script, const Array& rows, const Text& place) {
+void makeDialog(const Array& rows, const Text& place) {
     const Shown& s = shown();
     const Value font = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
     std::vector<Value> a(19);
@@ -155,15 +157,16 @@ void makeDialog(const Value& script, const Array& rows, const Text& place) {
             return Value();
         },
         "{|| oVx:lNext := .T. }"));
-    const Value stop = keptBlock(
-        [](Args, const Kept& k) {
-            if (auto* sc = dynamic_cast<script::TScript*>(k.at(0).isObject() ? k.at(0).object() : nullptr))
+    const auto stepped = s.script;
+    const Value stop = Value(Block::native(
+        [stepped](Args) {
+            if (auto* sc = dynamic_cast<script::TScript*>(stepped->isObject() ? stepped->object() : nullptr))
                 sc->bRun = Value();
             vx::lNext.setValue(Value(false));
             sendIf(vx::oDlg.value(), "End");
             return Value();
         },
-        "{|| oScript:bRun := NIL, oVx:lNext := .F., oDlg:End() }", {script});
+        "{|| oScript:bRun := NIL, oVx:lNext := .F., oDlg:End() }"));
     button(dialog, 390, 300, "Seguir "_t, go);
     button(dialog, 390, 410, "Cerrar "_t, stop);
     vx::oDlg.setValue(dialog);
@@ -200,14 +203,16 @@ bool debugStep(const Value& lineValue, const Value& editor, const Value& /*windo
     vx::cLine.setValue(line->cLine.value());
     vx::aData.setValue(Value(rows));
     *shown().statement = line->cLine.value();
+    *shown().script = script ? Value(static_cast<Object*>(script)) : Value();
     const Text place = placeText(program, line->sourceLine);
     if (!vx::oDlg.value().isObject() || !forms::alive(vx::oDlg.value()))
-        makeDialog(script ? Value(static_cast<Object*>(script)) : Value(), rows, place);
+        makeDialog(rows, place);
     else
         refresh(rows, place);
     moveToLine(editor, line->sourceLine);
     vx::lNext.setValue(Value());
     kit::runWhile([] { return vx::lNext.value().isNil() && forms::alive(vx::oDlg.value()); });
+    *shown().script = Value();
     const Value next = vx::lNext.value();
     return !(next.isLogical() && !next.logical()) && !next.isNil();
 }

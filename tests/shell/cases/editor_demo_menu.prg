@@ -65,6 +65,8 @@ FUNCTION Exercise(oFrame)
    KEY(13)
    PUMP()
    SCREENSHOT(oFrame:hWnd, "editor_demo.png")
+   CHECK(Len(oWnd:oBar:aButtons) == 26 .AND. ATail(oWnd:oBar:aButtons):nLeft + ATail(oWnd:oBar:aButtons):nWidth() <= oWnd:oBar:nWidth(), ;
+         "every button of the bar is within the window, Cerrar too")
    LATER({|| NameIt()}, 300)
    CLICK(oWnd:oBar:aButtons[1]:hWnd, 5, 5)
    PUMP()

@@ -62,7 +62,7 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ(oEd:GetText(), Lines({"FUNCTION Main()", "   LOCAL one := 1, unos := 2", "RETURN one + unos"}), ;
            "Reemplazar Todo replaces every whole word")
-   CHECK("2" $ LASTBOX()[1], "and says how many")
+   CHECKEQ(LASTBOX()[1], "Number of replaces: 2", "and says how many")
    oDlg:End()
    PUMP()
    // Closed without saving: the box asks, and No leaves the row as it was.

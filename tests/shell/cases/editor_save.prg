@@ -29,6 +29,13 @@ FUNCTION Exercise(oFrame)
    CHECK(!GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN (2"})) .AND. !File("VXXBASE\BIEN.ZXB"), ;
          "a text that does not compile leaves no compiled form")
    CHECK("Descuadre" $ LASTBOX()[1], "and its error is shown")
+   // Under a new name the old name's compiled forms go; the timers are as they were.
+   oVx:lRunTimer := NIL
+   GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN 2"}))
+   CHECK(oVx:lRunTimer == NIL, "a compilation leaves the timers' setting as it found it")
+   MemoWrit("VXXBASE\BIEN.ZXBX", "x")
+   CHECK(GENSCR("BIEN2", "BIEN", Lines({"FUNCTION Main()", "RETURN 2"})) .AND. File("VXXBASE\BIEN2.ZXB") .AND. ;
+         !File("VXXBASE\BIEN.ZXB") .AND. !File("VXXBASE\BIEN.ZXBX"), "GENSCR of a renamed script erases the old compiled forms")
    BOXANSWER(1)
    CHECK(VXXBASEEDIT(3, "..\SALUDO") == NIL .AND. "no V" + Chr(225) + "lido" $ LASTBOX()[1] .AND. !File("SALUDO_*.PRG"), ;
          "a name that would reach another folder opens nothing")
@@ -102,9 +109,11 @@ FUNCTION Exercise(oFrame)
 
    // The trace button: the statements go to a file of the trace folder, shown; the setting as it was.
    oVx:cBin := ""
+   oVx:cFileToScr := "antes.txt"
    CLICK(BarButton(oWnd, "Ejecutar con traza"):hWnd, 5, 5)
    PUMP()
-   CHECKEQ(oVx:cFileToScr, "", "the trace run leaves the trace file setting as it found it")
+   CHECKEQ(oVx:cFileToScr, "antes.txt", "the trace run leaves the trace file setting as it found it")
+   oVx:cFileToScr := ""
    CHECK(!oVx:lTracer, "and the tracer off")
    aBackup := Directory("traza\EMPDB_file*.TXT")
    CHECK(Len(aBackup) == 1 .AND. "SALUDO/MAIN/" $ MemoRead("traza\" + aBackup[1][1]), "the traced statements are in the file")
@@ -123,6 +132,12 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(oWnd:Cargo[5]:GetText(), Lines({"FUNCTION Main()", "RETURN 'copia'"}), "an opening edits the developer's copy")
    oWnd:End()
    PUMP()
+   // The caret goes back to the stored line and column.
+   SQLUPDATE("VXPROGRA", {"PRG_ROW", "PRG_COL"}, {2, 4}, "PRG_CODIGO='OTRO'")
+   oWnd := VXXBASEEDIT(2, "OTRO")
+   CHECKEQ({oWnd:Cargo[5]:GetRow(), oWnd:Cargo[5]:GetCol()}, {2, 4}, "an opening stands at the stored line and column")
+   oWnd:End()
+   PUMP()
 
    // A table's field instead of a script: F2 writes the field of the rows named, then the block.
    oVx:nPostSave := 0
@@ -137,14 +152,32 @@ FUNCTION Exercise(oFrame)
            "F2 writes the field and runs the block after saving, the script's text untouched")
    oWnd:End()
    PUMP()
+   // A field the table lacks: the UPDATE fails, and so does the save.
+   oWnd := VXXBASEEDIT(3, NIL, {|| oVx:nPostSave++}, NIL, "nota", "VXPROGRA", "PRG_NOHAY", "PRG_CODIGO='OTRO'")
+   oWnd:Cargo[5]:SetFocus()
+   KEY(35, 2)
+   TYPE(" perdida")
+   KEY(113)
+   PUMP()
+   CHECK(!oWnd:Cargo[7] .AND. oVx:nPostSave == 1, "a refused UPDATE leaves the saved flag clear and runs no block")
+   BOXANSWER(7)
+   oWnd:End()
+   PUMP()
+   CHECKEQ(LASTBOX()[1], "Proprama Original ha sido cambiado, desea grabar ?", "so closing asks")
 
-   // A new script: its name and description typed in the dialog, its row appended.
+   // A new script: its name and description typed in the dialog, its row appended, and no other
+   // row made for it, even with the installation's CREATERECORD at hand.
+   GENSCR("CREATERECORD", NIL, Lines({"FUNCTION Main(cTable, aFields, aValues)", ;
+          '   OPENODBC("CFGDB"):Execute("INSERT INTO " + cTable + " (PRG_CODIGO, PRG_TEXTO) VALUES (' + "'" + '" + aValues[1] + "' + "', 'x')" + '")', ;
+          "RETURN .T."}))
+   CTOZXBX("VXXBASE\CREATERECORD.ZXB")
+   CHECK(File("VXXBASE\CREATERECORD.ZXBX"), "the installation's CREATERECORD is there")
    oWnd := VXXBASEEDIT(1, NIL, NIL, NIL, Lines({"FUNCTION Main()", "RETURN 7"}))
    CHECKEQ(oWnd:GetText(), "Programa :  Nuevo ", "a new script's window")
    LATER({|| NewScriptDialog()}, 300)
    CLICK(oWnd:oBar:aButtons[1]:hWnd, 5, 5)
    PUMP()
-   CHECKEQ(COUNT("VXPROGRA"), 4, "the new script got a row of its own")
+   CHECKEQ({COUNT("VXPROGRA"), COUNT("VXPROGRA", "PRG_CODIGO='NEW'")}, {4, 0}, "the new script got a row of its own, and only that")
    CHECKEQ({AllTrim(RowOf("NUEVO1", "PRG_DESCRI")), RowOf("NUEVO1", "PRG_TEXTO"), RowOf("NUEVO1", "PRG_APLICA")}, ;
            {"Un programa nuevo", Lines({"FUNCTION Main()", "RETURN 7"}), "01"}, "with what the dialog says and the text")
    CHECKEQ(RowOf("OTRO", "PRG_TEXTO"), Lines({"FUNCTION Main()", "RETURN 1"}), "no other row took the new text")
