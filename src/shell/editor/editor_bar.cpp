@@ -18,16 +18,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::sendIf;
-using forms::setMemberOf;
-
 namespace {
 
 // What a button does with the window and its editor.

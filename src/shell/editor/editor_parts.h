@@ -2,9 +2,23 @@
 // steps that the bar, the keys and the functions scripts call have in common.
 #pragma once
 
+#include "data/values.h"
+#include "forms/kept_block.h"
+#include "forms/objects.h"
 #include "platform/xbase/runtime.h"
 
 namespace shell::editor {
+
+// The names of the data layer and the forms that every file of the editor speaks in.
+using namespace xb;
+using data::call;
+using data::isTrue;
+using data::send;
+using forms::Kept;
+using forms::keptBlock;
+using forms::memberOf;
+using forms::sendIf;
+using forms::setMemberOf;
 
 // The editor window keeps its state in its Cargo, a list of 20 slots that scripts see too.
 enum Slot : std::size_t {

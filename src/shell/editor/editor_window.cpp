@@ -26,16 +26,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::sendIf;
-using forms::setMemberOf;
-
 // ---- what the editor's files share ----
 
 Value slot(const Value& window, Slot at) {

@@ -16,16 +16,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::sendIf;
-using forms::setMemberOf;
-
 void prepareFindState() {
     if (vx::RtfcFind.find()) return;
     vx::RtfcFind.setValue(Value(Text(50, ' ')));

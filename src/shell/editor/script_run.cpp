@@ -16,12 +16,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::isTrue;
-using forms::Kept;
-using forms::keptBlock;
-
 namespace {
 
 void setFunction(const Value& function) {

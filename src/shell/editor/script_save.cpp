@@ -24,16 +24,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::isTrue;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::sendIf;
-using forms::setMemberOf;
-
 namespace {
 
 constexpr const char* kCrLf = "\r\n";

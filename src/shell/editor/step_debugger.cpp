@@ -18,15 +18,6 @@
 
 namespace shell::editor {
 
-using namespace xb;
-using data::call;
-using data::send;
-using forms::Kept;
-using forms::keptBlock;
-using forms::memberOf;
-using forms::sendIf;
-using forms::setMemberOf;
-
 namespace {
 
 // The statement the dialog's box shows, kept between the steps of a run. The dialog's controls
