@@ -125,8 +125,8 @@ void MySqlTable::take(bool inArray) {
     columns_ = query->columns();
     for (const sql::Column& c : columns_)
         if (c.name.empty()) {
-            core::upcall::messageBox("MSGSTOP", "Versión de MySql Incompatible con "_t + textOf(cVxSys.value()),
-                                     "Contáctenos "_t);
+            core::upcall::messageBox(
+                "MSGSTOP", "Versión de MySql Incompatible con "_t + textOf(cVxSys.value()), "Contáctenos "_t);
             if (core::upcall::defined("SALIR")) core::upcall::callByName("SALIR", {});
             return;
         }

@@ -49,8 +49,8 @@ bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
     if (auto last = written.find(key); last != written.end()) {
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
-        if (last->second.text == text.view() && look(key, modified, size) && modified == last->second.modified &&
-            size == last->second.size)
+        if (last->second.text == text.view() && look(key, modified, size) &&
+            modified == last->second.modified && size == last->second.size)
             return true;
         written.erase(last);
     }

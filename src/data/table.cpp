@@ -436,7 +436,8 @@ long long TTable::FieldPos(Value field) {
     if (name.empty()) return 0;
     Array bufs = buffers();
     for (std::size_t i = 0; i < bufs.size(); ++i)
-        if (bufs[i].isArray() && namedAs(bufs[i].array().at1(bufName), name)) return static_cast<long long>(i + 1);
+        if (bufs[i].isArray() && namedAs(bufs[i].array().at1(bufName), name))
+            return static_cast<long long>(i + 1);
     return 0;
 }
 

@@ -679,8 +679,8 @@ Value TDocGrid::otherMessage(Symbol* message, Args args) {
         return result;
     }
     const Text stack = core::upcall::defined("GETPROCE") ? core::asText(core::upcall::callStack()) : Text();
-    showError("REQUIERE COMPILAR "_t + scriptName() + "\r\nSCRIPT" + text(cScript()) + "\r\nFunción "_t + name +
-                  " no Existe Clase:" + "TDOCGRID" + "\r\n" + stack,
+    showError("REQUIERE COMPILAR "_t + scriptName() + "\r\nSCRIPT" + text(cScript()) + "\r\nFunción "_t +
+                  name + " no Existe Clase:" + "TDOCGRID" + "\r\n" + stack,
               Text());
     return Value(false);
 }

@@ -96,7 +96,8 @@ Value dbfBrowseSystemMenu(const Value& browser) {
     TBrwDbf* b = browserOf(browser);
     if (!b || !b->oWnd().isObject()) return Value();
     auto item = [&](const char* prompt, std::function<Value(TBrwDbf&, Args)> body, const char* text) {
-        send(b->oWnd(), "AddSysItem", {Value(Text::fromUtf8(prompt)), browseBlock(*b, std::move(body), text)});
+        send(b->oWnd(), "AddSysItem",
+             {Value(Text::fromUtf8(prompt)), browseBlock(*b, std::move(body), text)});
     };
     item(
         "&Editar Parametros ", [](TBrwDbf& self, Args) { return Value(self.EditFile()); },

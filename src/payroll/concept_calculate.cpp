@@ -98,7 +98,8 @@ void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
     s->bRun = Value(Block::native(
         [watch, off](Args args) {
             if (*off) return Value(true);
-            const Value go = call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch});
+            const Value go =
+                call("DEBUGDLG", {args.count() > 0 ? args[0] : Value(), Value(), Value(), watch});
             if (go.isLogical() && !go.logical()) *off = true;
             return Value(true);
         },

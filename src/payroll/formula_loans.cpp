@@ -157,8 +157,8 @@ Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestG
                       {"PRE_INTERE", Value(charged)},
                       {"PRE_ACTIVO", Value(1)},
                       {"PRE_TASA", Value(number(vx::nTasa.value()))}})) {
-            failedWrite(*nm,
-                        "LEEPRESTAMO: no se pudo grabar la cuota del préstamo "_t + Text(std::to_string(loan)));
+            failedWrite(*nm, "LEEPRESTAMO: no se pudo grabar la cuota del préstamo "_t +
+                                 Text(std::to_string(loan)));
             continue;
         }
         // Paid off: every row of the loan is inactive.

@@ -414,7 +414,8 @@ Value viewBar(Value view, Value engine) {
                  {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar, action});
         // The caption goes with the bitmap, drawn into the picture in the bar's font (a caption
         // beside the picture would not fit the button).
-        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object())) picture->setTitle(caption, memberOf(bar, "oFont"));
+        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object()))
+            picture->setTitle(caption, memberOf(bar, "oFont"));
         setMemberOf(b, "cMsg", Value(tip));
         setMemberOf(view, member, b);
         return b;

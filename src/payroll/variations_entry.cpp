@@ -792,8 +792,8 @@ Value variationsBar(Value form) {
     const Value bar =
         send(call("TBAR"), "New",
              {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t), Value(), vx::nGris.value()});
-    const Value captionFont = ui::newObject(
-        "TFONT", {Value("Tahoma"_t), Value(0LL), Value(-10LL), Value(), Value(true)});
+    const Value captionFont =
+        ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-10LL), Value(), Value(true)});
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
                       std::function<void(const Value&)> action, std::function<bool()> when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",

@@ -68,7 +68,8 @@ Text titleFromFields(const Text& expression, const Array& chosenFields) {
         const Text name = upperTrimmed(field.array().at1(1)), alias = upperTrimmed(field.array().at1(3));
         if (name.empty()) continue;
         for (const Text& part : parts)
-            if (part == name || (!alias.empty() && part == alias)) title = textOf(field.array().at1(5)).trimmed();
+            if (part == name || (!alias.empty() && part == alias))
+                title = textOf(field.array().at1(5)).trimmed();
     }
     return title;
 }

@@ -304,7 +304,8 @@ void makeRunGrids(TRepRun& run, const Value& dialog) {
                     [column](Args, const Kept& kept) {
                         return valueText(objectAs<ui::TXBrowse>(kept[0]), column, rgoItem);
                     },
-                    n == rgoFrom ? "{|| RgoValueText( oBrw, 2 ) }" : "{|| RgoValueText( oBrw, 3 ) }", {rangeGrid});
+                    n == rgoFrom ? "{|| RgoValueText( oBrw, 2 ) }" : "{|| RgoValueText( oBrw, 3 ) }",
+                    {rangeGrid});
             }
             logicalColumn(g->column(rgoOperator), run, "VALRGOGET", rgoOperator);
         } else {

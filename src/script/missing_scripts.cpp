@@ -61,7 +61,8 @@ std::vector<Stamp> stampsOf(const std::vector<std::string>& paths) {
         Stamp s;
         s.modified = timeOf(folder, s.there);
         const std::filesystem::path parent = folder.parent_path();
-        auto seen = std::find_if(parents.begin(), parents.end(), [&](const auto& p) { return p.first == parent; });
+        auto seen =
+            std::find_if(parents.begin(), parents.end(), [&](const auto& p) { return p.first == parent; });
         if (seen == parents.end()) {
             bool parentThere = false;
             parents.emplace_back(parent, timeOf(parent, parentThere));
@@ -82,7 +83,7 @@ bool settled(const Time& t, const Time& now) {
     if (t == Time{}) return true;
     const auto sinceSecond = t.time_since_epoch() % std::chrono::seconds(1);
     const auto step = sinceSecond != Time::duration::zero() ? std::chrono::milliseconds(50)
-                                                             : std::chrono::milliseconds(2500);
+                                                            : std::chrono::milliseconds(2500);
     return t < now - step;
 }
 

@@ -77,8 +77,8 @@ void traceRequestLine(const Text& name, const Text& folder) {
     Value file = send(core::upcall::callByName("TFILE", {}), "New", {Value("TRAZA\\VXAPTGET.TXT"_t)});
     vx::oFile_AptGet.setValue(file);
     send(file, "AppStr",
-         {Value(name + "->" + folder + "-> " + callText("DTOC", {core::upcall::callByName("DATE", {})}) + " -> " +
-                callText("TIME") + "\r\n")});
+         {Value(name + "->" + folder + "-> " + callText("DTOC", {core::upcall::callByName("DATE", {})}) +
+                " -> " + callText("TIME") + "\r\n")});
 }
 
 // TEMP\VXAPTGET.TXT, extended with the name asked for (empty for a list) and the caller's stack,
@@ -157,9 +157,8 @@ bool fetchComponents(const FetchRequest& request) {
     if (request.debug)
         core::upcall::callByName(
             "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
-                              runningProgram() + " Function " +
-                              textOf(Setting<Value>("cScrFunc").value()) + " " +
-                              core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
+                              runningProgram() + " Function " + textOf(Setting<Value>("cScrFunc").value()) +
+                              " " + core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
                               textOf(core::upcall::callStack()))});
 
     std::optional<Text> address;

@@ -31,8 +31,8 @@ using forms::setMemberOf;
 
 namespace {
 
-using vx::cTableAdd;
 using vx::cMemoUp;
+using vx::cTableAdd;
 
 // Takes the lines a file's store reports where a progress box would: an upload that reports
 // through oVx:cMemoUp alone shows no box of its own for a file that failed.
@@ -139,8 +139,8 @@ bool uploadCustomizations(Value files) {
     useCustomerTables();
     const Value db = remoteDatabase(
         vx::cDbUpdate.value(),
-        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, false, false,
-        false, false);
+        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, false,
+        false, false, false);
     if (!db.isObject()) {
         cMemoUp.setValue(Value("No fué posible Conectarse con Kalmora Server"_t));
         return false;

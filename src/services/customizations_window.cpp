@@ -30,12 +30,12 @@ using vx::cSql;
 using vx::lSel;
 using vx::nClrPane1;
 using vx::nClrPane2;
-using vx::nLbxClrHeaderText;
-using vx::nLbxClrHeaderPane;
 using vx::nClrYellow;
 using vx::nClrYellowText;
-using vx::nSayClrText;
+using vx::nLbxClrHeaderPane;
+using vx::nLbxClrHeaderText;
 using vx::nSayClrPane;
+using vx::nSayClrText;
 
 // Positions in a row of the grid.
 constexpr std::size_t rowFile = 1, rowSize = 2, rowText = 4, rowSelected = 5;

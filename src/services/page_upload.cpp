@@ -39,7 +39,8 @@ bool isLocalStore(const Value& db) {
     auto* database = dynamic_cast<data::TMSDataBase*>(db.deref().object());
     const Text config = textOf(vx::cDsnConfig.value()).trimmed().upper();
     // The scripts' non-exact comparison: the source's name begins with the configuration's.
-    return database && !config.empty() && textOf(database->cDsn()).trimmed().upper().startsWith(config.view());
+    return database && !config.empty() &&
+           textOf(database->cDsn()).trimmed().upper().startsWith(config.view());
 }
 
 // The pages of a file: its whole text, or what the script BINTOPAGES makes of it.

@@ -110,7 +110,8 @@ std::optional<Text> serviceHost(const Text& name) {
 
 // VXMYSQLSTART(cHost, cUser, cPass, nPort, lAutoErr, lMsg): the pooled connection of that server
 // and login. An entry is the same server only with the same host, port, user and password.
-Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portValue, bool autoError, bool showMessage) {
+Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portValue, bool autoError,
+                 bool showMessage) {
     const Text host = trimmedText(hostValue, vx::cIp);
     const Text user = trimmedText(userValue, vx::cLogin);
     const Text password = trimmedText(passValue, vx::cPass);
@@ -120,7 +121,8 @@ Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portVa
         if (!entries[i].isArray()) continue;
         Array entry = entries[i].array();
         auto* c = sql::connectionOf(entry[pool::connection]);
-        if (!c || textOf(entry[pool::host]) != host || !c->connection.madeFor(host, user, password, port)) continue;
+        if (!c || textOf(entry[pool::host]) != host || !c->connection.madeFor(host, user, password, port))
+            continue;
         const double last = entry[pool::lastUse].isNumber() ? entry[pool::lastUse].number() : 0;
         if (std::fabs(now() - last) > maxIdleSeconds) {
             c->Close();
@@ -223,9 +225,9 @@ Value kmrServer() {
     if (!serverLoginComplete()) return Value(Array{});
     auto address = serviceHost(textOf(vx::cUrl_.value()));
     if (!address) return Value();
-    return remoteDatabase(vx::cDbUpdate.value(), RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(),
-                                                             vx::nPort_.value()},
-                          true);
+    return remoteDatabase(
+        vx::cDbUpdate.value(),
+        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
 }
 
 bool reachable(const Value& host, const Value& fallback, bool trim) {

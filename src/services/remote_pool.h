@@ -29,5 +29,4 @@ xb::Value remoteDatabase(const xb::Value& database, const RemoteLogin& login, bo
 // Closes every database object and connection of the pool and empties both lists.
 void closePool();
 
-
 } // namespace services

@@ -97,7 +97,8 @@ bool loginComplete(const Value& host, const Value& login, const Value& password,
 }
 
 bool serverLoginComplete() {
-    return loginComplete(vx::cUrl_.value(), vx::cLogin_.value(), vx::cPass_.value(), "Servidor de Actualizaciones"_t);
+    return loginComplete(vx::cUrl_.value(), vx::cLogin_.value(), vx::cPass_.value(),
+                         "Servidor de Actualizaciones"_t);
 }
 
 Text versionFolder() {

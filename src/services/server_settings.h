@@ -35,7 +35,8 @@ void loadServerSettings();
 // server's login or password is empty (shown through MENSAJEERR); whether both are there.
 bool serverLoginComplete();
 // The same for another service host (the support server): its login and password both given.
-bool loginComplete(const xb::Value& host, const xb::Value& login, const xb::Value& password, const xb::Text& title);
+bool loginComplete(const xb::Value& host, const xb::Value& login, const xb::Value& password,
+                   const xb::Text& title);
 
 // The version folder of the web space: type code + "V" + the version times ten, lower case.
 xb::Text versionFolder();

@@ -41,12 +41,12 @@ using forms::setMemberOf;
 
 namespace {
 
+using vx::cDown_Memo;
+using vx::cDown_Voz;
+using vx::cFileF;
+using vx::cFileI;
 using vx::cHora;
 using vx::cPcName;
-using vx::cDown_Voz;
-using vx::cDown_Memo;
-using vx::cFileI;
-using vx::cFileF;
 using vx::cSqlD;
 
 Text number2(int n) {
@@ -192,10 +192,9 @@ std::optional<Text> installDownloadScript(const Value& memo, bool local) {
             host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXB");
             host::removeFile("VXXBASE\\PLUGIN_DOWN.ZXBX");
             if (isTrue(call("ISFIELD", {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t)})))
-                call("SQLUPDATE",
-                     {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t), Value(Text(*text)),
-                      Value("PRG_CODIGO" +
-                            textOf(call("GETWHERE", {Value("="_t), Value("PLUGIN_DOWN"_t)})))});
+                call("SQLUPDATE", {Value("VXPROGRA"_t), Value("PRG_TEXTO"_t), Value(Text(*text)),
+                                   Value("PRG_CODIGO" +
+                                         textOf(call("GETWHERE", {Value("="_t), Value("PLUGIN_DOWN"_t)})))});
             call("SHUTDOWNSCR", {Value("PLUGIN_DOWN"_t)});
         }
         return Text();
@@ -382,8 +381,8 @@ bool serverDownload(bool run, bool local) {
         cSqlD.setValue(Value(map));
         // A map that did not come whole fails the run, as any other file does.
         if (auto rows = run ? storeQuery(db, map) : std::optional<sql::MysqlResult>())
-            if (!restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo, backup,
-                             Value()))
+            if (!restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo,
+                             backup, Value()))
                 refused = true;
         const Value other = script::runInstallationScript("UPMAPFILEBIN"_t, {Value(false), Value(query)});
         if (other.isText() && !other.text().trimmed().empty()) query = other.text();

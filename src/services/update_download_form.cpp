@@ -31,21 +31,21 @@ using forms::setMemberOf;
 
 namespace {
 
-using vx::dFecha;
-using vx::cTimeDb;
-using vx::cDown_Voz;
+using vx::aCoors;
+using vx::cCodApl;
 using vx::cDown_Fch;
 using vx::cDown_Hora;
-using vx::cCodApl;
+using vx::cDown_Voz;
 using vx::cFormatoFecha;
 using vx::cSay;
-using vx::oSay;
-using vx::lVxXbase;
-using vx::aCoors;
-using vx::nDif;
+using vx::cTimeDb;
+using vx::dFecha;
 using vx::lBtnText;
-using vx::nBtnWidth;
+using vx::lVxXbase;
 using vx::nBarnHeight;
+using vx::nBtnWidth;
+using vx::nDif;
+using vx::oSay;
 
 const char* const months[] = {"01 Enero",      "02 Febrero", "03 Marzo",     "04 Abril",
                               "05 Mayo",       "06 Junio",   "07 Julio",     "08 Agosto",

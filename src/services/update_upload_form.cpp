@@ -22,11 +22,11 @@
 #include "script/settings.h"
 #include "script/upcalls.h"
 #include "services/file_store.h"
+#include "services/form_controls.h"
+#include "services/program_file.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
 #include "services/settings.h"
-#include "services/form_controls.h"
-#include "services/program_file.h"
 #include "services/store_connection.h"
 #include "services/update_notice.h"
 
@@ -180,7 +180,8 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
 
     Array databases;
     databases.append(memberOf(f, "cDbCbx"));
-    const Value db = controls::comboBox(dialog, f, "cDbCbx", Value(databases), 140, 120, 240, Value(), Value());
+    const Value db =
+        controls::comboBox(dialog, f, "cDbCbx", Value(databases), 140, 120, 240, Value(), Value());
     if (!(databases.size() > 1 && truthOf(vx::lPublica.value()) && !roles.local)) send(db, "Disable");
     setMemberOf(f, "oDbCbx", db);
 
@@ -343,10 +344,10 @@ bool viewDatBar() {
     const Value font = make("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
     for (const BarButton& b : buttons) {
         auto run = b.run;
-        const Value button =
-            send(call("TBTNBMP"), "NewBar",
-                 {call("VXBMP", {Value("BITMAPS\\"_t + b.bitmap)}), Value(Text()), Value(Text::fromUtf8(b.tip)), bar,
-                  action([run] { return run(memberOf(form(), "oMemo")); }, "{|| UPDATE_BARACTION() }")});
+        const Value button = send(
+            call("TBTNBMP"), "NewBar",
+            {call("VXBMP", {Value("BITMAPS\\"_t + b.bitmap)}), Value(Text()), Value(Text::fromUtf8(b.tip)),
+             bar, action([run] { return run(memberOf(form(), "oMemo")); }, "{|| UPDATE_BARACTION() }")});
         setMemberOf(button, "cMsg", Value(Text::fromUtf8(b.tip)));
         send(button, "SetFont", {font});
     }
@@ -354,8 +355,8 @@ bool viewDatBar() {
     send(f, "SETBTNBAR", {Value(40LL), Value(40LL), bar});
 
     const Value say =
-        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar, Value(),
-                      vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
+        make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar,
+                      Value(), vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
     setMemberOf(f, "oSayModo", say);
     const Value modes = memberOf(f, "aModo");
     const Value mode = controls::comboBox(bar, f, "cModo", modes, 46, 100, 168, Value(), Value());
@@ -551,8 +552,8 @@ bool uploadServer() {
 
     // The export buttons fill UPLOAD\, and the rows name DOWNLOAD\: the folders of the parameter
     // set are shown only.
-    bool ok = storeFolder(db, "UPLOAD\\"_t, "DOWNLOAD\\"_t, textMember(f, "cIdCnf"), memo, StoreStamp{date, time},
-                          true, storeTables());
+    bool ok = storeFolder(db, "UPLOAD\\"_t, "DOWNLOAD\\"_t, textMember(f, "cIdCnf"), memo,
+                          StoreStamp{date, time}, true, storeTables());
     // Installations are told of a release only when all of it was stored.
     if (ok && truthOf(memberOf(f, "lIsPcPrg"))) {
         const Text notice = textOf(script::settings::cBin.value()) + "vx\\VXUPDATE.TXT";

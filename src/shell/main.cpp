@@ -8,7 +8,6 @@
 #include "lists/lists.h"
 #include "output/output.h"
 #include "payroll/payroll.h"
-#include "services/services.h"
 #include "platform/dbf/bind.h"
 #include "platform/host/allocator.h"
 #include "platform/host/path.h"
@@ -17,6 +16,7 @@
 #include "platform/xbase/runtime.h"
 #include "reports/reports.h"
 #include "script/script.h"
+#include "services/services.h"
 #include "shell/start_up.h"
 #include "ui/ui.h"
 

@@ -65,7 +65,6 @@ bool chkMdi() {
     return true;
 }
 
-
 // SALIR(x, lAsk): the orderly end of the process.
 Value salir(Value, bool ask) {
     if (ask) {

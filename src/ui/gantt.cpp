@@ -314,7 +314,7 @@ Value TGantt::LButtonDown(long long row, long long col, long long flags) {
         } else {
             nLCol = col <= b.left + 2;
             nRCol = !nLCol() && col >= b.right - 3 && col <= b.right; // just past the edge moves it
-            if (!nLCol() && !nRCol()) nLCol = nRCol = true; // inside: both ends move
+            if (!nLCol() && !nRCol()) nLCol = nRCol = true;           // inside: both ends move
             setCursorShape(handle(), nLCol() && nRCol() ? kMoveCursor : kSizeWE);
             nRow1 = b.top - 2;
             nRow2 = b.bottom + 1;

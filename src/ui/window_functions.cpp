@@ -168,10 +168,9 @@ Value sayTexto(Value text, Value font, Value window, Value width, Value height, 
         pane.isNumber() ? pane : (nGris2.value().isNumber() ? nGris2.value() : Value(0xC0C0C0LL));
     const Value inkColour = ink.isNumber() ? ink : Value(8388608LL);
     Value label = core::upcall::callByName("TSAY", {});
-    label =
-        sendTo(label, "New",
-               {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10)),
-                Value(textOf(text)), ui::self(parent), Value(0LL), inkColour, paneColour});
+    label = sendTo(label, "New",
+                   {Value(top), Value(last->nLeft()), Value(number(width, 190)), Value(number(height, 10)),
+                    Value(textOf(text)), ui::self(parent), Value(0LL), inkColour, paneColour});
     if (font.isObject()) sendTo(label, "SetFont", {font});
     return label;
 }

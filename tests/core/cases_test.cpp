@@ -12,6 +12,7 @@ TEST_P(Cases, File) {
     casefiles::run(CORE_CASES_DIR, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Core, Cases, ::testing::ValuesIn(casefiles::list(CORE_CASES_DIR)), casefiles::testName);
+INSTANTIATE_TEST_SUITE_P(Core, Cases, ::testing::ValuesIn(casefiles::list(CORE_CASES_DIR)),
+                         casefiles::testName);
 
 } // namespace

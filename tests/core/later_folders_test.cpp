@@ -180,7 +180,8 @@ TEST_F(LaterFolders, SettingsObjectsHandTheirScriptMessagesToTheScripts) {
 } // namespace
 
 TEST_F(LaterFolders, AMissingDataSourceShowsTheFileWithItsPasswordsMasked) {
-    run("MEMOWRIT(\"DSNMASK.INI\", \"[uno]\" + CHR(13) + CHR(10) + \"PASSWORD=:secreto\" + CHR(13) + CHR(10) + "
+    run("MEMOWRIT(\"DSNMASK.INI\", \"[uno]\" + CHR(13) + CHR(10) + \"PASSWORD=:secreto\" + CHR(13) + CHR(10) "
+        "+ "
         "\"//PWD = otro\" + CHR(13) + CHR(10) + \"SERVERNAME=db1\")");
     run("oVx:cDsnConfig := \"NADA\"");
     run("LOADDSN(\"DSNMASK.INI\")");

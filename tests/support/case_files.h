@@ -33,10 +33,14 @@ inline std::string render(const xb::Value& x, int depth = 0) {
     const xb::Value& v = x.deref();
     if (depth > 8) return "...";
     switch (v.type()) {
-    case Type::Nil: return "NIL";
-    case Type::Logical: return v.logical() ? ".T." : ".F.";
-    case Type::Integer: return std::to_string(v.integer());
-    case Type::Double: return xb::decimalDigits(v.number(), v.decimals());
+    case Type::Nil:
+        return "NIL";
+    case Type::Logical:
+        return v.logical() ? ".T." : ".F.";
+    case Type::Integer:
+        return std::to_string(v.integer());
+    case Type::Double:
+        return xb::decimalDigits(v.number(), v.decimals());
     case Type::Date: {
         if (v.date().empty()) return "0d00000000";
         int y = 0, m = 0, d = 0;
@@ -45,11 +49,13 @@ inline std::string render(const xb::Value& x, int depth = 0) {
         std::snprintf(buffer, sizeof buffer, "0d%04d%02d%02d", y, m, d);
         return buffer;
     }
-    case Type::Text: return "\"" + std::string(v.bytes()) + "\"";
+    case Type::Text:
+        return "\"" + std::string(v.bytes()) + "\"";
     case Type::Array: {
         std::string out = "{";
         xb::Array a = v.array();
-        for (std::size_t i = 0; i < a.size(); ++i) out += (i ? ", " : "") + render(a[i], depth + 1);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            out += (i ? ", " : "") + render(a[i], depth + 1);
         return out + "}";
     }
     case Type::Hash: {
@@ -60,10 +66,14 @@ inline std::string render(const xb::Value& x, int depth = 0) {
             out += (i ? ", " : "") + render(h.keyAt(i), depth + 1) + "=>" + render(h.valueAt(i), depth + 1);
         return out + "}";
     }
-    case Type::Block: return "BLOCK";
-    case Type::Object: return "OBJECT " + v.object()->className().str();
-    case Type::Pointer: return "POINTER";
-    case Type::Reference: return "REFERENCE";
+    case Type::Block:
+        return "BLOCK";
+    case Type::Object:
+        return "OBJECT " + v.object()->className().str();
+    case Type::Pointer:
+        return "POINTER";
+    case Type::Reference:
+        return "REFERENCE";
     }
     return "?";
 }
@@ -125,7 +135,8 @@ inline void run(const std::string& folder, const std::string& file) {
         ++checks;
         if (expected.rfind("error ", 0) == 0) {
             EXPECT_EQ(o.ok ? 0 : o.genCode, std::stoi(expected.substr(6)))
-                << where << text << " gave " << (o.ok ? xb::Text(render(o.value)).toUtf8() : o.description.toUtf8());
+                << where << text << " gave "
+                << (o.ok ? xb::Text(render(o.value)).toUtf8() : o.description.toUtf8());
         } else {
             EXPECT_TRUE(o.ok) << where << text << " failed: " << o.description.toUtf8();
             if (o.ok) {

@@ -52,7 +52,6 @@
 #include "lists/lists.h"
 #include "output/output.h"
 #include "payroll/payroll.h"
-#include "services/services.h"
 #include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/control_contents.h"
@@ -76,6 +75,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/heap.h"
 #include "reports/reports.h"
+#include "services/services.h"
 #include "shell/start_up.h"
 #include "ui/control.h"
 #include "ui/ui.h"
@@ -415,7 +415,8 @@ void bindTesting(xb::Runtime& rt) {
                 if (row.at1(4).isNumber()) camera.height = static_cast<int>(row.at1(4).integer());
                 if (row.at1(5).isArray())
                     for (std::size_t k = 1; k <= row.at1(5).array().size(); ++k)
-                        camera.frames.push_back(static_cast<kit::Colour>(row.at1(5).array().at1(k).integer()));
+                        camera.frames.push_back(
+                            static_cast<kit::Colour>(row.at1(5).array().at1(k).integer()));
                 cameras.push_back(std::move(camera));
             }
         kit::testing::setTestCameras(std::move(cameras));
@@ -426,7 +427,8 @@ void bindTesting(xb::Runtime& rt) {
         if (!b) return xb::Value();
         const kit::Point size = kit::bitmapSize(b);
         xb::Value out(xb::Array{xb::Value(static_cast<long long>(kit::bitmapPixel(b, int(x), int(y)))),
-                                xb::Value(static_cast<long long>(size.x)), xb::Value(static_cast<long long>(size.y))});
+                                xb::Value(static_cast<long long>(size.x)),
+                                xb::Value(static_cast<long long>(size.y))});
         kit::deleteBitmap(b);
         return out;
     });

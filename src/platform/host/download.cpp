@@ -1,8 +1,8 @@
 #include "platform/host/download.h"
-#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/replacement_file.h"
+#include "platform/host/transfer_handle.h"
 
 #include <cctype>
 #include <curl/curl.h>

@@ -1,10 +1,10 @@
 #include "platform/host/ftp_script.h"
-#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/host/replacement_file.h"
+#include "platform/host/transfer_handle.h"
 
 #include <algorithm>
 #include <cctype>

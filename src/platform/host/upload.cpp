@@ -1,8 +1,8 @@
 #include "platform/host/upload.h"
-#include "platform/host/transfer_handle.h"
 
 #include "platform/host/codepage.h"
 #include "platform/host/file.h"
+#include "platform/host/transfer_handle.h"
 
 #include <algorithm>
 #include <curl/curl.h>

@@ -7,8 +7,8 @@
 // again when the selection moves, WM_MENUSELECT as it moves and when the menu closes, WM_MENUCHAR
 // for a letter that no item has, and at the end WM_COMMAND (WM_SYSCOMMAND for the system menu) with
 // the chosen item's id. An owner-drawn item's place is what it measures plus room for its margins
-// (32 pixels in a bar, 12 in a pop-up). No script runs inside a paint event: items are drawn on the menu window's
-// image, which the screen only copies.
+// (32 pixels in a bar, 12 in a pop-up). No script runs inside a paint event: items are drawn on the menu
+// window's image, which the screen only copies.
 #pragma once
 
 #include "platform/kit/device_context.h"

@@ -11,7 +11,8 @@ Value cloneValue(const Value& v, std::unordered_map<const ArrayData*, Array>& do
     if (auto it = done.find(source.data()); it != done.end()) return it->second;
     Array copy(source.size());
     done.emplace(source.data(), copy);
-    for (std::size_t i = 0; i < source.size(); ++i) copy[i] = cloneValue(source[i], done);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        copy[i] = cloneValue(source[i], done);
     return copy;
 }
 } // namespace

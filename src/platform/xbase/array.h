@@ -11,10 +11,14 @@ namespace xb {
 class ArrayData final : public Heap {
 public:
     ArrayData() { trackAsContainer(); }
-    explicit ArrayData(std::vector<Value> v) : items(std::move(v)) { trackAsContainer(); }
+    explicit ArrayData(std::vector<Value> v)
+        : items(std::move(v)) {
+        trackAsContainer();
+    }
     std::vector<Value> items;
     void traverse(Visitor& visitor) const override {
-        for (const Value& v : items) visitor.visit(v);
+        for (const Value& v : items)
+            visitor.visit(v);
     }
     void clear() override { std::vector<Value>().swap(items); }
 };
@@ -24,11 +28,16 @@ public:
     // Arrays longer than this cannot be made; asking for one is a script error.
     static constexpr std::size_t maxSize = std::size_t{1} << 26;
 
-    Array() : data_(make<ArrayData>()) {}
-    Array(std::initializer_list<Value> values) : data_(make<ArrayData>(std::vector<Value>(values))) {}
-    explicit Array(std::vector<Value> values) : data_(make<ArrayData>(std::move(values))) {}
-    explicit Array(std::size_t count) : data_(make<ArrayData>(std::vector<Value>(count))) {}
-    explicit Array(Ref<ArrayData> data) : data_(std::move(data)) {}
+    Array()
+        : data_(make<ArrayData>()) {}
+    Array(std::initializer_list<Value> values)
+        : data_(make<ArrayData>(std::vector<Value>(values))) {}
+    explicit Array(std::vector<Value> values)
+        : data_(make<ArrayData>(std::move(values))) {}
+    explicit Array(std::size_t count)
+        : data_(make<ArrayData>(std::vector<Value>(count))) {}
+    explicit Array(Ref<ArrayData> data)
+        : data_(std::move(data)) {}
 
     std::size_t size() const { return data_->items.size(); }
     bool empty() const { return data_->items.empty(); }

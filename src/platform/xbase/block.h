@@ -22,12 +22,15 @@ class NativeBlock final : public BlockData {
 public:
     using Body = std::function<Value(Args)>;
     NativeBlock(Body body, Text source, std::vector<Value> held = {})
-        : body_(std::move(body)), source_(std::move(source)), held_(std::move(held)) {}
+        : body_(std::move(body))
+        , source_(std::move(source))
+        , held_(std::move(held)) {}
     Value call(Args args) override { return body_(args); }
     Text source() const override { return source_; }
     // Values a native body refers to are held here so that the collector sees them.
     void traverse(Visitor& visitor) const override {
-        for (const Value& v : held_) visitor.visit(v);
+        for (const Value& v : held_)
+            visitor.visit(v);
     }
     void clear() override {
         held_.clear();
@@ -43,7 +46,8 @@ private:
 class Block {
 public:
     Block() = default;
-    explicit Block(Ref<BlockData> data) : data_(std::move(data)) {}
+    explicit Block(Ref<BlockData> data)
+        : data_(std::move(data)) {}
     // A block made from C++; `held` lists the values the body keeps, for the collector.
     static Block native(NativeBlock::Body body, Text source = "{||...}", std::vector<Value> held = {}) {
         return Block(make<NativeBlock>(std::move(body), std::move(source), std::move(held)));

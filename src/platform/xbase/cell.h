@@ -9,7 +9,10 @@ namespace xb {
 class Cell final : public Heap {
 public:
     Cell() { trackAsContainer(); }
-    explicit Cell(Value v) : value(std::move(v)) { trackAsContainer(); }
+    explicit Cell(Value v)
+        : value(std::move(v)) {
+        trackAsContainer();
+    }
     Value value;
     void traverse(Visitor& visitor) const override { visitor.visit(value); }
     void clear() override { value = Value(); }

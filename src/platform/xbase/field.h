@@ -9,7 +9,8 @@ namespace xb {
 template <class T> class Field {
 public:
     Field() = default;
-    Field(const T& initial) : value_(Convert<T>::to(initial)) {} // NOLINT(google-explicit-constructor)
+    Field(const T& initial)
+        : value_(Convert<T>::to(initial)) {} // NOLINT(google-explicit-constructor)
     Field& operator=(const T& v) {
         value_ = Convert<T>::to(v);
         return *this;
@@ -30,7 +31,8 @@ private:
 template <> class Field<Value> {
 public:
     Field() = default;
-    Field(const Value& initial) : value_(initial) {} // NOLINT(google-explicit-constructor)
+    Field(const Value& initial)
+        : value_(initial) {} // NOLINT(google-explicit-constructor)
     Field& operator=(const Value& v) {
         value_ = v;
         return *this;
@@ -48,8 +50,6 @@ private:
 };
 
 template <class T> struct IsField : std::false_type {};
-template <class T> struct IsField<Field<T>> : std::true_type {
-    using type = T;
-};
+template <class T> struct IsField<Field<T>> : std::true_type { using type = T; };
 
 } // namespace xb

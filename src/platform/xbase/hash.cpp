@@ -8,13 +8,19 @@ namespace xb {
 
 std::size_t KeyHasher::operator()(const Value& key) const noexcept {
     switch (key.type()) {
-    case Type::Text: return std::hash<std::string_view>()(key.bytes());
+    case Type::Text:
+        return std::hash<std::string_view>()(key.bytes());
     case Type::Integer:
-    case Type::Double: return std::hash<double>()(key.number());
-    case Type::Date: return std::hash<std::int32_t>()(key.date().julian) ^ 0x5bd1e995;
-    case Type::Logical: return key.logical() ? 1 : 2;
-    case Type::Pointer: return std::hash<void*>()(key.pointer());
-    default: return 0;
+    case Type::Double:
+        return std::hash<double>()(key.number());
+    case Type::Date:
+        return std::hash<std::int32_t>()(key.date().julian) ^ 0x5bd1e995;
+    case Type::Logical:
+        return key.logical() ? 1 : 2;
+    case Type::Pointer:
+        return std::hash<void*>()(key.pointer());
+    default:
+        return 0;
     }
 }
 
@@ -82,7 +88,8 @@ void Hash::setCaseless(bool caseless) const {
     std::vector<std::pair<Value, Value>> old;
     old.swap(data_->entries);
     data_->index.clear();
-    for (auto& [k, v] : old) set(k, std::move(v));
+    for (auto& [k, v] : old)
+        set(k, std::move(v));
 }
 
 void Hash::reindex() const {
@@ -97,7 +104,8 @@ Hash Hash::copy() const {
     h.data_->autoAdd = data_->autoAdd;
     h.data_->hasDefault = data_->hasDefault;
     h.data_->defaultValue = data_->defaultValue;
-    for (const auto& [k, v] : data_->entries) h.set(k, v);
+    for (const auto& [k, v] : data_->entries)
+        h.set(k, v);
     return h;
 }
 

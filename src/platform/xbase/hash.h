@@ -42,8 +42,10 @@ public:
 
 class Hash {
 public:
-    Hash() : data_(make<HashData>()) {}
-    explicit Hash(Ref<HashData> data) : data_(std::move(data)) {}
+    Hash()
+        : data_(make<HashData>()) {}
+    explicit Hash(Ref<HashData> data)
+        : data_(std::move(data)) {}
 
     static bool validKey(const Value& key);
     std::size_t size() const { return data_->entries.size(); }

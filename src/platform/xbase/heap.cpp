@@ -12,8 +12,10 @@ Heap* trackedHead = nullptr;
 
 Heap::~Heap() {
     if (!tracked_) return;
-    if (gcPrev_) gcPrev_->gcNext_ = gcNext_;
-    else trackedHead = gcNext_;
+    if (gcPrev_)
+        gcPrev_->gcNext_ = gcNext_;
+    else
+        trackedHead = gcNext_;
     if (gcNext_) gcNext_->gcPrev_ = gcPrev_;
     --Collector::tracked_;
 }
@@ -47,7 +49,8 @@ std::size_t Collector::collect() {
             if (h && h->tracked_ && h->gcRefs_ > 0) --h->gcRefs_;
         }
     } subtract;
-    for (Heap* h : all) h->traverse(subtract);
+    for (Heap* h : all)
+        h->traverse(subtract);
 
     struct Reach final : Visitor {
         std::vector<Heap*> pending;
@@ -72,7 +75,8 @@ std::size_t Collector::collect() {
     std::vector<Ref<Heap>> garbage;
     for (Heap* h : all)
         if (h->gcRefs_ == 0) garbage.emplace_back(h);
-    for (auto& h : garbage) h->clear();
+    for (auto& h : garbage)
+        h->clear();
     std::size_t freed = garbage.size();
     garbage.clear();
     return freed;

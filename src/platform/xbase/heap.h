@@ -56,12 +56,17 @@ private:
 template <class T> class Ref {
 public:
     Ref() = default;
-    Ref(T* p) noexcept : p_(p) { // NOLINT(google-explicit-constructor)
+    Ref(T* p) noexcept
+        : p_(p) { // NOLINT(google-explicit-constructor)
         if (p_) p_->retain();
     }
-    Ref(const Ref& o) noexcept : Ref(o.p_) {}
-    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    template <class U> Ref(const Ref<U>& o) noexcept : Ref(o.get()) {} // NOLINT
+    Ref(const Ref& o) noexcept
+        : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept
+        : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U>
+    Ref(const Ref<U>& o) noexcept
+        : Ref(o.get()) {} // NOLINT
     ~Ref() {
         if (p_) p_->release();
     }
@@ -79,7 +84,9 @@ private:
     T* p_ = nullptr;
 };
 
-template <class T, class... A> Ref<T> make(A&&... args) { return Ref<T>(new T(std::forward<A>(args)...)); }
+template <class T, class... A> Ref<T> make(A&&... args) {
+    return Ref<T>(new T(std::forward<A>(args)...));
+}
 
 // The cycle collector. Reference counts free most values at once; collect() frees groups of
 // containers that only refer to each other.

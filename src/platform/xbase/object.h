@@ -41,7 +41,9 @@ public:
         std::size_t index; // into owner's fields or methods
     };
 
-    Class(Symbol* name, Class* parent) : symbol_(name), parent_(parent) {}
+    Class(Symbol* name, Class* parent)
+        : symbol_(name)
+        , parent_(parent) {}
     const Text& name() const { return symbol_->name; }
     Symbol* symbol() const { return symbol_; }
     Class* parent() const { return parent_; }

@@ -23,7 +23,8 @@ Value shiftDate(Date d, double days) {
     return Value(Date{static_cast<std::int32_t>(julian)});
 }
 
-Value operandError(std::string_view operation, int subCode, const Value& a, const Value& b, bool binary = true) {
+Value operandError(std::string_view operation, int subCode, const Value& a, const Value& b,
+                   bool binary = true) {
     ErrorInfo e;
     e.genCode = EG_ARG;
     e.subCode = subCode;
@@ -34,7 +35,9 @@ Value operandError(std::string_view operation, int subCode, const Value& a, cons
     return substitute(std::move(e));
 }
 
-int decimalsOf(const Value& v) { return v.isInteger() ? 0 : v.decimals(); }
+int decimalsOf(const Value& v) {
+    return v.isInteger() ? 0 : v.decimals();
+}
 
 Value doubleResult(double d, int decimals) {
     Value v(d);
@@ -47,7 +50,9 @@ Value integerOrDouble(bool overflow, long long result, double fallback) {
     return doubleResult(fallback, 0);
 }
 
-int setDecimals() { return runtime().sets.decimals(); }
+int setDecimals() {
+    return runtime().sets.decimals();
+}
 
 int compareBytes(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
@@ -57,7 +62,8 @@ int compareBytes(std::string_view a, std::string_view b) {
 }
 
 std::string_view rtrim(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
@@ -130,7 +136,8 @@ Value multiply(const Value& x, const Value& y) {
         bool over = __builtin_mul_overflow(a.integer(), b.integer(), &r);
         return integerOrDouble(over, r, a.number() * b.number());
     }
-    if (a.isNumber() && b.isNumber()) return doubleResult(a.number() * b.number(), decimalsOf(a) + decimalsOf(b));
+    if (a.isNumber() && b.isNumber())
+        return doubleResult(a.number() * b.number(), decimalsOf(a) + decimalsOf(b));
     return operandError("*", 1083, a, b);
 }
 
@@ -235,7 +242,8 @@ int compare(const Value& x, const Value& y, std::string_view operation) {
 bool contains(const Value& x, const Value& y) {
     const Value& a = x.deref();
     const Value& b = y.deref();
-    if (a.isText() && b.isText()) return !a.bytes().empty() && b.bytes().find(a.bytes()) != std::string_view::npos;
+    if (a.isText() && b.isText())
+        return !a.bytes().empty() && b.bytes().find(a.bytes()) != std::string_view::npos;
     if (b.isHash() && Hash::validKey(a)) return b.hash().find(a) != nullptr;
     if (b.isArray()) {
         for (const Value& v : b.array())
@@ -249,7 +257,10 @@ bool contains(const Value& x, const Value& y) {
 bool truth(const Value& x, std::string_view operation) {
     const Value& v = x.deref();
     if (v.isLogical()) return v.logical();
-    int subCode = operation == ".AND." ? 1078 : operation == ".OR." ? 1079 : operation == ".NOT." ? 1077 : 1066;
+    int subCode = operation == ".AND."   ? 1078
+                  : operation == ".OR."  ? 1079
+                  : operation == ".NOT." ? 1077
+                                         : 1066;
     Value answer = operandError(operation, subCode, v, Value(), false);
     return answer.isLogical() && answer.logical();
 }

@@ -10,7 +10,7 @@ namespace xb {
 Value add(const Value& a, const Value& b);      // numbers, text (concatenation), date + days
 Value subtract(const Value& a, const Value& b); // numbers, text (trailing blanks moved to the end), dates
 Value multiply(const Value& a, const Value& b);
-Value divide(const Value& a, const Value& b);   // zero divisor: error 5 (the error block may give 0)
+Value divide(const Value& a, const Value& b); // zero divisor: error 5 (the error block may give 0)
 Value modulo(const Value& a, const Value& b);
 Value power(const Value& a, const Value& b);
 Value negate(const Value& a);

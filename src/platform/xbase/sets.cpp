@@ -87,11 +87,14 @@ bool Sets::change(int id, const Value& value) {
     switch (kindOf(id)) {
     case Kind::Logical:
         // ON and OFF may come as text, as the SET commands write them.
-        if (v.isLogical()) slot = v;
+        if (v.isLogical())
+            slot = v;
         else if (v.isText()) {
             Text t = v.text().trimmed().upper();
-            if (t == "ON") slot = true;
-            else if (t == "OFF") slot = false;
+            if (t == "ON")
+                slot = true;
+            else if (t == "OFF")
+                slot = false;
         }
         break;
     case Kind::Number:

@@ -2,9 +2,8 @@
 // typed readers are what the runtime itself consults.
 #pragma once
 
-#include "platform/xbase/value.h"
-
 #include "platform/xbase/block.h"
+#include "platform/xbase/value.h"
 
 #include <array>
 #include <map>

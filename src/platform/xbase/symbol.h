@@ -20,11 +20,12 @@ struct Function {
 
 class Symbol {
 public:
-    explicit Symbol(Text upperName) : name(std::move(upperName)) {}
+    explicit Symbol(Text upperName)
+        : name(std::move(upperName)) {}
     Symbol(const Symbol&) = delete;
     Symbol& operator=(const Symbol&) = delete;
 
-    const Text name;        // upper case
+    const Text name; // upper case
     Function* function = nullptr;
     Cell* variable = nullptr; // the memory variable in scope (private or public), or nullptr
     Ref<Cell> publicCell;     // the public variable of this name, if declared

@@ -44,7 +44,9 @@ Text::Text(std::size_t count, char fill) {
     buf_->bytes[count] = '\0';
 }
 
-const char* Text::emptyBytes() { return ""; }
+const char* Text::emptyBytes() {
+    return "";
+}
 
 Text replaceAll(const Text& text, std::string_view what, std::string_view with) {
     if (what.empty()) return text;
@@ -62,8 +64,12 @@ Text replaceAll(const Text& text, std::string_view what, std::string_view with) 
     return Text(out);
 }
 
-Text Text::fromUtf8(std::string_view utf8) { return Text(host::utf8ToAnsi(utf8)); }
-std::string Text::toUtf8() const { return host::ansiToUtf8(view()); }
+Text Text::fromUtf8(std::string_view utf8) {
+    return Text(host::utf8ToAnsi(utf8));
+}
+std::string Text::toUtf8() const {
+    return host::ansiToUtf8(view());
+}
 
 void Text::unshare(std::size_t capacity) {
     auto* fresh = TextBuffer::allocate(capacity);
@@ -140,7 +146,9 @@ char lowerChar(char c) {
     return c;
 }
 
-bool isAlphaChar(char c) { return upperChar(c) != lowerChar(c) || static_cast<unsigned char>(c) == 0xDF; }
+bool isAlphaChar(char c) {
+    return upperChar(c) != lowerChar(c) || static_cast<unsigned char>(c) == 0xDF;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -154,7 +162,8 @@ Text Text::upper() const {
     bool change = std::any_of(view().begin(), view().end(), [](char c) { return upperChar(c) != c; });
     if (!change) return out;
     char* p = out.mutableData();
-    for (std::size_t i = 0; i < out.size(); ++i) p[i] = upperChar(p[i]);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        p[i] = upperChar(p[i]);
     return out;
 }
 
@@ -163,22 +172,27 @@ Text Text::lower() const {
     bool change = std::any_of(view().begin(), view().end(), [](char c) { return lowerChar(c) != c; });
     if (!change) return out;
     char* p = out.mutableData();
-    for (std::size_t i = 0; i < out.size(); ++i) p[i] = lowerChar(p[i]);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        p[i] = lowerChar(p[i]);
     return out;
 }
 
 Text Text::trimmedRight() const {
     std::size_t n = size();
-    while (n > 0 && data()[n - 1] == ' ') --n;
+    while (n > 0 && data()[n - 1] == ' ')
+        --n;
     return substr(0, n);
 }
 
 Text Text::trimmedLeft() const {
     std::size_t i = 0;
-    while (i < size() && data()[i] == ' ') ++i;
+    while (i < size() && data()[i] == ' ')
+        ++i;
     return substr(i);
 }
 
-Text Text::trimmed() const { return trimmedLeft().trimmedRight(); }
+Text Text::trimmed() const {
+    return trimmedLeft().trimmedRight();
+}
 
 } // namespace xb

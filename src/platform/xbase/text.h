@@ -44,9 +44,11 @@ public:
 
     Text() = default;
     Text(std::string_view bytes); // NOLINT(google-explicit-constructor): bytes, no conversion
-    Text(const char* bytes) : Text(std::string_view(bytes)) {} // NOLINT
+    Text(const char* bytes)
+        : Text(std::string_view(bytes)) {} // NOLINT
     Text(std::size_t count, char fill);
-    explicit Text(Ref<TextBuffer> buffer) : buf_(std::move(buffer)) {}
+    explicit Text(Ref<TextBuffer> buffer)
+        : buf_(std::move(buffer)) {}
 
     static Text fromUtf8(std::string_view utf8);
     std::string toUtf8() const;
@@ -76,7 +78,9 @@ public:
     Text substr(std::size_t pos, std::size_t count = npos) const;
     std::size_t find(std::string_view what, std::size_t from = 0) const { return view().find(what, from); }
     std::size_t find(char what, std::size_t from = 0) const { return view().find(what, from); }
-    std::size_t rfind(std::string_view what, std::size_t from = npos) const { return view().rfind(what, from); }
+    std::size_t rfind(std::string_view what, std::size_t from = npos) const {
+        return view().rfind(what, from);
+    }
     bool startsWith(std::string_view prefix) const { return view().starts_with(prefix); }
     bool endsWith(std::string_view suffix) const { return view().ends_with(suffix); }
 
@@ -127,7 +131,8 @@ consteval unsigned char ansiOf(char32_t cp) {
 template <std::size_t N> struct Utf8Literal {
     char utf8[N]{};
     consteval Utf8Literal(const char (&s)[N]) { // NOLINT(google-explicit-constructor)
-        for (std::size_t i = 0; i < N; ++i) utf8[i] = s[i];
+        for (std::size_t i = 0; i < N; ++i)
+            utf8[i] = s[i];
     }
 };
 
@@ -142,9 +147,12 @@ template <std::size_t N> consteval AnsiBytes<N> toAnsi(const char (&s)[N]) {
         auto c = static_cast<unsigned char>(s[i]);
         char32_t cp = c;
         std::size_t len = 1;
-        if (c >= 0xF0) cp = c & 0x07, len = 4;
-        else if (c >= 0xE0) cp = c & 0x0F, len = 3;
-        else if (c >= 0xC0) cp = c & 0x1F, len = 2;
+        if (c >= 0xF0)
+            cp = c & 0x07, len = 4;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, len = 3;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, len = 2;
         for (std::size_t k = 1; k < len && i + k + 1 < N; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.bytes[out.size++] = static_cast<char>(ansiOf(cp));

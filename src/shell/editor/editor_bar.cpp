@@ -127,7 +127,8 @@ std::vector<Button> buttons(bool target) {
 // The buttons' width: the configured one, narrowed until every button fits across the main
 // window, where the editor opens maximized; a bar wider than its window would hide the last ones.
 long long buttonWidth(std::size_t count) {
-    const long long wanted = (vx::nBar_nWidth.value().isNumber() ? vx::nBar_nWidth.value().integer() : 32) + 5;
+    const long long wanted =
+        (vx::nBar_nWidth.value().isNumber() ? vx::nBar_nWidth.value().integer() : 32) + 5;
     const Value frame = forms::callIfDefined("VXWNDMAIN");
     const Value across = frame.isObject() ? sendIf(frame, "nWidth") : Value();
     if (!across.isNumber() || count == 0) return wanted;

@@ -345,10 +345,10 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
         title = "Programa : "_t +
                 (name.empty() ? Text(" Nuevo ") : name + " / " + opened.description + " en " + table);
     }
-    const Value window = send(
-        call("TMDICHILD"), "New",
-        {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title), forms::callIfDefined("VXWNDMAIN"),
-         send(call("TICON"), "New", {Value(), Value("ICON"_t)})});
+    const Value window =
+        send(call("TMDICHILD"), "New",
+             {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title),
+              forms::callIfDefined("VXWNDMAIN"), send(call("TICON"), "New", {Value(), Value("ICON"_t)})});
     Ref<Object> hold(window.object());
     vx::oWnd.setValue(window);
     setMemberOf(window, "Cargo", Value(Array(std::size_t(slCount))));

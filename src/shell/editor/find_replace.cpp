@@ -85,8 +85,8 @@ void replaceAll(const Value& editor) {
     if (!e || what.empty() || e->lReadOnly()) return;
     int from = 0;
     while (true) {
-        const int hit =
-            kit::textFind(e->handle(), what, from, true, isTrue(vx::RtflCase.value()), isTrue(vx::RtflWord.value()));
+        const int hit = kit::textFind(e->handle(), what, from, true, isTrue(vx::RtflCase.value()),
+                                      isTrue(vx::RtflWord.value()));
         if (hit < 0) break;
         kit::setTextSelection(e->handle(), hit, hit + int(what.size()));
         e->Replace(with);

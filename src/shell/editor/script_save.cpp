@@ -132,7 +132,8 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     if (!isNew) {
         setMemberOf(form, "PRG_CODIGO", Value(name));
         // A script known only by its name is described as the editor showed it.
-        if (textOf(memberOf(form, "PRG_DESCRI")).trimmed().empty()) setMemberOf(form, "PRG_DESCRI", Value("NEW"_t));
+        if (textOf(memberOf(form, "PRG_DESCRI")).trimmed().empty())
+            setMemberOf(form, "PRG_DESCRI", Value("NEW"_t));
     }
 
     writeFontFile(editor);

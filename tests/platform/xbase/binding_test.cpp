@@ -160,7 +160,8 @@ TEST_F(Fixture, ReflectionListsAndSetsMembersByName) {
     EXPECT_EQ(data[0].text(), "NVALUE");
     Array methods = call("__OBJGETMSGLIST", {o, Value(false)}).array();
     EXPECT_GE(methods.size(), 2u);
-    call("__OBJSETVALUELIST", {o, Array{Array{Value("cName"), Value("tres")}, Array{Value("nope"), Value(1)}}});
+    call("__OBJSETVALUELIST",
+         {o, Array{Array{Value("cName"), Value("tres")}, Array{Value("nope"), Value(1)}}});
     EXPECT_EQ(send(o, "cName").text(), "tres");
     Array values = call("__OBJGETVALUELIST", {o}).array();
     EXPECT_EQ(values[1].array()[1].text(), "tres");

@@ -46,6 +46,7 @@ TEST_P(Cases, File) {
     casefiles::run(XBASE_CASES_DIR, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Macro, Cases, ::testing::ValuesIn(casefiles::list(XBASE_CASES_DIR)), casefiles::testName);
+INSTANTIATE_TEST_SUITE_P(Macro, Cases, ::testing::ValuesIn(casefiles::list(XBASE_CASES_DIR)),
+                         casefiles::testName);
 
 } // namespace

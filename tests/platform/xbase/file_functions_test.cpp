@@ -1,10 +1,10 @@
 // The file, folder, environment and code-page functions, called through the runtime as scripts
 // call them, on real files in a fresh folder.
-#include "scratch_folder.h"
 #include "platform/host/environment.h"
 #include "platform/xbase/cell.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/runtime.h"
+#include "scratch_folder.h"
 
 #include <algorithm>
 #include <filesystem>

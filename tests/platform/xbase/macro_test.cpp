@@ -29,7 +29,8 @@ TEST_F(Macro, CallSitesFindFunctionsDefinedLater) {
     rt.function("LATER", [](int n) { return n * 10; });
     EXPECT_EQ(call->evaluate().integer(), 20);
     // An abbreviation resolves to the standard function it begins.
-    rt.addFunction("DOBLEMENTE", [](Args a) { return Value(a[0].integer() * 2); }, true);
+    rt.addFunction(
+        "DOBLEMENTE", [](Args a) { return Value(a[0].integer() * 2); }, true);
     EXPECT_EQ(evaluateMacro("DOBL(4)").integer(), 8);
 }
 

@@ -1,7 +1,6 @@
 // Array functions: building, growing, searching, walking, copying and sorting arrays.
 // Positions are counted from 1, as scripts count them.
 #include "platform/xbase/library/library.h"
-
 #include "platform/xbase/operators.h"
 
 #include <algorithm>
@@ -30,7 +29,8 @@ Value makeArray(Args args) {
     auto build = [&](auto& self, std::size_t level) -> Array {
         Array a(sizes[level]);
         if (level + 1 < sizes.size())
-            for (std::size_t i = 0; i < a.size(); ++i) a[i] = self(self, level + 1);
+            for (std::size_t i = 0; i < a.size(); ++i)
+                a[i] = self(self, level + 1);
         return a;
     };
     return build(build, 0);
@@ -80,7 +80,8 @@ Range rangeOf(const Array& a, std::optional<long long> start, std::optional<long
 
 Array aFill(Array a, Value v, std::optional<long long> start, std::optional<long long> count) {
     Range r = rangeOf(a, start, count);
-    for (std::size_t i = r.first; i < r.last; ++i) a[i] = v;
+    for (std::size_t i = r.first; i < r.last; ++i)
+        a[i] = v;
     return a;
 }
 
@@ -103,7 +104,8 @@ std::size_t aScan(Array a, Value what, std::optional<long long> start, std::opti
 Array aEval(Array a, Block body, std::optional<long long> start, std::optional<long long> count) {
     Range r = rangeOf(a, start, count);
     // The block may shrink the array: read the size again at each step.
-    for (std::size_t i = r.first; i < r.last && i < a.size(); ++i) body(a[i], Value(static_cast<long long>(i + 1)));
+    for (std::size_t i = r.first; i < r.last && i < a.size(); ++i)
+        body(a[i], Value(static_cast<long long>(i + 1)));
     return a;
 }
 
@@ -112,14 +114,19 @@ Array aCopy(Array source, Array target, std::optional<long long> start, std::opt
     Range r = rangeOf(source, start, count);
     long long t = targetPos.value_or(1);
     if (t < 1) t = 1;
-    for (std::size_t i = r.first, j = static_cast<std::size_t>(t - 1); i < r.last && j < target.size(); ++i, ++j)
+    for (std::size_t i = r.first, j = static_cast<std::size_t>(t - 1); i < r.last && j < target.size();
+         ++i, ++j)
         target[j] = source[i];
     return target;
 }
 
-Value aClone(Value v) { return v.isArray() ? Value(v.array().deepCopy()) : Value(); }
+Value aClone(Value v) {
+    return v.isArray() ? Value(v.array().deepCopy()) : Value();
+}
 
-Value aTail(Array a) { return a.empty() ? Value() : a[a.size() - 1]; }
+Value aTail(Array a) {
+    return a.empty() ? Value() : a[a.size() - 1];
+}
 
 // ASort(a [, start, count, order]): in place; the order block answers .T. when its first
 // argument goes before its second. A block that is not a strict order cannot break the sort.
@@ -136,7 +143,8 @@ Array aSort(Array a, std::optional<long long> start, std::optional<long long> co
     };
     // A merge sort asks only "before?" and never steps outside the range, whatever the block says.
     std::stable_sort(part.begin(), part.end(), [&](const Value& x, const Value& y) { return before(x, y); });
-    for (std::size_t i = 0; i < part.size() && r.first + i < a.size(); ++i) a[r.first + i] = part[i];
+    for (std::size_t i = 0; i < part.size() && r.first + i < a.size(); ++i)
+        a[r.first + i] = part[i];
     return a;
 }
 

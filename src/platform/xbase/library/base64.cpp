@@ -1,8 +1,9 @@
-// Base64 (MIME) coding of texts and of whole files, and the strict reading of a text (base64.h). Encoded files are lines of 76 characters, each
-// ended by CR LF. Decoding follows the MIME rule: characters outside the alphabet (line ends,
-// blanks, stray bytes) are skipped, and the data ends at the first "=". A last group cut short
-// keeps the whole bytes it holds.
+// Base64 (MIME) coding of texts and of whole files, and the strict reading of a text (base64.h). Encoded
+// files are lines of 76 characters, each ended by CR LF. Decoding follows the MIME rule: characters outside
+// the alphabet (line ends, blanks, stray bytes) are skipped, and the data ends at the first "=". A last group
+// cut short keeps the whole bytes it holds.
 #include "platform/xbase/base64.h"
+
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/xbase/cell.h"

@@ -130,7 +130,9 @@ Value hbUncompress(Args args) {
 
 Value hbZCompress(Args args) {
     if (!args[0].isText()) argumentError("HB_ZCOMPRESS", 3012, args);
-    const int level = args[3].isNumber() ? static_cast<int>(std::clamp<std::int64_t>(args[3].integer(), -1, 9)) : Z_DEFAULT_COMPRESSION;
+    const int level = args[3].isNumber()
+                          ? static_cast<int>(std::clamp<std::int64_t>(args[3].integer(), -1, 9))
+                          : Z_DEFAULT_COMPRESSION;
     std::string out;
     int code = pack(args[0].bytes(), level, out);
     // A stated buffer size (or the size of a buffer passed by reference) bounds the result.

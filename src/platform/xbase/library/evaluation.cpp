@@ -71,7 +71,6 @@ bool blankText(std::string_view s) {
     return true;
 }
 
-
 Value len(Args args) {
     const Value& v = args[0];
     if (v.isText()) return Value(static_cast<long long>(v.bytes().size()));
