@@ -14,6 +14,7 @@
 #include "platform/host/path.h"
 #include "platform/xbase/binding.h"
 #include "platform/xbase/setting.h"
+#include "ui/held_value.h"
 #include "ui/message_boxes.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
@@ -384,12 +385,7 @@ bool TBrwDbf::EditFile() {
                                   Value(), Value(), forms::callIfDefined("VXWNDMAIN"), Value(true)});
     Value font =
         ui::newObject("TFONT", {Value("Courier New"_t), Value(0LL), Value(-14LL), Value(false), Value(true)});
-    Value getSet(Block::native(
-        [text](Args a) {
-            if (a.count() && !a[0].isNil()) *text = a[0];
-            return *text;
-        },
-        "{|u| If( u == NIL, cText, cText := u ) }"));
+    const Value getSet = ui::heldBlock(text, "{|u| If( u == NIL, cText, cText := u ) }");
     std::vector<Value> memo(13);
     memo[0] = Value(8LL);
     memo[1] = Value(8LL);

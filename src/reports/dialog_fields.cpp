@@ -7,15 +7,6 @@ namespace reports {
 
 using namespace xb;
 
-Value heldBlock(const Held& value) {
-    return Value(Block::native(
-        [value](Args a) {
-            if (a.count() && !a[0].isNil()) *value = a[0];
-            return *value;
-        },
-        "{|u| If( u == NIL, uValue, uValue := u ) }"));
-}
-
 Value dialogLabel(const Value& dialog, long long top, long long left, const Text& text, long long width) {
     return newObject("TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog});
 }

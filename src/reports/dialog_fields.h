@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/xbase/runtime.h"
+#include "ui/held_value.h"
 
 #include <functional>
 #include <memory>
@@ -10,13 +11,10 @@
 
 namespace reports {
 
-using Held = std::shared_ptr<xb::Value>;
+using ui::Held;
+using ui::held;
+using ui::heldBlock;
 
-inline Held held(xb::Value v) {
-    return std::make_shared<xb::Value>(std::move(v));
-}
-// The get-and-set block over a held value.
-xb::Value heldBlock(const Held& value);
 xb::Value dialogLabel(const xb::Value& dialog, long long top, long long left, const xb::Text& text,
                       long long width = 100);
 // picture may be empty; a read-only field takes no focus.

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 #include <memory>
+#include <string>
 
 namespace host {
 
@@ -14,5 +15,9 @@ using TransferHandle = std::unique_ptr<CURL, TransferDeleter>;
 
 // A new transfer; empty when libcurl cannot make one.
 TransferHandle newTransfer();
+
+// The service link's rule for FTP: encrypted when the server can and nothing checked without a
+// CA file; with one, encryption required and the certificate and host name verified against it.
+void useTlsRule(CURL* transfer, const std::string& caFile);
 
 } // namespace host

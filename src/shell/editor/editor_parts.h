@@ -80,7 +80,6 @@ void checkSyntax(const xb::Value& window, const xb::Value& editor);
 bool checkExit(const xb::Value& window, const xb::Value& editor, long long option);
 void traceRun(const xb::Value& window, const xb::Value& editor);
 void openFind(const xb::Value& window, const xb::Value& editor, bool replace);
-void prepareFindState();
 void editorBar(const xb::Value& window, const xb::Value& editor, long long option);
 bool debugStep(const xb::Value& line, const xb::Value& editor, const xb::Value& window,
                const xb::Value& watch);

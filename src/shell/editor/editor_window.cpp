@@ -12,11 +12,13 @@
 #include "platform/kit/list_controls.h"
 #include "platform/kit/text_edit.h"
 #include "platform/xbase/convert.h"
+#include "reports/calls.h"
 #include "script/runner.h"
 #include "script/stored_file.h"
 #include "shell/editor/editor.h"
 #include "shell/editor/editor_parts.h"
 #include "shell/editor/settings.h"
+#include "ui/held_value.h"
 #include "ui/message_boxes.h"
 #include "ui/multi_get.h"
 #include "ui/rich_edit.h"
@@ -278,12 +280,7 @@ Value makeEditor(const Value& window, bool rich, bool readOnly) {
     const bool large = vx::cModeVideo.value().isText() && !vx::cModeVideo.value().text().trimmed().empty();
     const Value editorFont = font("Courier New", large ? -16 : -14, true);
     auto held = std::make_shared<Value>(Value(Text()));
-    const Value setGet = Value(Block::native(
-        [held](Args a) {
-            if (a.count() && !a[0].isNil()) *held = a[0];
-            return *held;
-        },
-        "{|u| If( u == NIL, cText, cText := u ) }"));
+    const Value setGet = ui::heldBlock(held, "{|u| If( u == NIL, cText, cText := u ) }");
     std::vector<Value> a(22);
     a[0] = Value(0LL);
     a[1] = Value(0LL);
@@ -317,7 +314,7 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
         call("MENSAJEERR", {Value("Nombre de Programa no Válido: "_t + name), Value("Programa VxXbase"_t)});
         return Value();
     }
-    prepareFindState();
+    reports::prepareFindState();
     vx::cVxProgra.setValue(Value("VXPROGRA"_t));
     const Text table = scriptTable();
 

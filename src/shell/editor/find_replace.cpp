@@ -7,6 +7,7 @@
 #include "platform/kit/text_edit.h"
 #include "platform/xbase/convert.h"
 #include "platform/xbase/setting.h"
+#include "reports/calls.h"
 #include "services/form_controls.h"
 #include "shell/editor/editor_parts.h"
 #include "shell/editor/settings.h"
@@ -15,15 +16,6 @@
 #include "ui/rich_edit.h"
 
 namespace shell::editor {
-
-void prepareFindState() {
-    if (vx::RtfcFind.find()) return;
-    vx::RtfcFind.setValue(Value(Text(50, ' ')));
-    vx::RtfcRepl.setValue(Value(Text(50, ' ')));
-    vx::RtfnDir.setValue(Value(1LL));
-    vx::RtflCase.setValue(Value(false));
-    vx::RtflWord.setValue(Value(true));
-}
 
 namespace {
 
@@ -121,7 +113,7 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
         sendIf(vx::oDlgFind.value(), "SetFocus");
         return;
     }
-    prepareFindState();
+    reports::prepareFindState();
     const Value settings(xb::settingsObject());
     const Value font = ui::newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-12LL)});
     std::vector<Value> a(19);

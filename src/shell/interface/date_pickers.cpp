@@ -10,6 +10,7 @@
 #include "shell/interface/settings.h"
 #include "ui/calendar.h"
 #include "ui/dialog.h"
+#include "ui/held_value.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,12 +54,7 @@ std::optional<Value> pickDate(const Value& start, const Placement& place) {
     auto value =
         std::make_shared<Value>(start.isDate() && !start.date().empty() ? start : Value(core::today()));
     auto picked = std::make_shared<std::optional<Value>>();
-    Value setGet(xb::Block::native(
-        [value](Args args) {
-            if (args.count() > 0 && !args[0].isNil()) *value = args[0];
-            return *value;
-        },
-        "{|u| If( u == NIL, dDate, dDate := u ) }"));
+    const Value setGet = ui::heldBlock(value, "{|u| If( u == NIL, dDate, dDate := u ) }");
     std::vector<Value> c(24);
     c[0] = Value(0LL);
     c[1] = Value(0LL);
