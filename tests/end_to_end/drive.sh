@@ -239,6 +239,33 @@ main_window() {
 SALIR_BUTTON="129 41"
 INCLUIR_BUTTON="27 111"
 INVOICE_CANCEL_BUTTON="68 111"
+PRODUCT_INCLUIR_BUTTON="87 151"
+FORM_CANCEL_BUTTON="68 111"
+INVOICE_PRINT_BUTTON="190 111"
+REPORT_RUN_BUTTON="27 110"
+DESIGNER_CREATE_BUTTON="507 114"
+DESIGNER_SAVE_BUTTON="747 114"
+DESIGNER_EXIT_BUTTON="805 114"
+# the script's save dialog's Grabar, in the dialog's coordinates
+SAVE_DIALOG_BUTTON="175 182"
+# drop_form X Y TITLE: the form's Cancel, at that place, while it includes; its question (a box
+# of that title) answered Sí; then Ctrl+F4 closes it.
+drop_form() {
+    click "$frame" "$1" "$2"
+    local box
+    box=$(wait_window "$3" 5)
+    if [ -n "$box" ]; then
+        xdotool windowactivate --sync "$box" 2>/dev/null
+        xdotool key Left Return
+        gone "$3" 5 || fail "the question of $3 stays"
+    else
+        fail "the Cancel of $3 asked nothing"
+    fi
+    sleep 0.5
+    xdotool windowactivate --sync "$frame" 2>/dev/null
+    xdotool key ctrl+F4
+    sleep 1
+}
 maximised() {
     local width
     width=$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')
@@ -405,6 +432,192 @@ if [ -n "${frame:-}" ]; then
     sleep 1
     shot invoice_cancelled
     expect_sql "SELECT COUNT(*) FROM vxdata.FACTURAS WHERE FAC_NUMERO=4" 0 "the next invoice cancelled"
+    # 5c. Imprimir (the fifth button of the bar in browse) on the invoice shown: the print dialog
+    # offers our PDF printer, the machine's only one here, and Enter prints the invoice into TEMP.
+    rm -f "$inst"/TEMP/Factura*.pdf
+    click "$frame" $INVOICE_PRINT_BUTTON
+    if [ -n "$(wait_window '^Imprimir$' 10)" ]; then
+        shot invoice_print_dialog
+        xdotool key Return
+    else
+        fail "Imprimir on the invoice asked for no printer"
+    fi
+    pdf=
+    for _ in $(seq 1 50); do
+        pdf=$(ls "$inst"/TEMP/Factura*.pdf 2>/dev/null | head -1)
+        [ -n "$pdf" ] && break
+        sleep 0.2
+    done
+    if [ -n "$pdf" ]; then
+        printed=$(pdftotext -layout "$pdf" - 2>/dev/null)
+        for text in "Factura 3" "Hotel Los Arcos de Haro" ACE-0005 PIM-0250 113,96; do
+            grep -qF "$text" <<<"$printed" || fail "the printed invoice lacks '$text'"
+        done
+    else
+        fail "the invoice printed no PDF file: $(ls "$inst/TEMP")"
+    fi
+    xdotool key ctrl+F4
+    sleep 1
+    # The customer form, left on its next customer since 3, is given up (its Cancel, asked Sí)
+    # and closed: a window left under the next ones would come back as they close.
+    drop_form $FORM_CANCEL_BUTTON '^Clientes$'
+
+    # 5d. Ficheros > Productos (Alt+F, P): a product typed on its form after Incluir (the first
+    # button of its bar; the form opens 60 by 40 pixels into the frame's client area) is saved
+    # by F10. The unit's two letters fill its field, which moves on by itself.
+    bar f
+    choose p
+    sleep 1.5
+    shot product_form
+    click "$frame" $PRODUCT_INCLUIR_BUTTON
+    sleep 1
+    xdotool type --delay 20 VIN-0100
+    xdotool key Tab
+    xdotool type --delay 20 "Vino tinto crianza, botella 75 cl"
+    xdotool key Tab
+    xdotool type --delay 20 UD
+    xdotool type --delay 20 6
+    xdotool key Tab
+    xdotool type --delay 20 21
+    xdotool key Return
+    sleep 0.3
+    shot product_typed
+    xdotool key F10
+    sleep 1.5
+    expect_sql "SELECT PRO_NOMBRE, PRO_UNIDAD, PRO_PRECIO, PRO_IVA FROM vxdata.PRODUCTOS WHERE PRO_CODIGO='VIN-0100'" \
+        $'Vino tinto crianza, botella 75 cl\tUD\t6.00\t21.00' "the product typed on the form"
+    xdotool key ctrl+F4
+    sleep 1
+
+    # 5e. Informes > Ventas por cliente (Alt+N, V) opens the report's run window at the top left
+    # of the client area: Txt [Windows] (Alt+T) and the bar's first button run it into
+    # TEMP/VENTAS.TXT, which the text viewer shows (Ctrl+F4 closes it); Previsualización (Alt+P)
+    # and the same button show it in the preview, which Esc closes.
+    rm -f "$inst/TEMP/VENTAS.TXT"
+    bar n
+    shot reports_menu
+    choose v
+    sleep 1.5
+    shot report_run
+    xdotool key alt+t
+    sleep 0.3
+    click "$frame" $REPORT_RUN_BUTTON
+    for _ in $(seq 1 50); do
+        [ -s "$inst/TEMP/VENTAS.TXT" ] && break
+        sleep 0.2
+    done
+    sleep 1
+    shot report_text
+    report=$(iconv -f cp850 -t utf-8 "$inst/TEMP/VENTAS.TXT" 2>/dev/null)
+    for text in "Ventas por cliente y producto" "Cliente: 000003" "PIM-0250" "103,60"; do
+        grep -qF "$text" <<<"$report" || fail "the sales report's text file lacks '$text'"
+    done
+    xdotool key ctrl+F4
+    sleep 1
+    xdotool key alt+p
+    sleep 0.3
+    click "$frame" $REPORT_RUN_BUTTON
+    if [ -n "$(wait_window '^Vista previa - Ventas' 15)" ]; then
+        shot report_preview
+        xdotool windowactivate --sync "$(wait_window '^Vista previa - Ventas' 2)" 2>/dev/null
+        xdotool key Escape
+        gone '^Vista previa' 5 || fail "Esc left the preview open"
+    else
+        fail "the sales report showed no preview"
+    fi
+    xdotool windowactivate --sync "$frame" 2>/dev/null
+    xdotool key ctrl+F4
+    sleep 1
+
+    # Informes > Diseñar ventas por cliente (Alt+N, D): the report in its designer, where Crear
+    # writes its program and Grabar stores it in the report's row; Salir closes the designer.
+    bar n
+    choose d
+    sleep 1.5
+    shot report_designer
+    click "$frame" $DESIGNER_CREATE_BUTTON
+    sleep 1.5
+    click "$frame" $DESIGNER_SAVE_BUTTON
+    sleep 1.5
+    shot report_designer_saved
+    expect_sql "SELECT REP_FUENTE LIKE '%VXRPTADDGROUP({|| oCursor:FAC_CODCLI}%' FROM vxconfig.ZUVEVAVAZU WHERE REP_CODIGO='VENTAS'" 1 \
+        "the program that the designer saved"
+    click "$frame" $DESIGNER_EXIT_BUTTON
+    sleep 1
+
+    # 5f. Aplicaciones > Nómina (Alt+P, N), then Procesos > Actualizar nómina (Alt+R, A): the
+    # month of the working date, accepted (Alt+A) and confirmed, pays the three workers; Reversar
+    # nómina (Alt+R, R) on the same month, confirmed, takes their receipts and history back.
+    bar p
+    choose n
+    sleep 1.5
+    shot payroll_module
+    bar r
+    shot payroll_processes
+    choose a
+    if [ -n "$(wait_window '^Actualizar n' 10)" ]; then
+        shot payroll_period
+        xdotool key alt+a
+        box=$(wait_window '^Actualizar n' 10)
+        sleep 0.5
+        xdotool key Left Return # Sí
+        sleep 3
+        shot payroll_paid
+        xdotool key Return
+    else
+        fail "Actualizar nómina asked for no period"
+    fi
+    expect_sql "SELECT COUNT(*), COUNT(DISTINCT REC_CODTRA) FROM vxdata.NMRECIBOS" $'3\t3' "the payroll's receipts"
+    [ "$(sql "SELECT COUNT(*) > 0 FROM vxdata.NMHISTORICO")" = 1 ] || fail "the payroll wrote no history lines"
+    sleep 1
+    bar r
+    choose r
+    if [ -n "$(wait_window '^Reversar n' 10)" ]; then
+        xdotool key alt+a
+        sleep 1.5
+        shot payroll_reverse_question
+        xdotool key Left Return # Sí
+        sleep 3
+        shot payroll_reversed
+        xdotool key Return
+    else
+        fail "Reversar nómina asked for no period"
+    fi
+    expect_sql "SELECT (SELECT COUNT(*) FROM vxdata.NMRECIBOS) + (SELECT COUNT(*) FROM vxdata.NMHISTORICO)" 0 \
+        "the reversal's receipts and history"
+    # Back to Aplicaciones > Comercial (Alt+P, C), whose button bar the exit below uses.
+    bar p
+    choose c
+    sleep 1.5
+
+    # 5g. Macros > Editor de programas (Alt+A, E): a new script typed in the editor and saved by
+    # F2, named in its save dialog and stored by its Grabar, is a row of the script table and a
+    # source file; Ctrl+F4 closes the editor.
+    bar a
+    choose e
+    sleep 1.5
+    xdotool type --delay 10 'FUNCTION SALUDO()'
+    xdotool key Return
+    xdotool type --delay 10 'RETURN "Hola"'
+    xdotool key Return
+    shot script_editor
+    xdotool key F2
+    dialog=$(wait_window '^Grabar Programa' 10)
+    if [ -n "$dialog" ]; then
+        shot script_save
+        xdotool type --delay 20 SALUDO
+        xdotool key Tab
+        xdotool type --delay 20 "Saludo de prueba"
+        click "$dialog" $SAVE_DIALOG_BUTTON
+        gone '^Grabar Programa' 10 || fail "Grabar left the save dialog open"
+        sleep 1
+    else
+        fail "F2 on a new script asked for no name"
+    fi
+    expect_sql "SELECT PRG_DESCRI, PRG_TEXTO LIKE '%RETURN \"Hola\"%' FROM vxconfig.VXPROGRA WHERE PRG_CODIGO='SALUDO'" \
+        $'Saludo de prueba\t1' "the script saved from the editor"
+    [ -s "$inst/SCRIPT/SALUDO.SCR" ] || fail "the saved script has no source file"
+    shot script_saved
     xdotool key ctrl+F4
     sleep 1
 
