@@ -8,7 +8,8 @@
 # client (NATIVO=.F., the data sources in an odbc.ini of the test's own, the driver manager's
 # trace showing that the statements went through it), and only the steps that write data run:
 # the customer list and form, the invoice, the product and the payroll, and the exit; their rows
-# are checked as in a native run. Its screenshots are named drive_odbc_*.
+# are checked as in a native run, on a screen of twice the size with the kit at double scale
+# (QT_SCALE_FACTOR=2), the named places doubled. Its screenshots are named drive_odbc_*.
 # It checks that a cold start runs the installation's scripts in order, a wrong password keeps
 # the login form and a cancel ends the program, the customer list opened from the menu modifies
 # its second customer through the form with a change the list then shows, and closes by Esc, a
@@ -26,6 +27,8 @@ shots=$4
 mode=${5:-native}
 # full: whether the steps that only show (menus, rights, reports, the editor, the failures) run.
 full() { [ "$mode" = native ]; }
+scale=1
+[ "$mode" = odbc ] && scale=2
 work=$(mktemp -d)
 server=$work/server
 inst=$work/demo
@@ -64,7 +67,7 @@ expect_sql() {
 
 # A display of our own, with a window manager.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((800 * scale))x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xserver=$!
 exec 3>&-
 for _ in $(seq 1 100); do
@@ -73,7 +76,8 @@ for _ in $(seq 1 100); do
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox >"$work/openbox.log" 2>&1 &
@@ -216,7 +220,7 @@ answered() {
 }
 # click WINDOW X Y: a click at a point of the window, after the pointer rested there.
 click() {
-    xdotool mousemove --window "$1" "$2" "$3"
+    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale))
     sleep 0.3
     xdotool click 1
 }
@@ -298,7 +302,7 @@ drop_form() {
 maximised() {
     local width
     width=$(xdotool getwindowgeometry --shell "$frame" | sed -n 's/^WIDTH=//p')
-    [ "$width" = 1280 ] || fail "the main window is $width wide, not maximised; the named places miss"
+    [ "$width" = $((1280 * scale)) ] || fail "the main window is $width wide, not maximised; the named places miss"
 }
 
 # 1. A cold start, a wrong password, the right one.
