@@ -180,6 +180,12 @@ INSERT INTO VXCAMPOS VALUES
     ('FACTURAS_LIN', 'LIN_MONTO', 'N', 12, 2, 'Importe', 0);
 INSERT INTO VXMENU VALUES
     ('01', 'T', '01', 'T001', 'Facturas de venta', '', 'EJECUTAR("FACTURAS")', '', 'S', '', 0);
+-- The stored reports run from Informes, each in its run window, and the sales report opens in
+-- the report designer.
+INSERT INTO VXMENU VALUES
+    ('01', 'I', '01', 'I001', 'Clientes', '', 'REPORTE("CLIENTES")', '', 'S', '', 0),
+    ('01', 'I', '02', 'I002', 'Ventas por cliente', '', 'REPORTE("VENTAS")', '', 'S', '', 0),
+    ('01', 'I', '03', 'I003', 'Diseñar ventas por cliente', '', 'EJECUTAR("REPDISENO", "VENTAS")', '', 'S', '', 0);
 
 -- The audit trail: who included, modified or deleted which row of which table, and when; a sealed
 -- document keeps its seal here too.

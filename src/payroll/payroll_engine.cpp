@@ -162,7 +162,8 @@ Value TNomina::New(Value, Value varName) {
     if (!first.taken) {
         first = FirstDefaults{true, vx::cSucursal.value(), vx::cMoneda.value()};
     }
-    cCodSuc = first.branch;
+    // A branch that the installation never set is the empty one, as the receipts are written.
+    cCodSuc = first.branch.isText() ? first.branch : Value(Text());
     cCodMon = first.currency;
     cModelRpt = Value(textOf(vx::cPathCrp.value()) + "PRENOMINA.RPT");
 

@@ -409,9 +409,8 @@ Value viewBar(Value view, Value engine) {
                 return Value();
             },
             source, {view, engine});
-        const Value b =
-            send(call("TBTNBMP"), "NewBar",
-                 {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar, action});
+        const Value b = send(call("TBTNBMP"), "NewBar",
+                             {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar, action});
         // The caption goes with the bitmap, drawn into the picture in the bar's font (a caption
         // beside the picture would not fit the button).
         if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object()))

@@ -761,7 +761,7 @@ void makeControls(const Value& form, const Value& dialog) {
     setMemberOf(form, "oCodigo", send(call("TGET"), "New", get));
     setMemberOf(form, "oBtnFind",
                 newControl("TBTNBMP", {Value(kTop + 26), Value(144LL), Value(26LL), Value(24LL),
-                                       call("VXBMP", {Value("BITMAPS\\FIND.bmp"_t)}), Value(Text()), dialog,
+                                       Value("BITMAPS\\FIND.bmp"_t), Value(Text()), dialog,
                                        formBlock(
                                            form,
                                            [](const Value& f, Args) {
@@ -797,7 +797,7 @@ Value variationsBar(Value form) {
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
                       std::function<void(const Value&)> action, std::function<bool()> when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",
-                             {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(caption), Value(tip), bar,
+                             {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar,
                               formBlock(
                                   form,
                                   [action](const Value& f, Args) {

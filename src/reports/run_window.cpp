@@ -296,9 +296,8 @@ Value putBar(Value form, Value runValue) {
                 return Value();
             },
             "{|| RunBarAction( oRun ) }", {runValue});
-        const Value b =
-            send(call("TBTNBMP"), "NewBar",
-                 {call("VXBMP", {Value("BITMAPS\\"_t + bitmap)}), Value(Text()), Value(tip), bar, run});
+        const Value b = send(call("TBTNBMP"), "NewBar",
+                             {Value("BITMAPS\\"_t + bitmap), Value(Text()), Value(tip), bar, run});
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
             setMemberOf(b, "bWhen",

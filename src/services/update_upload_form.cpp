@@ -344,10 +344,10 @@ bool viewDatBar() {
     const Value font = make("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
     for (const BarButton& b : buttons) {
         auto run = b.run;
-        const Value button = send(
-            call("TBTNBMP"), "NewBar",
-            {call("VXBMP", {Value("BITMAPS\\"_t + b.bitmap)}), Value(Text()), Value(Text::fromUtf8(b.tip)),
-             bar, action([run] { return run(memberOf(form(), "oMemo")); }, "{|| UPDATE_BARACTION() }")});
+        const Value button =
+            send(call("TBTNBMP"), "NewBar",
+                 {Value("BITMAPS\\"_t + b.bitmap), Value(Text()), Value(Text::fromUtf8(b.tip)), bar,
+                  action([run] { return run(memberOf(form(), "oMemo")); }, "{|| UPDATE_BARACTION() }")});
         setMemberOf(button, "cMsg", Value(Text::fromUtf8(b.tip)));
         send(button, "SetFont", {font});
     }

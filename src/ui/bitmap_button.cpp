@@ -121,6 +121,10 @@ void TBtnBmp::showPicture() {
     const bool caption =
         truth(lCaption.value()) && cCaption.value().isText() && !cCaption.value().text().empty();
     lHasBitmap = setButtonPicture(handle(), path, caption);
+    // Without its own disabled picture a button keeps its picture, which shows greyed: its
+    // caption in place of the picture would read as a different button.
+    if (disabled && !lHasBitmap() && cBmpFile.value().isText())
+        lHasBitmap = setButtonPicture(handle(), cBmpFile.value().text(), caption);
 }
 
 void TBtnBmp::Enable() {

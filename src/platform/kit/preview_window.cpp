@@ -143,7 +143,11 @@ private:
             sheet_->adjustSize();
             return;
         }
-        const int fit = std::max(200, area_->viewport()->width() - 24);
+        // The room left for the page whatever the scroll bars: a tall page brings its vertical
+        // bar, which must not push the fitted page out of sight.
+        const int room =
+            area_->width() - 2 * area_->frameWidth() - area_->verticalScrollBar()->sizeHint().width();
+        const int fit = std::max(200, room - 24);
         const int width = fit * zoom() / 100;
         const int height = int(std::lround(double(width) * info.height / info.width));
         Dc dc = createMemoryDC(width, height);

@@ -45,15 +45,19 @@ bool runDialog(Handle owner, PrinterSetup& setup, bool pageSetup) {
     orientation->addItems({"Vertical", "Horizontal"});
     orientation->setCurrentIndex(setup.orientation == 2 ? 1 : 0);
     form->addRow("&Orientaci\u00f3n:", orientation);
-    auto* copies = new QSpinBox(&dialog);
-    auto* paper = new QComboBox(&dialog);
+    // Only the row that the dialog shows is made: a widget left out of the form would sit over
+    // its first row.
+    QSpinBox* copies = nullptr;
+    QComboBox* paper = nullptr;
     if (pageSetup) {
+        paper = new QComboBox(&dialog);
         for (const Paper& p : kPapers) {
             paper->addItem(p.name, p.number);
             if (p.number == setup.paper) paper->setCurrentIndex(paper->count() - 1);
         }
         form->addRow("&Papel:", paper);
     } else {
+        copies = new QSpinBox(&dialog);
         copies->setRange(1, 999);
         copies->setValue(std::max(1, setup.copies));
         form->addRow("&Copias:", copies);

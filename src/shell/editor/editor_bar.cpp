@@ -161,7 +161,7 @@ void editorBar(const Value& window, const Value& editor, long long option) {
                 return Value();
             },
             "{|| ... ( oWnd, oEditor ) }", {window, editor});
-        const Value file = call("VXBMP", {Value("BITMAPS\\"_t + Text(b.bitmap))});
+        const Value file = Value("BITMAPS\\"_t + Text(b.bitmap));
         const Value button =
             send(call("TBTNBMP"), "NewBar", {file, Value(Text()), Value(b.toolTip), bar, run, when});
         setMemberOf(button, "cMsg", Value(b.toolTip));

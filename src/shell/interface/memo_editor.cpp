@@ -44,7 +44,7 @@ Text editedText(const Value& field) {
 
 // A bar picture of the installation's bitmap folder.
 Value picture(const char* name) {
-    return forms::call("VXBMP", {Value("BITMAPS\\" + Text(name))});
+    return Value("BITMAPS\\" + Text(name));
 }
 
 // SETBAR(oMemo, oOwner, oFocus, bEnd): the memo window's bar.

@@ -37,6 +37,9 @@ FUNCTION Exercise( oFrame )
    CLICK( oThree:hWnd, 19, 19 )
    CHECKEQ( aRan, { "Uno", "Dos" }, "clicks run the actions; the disabled button runs none" )
    CHECK( !oThree:lActive, "a false when block disables the button" )
+   oThree:cBmpFile2 := "tresg.bmp" // no such picture
+   oThree:Disable()
+   CHECK( oThree:lHasBitmap, "a disabled button without its disabled picture keeps its own" )
    lMay := .T.
    CLICK( oOne:hWnd, 19, 19 )
    CHECK( oThree:lActive, "a click re-evaluates the when blocks of the bar" )
