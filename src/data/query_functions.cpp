@@ -17,6 +17,7 @@
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
+#include "data/row_transaction.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/status_line.h"
@@ -374,16 +375,20 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
     core::cSql.setValue(Value(statement));
     if (isTrue(lSaveSqlFile.value())) writeTempFile("SQLDELETE_" + first + ".SQL", statement);
     if (!db.isObject()) db = connectionOfTable(first);
+    // The dependants that the links delete and the rows go together, or neither does.
+    std::optional<RowTransaction> together;
     if (integrity) {
         Text error;
         if (!checkSqlText("SELECT * FROM " + first + condition, error)) {
             core::upcall::showError(statement, "FUNCTION SQLDELETE()");
             return false;
         }
+        together.emplace(db);
         if (!integrityAllowsDelete(first, condition, db)) return false;
     }
     const auto started = std::chrono::steady_clock::now();
     const bool done = execute(db, statement);
+    if (together) together->end(done);
     trace(statement, first, db, started);
     if (!done)
         core::upcall::showError("No es posible Eliminar Registro "_t + statement + "\r\n" +
