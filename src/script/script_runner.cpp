@@ -299,6 +299,7 @@ struct RunState {
                 upcall::setNamedValue("SCRPROGRAM", program);
                 settings::put(settings::cScript, program);
                 if (ran && settings::present()) {
+                    settings::put(settings::oScriptRun, Value(ran.get()));
                     Value multi = settings::lScrMulti.value();
                     if (multi.isLogical() && !multi.logical()) ran->End();
                 }
