@@ -230,8 +230,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         table = make_table();
         if (table->columns().empty()) {
             if (isTrue(lSqlSayErr.value(), true)) {
-                if (core::upcall::defined("CLIPBOARDSET"))
-                    core::upcall::callByName("CLIPBOARDSET", {Value(sql)});
+                copyToClipboard(sql);
                 Text title = "Expresión Inválida sin Estructura "_t;
                 if (Value program = core::upcall::defined("VP")
                                         ? core::upcall::callByName("VP", {Value("SCRPROGRAM")})

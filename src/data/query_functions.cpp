@@ -133,7 +133,7 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
         }
     }
     if (!columns || show) {
-        if (core::upcall::defined("CLIPBOARDSET")) core::upcall::callByName("CLIPBOARDSET", {Value(sql)});
+        copyToClipboard(sql);
         errorFile("ERROR.SQL", sql);
         core::upcall::showError(sql + "\r\n" + core::callStackText(), "SQLGET()");
     }
