@@ -143,6 +143,9 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     const bool useDictionary = diccArg.isLogical() ? diccArg.logical() : !given;
     const bool dictionaryError = diccErrArg.isLogical() ? diccErrArg.logical() : !given;
     const bool exclude = excludeArg.isLogical() ? excludeArg.logical() : isTrue(lExcluye.value(), true);
+    // The exclusions are on again for the next query however this one ends (SQLGET, COUNT and
+    // the others switch them off for their own).
+    const ExclusionsOnAtEnd exclusions;
     const bool lower = isTrue(lowerArg);
     filters();
 
@@ -264,7 +267,6 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         core::lTracerSql.setValue(Value(true));
         lTracer.setValue(tracer);
     }
-    lExcluye.setValue(Value(true));
     return Value(table);
 }
 

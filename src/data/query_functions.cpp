@@ -105,7 +105,7 @@ void errorFile(const Text& name, const Text& statement) {
 } // namespace
 
 Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (!db.isObject()) db = oDbServer.value();
     const Text condition =
         where.trimmed().empty() ? Text(" WHERE 1=1 ORDER BY " + fields + " LIMIT 1") : whereClause(where);
@@ -145,7 +145,7 @@ namespace {
 
 // The rows a count found; none when the count could not be read, which is no empty table.
 std::optional<long long> countRows(Text table, Text where, Value db, bool view) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
     core::cSql.setValue(Value(sql));
@@ -165,7 +165,7 @@ Value countFunction(Text table, Text where, Value db, bool view) {
 }
 
 Value sqlGetMax(Text table, Text field, Text where, long long back, bool descending, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (!db.isObject() &&
         dataSourceOf(table, false, false).upper() == textOf(cDsnData.value()).trimmed().upper())
         db = oDbServer.value();
@@ -316,7 +316,7 @@ bool execute(const Value& db, const Text& statement) {
 }
 
 bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     mysqlCheckConnection();
     const Text shown = textOf(tables.isArray() ? tables.array().at1(1) : tables).trimmed();
     showStatus("Actualizando Tabla "_t + shown);

@@ -81,4 +81,27 @@ inline xb::Setting<xb::Value>& cErrorSetting = cError;
 inline xb::Setting<xb::Value>& cMsgOdbcSetting = cMsgOdbc;
 inline xb::Setting<xb::Value>& lNativoSetting = lNativo;
 
+// The exclusion filters off for a query of the query library's own, back as they were after it.
+class ExclusionsOff {
+public:
+    ExclusionsOff()
+        : before_(lExcluye.value()) {
+        lExcluye.setValue(xb::Value(false));
+    }
+    ~ExclusionsOff() { lExcluye.setValue(before_); }
+    ExclusionsOff(const ExclusionsOff&) = delete;
+    ExclusionsOff& operator=(const ExclusionsOff&) = delete;
+
+private:
+    xb::Value before_;
+};
+
+// The exclusion filters on again once a table open ends, however it ends.
+struct ExclusionsOnAtEnd {
+    ExclusionsOnAtEnd() = default;
+    ~ExclusionsOnAtEnd() { lExcluye.setValue(xb::Value(true)); }
+    ExclusionsOnAtEnd(const ExclusionsOnAtEnd&) = delete;
+    ExclusionsOnAtEnd& operator=(const ExclusionsOnAtEnd&) = delete;
+};
+
 } // namespace data
