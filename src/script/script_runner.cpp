@@ -620,10 +620,13 @@ Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb,
     } else {
         Value found = runInstallationScript("SCRNOTFOUND", {Value(scr), Value(s.get())});
         if (found.isLogical() && !found.logical() && settings::isOn(settings::lServerDown)) {
-            Text stub = text && !text->empty()
-                            ? *text
-                            : "PROCEDURE MAIN()\r\nMsgAlert(\"Programa: " + name.trimmed() +
-                                  " No existe \")\r\nRETURN .F. \r\n";
+            // The name goes into the stand-in's text as a literal that it cannot close or break.
+            Text shown;
+            for (char c : name.trimmed().view())
+                if (c != '"' && c != '\r' && c != '\n') shown += c;
+            Text stub = text && !text->empty() ? *text
+                                               : "PROCEDURE MAIN()\r\nMsgAlert(\"Programa: " + shown +
+                                                     " No existe \")\r\nRETURN .F. \r\n";
             compileText(*s, stub);
         }
     }
