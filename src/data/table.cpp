@@ -781,6 +781,8 @@ Value TTable::Reload() {
     Text sql = dialectRewrite(cSql(), engine());
     if (oCursor().isObject() && !lFromCursor()) oCursor = Value();
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    // A connection the server dropped is taken again first: its rows are not none.
+    checkTableConnection(*this);
     lFromCursor = false;
     loadRows(sql, false);
     rebuildBuffers();
