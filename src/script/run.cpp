@@ -574,6 +574,13 @@ Value TScrFun::call() {
     return act.result;
 }
 
+int TScrFun::runStatement(TScrLin& line) {
+    Ref<TScrFun> hold(this);
+    if (running_) return execute(line, *running_, line.order);
+    Activation alone(forSlots_);
+    return execute(line, alone, line.order);
+}
+
 int TScrFun::execute(TScrLin& line, Activation& act, int from) {
     Env env;
     const int here = line.order;
