@@ -15,6 +15,7 @@
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
+#include "data/status_line.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/host/path.h"
@@ -172,7 +173,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         if (useDictionary) {
             row = tableRow(name);
             if (!row && !isView && host::fileExists(("STRUCT\\" + name + ".TXT").view())) {
-                core::upcall::messageBox("MSGINFO", "Importante Tabla " + name, "OPENTABLE");
+                showStatus("Importante Tabla " + name); // said while it goes on: no box to hold the import
                 script::runInstallationScript("VXFILSTRTAB", {Value(name), Value(true)});
                 loadTables(true);
                 row = tableRow(name);
