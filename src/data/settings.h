@@ -65,7 +65,6 @@ inline xb::Setting<xb::Value> aCamposOpc{"aCamposOpc"}; // the dictionary's fiel
 inline xb::Setting<xb::Value> lLockSetting{"lLock"};              // table write locks in use
 inline xb::Setting<xb::Value> aFunction{"aFunction"};             // texts written unquoted on MySQL
 inline xb::Setting<xb::Value> cFileSql{"cFileSql"};               // a file that gets every table's query
-inline xb::Setting<xb::Value> lSqlSelectClass{"lSqlSelectClass"}; // queries pass VXSQLSELECTCLASS
 inline xb::Setting<xb::Value> oVxWhere{"cWhere"};                 // the condition of the last table
 inline xb::Setting<xb::Value> cTypeDB{"cTypeDB"};                 // the engine of structure-only opens
 inline xb::Setting<xb::Value> lMySqlNativoSetting{"lMySqlNativo"};

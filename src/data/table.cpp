@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/password_masking.h"
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/sql_literals.h"
 #include "core/timers.h"
 #include "core/upcalls.h"
@@ -278,7 +279,8 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     } else {
         cType = textOf(core::cTypeBD.value());
     }
-    if (isTrue(lSqlSelectClass.value())) {
+    // Unset, the switch is read from BRIVANT.INI (SQLSELECTCLASS) the first time.
+    if (core::sqlSelectClassSwitch()) {
         Value made = script::runInstallationScript("VXSQLSELECTCLASS",
                                                    {Value(sql), Value(table), Value(cType()), Value(this),
                                                     Value(cVxXbaseLine()), Value(cVxXbaseLine())});

@@ -75,6 +75,17 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ({BUILDLIMIT("SELECT a FROM t LIMIT 1", "MSSQL"), oVx:lBuildLimitSql}, {"SELECT a FROM t LIMIT 1", .F.}, "not while switched off")
    oVx:lBuildLimitSql := .T.
    oVx:lMySqlToMsql := .F.
+   // SQLSELECTCLASS in BRIVANT.INI puts every query through the installation's VXSQLSELECTCLASS,
+   // whose object may give another statement
+   MemoWrit("BRIVANT.INI", "SQLSELECTCLASS=.T." + Chr(13) + Chr(10))
+   MemoWrit("SCRIPT\VXSQLSELECTCLASS.SCR", "FUNCTION Main(cSql, cTable)" + Chr(13) + Chr(10) + ;
+            "   LOCAL o := TVar():New()" + Chr(13) + Chr(10) + "   o:cSqlNew := StrTran(cSql, 'ORDER BY id', 'ORDER BY id DESC')" + Chr(13) + Chr(10) + "RETURN o" + Chr(13) + Chr(10))
+   oVx:lSqlSelectClass := NIL
+   o := OPENTABLE("SELECT * FROM goods ORDER BY id")
+   CHECKEQ({oVx:lSqlSelectClass, o:RecCount() > 1 .AND. o:ID > 1}, {.T., .T.}, "the key is read and the script's statement used")
+   o:End()
+   oVx:lSqlSelectClass := .F.
+   FErase("BRIVANT.INI")
    SETEXCLUYE("goods", "code='B'")
    o := OPENTABLE("SELECT * FROM goods ORDER BY id LIMIT 5")
    CHECKEQ({o:RecCount(), oVx:cSql, oVx:lExcluye}, {1, "SELECT * FROM goods WHERE ( NOT code='B')  ORDER BY id LIMIT 5", .T.}, ;
