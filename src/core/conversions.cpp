@@ -3,6 +3,7 @@
 #include "core/conversions.h"
 
 #include "core/date_arguments.h"
+#include "core/value_text.h"
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/number_text.h"
 
@@ -297,6 +298,8 @@ void bindConversions(Runtime& rt) {
     rt.function("STRTOARRAY", &strToArray);
     rt.function("LSTR", &lStr);
     rt.function("TOTXT", &toTxt);
+    // Any value as text, a text as it is: what a printed or compared value becomes.
+    rt.function("CVALTOCHAR", [](Value v) { return v.isText() ? v.text() : valueText(v); });
     rt.function({"_C", "CCHR2DATA"}, [](Value v) { return asText(v); });
     rt.function("CTOEMPTY", &ctoEmpty);
     rt.function("CTOZERO", &ctoZero);

@@ -126,6 +126,14 @@ Value reportFallbackBlock(const Text& datedFile, const Text& calls, const Text& 
         "{|e| ErrorsysFallback(e)}"));
 }
 
+// Whether the main window (oVx:oFrameVx) still stands: a Retry goes on only then.
+bool mainWindowRuns() {
+    const Value frame = oFrameVx.value();
+    if (!frame.isObject()) return false;
+    const Value handle = frame.object()->get(runtime().symbol("hWnd"));
+    return handle.isNumber() && handle.integer() != 0;
+}
+
 Value errorDialog(Value errorValue, Value) {
     Ref<ErrorObject> hold(dynamic_cast<ErrorObject*>(errorValue.object()));
     if (!hold) throw Break(errorValue);
@@ -208,7 +216,7 @@ Value errorDialog(Value errorValue, Value) {
         std::fprintf(stderr, "VxXbase: %s\n%s\nSee Error.log file\n",
                      error.Description.get().toUtf8().c_str(), lines.toUtf8().c_str());
     }
-    if (choice == choiceRetry && error.CanRetry.get() && oWnd.value().isObject()) return Value(true);
+    if (choice == choiceRetry && error.CanRetry.get() && mainWindowRuns()) return Value(true);
     if (choice == choiceDefault && error.CanDefault.get()) return Value(false);
     endProcess();
 }

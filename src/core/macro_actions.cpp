@@ -352,8 +352,6 @@ void bindMacroActions(Runtime& rt) {
     rt.function("IFFRMWND", &ifFrmWnd);
     rt.function("VALIDEXP", &validExp);
     rt.function(
-        "ISBLOCK", +[](Value v) { return v.deref().isBlock(); });
-    rt.function(
         "CONV_AND", +[](Value v) { return v.deref(); });
 }
 

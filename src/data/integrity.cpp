@@ -397,8 +397,8 @@ bool TintRef::Delete() {
     }
     if (condition.empty()) return true;
     std::vector<Value> args{Value(cTabla().trimmed()), Value(true), Value(condition)};
-    runtime().call("DELETEJOIN", Args(args));
-    return true;
+    const Value done = runtime().call("DELETEJOIN", Args(args));
+    return done.isLogical() && done.logical();
 }
 
 bool TintRef::End() {
@@ -429,8 +429,9 @@ bool integrityAllowsDelete(const Text& table, const Text& condition, const Value
         checks.push_back(check);
     }
     rows->End(true);
+    // A dependant that cannot go keeps the record: deleting it would leave the others orphaned.
     for (const Ref<TintRef>& check : checks)
-        check->Delete();
+        if (!check->Delete()) return false;
     return true;
 }
 

@@ -186,7 +186,7 @@ long long MySqlTable::Skip(long long rows) {
 // The current row into the buffer that the column members read.
 void MySqlTable::SetData() {
     if (nRecno() >= 1 && nRecno() <= RecCount()) {
-        aBuffer = Array(aDataFill()[static_cast<std::size_t>(nRecno() - 1)].array());
+        aBuffer = aDataFill()[static_cast<std::size_t>(nRecno() - 1)].array().shallowCopy();
         return;
     }
     Array empty(columns_.size());

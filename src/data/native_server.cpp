@@ -200,6 +200,11 @@ Value openDatabase(Text name, bool byTable, Value server, bool select) {
         if (textOf(entry[0]) != name) continue;
         auto* db = dynamic_cast<TMSDataBase*>(entry[1].object());
         if (!db) continue;
+        // An entry that MYCLOSEDATABASE closed but kept is opened again on the server's connection.
+        if (!db->lOpen() || !db->connect()) {
+            db->New(Value(c), name, select);
+            if (!db->lOpen()) return Value();
+        }
         if (sql::TMSConnect* own = db->connect(); own && !own->lConnected()) own->Reconnect();
         db->Select();
         db->nSeconds = now();

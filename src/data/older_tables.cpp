@@ -10,6 +10,7 @@
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/settings.h"
+#include "data/status_line.h"
 #include "data/tdbodbc.h"
 #include "data/todbc.h"
 #include "data/values.h"
@@ -50,7 +51,7 @@ Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
     Text sql = ownStatement ? sqlArg.text() : "SELECT * FROM " + name;
     std::optional<Array> row = tableRow(name);
     if (!row && host::fileExists(("STRUCT\\" + name + ".TXT").view())) {
-        core::upcall::messageBox("MSGINFO", "Importante Tabla " + name, "OPENTABLA");
+        showStatus("Importante Tabla " + name); // said while it goes on: no box to hold the import
         script::runInstallationScript("VXFILSTRTAB", {Value(name), Value(true)});
         loadTables(true);
         row = tableRow(name);

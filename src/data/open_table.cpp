@@ -15,6 +15,7 @@
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
+#include "data/status_line.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/host/path.h"
@@ -143,6 +144,9 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
     const bool useDictionary = diccArg.isLogical() ? diccArg.logical() : !given;
     const bool dictionaryError = diccErrArg.isLogical() ? diccErrArg.logical() : !given;
     const bool exclude = excludeArg.isLogical() ? excludeArg.logical() : isTrue(lExcluye.value(), true);
+    // The exclusions are on again for the next query however this one ends (SQLGET, COUNT and
+    // the others switch them off for their own).
+    const ExclusionsOnAtEnd exclusions;
     const bool lower = isTrue(lowerArg);
     filters();
 
@@ -169,7 +173,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         if (useDictionary) {
             row = tableRow(name);
             if (!row && !isView && host::fileExists(("STRUCT\\" + name + ".TXT").view())) {
-                core::upcall::messageBox("MSGINFO", "Importante Tabla " + name, "OPENTABLE");
+                showStatus("Importante Tabla " + name); // said while it goes on: no box to hold the import
                 script::runInstallationScript("VXFILSTRTAB", {Value(name), Value(true)});
                 loadTables(true);
                 row = tableRow(name);
@@ -230,8 +234,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         table = make_table();
         if (table->columns().empty()) {
             if (isTrue(lSqlSayErr.value(), true)) {
-                if (core::upcall::defined("CLIPBOARDSET"))
-                    core::upcall::callByName("CLIPBOARDSET", {Value(sql)});
+                copyToClipboard(sql);
                 Text title = "Expresión Inválida sin Estructura "_t;
                 if (Value program = core::upcall::defined("VP")
                                         ? core::upcall::callByName("VP", {Value("SCRPROGRAM")})
@@ -265,7 +268,6 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
         core::lTracerSql.setValue(Value(true));
         lTracer.setValue(tracer);
     }
-    lExcluye.setValue(Value(true));
     return Value(table);
 }
 

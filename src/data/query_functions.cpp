@@ -17,6 +17,7 @@
 #include "data/open_table.h"
 #include "data/query_text.h"
 #include "data/row_limits.h"
+#include "data/row_transaction.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/status_line.h"
@@ -104,7 +105,7 @@ void errorFile(const Text& name, const Text& statement) {
 } // namespace
 
 Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (!db.isObject()) db = oDbServer.value();
     const Text condition =
         where.trimmed().empty() ? Text(" WHERE 1=1 ORDER BY " + fields + " LIMIT 1") : whereClause(where);
@@ -132,7 +133,7 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
         }
     }
     if (!columns || show) {
-        if (core::upcall::defined("CLIPBOARDSET")) core::upcall::callByName("CLIPBOARDSET", {Value(sql)});
+        copyToClipboard(sql);
         errorFile("ERROR.SQL", sql);
         core::upcall::showError(sql + "\r\n" + core::callStackText(), "SQLGET()");
     }
@@ -144,7 +145,7 @@ namespace {
 
 // The rows a count found; none when the count could not be read, which is no empty table.
 std::optional<long long> countRows(Text table, Text where, Value db, bool view) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
     core::cSql.setValue(Value(sql));
@@ -164,7 +165,7 @@ Value countFunction(Text table, Text where, Value db, bool view) {
 }
 
 Value sqlGetMax(Text table, Text field, Text where, long long back, bool descending, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     if (!db.isObject() &&
         dataSourceOf(table, false, false).upper() == textOf(cDsnData.value()).trimmed().upper())
         db = oDbServer.value();
@@ -315,7 +316,7 @@ bool execute(const Value& db, const Text& statement) {
 }
 
 bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, Value db) {
-    lExcluye.setValue(Value(false));
+    const ExclusionsOff exclusionsOff;
     mysqlCheckConnection();
     const Text shown = textOf(tables.isArray() ? tables.array().at1(1) : tables).trimmed();
     showStatus("Actualizando Tabla "_t + shown);
@@ -374,16 +375,20 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
     core::cSql.setValue(Value(statement));
     if (isTrue(lSaveSqlFile.value())) writeTempFile("SQLDELETE_" + first + ".SQL", statement);
     if (!db.isObject()) db = connectionOfTable(first);
+    // The dependants that the links delete and the rows go together, or neither does.
+    std::optional<RowTransaction> together;
     if (integrity) {
         Text error;
         if (!checkSqlText("SELECT * FROM " + first + condition, error)) {
             core::upcall::showError(statement, "FUNCTION SQLDELETE()");
             return false;
         }
+        together.emplace(db);
         if (!integrityAllowsDelete(first, condition, db)) return false;
     }
     const auto started = std::chrono::steady_clock::now();
     const bool done = execute(db, statement);
+    if (together) together->end(done);
     trace(statement, first, db, started);
     if (!done)
         core::upcall::showError("No es posible Eliminar Registro "_t + statement + "\r\n" +

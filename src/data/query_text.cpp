@@ -131,7 +131,8 @@ Text dialectRewrite(const Text& sql, const Text& engine) {
     if (e.empty() || e.startsWith("MYSQL")) return sql;
     Value on = lMySqlToMsql.value();
     if (!(on.isLogical() && on.logical())) return sql;
-    lBuildLimitSql.setValue(Value(true));
+    // The report designer switches the rewrite off while it reads a stored report's row.
+    if (Value limit = lBuildLimitSql.value(); limit.isLogical() && !limit.logical()) return sql;
     Value rewritten = script::runInstallationScript("MYSQLTOMSQL", {Value(sql), Value(e)});
     return rewritten.isText() ? rewritten.text() : sql;
 }

@@ -7,6 +7,7 @@
 #include "data/native_server.h"
 #include "data/server_setup.h"
 #include "data/settings.h"
+#include "data/values.h"
 
 namespace data {
 

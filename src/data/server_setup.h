@@ -23,9 +23,6 @@ void settleSqlDate();
 // procedures run on the way out); the exit status is 1 unless a script set another.
 [[noreturn]] void endProgram(const xb::Text& text, const xb::Text& title);
 
-// Copies a text to the clipboard when the kit is loaded.
-void copyToClipboard(const xb::Text& text);
-
 void bindOdbcRegistration(xb::Runtime& runtime);     // PUTODBCINI, MYCREATEDSN, MYCREADSN
 void bindCompanySources(xb::Runtime& runtime);       // DSNADDEMP
 void bindStatementErrorReport(xb::Runtime& runtime); // MSGERRSQL

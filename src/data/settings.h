@@ -65,7 +65,6 @@ inline xb::Setting<xb::Value> aCamposOpc{"aCamposOpc"}; // the dictionary's fiel
 inline xb::Setting<xb::Value> lLockSetting{"lLock"};              // table write locks in use
 inline xb::Setting<xb::Value> aFunction{"aFunction"};             // texts written unquoted on MySQL
 inline xb::Setting<xb::Value> cFileSql{"cFileSql"};               // a file that gets every table's query
-inline xb::Setting<xb::Value> lSqlSelectClass{"lSqlSelectClass"}; // queries pass VXSQLSELECTCLASS
 inline xb::Setting<xb::Value> oVxWhere{"cWhere"};                 // the condition of the last table
 inline xb::Setting<xb::Value> cTypeDB{"cTypeDB"};                 // the engine of structure-only opens
 inline xb::Setting<xb::Value> lMySqlNativoSetting{"lMySqlNativo"};
@@ -80,5 +79,28 @@ inline xb::Setting<xb::Value>& nRecCountSetting = nRecCount;
 inline xb::Setting<xb::Value>& cErrorSetting = cError;
 inline xb::Setting<xb::Value>& cMsgOdbcSetting = cMsgOdbc;
 inline xb::Setting<xb::Value>& lNativoSetting = lNativo;
+
+// The exclusion filters off for a query of the query library's own, back as they were after it.
+class ExclusionsOff {
+public:
+    ExclusionsOff()
+        : before_(lExcluye.value()) {
+        lExcluye.setValue(xb::Value(false));
+    }
+    ~ExclusionsOff() { lExcluye.setValue(before_); }
+    ExclusionsOff(const ExclusionsOff&) = delete;
+    ExclusionsOff& operator=(const ExclusionsOff&) = delete;
+
+private:
+    xb::Value before_;
+};
+
+// The exclusion filters on again once a table open ends, however it ends.
+struct ExclusionsOnAtEnd {
+    ExclusionsOnAtEnd() = default;
+    ~ExclusionsOnAtEnd() { lExcluye.setValue(xb::Value(true)); }
+    ExclusionsOnAtEnd(const ExclusionsOnAtEnd&) = delete;
+    ExclusionsOnAtEnd& operator=(const ExclusionsOnAtEnd&) = delete;
+};
 
 } // namespace data

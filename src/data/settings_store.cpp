@@ -472,8 +472,7 @@ void bindSettingsStore(Runtime& rt) {
         .method(
             "WBrowse",
             +[](TDataSet& d) {
-                core::upcall::showInformation(core::asText(d.aVars()), "TDataSet " + d._cGroup());
-                return Value();
+                return core::upcall::callByName("VIEWARRAY", {d.aVars(), Value("TDataSet " + d._cGroup())});
             })
         .method(
             "Inspect", +[](TDataSet& d) { return script::runInstallationScript("INSPECT", {Value(&d)}); })

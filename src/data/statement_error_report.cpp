@@ -4,6 +4,7 @@
 #include "core/password_masking.h"
 #include "core/upcalls.h"
 #include "data/server_setup.h"
+#include "data/values.h"
 #include "platform/host/path.h"
 #include "platform/xbase/setting.h"
 

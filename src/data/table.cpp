@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/password_masking.h"
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/sql_literals.h"
 #include "core/timers.h"
 #include "core/upcalls.h"
@@ -278,7 +279,8 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     } else {
         cType = textOf(core::cTypeBD.value());
     }
-    if (isTrue(lSqlSelectClass.value())) {
+    // Unset, the switch is read from BRIVANT.INI (SQLSELECTCLASS) the first time.
+    if (core::sqlSelectClassSwitch()) {
         Value made = script::runInstallationScript("VXSQLSELECTCLASS",
                                                    {Value(sql), Value(table), Value(cType()), Value(this),
                                                     Value(cVxXbaseLine()), Value(cVxXbaseLine())});
@@ -781,6 +783,8 @@ Value TTable::Reload() {
     Text sql = dialectRewrite(cSql(), engine());
     if (oCursor().isObject() && !lFromCursor()) oCursor = Value();
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
+    // A connection the server dropped is taken again first: its rows are not none.
+    checkTableConnection(*this);
     lFromCursor = false;
     loadRows(sql, false);
     rebuildBuffers();

@@ -297,12 +297,6 @@ Value chekSum(TTable& t) {
     return value;
 }
 
-Value noBrowser(const Text& method) {
-    core::upcall::showError("El visor de tablas en memoria no está disponible en esta instalación"_t,
-                            "TTABLE:" + method + "()");
-    return Value();
-}
-
 // WBrowse(lMdi, cTitle): the rows in the in-memory table's browse, titled by default with the
 // table's description ("{oVx:" + table + "}" expanded).
 Value browseRows(TTable& t, bool mdi, Value title) {
@@ -373,7 +367,7 @@ void bindTableMoves(ClassBuilder<TTable>& b) {
         .method(
             "ViewIntRef", +[](TTable& t) {
                 send(Value(&t), "IsChkIntRef");
-                return noBrowser("ViewIntRef");
+                return call("VIEWARRAY", {t.aIntRef(), Value(t.cTable())});
             });
 }
 

@@ -24,4 +24,7 @@ inline xb::Value call(std::string_view function, std::vector<xb::Value> args = {
     return xb::runtime().call(function, xb::Args(args));
 }
 
+// Copies a text to the clipboard when the kit is loaded (statement_error_report.cpp).
+void copyToClipboard(const xb::Text& text);
+
 } // namespace data

@@ -315,7 +315,9 @@ Value TDocEnc::LoadData(Value optionArg, Value, Value, Value whereArg) {
     if (!textOf(cFieldFile()).trimmed().empty())
         nFileMain = state == 1 ? Value(0) : columnMember(textOf(cFieldFile()));
 
-    if (isTrue(lAutoEdit())) setOption(3);
+    // A document that opens in modify does so on a document it has: a new one is entered as an
+    // include, so that its first line writes its header row.
+    if (isTrue(lAutoEdit()) && state != 1) setOption(3);
     if (!hookAllows(cLoad())) {
         restoreLoadSnapshot(before);
         endTable(oTable);

@@ -255,6 +255,7 @@ public:
     void FRMHIDE();
     void FRMSHOW();
     void FRMCLOSE();
+    xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
 
     // A message the class does not define: "_X" assigns the form's own member X; any other runs
     // the script's function of that name.

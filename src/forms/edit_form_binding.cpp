@@ -314,6 +314,7 @@ void bindEditForm(Runtime& rt) {
         .method("FRMHIDE", &VxEdit::FRMHIDE)
         .method("FRMSHOW", &VxEdit::FRMSHOW)
         .method("FRMCLOSE", &VxEdit::FRMCLOSE)
+        .method("HandleEvent", &VxEdit::HandleEvent)
         .method(
             "COMMAND", +[](VxEdit&) { return true; })
         .otherwise(+[](Object& self, Symbol* message, Args args) {

@@ -782,9 +782,7 @@ bool VxEdit::DelRecord(Value whereArg, Value) {
 
     if (neighbour.empty()) {
         if (!isTrue(call("ISTABINC", {Value(table)}), true)) {
-            Text description = table;
-            if (core::upcall::defined("GETTABLEDESCRI"))
-                description = textOf(call("GETTABLEDESCRI", {Value(table)}));
+            const Text description = textOf(call("GETTABLENAME", {Value(table)}));
             core::upcall::showError("Tabla: " + description,
                                     message(" No Tiene Permiso para Agregar Registros", 1138));
             lCancel = Value(true);

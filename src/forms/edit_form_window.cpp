@@ -626,6 +626,15 @@ bool VxEdit::OnInit() {
     return true;
 }
 
+// HandleEvent(nMsg, nWParam, nLParam): the form's window (its dialog when it has no window of its
+// own) answers the form's window events.
+Value VxEdit::HandleEvent(Value message, Value wParam, Value lParam) {
+    Ref<VxEdit> hold(this);
+    const Value window = windowAlive(oWnd()) ? oWnd() : oDlg();
+    if (!windowAlive(window)) return Value();
+    return send(window, "HandleEvent", {message, wParam, lParam});
+}
+
 bool VxEdit::Close() {
     Ref<VxEdit> hold(this);
     if (ended_) return true;

@@ -7,6 +7,7 @@
 // nothing to delete, answers false and leaves no audit entry and runs no post-delete script.
 #include "core/conversions.h"
 #include "core/upcalls.h"
+#include "data/row_transaction.h"
 #include "data/table.h"
 #include "lists/key_rows.h"
 #include "lists/list_browser.h"
@@ -50,36 +51,6 @@ Text withoutWhere(const Text& condition) {
         return t.substr(5).trimmed();
     return t;
 }
-
-// A transaction of its own on a connection, begun unless the caller's save already has one open
-// there (then its writes are the caller's to keep or take back). Left without an end, it rolls back.
-class RowTransaction {
-public:
-    explicit RowTransaction(Value connection)
-        : connection_(std::move(connection)) {
-        own_ = connection_.isObject() && !data::transactionOpenOn(connection_.object()) &&
-               truthOf(data::send(connection_, "Begin"));
-    }
-    ~RowTransaction() {
-        try {
-            end(false);
-        } catch (...) {
-            // An error is already unwinding; a failed rollback is not raised over it.
-        }
-    }
-    RowTransaction(const RowTransaction&) = delete;
-    RowTransaction& operator=(const RowTransaction&) = delete;
-
-    void end(bool keep) {
-        if (!own_) return;
-        own_ = false;
-        data::send(connection_, keep ? "Commit" : "RollBack");
-    }
-
-private:
-    Value connection_;
-    bool own_ = false;
-};
 
 void audit(const Value& list, const Value& table, const Text& key) {
     std::vector<Value> args{Value(Text("DELI")), Value(), table, Value(key), Value(), list};
@@ -186,11 +157,11 @@ bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFi
                 return false;
             }
             // The cascade and the row go together: a row the server refuses keeps its dependants.
-            RowTransaction together(oDb().isObject() ? oDb() : data::call("GETODBC", {Value(table)}));
-            data::send(check, "Delete");
+            data::RowTransaction together(oDb().isObject() ? oDb() : data::call("GETODBC", {Value(table)}));
+            const bool cascaded = truthOf(data::send(check, "Delete"));
             read->End(true);
-            deleted = truthOf(
-                data::call("SQLDELETE", {Value(table), Value(condition + limit), Value(false), oDb()}));
+            deleted = cascaded && truthOf(data::call("SQLDELETE", {Value(table), Value(condition + limit),
+                                                                   Value(false), oDb()}));
             together.end(deleted);
         } else {
             read->End(true);

@@ -269,9 +269,11 @@ Text Crystal32::PETestNTable(long long table) {
         lError = false;
         return Text();
     }
-    lError = true;
     const Text error = PEErrorText();
-    return error + crlf + "File: " + PEGetTabLocation(table);
+    const Text text = error + crlf + "File: " + PEGetTabLocation(table);
+    // Reading the location sets the flag by its own outcome; the test's failure is what stands.
+    lError = true;
+    return text;
 }
 
 // True when closing the job failed, the sense scripts have always read; a job that is not open

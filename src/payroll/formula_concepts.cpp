@@ -41,7 +41,8 @@ Value constantValue(const Value& stored, const Text& type) {
 Value constante(Value given) {
     const Text code = constantCode(given);
     TNomina* nm = engine();
-    if (nm && nm->aConstantes().isArray()) {
+    // The engine's list once it has loaded the constants (lLoad); before that, the table.
+    if (nm && nm->lLoad().isLogical() && nm->lLoad().logical() && nm->aConstantes().isArray()) {
         for (const Value& r : nm->aConstantes().array())
             if (r.isArray() && textOf(r.array().at1(1)).trimmed().upper() == code) return r.array().at1(2);
         return Value(0);

@@ -23,7 +23,10 @@ Text numberText(long long n) {
 }
 
 // "(COLUMN >= first AND  COLUMN <= last)".
+// A range whose upper bound is blank (a run that has only reached its first worker) is open
+// above: "up to nobody" would select no one.
 Text rangeCondition(const char* column, const Value& first, const Value& last) {
+    if (emptyValue(last)) return "("_t + column + " " + whereOf(">=", first) + ")";
     return "("_t + column + " " + whereOf(">=", first) + " AND " + " " + column + " " + whereOf("<=", last) +
            ")";
 }

@@ -152,6 +152,22 @@ void bindScript(xb::Runtime& rt) {
         .method("GenForCode", &genForCode)
         .method("GetPCode", &TScrLin::GetPCode)
         .method(
+            "New",
+            +[](TScrLin& self, Text text, Value function) -> Value {
+                // The statement is made by its function's open build, as the compiler makes it.
+                auto* f = dynamic_cast<TScrFun*>(function.object());
+                if (!f) return Value(&self);
+                if (!builder(*f)) return Value(&self);
+                Value made = f->addStatement(text);
+                return made.isObject() ? made : Value(&self);
+            })
+        .method(
+            "Run",
+            +[](TScrLin& l) -> long long {
+                auto* f = dynamic_cast<TScrFun*>(l.oFunction.value().object());
+                return f ? f->runStatement(l) : 0;
+            })
+        .method(
             "NewPLine", +[](TScrLin&, Text line, Value function) -> Value {
                 auto* f = dynamic_cast<TScrFun*>(function.object());
                 return f ? f->AddPLine(line) : Value();
@@ -175,9 +191,37 @@ void bindScript(xb::Runtime& rt) {
         .member("nState", &TScrFun::nState)
         .member("lOnCode", &TScrFun::lOnCode)
         .member("xReturn", &TScrFun::xReturn)
+        .method(
+            "New",
+            +[](TScrFun& f, Text header, Value owner) -> Value {
+                if (TScript* s = scriptOf(owner)) f.beginBuild(header, *s);
+                return Value(&f);
+            })
         .method("Run", &functionRun)
         .method(
             "Call", +[](TScrFun& f) { return f.call(); })
+        .method(
+            "AddLine",
+            +[](TScrFun& f, Text text) -> Value {
+                if (!builder(f)) return Value(false);
+                return f.addStatement(text);
+            })
+        .method(
+            "Close",
+            +[](TScrFun& f) {
+                if (!builder(f)) return false;
+                return f.closeBuild();
+            })
+        .method(
+            "StExit",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopJump(true, p); });
+            })
+        .method(
+            "StLoop",
+            +[](TScrFun& f, Value at) {
+                return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopJump(false, p); });
+            })
         .method("GetVars", &TScrFun::getVars)
         .method("AddVars", &addVars)
         .method(

@@ -31,6 +31,8 @@ public:
     bool structureEnd(Flow flow, int at);
     bool loopBegin(bool isFor, int at);
     bool loopEnd(bool isFor, int at);
+    // EXIT (isExit) or LOOP at that statement, to the innermost loop.
+    bool loopJump(bool isExit, int at) { return jumpFromLoop(isExit, at); }
     // LOCAL or STATIC items; false with the script's error set.
     bool declareVariables(const std::string& text, bool statics);
     // The three blocks of FOR v := a TO b [STEP s] on that statement.

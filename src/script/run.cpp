@@ -1,5 +1,6 @@
 // Running compiled scripts: calls of script functions, the statement loop, the error block of
 // running functions and the error texts.
+#include "core/upcalls.h"
 #include "platform/host/path.h"
 #include "platform/xbase/compiler/nodes.h"
 #include "script/engine_state.h"
@@ -573,6 +574,13 @@ Value TScrFun::call() {
     return act.result;
 }
 
+int TScrFun::runStatement(TScrLin& line) {
+    Ref<TScrFun> hold(this);
+    if (running_) return execute(line, *running_, line.order);
+    Activation alone(forSlots_);
+    return execute(line, alone, line.order);
+}
+
 int TScrFun::execute(TScrLin& line, Activation& act, int from) {
     Env env;
     const int here = line.order;
@@ -783,12 +791,8 @@ bool TScript::MsgError() {
         if (r.isArray() && !r.array().empty()) text += r.array()[0].text() + "\r\n";
     text += "VER " + file + callStackText();
     Text title = "VxxBase Error [" + name + "]";
-    xb::Runtime& rt = xb::runtime();
-    if (Symbol* alert = rt.findSymbol("ALERT"); alert && alert->function) {
-        Value message(text);
-        rt.call(alert, Args(&message, 1));
-    } else
-        std::fprintf(stderr, "%s\n%s\n", title.toUtf8().c_str(), text.toUtf8().c_str());
+    // The kit's stop box; without a display it goes to standard error.
+    core::upcall::messageBox("MSGSTOP", text, title);
     if (name.empty())
         host::replaceFile(file.view(), cText().view());
     else

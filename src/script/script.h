@@ -158,6 +158,15 @@ public:
     bool NewPCode(Text header, TScript* script);
     Value AddPLine(Text line);
     bool PClose();
+    // Building from source statements, as a script's compiler does: New opens the build from a
+    // header line ("FUNCTION Name(a, b)"), AddLine adds one statement (the TScrLin made, NIL when
+    // the text made none, false on an error), Close checks the structures and adds the function
+    // to its script.
+    bool beginBuild(const Text& header, TScript& owner);
+    Value addStatement(const Text& text);
+    bool closeBuild();
+    // Runs one statement (TScrLin's Run): the position of the next one, 0 to end the function.
+    int runStatement(TScrLin& line);
     ~TScrFun() override { *self_ = nullptr; }
     std::shared_ptr<TScrFun*> handle() const { return self_; }
     void traverse(xb::Visitor& visitor) const override;

@@ -299,6 +299,7 @@ struct RunState {
                 upcall::setNamedValue("SCRPROGRAM", program);
                 settings::put(settings::cScript, program);
                 if (ran && settings::present()) {
+                    settings::put(settings::oScriptRun, Value(ran.get()));
                     Value multi = settings::lScrMulti.value();
                     if (multi.isLogical() && !multi.logical()) ran->End();
                 }
@@ -619,10 +620,13 @@ Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb,
     } else {
         Value found = runInstallationScript("SCRNOTFOUND", {Value(scr), Value(s.get())});
         if (found.isLogical() && !found.logical() && settings::isOn(settings::lServerDown)) {
-            Text stub = text && !text->empty()
-                            ? *text
-                            : "PROCEDURE MAIN()\r\nMsgAlert(\"Programa: " + name.trimmed() +
-                                  " No existe \")\r\nRETURN .F. \r\n";
+            // The name goes into the stand-in's text as a literal that it cannot close or break.
+            Text shown;
+            for (char c : name.trimmed().view())
+                if (c != '"' && c != '\r' && c != '\n') shown += c;
+            Text stub = text && !text->empty() ? *text
+                                               : "PROCEDURE MAIN()\r\nMsgAlert(\"Programa: " + shown +
+                                                     " No existe \")\r\nRETURN .F. \r\n";
             compileText(*s, stub);
         }
     }

@@ -39,6 +39,7 @@ inline xb::Setting<xb::Value> lInterprete{"lInterprete"}; // run MYSCRIPT source
 inline xb::Setting<xb::Value> lScrMulti{"lScrMulti"};     // keep scripts after a run (NIL: yes)
 inline xb::Setting<xb::Value> cOldScript{"cOldScript"};
 inline xb::Setting<xb::Value> oScript{"oScript"};               // the script being loaded
+inline xb::Setting<xb::Value> oScriptRun{"oScriptRun"};         // the script EJECUTAR ran last
 inline xb::Setting<xb::Value> cScriptErr{"cScriptErr"};         // text of the last script error
 inline xb::Setting<xb::Value> lTracerIni{"lTracerIni"};         // each run inside a progress message
 inline xb::Setting<xb::Value> cFileSourceZxb{"cFileSourceZxb"}; // folder to copy missing forms from

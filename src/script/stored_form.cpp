@@ -84,6 +84,26 @@ Value TScrFun::AddPLine(Text stored) {
 }
 
 bool TScrFun::PClose() {
+    return closeBuild();
+}
+
+bool TScrFun::beginBuild(const Text& header, TScript& owner) {
+    loader_ = std::make_shared<FunctionCompiler>(owner, Ref<TScrFun>(this));
+    bool ok = loader_->header(std::string(header.trimmed().view()));
+    if (!ok) loader_.reset();
+    return ok;
+}
+
+Value TScrFun::addStatement(const Text& text) {
+    if (!loader_) return Value(false);
+    std::size_t before = lines_.size();
+    if (!loader_->addLine(std::string(text.trimmed().view()),
+                          script_ ? static_cast<int>(script_->nLine()) : 0))
+        return Value(false);
+    return lines_.size() > before ? Value(lines_.back().get()) : Value();
+}
+
+bool TScrFun::closeBuild() {
     if (!loader_) return false;
     bool ok = loader_->close();
     loader_.reset();

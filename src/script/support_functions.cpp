@@ -239,8 +239,6 @@ void bindSupportFunctions(xb::Runtime& rt) {
     rt.function("READFILELINE", &readFileLine);
     rt.function("FIXLOG", &fixLog);
     rt.function("ENCRIPT2", &encript2);
-    rt.function(
-        "CURWND", +[] { return upcall::callByName("GETACTIVEWND", {}); });
 }
 
 } // namespace script

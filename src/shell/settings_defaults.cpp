@@ -5,6 +5,7 @@
 #include "core/settings_file.h"
 #include "core/upcalls.h"
 #include "platform/host/environment.h"
+#include "platform/host/network.h"
 #include "platform/host/path.h"
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/setting.h"
@@ -323,8 +324,8 @@ void assignRemainingDefaults() {
         {"aMapaMnu", Value(Array{})},
         {"aMapaCam", Value(Array{})},
         {"aMapaCampos", Value(0)},
-        {"cIpLocal", Value("127.0.0.1")},
-        {"cPcName", Value(Text(host::environmentVariable("HOSTNAME").value_or("")))},
+        {"cIpLocal", Value(Text(host::localAddress()))},
+        {"cPcName", Value(Text(host::machineName()))},
         {"lHorario", Value(true)},
         {"aVarPub", Value(Array{})},
         {"aAbrevia", Value(Array{})},

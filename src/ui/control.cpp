@@ -459,13 +459,14 @@ Value TControl::SysCommand(long long command, long long lParam) {
         setFocus(found);
         if (TWindow* c = windowOf(found)) {
             xb::Ref<xb::Object> holdControl(c);
-            p->Command(makeLong(controlId(found), int(notify::ButtonClicked)), found);
+            in->Command(makeLong(controlId(found), int(notify::ButtonClicked)), found);
         }
         return true;
     };
     if (findIn(p)) return Value(0LL);
+    // Failing that, in the window three levels up: the parent's parent's parent.
     TWindow* up = p->parent() ? p->parent()->parent() : nullptr;
-    if (up && up->parent() && findIn(up->parent())) return Value(0LL);
+    if (up && findIn(up)) return Value(0LL);
     return Value();
 }
 

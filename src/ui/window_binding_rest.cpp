@@ -1,7 +1,6 @@
 // What scripts see of TWindow beyond its first binding block: tool tips, menus, relays, services,
 // drawing, saving, its class members, and the module functions of drop info, creation errors and
 // the VBX library.
-#include "platform/host/loaded_library.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/error.h"
 #include "ui/kit_error.h"
@@ -184,19 +183,6 @@ void bindWindowRest(xb::Runtime& rt) {
         Text reason = kit::lastCreateError();
         if (reason.empty()) reason = "the window could not be made";
         kitError(6, Text("\r\nClass: ") + cls + "\r\nCaption: " + caption + "\r\nSystem Error: " + reason);
-    });
-    rt.function("VBXTERM", [] {
-        int error = 0;
-        host::LoadedLibrary library = host::LoadedLibrary::load("BIVBX10.DLL", &error);
-        if (error != 0) {
-            std::vector<Value> a{
-                Value(Text("Error code: ") + Text(std::to_string(error)) + " loading " + "BIVBX10.DLL")};
-            xb::runtime().call("MSGSTOP", Args(a));
-            return Value(false);
-        }
-        using Term = void (*)();
-        if (auto term = reinterpret_cast<Term>(library.symbol("VbxTerm"))) term();
-        return Value(true);
     });
     bindWindowSaving(rt);
     bindToolTip(rt);

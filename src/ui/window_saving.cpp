@@ -361,7 +361,7 @@ Text objectText(xb::Object& o, std::size_t indent) {
         out += spaces(indent) + "   ::" + row.array()[0].text() + " = { | Self" + params + " | " +
                (hasParent ? "::oWnd:" : " ::") + v.text() + "( Self" + params + " ) }\r\n";
     }
-    out += Text("\r\n") + spaces(indent) + "ENDOBJECT";
+    out += Text("\r\n") + spaces(indent) + "ENDOBJECT\r\n";
     return out;
 }
 

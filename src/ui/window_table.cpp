@@ -157,6 +157,11 @@ void bindWindowFunctions(xb::Runtime& rt) {
         TWindow* w = windowOf(state().appWindow);
         return w ? Value(xb::Ref<xb::Object>(w)) : Value();
     });
+    // The window object whose handle is the active window, NIL when none is.
+    rt.function("CURWND", []() -> Value {
+        TWindow* w = windowOf(kit::activeWindow());
+        return w ? Value(xb::Ref<xb::Object>(w)) : Value();
+    });
     rt.function("OWNDFROMHWND", [](long long h) -> Value {
         TWindow* w = windowOf(h);
         return w ? Value(xb::Ref<xb::Object>(w)) : Value();

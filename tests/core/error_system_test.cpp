@@ -8,7 +8,11 @@ using namespace xb;
 
 namespace {
 
-class MainWindow final : public Object {};
+// The main window as the error system sees it: an object with a live handle.
+class MainWindow final : public Object {
+public:
+    Field<long long> hWnd = 7;
+};
 
 struct ErrorSystem : coretest::ScratchCore {
     Value reportAnswer = Value(1);
@@ -19,7 +23,7 @@ struct ErrorSystem : coretest::ScratchCore {
             return Value(true);
         });
         standIn("ERRORREPORTDLG", [this](Args) { return reportAnswer; });
-        core.runtime.defineClass<MainWindow>("TSTANDINWINDOW");
+        core.runtime.defineClass<MainWindow>("TSTANDINWINDOW").member("hWnd", &MainWindow::hWnd);
         run("ERRORSYS()");
         run("oVx:lRunTimer := .T.");
     }
@@ -135,6 +139,9 @@ TEST_F(ErrorSystem, RetryAndDefaultAnswerTheRuntime) {
     reportAnswer = Value(2);
     EXPECT_EQ(outcome("nNoExiste"), "quit 1") << "Retry without a running main window ends";
     Setting<Value>("oWnd").setValue(Value(make<MainWindow>().get()));
+    EXPECT_EQ(outcome("nNoExiste"), "quit 1") << "a window of oVx:oWnd is not the main window";
+    Ref<MainWindow> frame = make<MainWindow>();
+    Setting<Value>("oFrameVx").setValue(Value(frame.get()));
     int tries = 0;
     standIn("ERRORREPORTDLG", [&](Args) {
         if (++tries == 2) core.runtime.declarePublic(core.runtime.symbol("nNoExiste"))->value = Value(5);

@@ -21,8 +21,15 @@ FUNCTION Main()
    EJECUTAR("LEEMAPAS")
    oFrame := TMdiFrame():New(0, 0, 719, 1023, "Distribuciones Ebro", , , , , , .T.)
    oVx:oFrameVx := oFrame
-   oFrame:bInit := {|| Customers(oFrame), CustomersList(), Provinces(oFrame), Products(oFrame), Invoice(oFrame), Restricted(oFrame), SignOn(), oFrame:End()}
+   oFrame:bInit := {|| Customers(oFrame), CustomersList(), Provinces(oFrame), Products(oFrame), Invoice(oFrame), Restricted(oFrame), SignOn(), About(), oFrame:End()}
    oFrame:Activate()
+RETURN NIL
+
+// Ayuda > Acerca de... names the system, its version and the company.
+FUNCTION About()
+   BOXANSWER(1)
+   EJECUTAR("ACERCADE", "ACERCA DE  Brivant")
+   CHECK(ValType(LASTBOX()) == "A" .AND. LASTBOX()[2] == "ACERCA DE  Brivant", "the about box")
 RETURN NIL
 
 FUNCTION Button(oForm, cName)

@@ -2,6 +2,7 @@
 // and settings files, the data-source list, and the command line's outcomes.
 #include "core/core.h"
 #include "platform/dbf/bind.h"
+#include "platform/host/network.h"
 #include "platform/host/path.h"
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/macro.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <unistd.h>
 
 using namespace xb;
 
@@ -72,6 +74,11 @@ TEST_F(StartUp, DefaultsWithNoFilesOfTheInstallation) {
     EXPECT_TRUE(truth("oVx:cDbEngine == NIL"));
     EXPECT_EQ(text("oVx:cUsuario + oVx:cUsNombre + oVx:cModulo"), "00Gerente01");
     EXPECT_EQ(text("oVx:cTitleAlert"), " Precaución ");
+    // The workstation by its own name and address, which key its rows on a shared server.
+    char name[256] = {};
+    ASSERT_EQ(::gethostname(name, sizeof name - 1), 0);
+    EXPECT_EQ(text("oVx:cPcName"), name);
+    EXPECT_EQ(text("oVx:cIpLocal"), host::localAddress());
     // The roles and the engine come from the data sources once they are read.
     EXPECT_EQ(text("oVx:cRdd + oVx:cTypeBD + oVx:cTypeDB"), "DBFCDXMYSQLMYSQL");
     EXPECT_EQ(eval("oVx:nGris").integer(), 15724527);

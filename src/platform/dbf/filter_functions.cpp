@@ -50,6 +50,20 @@ void clearRelation() {
     if (WorkArea* a = areas().current()) a->relations.clear();
 }
 
+// DBRELATION(n) and DBRSELECT(n): the key text and the child area of this area's n-th relation;
+// "" and 0 when it has none.
+xb::Text relationText(long long n) {
+    WorkArea* a = areas().current();
+    if (!a || n < 1 || n > static_cast<long long>(a->relations.size())) return xb::Text();
+    return a->relations[static_cast<std::size_t>(n - 1)].text;
+}
+
+long long relationArea(long long n) {
+    WorkArea* a = areas().current();
+    if (!a || n < 1 || n > static_cast<long long>(a->relations.size())) return 0;
+    return a->relations[static_cast<std::size_t>(n - 1)].child;
+}
+
 // DBEVAL(bBlock, bFor, bWhile, nNext, nRecord, lRest).
 void dbEval(xb::Block body, xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
             std::optional<long long> record, bool rest) {
@@ -97,6 +111,8 @@ void bindFilterFunctions(xb::Runtime& rt) {
     rt.function("DBFILTER", &filterText);
     rt.function("DBSETRELATION", &setRelation);
     rt.function("DBCLEARRELATION", &clearRelation);
+    rt.function("DBRELATION", &relationText);
+    rt.function("DBRSELECT", &relationArea);
     rt.function("DBEVAL", &dbEval);
     rt.function("__DBLOCATE", &locate);
     rt.function("__DBCONTINUE", &continueLocate);

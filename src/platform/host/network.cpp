@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -52,6 +54,20 @@ std::string lookUpHost(std::string_view name) {
     if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return "0.0.0.0";
     const std::string address = dotted(*reinterpret_cast<const sockaddr_in*>(found->ai_addr));
     ::freeaddrinfo(found);
+    return address;
+}
+
+std::string localAddress() {
+    ifaddrs* all = nullptr;
+    if (::getifaddrs(&all) != 0) return "127.0.0.1";
+    std::string address = "127.0.0.1";
+    for (const ifaddrs* i = all; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+        if (!(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
+        address = dotted(*reinterpret_cast<const sockaddr_in*>(i->ifa_addr));
+        break;
+    }
+    ::freeifaddrs(all);
     return address;
 }
 

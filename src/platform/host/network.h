@@ -11,6 +11,10 @@ namespace host {
 // The IPv4 address of a host name, dotted ("192.168.1.10"); "0.0.0.0" when it cannot be found.
 std::string lookUpHost(std::string_view name);
 
+// This machine's address on its network: the first IPv4 address of an interface that is up and
+// not the loopback, dotted; "127.0.0.1" when it has none.
+std::string localAddress();
+
 class Socket {
 public:
     Socket() = default;

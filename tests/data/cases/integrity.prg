@@ -140,6 +140,15 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(SQLDELETE("orders", "br='01' AND num=2", .T.), "an order whose dependants may go")
    CHECKEQ({COUNT("orders", "br='01' AND num=2"), COUNT("items", "br='01' AND num=2"), COUNT("taxes", "br='01' AND num=2"), ;
             COUNT("items"), COUNT("taxes")}, {0, 0, 0, 4, 4}, "with its items and their taxes, nothing else")
+   // A dependant that will not go keeps the record and every other dependant: 03/2's log row is
+   // refused by the server, so its items and taxes, deleted before it, come back with it
+   oKit:Execute("INSERT INTO empdb.ordlog VALUES (3, '03', 2)")
+   CHECK(oKit:Execute("CREATE TRIGGER empdb.keeplog BEFORE DELETE ON empdb.ordlog FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"), "a row the server keeps")
+   CHECK(!SQLDELETE("orders", "br='03' AND num=2", .T.), "a cascade that cannot finish refuses the delete")
+   CHECKEQ({COUNT("orders", "br='03'"), COUNT("items", "br='03'"), COUNT("taxes", "br='03'"), COUNT("ordlog", "id=3")}, ;
+           {1, 1, 1, 1}, "nothing of it deleted")
+   oKit:Execute("DROP TRIGGER empdb.keeplog")
+   oKit:Execute("DELETE FROM empdb.ordlog WHERE id=3")
    // Without the check, and on a table without links, the delete is direct
    CHECK(SQLDELETE("loners", "id=1", .T.) .AND. COUNT("loners") == 1, "a table without links")
    CHECK(SQLDELETE("orders", "br='02' AND num=1") .AND. COUNT("items", "br='02' AND num=1") == 1, "lIntRef off: no check, no cascade")

@@ -113,6 +113,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(!Empty(oDb:GetVersion()) .AND. oDb:cVersion == oDb:GetVersion(), "the server's version")
    CHECKEQ(oDb:lDateNull, oDb:cVersion >= "5.7.24", "empty dates as NULL by the version as text")
 
+   // Closed but kept, a database opens again when asked for
+   CHECK(MYCLOSEDATABASE("empdb", .F.) .AND. !oDb:lOpen, "closed, kept in the list")
+   oDb := MYOPENDATABASE("empdb", .F.)
+   CHECK(oDb:lOpen .AND. oDb:QueryData("SELECT 1 + 1") == 2, "opened again on asking")
    CHECK(MYCLOSEDATABASE("CFG"), "ends a database by the start of its name")
    CHECK(!oOther:lOpen .AND. Len(MYGETDATABASES()) == 1, "and forgets it")
    CHECK(!MYCLOSEDATABASE("CFG"), "only once")

@@ -56,6 +56,9 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oDb:ExecSQL("INSERT INTO parts (code, qty, ok) VALUES ('b', 2, 0), ('c', 3, 1)")
    oCur := MYTABLE("SELECT code, qty, ok FROM parts ORDER BY code", .F., "empdb")
    CHECKEQ({oCur:RecCount(), oCur:Recno(), oCur:code, oCur:ok}, {3, 1, "b       ", .F.}, "a member per column")
+   // A member assigned changes the row in hand, never the rows read
+   oCur:qty := 99
+   CHECKEQ({oCur:qty, oCur:aDataFill[1][2]}, {99, 2}, "the rows stay as read")
    oCur:Skip()
    CHECKEQ({oCur:FieldGet("qty"), oCur:FieldGet(1), oCur:Eof()}, {3, "c       ", .F.}, "moves")
    oCur:Skip(5)

@@ -65,6 +65,27 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ({o:RecCount(), AllTrim(o:NAME), o:cSql}, {1, "second", "SELECT * FROM goods WHERE id = 2"}, "a condition's rows read again")
    o:End()
    oVx:cTypeDB := cEngine
+   // The dialect rewrite: MySQL's text stands; another engine's goes through MYSQLTOMSQL while
+   // oVx:lBuildLimitSql is on, and is left as it is while it is off
+   MemoWrit("SCRIPT\MYSQLTOMSQL.SCR", "FUNCTION Main(cSql, cType)" + Chr(13) + Chr(10) + "RETURN StrTran(cSql, 'LIMIT 1', '') + ' -- ' + cType" + Chr(13) + Chr(10))
+   oVx:lMySqlToMsql := .T.
+   CHECKEQ({BUILDLIMIT("SELECT a FROM t LIMIT 1", "MYSQL"), BUILDLIMIT("SELECT a FROM t LIMIT 1", "MSSQL")}, ;
+           {"SELECT a FROM t LIMIT 1", "SELECT a FROM t  -- MSSQL"}, "rewritten for another engine")
+   oVx:lBuildLimitSql := .F.
+   CHECKEQ({BUILDLIMIT("SELECT a FROM t LIMIT 1", "MSSQL"), oVx:lBuildLimitSql}, {"SELECT a FROM t LIMIT 1", .F.}, "not while switched off")
+   oVx:lBuildLimitSql := .T.
+   oVx:lMySqlToMsql := .F.
+   // SQLSELECTCLASS in BRIVANT.INI puts every query through the installation's VXSQLSELECTCLASS,
+   // whose object may give another statement
+   MemoWrit("BRIVANT.INI", "SQLSELECTCLASS=.T." + Chr(13) + Chr(10))
+   MemoWrit("SCRIPT\VXSQLSELECTCLASS.SCR", "FUNCTION Main(cSql, cTable)" + Chr(13) + Chr(10) + ;
+            "   LOCAL o := TVar():New()" + Chr(13) + Chr(10) + "   o:cSqlNew := StrTran(cSql, 'ORDER BY id', 'ORDER BY id DESC')" + Chr(13) + Chr(10) + "RETURN o" + Chr(13) + Chr(10))
+   oVx:lSqlSelectClass := NIL
+   o := OPENTABLE("SELECT * FROM goods ORDER BY id")
+   CHECKEQ({oVx:lSqlSelectClass, o:RecCount() > 1 .AND. o:ID > 1}, {.T., .T.}, "the key is read and the script's statement used")
+   o:End()
+   oVx:lSqlSelectClass := .F.
+   FErase("BRIVANT.INI")
    SETEXCLUYE("goods", "code='B'")
    o := OPENTABLE("SELECT * FROM goods ORDER BY id LIMIT 5")
    CHECKEQ({o:RecCount(), oVx:cSql, oVx:lExcluye}, {1, "SELECT * FROM goods WHERE ( NOT code='B')  ORDER BY id LIMIT 5", .T.}, ;
@@ -72,6 +93,14 @@ FUNCTION Main(cRoad, cFolder, cScript)
    o:End()
    o := OPENTABLE("SELECT * FROM goods", , , , .F.)
    CHECKEQ(o:RecCount(), 3, "unless switched off")
+   o:End()
+   // The query library's own queries leave the filters on for the next open: a count, an update,
+   // and an open that gives nothing
+   COUNT("goods")
+   SQLUPDATE("goods", "name", "second", "id = 2")
+   OPENTABLE("nowhere")
+   o := OPENTABLE("SELECT * FROM goods")
+   CHECKEQ({oVx:lExcluye, o:RecCount()}, {.T., 1}, "the filter still holds after COUNT and SQLUPDATE")
    o:End()
    CHECKEQ(GETEXCLUYE("GOODS")[2], "code='B'", "the registered filter")
    SETEXCLUYE("goods", "")

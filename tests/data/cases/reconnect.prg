@@ -40,6 +40,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(o:Commit(), "an insert after a second kill")
    CHECKEQ(Seen(cScript, cFolder, "SELECT GROUP_CONCAT(id, ':', n ORDER BY id) FROM empdb.acct"), "1:5,2:2", ;
            "both rows reach the server")
+   // A reload after the kill reads its rows again on a new connection
+   Kill(oKit, o:oOdbc)
+   o:Reload()
+   CHECKEQ({o:RecCount(), o:FieldGet("N")}, {2, 5}, "a reload after a kill reads the rows")
    oCon := OPENODBC("<")
 
    // A save's transaction killed with its connection

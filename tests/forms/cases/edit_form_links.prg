@@ -35,7 +35,7 @@ FUNCTION OpenLines()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oA, oB, oFieldA, oFieldB, oTip, nLine, oLines, oPed, aCase, aCases, cKey, nH, n
+   LOCAL oA, oB, oFieldA, oFieldB, oTip, nLine, oLines, oPed, aCase, aCases, cKey, nH, n, nSeenKey := 0
 
    oA := EJECUTAR("FRMLNK", "Enlaces A", "C001")
    oB := EJECUTAR("FRMLNK", "Enlaces B", "C002")
@@ -133,6 +133,10 @@ FUNCTION Exercise(oFrame)
    // Window services.
    oA:FRMTITLE("Enlaces A2")
    CHECKEQ(WINDOWTEXT(oA:oWnd:hWnd), "Enlaces A2", "FRMTITLE retitles the window")
+   oA:oWnd:bKeyDown := {|nKey| nSeenKey := nKey}
+   oA:HandleEvent(256, 65, 0)
+   CHECKEQ(nSeenKey, 65, "HandleEvent hands a window event to the form's window")
+   oA:oWnd:bKeyDown := NIL
    oA:SetScroll(0, 100, 0, 50)
    CHECKEQ({oA:lVScroll, oA:lHScroll, oA:lMsgBar, oA:aScrollSize}, {.T., .T., .F., {0, 100, 0, 50}}, "SetScroll keeps the range")
    oA:lVScroll := .F.

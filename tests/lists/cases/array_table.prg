@@ -148,6 +148,10 @@ FUNCTION Exercise(oFrame)
            "TTABLE's WBrowse shows its rows with their column names")
    SCREENSHOT(oBrw:oWnd:hWnd, "array_table_ttable.png")
    oBrw:oWnd:End()
+   // Its record's referring tables go to the same browse (none here: the browse says so).
+   BOXANSWER(1)
+   oRows := o:ViewIntRef()
+   CHECKEQ({oRows:ClassName(), LASTBOX()[1]}, {"TRDDARRAY", "Consulta Vacia"}, "ViewIntRef shows them in an array browse")
    o:End()
 RETURN NIL
 

@@ -72,6 +72,7 @@ FUNCTION Main()
    CHECKEQ({oCr:PEGetSqlQuery(), oCr:PESetSqlQuery("SELECT 1"), oCr:PEGetSqlQuery()}, {"SELECT * FROM CLIENTES", .T., "SELECT 1"}, "the query")
    CHECKEQ({oCr:PEGetNTables(), oCr:PEGetTabLocation(0), oCr:PETestNTable(0)}, {2, "C:\DATOS\CLIENTES.DBF", ""}, "tables")
    CHECK("File: C:\DATOS\MISSING.DBF" $ oCr:PETestNTable(1), "a table that does not connect names its file")
+   CHECK(oCr:lError, "... and the failure stands")
    oCr:SetPercorso({{"D:\NUEVO\", "CLIENT"}})
    CHECKEQ({oCr:PEGetTabLocation(0), oCr:PEGetTabLocation(1)}, {"D:\NUEVO\CLIENTES.DBF", "C:\DATOS\MISSING.DBF"}, ;
            "SetPercorso moves the tables whose names hold a part given")

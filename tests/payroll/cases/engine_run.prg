@@ -73,9 +73,9 @@ FUNCTION Main()
    CHECK(oNm:Procesar(), "the pre-payroll runs")
    CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001"}, "nobody is paid twice")
    CHECK("Recibos Existentes: 2" $ oNm:GetRepProc(), "the process report counts the receipts found")
-   // The same engine for October: only October's receipts count (000003's), not November's.
-   // (The run left its first worker's code in cCodigoIni.)
-   oNm:cCodigoIni := ""
+   // The same engine for October: only October's receipts count (000003's), not November's. The
+   // run left its first worker's code in cCodigoIni alone: the range it makes is open above.
+   CHECKEQ({oNm:cCodigoIni, Empty(oNm:cCodigoFin)}, {"000001", .T.}, "the run's first worker, no last")
    oNm:dDesde := SToD("20261001")
    oNm:dHasta := SToD("20261031")
    CHECK(oNm:Iniciar(), "the pre-payroll of another period starts")

@@ -19,8 +19,11 @@ FUNCTION Main()
            {30, 30, 6.35, STOD("20240315"), .T., "Hola", 0}, "constants read from the table")
    MakeEngine(STOD("20240701"), STOD("20240731"))
    MakeWorker("000001")
+   oNm:aConstantes := {}
+   CHECKEQ({oNm:lLoad == .T., CNS(1)}, {.F., 30}, "an engine that has not loaded them yet reads the table")
    oNm:aConstantes := {{"001", 31}, {"003", 14.5}}
-   CHECKEQ({CNS(1), CONSTANTE("003"), CNS(2)}, {31, 14.5, 0}, "the engine's constants")
+   oNm:lLoad := .T.
+   CHECKEQ({CNS(1), CONSTANTE("003"), CNS(2)}, {31, 14.5, 0}, "the engine's constants once loaded")
 
    CHECKEQ(CREAVAR("MIVAR", 5), 0, "CREAVAR gives 0")
    CHECKEQ({MIVAR, oVx:uResp}, {5, 5}, "the variable and oVx:uResp")

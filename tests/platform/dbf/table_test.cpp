@@ -155,6 +155,9 @@ TEST_F(Table, FiltersDeletedRelationsPackAndZap) {
     rt.sets[SET_DELETED] = true;
     Block zona = Block::native([this](Args) { return field("ZONA"); });
     call("DBSETRELATION", {Value("ZON"), zona, Value("ZONA")});
+    EXPECT_EQ(call("DBRELATION", {Value(1)}).text(), "ZONA");
+    EXPECT_EQ(call("DBRSELECT", {Value(1)}).integer(), call("SELECT", {Value("ZON")}).integer());
+    EXPECT_EQ(call("DBRELATION", {Value(2)}).text(), "") << "no second relation";
     call("DBSETFILTER",
          {Block::native([this](Args) { return Value(field("ZONA").integer() == 1); }), Value("ZONA = 1")});
     EXPECT_EQ(call("DBFILTER").text(), "ZONA = 1");

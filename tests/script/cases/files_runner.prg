@@ -179,6 +179,7 @@ FUNCTION Main()
    ScriptTable()
    Incompatible()
    Dropped()
+   StandIn()
 RETURN NIL
 
 // A hook that the installation lacks is looked for again once a folder that would hold it changed:
@@ -201,6 +202,25 @@ STATIC FUNCTION Dropped()
    FErase("SCRIPT\SCRNOTFOUND.SCR")
    XCOMPILA("PERDIDO4")
    CHECKEQ(nLost, 1, "... and once it is gone, no more")
+RETURN NIL
+
+// A missing script's stand-in says its name, but the name is no part of its program: one that
+// closes the quotes adds no statement.
+STATIC FUNCTION StandIn()
+   LOCAL o, nStart
+   PUBLIC nInjected := 0
+   oVx:lServerDown := .T.
+   MEMOWRIT("SCRIPT\SCRNOTFOUND.SCR", "FUNCTION Main(cFile)" + CRLF + "RETURN .F.")
+   nStart := HB_MILLISECONDS()
+   DO WHILE HB_MILLISECONDS() - nStart < 300
+   ENDDO
+   o := XCOMPILA('NADA"), nInjected := 1, ("', NIL, "VXXBASE\NADA.ZXB")
+   CHECKEQ(Len(o:aFunctions), 1, "the stand-in has its one procedure")
+   o:Run("MAIN")
+   CHECKEQ(nInjected, 0, "and runs nothing the name wrote")
+   SHUTDOWNSCR("SCRNOTFOUND")
+   FErase("VXXBASE\SCRNOTFOUND.ZXB")
+   FErase("SCRIPT\SCRNOTFOUND.SCR")
 RETURN NIL
 
 // The script table belongs to the data layer: each reading and writing names its statement, and

@@ -28,6 +28,15 @@ FUNCTION Exercise(oFrame)
    LOCAL oWin, oCode, oNext, cCode := "Z99 ", cNext := "", oL, aCases, i, nOpen, hWnd, oOther
    PRIVATE cPicked := ""
 
+   // A statement that does not read is copied to the clipboard for the developer, as it is said.
+   // (the server's error, at the first reading and after CHKSQL, and the refusal are said in boxes)
+   AEval({1, 2, 3}, {|| BOXANSWER(2)})
+   OPENTABLE("SELECT nada FROM articulos")
+   CHECKEQ(TClipboard():New(1):GetText(), "SELECT nada FROM articulos", "... is on the clipboard")
+   AEval({1, 2, 3, 4}, {|| BOXANSWER(2)})
+   SQLGET("articulos", "nada", "art_codigo='A01'")
+   CHECKEQ(TClipboard():New(1):GetText(), "SELECT nada FROM articulos WHERE art_codigo='A01'", "... and SQLGET's too")
+
    oWin := TMdiChild():New(0, 0, 200, 400, "Pedido", oFrame)
    oCode := TGet():New(10, 10, {|u| IIf(u == NIL, cCode, cCode := u)}, oWin, 120, 24, , , , , , , , .T.)
    oNext := TGet():New(50, 10, {|u| IIf(u == NIL, cNext, cNext := u)}, oWin, 120, 24, , , , , , , , .T.)

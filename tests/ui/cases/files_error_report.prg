@@ -31,7 +31,7 @@ FUNCTION Main()
 
    oVx:lBotar := .T.
    oVx:lCallar := .F. // the script engine traps errors silently while it runs a case
-   oVx:oWnd := TWindow():New( 0, 0, 99, 299, "Principal" )
+   oVx:oFrameVx := TWindow():New( 0, 0, 99, 299, "Principal" )
    VXSETTIMER( {|| nRuns++ }, "CUENTA", 20 )
    VXSETTIMER( {|| nRuns++ }, "CUENTA", 0 )
    aCases := { { .T., .T., "&Retry", .T., { "&Retry", "&Quit", "&Default" } }, ;

@@ -3,7 +3,6 @@
 #include "platform/host/environment.h"
 
 #include "platform/host/codepage.h"
-#include "platform/host/network.h"
 #include "platform/xbase/library/library.h"
 
 namespace xb {
@@ -19,11 +18,6 @@ Text netName() {
     return Text(host::machineName());
 }
 
-// GetHostByName(cName): the dotted IPv4 address, "0.0.0.0" when the name cannot be found.
-Text getHostByName(Text name) {
-    return Text(host::lookUpHost(name.view()));
-}
-
 Text ansiToOem(Text text) {
     return Text(host::ansiToOem(text.view()));
 }
@@ -36,7 +30,6 @@ Text oemToAnsi(Text text) {
 void bindEnvironment(Runtime& rt) {
     rt.function({"GETENV", "GETE", "HB_GETENV"}, &getEnv);
     rt.function("NETNAME", &netName);
-    rt.function("GETHOSTBYNAME", &getHostByName);
     rt.function({"HB_ANSITOOEM"}, &ansiToOem);
     rt.function({"HB_OEMTOANSI"}, &oemToAnsi);
 }
