@@ -62,11 +62,11 @@ inline xb::Setting<xb::Value> lChkSql{"lChkSql"};       // CHKSQL opens the stat
 inline xb::Setting<xb::Value> aCamposOpc{"aCamposOpc"}; // the dictionary's field options
 
 // The table object.
-inline xb::Setting<xb::Value> lLockSetting{"lLock"};              // table write locks in use
-inline xb::Setting<xb::Value> aFunction{"aFunction"};             // texts written unquoted on MySQL
-inline xb::Setting<xb::Value> cFileSql{"cFileSql"};               // a file that gets every table's query
-inline xb::Setting<xb::Value> oVxWhere{"cWhere"};                 // the condition of the last table
-inline xb::Setting<xb::Value> cTypeDB{"cTypeDB"};                 // the engine of structure-only opens
+inline xb::Setting<xb::Value> lLockSetting{"lLock"};  // table write locks in use
+inline xb::Setting<xb::Value> aFunction{"aFunction"}; // texts written unquoted on MySQL
+inline xb::Setting<xb::Value> cFileSql{"cFileSql"};   // a file that gets every table's query
+inline xb::Setting<xb::Value> oVxWhere{"cWhere"};     // the condition of the last table
+inline xb::Setting<xb::Value> cTypeDB{"cTypeDB"};     // the engine of structure-only opens
 inline xb::Setting<xb::Value> lMySqlNativoSetting{"lMySqlNativo"};
 inline xb::Setting<xb::Value> aDefaultSetting{"aDefault"}; // tables with field defaults
 inline xb::Setting<xb::Value> aInsertDef{"aInsertDef"};    // tables with insert defaults
