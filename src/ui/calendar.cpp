@@ -732,7 +732,7 @@ Value TCal::Print(Args a) {
     Value printer = a[0];
     const bool ownJob = !printer.isObject();
     if (ownJob && core::upcall::defined("PRINTBEGIN"))
-        printer = core::upcall::callByName("PRINTBEGIN", {Value(Text("Calendar")), Value(true)});
+        printer = core::upcall::callByName("PRINTBEGIN", {Value(Text("Calendar")), Value(), Value(true)});
     const Dc dc = printer.isObject() ? number(printer.object()->get(xb::runtime().symbol("hDC"))) : 0;
     if (!dc) {
         messageBox(handle(), "Printer not ready!", "Error", mb::Ok | mb::IconStop);

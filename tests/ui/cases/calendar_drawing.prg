@@ -14,7 +14,7 @@ FUNCTION Main()
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oCal )
-   LOCAL aCells, i, nCell, aDims, aRowCol, hDC, nW, nH, nDiff, nX, nY, oItem, oPrn, nCyan, lTopClear
+   LOCAL aCells, i, nCell, aDims, aRowCol, hDC, nW, nH, nDiff, nX, nY, oItem, oPrn, nCyan, lTopClear, hPrev
 
    PUMP()
    // Cells to pixels and back, for every cell of the grid.
@@ -137,10 +137,12 @@ FUNCTION Exercise( oDlg, oCal )
    NEXT
    CHECK( nCyan > 50 .AND. lTopClear, "the days in filled ellipses under the names" )
    DELDC( oPrn:hDC )
-   BOXANSWER( 1 )
-   DIALOGANSWER( .F. )
-   CHECKEQ( oCal:Print(), .F., "without a printer (the print dialog cancelled)" )
-   CHECKEQ( LASTBOX()[ 1 ], "Printer not ready!", "the box says so" )
+   // Without a printer given, a job of its own on the default printer, shown in the preview.
+   CHECKEQ( oCal:Print(), .T., "printed in a job of its own" )
+   hPrev := PREVIEWWINDOW()
+   CHECK( hPrev != 0 .AND. ISWINDOW( hPrev ), "... shown in the preview" )
+   KEY( 27 )
+   PUMP()
    oCal:Display()
    oDlg:End()
    RETURN NIL
