@@ -169,6 +169,13 @@ Value openCalendar(Value topic, Value date, bool modal) {
         lRunCal.setValue(Value(false));
         return *picked;
     }
+    // Esc closes the window, as it closes the dialog of the modal picker.
+    c->bKeyDown = Value(xb::Block::native(
+        [w](Args a) {
+            if (a.count() > 0 && a[0].isNumber() && a[0].integer() == 27) sendTo(*w, "End", {});
+            return Value();
+        },
+        "{|nKey| If( nKey == 27, oWnd:End(), NIL ) }", {window}));
     sendTo(*w, "Activate", {});
     init();
     return Value(start);

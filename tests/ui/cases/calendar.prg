@@ -96,5 +96,12 @@ FUNCTION Exercise( oDlg, oCal, dDay, aSeen )
    oVx:lRunCal := .T.
    CHECKEQ( CALENDARIODLG( , CToD( "10/05/2024" ) ), .F., "a second picker is refused" )
    oVx:lRunCal := .F.
+   // The picker in a window of its own closes on Esc.
+   CALENDARIO( "AYUDA", CToD( "10/05/2024" ) )
+   PUMP()
+   CHECK( oVx:lRunCal, "the window picker is open" )
+   KEY( 27 )
+   PUMP()
+   CHECK( !oVx:lRunCal, "Esc closes it" )
    oDlg:End()
    RETURN NIL
