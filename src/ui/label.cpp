@@ -183,6 +183,7 @@ Value TSayRef::New(Args a) {
     cHRef = a[4].isText() ? a[4] : Value(Text());
     lMailTo = Value(truth(a[5]));
     lWantClick = Value(false);
+    if (a[2].isBlock()) bSetGet = a[2];
     const Value text = a[2].isBlock() ? a[2].block()(xb::Args()) : a[2];
     const Text caption = text.isText() ? text.text() : Text();
     long long width = number(a[6], std::max(static_cast<long long>(textWidth(0, caption)) + 8, 20LL));
@@ -203,12 +204,24 @@ Value TSayRef::ReDefine(Args a) {
     cHRef = a[3].isText() ? a[3] : Value(Text());
     lMailTo = Value(truth(a[4]));
     lWantClick = Value(false);
+    if (a[1].isBlock()) bSetGet = a[1];
     const Value text = a[1].isBlock() ? a[1].block()(xb::Args()) : a[1];
     cCaption = text.isText() ? text : Value(Text());
     nClrText = Value(static_cast<long long>(rgb(0, 0, 255)));
     kitClass_ = "STATIC";
     Redefine(a[0], a[2]);
     return self(this);
+}
+
+void TSayRef::Refresh(Value erase) {
+    if (bSetGet.value().isBlock()) {
+        const Value text = bSetGet.value().block()(xb::Args());
+        if (text.isText()) {
+            cCaption = text;
+            setWindowText(handle(), text.text());
+        }
+    }
+    TSay::Refresh(erase);
 }
 
 void TSayRef::createIn(kit::Handle parentHandle) {

@@ -38,6 +38,8 @@ public:
     Value LButtonUp(long long row, long long col, long long flags) override;
     Value MouseMove(long long row, long long col, long long flags) override;
     Value Destroy() override;
+    // The text block is read again: a link whose text changed shows it.
+    void Refresh(Value erase) override;
 
 private:
     std::int64_t linkFont_ = 0;

@@ -18,7 +18,8 @@ FUNCTION Main()
    oCheck := TCheckBox():New( 80, 10, "&Activo", {|u| If( u == NIL, lOn, lOn := u ) }, oDlg, 120, 20, , ;
       {|l, o| AAdd( aSeen, "check " + If( l, "T", "F" ) ) }, , , , , , .T. )
    oLabel := TLABEL():New( 110, 10, {|| nAmount }, oDlg, "@E 9,999.99", , , , , .T. )
-   oLink := TSayRef():New( 140, 10, {|| "Abrir la ayuda" }, oDlg, "ayuda.html" )
+   PUBLIC cLinkText := "Abrir la ayuda"
+   oLink := TSayRef():New( 140, 10, {|| cLinkText }, oDlg, "ayuda.html" )
    oLink:bAction := {|o| AAdd( aSeen, "link " + o:cHRef ) }
    oMail := TSayRef():New( 170, 10, {|| "Escribir" }, oDlg, "soporte@ejemplo.es" )
    oAfter := TButton():New( 200, 10, 80, 24, "&Fin", oDlg, {|| oDlg:End() } )
@@ -84,6 +85,9 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
 
    // The links: a block runs on a real click; an address with @ runs MAILTO.
    ASize( aSeen, 0 )
+   cLinkText := "Ver la ayuda"
+   oLink:Refresh()
+   CHECKEQ( WINDOWTEXT( oLink:hWnd ), "Ver la ayuda", "a link shows its text block's new text on Refresh" )
    CLICK( oLink:hWnd, 5, 5 )
    CHECKEQ( aSeen, { "link ayuda.html" }, "the link's block" )
    CLICK( oMail:hWnd, 5, 5 )
