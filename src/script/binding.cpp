@@ -85,11 +85,22 @@ bool chkSyntax(Text expression, Value owner) {
     return false;
 }
 
+// Run(aArgs, bAction): the arguments go by reference, so the caller's array takes each
+// parameter's final value.
 Value functionRun(TScrFun& self, Args args) {
-    std::vector<Value> values;
-    if (args[0].isArray()) values = args[0].array().items();
     Ref<TScrFun> hold(&self);
-    return self.run(Args(values), args[1]);
+    if (!args[0].isArray()) return self.run(Args(), args[1]);
+    xb::Array given = args[0].array();
+    std::vector<Ref<xb::Cell>> cells;
+    std::vector<Value> values;
+    for (const Value& v : given.items()) {
+        cells.push_back(xb::make<xb::Cell>(v));
+        values.push_back(Value::reference(cells.back().get()));
+    }
+    Value result = self.run(Args(values), args[1]);
+    for (std::size_t i = 0; i < cells.size() && i < given.size(); ++i)
+        given[i] = cells[i]->value;
+    return result;
 }
 
 // The structure steps of a function being built, at one of its statements (a TScrLin of the

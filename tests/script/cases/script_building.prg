@@ -2,7 +2,7 @@
 // parameters, each statement is recognised as it is added (a loop's EXIT among them), Close
 // checks the structures and adds it to its script, and a statement runs on its own.
 FUNCTION Main()
-   LOCAL oScript := TScript():New(""), oFun, oLine, oAlone
+   LOCAL oScript := TScript():New(""), oFun, oLine, oAlone, aArgs
    PUBLIC nAlone := 0
 
    oFun := TScrFun():New("FUNCTION DOBLE(n, nTope)", oScript)
@@ -18,6 +18,8 @@ FUNCTION Main()
    CHECKEQ(Len(oFun:aLines), 7, "every statement in order")
    CHECK(oFun:Close(), "Close checks the structures")
    CHECKEQ(oScript:Run("DOBLE", 3, 20), 24, "and the script runs it")
+   aArgs := {3, 20}
+   CHECKEQ({oFun:Run(aArgs), aArgs}, {24, {24, 20}}, "run with an array, which takes the parameters' final values")
 
    // Close refuses what the compiler refuses.
    oFun := TScrFun():New("FUNCTION ROTA()", oScript)
