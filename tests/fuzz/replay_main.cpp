@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 int main(int argc, char** argv) {
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
-        const std::filesystem::path given(argv[i]);
+        // Absolute: a target may enter its scratch folder.
+        const std::filesystem::path given = std::filesystem::absolute(argv[i]);
         if (std::filesystem::is_directory(given)) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(given))
                 if (entry.is_regular_file()) inputs.push_back(entry.path());
