@@ -9,6 +9,7 @@
 #include "platform/host/error_number.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
+#include "platform/xbase/error.h"
 
 #include <algorithm>
 #include <string>
@@ -93,6 +94,8 @@ void TRFile::failed(int error, const char* what) {
 }
 
 void TRFile::SetHeight(long long rows) {
+    // A page holds at most as many rows as an array may hold, as Array() allows.
+    if (rows > static_cast<long long>(xb::Array::maxSize)) xb::argumentError("TRFILE:SETHEIGHT", 3010);
     nHeight = rows;
     xb::Array page;
     for (long long i = 0; i < rows; ++i)

@@ -6,6 +6,7 @@
 #include "platform/xbase/runtime.h"
 #include "ui/values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -141,10 +142,11 @@ xb::Array drawDays(Dc dc, const Month& m, GdiObject font, GdiObject bold, const 
     const xb::Array bolds = m.bolds.size() ? m.bolds : zeros();
     GdiObject old = font ? selectObject(dc, font) : 0;
     setBackMode(dc, 1);
-    fillRect(dc,
-             Rect{int(at(TopDays)), 2, int(at(Rows) * at(RowSpacing) + at(TopDays) + 1), int(at(MaxCol) - 1)},
+    // A month spans six weeks at most; rows a script asks for beyond them have no days to show.
+    const long long rows = std::clamp(at(Rows), 0LL, 6LL);
+    fillRect(dc, Rect{int(at(TopDays)), 2, int(rows * at(RowSpacing) + at(TopDays) + 1), int(at(MaxCol) - 1)},
              colours.back);
-    for (long long cell = 1; cell <= at(Rows) * 7; ++cell) {
+    for (long long cell = 1; cell <= rows * 7; ++cell) {
         const long long row = (cell - 1) / 7, column = (cell - 1) % 7;
         long long day = cell - lead;
         Colour ink = colours.in;

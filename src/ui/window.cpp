@@ -286,7 +286,8 @@ Value TWindow::Destroy() {
     const kit::Handle h = handle();
     endOwnParts();
     UnLink();
-    if (h == applicationWindow()) {
+    // A window that never had a handle is not the application's window, even while there is none.
+    if (h != 0 && h == applicationWindow()) {
         setApplicationWindow(0);
         postQuit(0);
     }
