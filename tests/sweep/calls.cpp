@@ -136,7 +136,7 @@ void callStep(xb::Runtime& runtime, const Step& step) {
 } // namespace
 
 void runSteps(xb::Runtime& runtime, const std::vector<Step>& steps, std::size_t first, std::size_t last,
-              const std::string& logFile, int limitSeconds) {
+              const std::string& logFile, int limitSeconds, const std::function<void()>& afterQuit) {
     std::FILE* log = std::fopen(logFile.c_str(), "a");
     if (!log) {
         std::fprintf(stderr, "cannot write %s\n", logFile.c_str());
@@ -155,6 +155,8 @@ void runSteps(xb::Runtime& runtime, const std::vector<Step>& steps, std::size_t 
         } catch (const xb::Quit&) {
             // By design where the data cannot be reached (and the program cannot go on): no fault.
             std::fprintf(log, "QUIT %zu\n", n);
+            kit::testing::forgetQuit();
+            if (afterQuit) afterQuit();
         } catch (const std::exception& e) {
             std::fprintf(log, "FAIL %zu C++ exception: %s\n", n, e.what());
         } catch (...) {

@@ -71,9 +71,13 @@ int child(std::size_t part, std::size_t parts, std::size_t from, const fs::path&
     if (host::enterInstallationFolder((scratch / "inst").string()) != 0) return 2;
     xb::Runtime runtime;
     sweep::bindAsTheProgram(runtime);
+    const std::optional<std::string> server = host::environmentVariable("BRIVANT_SERVER");
+    const bool company = server && !server->empty() && sweep::openCompany(runtime, *server, part);
     const std::vector<sweep::Step> steps = sweep::allSteps(runtime);
     const Share share = shareOf(steps.size(), part, parts);
-    sweep::runSteps(runtime, steps, std::max(share.first, from), share.last, log, 10);
+    sweep::runSteps(runtime, steps, std::max(share.first, from), share.last, log, 10, [&] {
+        if (company) sweep::openCompany(runtime, *server, part);
+    });
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,19 @@ std::string describe(const Step& step);
 // every default of start-up.
 void bindAsTheProgram(xb::Runtime& runtime);
 
+// With the tests' private server (its folder): a configuration and a data database of the part's
+// own, connected as the program connects after the login. False when they could not be opened.
+bool openCompany(xb::Runtime& runtime, const std::string& serverFolder, std::size_t part);
+
 // Every step, in a fixed order; what the left-out list names is not among them.
 std::vector<Step> allSteps(xb::Runtime& runtime);
 
 // Runs the steps [first, last) in this process, writing "<n> <step>" to the log before each one;
 // a C++ exception that escapes a call is written as "FAIL <n> ..." and the sweep goes on. Calls
-// that run longer than `limitSeconds` end the process after "HANG <n>" is written.
+// that run longer than `limitSeconds` end the process after "HANG <n>" is written. A call that ends
+// the program (it closed every data source on the way) is written as "QUIT <n>", and `afterQuit`
+// opens again what the next calls need.
 void runSteps(xb::Runtime& runtime, const std::vector<Step>& steps, std::size_t first, std::size_t last,
-              const std::string& logFile, int limitSeconds);
+              const std::string& logFile, int limitSeconds, const std::function<void()>& afterQuit);
 
 } // namespace sweep
