@@ -171,7 +171,7 @@ Value TCal::New(Args a) {
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
     const bool pixel = truth(a[5]);
-    long long row = number(a[0]), col = number(a[1]);
+    long long row = coordinate(a[0]), col = coordinate(a[1]);
     nTop = pixel ? row : row * 16;
     nLeft = pixel ? col : col * 8;
     nBottom = nTop() + 100 - 1;

@@ -69,7 +69,7 @@ long long layout(CellInfo which) {
 }
 
 long long cellRowPixel(long long cell) {
-    const long long row = (cell + 6) / 7;
+    const long long row = cell > 0 ? (cell - 1) / 7 + 1 : (cell + 6) / 7; // (cell + 6) / 7, without overflow
     return (row - 1) * at(RowSpacing) + at(TopDays);
 }
 

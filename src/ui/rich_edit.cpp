@@ -42,10 +42,11 @@ Value callFile(std::string_view function, std::vector<Value> args) {
 } // namespace
 
 long long font2Rtf(long long height) {
-    return static_cast<long long>(std::trunc(double(height) * 10 / 13));
+    return xb::Value::wholePart(std::trunc(double(height) * 10 / 13));
 }
 long long font2Size(long long height) {
-    return -(static_cast<long long>(std::trunc(double(height) * 4 / 3)) + ((height + 1) % 3 == 0 ? 1 : 0));
+    const int extra = height % 3 == 2 || height % 3 == -1 ? 1 : 0; // (height + 1) % 3 == 0, without overflow
+    return xb::Value::wholePart(-(std::trunc(double(height) * 4 / 3) + extra));
 }
 long long size2Font(double size) {
     return std::llabs(std::llround(size * 3 / 4));

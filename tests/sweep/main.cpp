@@ -139,6 +139,11 @@ int drive(const std::string& self, std::size_t part, std::size_t parts, const fs
             }
         }
         if (done && status == 0) break;
+        if (done) {
+            faults.push_back("the runtime's end, after the part's calls: " + meaning(status) +
+                             lastLines(errorsOf(scratch, from)));
+            break;
+        }
         if (last < 0 || std::size_t(last) < from) {
             faults.push_back("the sweep's set-up " + meaning(status));
             break;
@@ -164,7 +169,6 @@ int list() {
         fs::temp_directory_path() / ("brivant_sweep_list_" + std::to_string(host::processId()));
     const fs::path installation = prepare(scratch);
     host::enterInstallationFolder(installation.string());
-    int status = 0;
     {
         xb::Runtime runtime;
         sweep::bindAsTheProgram(runtime);
@@ -173,7 +177,7 @@ int list() {
     }
     host::enterInstallationFolder(fs::temp_directory_path().string());
     fs::remove_all(scratch);
-    return status;
+    return 0;
 }
 
 } // namespace
