@@ -69,8 +69,9 @@ long long layout(CellInfo which) {
 }
 
 long long cellRowPixel(long long cell) {
-    const long long row = cell > 0 ? (cell - 1) / 7 + 1 : (cell + 6) / 7; // (cell + 6) / 7, without overflow
-    return (row - 1) * at(RowSpacing) + at(TopDays);
+    // (cell + 6) / 7, and the pixel worked out so that no cell or spacing a script gives overflows.
+    const long long row = cell > 0 ? (cell - 1) / 7 + 1 : (cell + 6) / 7;
+    return xb::Value::wholePart(double(row - 1) * double(at(RowSpacing)) + double(at(TopDays)));
 }
 
 long long cellColPixel(long long cell) {

@@ -43,10 +43,10 @@ DialogState& state() {
 
 // Text rows and columns of a dialog in pixels: 15.1 and 7.9 to a unit, truncated.
 long long rowsToPixels(const Value& v) {
-    return static_cast<long long>(std::floor(v.number() * 15.1 + 1e-7));
+    return Value::wholePart(std::floor(v.number() * 15.1 + 1e-7));
 }
 long long colsToPixels(const Value& v) {
-    return static_cast<long long>(std::floor(v.number() * 7.9 + 1e-7));
+    return Value::wholePart(std::floor(v.number() * 7.9 + 1e-7));
 }
 
 const Text kVbxLibrary = "BIVBX10.DLL";

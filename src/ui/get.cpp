@@ -958,8 +958,8 @@ Value TGet::New(Args a) {
         height = fontHeight ? std::llabs(fontHeight) : 12;
     }
     if (spinner) height = std::max(height, 15LL);
-    const long long top = pixel ? number(a[0]) : number(a[0]) * 13;
-    const long long left = pixel ? number(a[1]) : number(a[1]) * 8;
+    const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 13;
+    const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 8;
     long long width =
         a[4].isNumber() ? a[4].integer() - 1 : static_cast<long long>((double(g->buffer().size()) + 1) * 3.5);
     if (spinner) width += 20;
