@@ -22,8 +22,11 @@ constexpr unsigned kCentredUnclipped = kCentred | 256;
 
 std::array<long long, 12> cells{30, 10, 23, 10, 20, 20, 30, 24, 45, 20, 6, 230};
 
+// A layout value as the drawing uses it: one beyond what a window can measure stands for that limit
+// (coordinate()), so that no sum or product of them overflows.
 long long at(CellInfo which) {
-    return std::size_t(which) < cells.size() ? cells[std::size_t(which)] : 0;
+    const long long v = std::size_t(which) < cells.size() ? cells[std::size_t(which)] : 0;
+    return std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
 }
 
 xb::Array zeros() {

@@ -485,8 +485,9 @@ long long TDialog::GetItem(long long id) {
 Text TDialog::cToChar(Value parentHandle) {
     // The template's header in dialog units from the owner's window, then each control's entry.
     Rect owner = windowRect(number(parentHandle));
-    auto rows = [](long long v) { return 8 * v / kBaseUnitY; };
-    auto cols = [](long long v) { return 4 * v / kBaseUnitX; };
+    // In floating point, so that no coordinate a script gave can overflow them.
+    auto rows = [](long long v) -> long long { return Value::wholePart(8.0 * double(v) / kBaseUnitY); };
+    auto cols = [](long long v) -> long long { return Value::wholePart(4.0 * double(v) / kBaseUnitX); };
     xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
     Text caption = cCaption.value().isText() ? cCaption.value().text() : Text();
     if (caption.size() % 2) caption += " ";

@@ -861,6 +861,8 @@ void TGet::ScrollDate(long long step) {
         old.isDate() && !old.date().empty() ? old.date() : xb::runtime().call("DATE", xb::Args()).date();
     int y = 0, m = 0, d = 0;
     date.toYmd(y, m, d);
+    // No date lies a million years away, as none lies past the last day a step can reach.
+    if (step > 365000000 || step < -365000000) return beep();
     xb::Date next;
     if (part == 'D') {
         next.julian = date.julian + std::int32_t(step);
