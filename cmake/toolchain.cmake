@@ -14,3 +14,11 @@ if(BRIVANT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# The fuzz build (clang): every library with libFuzzer's coverage and the sanitizers; the targets
+# also link libFuzzer itself (tests/fuzz). A sanitizer's report stops the run, so the fuzzer keeps it.
+option(BRIVANT_FUZZ "Build the fuzz targets with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(BRIVANT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

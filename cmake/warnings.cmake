@@ -3,6 +3,10 @@ add_library(brivant_warnings INTERFACE)
 target_compile_options(brivant_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
+# The fuzz build's compiler is not the one the warnings are kept clean for: there they only warn.
+if(BRIVANT_FUZZ)
+    target_compile_options(brivant_warnings INTERFACE -Wno-error)
+endif()
 
 # brivant_library(NAME SOURCES... [DEPS ...]) declares one folder's library.
 function(brivant_library name)

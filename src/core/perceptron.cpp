@@ -2,6 +2,7 @@
 // perceptron rule. Scripts use it to learn simple yes-or-no rules from examples.
 #include "core/core.h"
 #include "platform/xbase/binding.h"
+#include "platform/xbase/error.h"
 
 namespace core {
 
@@ -27,6 +28,8 @@ public:
 
     // New(nInputs): every weight 0, threshold 0, learning rate 0.1.
     Value New(long long inputs) {
+        // As large as an array may be, as Array() allows.
+        if (inputs > static_cast<long long>(Array::maxSize)) argumentError("TPERCEPTRON:NEW", 3010);
         Array weights, previous;
         for (long long i = 0; i < inputs; ++i) {
             weights.append(Value(0.0));

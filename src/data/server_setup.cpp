@@ -16,6 +16,7 @@
 #include "script/runner.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace data {
 
@@ -206,13 +207,24 @@ bool mysqlServer(Text ip) {
     return false;
 }
 
-// COPYDIR(cFrom, cTo, cMask): the tree copied, files that exist at the target kept.
+// COPYDIR(cFrom, cTo, cMask): the tree copied, files that exist at the target kept. Both folders
+// must be named (an empty name would be the root of the disk), and the target may not be the
+// source or lie inside it, where the copy would grow under the walk without end.
 bool copyDir(Text from, Text to, Text mask) {
     auto slash = [](Text folder) {
         return folder.endsWith("\\") || folder.endsWith("/") ? folder : folder + "\\";
     };
+    if (from.trimmed().empty() || to.trimmed().empty()) return false;
     from = slash(from.trimmed());
     to = slash(to.trimmed());
+    auto absolute = [](const Text& folder) {
+        std::error_code ignored;
+        std::string path = std::filesystem::weakly_canonical(host::resolve(folder.view()), ignored).string();
+        while (!path.empty() && path.back() == '/')
+            path.pop_back();
+        return path + "/";
+    };
+    if (absolute(to).starts_with(absolute(from))) return false;
     if (mask.trimmed().empty()) mask = "*.*";
     if (!host::folderExists(to.view()) && host::makeFolder(to.view()) != 0) return false;
     bool ok = true;

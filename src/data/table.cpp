@@ -412,6 +412,9 @@ bool TTable::Skip(long long n) {
     const long long count = RecCount();
     if (at > count) at = count;
     if (at < 1) at = 1;
+    // A move past either end stops just beyond it, however far it was asked to go.
+    if (n > count + 1 - at) return GoTo(count + 1);
+    if (n < -at) return GoTo(0);
     return GoTo(at + n);
 }
 

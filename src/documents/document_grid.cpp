@@ -484,8 +484,9 @@ Value TDocGrid::GetTotalWidth() {
 
 Value TDocGrid::CalcWidth(Value a, Value b) {
     const long long width = number(arrayOf(aSize()).at1(3));
-    return Value(width - (number(nMargin()) + columnCount(*this)) - (number(a) + number(b)) -
-                 number(nTotalWidth()));
+    // Worked out in floating point: no width a script gives can overflow it.
+    return Value(Value::wholePart(double(width) - (double(number(nMargin())) + double(columnCount(*this))) -
+                                  (double(number(a)) + double(number(b))) - double(number(nTotalWidth()))));
 }
 
 Value TDocGrid::SetSize() {

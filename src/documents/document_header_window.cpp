@@ -16,6 +16,7 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/block.h"
 #include "script/runner.h"
+#include "ui/values.h"
 
 namespace documents {
 
@@ -78,10 +79,10 @@ constexpr long long messageBarHeight = 22;
 
 Value TDocEnc::Windows(Value top, Value left, Value height, Value width) {
     Ref<Object> hold(this);
-    nTop = Value(number(top, 10));
-    nLeft = Value(number(left, 20));
-    nHeight = Value(number(height, 100));
-    nWidth = Value(number(width, 100));
+    nTop = Value(ui::coordinate(top, 10));
+    nLeft = Value(ui::coordinate(left, 20));
+    nHeight = Value(ui::coordinate(height, 100));
+    nWidth = Value(ui::coordinate(width, 100));
     const long long t = number(nTop()), l = number(nLeft()), h = number(nHeight()), w = number(nWidth());
     Value frame = callIfDefined("VXWNDMAIN", {});
     oWnd = send(data::call("TMDICHILD"), "New",

@@ -32,6 +32,13 @@ double real(const Value& v, double fallback = 0) {
     return v.isNumber() ? v.number() : fallback;
 }
 
+// A point of the page in the device's pixels; beyond what a page can measure it stands for that
+// limit, as a window's coordinates do.
+int pixel(const Value& v) {
+    const double d = real(v);
+    return d == d ? static_cast<int>(std::clamp(d, -16777215.0, 16777215.0)) : 0;
+}
+
 Text plainText(const Value& v) {
     return v.isText() ? v.text() : Text();
 }
@@ -399,14 +406,14 @@ Value TPrinter::Say(Value row, Value col, Value text, Value font, Value width, V
     std::vector<Value> given{text};
     const Text shown = text.isText() ? text.text() : plainText(xb::runtime().call("CVALTOCHAR", Args(given)));
     const long long align = number(pad, nPad());
-    int x = int(real(col)), y = int(real(row));
+    int x = pixel(col), y = pixel(row);
     if (!width.isNumber()) {
         const int wide = kit::textExtent(dc, shown).x;
         if (align == 1) x -= wide;
         if (align == 2) x -= wide / 2;
         kit::textOut(dc, std::max(x, 0), y, shown);
     } else {
-        const int w = int(real(width));
+        const int w = pixel(width);
         // A report's columns are as wide as the record they were measured on; a later value that
         // is wider is not cut (102.5 must not print as 02.5): it keeps its aligned edge and runs
         // on past the other into the gap. A script's own Say is clipped to its width.
@@ -457,8 +464,8 @@ Value TPrinter::SetFont(Value font) {
 
 Value TPrinter::CharSay(Value row, Value col, Value text) {
     const long long f = fontHandle(Value());
-    const long long y = std::max(0LL, number(row) - 1) * fontHeight(f);
-    const long long x = std::max(0LL, number(col) - 1) * kit::textWidth(f, "B");
+    const long long y = (std::clamp(number(row), 1LL, 1LL << 24) - 1) * fontHeight(f);
+    const long long x = (std::clamp(number(col), 1LL, 1LL << 24) - 1) * kit::textWidth(f, "B");
     return Say(Value(y), Value(x), text, Value(), Value(), Value(), Value(), Value(), Value(), Value());
 }
 
@@ -475,7 +482,7 @@ Value TPrinter::CharHeight() {
 // --- lines, boxes and pictures ---
 
 Value TPrinter::SetPos(Value row, Value col) {
-    if (hDC()) kit::moveTo(hDCOut(), int(real(col)), int(real(row)));
+    if (hDC()) kit::moveTo(hDCOut(), pixel(col), pixel(row));
     return Value();
 }
 
@@ -484,8 +491,8 @@ Value TPrinter::Line(Value top, Value left, Value bottom, Value right, Value pen
     const kit::Dc dc = hDCOut();
     const long long p = member(pen, "hPen");
     const kit::GdiObject before = p ? kit::selectObject(dc, p) : 0;
-    kit::moveTo(dc, int(real(left)), int(real(top)));
-    kit::lineTo(dc, int(real(right)), int(real(bottom)));
+    kit::moveTo(dc, pixel(left), pixel(top));
+    kit::lineTo(dc, pixel(right), pixel(bottom));
     if (before) kit::selectObject(dc, before);
     return Value();
 }
@@ -497,7 +504,7 @@ Value TPrinter::Box(Value top, Value left, Value bottom, Value right, Value pen)
     const kit::GdiObject hollow = kit::createHollowBrush();
     const kit::GdiObject beforePen = p ? kit::selectObject(dc, p) : 0;
     const kit::GdiObject beforeBrush = kit::selectObject(dc, hollow);
-    kit::rectangle(dc, kit::Rect{int(real(top)), int(real(left)), int(real(bottom)), int(real(right))});
+    kit::rectangle(dc, kit::Rect{pixel(top), pixel(left), pixel(bottom), pixel(right)});
     if (beforeBrush) kit::selectObject(dc, beforeBrush);
     if (beforePen) kit::selectObject(dc, beforePen);
     kit::deleteObject(hollow);
@@ -507,8 +514,7 @@ Value TPrinter::Box(Value top, Value left, Value bottom, Value right, Value pen)
 Value TPrinter::FillRect(Value rect, Value brush) {
     if (!hDC() || !rect.isArray() || rect.array().size() < 4) return Value();
     const xb::Array& r = rect.array();
-    kit::fillRectWithBrush(hDCOut(),
-                           kit::Rect{int(real(r[0])), int(real(r[1])), int(real(r[2])), int(real(r[3]))},
+    kit::fillRectWithBrush(hDCOut(), kit::Rect{pixel(r[0]), pixel(r[1]), pixel(r[2]), pixel(r[3])},
                            member(brush, "hBrush"));
     return Value();
 }
@@ -519,8 +525,7 @@ Value TPrinter::SayBitmap(Value row, Value col, Value bitmap, Value width, Value
     if (!host::fileExists(file.view())) return Value();
     const kit::Bitmap b = kit::loadPictureFile(Text(host::resolve(file.view())));
     if (!b) return Value();
-    kit::drawBitmap(hDCOut(), int(real(col)), int(real(row)), b, int(number(width, -1)),
-                    int(number(height, -1)));
+    kit::drawBitmap(hDCOut(), pixel(col), pixel(row), b, int(number(width, -1)), int(number(height, -1)));
     kit::deleteBitmap(b);
     return Value();
 }
@@ -530,8 +535,7 @@ Value TPrinter::SayImage(Value row, Value col, Value image, Value width, Value h
     long long b = member(image, "hBitmap");
     if (!b) b = member(image, "hBmp");
     if (!kit::isBitmap(b)) return Value();
-    kit::drawBitmap(hDCOut(), int(real(col)), int(real(row)), b, int(number(width, -1)),
-                    int(number(height, -1)));
+    kit::drawBitmap(hDCOut(), pixel(col), pixel(row), b, int(number(width, -1)), int(number(height, -1)));
     return Value();
 }
 
@@ -542,7 +546,7 @@ Value TPrinter::PrintWindow(Value window, Value row, Value col, Value scale) {
     const kit::Rect client = kit::clientRect(h);
     const double s = std::max(0.01, real(scale, 4));
     double w = client.width() * s, ht = client.height() * s;
-    const int x = int(real(col)), y = int(real(row));
+    const int x = pixel(col), y = pixel(row);
     // What would run off the page is made smaller to fit it, in proportion.
     const double roomX = kit::deviceCaps(hDC(), kit::caps::HorzRes) - x,
                  roomY = kit::deviceCaps(hDC(), kit::caps::VertRes) - y;
@@ -559,8 +563,8 @@ Value TPrinter::caps(int index) const {
 }
 
 Value TPrinter::pointPair(double row, double col) const {
-    return Value(xb::Array{Value(static_cast<long long>(std::max(0.0, row))),
-                           Value(static_cast<long long>(std::max(0.0, col)))});
+    return Value(
+        xb::Array{Value(Value::wholePart(std::max(0.0, row))), Value(Value::wholePart(std::max(0.0, col)))});
 }
 
 Value TPrinter::Cmtr2Pix(Value row, Value col) {

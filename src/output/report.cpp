@@ -343,30 +343,30 @@ void TReport::SayBitmap(double row, double col, Value bitmap, double height, dou
     ReportDevice* d = device();
     if (!d || onText()) return;
     const double px = double(nLogPixX()), py = double(nLogPixY());
-    d->SayBitmap(Value(static_cast<long long>(toInches(row, unit) * py)),
-                 Value(static_cast<long long>(toInches(col, unit) * px)), bitmap,
-                 Value(static_cast<long long>(toInches(width, unit) * px)),
-                 Value(static_cast<long long>(toInches(height, unit) * py)), Value());
+    d->SayBitmap(Value(Value::wholePart(toInches(row, unit) * py)),
+                 Value(Value::wholePart(toInches(col, unit) * px)), bitmap,
+                 Value(Value::wholePart(toInches(width, unit) * px)),
+                 Value(Value::wholePart(toInches(height, unit) * py)), Value());
 }
 
 void TReport::Box(double top, double left, double bottom, double right, long long p, long long unit) {
     ReportDevice* d = device();
     if (!d) return;
     const double px = double(nLogPixX()), py = double(nLogPixY());
-    d->Box(Value(static_cast<long long>(toInches(top, unit) * py)),
-           Value(static_cast<long long>(toInches(left, unit) * px)),
-           Value(static_cast<long long>(toInches(bottom, unit) * py)),
-           Value(static_cast<long long>(toInches(right, unit) * px)), pen(p));
+    d->Box(Value(Value::wholePart(toInches(top, unit) * py)),
+           Value(Value::wholePart(toInches(left, unit) * px)),
+           Value(Value::wholePart(toInches(bottom, unit) * py)),
+           Value(Value::wholePart(toInches(right, unit) * px)), pen(p));
 }
 
 void TReport::Line(double top, double left, double bottom, double right, long long p, long long unit) {
     ReportDevice* d = device();
     if (!d) return;
     const double px = double(nLogPixX()), py = double(nLogPixY());
-    d->Line(Value(static_cast<long long>(toInches(top, unit) * py)),
-            Value(static_cast<long long>(toInches(left, unit) * px)),
-            Value(static_cast<long long>(toInches(bottom, unit) * py)),
-            Value(static_cast<long long>(toInches(right, unit) * px)), pen(p));
+    d->Line(Value(Value::wholePart(toInches(top, unit) * py)),
+            Value(Value::wholePart(toInches(left, unit) * px)),
+            Value(Value::wholePart(toInches(bottom, unit) * py)),
+            Value(Value::wholePart(toInches(right, unit) * px)), pen(p));
 }
 
 double TReport::PhyWidth(long long unit) const {

@@ -152,7 +152,7 @@ void TReport::Stabilize() {
 void TReport::Margin(double value, long long side, long long unit) {
     const double inches = toInches(value, unit);
     const bool across = side == 1 || side == 2;
-    const auto pixels = static_cast<long long>(inches * double(across ? nLogPixX() : nLogPixY()));
+    const auto pixels = Value::wholePart(inches * double(across ? nLogPixX() : nLogPixY()));
     switch (side) {
     case 1:
         nLeftMargin = pixels;

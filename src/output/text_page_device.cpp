@@ -9,6 +9,7 @@
 #include "platform/host/error_number.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
+#include "platform/xbase/error.h"
 
 #include <algorithm>
 #include <string>
@@ -93,6 +94,8 @@ void TRFile::failed(int error, const char* what) {
 }
 
 void TRFile::SetHeight(long long rows) {
+    // A page holds at most as many rows as an array may hold, as Array() allows.
+    if (rows > static_cast<long long>(xb::Array::maxSize)) xb::argumentError("TRFILE:SETHEIGHT", 3010);
     nHeight = rows;
     xb::Array page;
     for (long long i = 0; i < rows; ++i)
@@ -154,8 +157,8 @@ void TRFile::Abandon() {
 void TRFile::place(long long row, long long col, std::string_view text, long long width, bool right,
                    std::string_view suffix, bool overflow, bool after) {
     xb::Array rows = aRows();
+    if (row < 0 || row >= static_cast<long long>(rows.size())) return; // beyond the page: dropped
     const long long index = row + 1;
-    if (index < 1 || index > static_cast<long long>(rows.size())) return; // beyond the page: dropped
     const std::string_view old = rows[std::size_t(index - 1)].bytes();
     std::size_t before = static_cast<std::size_t>(std::max(0LL, col - 1));
     if (after) before = std::max(before, old.size());

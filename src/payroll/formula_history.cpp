@@ -438,7 +438,7 @@ double salarioAvg(const Text& letter, Date from, Date to, const Text& worker) {
 // SALARIOPRO(nMonths, dDate=working date, cLetter=oVx:cSalPres): the mean of the summary rows from
 // the month nMonths months before dDate on, at most nMonths of them.
 double salarioPro(Value monthsGiven, Value dateGiven, Value letterGiven) {
-    const long long months = static_cast<long long>(number(monthsGiven));
+    const long long months = Value::wholePart(number(monthsGiven));
     Text fallback = text(vx::cSalPres.value()).upper();
     if (fallback.empty()) fallback = "A";
     const Text letter = averageLetter(letterGiven, fallback);

@@ -88,6 +88,10 @@ bool FunctionCompiler::header(const std::string& raw) {
     if (bracket == std::string::npos || name.find(' ') != std::string::npos)
         return fail("Start bracket missing on FUNCTION statement");
     if (rest.back() != ')') return fail("End bracket missing on FUNCTION statement");
+    // A control character cannot be called by name, and CHR(1) separates the fields of the stored
+    // form: such a name would compile into a form that does not load again.
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return fail("Function name not valid");
     TScrFun& f = *function_;
     f.cName = Text(upperAscii(name));
     f.symbol_ = xb::runtime().symbol(upperAscii(name));

@@ -155,7 +155,7 @@ Value readFileLine(Value arg) {
     }
     if (arg.isLogical()) return Value(b.end && b.pending.empty());
     if (!arg.isNumber()) return Value(Text());
-    long long handle = static_cast<long long>(arg.number());
+    long long handle = arg.integer();
     if (handle != b.handle) {
         b = LineBuffer();
         b.handle = handle;

@@ -264,7 +264,10 @@ bool vxAptGet(Value files, Value folder, bool debug, Value suffix, std::optional
 bool isVxFile(Text file, bool debug) {
     const Text path = file.trimmed();
     if (host::fileExists(path.view())) return true;
-    const auto [name, folder] = splitPath(path);
+    // Named parts, not a structured binding: the lambda below captures them.
+    const auto parts = splitPath(path);
+    const Text& name = parts.first;
+    const Text& folder = parts.second;
     inWaitBox("Descargando "_t + path + " desde Kalmora Server", "Por favor espere.."_t, [&] {
         FetchRequest request;
         request.names.push_back(name);

@@ -15,6 +15,7 @@
 #include "ui/calendar_drawing.h"
 #include "ui/values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -71,6 +72,8 @@ xb::Date lastOfMonthOf(xb::Date d) {
 
 xb::Date addMonths(xb::Date d, long long months) {
     if (d.empty()) return d;
+    // No date lies a million years away: a count beyond that reaches no date either.
+    months = std::clamp(months, -12000000LL, 12000000LL);
     core::Ymd p = parts(d);
     long long total = static_cast<long long>(p.year) * 12 + (p.month - 1) + months;
     long long year = total >= 0 ? total / 12 : (total - 11) / 12;
@@ -171,7 +174,7 @@ Value TCal::New(Args a) {
     dDate = start.isDate() && !start.date().empty() ? start : Value(core::today());
     dNewDate = dDate.value();
     const bool pixel = truth(a[5]);
-    long long row = number(a[0]), col = number(a[1]);
+    long long row = coordinate(a[0]), col = coordinate(a[1]);
     nTop = pixel ? row : row * 16;
     nLeft = pixel ? col : col * 8;
     nBottom = nTop() + 100 - 1;
@@ -441,11 +444,12 @@ void TCal::moveFocusToDate(xb::Date target) {
 }
 
 void TCal::SetMonth(long long month) {
-    goTo(addMonths(shown(), month - number(nMonth.value())), true);
+    goTo(addMonths(shown(), std::clamp(month, -12000000LL, 12000000LL) - number(nMonth.value())), true);
 }
 
 void TCal::SetYear(long long year) {
-    goTo(addMonths(shown(), (year - number(nYear.value())) * 12), true);
+    const long long years = std::clamp(year, -1000000LL, 1000000LL) - number(nYear.value());
+    goTo(addMonths(shown(), std::clamp(years, -1000000LL, 1000000LL) * 12), true);
 }
 
 void TCal::SetHiLight(Value list) {

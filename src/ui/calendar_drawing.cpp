@@ -6,6 +6,7 @@
 #include "platform/xbase/runtime.h"
 #include "ui/values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -21,8 +22,11 @@ constexpr unsigned kCentredUnclipped = kCentred | 256;
 
 std::array<long long, 12> cells{30, 10, 23, 10, 20, 20, 30, 24, 45, 20, 6, 230};
 
+// A layout value as the drawing uses it: one beyond what a window can measure stands for that limit
+// (coordinate()), so that no sum or product of them overflows.
 long long at(CellInfo which) {
-    return std::size_t(which) < cells.size() ? cells[std::size_t(which)] : 0;
+    const long long v = std::size_t(which) < cells.size() ? cells[std::size_t(which)] : 0;
+    return std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
 }
 
 xb::Array zeros() {
@@ -68,8 +72,9 @@ long long layout(CellInfo which) {
 }
 
 long long cellRowPixel(long long cell) {
-    const long long row = (cell + 6) / 7;
-    return (row - 1) * at(RowSpacing) + at(TopDays);
+    // (cell + 6) / 7, and the pixel worked out so that no cell or spacing a script gives overflows.
+    const long long row = cell > 0 ? (cell - 1) / 7 + 1 : (cell + 6) / 7;
+    return xb::Value::wholePart(double(row - 1) * double(at(RowSpacing)) + double(at(TopDays)));
 }
 
 long long cellColPixel(long long cell) {
@@ -141,10 +146,11 @@ xb::Array drawDays(Dc dc, const Month& m, GdiObject font, GdiObject bold, const 
     const xb::Array bolds = m.bolds.size() ? m.bolds : zeros();
     GdiObject old = font ? selectObject(dc, font) : 0;
     setBackMode(dc, 1);
-    fillRect(dc,
-             Rect{int(at(TopDays)), 2, int(at(Rows) * at(RowSpacing) + at(TopDays) + 1), int(at(MaxCol) - 1)},
+    // A month spans six weeks at most; rows a script asks for beyond them have no days to show.
+    const long long rows = std::clamp(at(Rows), 0LL, 6LL);
+    fillRect(dc, Rect{int(at(TopDays)), 2, int(rows * at(RowSpacing) + at(TopDays) + 1), int(at(MaxCol) - 1)},
              colours.back);
-    for (long long cell = 1; cell <= at(Rows) * 7; ++cell) {
+    for (long long cell = 1; cell <= rows * 7; ++cell) {
         const long long row = (cell - 1) / 7, column = (cell - 1) % 7;
         long long day = cell - lead;
         Colour ink = colours.in;

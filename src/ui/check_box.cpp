@@ -43,9 +43,9 @@ Value ownValue() {
 Value TCheckBox::New(Args a) {
     const bool pixel = truth(a[14]);
     const Text caption = a[2].isText() ? a[2].text() : Text("&CheckBox");
-    long long width = number(a[5], static_cast<long long>(caption.size()) * 7);
-    long long height = number(a[6], 19);
-    long long row = number(a[0]), col = number(a[1]);
+    long long width = coordinate(a[5], static_cast<long long>(caption.size()) * 7);
+    long long height = coordinate(a[6], 19);
+    long long row = coordinate(a[0]), col = coordinate(a[1]);
     nTop = pixel ? row : row * 13;
     nLeft = pixel ? col : col * 7;
     nBottom = nTop() + height;

@@ -35,8 +35,8 @@ bool sameItem(const Text& a, const Text& b) {
 // bEditChange)
 Value TComboBox::New(Args a) {
     const bool pixel = truth(a[12]);
-    long long row = number(a[0]), col = number(a[1]);
-    long long width = number(a[4], 140), height = number(a[5], 60);
+    long long row = coordinate(a[0]), col = coordinate(a[1]);
+    long long width = coordinate(a[4], 140), height = coordinate(a[5], 60);
     nTop = pixel ? row : row * 14;
     nLeft = pixel ? col : col * 8;
     nBottom = nTop() + height - 1;

@@ -43,10 +43,10 @@ DialogState& state() {
 
 // Text rows and columns of a dialog in pixels: 15.1 and 7.9 to a unit, truncated.
 long long rowsToPixels(const Value& v) {
-    return static_cast<long long>(std::floor(v.number() * 15.1 + 1e-7));
+    return Value::wholePart(std::floor(v.number() * 15.1 + 1e-7));
 }
 long long colsToPixels(const Value& v) {
-    return static_cast<long long>(std::floor(v.number() * 7.9 + 1e-7));
+    return Value::wholePart(std::floor(v.number() * 7.9 + 1e-7));
 }
 
 const Text kVbxLibrary = "BIVBX10.DLL";
@@ -485,8 +485,9 @@ long long TDialog::GetItem(long long id) {
 Text TDialog::cToChar(Value parentHandle) {
     // The template's header in dialog units from the owner's window, then each control's entry.
     Rect owner = windowRect(number(parentHandle));
-    auto rows = [](long long v) { return 8 * v / kBaseUnitY; };
-    auto cols = [](long long v) { return 4 * v / kBaseUnitX; };
+    // In floating point, so that no coordinate a script gave can overflow them.
+    auto rows = [](long long v) -> long long { return Value::wholePart(8.0 * double(v) / kBaseUnitY); };
+    auto cols = [](long long v) -> long long { return Value::wholePart(4.0 * double(v) / kBaseUnitX); };
     xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
     Text caption = cCaption.value().isText() ? cCaption.value().text() : Text();
     if (caption.size() % 2) caption += " ";

@@ -861,6 +861,8 @@ void TGet::ScrollDate(long long step) {
         old.isDate() && !old.date().empty() ? old.date() : xb::runtime().call("DATE", xb::Args()).date();
     int y = 0, m = 0, d = 0;
     date.toYmd(y, m, d);
+    // No date lies a million years away, as none lies past the last day a step can reach.
+    if (step > 365000000 || step < -365000000) return beep();
     xb::Date next;
     if (part == 'D') {
         next.julian = date.julian + std::int32_t(step);
@@ -958,8 +960,8 @@ Value TGet::New(Args a) {
         height = fontHeight ? std::llabs(fontHeight) : 12;
     }
     if (spinner) height = std::max(height, 15LL);
-    const long long top = pixel ? number(a[0]) : number(a[0]) * 13;
-    const long long left = pixel ? number(a[1]) : number(a[1]) * 8;
+    const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 13;
+    const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 8;
     long long width =
         a[4].isNumber() ? a[4].integer() - 1 : static_cast<long long>((double(g->buffer().size()) + 1) * 3.5);
     if (spinner) width += 20;

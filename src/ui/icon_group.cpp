@@ -87,11 +87,11 @@ Text fitCaption(Dc measure, const Text& caption, int width) {
 // New(nTop, nLeft, nWidth, nHeight, oWnd, oFont, nClrText, nClrPane, nItemWidth, nItemHeight), in
 // pixels of the parent's client area; the parent's font when none is given.
 Value TIconGroup::New(Args a) {
-    const long long top = number(a[0]), left = number(a[1]);
+    const long long top = coordinate(a[0]), left = coordinate(a[1]);
     nTop = top;
     nLeft = left;
-    nBottom = top + number(a[3], 200) - 1;
-    nRight = left + number(a[2], 240) - 1;
+    nBottom = top + coordinate(a[3], 200) - 1;
+    nRight = left + coordinate(a[2], 240) - 1;
     aItems = Value(xb::Array{});
     nOption = 0;
     nItemWidth = std::max(number(a[8], 76), 40LL);

@@ -61,13 +61,13 @@ Value TLabel::New(Args a) {
     const bool pixel = truth(a[9]);
     const Text caption = formatted(evaluate(bGet.value(), {}));
     cCaption = Value(caption);
-    long long row = number(a[0]), col = number(a[1]);
+    long long row = coordinate(a[0]), col = coordinate(a[1]);
     nTop = pixel ? row : row * 15 + 2;
     nLeft = pixel ? col : col * 6;
     const long long font = fontOf(a[5]);
-    long long width = number(a[12], 6 * static_cast<long long>(caption.size()) - 4);
+    long long width = coordinate(a[12], 6 * static_cast<long long>(caption.size()) - 4);
     if (!a[12].isNumber()) width = std::max(width, static_cast<long long>(textWidth(font, caption)) + 4);
-    long long height = number(a[13], font ? fontCharHeight(font) + 2 : 15);
+    long long height = coordinate(a[13], font ? fontCharHeight(font) + 2 : 15);
     nBottom = nTop() + height - 1;
     nRight = nLeft() + std::max(width, 1LL) - 1;
     TWindow* p = windowArg(a[3]);

@@ -71,6 +71,7 @@ Value TListBox::Change() {
 }
 
 void TListBox::Add(const Text& item, Value position) {
+    if (!aItems.value().isArray()) aItems = Value(xb::Array{});
     int at = listInsert(handle(), position.isNumber() ? int(position.integer()) - 1 : -1, item);
     auto& items = aItems.value().array().items();
     at = std::clamp(at, 0, int(items.size()));
@@ -78,6 +79,7 @@ void TListBox::Add(const Text& item, Value position) {
 }
 
 void TListBox::Del(Value position) {
+    if (!aItems.value().isArray()) return;
     long long pos = number(position, GetPos());
     auto& items = aItems.value().array().items();
     if (pos < 1 || pos > static_cast<long long>(items.size())) return;
@@ -86,6 +88,7 @@ void TListBox::Del(Value position) {
 }
 
 void TListBox::Modify(const Text& item, Value position) {
+    if (!aItems.value().isArray()) return;
     long long pos = number(position, GetPos());
     auto& items = aItems.value().array().items();
     if (pos < 1 || pos > static_cast<long long>(items.size())) return;

@@ -221,8 +221,8 @@ Value TMdiChild::New(Args a) {
     TWindow* frame = windowArg(a[5]);
     if (!frame) frame = lastFrame();
     auto* mdi = dynamic_cast<TMdiFrame*>(frame);
-    long long top = number(a[0], 1), left = number(a[1], 1), bottom = number(a[2], 20),
-              right = number(a[3], 60);
+    long long top = coordinate(a[0], 1), left = coordinate(a[1], 1), bottom = coordinate(a[2], 20),
+              right = coordinate(a[3], 60);
     if (!truth(a[11])) {
         top *= kBaseUnitY;
         bottom *= kBaseUnitY;

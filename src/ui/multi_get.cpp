@@ -42,8 +42,8 @@ Value TMultiGet::New(Args a) {
     const bool pixel = truth(a[11]), readOnly = truth(a[17]), design = truth(a[20]);
     bSetGet = a[2];
     cCaption = Value(asText(a[2].isBlock() ? a[2].block()(xb::Args()) : Value()));
-    const long long top = pixel ? number(a[0]) : number(a[0]) * 13;
-    const long long left = pixel ? number(a[1]) : number(a[1]) * 8;
+    const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 13;
+    const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 8;
     const long long height = a[5].isNumber() ? a[5].integer() : 11;
     const long long width = a[4].isNumber()
                                 ? a[4].integer()

@@ -42,13 +42,14 @@ Value callFile(std::string_view function, std::vector<Value> args) {
 } // namespace
 
 long long font2Rtf(long long height) {
-    return static_cast<long long>(std::trunc(double(height) * 10 / 13));
+    return xb::Value::wholePart(std::trunc(double(height) * 10 / 13));
 }
 long long font2Size(long long height) {
-    return -(static_cast<long long>(std::trunc(double(height) * 4 / 3)) + ((height + 1) % 3 == 0 ? 1 : 0));
+    const int extra = height % 3 == 2 || height % 3 == -1 ? 1 : 0; // (height + 1) % 3 == 0, without overflow
+    return xb::Value::wholePart(-(std::trunc(double(height) * 4 / 3) + extra));
 }
 long long size2Font(double size) {
-    return std::llabs(std::llround(size * 3 / 4));
+    return xb::Value::wholePart(std::fabs(std::round(size * 3 / 4)));
 }
 
 // New(nRow, nCol, bSetGet, oWnd, nWidth, nHeight, oFont, lPixel, cMsg, lHScroll, lReadOnly, bWhen,
@@ -59,8 +60,8 @@ Value TRichEdit::New(Args a) {
     bSetGet = a[2];
     const Value initial = a[2].isBlock() ? a[2].block()(xb::Args()) : Value();
     cCaption = initial.isText() ? initial : Value(Text());
-    const long long top = pixel ? number(a[0]) : number(a[0]) * 15;
-    const long long left = pixel ? number(a[1]) : number(a[1]) * 6;
+    const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 15;
+    const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 6;
     Rect client = p && isWindow(p->handle()) ? clientRect(p->handle()) : Rect{0, 0, 400, 600};
     const long long width = a[4].isNumber() ? a[4].integer() : client.width();
     const long long height = a[5].isNumber() ? a[5].integer() : client.height();

@@ -50,7 +50,7 @@ Value TScrollBar::New(Args a) {
     lIsChild = true;
     oWnd = a[6].isNil() ? defaultWindow() : a[6];
     nPgStep = number(a[4], 1);
-    long long top = number(a[0]), left = number(a[1]);
+    long long top = coordinate(a[0]), left = coordinate(a[1]);
     if (!pixel) {
         top *= kBaseUnitY;
         left *= kBaseUnitX;

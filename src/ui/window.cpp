@@ -61,8 +61,8 @@ bool TWindow::isChild() const {
 // --- creation ---
 
 Value TWindow::New(Args a) {
-    long long top = number(a[0], 2), left = number(a[1], 2), bottom = number(a[2], 20),
-              right = number(a[3], 70);
+    long long top = coordinate(a[0], 2), left = coordinate(a[1], 2), bottom = coordinate(a[2], 20),
+              right = coordinate(a[3], 70);
     const Value& caption = a[4];
     long long style = number(a[5], 0);
     Text border = a[15].isText() ? a[15].text().upper() : Text("SINGLE");
@@ -286,7 +286,8 @@ Value TWindow::Destroy() {
     const kit::Handle h = handle();
     endOwnParts();
     UnLink();
-    if (h == applicationWindow()) {
+    // A window that never had a handle is not the application's window, even while there is none.
+    if (h != 0 && h == applicationWindow()) {
         setApplicationWindow(0);
         postQuit(0);
     }

@@ -6,6 +6,8 @@
 #include "platform/kit/kit.h"
 #include "platform/xbase/runtime.h"
 
+#include <algorithm>
+
 namespace ui {
 
 using xb::Args;
@@ -133,6 +135,12 @@ public:
     // Stores a rectangle given by its corner and size as the four coordinates (bottom and right
     // inclusive).
     void setBounds(long long top, long long left, long long width, long long height) {
+        // Beyond what a window can measure, a coordinate stands for that limit (coordinate()).
+        constexpr long long most = (1LL << 24) - 1;
+        top = std::clamp(top, -most, most);
+        left = std::clamp(left, -most, most);
+        width = std::clamp(width, -most, most);
+        height = std::clamp(height, -most, most);
         nTop = top;
         nLeft = left;
         nBottom = top + height - 1;

@@ -384,7 +384,10 @@ Value TWindow::SaveFile(Value name) {
 }
 
 Text TWindow::SaveToText(Value indent) {
-    return objectText(*this, std::size_t(indent.isNumber() && indent.integer() > 0 ? indent.integer() : 0));
+    const long long spaces = indent.isNumber() && indent.integer() > 0 ? indent.integer() : 0;
+    // An indent is a few spaces a level: one of thousands would only make a text no memory holds.
+    if (spaces > 1024) xb::argumentError("TWINDOW:SAVETOTEXT", 3010);
+    return objectText(*this, std::size_t(spaces));
 }
 
 void TWindow::Load(const Text& record) {

@@ -1003,7 +1003,7 @@ long long TXBrowse::LastColVisible() {
 }
 
 long long TXBrowse::NextDisplayCol(long long displayPos) {
-    return std::min(displayPos + 1, displayCount());
+    return displayPos >= displayCount() ? displayCount() : displayPos + 1;
 }
 
 long long TXBrowse::PrevDisplayCol(long long displayPos) {

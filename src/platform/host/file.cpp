@@ -6,6 +6,7 @@
 #include "platform/host/path.h"
 #include "platform/host/share_lock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,6 +116,10 @@ IoResult File::close() {
 }
 
 std::string File::readAt(std::uint64_t offset, std::size_t size, IoResult* result) const {
+    // No more room than the file holds past the offset: a length read from a damaged file (an
+    // index, a header) may say anything.
+    if (const auto total = this->size())
+        size = static_cast<std::size_t>(std::min<std::uint64_t>(size, *total > offset ? *total - offset : 0));
     std::string bytes(size, '\0');
     bytes.resize(readAt(offset, bytes.data(), size, result));
     return bytes;

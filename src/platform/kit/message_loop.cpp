@@ -143,6 +143,11 @@ void queuePaint(Record& r) {
     });
 }
 
+void forgetQuit() {
+    quitting = false;
+    quitCode = 0;
+}
+
 } // namespace detail
 
 void setMessageHandler(MessageHandler h) {

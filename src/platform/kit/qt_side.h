@@ -89,6 +89,8 @@ std::optional<std::int64_t> deliver(Handle h, unsigned message, std::uint64_t wP
 void guarded(const std::function<void()>& callback);
 // Whether an exception is waiting to be thrown again outside Qt.
 bool exceptionPending();
+// Forgets a quit that was posted, so that loops run again (for tests that go on after one).
+void forgetQuit();
 void rethrowPending();
 // Called when widgets appear, to hook the event filter and the signals on them.
 void attach(Record& record);

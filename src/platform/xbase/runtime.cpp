@@ -121,6 +121,14 @@ void Runtime::addFunction(std::string_view name, std::function<Value(Args)> call
         standardFunctions_.erase(key);
 }
 
+std::vector<Symbol*> Runtime::functionNames() const {
+    std::vector<Symbol*> names;
+    for (const auto& [key, s] : symbols_)
+        if (s->function) names.push_back(s);
+    std::sort(names.begin(), names.end(), [](const Symbol* a, const Symbol* b) { return a->name < b->name; });
+    return names;
+}
+
 Function* Runtime::resolveFunction(Symbol* name) {
     if (name->function) return name->function;
     const Text& n = name->name;

@@ -76,6 +76,8 @@ public:
     Value call(std::string_view name, Args args) { return call(symbol(name), args); }
     // Calls a function already resolved (compiled call sites cache it); nullptr: error 12 for the name.
     Value call(Symbol* name, Function* function, Args args);
+    // Every name that reaches a native function now (class functions too), in name order.
+    std::vector<Symbol*> functionNames() const;
 
     // --- classes ---
     // A class of scripts' objects for the C++ type T (default-constructible, deriving from Object).

@@ -20,7 +20,7 @@ constexpr long long moreData = 234;    // ERROR_MORE_DATA
 // The root a handle stands for, "" for none.
 Text rootOf(const Value& handle) {
     if (!handle.isNumber()) return Text();
-    switch (static_cast<long long>(handle.number())) {
+    switch (handle.integer()) {
     case 0x80000000LL:
         return "HKEY_CLASSES_ROOT";
     case 0x80000001LL:

@@ -103,7 +103,7 @@ Text scriptName(const Value& given, const char* fallback) {
 
 // VXSERVER(nPort, cRead, cWrite, cClose): the listening socket; NIL when the port cannot be had.
 Value vxServer(Value portGiven, Value read, Value, Value close) {
-    const long long port = portGiven.isNumber() ? static_cast<long long>(portGiven.number()) : 2000;
+    const long long port = portGiven.isNumber() ? portGiven.integer() : 2000;
     if (port < 0 || port > 65535) return Value();
     int error = 0;
     host::Socket listener = host::Socket::listen(static_cast<std::uint16_t>(port), &error);

@@ -96,6 +96,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
    MemoWrit("to\a.txt", "old a")
    CHECK(COPYDIR("from", "to"), "COPYDIR")
    CHECKEQ({MemoRead("to\a.txt"), MemoRead("to\sub\b.txt")}, {"old a", "b"}, "copies the tree and keeps what is there")
+   // An empty name would be the disk's root; a target inside the source would grow under the walk.
+   CHECK(!COPYDIR("", "to") .AND. !COPYDIR("from", "") .AND. !COPYDIR(), "COPYDIR needs both folders")
+   CHECK(!COPYDIR("from", "from") .AND. !COPYDIR("from", "FROM\sub\copy"), "nor into itself")
+   CHECK(!File("from\sub\copy\a.txt") .AND. File("from\sub\b.txt"), "and left the source as it was")
 
    CLOSEALLDSN()
    AEval({"newdb1", "emp2db"}, {|c| oKit:Execute("DROP DATABASE IF EXISTS " + c)})

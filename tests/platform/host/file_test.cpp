@@ -53,6 +53,9 @@ TEST(File, ReadWriteAppendSizeTruncate) {
     EXPECT_EQ(file.readAt(4, 100, &result), std::string("ef\0\0\0\0XY!!", 10));
     EXPECT_TRUE(result);
     EXPECT_EQ(file.readAt(20, 5), "");
+    // A length that a damaged index or header gives is no allocation of that size.
+    EXPECT_EQ(file.readAt(12, std::size_t{1} << 60, &result), "!!");
+    EXPECT_TRUE(result);
     EXPECT_TRUE(file.truncate(3));
     EXPECT_TRUE(file.flush());
     EXPECT_EQ(file.readAt(0, 100), "abc");

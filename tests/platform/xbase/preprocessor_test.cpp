@@ -225,6 +225,17 @@ TEST(Preprocessor, LimitsStopRunawayWork) {
         many += "#bogus\r\n";
     Output stopped = quiet.preprocess(many, "many.prg");
     EXPECT_EQ(stopped.diagnostics.size(), 6u);
+    // A long line that a circular rule lengthens by one token a pass: reading it again on every
+    // pass counts against the line's steps, so the line stops long before the passes run out.
+    Preprocessor slow;
+    slow.limits.stepsPerLine = 100'000;
+    std::string line = "#translate GROW => GROW +\r\nx := GROW";
+    for (int i = 0; i < 2000; ++i)
+        line += " + y";
+    Output grown = slow.preprocess(line + "\r\n", "grow.prg");
+    ASSERT_EQ(grown.diagnostics.size(), 1u);
+    EXPECT_NE(grown.diagnostics[0].message.find("too complex"), std::string::npos)
+        << grown.diagnostics[0].message;
 }
 
 } // namespace

@@ -79,6 +79,7 @@ FUNCTION Main()
                       {{"FUNCTION F()", "LOOP"}, "LOOP does not match DO WHILE or FOR "}, ;
                       {{"FUNCTION F()", "DO WHILE .T.", "IF .T.", "ENDDO"}, "END DO does not match DO WHILE"}, ;
                       {{"FUNCTION F(", "RETURN 1"}, "End bracket missing on FUNCTION statement"}, ;
+                      {{"FUNCTION F" + Chr(1) + "G()", "RETURN 1"}, "Function name not valid"}, ;
                       {{"FUNCTION F()", "x := (1"}, "Descuadre en Par"}, ;
                       {{"FUNCTION F()", "x := 1 +* 2"}, "Error de sintaxis"}}
    FOR n := 1 TO Len(aCase)

@@ -59,7 +59,9 @@ RETURN NIL
 
 FUNCTION AtStop()
    LOCAL nBase := 0, cWatch := "", n, aRow
+   // Between two stops (the run goes on, or has not reached its first) look again later.
    IF oVx:lNext != NIL .OR. oVx:oDlg == NIL
+      LATER({|| AtStop()}, 100)
       RETURN NIL
    ENDIF
    FOR n := 1 TO Len(oVx:aData)

@@ -3,6 +3,7 @@
 #include "platform/kit/qt_side.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTest>
@@ -113,6 +114,27 @@ void composeText(const xb::Text& text, Handle h) {
     QInputMethodEvent commit;
     commit.setCommitString(detail::toQt(text));
     QApplication::sendEvent(w, &commit);
+}
+
+std::vector<Handle> modalWindows() {
+    std::vector<Handle> found;
+    for (const auto& [h, r] : detail::table())
+        if (r && r->alive && r->modalLoop) found.push_back(h);
+    return found;
+}
+
+bool closeQtDialog() {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (!shown || detail::findWidget(shown)) return false;
+    if (auto* dialog = qobject_cast<QDialog*>(shown))
+        dialog->reject();
+    else
+        shown->close();
+    return true;
+}
+
+void forgetQuit() {
+    detail::forgetQuit();
 }
 
 void closeBox(Handle h) {

@@ -5,6 +5,7 @@
 #include "platform/kit/kit.h"
 
 #include <functional>
+#include <vector>
 
 namespace kit::testing {
 
@@ -18,6 +19,12 @@ void pressKeyLater(int virtualKey, unsigned modifiers = None);
 void typeText(const xb::Text& text, Handle h = 0);
 // Composes a character the way a dead key does (an input-method commit), e.g. "á".
 void composeText(const xb::Text& text, Handle h = 0);
+// The windows that run a modal loop now, outermost first, and Qt's own modal dialog when one shows
+// (closed by rejecting it: closeQtDialog).
+std::vector<Handle> modalWindows();
+bool closeQtDialog();
+// Lets loops run again after a quit was posted.
+void forgetQuit();
 // A click (or double click) of the left button at a point of the window's client area.
 void click(Handle h, int x, int y, bool twice = false);
 // Presses the left button at one point, moves to another and releases it there.

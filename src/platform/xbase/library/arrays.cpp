@@ -102,6 +102,7 @@ std::size_t aScan(Array a, Value what, std::optional<long long> start, std::opti
 }
 
 Array aEval(Array a, Block body, std::optional<long long> start, std::optional<long long> count) {
+    if (!body) argumentError("AEVAL", 1123);
     Range r = rangeOf(a, start, count);
     // The block may shrink the array: read the size again at each step.
     for (std::size_t i = r.first; i < r.last && i < a.size(); ++i)

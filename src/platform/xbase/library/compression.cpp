@@ -182,8 +182,11 @@ long long compressError() {
     return lastError;
 }
 
+// zlib describes its own codes only (Z_VERSION_ERROR to Z_NEED_DICT); any other has no text.
 Text compressErrorDescription(std::optional<long long> code) {
-    return Text(zError(static_cast<int>(code.value_or(lastError))));
+    const long long c = code.value_or(lastError);
+    if (c < Z_VERSION_ERROR || c > Z_NEED_DICT) return Text();
+    return Text(zError(static_cast<int>(c)));
 }
 
 Text zlibVersionText() {

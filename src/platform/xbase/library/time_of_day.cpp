@@ -47,7 +47,7 @@ Text elapTime(Text start, Text end) {
 // Days(nSeconds): the whole days in a number of seconds.
 long long days(double seconds) {
     if (!std::isfinite(seconds)) return 0;
-    return static_cast<long long>(std::trunc(seconds / secondsPerDay));
+    return Value::wholePart(std::trunc(seconds / secondsPerDay));
 }
 
 // AMPM("hh:mm:ss"): the time on a twelve-hour clock: "12:30:00 am", " 1:15:00 pm".

@@ -407,6 +407,10 @@ private:
             for (;;) {
                 if (++passes > limits_.passesPerLine)
                     throw LineFault{"circular #define or #translate: expansion never ends"};
+                // Each pass reads the whole statement again: that reading counts too, or a line
+                // that grows on every pass costs its length times the passes without a limit.
+                budget.steps += static_cast<long long>(w.size());
+                if (budget.exhausted()) throw LineFault{"too complex to expand"};
                 bool changed = defines(w);
                 changed = translates(w, budget) || changed;
                 if (budget.exhausted()) throw LineFault{"too complex to expand"};
