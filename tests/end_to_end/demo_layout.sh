@@ -149,6 +149,19 @@ grep -q "Unknown column 'NOEXISTE'" <<<"$err" && grep -q 'Error en la base de da
     fail "SQLMSGERR did not show the server's error: $err"
 grep -q "NOEXISTE" "$inst/TEMP/SQLMSGERR.TXT" || fail "SQLMSGERR kept no record"
 
+# The README's script, as it stands there, run as it says.
+readme=$(dirname "$layout")/../../README.md
+awk '/^```xbase$/ { inside = 1; next } /^```$/ { inside = 0 } inside' "$readme" | sed 's/$/\r/' >"$inst/SCRIPT/LISTA.SCR"
+[ -s "$inst/SCRIPT/LISTA.SCR" ] || fail "no script in the README"
+(cd "$inst" && env -u DISPLAY -u QT_QPA_PLATFORM BRIVANT_SERVER=$server "$program" LISTA >"$work/out" 2>"$work/err")
+status=$?
+out=$(tr -d '\r' <"$work/out")
+[ "$status" -eq 0 ] || fail "the README's script ended with $status: $(cat "$work/err")"
+[ "$(grep -c . <<<"$out")" -eq "$(sql "SELECT COUNT(*) FROM vxdata.CLIENTES")" ] &&
+    grep -q "$(sql "SELECT TRIM(CLI_NOMBRE) FROM vxdata.CLIENTES ORDER BY CLI_CODIGO LIMIT 1")" <<<"$out" ||
+    fail "the README's script did not list the customers: $out (stderr: $(cat "$work/err"))"
+rm -f "$inst/SCRIPT/LISTA.SCR" "$inst/VXXBASE/LISTA.ZXB"
+
 # The forms, in the window runner.
 rm -f "$inst/SCRIPT/PRUEBA.SCR" "$inst/VXXBASE/PRUEBA.ZXB"
 BRIVANT_SERVER=$server "$runner" "$forms" "$inst" || fail "the demo's forms"
