@@ -143,7 +143,7 @@ public:
     // Messages the class does not define.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
 
-    // Helpers shared by the files of the class.
+    // Pieces shared by the files of the class.
     xb::Array rows();
     xb::Array buffers();
     xb::Array columns();

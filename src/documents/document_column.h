@@ -8,7 +8,7 @@
 // document_column_binding.cpp registers the class.
 #pragma once
 
-#include "platform/xbase/runtime.h" // with the binding helpers: ByRef, Args
+#include "platform/xbase/runtime.h" // with the binding pieces: ByRef, Args
 
 namespace ui {
 class TXBrowse;

@@ -237,7 +237,7 @@ public:
     xb::Value SetFocus();
     xb::Value HandleEvent(xb::Args args);
     xb::Value End();
-    // The grid's helpers: the name of its script (its own, else the header's, else the running
+    // The grid's own pieces: the name of its script (its own, else the header's, else the running
     // one), the structure or the rows of a statement on its connection without the exclusion
     // filter, the default button rows, and the row the grid stands on before its control exists.
     xb::Text scriptName();

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-// A modal dialog object made and run from C++: the helpers the boxes share, also for the screens
+// A modal dialog object made and run from C++: the pieces the boxes share, also for the screens
 // of later folders. newObject sends New to a new object of the class, as a script would.
 xb::Value newObject(std::string_view className, std::vector<xb::Value> args);
 

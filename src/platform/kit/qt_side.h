@@ -1,4 +1,4 @@
-// Inside the kit only: the table of windows behind the handles and the helpers that cross into Qt.
+// Inside the kit only: the table of windows behind the handles and the functions that cross into Qt.
 // No file outside src/platform/kit includes this.
 #pragma once
 

@@ -44,7 +44,7 @@ FUNCTION MakePicture()
              "head = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)" + Chr( 10 ) + ;
              "info = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)" + Chr( 10 ) + ;
              "open('beige2.bmp', 'wb').write(head + info + pixels)" + Chr( 10 ) )
-   CHECKEQ( HB_RUN( "/usr/bin/python3 TEMP/fondo.py" ), 0, "the picture" )
+   CHECKEQ( HB_RUN( "python3 TEMP/fondo.py" ), 0, "the picture" )
 RETURN NIL
 
 FUNCTION Chart( hWnd )
