@@ -16,6 +16,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "script/runner.h"
+#include "ui/window_functions.h"
 #include "ui/xbrowse.h"
 
 #include <algorithm>
@@ -542,9 +543,15 @@ Value TVxLbx::Activate() {
                 }));
     setMemberOf(oWnd(), "bGotFocus",
                 listBlock(this, "{|| oLbx:GotFocus() }", [](TVxLbx& l, Args, const Kept&) {
-                    if (truthOf(vx::lMenuXp.get(), true)) l.GotFocus();
+                    const bool xp = truthOf(vx::lMenuXp.get(), true);
+                    if (xp) l.GotFocus();
                     if (!textIn(vx::cMapaTab.get()).trimmed().empty()) l.refreshButtons();
-                    l.ChkData();
+                    if (xp) {
+                        l.ChkData();
+                    } else {
+                        // Without the XP look the main frame lays its children out in cascade.
+                        sendIf(ui::mainWindow(), "Cascade");
+                    }
                     return Value();
                 }));
     setMemberOf(oWnd(), "bLostFocus",
