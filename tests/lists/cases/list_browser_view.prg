@@ -39,7 +39,7 @@ FUNCTION ListText(aLines)
 RETURN cText
 
 FUNCTION Exercise(oFrame)
-   LOCAL oCli, oPed, oBrw, aCols, nOpen, cShot
+   LOCAL oCli, oPed, oBrw, aCols, nOpen, cShot, oOther
 
    // The join, the dropped column, the totals and the zebra rows.
    oCli := VXLBX("CLI")
@@ -115,6 +115,24 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(Len(oFrame:aChildren()), 1, "and no window")
    CHECK(oVx:oLbx == oCli .AND. oVxLbx == oCli, "the open list stays the current one")
    CHECK(oCli:oWnd:hWnd > 0 .AND. GETVXLBX(oCli:nNumLbx) == oCli, "and stays open")
+
+   // Without the XP look a list that gets the focus has the main frame lay its windows out in
+   // cascade: two windows at one place come apart.
+   oOther := TMdiChild():New(0, 0, 200, 300, "Otra", oFrame)
+   oOther:Activate()
+   oOther:Move(0, 0, 300, 200)
+   oCli:oWnd:Move(0, 0, 300, 200)
+   PUMP()
+   CHECKEQ(SCREENRECT(oOther:hWnd)[1] == SCREENRECT(oCli:oWnd:hWnd)[1], .T., "both windows stand at one place")
+   oVx:lMenuXp := .F.
+   oOther:SetFocus()
+   PUMP()
+   oBrw:SetFocus()
+   PUMP()
+   CHECK(SCREENRECT(oOther:hWnd)[1] != SCREENRECT(oCli:oWnd:hWnd)[1], "the list's focus cascades the frame's windows")
+   oVx:lMenuXp := .T.
+   oOther:End()
+   PUMP()
 
    // Esc closes the list.
    oBrw:SetFocus()
