@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace data {
 
@@ -778,8 +779,15 @@ Text TDbOdbc::IndexKey(long long n) {
 // A DBF of the cursor's columns (names cut to 10, blanks as "_"); with copy, its rows too.
 Text TDbOdbc::GenDbf(Text file, bool copy, Text driver) {
     if (file.trimmed().empty()) {
-        const Text base = textOf(core::upcall::callByName("TEMPFILE", {Value("TEMP\\"_t), Value("DBF"_t)}));
-        file = base.empty() ? "TEMP\\CURSOR.DBF"_t : base;
+        // A file of its own in TEMP, under a name no other file holds.
+        std::random_device random;
+        for (int attempt = 0; attempt < 16 && file.trimmed().empty(); ++attempt) {
+            char name[24];
+            std::snprintf(name, sizeof name, "ODBC%08x.DBF", static_cast<unsigned>(random()));
+            const Text candidate = "TEMP\\"_t + name;
+            if (!host::fileExists(candidate.view())) file = candidate;
+        }
+        if (file.trimmed().empty()) return Text();
     }
     Array structure;
     for (const sql::Column& c : columns_) {

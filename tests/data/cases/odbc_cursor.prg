@@ -2,7 +2,7 @@
 // driver (rows checked natively) and through SQLite's, whose literals double their quotes.
 FUNCTION Main(cRoad, cFolder, cScript)
    LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port")
-   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n, aBoxes
+   LOCAL oDb, oOdbc, oCur, oLite, cIni, aRow, n, aBoxes, cDbf
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -54,6 +54,14 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECK(oCur:GoBottom() .AND. oCur:id == 4 .AND. oCur:GoToId(2) .AND. oCur:id == 2, "bottom and by number")
    CHECK(oCur:FieldNull("day") .AND. !oCur:FieldNull("price"), "NULL columns")
    CHECKEQ({oCur:price, oCur:day, oCur:ok}, {-7, CToD(""), .F.}, "typed values")
+   // A DBF of the cursor: named in TEMP when no file is given, with the rows when asked
+   MakeDir("TEMP")
+   cDbf := oCur:GenDbf(NIL, .T.)
+   CHECK(Left(cDbf, 5) == "TEMP\" .AND. File(cDbf), "GenDbf names a file of its own in TEMP: " + cDbf)
+   USE (cDbf) ALIAS GENCHK NEW
+   CHECKEQ({RecCount(), FieldName(1)}, {4, "ID"}, "... with the cursor's rows and columns")
+   USE
+   FErase(cDbf)
 
    // Editing: one UPDATE of the changed columns, the key from the row as read
    oCur:name := "O'Brien \ ñ"
