@@ -27,10 +27,12 @@ public:
     RowTransaction(const RowTransaction&) = delete;
     RowTransaction& operator=(const RowTransaction&) = delete;
 
-    void end(bool keep) {
-        if (!own_) return;
+    // Keeps or undoes the writes; whether the kept ones reached the server (an undo, or a
+    // transaction of the caller's, answers true).
+    bool end(bool keep) {
+        if (!own_) return true;
         own_ = false;
-        send(connection_, keep ? "Commit" : "RollBack");
+        return isTrue(send(connection_, keep ? "Commit" : "RollBack")) || !keep;
     }
 
 private:

@@ -4,6 +4,7 @@
 // between workers.
 #include "core/call_stack.h"
 #include "core/upcalls.h"
+#include "data/row_transaction.h"
 #include "data/table.h"
 #include "payroll/engine_calls.h"
 #include "payroll/settings.h"
@@ -29,37 +30,6 @@ Value writeCursor(const char* sql, long long batch) {
     return Value(table);
 }
 
-// The worker's own transaction on the connection that holds the receipts; none when a save of
-// the caller has one open there already (its writes are then the caller's to keep or undo).
-class WorkerTransaction {
-public:
-    WorkerTransaction() {
-        connection_ = call("GETODBC", {Value("NMRECIBOS"_t)});
-        own_ = connection_.isObject() && !data::transactionOpenOn(connection_.object()) &&
-               isTrue(send(connection_, "Begin"));
-    }
-    ~WorkerTransaction() {
-        try {
-            end(false);
-        } catch (...) {
-            // An error is already unwinding; a failed rollback is not raised over it.
-        }
-    }
-    WorkerTransaction(const WorkerTransaction&) = delete;
-    WorkerTransaction& operator=(const WorkerTransaction&) = delete;
-
-    // Keeps or undoes the worker's writes; whether the kept ones reached the server.
-    bool end(bool keep) {
-        if (!own_) return true;
-        own_ = false;
-        return isTrue(send(connection_, keep ? "Commit" : "RollBack")) || !keep;
-    }
-
-private:
-    Value connection_;
-    bool own_ = false;
-};
-
 } // namespace
 
 bool TNomina::runWorker() {
@@ -67,7 +37,8 @@ bool TNomina::runWorker() {
         Calcular();
         return true;
     }
-    WorkerTransaction transaction;
+    // The worker's own transaction on the connection that holds the receipts.
+    data::RowTransaction transaction(call("GETODBC", {Value("NMRECIBOS"_t)}));
     const Value periodRowBefore = cFchNumero();
     const Value processedBefore = nProcess();
     Calcular();

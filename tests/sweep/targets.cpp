@@ -1,21 +1,8 @@
 // What the sweep calls: the runtime as the program binds it, every function and every class's
 // methods and members, less a short list of what may not run in a test.
-#include "core/core.h"
-#include "data/bind.h"
-#include "documents/documents.h"
-#include "forms/forms.h"
-#include "lists/lists.h"
-#include "output/output.h"
-#include "payroll/payroll.h"
-#include "platform/dbf/bind.h"
-#include "platform/sql/bind.h"
-#include "platform/xbase/library/library.h"
-#include "reports/reports.h"
-#include "script/script.h"
-#include "services/services.h"
+#include "shell/bind_program.h"
 #include "shell/start_up.h"
 #include "sweep.h"
-#include "ui/ui.h"
 
 #include <set>
 #include <string_view>
@@ -55,21 +42,7 @@ bool leftOutMethod(const xb::Class* klass, const xb::Symbol* method) {
 } // namespace
 
 void bindAsTheProgram(xb::Runtime& runtime) {
-    xb::bindStandardLibrary(runtime);
-    dbf::bindDbf(runtime);
-    core::bindCore(runtime);
-    script::bindScript(runtime);
-    sql::bindSql(runtime);
-    data::bindData(runtime);
-    ui::bindUi(runtime);
-    output::bindOutput(runtime);
-    forms::bindForms(runtime);
-    lists::bindLists(runtime);
-    documents::bindDocuments(runtime);
-    reports::bindReports(runtime);
-    payroll::bindPayroll(runtime);
-    services::bindServices(runtime);
-    shell::bindShell(runtime);
+    shell::bindProgram(runtime);
     if (runtime.resolveFunction(runtime.symbol("ERRORSYS"))) runtime.call("ERRORSYS", {});
     shell::settleSettings();
 }
