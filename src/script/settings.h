@@ -64,6 +64,10 @@ inline xb::Setting<xb::Value> aMenuStd{"aMenuStd"};
 inline xb::Setting<xb::Value> cCodApl{"cCodApl"}; // the installation's application code
 inline xb::Setting<xb::Value> cLogin_{"cLogin_"}; // the update server's login
 inline xb::Setting<xb::Value> cPass_{"cPass_"};
+// The update server's FTP account (SERVICEFTP, SERVICEFTPLOGIN, SERVICEFTPPASSWORD).
+inline xb::Setting<xb::Value> cFtpHost{"cFtpHost"};
+inline xb::Setting<xb::Value> cFtpLogin{"cFtpLogin"};
+inline xb::Setting<xb::Value> cFtpPass{"cFtpPass"};
 
 // The numbered copies of scripts that several windows run at once.
 inline xb::Setting<xb::Value> aVarMdi{"aVarMdi"};       // {script, copies made} of RUNMDI

@@ -138,14 +138,15 @@ bool uploadStandardFiles(Text nameGiven, Text sourceGiven) {
     }
 
     // The transfer itself: only to a server that the installation names.
-    if (!updateHostSet()) {
+    if (settings::textOf(settings::cFtpHost).trimmed().empty()) {
         upcall::showError("No hay servidor de actualización definido: "_t + listFile + " no fue enviado"_t,
                           "VXUPLOADFTP");
         return false;
     }
-    host::UploadServer server{std::string(settings::textOf(settings::cUrl_).view()),
-                              std::string(settings::textOf(settings::cLogin_).view()),
-                              std::string(settings::textOf(settings::cPass_).view())};
+    // The update server's FTP account, as the update notice reaches it.
+    host::UploadServer server{std::string(settings::textOf(settings::cFtpHost).trimmed().view()),
+                              std::string(settings::textOf(settings::cFtpLogin).view()),
+                              std::string(settings::textOf(settings::cFtpPass).view())};
     std::vector<host::UploadFile> files;
     for (const Listed& l : listed)
         files.push_back({std::string((l.localFolder + l.sent).view()), std::string(l.sent.view())});

@@ -63,9 +63,13 @@ TEST_F(UploadFolder, SendsThePackageAndItsListAndKeepsNoPassword) {
     put(source / "vxstd/VXLBX.LBXI", "A:0:14");
     put(source / "vxstd/PAQUETE.VXD", "paquete");
 
-    script::settings::cUrl_.setValue(Value(Text(peer.address())));
-    script::settings::cLogin_.setValue(Value("uploader"_t));
-    script::settings::cPass_.setValue(Value("s3cret"_t));
+    script::settings::cFtpHost.setValue(Value(Text(peer.address())));
+    script::settings::cFtpLogin.setValue(Value("uploader"_t));
+    script::settings::cFtpPass.setValue(Value("s3cret"_t));
+    // The update service's own login is not the FTP account's.
+    script::settings::cUrl_.setValue(Value("127.0.0.1:1"_t));
+    script::settings::cLogin_.setValue(Value("otro"_t));
+    script::settings::cPass_.setValue(Value("otra"_t));
     Value args[] = {Value("PKG"_t), Value("INST\\xv60_demo\\"_t)};
     Value sent = rt.call("VXUPLOADFTP", Args(args, 2));
     EXPECT_TRUE(sent.isLogical() && sent.logical()) << readAll(root / "install/PKG.log");
