@@ -25,6 +25,15 @@ struct Server {
     bool found = false; // ./bench started one
 };
 
+// Starts the process's peak memory afresh, so that a benchmark's "MB" is its own peak and not that
+// of a benchmark run before it in the same process. False where the system keeps no such reset.
+inline bool restartPeakMemory() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
 inline std::string firstLine(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;

@@ -36,6 +36,7 @@ void myTableRows(benchmark::State& state) {
     bench::startNative(rt);
     std::vector<xb::Value> args{xb::Value(xb::Text(selectAll)), xb::Value(true),
                                 xb::Value(xb::Text("brivant"))};
+    bench::restartPeakMemory();
     double held = 0;
     for (auto _ : state) {
         xb::Value cursor = rt.call("MYTABLE", xb::Args(args));

@@ -51,6 +51,7 @@ void openTableRows(benchmark::State& state) {
     data::bindData(rt);
     bench::connectDataSources(rt, "BENCHCFG", "BENCHEMP");
     std::vector<xb::Value> args{xb::Value(xb::Text(selectAll))};
+    bench::restartPeakMemory();
     double held = 0;
     for (auto _ : state) {
         xb::Value table = rt.call("OPENTABLE", xb::Args(args));

@@ -251,4 +251,7 @@ void ReplayOfItsStatements(benchmark::State& state) {
 BENCHMARK(UpdateOf100Workers)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(UpdateOf1000Workers)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReplayOfItsStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(UpdateOf1000Workers)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(UpdateOf1000Workers)
+    ->Name("UpdateOf1000Workers/again")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
