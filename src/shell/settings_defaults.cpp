@@ -309,6 +309,8 @@ void assignRemainingDefaults() {
         {"cTitleAlert", Value(message(" Precaución "_t, 120))},
         {"cTitleMsg", Value(message("Advertencia", 120))},
         {"nTimerRun", Value(0)},
+        {"lSayTimer", Value(false)},
+        {"nTimerSeconds", Value(300)},
         {"nTimeOff", Value(0)},
         {"nTimeOn", Value(0)},
         // Dates, user and access.

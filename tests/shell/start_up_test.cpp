@@ -74,6 +74,7 @@ TEST_F(StartUp, DefaultsWithNoFilesOfTheInstallation) {
     EXPECT_TRUE(truth("oVx:cDbEngine == NIL"));
     EXPECT_EQ(text("oVx:cUsuario + oVx:cUsNombre + oVx:cModulo"), "00Gerente01");
     EXPECT_EQ(text("oVx:cTitleAlert"), " Precaución ");
+    EXPECT_TRUE(truth("!oVx:lSayTimer .AND. oVx:nTimerSeconds == 300")) << "the timers' switches";
     // The workstation by its own name and address, which key its rows on a shared server.
     char name[256] = {};
     ASSERT_EQ(::gethostname(name, sizeof name - 1), 0);
