@@ -75,10 +75,10 @@ STATIC FUNCTION Package()
    MEMOWRIT(cSrc + "vxstd\VIEJO.ZIP", "viejo")
    MEMOWRIT("PKG\ANTES.ZIP", "antes")
    oVx:cBin := ""
-   oVx:cPass_ := "s3cret"
+   oVx:cFtpPass := "s3cret"
 
    oVx:cMsgSeen := ""
-   CHECKEQ(VXUPLOADFTP("PKG", cSrc), .F., "without an update server nothing is sent")
+   CHECKEQ(VXUPLOADFTP("PKG", cSrc), .F., "without the update server's FTP account nothing is sent")
    CHECK("servidor" $ oVx:cMsgSeen, "... and the call says so")
    CHECKEQ(oVx:cModo, "demo", "oVx:cModo: after the first '_', up to the last backslash")
    CHECK(!File("PKG\ANTES.ZIP"), "old zips of the work folder are erased")
@@ -103,10 +103,10 @@ STATIC FUNCTION Package()
    CHECKEQ(VXUPLOADFTP("..\PKG", cSrc), .F., "a package name that leaves the folder")
 
    // A server that does not answer: the transfer fails, and the log keeps no password.
-   oVx:cUrl_ := "127.0.0.1:1"
+   oVx:cFtpHost := "127.0.0.1:1"
    oVx:cMsgSeen := ""
    CHECKEQ(VXUPLOADFTP("PKG", cSrc), .F., "a server that does not answer is a failure")
    CHECK("put vxtablas.zip: " $ MemoRead("PKG.log") .AND. "PKG.log" $ oVx:cMsgSeen, "the log is kept and shown")
    CHECK(!("s3cret" $ MemoRead("PKG.log")) .AND. !("s3cret" $ oVx:cMsgSeen), "the password is in neither")
-   oVx:cUrl_ := NIL
+   oVx:cFtpHost := NIL
 RETURN NIL
