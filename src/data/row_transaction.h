@@ -27,10 +27,11 @@ public:
     RowTransaction(const RowTransaction&) = delete;
     RowTransaction& operator=(const RowTransaction&) = delete;
 
-    void end(bool keep) {
-        if (!own_) return;
+    // Whether the end went through: a transaction that is not its own ends with the caller's.
+    bool end(bool keep) {
+        if (!own_) return true;
         own_ = false;
-        send(connection_, keep ? "Commit" : "RollBack");
+        return isTrue(send(connection_, keep ? "Commit" : "RollBack"));
     }
 
 private:
