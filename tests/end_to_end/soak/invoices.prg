@@ -104,7 +104,7 @@ FUNCTION SignOn()
    oVx:cUsuario := "00"
    LATER({|| LogIn("admin", "ebro2025")}, 50)
    CHECKEQ(GETUSUARIO(), .T., "the manager logs in")
-   CHECKEQ(oVx:cUsuario, "01", "the session is his")
+   CHECKEQ(oVx:cUsuario, "01", "the user logged in is he")
 RETURN NIL
 
 FUNCTION LogIn(cName, cPassword)
