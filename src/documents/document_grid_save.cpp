@@ -17,6 +17,8 @@
 #include "core/upcalls.h"
 #include "core/value_text.h"
 #include "data/connection_registry.h"
+#include "data/ms_database.h"
+#include "data/row_transaction.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/table.h"
@@ -32,6 +34,8 @@
 #include "platform/xbase/operators.h"
 #include "script/runner.h"
 #include "ui/xbrowse.h"
+
+#include <optional>
 
 namespace documents {
 
@@ -221,10 +225,13 @@ Value TDocGrid::IsFinish(Value finishValue) {
     }
     if (lLockHead().isNil()) lLockHead = Value(false);
     if (head && numberOf(head->nOption()) != 1) lLockHead = Value(true);
+    // Every new document's header is written under the lock, not only the window's first: the
+    // next invoice entered after F9 draws its number as the first did, and another workstation
+    // may be writing that number meanwhile.
+    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) lLockHead = Value(false);
 
-    // The header's table is locked only in the grid's first transaction, while it includes. A
-    // first transaction that fails does not count: its retry writes the header again, and takes
-    // the lock again.
+    // The header's table is locked in the transaction that writes a new header. One that fails
+    // does not count: its retry writes the header again, and takes the lock again.
     const bool lockHead = !isTrue(lLockHead());
     const Value headTable = head ? head->cTable() : Value();
     // The transaction is the line table's data source's, whatever the company's is.
@@ -263,10 +270,17 @@ Value TDocGrid::IsFinish(Value finishValue) {
         ~Release() { now(); }
     } release{headLock};
 
+    // The native road sends no transaction statements: there the line, the header it writes and
+    // their audit rows, all on the one server connection, go in a transaction of their own, so
+    // that a save cut short (the program or the server gone) leaves no header without its line.
+    std::optional<data::RowTransaction> native;
+    if (objectAs<data::TMSDataBase>(oDb())) native.emplace(oDb());
+
     const Before before = takeBefore(*this);
     const Road road = takeRoad(*this);
     bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
     if (!ok) {
+        if (native) native->end(false);
         call("VXSQLROLLBACK", {Value(), Value()});
         release.now();
     } else {
@@ -274,6 +288,7 @@ Value TDocGrid::IsFinish(Value finishValue) {
         // the document goes back to where it was before it, the line in edit again.
         data::cMsgOdbc.setValue(Value(Text()));
         ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
+        if (native) ok = native->end(true) && ok;
         call("VXSQLCOMMIT", {Value(), Value()});
         release.now();
         if (!ok) {

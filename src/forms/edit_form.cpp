@@ -25,6 +25,7 @@ namespace {
 struct Module {
     Array forms;
     Array objects;
+    std::vector<Text> closedNames;
     long long counter = 0;
     Value dialogParent;
     bool classBuilt = false;
@@ -73,6 +74,10 @@ Text functionName(const Value& v) {
 
 Array& formObjects() {
     return module().objects;
+}
+
+std::vector<Text>& closedFormNames() {
+    return module().closedNames;
 }
 
 Value dialogParent() {

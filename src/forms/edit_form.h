@@ -320,8 +320,11 @@ xb::Array missingLinks(OwnMembers& object, const xb::Text& table);
 xb::Array& formList();
 // The form of that number, or null.
 VxEdit* formNumbered(long long number);
-// Every form object made, in creation order, until CLEARVXEDIT sweeps the closed ones.
+// Every form object made, in creation order, until it closes or CLEARVXEDIT sweeps it.
 xb::Array& formObjects();
+// The public names of the forms closed since CLEARVXEDIT last ran, which it releases when no open
+// form uses them.
+std::vector<xb::Text>& closedFormNames();
 // The parent that New was given for dialogs.
 xb::Value dialogParent();
 

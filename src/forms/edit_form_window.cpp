@@ -690,6 +690,19 @@ void VxEdit::End() {
             break;
         }
     }
+    // Nor does the list of form objects keep a closed form: an installation that never calls
+    // CLEARVXEDIT kept every form it ever opened, with its windows and controls, to the end. Its
+    // public name is remembered for CLEARVXEDIT to release.
+    Array& objects = formObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].object() == this) {
+            objects.items().erase(objects.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    std::vector<Text>& closed = closedFormNames();
+    if (const Text name = textOf(cVarPublic()).trimmed().upper();
+        !name.empty() && std::find(closed.begin(), closed.end(), name) == closed.end())
+        closed.push_back(name);
     // The design menus hold blocks over the form and its windows: they go with the form.
     for (const Value& window : {oWnd(), oDlg()})
         if (window.isObject() && memberOf(window, "oSysMenu").isObject()) {

@@ -70,6 +70,14 @@ void clearForms() {
             if (VxEdit* other = formOf(v); other && publicNameOf(*other) == name) used = true;
         if (!used && !name.empty()) runtime().releaseVariable(runtime().symbol(name.view()));
     }
+    // The forms closed since the last sweep left the list as they closed: their names go too.
+    for (const Text& name : closedFormNames()) {
+        bool used = false;
+        for (const Value& v : kept)
+            if (VxEdit* other = formOf(v); other && publicNameOf(*other) == name) used = true;
+        if (!used) runtime().releaseVariable(runtime().symbol(name.view()));
+    }
+    closedFormNames().clear();
     for (const Value& v : kept)
         if (VxEdit* f = formOf(v)) f->publish();
 }

@@ -27,6 +27,8 @@
 // SHOWN(hWnd, nX, nY) reads the same on the screen, the window's children included.
 // HEAPLEVEL() frees what only cycles hold and answers how many script containers (arrays, objects,
 // blocks) are alive: the memory level that open-and-close cycles must leave as they found it.
+// LIVEHANDLES() is {handles the kit keeps, Qt's widgets alive}; RESIDENTKB() the process's
+// resident memory in KiB.
 // MEMDC(nWidth, nHeight) is a white context off screen, DCPIXEL(hDC, nX, nY) reads it, DELDC(hDC) ends it.
 // TEXTFITS(hWnd) is whether a window's text, in its font, is no wider than its client area;
 // TEXTWIDTH(hFont, cText) the width of a text in a font. ZOOMED(hWnd) is whether a window is
@@ -69,6 +71,7 @@
 #include "platform/kit/scroll_bars.h"
 #include "platform/kit/system.h"
 #include "platform/kit/testing/camera.h"
+#include "platform/kit/testing/handles.h"
 #include "platform/kit/testing/input.h"
 #include "platform/kit/window.h"
 #include "platform/sql/bind.h"
@@ -84,6 +87,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -437,6 +442,16 @@ void bindTesting(xb::Runtime& rt) {
         while (xb::Collector::collect() > 0) {
         }
         return static_cast<long long>(xb::Collector::trackedCount());
+    });
+    rt.function("LIVEHANDLES", [] {
+        return xb::Value(xb::Array{xb::Value(static_cast<long long>(kit::testing::liveHandles())),
+                                   xb::Value(static_cast<long long>(kit::testing::liveWidgets()))});
+    });
+    rt.function("RESIDENTKB", [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::atoll(line.c_str() + 6);
+        return 0LL;
     });
     kit::setBoxAnswerer([](const xb::Text& text, const xb::Text& title, unsigned type) -> std::optional<int> {
         lastBox = xb::Array{xb::Value(text), xb::Value(title), xb::Value(static_cast<long long>(type))};

@@ -1,7 +1,7 @@
 // A line whose insert the server refuses (a check on the quantity) in a new invoice: the save
-// reports it and rolls back. The native client sends no transaction, so the header row written
-// first stays; the document finds that out and goes on from it: the retry with a quantity the
-// server takes writes the line under the same number, and there is one header and no orphan.
+// reports it and rolls back, on the native client too, the header row written first with it; the
+// document is new again, and the retry with a quantity the server takes writes the header and the
+// line under the same number: one header and no orphan.
 FUNCTION Main()
    LOCAL oFrame
    OpenInvoices()
@@ -23,10 +23,10 @@ FUNCTION Exercise(oFrame)
    TypeLine(oGrid, "P01", "500")
    CHECK(ValType(LASTBOX()) == "A" .AND. "No se puede Incluir Registro" $ LASTBOX()[2], "the refused insert is reported")
    CHECKEQ(COUNT("facturas_lin", "lin_numero=12"), 0, "no line is written")
-   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli FROM facturas WHERE fac_numero=12"), {"12|C001"}, ;
-           "the header written first stands: the native road has no transaction to undo it")
-   CHECKEQ({oFac:lSaved, oFac:cWhere, oFac:nOption, oGrid:nOption, AllTrim(AsText(oGrid:LIN_ITEM))}, ;
-           {.T., "FAC_NUMERO=12", 1, 1, ""}, "the document goes on from the header there; the line stays in edit, its item given back")
+   CHECKEQ(ServerRows("SELECT fac_numero, fac_codcli FROM facturas WHERE fac_numero=12"), {}, ;
+           "the header written first went with the line: no header without its line")
+   CHECKEQ({oFac:lSaved, oFac:nOption, oGrid:nOption, AllTrim(AsText(oGrid:LIN_ITEM))}, ;
+           {.F., 1, 1, ""}, "the document is new again; the line stays in edit, its item given back")
 
    // The quantity retyped: the line is written under the same invoice, with one header.
    oGrid:oBrw:SetFocus()

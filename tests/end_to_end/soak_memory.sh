@@ -1,0 +1,26 @@
+#!/bin/bash
+# The demo's form, list and document opened and closed many times in one window runner, on the
+# laid-out demo and a MariaDB server of its own (tests/end_to_end/soak/memory.prg):
+#   soak_memory.sh PROGRAM LAY-OUT-DEMO SERVER-SCRIPT RUNNER [WHAT [CYCLES]]
+# WHAT is any of form, list and document, joined by commas (all three by default); CYCLES 1000.
+set -u
+program=$(realpath "$1")
+layout=$2
+server_script=$3
+runner=$(realpath "$4")
+what=${5:-form,list,document}
+cycles=${6:-1000}
+cases=$(cd "$(dirname "$0")/soak" && pwd)
+work=$(mktemp -d)
+trap '"$server_script" stop "$work/server" >/dev/null 2>&1; rm -rf "$work"' EXIT
+mkdir -m 700 "$work/xdg"
+"$server_script" start "$work/server" >/dev/null || {
+    echo "FAIL: the server did not start" >&2
+    exit 1
+}
+"$layout" "$program" "$work/server" "$work/demo" >/dev/null || {
+    echo "FAIL: the lay-out failed" >&2
+    exit 1
+}
+cd "$cases" && env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/xdg" BRIVANT_SERVER="$work/server" \
+    SOAK_WHAT="$what" SOAK_CYCLES="$cycles" "$runner" memory.prg "$work/demo"
