@@ -13,6 +13,7 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/number_text.h"
 #include "platform/xbase/setting.h"
+#include "rendered_value.h"
 #include "script/script.h"
 
 #include <cstdio>
@@ -26,36 +27,9 @@ using namespace xb;
 inline int checks = 0;
 inline int failures = 0;
 
-inline std::string show(const Value& x, int depth = 0) {
-    const Value& v = x.deref();
-    switch (v.type()) {
-    case Type::Nil:
-        return "NIL";
-    case Type::Logical:
-        return v.logical() ? ".T." : ".F.";
-    case Type::Integer:
-        return std::to_string(v.integer());
-    case Type::Double:
-        return decimalDigits(v.number(), v.decimals());
-    case Type::Text:
-        return "\"" + Text(v.bytes()).toUtf8() + "\"";
-    case Type::Date: {
-        int y = 0, m = 0, d = 0;
-        v.date().toYmd(y, m, d);
-        return v.date().empty() ? "{empty date}"
-                                : std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
-    }
-    case Type::Array: {
-        if (depth > 6) return "{...}";
-        std::string out = "{";
-        Array a = v.array();
-        for (std::size_t i = 0; i < a.size(); ++i)
-            out += (i ? ", " : "") + show(a[i], depth + 1);
-        return out + "}";
-    }
-    default:
-        return std::string(1, v.typeLetter());
-    }
+// A check's value as it is shown, in UTF-8 for the terminal.
+inline std::string show(const Value& x) {
+    return Text(values::render(x)).toUtf8();
 }
 
 inline bool same(const Value& x, const Value& y) {
