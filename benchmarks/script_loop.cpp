@@ -1,12 +1,13 @@
 // A FOR loop of 5,000,000 steps holding an IF/ELSE and arithmetic, and recursive calls of a
-// script's own function, beside the same programs in python3 and in Lua 5.4 (each timed as a
-// whole process, less the time of an empty one). The scripts run in a runtime set up as the
-// command line sets it up, so that the engine's bookkeeping for each statement and call (the call
-// trace among it) is measured with the default settings.
+// script's own function, beside the same programs in python3 and in Lua 5.4 (each timed by the
+// interpreter itself, as our side times the script's run and not its compile). The scripts run in
+// a runtime set up as the command line sets it up, so that the engine's bookkeeping for each
+// statement and call (the call trace among it) is measured with the default settings.
 #include "installation.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -72,35 +73,31 @@ void runScript(benchmark::State& state, const char* text) {
     if (!s->cError().empty()) state.SkipWithError("script error");
 }
 
-double seconds(const std::vector<std::string>& command) {
-    auto start = std::chrono::steady_clock::now();
-    host::RunResult r = host::runAndWait(command);
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return r.error == 0 && r.exitCode == 0 ? elapsed : -1;
-}
-
-// A whole process of the interpreter on the program, less the time of an empty one.
-void runPeer(benchmark::State& state, const char* interpreter, const char* flag, const char* program,
-             const char* empty) {
-    double nothing = seconds({interpreter, flag, empty});
-    if (nothing < 0) {
-        state.SkipWithError((std::string(interpreter) + " is not available").c_str());
-        return;
-    }
+// The interpreter times the program itself and prints the seconds it took, so that its start and
+// its exit, which on a loaded machine swing more than the program takes, are left out as they are
+// on our side.
+void runPeer(benchmark::State& state, const char* interpreter, const char* flag, const std::string& program) {
     for (auto _ : state) {
-        double t = seconds({interpreter, flag, program});
-        if (t < 0) {
-            state.SkipWithError((std::string(interpreter) + " failed").c_str());
+        std::string output;
+        host::RunResult r = host::runAndCapture({interpreter, flag, program}, &output);
+        char* end = nullptr;
+        double t = std::strtod(output.c_str(), &end);
+        if (r.error != 0 || r.exitCode != 0 || end == output.c_str()) {
+            state.SkipWithError(
+                (std::string(interpreter) + (r.error != 0 ? " is not available" : " failed")).c_str());
             return;
         }
-        state.SetIterationTime(std::max(0.0, t - nothing));
+        state.SetIterationTime(t);
     }
 }
 void runPython(benchmark::State& state, const char* program) {
-    runPeer(state, "python3", "-c", program, "pass");
+    runPeer(state, "python3", "-c",
+            std::string("import time\nstarted = time.perf_counter()\n") + program +
+                "print(time.perf_counter() - started)\n");
 }
 void runLua(benchmark::State& state, const char* program) {
-    runPeer(state, "lua5.4", "-e", program, "");
+    runPeer(state, "lua5.4", "-e",
+            std::string("local started = os.clock()\n") + program + "print(os.clock() - started)\n");
 }
 
 void ScriptForLoop(benchmark::State& state) {

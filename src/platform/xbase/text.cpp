@@ -7,19 +7,20 @@
 
 namespace xb {
 
+static_assert(sizeof(TextBuffer) <= 56, "a text's header grew: every text in a table's rows pays for it");
+
 TextBuffer* TextBuffer::allocate(std::size_t capacity) {
     void* memory = ::operator new(sizeof(TextBuffer) + capacity + 1);
     auto* buffer = new (memory) TextBuffer();
     buffer->capacity = capacity;
-    buffer->bytes = reinterpret_cast<char*>(buffer + 1);
-    buffer->bytes[0] = '\0';
+    buffer->bytes()[0] = '\0';
     return buffer;
 }
 
 TextBuffer* TextBuffer::ofStatic(const char* bytes, std::size_t size) {
     auto* buffer = allocate(size);
-    std::memcpy(buffer->bytes, bytes, size);
-    buffer->bytes[size] = '\0';
+    std::memcpy(buffer->bytes(), bytes, size);
+    buffer->bytes()[size] = '\0';
     buffer->size = size;
     buffer->isStatic = true;
     buffer->retain(); // lives as long as the program
@@ -31,17 +32,17 @@ TextBuffer::~TextBuffer() = default;
 Text::Text(std::string_view bytes) {
     if (bytes.empty()) return;
     buf_ = Ref<TextBuffer>(TextBuffer::allocate(bytes.size()));
-    std::memcpy(buf_->bytes, bytes.data(), bytes.size());
+    std::memcpy(buf_->bytes(), bytes.data(), bytes.size());
     buf_->size = bytes.size();
-    buf_->bytes[bytes.size()] = '\0';
+    buf_->bytes()[bytes.size()] = '\0';
 }
 
 Text::Text(std::size_t count, char fill) {
     if (count == 0) return;
     buf_ = Ref<TextBuffer>(TextBuffer::allocate(count));
-    std::memset(buf_->bytes, fill, count);
+    std::memset(buf_->bytes(), fill, count);
     buf_->size = count;
-    buf_->bytes[count] = '\0';
+    buf_->bytes()[count] = '\0';
 }
 
 const char* Text::emptyBytes() {
@@ -74,9 +75,9 @@ std::string Text::toUtf8() const {
 void Text::unshare(std::size_t capacity) {
     auto* fresh = TextBuffer::allocate(capacity);
     std::size_t n = std::min(size(), capacity);
-    std::memcpy(fresh->bytes, data(), n);
+    std::memcpy(fresh->bytes(), data(), n);
     fresh->size = n;
-    fresh->bytes[n] = '\0';
+    fresh->bytes()[n] = '\0';
     buf_ = Ref<TextBuffer>(fresh);
 }
 
@@ -94,12 +95,12 @@ Text& Text::append(std::string_view bytes) {
         Ref<TextBuffer> old = buf_;
         std::size_t grown = std::max(need, size() * 2);
         unshare(grown < 16 ? 16 : grown);
-        std::memcpy(buf_->bytes + buf_->size, keep.data(), keep.size());
+        std::memcpy(buf_->bytes() + buf_->size, keep.data(), keep.size());
     } else {
-        std::memmove(buf_->bytes + buf_->size, bytes.data(), bytes.size());
+        std::memmove(buf_->bytes() + buf_->size, bytes.data(), bytes.size());
     }
     buf_->size = need;
-    buf_->bytes[need] = '\0';
+    buf_->bytes()[need] = '\0';
     return *this;
 }
 
@@ -111,15 +112,15 @@ void Text::resize(std::size_t newSize, char fill) {
         return;
     }
     reserve(newSize);
-    if (newSize > old) std::memset(buf_->bytes + old, fill, newSize - old);
+    if (newSize > old) std::memset(buf_->bytes() + old, fill, newSize - old);
     buf_->size = newSize;
-    buf_->bytes[newSize] = '\0';
+    buf_->bytes()[newSize] = '\0';
 }
 
 char* Text::mutableData() {
     if (!buf_) return nullptr;
     if (buf_->refCount() > 1 || buf_->isStatic) unshare(buf_->capacity);
-    return buf_->bytes;
+    return buf_->bytes();
 }
 
 Text Text::substr(std::size_t pos, std::size_t count) const {

@@ -20,10 +20,13 @@ public:
     static TextBuffer* allocate(std::size_t capacity);
     static TextBuffer* ofStatic(const char* bytes, std::size_t size); // never freed
 
+    // The bytes follow the header in the same allocation. A million texts in a table's rows make
+    // every byte of the header count: the flag sits in the base's padding, and no pointer is kept.
+    bool isStatic = false;
     std::size_t size = 0;
     std::size_t capacity = 0;
-    char* bytes = nullptr;
-    bool isStatic = false;
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+    const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
 
 private:
     TextBuffer() = default;
@@ -55,7 +58,7 @@ public:
 
     std::size_t size() const { return buf_ ? buf_->size : 0; }
     bool empty() const { return size() == 0; }
-    const char* data() const { return buf_ ? buf_->bytes : emptyBytes(); }
+    const char* data() const { return buf_ ? buf_->bytes() : emptyBytes(); }
     std::string_view view() const { return {data(), size()}; }
     std::string str() const { return std::string(view()); }
     char operator[](std::size_t i) const { return data()[i]; }

@@ -65,9 +65,9 @@ void Value::appendText(std::string_view more) {
     auto* b = type_ == Type::Text ? static_cast<TextBuffer*>(u_.h) : nullptr;
     if (b && b->refCount() == 1 && !b->isStatic && b->capacity - b->size >= more.size()) {
         // memmove: the bytes may come from this very buffer, which stays where it is
-        std::memmove(b->bytes + b->size, more.data(), more.size());
+        std::memmove(b->bytes() + b->size, more.data(), more.size());
         b->size += more.size();
-        b->bytes[b->size] = '\0';
+        b->bytes()[b->size] = '\0';
         return;
     }
     Text grown = text();

@@ -263,7 +263,7 @@ inline Text Value::text() const {
 inline std::string_view Value::bytes() const noexcept {
     if (type_ != Type::Text || !u_.h) return {};
     auto* b = static_cast<TextBuffer*>(u_.h);
-    return {b->bytes, b->size};
+    return {b->bytes(), b->size};
 }
 
 // Arguments of a call. Omitted ones are NIL; count() is what PCount() answers.
