@@ -160,7 +160,7 @@ Value errorDialog(Value errorValue, Value) {
     if ((error.GenCode.get() == EG_OPEN && (error.OsCode.get() == 32 || error.OsCode.get() == 5) &&
          error.CanDefault.get()) ||
         (error.GenCode.get() == EG_APPENDLOCK && error.CanDefault.get())) {
-        if (upcall::defined("NETERR")) upcall::callByName("NETERR", {Value(true)});
+        upcall::callIfDefined("NETERR", {Value(true)});
         return Value(false);
     }
 

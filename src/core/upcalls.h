@@ -71,6 +71,14 @@ inline bool defined(std::string_view function) {
     return s && s->function;
 }
 
+// Calls the function when it is defined now (an installation's or a later folder's); `neutral`
+// (NIL unless given) when it is not.
+inline xb::Value callIfDefined(std::string_view function, std::vector<xb::Value> args = {},
+                               xb::Value neutral = {}) {
+    if (!defined(function)) return neutral;
+    return callByName(function, std::move(args));
+}
+
 // A message box where there is no display: the text goes to standard error; the answer is No.
 inline xb::Value boxWithoutDisplay(const xb::Text& text, const xb::Text& title) {
     std::fprintf(stderr, "%s: %s\n", title.toUtf8().c_str(), text.toUtf8().c_str());

@@ -63,7 +63,7 @@ void endConnection(const Value& connection) {
 
 // The dictionary's lists are read from the company data source: they go with its connection.
 void releaseDictionaryLists(bool fieldOptions) {
-    if (core::upcall::defined("RELEASETABLES")) core::upcall::callByName("RELEASETABLES", {});
+    core::upcall::callIfDefined("RELEASETABLES");
     if (!fieldOptions) return;
     Setting<Value>("aCamposOpc").setValue(Value(Array{}));
     forgetZeroFields();

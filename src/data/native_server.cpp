@@ -140,7 +140,7 @@ bool mysqlStart(bool autoError) {
         core::upcall::showError("Es necesario indicar DIRECCION IP, function mysqlstart(), clase TMYSQL\r\n" +
                                     textOf(stack),
                                 "MYSQLSTART");
-        if (core::upcall::defined("SALIR")) core::upcall::callByName("SALIR", {});
+        core::upcall::callIfDefined("SALIR");
         return false;
     }
     Ref<sql::TMSConnect> c = make<sql::TMSConnect>();

@@ -319,7 +319,7 @@ void bindOpenTable(Runtime& rt) {
     rt.function("RELEASEOPENTABLE", [] { closeAllTables(true); });
     rt.function("VIEWOPENTABLE", [] {
         Array copy = openTables().shallowCopy();
-        if (core::upcall::defined("VIEWARRAY")) core::upcall::callByName("VIEWARRAY", {Value(copy)});
+        core::upcall::callIfDefined("VIEWARRAY", {Value(copy)});
         return copy;
     });
 }

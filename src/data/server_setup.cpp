@@ -116,7 +116,7 @@ bool withProgress(const Text& text, const Text& title, const std::function<bool(
 // The server dialog, where the shell is loaded: it answers once the server answered, or ends the
 // program.
 void runDialog() {
-    if (core::upcall::defined("MYDSN")) core::upcall::callByName("MYDSN", {});
+    core::upcall::callIfDefined("MYDSN");
 }
 
 } // namespace
@@ -169,7 +169,7 @@ bool mysqlConect(Value database) {
         if (!c->ExistDB("mysql")) {
             c->Close();
             say("BD MySQL no existe o sin privilegios"_t, "MYSQLCONECT");
-            if (core::upcall::defined("SALIR")) core::upcall::callByName("SALIR", {});
+            core::upcall::callIfDefined("SALIR");
             return false;
         }
         cMySqlVersion.setValue(Value(Text()));

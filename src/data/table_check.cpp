@@ -361,7 +361,7 @@ struct RestoreOnExit {
 };
 
 bool closeForStructure(Text file, Value) {
-    if (core::upcall::defined("CLOSEALLVXLBX")) core::upcall::callByName("CLOSEALLVXLBX", {});
+    core::upcall::callIfDefined("CLOSEALLVXLBX");
     core::upcall::messageBox("MSGINFO", core::translate("DEBE CERRAR, LOS FORMULARIOS"_t, 0) + " " + file,
                              "MODYSTRUCT");
     closeAllDsn();

@@ -445,8 +445,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
             lTracer.setValue(tracer);
         }
         if (!driverText.empty()) {
-            if (core::upcall::defined("MSGERRSQL"))
-                core::upcall::callByName("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
+            core::upcall::callIfDefined("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
             core::upcall::showInformation(driverText + "\r\noVx:cMsgOdbc", "Commit");
         }
         if (Object* cursor = oCursor().object(); cursor && cursor->klass() &&

@@ -52,10 +52,6 @@ Value sendIf(const Value& receiver, std::string_view message, std::vector<Value>
     return runtime().send(receiver, message, Args(args));
 }
 
-Value callIfDefined(std::string_view function, std::vector<Value> args) {
-    return core::upcall::defined(function) ? runtime().call(function, Args(args)) : Value();
-}
-
 kit::Handle handleOf(const Value& window) {
     Value h = memberOf(window, "hWnd");
     return h.isNumber() ? static_cast<kit::Handle>(h.integer()) : 0;

@@ -3,6 +3,7 @@
 // defined, and whether a window still stands.
 #pragma once
 
+#include "core/upcalls.h"
 #include "data/values.h"
 #include "platform/kit/kit.h"
 #include "platform/xbase/field.h"
@@ -32,8 +33,7 @@ xb::Value memberOf(const xb::Value& object, std::string_view name);
 void setMemberOf(const xb::Value& object, std::string_view name, const xb::Value& value);
 // Sends the message when the object answers it; NIL otherwise.
 xb::Value sendIf(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
-// Calls the function when it is defined now (an installation's or a later folder's); NIL otherwise.
-xb::Value callIfDefined(std::string_view function, std::vector<xb::Value> args = {});
+using core::upcall::callIfDefined;
 // A window object's kit handle (0 when it has none), and whether that window still stands.
 kit::Handle handleOf(const xb::Value& window);
 bool alive(const xb::Value& window);

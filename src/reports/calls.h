@@ -63,7 +63,7 @@ void openMaximised(const xb::Value& window);
 
 // The designer's screens: the help file of the report table and the topic made current; the
 // identification dialog's functions (report_identification.cpp).
-void designHelp(const char* topic);
+void designHelp(const xb::Text& topic);
 void bindIdentificationDialog(xb::Runtime& runtime);
 
 // The result grid's double-click: the full text of a cell cut for display (result_grid.cpp).

@@ -123,9 +123,7 @@ bool runPickerDialog(TRepSelect& picker) {
     Ref<Object> hold(&picker);
     const Value report = picker.oGenRep();
     if (!report.isObject()) return false;
-    if (core::upcall::defined("GETFILECHM"))
-        vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
-    vx::cHelpTopic.setValue(Value(picker.step.helpTopic));
+    designHelp(picker.step.helpTopic);
     picker.lSeguir = Value(false);
     picker.lCerrar = Value(false);
     picker.lRegresar = Value(false);

@@ -122,10 +122,10 @@ struct BarButton {
 
 } // namespace
 
-void designHelp(const char* topic) {
+void designHelp(const Text& topic) {
     if (core::upcall::defined("GETFILECHM"))
         vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
-    vx::cHelpTopic.setValue(Value(Text(topic)));
+    vx::cHelpTopic.setValue(Value(topic));
 }
 
 Value TGenRep::EditReport(Value init) {

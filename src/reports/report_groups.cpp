@@ -122,9 +122,7 @@ Value TRepRup::New(Value report, bool automatic) {
 
 Value TRepRup::Dialog() {
     Ref<Object> hold(this);
-    if (core::upcall::defined("GETFILECHM"))
-        vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
-    vx::cHelpTopic.setValue(Value("GRUPOS"_t));
+    designHelp("GRUPOS"_t);
     return call("RUPBROWSE", {Value(static_cast<Object*>(this))});
 }
 

@@ -452,9 +452,7 @@ void TRepLink::runDialog() {
     const Value report = oGenRep();
     const Text main = mainTable();
     tables_ = Array{};
-    if (core::upcall::defined("GETFILECHM"))
-        vx::cFileChm.setValue(core::upcall::callByName("GETFILECHM", {Value("ZUVEVAVAZU"_t)}));
-    vx::cHelpTopic.setValue(Value(core::translate("ENLACES"_t, 818)));
+    designHelp(core::translate("ENLACES"_t, 818));
 
     Array work;
     const Value links = send(report, "aLinks");

@@ -80,7 +80,7 @@ NoticeOutcome deliver(const Text& folder, const Text& path, bool shown) {
                                     textOf(vx::cFtpHost.value()).trimmed() + "\r\n" + sent.log,
                                 logFile);
     else if (shown) {
-        if (core::upcall::defined("CLPCOPY")) core::upcall::callByName("CLPCOPY", {Value(sent.log)});
+        core::upcall::callIfDefined("CLPCOPY", {Value(sent.log)});
         core::upcall::showInformation(sent.log, logFile);
     }
     if (!shown) eraseIfThere(logFile);

@@ -30,10 +30,7 @@ namespace {
 TWindow* windowArg(const Value& v) {
     return v.isObject() ? dynamic_cast<TWindow*>(v.object()) : nullptr;
 }
-Value callIfDefined(std::string_view name, std::vector<Value> args) {
-    if (!core::upcall::defined(name)) return Value();
-    return core::upcall::callByName(name, std::move(args));
-}
+using core::upcall::callIfDefined;
 
 // Module state, kept for the process as the live-window table is.
 struct ControlState {

@@ -371,7 +371,7 @@ bool TGet::lValid() {
     TWindow* p = parent();
     if (!p || number(p->nLastKey.value()) == 0) return true;
     xb::Ref<xb::Object> hold(this), holdParent(p);
-    if (core::upcall::defined("VP")) core::upcall::callByName("VP", {Value(Text("oControl")), self(this)});
+    core::upcall::callIfDefined("VP", {Value(Text("oControl")), self(this)});
     if (auto* g = get(); g && g->badDate()) {
         beep();
         return false;

@@ -58,9 +58,7 @@ Value call(std::string_view function, std::vector<Value> args = {}) {
     return core::upcall::callByName(function, std::move(args));
 }
 
-Value callIfDefined(std::string_view function, std::vector<Value> args = {}) {
-    return core::upcall::defined(function) ? call(function, std::move(args)) : Value();
-}
+using core::upcall::callIfDefined;
 
 Value sendTo(const Value& receiver, std::string_view name, std::vector<Value> args = {}) {
     if (!receiver.isObject()) return Value();

@@ -19,11 +19,6 @@ Value sendIfObject(const Value& receiver, std::string_view message, std::vector<
     return runtime().send(receiver, message, Args(args));
 }
 
-Value callIfDefined(std::string_view function, std::vector<Value> args, Value neutral) {
-    if (!core::upcall::defined(function)) return neutral;
-    return core::upcall::callByName(function, std::move(args));
-}
-
 Value script(std::string_view name, std::vector<Value> args) {
     return script::runInstallationScript(Text(name), std::move(args));
 }

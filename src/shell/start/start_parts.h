@@ -2,6 +2,7 @@
 // marker files, the main window, the start dialog, the connection check and the running system.
 #pragma once
 
+#include "core/upcalls.h"
 #include "platform/xbase/runtime.h"
 
 #include <string_view>
@@ -48,8 +49,7 @@ void progress(const xb::Text& text);
 xb::Text message(const char* spanish, int number);
 // A message to an object; NIL when the receiver is no object.
 xb::Value sendIfObject(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
-// A function by name when it is defined; `neutral` otherwise.
-xb::Value callIfDefined(std::string_view function, std::vector<xb::Value> args, xb::Value neutral);
+using core::upcall::callIfDefined;
 // An installation's script: its result, NIL when the installation has none.
 xb::Value script(std::string_view name, std::vector<xb::Value> args = {});
 bool isTrue(const xb::Value& v);
