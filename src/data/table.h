@@ -139,6 +139,8 @@ public:
     xb::Text keyCondition(bool qualified = false);
     // The row as it was read changes with a successful update of it.
     void forgetReadRow();
+    // The buffers a commit wrote are emptied once the server took them.
+    void clearCommittedBuffers(const Statement& statement);
 
     // Messages the class does not define.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <set>
 
 namespace data {
@@ -264,20 +265,183 @@ bool TTable::Append() {
     return true;
 }
 
+namespace {
+
+// The write lock ends with the commit, on every way out, and the connection's other locks that
+// the hooks ran without are taken again.
+struct CommitLocks {
+    TTable& table;
+    bool lifted = false;
+    ~CommitLocks() {
+        if (table.lLock())
+            table.UnLockTable();
+        else if (lifted)
+            table.resumeServerLocks();
+    }
+};
+
+// A full batch is emptied only once the server took it: a failed send leaves the rows collected
+// before this one, and this row in the buffers, for a retry.
+struct BatchKeeper {
+    TTable& table;
+    bool sending = false;
+    Text before;
+    bool taken = false;
+    ~BatchKeeper() {
+        if (!sending) return;
+        if (taken) {
+            table.nCountIns = Value(0);
+            table.cInsert = Text();
+        } else {
+            table.nCountIns = Value(std::max(0LL, TTable::number(table.nCountIns()) - 1));
+            table.cInsert = before;
+        }
+    }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// The condition an update writes its row by; nullopt (the error shown) when there is none.
+std::optional<Text> updateCondition(TTable& t, bool callerCondition) {
+    Text condition = t.cWhere();
+    // The query's own condition selects every row that was read: it stands for this row only when
+    // the table has no key and read no other row. A condition that the caller gives is its own.
+    const bool querySelection =
+        !callerCondition && (condition.trimmed().empty() || condition == t.queryWhere());
+    if (querySelection && (!t.cPrimary().trimmed().empty() || t.RecCount() > 1)) {
+        if (t.cPrimary().trimmed().empty()) {
+            const Text reason = "Es necesario Indicar Where o ClassData [::cPrimary]";
+            cErrorSetting.setValue(Value(reason));
+            core::upcall::showError(reason, "Commit");
+            return std::nullopt;
+        }
+        condition = t.keyCondition();
+        if (condition.empty()) return std::nullopt; // a key column is missing: no narrower condition exists
+    } else if (condition.trimmed().empty()) {
+        core::upcall::showError("Es necesario Indicar Where o ClassData [::cPrimary]", "Commit");
+        return std::nullopt;
+    }
+    return condition;
+}
+
+// The installation's hooks before a row is written: field defaults, the row's dependants, its
+// check sum, the audit and the insert hook.
+void runWriteHooks(TTable& t, bool update) {
+    const Text table = t.cTable().trimmed().upper();
+    if (t.lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
+        hook("VXTABLESETDEF", {Value(&t)});
+    if (t.lCreaRegIntRef()) {
+        runtime().call("RUNNEW",
+                       Args(std::vector<Value>{Value("VXCREAREGINTREF"), Value(&t), Value()}.data(), 3));
+        t.lCreaRegIntRef = false;
+    }
+    if (t.aFieldsC().isArray() && !t.aFieldsC().array().empty() && !t.cFieldChkSum().trimmed().empty())
+        runtime().send(Value(&t), "ChekSum", Args());
+    if (table.find("AUD") == Text::npos && isTrue(lAuditarSetting.value()))
+        hook("VXAUDELIMODTAB", {Value(&t)});
+    if (!update && hasRowFor(aInsertDef.value(), table, true)) hook("TTABLEINSERT", {Value(&t)});
+}
+
+// What the commit's statement is sent with and leaves behind.
+struct Sending {
+    const Text& from;
+    const Text& dsn;
+    std::chrono::steady_clock::time_point started;
+    CommitLocks& locks;
+    Text driverText; // what the driver said of it (oVx:cMsgOdbc)
+};
+
+// The statement sent to the server (a hook may rewrite it or, on a native table, forbid it), then
+// traced; true when the server took it, nullopt when it was not sent at all (the commit then ends
+// with no statement file and no error of the server's).
+std::optional<bool> sendStatement(TTable& t, Text& statement, Sending& how) {
+    statement = statement.trimmed();
+    if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
+    cSqlCommit.setValue(Value(statement));
+    core::cSql.setValue(Value(statement));
+    // The table's lock is taken again for the statement alone; what a hook's statement left in
+    // oVx:cMsgOdbc is no error of the commit's.
+    auto beforeSending = [&] {
+        cMsgOdbcSetting.setValue(Value(Text()));
+        if (!how.locks.lifted || !t.lLock()) return true;
+        how.locks.lifted = false;
+        return t.resumeServerLocks();
+    };
+    auto rewrite = [&] {
+        Value rewritten = hook("TTABLE_COMMIT", {Value(statement), t.oOdbc(), Value(t.cType()), Value(&t)});
+        if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
+    };
+    bool sent = false;
+    if (t.native()) {
+        core::cVxXbaseLine.setValue(Value(how.from));
+        Value allowed = hook("TTABLE_FISCAL", {Value(&t)});
+        if (allowed.isLogical() && !allowed.logical()) {
+            core::upcall::showError(statement, "Fiscalmente no se puede Ejecutar Setencia SQL");
+            return std::nullopt;
+        }
+        rewrite();
+        if (!beforeSending()) return std::nullopt;
+        sent = isTrue(send(t.oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
+        how.driverText = textOf(cMsgOdbcSetting.value());
+        if (t.lLock()) t.UnLockTable();
+        if (!how.locks.lifted) how.locks.lifted = t.suspendServerLocks();
+        if (!sent) {
+            Value serverText = cErrorSetting.value();
+            lTracer.setValue(Value(false));
+            hook("SQLMSGERR", {Value(statement), Value(&t), Value(how.dsn), Value(secondsSince(how.started)),
+                               Value(), Value(how.from), Value(), t.oOdbc(), serverText, Value(t.lRemote())});
+        }
+    } else {
+        rewrite();
+        if (!beforeSending()) return std::nullopt;
+        sent = t.oOdbc().isObject() &&
+               isTrue(send(t.oOdbc(), "Execute",
+                           {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
+                                                    "]DSN=" + how.dsn + " " + t.cTable())}));
+        how.driverText = textOf(cMsgOdbcSetting.value());
+        if (t.lLock()) t.UnLockTable();
+        if (!how.locks.lifted) how.locks.lifted = t.suspendServerLocks();
+    }
+    if (isTrue(core::lTracerSql.value())) {
+        Value tracer = lTracer.value();
+        lTracer.setValue(Value(false));
+        hook("VXTRAZASQL",
+             {Value(statement), Value(t.cTable()), Value(how.dsn), Value(secondsSince(how.started)), Value(),
+              Value(core::callStackText()), Value(how.from)});
+        lTracer.setValue(tracer);
+    }
+    if (!how.driverText.empty()) {
+        core::upcall::callIfDefined("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
+        core::upcall::showInformation(how.driverText + "\r\noVx:cMsgOdbc", "Commit");
+    }
+    if (Object* cursor = t.oCursor().object(); cursor && cursor->klass() &&
+                                               !cursor->klass()->isKindOf("MYSQLTABLE") &&
+                                               !cursor->klass()->isKindOf("TDBODBCDIRECT"))
+        send(t.oCursor(), "Refresh");
+    return sent;
+}
+
+// ADS and DBF: the statement's memos written into the table's file by SAVEMEMO; its answer.
+bool saveMemos(TTable& t, const TTable::Statement& st, const Text& condition) {
+    Array memos;
+    for (const auto& [name, text] : st.memos)
+        memos.append(Value(Array{Value(name), Value(text)}));
+    Object* c = t.oOdbc().object();
+    Value path = c ? c->get(runtime().symbol("cPath")) : Value();
+    return isTrue(runtime().call(
+        "SAVEMEMO", Args(std::vector<Value>{Value(memos), Value(t.cTable()), path, Value(condition),
+                                            t.GetValKey(Value()), Value(t.cPrimary())}
+                             .data(),
+                         6)));
+}
+
+} // namespace
+
 bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     Ref<Object> hold(this);
-    // The write lock ends with the commit, on every way out, and the connection's other locks that
-    // the hooks ran without are taken again.
-    struct LockRelease {
-        TTable& table;
-        bool lifted = false;
-        ~LockRelease() {
-            if (table.lLock())
-                table.UnLockTable();
-            else if (lifted)
-                table.resumeServerLocks();
-        }
-    } locks{*this};
+    CommitLocks locks{*this};
     const auto started = std::chrono::steady_clock::now();
     const bool callerCondition = where.isText() && !where.text().trimmed().empty();
     if (callerCondition) {
@@ -294,43 +458,18 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     if (!native() && sendsNow(*this) && !connectionHolds(*this)) return false;
     const bool update = lUpdate();
     if (!update) lAppend = true;
-    Text condition = update ? cWhere() : Text();
-    // The query's own condition selects every row that was read: it stands for this row only when
-    // the table has no key and read no other row. A condition that the caller gives is its own.
-    const bool querySelection =
-        !callerCondition && (condition.trimmed().empty() || condition == queryWhere());
-    if (update && querySelection && (!cPrimary().trimmed().empty() || RecCount() > 1)) {
-        if (cPrimary().trimmed().empty()) {
-            const Text reason = "Es necesario Indicar Where o ClassData [::cPrimary]";
-            cErrorSetting.setValue(Value(reason));
-            core::upcall::showError(reason, "Commit");
-            return false;
-        }
-        condition = keyCondition();
-        if (condition.empty()) return false; // a key column is missing: no narrower condition exists
-    } else if (update && condition.trimmed().empty()) {
-        core::upcall::showError("Es necesario Indicar Where o ClassData [::cPrimary]", "Commit");
-        return false;
+    Text condition;
+    if (update) {
+        std::optional<Text> found = updateCondition(*this, callerCondition);
+        if (!found) return false;
+        condition = *found;
     }
 
     // Under a table lock the server refuses every other table, so the hooks, which may write
     // theirs, run with the connection's table locks lifted until the statement is sent; the named
     // locks keep other workstations out meanwhile.
     locks.lifted = suspendServerLocks();
-
-    const Text table = cTable().trimmed().upper();
-    if (lSetFieldDef() && table != "VXPROGRA" && hasRowFor(aDefaultSetting.value(), table, false))
-        hook("VXTABLESETDEF", {Value(this)});
-    if (lCreaRegIntRef()) {
-        runtime().call("RUNNEW",
-                       Args(std::vector<Value>{Value("VXCREAREGINTREF"), Value(this), Value()}.data(), 3));
-        lCreaRegIntRef = false;
-    }
-    if (aFieldsC().isArray() && !aFieldsC().array().empty() && !cFieldChkSum().trimmed().empty())
-        runtime().send(Value(this), "ChekSum", Args());
-    if (table.find("AUD") == Text::npos && isTrue(lAuditarSetting.value()))
-        hook("VXAUDELIMODTAB", {Value(this)});
-    if (!update && hasRowFor(aInsertDef.value(), table, true)) hook("TTABLEINSERT", {Value(this)});
+    runWriteHooks(*this, update);
 
     if (update) {
         if (condition.trimmed().empty()) {
@@ -343,37 +482,18 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     const bool batching = !update && batch > 0 && !standardSqlEngine(engine());
     const bool follower = batching && number(nCountIns()) > 0;
     Statement st = buildStatement(update, condition, follower);
-    // A full batch is emptied only once the server took it: a failed send leaves the rows
-    // collected before this one, and this row in the buffers, for a retry.
-    Text collectedBefore;
-    bool sendsBatch = false;
-    struct BatchKeeper {
-        TTable& table;
-        const bool& sending;
-        const Text& before;
-        bool taken = false;
-        ~BatchKeeper() {
-            if (!sending) return;
-            if (taken) {
-                table.nCountIns = Value(0);
-                table.cInsert = Text();
-            } else {
-                table.nCountIns = Value(std::max(0LL, number(table.nCountIns()) - 1));
-                table.cInsert = before;
-            }
-        }
-    } keeper{*this, sendsBatch, collectedBefore};
+    BatchKeeper keeper{*this};
     Text statement = st.text;
     if (batching && !statement.empty()) {
         if (!follower) statement = replaceOutsideQuotes(statement, " VALUES ", "\r\n VALUES \r\n");
         // A further row starts with its own line break: CRLF "," CRLF "(" ... between rows.
-        collectedBefore = cInsert();
+        keeper.before = cInsert();
         cInsert = cInsert().empty() ? statement : cInsert() + "\r\n," + statement;
         nCountIns = Value(number(nCountIns()) + 1);
         if (number(nCountIns()) < batch) return true;
         statement = cInsert();
         core::cSql.setValue(Value(statement));
-        sendsBatch = true;
+        keeper.sending = true;
     }
     statement = replaceOutsideQuotes(statement, "WHERE WHERE", "WHERE");
     if (findOutsideQuotes(statement, "WHERE") != Text::npos) statement = dialectRewrite(statement, engine());
@@ -385,93 +505,20 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         return false;
     }
     const Text dsn = dataSourceName();
+    Sending how{from, dsn, started, locks, Text()};
     bool sent = false;
-    Text driverText;
-    if (!memosOnly) {
-        statement = statement.trimmed();
-        if (statement.endsWith(",")) statement = statement.substr(0, statement.size() - 1) + ")";
-        cSqlCommit.setValue(Value(statement));
-        core::cSql.setValue(Value(statement));
-        // The table's lock is taken again for the statement alone; what a hook's statement left
-        // in oVx:cMsgOdbc is no error of the commit's.
-        auto beforeSending = [&] {
-            cMsgOdbcSetting.setValue(Value(Text()));
-            if (!locks.lifted || !lLock()) return true;
-            locks.lifted = false;
-            return resumeServerLocks();
-        };
-
-        if (native()) {
-            core::cVxXbaseLine.setValue(Value(from));
-            Value allowed = hook("TTABLE_FISCAL", {Value(this)});
-            if (allowed.isLogical() && !allowed.logical()) {
-                core::upcall::showError(statement, "Fiscalmente no se puede Ejecutar Setencia SQL");
-                return false;
-            }
-            Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
-            if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
-            if (!beforeSending()) return false;
-            sent = isTrue(send(oOdbc(), "ExecSQL", {Value(statement), Value(false)}));
-            driverText = textOf(cMsgOdbcSetting.value());
-            if (lLock()) UnLockTable();
-            if (!locks.lifted) locks.lifted = suspendServerLocks();
-            if (!sent) {
-                Value serverText = cErrorSetting.value();
-                double seconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-                lTracer.setValue(Value(false));
-                hook("SQLMSGERR", {Value(statement), Value(this), Value(dsn), Value(seconds), Value(),
-                                   Value(from), Value(), oOdbc(), serverText, Value(lRemote())});
-            }
-        } else {
-            Value rewritten = hook("TTABLE_COMMIT", {Value(statement), oOdbc(), Value(cType()), Value(this)});
-            if (rewritten.isText() && !rewritten.text().trimmed().empty()) statement = rewritten.text();
-            if (!beforeSending()) return false;
-            sent = oOdbc().isObject() &&
-                   isTrue(send(oOdbc(), "Execute",
-                               {Value(statement), Value("Actualizando [" + textOf(tableScript.value()) +
-                                                        "]DSN=" + dsn + " " + cTable())}));
-            driverText = textOf(cMsgOdbcSetting.value());
-            if (lLock()) UnLockTable();
-            if (!locks.lifted) locks.lifted = suspendServerLocks();
-        }
-        if (isTrue(core::lTracerSql.value())) {
-            Value tracer = lTracer.value();
-            lTracer.setValue(Value(false));
-            double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            hook("VXTRAZASQL", {Value(statement), Value(cTable()), Value(dsn), Value(seconds), Value(),
-                                Value(core::callStackText()), Value(from)});
-            lTracer.setValue(tracer);
-        }
-        if (!driverText.empty()) {
-            core::upcall::callIfDefined("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
-            core::upcall::showInformation(driverText + "\r\noVx:cMsgOdbc", "Commit");
-        }
-        if (Object* cursor = oCursor().object(); cursor && cursor->klass() &&
-                                                 !cursor->klass()->isKindOf("MYSQLTABLE") &&
-                                                 !cursor->klass()->isKindOf("TDBODBCDIRECT"))
-            send(oCursor(), "Refresh");
-    }
     if (memosOnly) {
         // Nothing goes to the server: the statement files, oVx:cSqlCommit and oVx:cSql get the
         // update that the memos written into the table's file amount to.
         statement = memoUpdate(st, condition);
         cSqlCommit.setValue(Value(statement));
         core::cSql.setValue(Value(statement));
-    }
-    if (!st.memos.empty() && (sent || memosOnly)) {
-        Array memos;
-        for (const auto& [name, text] : st.memos)
-            memos.append(Value(Array{Value(name), Value(text)}));
-        Object* c = oOdbc().object();
-        Value path = c ? c->get(runtime().symbol("cPath")) : Value();
-        Value saved = runtime().call(
-            "SAVEMEMO", Args(std::vector<Value>{Value(memos), Value(cTable()), path, Value(condition),
-                                                GetValKey(Value()), Value(cPrimary())}
-                                 .data(),
-                             6));
-        if (memosOnly) sent = isTrue(saved);
+        sent = saveMemos(*this, st, condition);
+    } else {
+        std::optional<bool> taken = sendStatement(*this, statement, how);
+        if (!taken) return false;
+        sent = *taken;
+        if (sent && !st.memos.empty()) saveMemos(*this, st, condition);
     }
     if (reload && sent) Reload();
     bool ok = sent;
@@ -488,7 +535,7 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
         else if (native())
             serverText = textOf(cErrorSetting.value());
         else
-            serverText = driverText;
+            serverText = how.driverText;
         cErrorSetting.setValue(Value(serverText));
         writeTempFile("SQLERR_" + cTable() + ".SQL", statement + "\r\n" + serverText);
         return false;
@@ -496,16 +543,18 @@ bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
     lAppend = false;
     keeper.taken = true;
     if (update) forgetReadRow();
-    if (!batching) {
-        Array bufs = buffers();
-        std::vector<std::size_t> done = st.written;
-        done.insert(done.end(), st.memoBuffers.begin(), st.memoBuffers.end());
-        for (std::size_t idx : done) {
-            bufs[idx - 1].array()[bufValue - 1] = Value();
-            if (idx <= fileCall_.size()) fileCall_[idx - 1] = false;
-        }
-    }
+    if (!batching) clearCommittedBuffers(st);
     return true;
+}
+
+void TTable::clearCommittedBuffers(const Statement& st) {
+    Array bufs = buffers();
+    std::vector<std::size_t> done = st.written;
+    done.insert(done.end(), st.memoBuffers.begin(), st.memoBuffers.end());
+    for (std::size_t idx : done) {
+        bufs[idx - 1].array()[bufValue - 1] = Value();
+        if (idx <= fileCall_.size()) fileCall_[idx - 1] = false;
+    }
 }
 
 } // namespace data
