@@ -25,6 +25,10 @@
 
 #include <vector>
 
+namespace data {
+class RowTransaction;
+}
+
 namespace payroll {
 
 class TNomina : public xb::Object {
@@ -146,6 +150,9 @@ private:
     bool restoreColumns(const xb::Array& saved, xb::Text* refusedStatement = nullptr);
     // The audit text of an update ("NACT") and of a reversal ("NREV") of that many receipts.
     xb::Text auditText(long long receipts);
+    // A reversal's deletes, in the caller's transaction, which the first refused one takes back.
+    bool deleteReversed(const std::vector<xb::Text>& lists, const xb::Text& branch, const xb::Array& saved,
+                        data::RowTransaction& transaction);
 };
 
 void bindPayrollEngine(xb::Runtime& runtime);

@@ -10,6 +10,7 @@
 #include "core/sql_literals.h"
 #include "core/upcalls.h"
 #include "data/connection_rows.h"
+#include "data/row_transaction.h"
 #include "data/statement_files.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -50,40 +51,6 @@ void writeFile(const Text& name, const Text& text) {
     host::replaceFile(name.view(), text.view());
 }
 
-// A transaction of the connection, rolled back unless it is committed.
-class Reversal {
-public:
-    explicit Reversal(Value connection)
-        : connection_(std::move(connection)) {
-        own_ = connection_.isObject() && !data::transactionOpenOn(connection_.object()) &&
-               truth(data::send(connection_, "Begin"));
-    }
-    ~Reversal() {
-        try {
-            rollBack();
-        } catch (...) {
-            // An error is already unwinding; a failed rollback is not raised over it.
-        }
-    }
-    Reversal(const Reversal&) = delete;
-    Reversal& operator=(const Reversal&) = delete;
-
-    void rollBack() {
-        if (!own_) return;
-        own_ = false;
-        data::send(connection_, "RollBack");
-    }
-    bool commit() {
-        if (!own_) return true;
-        own_ = false;
-        return truth(data::send(connection_, "Commit"));
-    }
-
-private:
-    Value connection_;
-    bool own_ = false;
-};
-
 void runScript(const char* name, std::vector<Value> args) {
     script::runInstallationScript(Text(name), std::move(args));
 }
@@ -91,6 +58,79 @@ void runScript(const char* name, std::vector<Value> args) {
 // The progress text of the run, when the caller gave one.
 void status(TNomina& nm, const Text& text) {
     if (nm.oSayTrab().isObject()) data::send(nm.oSayTrab(), "SetText", {Value(text)});
+}
+
+// The reversed receipts' rows go, in order, in the caller's transaction: their observations,
+// their history, the receipts themselves (unless the run keeps them), the workers' columns they
+// changed and what they saved, and the period is marked reversed. The first refused statement
+// takes all of it back and is shown; false then.
+} // namespace
+
+bool TNomina::deleteReversed(const std::vector<Text>& lists, const Text& branch, const Array& saved,
+                             data::RowTransaction& transaction) {
+    auto refused = [&](const Text& file, const Text& statement, const Text& text, const Text& title) {
+        transaction.end(false);
+        writeFile(file, statement);
+        core::upcall::showError(text, title);
+        return false;
+    };
+    for (const Text& list : lists) {
+        const Text statement = "DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch +
+                               " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" +
+                               branch + " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
+        if (!execute(statement))
+            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina"_t,
+                           "Reversar");
+    }
+    for (const Text& list : lists) {
+        const Text statement =
+            "DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC IN (" + list + ")";
+        data::writeTempFile("REVERSAR.SQL", statement);
+        if (!execute(statement))
+            return refused("TEMP\\REVERSAR.SQL", statement, "No pudo ser eliminado NMHISTORICO", "Reversar");
+    }
+    if (truth(lDeleteRec(), true)) {
+        for (const Text& list : lists) {
+            const Text statement =
+                "DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO IN (" + list + ")";
+            data::writeTempFile("NMRECIBOSDELETE.sql", statement);
+            if (!execute(statement))
+                return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos",
+                               "Reversar");
+        }
+    }
+    if (Text statement; !restoreColumns(saved, &statement))
+        return refused("delete.sql", statement, "No es posible Restaurar los Campos de NMTRABAJADOR",
+                       "Ver DELETE.SQL");
+    for (const Text& list : lists) {
+        const Text statement =
+            "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
+        if (!execute(statement))
+            return refused("delete.sql", statement, "No es posible Remover a NMGRABAR", "Ver DELETE.SQL");
+    }
+    // Marked reversed only now, on the same connection: its count sees the receipts that went.
+    if (!UpDateFecha(false))
+        return refused("delete.sql", "NMFECHAS", "No es Posible Reversar el Periodo de Nómina"_t, "Reversar");
+    return true;
+}
+
+namespace {
+
+// With lRecalcular, each worker's salary is calculated again by the installation's NMRECSALARIO.
+void recalculateSalaries(TNomina& nm, const Value& connection, const Array& codes, const Value& number) {
+    status(nm, "Calculando Salarios");
+    if (!truth(nm.lRecalcular())) return;
+    for (const Value& code : codes) {
+        Text surname, name;
+        if (auto worker = data::rowsOf(connection, "SELECT APELLIDO,NOMBRE FROM NMTRABAJADOR WHERE CODIGO" +
+                                                       core::comparison("=", code));
+            worker && worker->size() > 0 && worker->at1(1).isArray()) {
+            surname = trimmedText(worker->at1(1).array().at1(1));
+            name = trimmedText(worker->at1(1).array().at1(2));
+        }
+        status(nm, "Calculando Salarios del Código:"_t + textOf(code) + " " + surname + "," + name);
+        runScript("NMRECSALARIO", {code, nm.dDesde(), nm.dHasta(), Value(trimmedText(number))});
+    }
 }
 
 } // namespace
@@ -179,52 +219,9 @@ bool TNomina::Reversar() {
     if (!truth(answer)) return false;
 
     const Text audit = auditText(static_cast<long long>(numbers.size()));
-    Reversal transaction(payrollConnection());
-    // The first refused statement ends the reversal: all of it is taken back, then the message.
-    auto refused = [&](const Text& file, const Text& statement, const Text& text, const Text& title) {
-        transaction.rollBack();
-        writeFile(file, statement);
-        core::upcall::showError(text, title);
-        return false;
-    };
-    for (const Text& list : lists) {
-        const Text statement = "DELETE FROM NMOBSERV WHERE OBS_CODSUC" + branch +
-                               " AND OBS_NUMERO IN (SELECT HIS_NUMOBS FROM NMHISTORICO WHERE HIS_CODSUC" +
-                               branch + " AND HIS_NUMOBS>0 AND HIS_NUMREC IN (" + list + "))";
-        if (!execute(statement))
-            return refused("delete.sql", statement, "No es Posible Reversar Observaciones de Nómina"_t,
-                           "Reversar");
-    }
-    for (const Text& list : lists) {
-        const Text statement =
-            "DELETE FROM NMHISTORICO WHERE HIS_CODSUC" + branch + " AND HIS_NUMREC IN (" + list + ")";
-        data::writeTempFile("REVERSAR.SQL", statement);
-        if (!execute(statement))
-            return refused("TEMP\\REVERSAR.SQL", statement, "No pudo ser eliminado NMHISTORICO", "Reversar");
-    }
-    if (truth(lDeleteRec(), true)) {
-        for (const Text& list : lists) {
-            const Text statement =
-                "DELETE FROM NMRECIBOS WHERE REC_CODSUC" + branch + " AND REC_NUMERO IN (" + list + ")";
-            data::writeTempFile("NMRECIBOSDELETE.sql", statement);
-            if (!execute(statement))
-                return refused("TEMP\\NMRECIBOSDELETE.sql", statement, "No es Posible borrar Recibos",
-                               "Reversar");
-        }
-    }
-    if (Text statement; !restoreColumns(saved, &statement))
-        return refused("delete.sql", statement, "No es posible Restaurar los Campos de NMTRABAJADOR",
-                       "Ver DELETE.SQL");
-    for (const Text& list : lists) {
-        const Text statement =
-            "DELETE FROM NMGRABAR WHERE GRA_CODSUC" + branch + " AND GRA_NUMREC IN (" + list + ")";
-        if (!execute(statement))
-            return refused("delete.sql", statement, "No es posible Remover a NMGRABAR", "Ver DELETE.SQL");
-    }
-    // Marked reversed only now, on the same connection: its count sees the receipts that went.
-    if (!UpDateFecha(false))
-        return refused("delete.sql", "NMFECHAS", "No es Posible Reversar el Periodo de Nómina"_t, "Reversar");
-    if (!transaction.commit()) {
+    data::RowTransaction transaction(payrollConnection());
+    if (!deleteReversed(lists, branch, saved, transaction)) return false;
+    if (!transaction.end(true)) {
         core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t, "Reversar");
         return false;
     }
@@ -232,21 +229,7 @@ bool TNomina::Reversar() {
     std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
     script::runInstallationScript("AUDITORIA", auditArgs);
 
-    status(*this, "Calculando Salarios");
-    if (truth(lRecalcular())) {
-        for (const Value& code : codes) {
-            Text surname, name;
-            if (auto worker = data::rowsOf(payrollConnection(),
-                                           "SELECT APELLIDO,NOMBRE FROM NMTRABAJADOR WHERE CODIGO" +
-                                               core::comparison("=", code));
-                worker && worker->size() > 0 && worker->at1(1).isArray()) {
-                surname = trimmedText(worker->at1(1).array().at1(1));
-                name = trimmedText(worker->at1(1).array().at1(2));
-            }
-            status(*this, "Calculando Salarios del Código:"_t + textOf(code) + " " + surname + "," + name);
-            runScript("NMRECSALARIO", {code, dDesde(), dHasta(), Value(trimmedText(number))});
-        }
-    }
+    recalculateSalaries(*this, payrollConnection(), codes, number);
     if (oLee().isObject()) data::send(oLee(), "End");
     oLee = Value();
     runScript("NMREVFIN", {Value(this), Value(codes)});
