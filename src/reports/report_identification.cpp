@@ -277,6 +277,135 @@ Value whenBlock(bool on) {
     return Value(Block::native([on](Args) { return Value(on); }, on ? "{|| .T. }" : "{|| .F. }"));
 }
 
+// The identification dialog's layout, in dialog units: rows of labels and fields.
+constexpr long long labelLeft = 16, fieldLeft = 150, rowHeight = 32, firstRow = 18;
+constexpr long long rowTop(int n) {
+    return firstRow + n * rowHeight;
+}
+
+// The dialog's rows: the labels (kept in *labels, made bold once the dialog has given its controls
+// its own font), the code, description, table and group fields with their lookups, the
+// application and add-on combos and the menu check box.
+void identificationRows(TGenRep& report, const Value& dialog, const Value& font, bool isNew, bool groups,
+                        const Text& tableName, const Text& groupName, Kept* labelsOut) {
+    Kept& labels = *labelsOut;
+    const Value me = self(report);
+    auto label = [&](int n, const Text& text) {
+        const Value say = newObject(
+            "TSAY", {Value(rowTop(n) + 3), Value(labelLeft), Value(130LL), Value(20LL), Value(text), dialog});
+        labels.push_back(say);
+    };
+    auto description = [&](int n, long long left, const Text& text) {
+        const Value say = newObject("TSAY", {Value(rowTop(n) + 3), Value(left), Value(592LL - left - 16),
+                                             Value(20LL), Value(text.trimmed()), dialog});
+        setMemberOf(say, "oFont", font);
+        return say;
+    };
+    // An entry field; with a lookup, the field's button runs it.
+    auto field = [&](int n, const char* member, long long width, const char* picture, bool editable,
+                     bool lookup) {
+        std::vector<Value> a(33);
+        a[0] = Value(rowTop(n));
+        a[1] = Value(fieldLeft);
+        a[2] = memberBlock(report, member);
+        a[3] = dialog;
+        a[4] = Value(width);
+        a[5] = Value(22LL);
+        if (picture) a[6] = Value(Text(picture));
+        a[10] = font;
+        a[13] = Value(true);
+        a[16] = whenBlock(editable);
+        if (lookup) a[30] = Value("BITMAPS\\FIND.BMP"_t);
+        return newObject(lookup ? "TBMPGET" : "TGET", std::move(a));
+    };
+
+    label(0, "Código:"_t);
+    label(1, "Descripción:"_t);
+    label(2, "Nombre de Tabla:"_t);
+    label(3, "Grupo:"_t);
+    label(4, "Aplicación:"_t);
+    label(5, "Add-On:"_t);
+    report.oREP_CODIGO = field(0, "REP_CODIGO", 60, "@!", true, false);
+    setMemberOf(report.oREP_CODIGO(), "cToolTip", Value("Código que Indentifica al Reporte"_t));
+    report.oREP_DESCRI = field(1, "REP_DESCRI", 400, nullptr, true, false);
+    report.oREP_TABLA = field(2, "REP_TABLA", 170, "@!", isNew, true);
+    report.oTabDescri = description(2, fieldLeft + 200, tableName);
+    // Wider than the code it holds: the lookup button stands inside the field.
+    report.oREP_GRUPO = field(3, "REP_GRUPO", 100, nullptr, groups, true);
+    report.oGruDescri = description(3, fieldLeft + 120, groupName);
+    setMemberOf(report.oREP_TABLA(), "bAction",
+                keptBlock([](Args, const Kept& k) { return call("LISTTABLAS", {k.at(0)}); },
+                          "{|o| LISTTABLAS( o ) }", {report.oREP_TABLA()}));
+    setMemberOf(report.oREP_TABLA(), "bValid",
+                keptBlock(
+                    [](Args, const Kept& k) {
+                        return call("VALTABLE", {k.at(0), k.at(1), k.at(2)});
+                    },
+                    "{|o| VALTABLE( o, oTabDescri, oGenRep ) }",
+                    {report.oREP_TABLA(), report.oTabDescri(), me}));
+    setMemberOf(report.oREP_GRUPO(), "bAction",
+                keptBlock(
+                    [](Args, const Kept& k) {
+                        return call("LISTGRUPOS", {k.at(0), k.at(1)});
+                    },
+                    "{|o| LISTGRUPOS( o, oGenRep ) }", {report.oREP_GRUPO(), me}));
+    setMemberOf(report.oREP_GRUPO(), "bValid",
+                keptBlock(
+                    [](Args, const Kept& k) {
+                        return call("VALGRUPO", {k.at(0), k.at(1), k.at(2)});
+                    },
+                    "{|o| VALGRUPO( o, oGruDescri, oGenRep ) }",
+                    {report.oREP_GRUPO(), report.oGruDescri(), me}));
+    auto combo = [&](int n, const char* member, const Value& items) {
+        std::vector<Value> a(23);
+        a[0] = Value(rowTop(n));
+        a[1] = Value(fieldLeft);
+        a[2] = memberBlock(report, member);
+        a[3] = items.isArray() ? Value(items.array().shallowCopy()) : Value(Array{});
+        a[4] = Value(300LL);
+        a[5] = Value(160LL);
+        a[6] = dialog;
+        a[12] = Value(true);
+        a[13] = font;
+        return newObject("TCOMBOBOX", std::move(a));
+    };
+    report.oREP_APLICA = combo(4, "REP_APLICA", report.aAplica());
+    combo(5, "REP_CODADD", report.aAddOn());
+    std::vector<Value> check(18);
+    check[0] = Value(rowTop(6));
+    check[1] = Value(fieldLeft);
+    check[2] = Value("Agregar en Menú"_t);
+    check[3] = memberBlock(report, "lMenu");
+    check[4] = dialog;
+    check[5] = Value(160LL);
+    check[6] = Value(22LL);
+    check[9] = font;
+    check[14] = Value(true);
+    check[17] = whenBlock(isNew);
+    newObject("TCHECKBOX", std::move(check));
+}
+
+// Only a table of more than one link has joins to choose: a new report on another goes straight to
+// its fields (the continuation, replaced). The joins button stays enabled while the table has any
+// link.
+void linksAfterIdentification(TGenRep& report, bool isNew, Value* continuation) {
+    const Value links = call("GETLINKS", {Value(textOf(report.REP_TABLA()).trimmed())});
+    const std::size_t linkCount = links.isArray() ? links.array().size() : 0;
+    report.lLinks = Value(linkCount > 0);
+    if (linkCount <= 1) {
+        if (isNew)
+            *continuation = keptBlock([](Args, const Kept& k) { return send(k.at(0), "Select"); },
+                                      "{|| oGenRep:Select() }", {self(report)});
+        if (!report.aLinks().isArray() || report.aLinks().array().empty()) {
+            const Text main = textOf(report.REP_TABLA()).trimmed();
+            const Value named = call("GETTABLENAME", {Value(main)});
+            report.aLinks = Value(
+                Array{Value(Array{Value(main), Value(textOf(named).trimmed()), Value(Text(main.size(), ' ')),
+                                  Value(core::translate("Ninguno"_t, 820))})});
+        }
+    }
+}
+
 } // namespace
 
 bool TGenRep::EditHead(Value next) {
@@ -319,101 +448,9 @@ bool TGenRep::EditHead(Value next) {
     dialogArgs[15] = font;
     const Value dialog = newObject("TDIALOG", std::move(dialogArgs));
 
-    constexpr long long labelLeft = 16, fieldLeft = 150, rowHeight = 32, firstRow = 18;
-    auto rowTop = [](int n) { return firstRow + n * rowHeight; };
-    Kept labels; // bold once the dialog has given its controls its own font
-    auto label = [&](int n, const Text& text) {
-        const Value say = newObject(
-            "TSAY", {Value(rowTop(n) + 3), Value(labelLeft), Value(130LL), Value(20LL), Value(text), dialog});
-        labels.push_back(say);
-    };
-    auto description = [&](int n, long long left, const Text& text) {
-        const Value say = newObject("TSAY", {Value(rowTop(n) + 3), Value(left), Value(592LL - left - 16),
-                                             Value(20LL), Value(text.trimmed()), dialog});
-        setMemberOf(say, "oFont", font);
-        return say;
-    };
-    // An entry field; with a lookup, the field's button runs it.
-    auto field = [&](int n, const char* member, long long width, const char* picture, bool editable,
-                     bool lookup) {
-        std::vector<Value> a(33);
-        a[0] = Value(rowTop(n));
-        a[1] = Value(fieldLeft);
-        a[2] = memberBlock(*this, member);
-        a[3] = dialog;
-        a[4] = Value(width);
-        a[5] = Value(22LL);
-        if (picture) a[6] = Value(Text(picture));
-        a[10] = font;
-        a[13] = Value(true);
-        a[16] = whenBlock(editable);
-        if (lookup) a[30] = Value("BITMAPS\\FIND.BMP"_t);
-        return newObject(lookup ? "TBMPGET" : "TGET", std::move(a));
-    };
-
-    label(0, "Código:"_t);
-    label(1, "Descripción:"_t);
-    label(2, "Nombre de Tabla:"_t);
-    label(3, "Grupo:"_t);
-    label(4, "Aplicación:"_t);
-    label(5, "Add-On:"_t);
-    oREP_CODIGO = field(0, "REP_CODIGO", 60, "@!", true, false);
-    setMemberOf(oREP_CODIGO(), "cToolTip", Value("Código que Indentifica al Reporte"_t));
-    oREP_DESCRI = field(1, "REP_DESCRI", 400, nullptr, true, false);
-    oREP_TABLA = field(2, "REP_TABLA", 170, "@!", isNew, true);
-    oTabDescri = description(2, fieldLeft + 200, tableName);
-    // Wider than the code it holds: the lookup button stands inside the field.
-    oREP_GRUPO = field(3, "REP_GRUPO", 100, nullptr, groups, true);
-    oGruDescri = description(3, fieldLeft + 120, groupName);
+    Kept labels;
+    identificationRows(*this, dialog, font, isNew, groups, tableName, groupName, &labels);
     const Value me = self(*this);
-    setMemberOf(oREP_TABLA(), "bAction",
-                keptBlock([](Args, const Kept& k) { return call("LISTTABLAS", {k.at(0)}); },
-                          "{|o| LISTTABLAS( o ) }", {oREP_TABLA()}));
-    setMemberOf(oREP_TABLA(), "bValid",
-                keptBlock(
-                    [](Args, const Kept& k) {
-                        return call("VALTABLE", {k.at(0), k.at(1), k.at(2)});
-                    },
-                    "{|o| VALTABLE( o, oTabDescri, oGenRep ) }", {oREP_TABLA(), oTabDescri(), me}));
-    setMemberOf(oREP_GRUPO(), "bAction",
-                keptBlock(
-                    [](Args, const Kept& k) {
-                        return call("LISTGRUPOS", {k.at(0), k.at(1)});
-                    },
-                    "{|o| LISTGRUPOS( o, oGenRep ) }", {oREP_GRUPO(), me}));
-    setMemberOf(oREP_GRUPO(), "bValid",
-                keptBlock(
-                    [](Args, const Kept& k) {
-                        return call("VALGRUPO", {k.at(0), k.at(1), k.at(2)});
-                    },
-                    "{|o| VALGRUPO( o, oGruDescri, oGenRep ) }", {oREP_GRUPO(), oGruDescri(), me}));
-    auto combo = [&](int n, const char* member, const Value& items) {
-        std::vector<Value> a(23);
-        a[0] = Value(rowTop(n));
-        a[1] = Value(fieldLeft);
-        a[2] = memberBlock(*this, member);
-        a[3] = items.isArray() ? Value(items.array().shallowCopy()) : Value(Array{});
-        a[4] = Value(300LL);
-        a[5] = Value(160LL);
-        a[6] = dialog;
-        a[12] = Value(true);
-        a[13] = font;
-        return newObject("TCOMBOBOX", std::move(a));
-    };
-    oREP_APLICA = combo(4, "REP_APLICA", aAplica());
-    combo(5, "REP_CODADD", aAddOn());
-    std::vector<Value> check(18);
-    check[0] = Value(rowTop(6));
-    check[1] = Value(fieldLeft);
-    check[2] = Value("Agregar en Menú"_t);
-    check[3] = memberBlock(*this, "lMenu");
-    check[4] = dialog;
-    check[5] = Value(160LL);
-    check[6] = Value(22LL);
-    check[9] = font;
-    check[14] = Value(true);
-    check[17] = whenBlock(isNew);
-    newObject("TCHECKBOX", std::move(check));
 
     // The dialog ends only through its two buttons.
     auto ending = std::make_shared<bool>(false);
@@ -469,24 +506,8 @@ bool TGenRep::EditHead(Value next) {
     REP_APLICA = codeOfItem(REP_APLICA());
     REP_CODADD = codeOfItem(REP_CODADD());
 
-    // Only a table of more than one link has joins to choose: a new report on another goes
-    // straight to its fields. The joins button stays enabled while the table has any link.
-    const Value links = call("GETLINKS", {Value(textOf(REP_TABLA()).trimmed())});
-    const std::size_t linkCount = links.isArray() ? links.array().size() : 0;
-    lLinks = Value(linkCount > 0);
     Value continuation = next;
-    if (linkCount <= 1) {
-        if (isNew)
-            continuation = keptBlock([](Args, const Kept& k) { return send(k.at(0), "Select"); },
-                                     "{|| oGenRep:Select() }", {me});
-        if (!aLinks().isArray() || aLinks().array().empty()) {
-            const Text main = textOf(REP_TABLA()).trimmed();
-            const Value named = call("GETTABLENAME", {Value(main)});
-            aLinks = Value(
-                Array{Value(Array{Value(main), Value(textOf(named).trimmed()), Value(Text(main.size(), ' ')),
-                                  Value(core::translate("Ninguno"_t, 820))})});
-        }
-    }
+    linksAfterIdentification(*this, isNew, &continuation);
 
     if (*goOn) {
         Changed();
