@@ -17,6 +17,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class TXBrowse;
+}
+
 namespace lists {
 
 class TVxLbx : public script::TVxClass {
@@ -185,6 +189,11 @@ private:
     void openCursor(const xb::Text& sql);
     // The window, its grid and columns and its bar (list_window.cpp).
     void buildWindow();
+    void makeWindow(bool dialog, long long rows);
+    void styleGrid(ui::TXBrowse& g, bool dialog);
+    void gridEvents(ui::TXBrowse& g);
+    void placeGrid(ui::TXBrowse& g, bool dialog);
+    void setDoubleClick();
     void buildColumns();
     void setNavigation();
     void whenEmpty();

@@ -77,10 +77,35 @@ Text withoutQuotes(const Text& picture) {
 
 void TVxLbx::buildWindow() {
     Ref<TVxLbx> self(this);
-    Value me(this);
     const bool dialog = truthOf(lDialog());
     data::TTable* cursor = tableOf(oCursor());
-    const long long rows = cursor ? cursor->RecCount() : 0;
+    makeWindow(dialog, cursor ? cursor->RecCount() : 0);
+
+    oBrw = data::send(data::call("TXBROWSE"), "New", {oWnd()});
+    ui::TXBrowse* g = gridOf(oBrw());
+    if (!g) return;
+    styleGrid(*g, dialog);
+    setNavigation();
+    buildColumns();
+    gridEvents(*g);
+
+    script::runInstallationScript("BRWCALTOTALES", {oBrw(), Value(), totals_});
+    g->aArrayData = cursor ? Value(cursor->rows().shallowCopy()) : Value(Array{});
+    g->nDataType = Value(1);
+    g->lSetFilter = Value(false);
+    g->oLbx = Value(this);
+    g->CreateFromCode();
+    g->GoTop();
+    placeGrid(*g, dialog);
+    whenEmpty();
+    setDoubleClick();
+    vx::oFocus = oBrw();
+    sendIf(oBrw(), "SetFocus");
+}
+
+// The list's window: a dialog, or a window of the main frame with its status bar (its two
+// items, and the row number R:n/count).
+void TVxLbx::makeWindow(bool dialog, long long rows) {
     Value title = callIfDefined("GETFROMVAR", {cTitle()});
     if (!title.isText()) title = cTitle().isText() ? cTitle() : Value(Text());
     const long long width = numberOf(nWidth()) > 0 ? numberOf(nWidth()) : 640;
@@ -110,25 +135,25 @@ void TVxLbx::buildWindow() {
         cItem = Value("R:1/"_t + Text(std::to_string(rows)));
         oItem = item(cItem(), Value(100));
     }
+}
 
-    // The grid.
-    oBrw = data::send(data::call("TXBROWSE"), "New", {oWnd()});
-    ui::TXBrowse* g = gridOf(oBrw());
-    if (!g) return;
-    g->nHeaderLines = nHeaderLines();
-    g->nDataLines = nDataLines();
+// The grid's look: its lines, dividers, footer when a column totals, header and row colours, font
+// and frozen columns.
+void TVxLbx::styleGrid(ui::TXBrowse& g, bool dialog) {
+    g.nHeaderLines = nHeaderLines();
+    g.nDataLines = nDataLines();
     if (numberOf(nStyle()) == 1) {
-        g->nRowDividerStyle = Value(4);
-        g->nColDividerStyle = Value(4);
-        g->lColDividerComplete = Value(true);
-        g->nMarqueeStyle = Value(5);
+        g.nRowDividerStyle = Value(4);
+        g.nColDividerStyle = Value(4);
+        g.lColDividerComplete = Value(true);
+        g.nMarqueeStyle = Value(5);
     }
     bool footer = false;
     for (long long nn = 1; nn <= 40 && !footer; ++nn)
         footer = definitionSwitch("COL" + twoDigits(nn).str() + "_TOTAL");
     if (footer) {
-        g->lFooter = Value(true);
-        g->nFooterLines = Value(1);
+        g.lFooter = Value(true);
+        g.nFooterLines = Value(1);
     }
     const Value headInk = vx::nLbxClrHeaderText.get(), headPane = vx::nLbxClrHeaderPane.get();
     if (headInk.isNumber() || headPane.isNumber()) {
@@ -136,53 +161,47 @@ void TVxLbx::buildWindow() {
             Array{headInk.isNumber() ? headInk : Value(0),
                   headPane.isNumber() ? headPane : Value(static_cast<long long>(kit::systemColour(15)))});
         Value colours = keptBlock([](Args, const Kept& kept) { return kept[0]; }, "{|| aClrHeader }", {pair});
-        g->bClrHeader = colours;
-        g->bClrFooter = colours;
+        g.bClrHeader = colours;
+        g.bClrFooter = colours;
     }
     const Value ink = clrText_, pane1 = nClrPane1(), pane2 = nClrPane2();
-    g->bClrStd = keptBlock(
+    g.bClrStd = keptBlock(
         [](Args, const Kept& kept) {
             return Value(Array{kept[1], rowPane(kept[0], kept[2], kept[3])});
         },
         "{|| { nClrText, LbxRowPane( oBrw ) } }", {oBrw(), ink, pane1, pane2});
-    if (!dialog) g->SetColor(ink, pane1, Value());
-    if (oFontBrw().isObject()) g->oFont = oFontBrw();
-    g->nFreeze = nFrezer();
+    if (!dialog) g.SetColor(ink, pane1, Value());
+    if (oFontBrw().isObject()) g.oFont = oFontBrw();
+    g.nFreeze = nFrezer();
+}
 
-    setNavigation();
-    buildColumns();
-
-    // Keys, clicks and double clicks.
-    g->lHScroll = Value(hScroll_);
-    g->lVScroll = Value(true);
-    g->nRowSel = Value(1);
-    g->bKeyChar = listBlock(this, "{|nKey| oLbx:RunKey( nKey ) }", [](TVxLbx& l, Args a, const Kept&) {
+// What the grid's keys, clicks and double clicks do.
+void TVxLbx::gridEvents(ui::TXBrowse& g) {
+    g.lHScroll = Value(hScroll_);
+    g.lVScroll = Value(true);
+    g.nRowSel = Value(1);
+    g.bKeyChar = listBlock(this, "{|nKey| oLbx:RunKey( nKey ) }", [](TVxLbx& l, Args a, const Kept&) {
         // Enter reaches RunKey through the key handler below.
         if (numberOf(arg(a, 0)) != 13) l.RunKey(arg(a, 0));
         return Value();
     });
-    g->bRClicked =
+    g.bRClicked =
         listBlock(this, "{|r, c, f| Eval( oLbx:bRClicked, r, c, f ) }", [](TVxLbx& l, Args a, const Kept&) {
             return evalBlock(l.bRClicked(), {arg(a, 0), arg(a, 1), arg(a, 2)});
         });
     // In a dialog with a calling field the double click takes the value (list_finding.cpp).
-    g->bLDblClick = listBlock(this, "{|| If( !EJECUTAR('LBXRUNCLIC', oLbx), Eval( oLbx:bLDblClick ), ) }",
-                              [](TVxLbx& l, Args a, const Kept&) {
-                                  if (truthOf(l.lDialog()) && l.oGet().isObject() && truthOf(l.lExport()))
-                                      return evalBlock(l.bLDblClick());
-                                  Value done = script::runInstallationScript("LBXRUNCLIC", {Value(&l)});
-                                  if (truthOf(done)) return Value();
-                                  return evalBlock(l.bLDblClick(), {arg(a, 0), arg(a, 1), arg(a, 2)});
-                              });
+    g.bLDblClick = listBlock(this, "{|| If( !EJECUTAR('LBXRUNCLIC', oLbx), Eval( oLbx:bLDblClick ), ) }",
+                             [](TVxLbx& l, Args a, const Kept&) {
+                                 if (truthOf(l.lDialog()) && l.oGet().isObject() && truthOf(l.lExport()))
+                                     return evalBlock(l.bLDblClick());
+                                 Value done = script::runInstallationScript("LBXRUNCLIC", {Value(&l)});
+                                 if (truthOf(done)) return Value();
+                                 return evalBlock(l.bLDblClick(), {arg(a, 0), arg(a, 1), arg(a, 2)});
+                             });
+}
 
-    script::runInstallationScript("BRWCALTOTALES", {oBrw(), Value(), totals_});
-    g->aArrayData = cursor ? Value(cursor->rows().shallowCopy()) : Value(Array{});
-    g->nDataType = Value(1);
-    g->lSetFilter = Value(false);
-    g->oLbx = me;
-    g->CreateFromCode();
-    g->GoTop();
-
+// The grid in its window, with the bar and the keys the grid leaves.
+void TVxLbx::placeGrid(ui::TXBrowse& g, bool dialog) {
     // The keys the grid leaves: Enter and Esc to RunKey; the numeric pad's plus continues the
     // last locate (list_finding.cpp).
     Value keys = listBlock(this, "{|nKey| oLbx:RunKey( nKey ) }", [](TVxLbx& l, Args a, const Kept&) {
@@ -205,13 +224,13 @@ void TVxLbx::buildWindow() {
         setMemberOf(oWnd(), "bKeyDown", keys);
         sendIf(oBrw(), "AdjClient");
     } else {
-        g->bKeyDown = keys;
+        g.bKeyDown = keys;
     }
+}
 
-    whenEmpty();
-
-    // The double click: the OPEN button's action (or BTNDBLCLIC's button's), each time only when
-    // the bar has that button on and its enabling block, the user's right, allows it, as for keys.
+// The double click: the OPEN button's action (or BTNDBLCLIC's button's), each time only when the
+// bar has that button on and its enabling block, the user's right, allows it, as for keys.
+void TVxLbx::setDoubleClick() {
     long long button = buttonOfType("OPEN");
     if (numberOf(nBtnDblClic()) > 0) button = numberOf(nBtnDblClic());
     if (button > 0 && aBtns().isArray() && button <= static_cast<long long>(aBtns().array().size())) {
@@ -224,8 +243,6 @@ void TVxLbx::buildWindow() {
                           return l.RunAction(Value(button), Value(option), Value(true));
                       });
     }
-    vx::oFocus = oBrw();
-    sendIf(oBrw(), "SetFocus");
 }
 
 // The grid's row number is the cursor's row; an empty cursor stands on row 0.
