@@ -113,7 +113,6 @@ private:
 
     kit::PrinterSetup setup_;
     long long preview_ = 0;
-    bool previewing_ = false;
     bool refused_ = false; // the document could not start
 };
 

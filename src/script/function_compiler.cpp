@@ -14,9 +14,8 @@ using namespace xb::compiler;
 // never taken for fields); FIELD names are fields; calls may reach the script's own functions.
 class FunctionCompiler::Context final : public CompileContext {
 public:
-    Context(TScript& script, TScrFun& function)
-        : script_(script)
-        , function_(function) {}
+    explicit Context(TScript& script)
+        : script_(script) {}
     NodeRef resolveName(Symbol* name) override {
         if (std::find(fields.begin(), fields.end(), name) != fields.end())
             return NodeRef(new FieldVariable({}, name));
@@ -32,13 +31,12 @@ public:
 
 private:
     TScript& script_;
-    TScrFun& function_;
 };
 
 FunctionCompiler::FunctionCompiler(TScript& script, Ref<TScrFun> function)
     : script_(script)
     , function_(std::move(function))
-    , context_(std::make_unique<Context>(script, *function_)) {
+    , context_(std::make_unique<Context>(script)) {
     function_->script_ = &script;
     function_->oScript = Value(&script);
 }

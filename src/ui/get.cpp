@@ -26,12 +26,11 @@ using namespace kit;
 namespace {
 
 // The members of oVx that entry fields read and write.
-xb::Setting<Value> aKeyFk{"aKeyFk"};               // {{nKey, bAction}, ...}: function keys of every field
-xb::Setting<Value> oVxGet{"oGet"};                 // the field whose function-key action runs
-xb::Setting<Value> oGetFocus{"oGetFocus"};         // the field that last got the focus
-xb::Setting<Value> getClrText{"GET_nClrText"};     // the focused field's text colour
-xb::Setting<Value> getClrPane{"GET_nClrPane"};     // and its pane colour
-xb::Setting<Value> cFormatoFecha{"cFormatoFecha"}; // the date picture
+xb::Setting<Value> aKeyFk{"aKeyFk"};           // {{nKey, bAction}, ...}: function keys of every field
+xb::Setting<Value> oVxGet{"oGet"};             // the field whose function-key action runs
+xb::Setting<Value> oGetFocus{"oGetFocus"};     // the field that last got the focus
+xb::Setting<Value> getClrText{"GET_nClrText"}; // the focused field's text colour
+xb::Setting<Value> getClrPane{"GET_nClrPane"}; // and its pane colour
 
 constexpr unsigned kCut = 768, kCopy = 769, kPaste = 770, kClear = 771, kUndo = 772;
 constexpr int kSpinnerWidth = 16;

@@ -140,7 +140,6 @@ public:
 
 private:
     int record(int code);
-    OdbcConnection& connection_;
     void* stmt_ = nullptr;
     std::optional<std::vector<Column>> columns_;
     OdbcDiagnostic error_;

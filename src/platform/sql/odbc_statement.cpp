@@ -53,8 +53,7 @@ std::string textOf(const SQLCHAR* s) {
 
 } // namespace
 
-OdbcStatement::OdbcStatement(OdbcConnection& connection)
-    : connection_(connection) {
+OdbcStatement::OdbcStatement(OdbcConnection& connection) {
     SQLHSTMT stmt = SQL_NULL_HSTMT;
     const SQLRETURN rc = connection.dbc_ && connection.connected()
                              ? SQLAllocHandle(SQL_HANDLE_STMT, static_cast<SQLHDBC>(connection.dbc_), &stmt)
