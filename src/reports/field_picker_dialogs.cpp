@@ -117,31 +117,8 @@ Text stepTitle(TRepSelect& picker) {
            textOf(send(report, "REP_CODIGO")).trimmed() + "]";
 }
 
-} // namespace
-
-bool runPickerDialog(TRepSelect& picker) {
-    Ref<Object> hold(&picker);
-    const Value report = picker.oGenRep();
-    if (!report.isObject()) return false;
-    designHelp(picker.step.helpTopic);
-    picker.lSeguir = Value(false);
-    picker.lCerrar = Value(false);
-    picker.lRegresar = Value(false);
-    picker.lAceptar = Value(false);
-
-    const Value font = newObject("TFONT", {Value("Arial"_t), Value(0), Value(-12)});
-    const Value pane = forms::vx::nGris2.value().isNumber() ? forms::vx::nGris2.value() : Value();
-    std::vector<Value> dialogArgs(16);
-    dialogArgs[0] = Value(0);
-    dialogArgs[1] = Value(0);
-    dialogArgs[2] = Value(26);
-    dialogArgs[3] = Value(kWidth / 8);
-    dialogArgs[4] = Value(stepTitle(picker));
-    dialogArgs[10] = pane;
-    dialogArgs[15] = font;
-    const Value dialog = newObject("TDIALOG", std::move(dialogArgs));
-
-    const std::size_t tableAt = static_cast<std::size_t>(std::max(1LL, number(picker.nTable(), 4)));
+// The table combo at the top: changing it shows that table's fields on the left.
+void tableCombo(TRepSelect& picker, const Value& dialog) {
     newObject("TSAY",
               {Value(kBarHeight + 6), Value(8LL), Value(44LL), Value(20LL), Value("Tabla:"_t), dialog});
     auto chosenTable =
@@ -166,7 +143,12 @@ bool runPickerDialog(TRepSelect& picker) {
     });
     comboArgs[12] = Value(true);
     picker.oCbxTab = newObject("TCOMBOBOX", std::move(comboArgs));
+}
 
+// The two grids, the table's fields on the left and the chosen ones on the right, with their
+// columns, what a change or a double click does, and the alias edited in place.
+void fieldGrids(TRepSelect& picker, const Value& dialog) {
+    const std::size_t tableAt = static_cast<std::size_t>(std::max(1LL, number(picker.nTable(), 4)));
     picker.oBrwA = newGrid(dialog, picker.leftRows(), 6, kLeftRight);
     picker.oBrwB = newGrid(dialog, picker.chosen()(), kRightLeft, kWidth - 24);
     auto* left = gridOf(picker.oBrwA());
@@ -220,7 +202,11 @@ bool runPickerDialog(TRepSelect& picker) {
     }
     for (ui::TXBrowse* g : {left, right})
         g->CreateFromCode();
+}
 
+// The buttons between the grids: add one or all, take one or all away, move a chosen field up or
+// down; each enabled while its grid has rows.
+void moveButtons(TRepSelect& picker, const Value& dialog) {
     const Value leftFilled =
         pickerBlock(picker, "{|| !IsEmptyRow( oBrwA:aArrayData ) }",
                     [](TRepSelect& p, Args) { return Value(listHasRows(p.leftRows())); });
@@ -256,6 +242,35 @@ bool runPickerDialog(TRepSelect& picker) {
                             return Value();
                         }),
             rightFilled);
+}
+
+} // namespace
+
+bool runPickerDialog(TRepSelect& picker) {
+    Ref<Object> hold(&picker);
+    const Value report = picker.oGenRep();
+    if (!report.isObject()) return false;
+    designHelp(picker.step.helpTopic);
+    picker.lSeguir = Value(false);
+    picker.lCerrar = Value(false);
+    picker.lRegresar = Value(false);
+    picker.lAceptar = Value(false);
+
+    const Value font = newObject("TFONT", {Value("Arial"_t), Value(0), Value(-12)});
+    const Value pane = forms::vx::nGris2.value().isNumber() ? forms::vx::nGris2.value() : Value();
+    std::vector<Value> dialogArgs(16);
+    dialogArgs[0] = Value(0);
+    dialogArgs[1] = Value(0);
+    dialogArgs[2] = Value(26);
+    dialogArgs[3] = Value(kWidth / 8);
+    dialogArgs[4] = Value(stepTitle(picker));
+    dialogArgs[10] = pane;
+    dialogArgs[15] = font;
+    const Value dialog = newObject("TDIALOG", std::move(dialogArgs));
+
+    tableCombo(picker, dialog);
+    fieldGrids(picker, dialog);
+    moveButtons(picker, dialog);
 
     newObject("TSAY",
               {Value(kGridBottom + 8), Value(8LL), Value(48LL), Value(20LL), Value("Campo:"_t), dialog});
