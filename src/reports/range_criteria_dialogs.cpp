@@ -179,6 +179,44 @@ void storeItem(TRangeItem& item, const std::vector<Value>& v, const Array& optio
     }
 }
 
+// What the dialog edits, taken from the item: its texts padded to their fields' widths, its
+// values, operators and switches; for a criterion also its relations (the type's own, else the
+// six comparisons), left in *relations.
+std::shared_ptr<std::vector<Value>> itemValues(TRangeItem& item, bool criteria, Array* relations) {
+    auto values = std::make_shared<std::vector<Value>>(sCount);
+    auto& v = *values;
+    v[sTitle] = Value(padded(item.cTitle(), 40));
+    v[sPicture] = Value(padded(item.cPicture(), 30));
+    v[sMsg] = Value(padded(textIn(item.cMsg()).trimmed().empty() ? item.cTitle() : item.cMsg(), 100));
+    v[sAction] = Value(padded(item.cAction(), 200));
+    if (auto* c = dynamic_cast<TCri*>(&item)) {
+        v[sFrom] = Value(padded(c->cCriIni(), 200));
+    } else if (auto* r = dynamic_cast<TRgo*>(&item)) {
+        v[sFrom] = Value(padded(r->cRgoIni(), 120));
+        v[sTo] = Value(padded(r->cRgoFin(), 120));
+    }
+    const Text op = textIn(item.cOperator()).trimmed();
+    // An empty operator is offered as " And ": the combo matches it to its item trimmed, and
+    // "Grabar" stores it trimmed.
+    v[sLogical] = Value(op.empty() ? Text(" And ") : op);
+    v[sZero] = Value(isTrue(item.lZero()));
+    v[sTitleFlag] = Value(isTrue(item.lTitle()));
+    v[sEmpty] = Value(isTrue(item.lEmpty()));
+    if (criteria) {
+        const Value listed = runByName("REPGETREL", {item.cType()});
+        if (listed.isArray() && !listed.array().empty())
+            *relations = listed.array();
+        else
+            for (const char* r : {"=", "<>", ">", ">=", "<", "<="})
+                relations->append(Value(Text(r)));
+        const Text current = textIn(static_cast<TCri&>(item).cRelation()).trimmed();
+        v[sRelation] = relations->at1(1);
+        for (const Value& r : *relations)
+            if (beforeBlank(textOf(r)) == (current.empty() ? Text("=") : current)) v[sRelation] = r;
+    }
+    return values;
+}
+
 } // namespace
 
 Value rangeDialog(Value, Value picker) {
@@ -198,38 +236,8 @@ bool editItem(Value itemValue, bool isNew) {
     if (isNew && !options.empty()) item->lList = Value(true);
     if (options.empty()) item->lList = Value(false);
 
-    auto values = std::make_shared<std::vector<Value>>(sCount);
-    auto& v = *values;
-    v[sTitle] = Value(padded(item->cTitle(), 40));
-    v[sPicture] = Value(padded(item->cPicture(), 30));
-    v[sMsg] = Value(padded(textIn(item->cMsg()).trimmed().empty() ? item->cTitle() : item->cMsg(), 100));
-    v[sAction] = Value(padded(item->cAction(), 200));
-    if (auto* c = dynamic_cast<TCri*>(item)) {
-        v[sFrom] = Value(padded(c->cCriIni(), 200));
-    } else if (auto* r = dynamic_cast<TRgo*>(item)) {
-        v[sFrom] = Value(padded(r->cRgoIni(), 120));
-        v[sTo] = Value(padded(r->cRgoFin(), 120));
-    }
-    const Text op = textIn(item->cOperator()).trimmed();
-    // An empty operator is offered as " And ": the combo matches it to its item trimmed, and
-    // "Grabar" stores it trimmed.
-    v[sLogical] = Value(op.empty() ? Text(" And ") : op);
-    v[sZero] = Value(isTrue(item->lZero()));
-    v[sTitleFlag] = Value(isTrue(item->lTitle()));
-    v[sEmpty] = Value(isTrue(item->lEmpty()));
     Array relations;
-    if (criteria) {
-        const Value listed = runByName("REPGETREL", {item->cType()});
-        if (listed.isArray() && !listed.array().empty())
-            relations = listed.array();
-        else
-            for (const char* r : {"=", "<>", ">", ">=", "<", "<="})
-                relations.append(Value(Text(r)));
-        const Text current = textIn(static_cast<TCri*>(item)->cRelation()).trimmed();
-        v[sRelation] = relations.at1(1);
-        for (const Value& r : relations)
-            if (beforeBlank(textOf(r)) == (current.empty() ? Text("=") : current)) v[sRelation] = r;
-    }
+    const std::shared_ptr<std::vector<Value>> values = itemValues(*item, criteria, &relations);
 
     const long long width = 640, labelWidth = 130, fieldLeft = 140;
     std::vector<Value> dialogArgs(16);
