@@ -194,6 +194,9 @@ private:
     void gridEvents(ui::TXBrowse& g);
     void placeGrid(ui::TXBrowse& g, bool dialog);
     void setDoubleClick();
+    void activateDialog(long long top, long long left, long long width, long long height);
+    void setWindowBlocks();
+    void placeWindow(bool field, long long top, long long left, long long width, long long height);
     void buildColumns();
     void setNavigation();
     void whenEmpty();

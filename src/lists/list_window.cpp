@@ -496,46 +496,76 @@ Value TVxLbx::Activate() {
     }
     // The list's own size, whatever file was read last.
     const long long width = numberOf(nWidth()) > 0 ? numberOf(nWidth()) : 640;
-    long long height = numberOf(nHeight()) > 0 ? numberOf(nHeight()) : 420;
+    const long long height = numberOf(nHeight()) > 0 ? numberOf(nHeight()) : 420;
     if (!textIn(cPrgIni()).trimmed().empty())
         script::runInstallationScript(textIn(cPrgIni()).trimmed(), {me});
 
-    const long long screenWidth = kit::systemMetric(0), screenHeight = kit::systemMetric(1);
     if (truthOf(lDialog())) {
-        Value init =
-            listBlock(this, "{|| oLbx:OnInit() }", [top, left, width, height](TVxLbx& l, Args, const Kept&) {
-                Value list(&l);
-                sendIf(l.oBrw(), "SetFocus");
-                script::runInstallationScript("LBXSYSMENU", {l.oWnd(), list});
-                script::runInstallationScript("LBXRESTOREPAR", {list});
-                if (truthOf(l.lGoBottom())) sendIf(l.oBrw(), "GoBottom");
-                std::vector<Value> holder{l.oBar()};
-                l.SetBar(l.oWnd(), ByRef(Args(holder), 0), l.oBrw());
-                sendIf(l.oWnd(), "Move",
-                       {Value(std::max<long long>(top, 130)), Value(left), Value(width), Value(height)});
-                const long long bar = numberOf(memberOf(l.oBar(), "nBottom")) + 1;
-                kit::Rect client = kit::clientRect(numberOf(memberOf(l.oWnd(), "hWnd")));
-                sendIf(l.oBrw(), "Move",
-                       {Value(bar), Value(0), Value(static_cast<long long>(client.width()) - 5),
-                        Value(static_cast<long long>(client.height()) - bar - 5)});
-                sendIf(l.oBrw(), "SetColor", {Value(0), l.nClrPane1()});
-                evalBlock(l.bStart(), {list});
-                return Value(true);
-            });
-        Value valid = listBlock(this, "{|| oLbx:OnClose() }", [](TVxLbx& l, Args, const Kept&) {
-            evalBlock(l.bValid(), {Value(&l)});
-            l.CancelFind();
-            vx::lSetDialog = Value(false);
-            vx::lLbxDialog = Value(false);
-            return Value(true);
-        });
-        data::send(oWnd(), "Activate", {Value(), Value(), Value(), Value(false), valid, Value(true), init});
+        activateDialog(top, left, width, height);
         // The modal dialog has closed: the list closes with it.
         if (!closed_) Close();
         return me;
     }
 
-    const long long wndTop = numberOf(vx::nWndTop.get(), 90);
+    setWindowBlocks();
+    // The window's scroll down (the tenth of Activate's blocks) tells the installation too.
+    const Value down = listBlock(this, "{|| EJECUTAR('LBXMOVED', oLbx, oWnd, oBrw, 'DOWN') }",
+                                 [](TVxLbx& l, Args, const Kept&) {
+                                     return script::runInstallationScript(
+                                         "LBXMOVED", {Value(&l), l.oWnd(), l.oBrw(), Value(Text("DOWN"))});
+                                 });
+    data::send(oWnd(), "Activate",
+               {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), down});
+    if (closed_) return me;
+
+    placeWindow(field, top, left, width, height);
+    sendIf(oWnd(), "Show");
+    if (closed_) return me;
+    if (truthOf(lGoBottom()))
+        sendIf(oBrw(), "GoBottom");
+    else if (!sought)
+        sendIf(oBrw(), "GoTop");
+    sendIf(oBrw(), "Refresh");
+    if (field) script::runInstallationScript("LBXINIFIND", {me});
+    publishCurrent();
+    refreshButtons();
+    return me;
+}
+
+// A list in a dialog runs modally: its start puts the bar and the grid in the window's room.
+void TVxLbx::activateDialog(long long top, long long left, long long width, long long height) {
+    Value init =
+        listBlock(this, "{|| oLbx:OnInit() }", [top, left, width, height](TVxLbx& l, Args, const Kept&) {
+            Value list(&l);
+            sendIf(l.oBrw(), "SetFocus");
+            script::runInstallationScript("LBXSYSMENU", {l.oWnd(), list});
+            script::runInstallationScript("LBXRESTOREPAR", {list});
+            if (truthOf(l.lGoBottom())) sendIf(l.oBrw(), "GoBottom");
+            std::vector<Value> holder{l.oBar()};
+            l.SetBar(l.oWnd(), ByRef(Args(holder), 0), l.oBrw());
+            sendIf(l.oWnd(), "Move",
+                   {Value(std::max<long long>(top, 130)), Value(left), Value(width), Value(height)});
+            const long long bar = numberOf(memberOf(l.oBar(), "nBottom")) + 1;
+            kit::Rect client = kit::clientRect(numberOf(memberOf(l.oWnd(), "hWnd")));
+            sendIf(l.oBrw(), "Move",
+                   {Value(bar), Value(0), Value(static_cast<long long>(client.width()) - 5),
+                    Value(static_cast<long long>(client.height()) - bar - 5)});
+            sendIf(l.oBrw(), "SetColor", {Value(0), l.nClrPane1()});
+            evalBlock(l.bStart(), {list});
+            return Value(true);
+        });
+    Value valid = listBlock(this, "{|| oLbx:OnClose() }", [](TVxLbx& l, Args, const Kept&) {
+        evalBlock(l.bValid(), {Value(&l)});
+        l.CancelFind();
+        vx::lSetDialog = Value(false);
+        vx::lLbxDialog = Value(false);
+        return Value(true);
+    });
+    data::send(oWnd(), "Activate", {Value(), Value(), Value(), Value(false), valid, Value(true), init});
+}
+
+// The blocks of the list's window: moved, started, closed, focused and left.
+void TVxLbx::setWindowBlocks() {
     setMemberOf(oWnd(), "bMoved",
                 listBlock(this, "{|| EJECUTAR('LBXMOVED', oLbx, oWnd, oBrw, 'MOVE') }",
                           [](TVxLbx& l, Args, const Kept&) {
@@ -576,18 +606,14 @@ Value TVxLbx::Activate() {
                     l.CancelFind();
                     return Value();
                 }));
-    // The window's scroll down (the tenth of Activate's blocks) tells the installation too.
-    const Value down = listBlock(this, "{|| EJECUTAR('LBXMOVED', oLbx, oWnd, oBrw, 'DOWN') }",
-                                 [](TVxLbx& l, Args, const Kept&) {
-                                     return script::runInstallationScript(
-                                         "LBXMOVED", {Value(&l), l.oWnd(), l.oBrw(), Value(Text("DOWN"))});
-                                 });
-    data::send(oWnd(), "Activate",
-               {Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(), down});
-    if (closed_) return me;
+}
 
+// The window's place: under its calling field, or as the list asks (full height, full width,
+// maximised).
+void TVxLbx::placeWindow(bool field, long long top, long long left, long long width, long long height) {
+    const long long screenWidth = kit::systemMetric(0), screenHeight = kit::systemMetric(1);
     if (field) {
-        top -= wndTop;
+        top -= numberOf(vx::nWndTop.get(), 90);
         if (truthOf(lFullHight())) height = screenHeight - top - 160;
         sendIf(oWnd(), "Move", {Value(top), Value(left), Value(width), Value(height)});
     } else {
@@ -603,17 +629,6 @@ Value TVxLbx::Activate() {
         sendIf(oWnd(), "Move", {Value(top), Value(left), Value(w), Value(height)});
         if (truthOf(lFullSize())) sendIf(oWnd(), "Maximize");
     }
-    sendIf(oWnd(), "Show");
-    if (closed_) return me;
-    if (truthOf(lGoBottom()))
-        sendIf(oBrw(), "GoBottom");
-    else if (!sought)
-        sendIf(oBrw(), "GoTop");
-    sendIf(oBrw(), "Refresh");
-    if (field) script::runInstallationScript("LBXINIFIND", {me});
-    publishCurrent();
-    refreshButtons();
-    return me;
 }
 
 } // namespace lists
