@@ -93,6 +93,10 @@ public:
     xb::Value grid() { return oBrw(); }
     // The grid's data replaced by aView and drawn again.
     void redraw();
+    // SetValues' steps: the columns laid out, the value column's edits, the grid's events.
+    bool layColumns(const xb::Value& brw);
+    void valueColumnEvents(const xb::Value& brw, const xb::Value& col);
+    void gridEvents(const xb::Value& brw);
 
 private:
     xb::Array dictionaryRows();

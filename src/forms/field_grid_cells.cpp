@@ -110,6 +110,14 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
     const Value brw = grid();
     if (view.empty()) return;
     send(brw, "SetArray", {aView(), Value(false)});
+    if (!layColumns(brw)) return;
+    valueColumnEvents(brw, memberOf(brw, "aCols").array()[1]);
+    gridEvents(brw);
+    SetColor(Value(), Value(), Value(), Value(), Value());
+}
+
+// The grid's look and its three columns' headers and widths; false when it has fewer columns.
+bool TXScroll::layColumns(const Value& brw) {
     if (number(nStyle(), 1) == 1) {
         setMemberOf(brw, "nMarqueeStyle", Value(3));
         setMemberOf(brw, "nColDividerStyle", Value(1));
@@ -117,7 +125,7 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
     }
     setMemberOf(brw, "lHScroll", Value(false));
     const Value cols = memberOf(brw, "aCols");
-    if (!cols.isArray() || cols.array().size() < 3) return;
+    if (!cols.isArray() || cols.array().size() < 3) return false;
     const Array c = cols.array();
     Value header = callIfDefined("MI", {Value("Nombre del Campo"_t), Value(0)});
     setMemberOf(c[0], "cHeader", header.isText() ? header : Value("Nombre del Campo"_t));
@@ -125,15 +133,19 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
     setMemberOf(c[2], "cHeader", Value("Referencia"_t));
     for (std::size_t i = 0; i < 3; ++i)
         setMemberOf(c[i], "nWidth", Value(170));
-    setMemberOf(c[1], "bStrData",
+    return true;
+}
+
+// The value column: its shown text, and when and how a cell of it is edited and checked.
+void TXScroll::valueColumnEvents(const Value& brw, const Value& col) {
+    setMemberOf(col, "bStrData",
                 gridBlock(
                     this, {brw},
                     [](Args, const Kept& kept) {
                         return call("SCRGETVIEW", {kept[1], kept[0]});
                     },
                     "{|| SCRGETVIEW( oBrw, oGrid ) }"));
-    send(c[1], "nEditType", {Value(1)});
-    const Value col = c[1];
+    send(col, "nEditType", {Value(1)});
     // Whether the cell may be edited now; IniGet prepares the edit itself.
     setMemberOf(col, "bEditWhen",
                 gridBlock(
@@ -189,6 +201,10 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
                         return stored;
                     },
                     "{|oCol, uValue, nKey| oScrollGet:PutData( oCol, uValue ) }"));
+}
+
+// The grid's row change, keys, focus and right click.
+void TXScroll::gridEvents(const Value& brw) {
     setMemberOf(brw, "bChange",
                 gridBlock(
                     this, {brw},
@@ -225,7 +241,6 @@ void TXScroll::SetValues(Value reset, Value refreshOnly) {
                                                              {Value(this)});
                     },
                     "{|| EJECUTAR( If( oVx:lVxXbase, \"XSCROLL\", \"XSCROLLRCLICK\" ), oScrollGet ) }"));
-    SetColor(Value(), Value(), Value(), Value(), Value());
 }
 
 // Before the value cell of the current row is edited: may it be, and how.
