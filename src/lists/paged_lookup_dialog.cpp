@@ -241,18 +241,99 @@ Array placeholderRows(TVxBrwPag& lookup, long long width) {
     return rows;
 }
 
-} // namespace
-
-Value runLookupDialog(TVxBrwPag& lookup) {
-    Ref<TVxBrwPag> hold(&lookup);
+// The grid's look as the definition gives it (style, colours, frozen columns, header lines), its
+// footers and scroll bars, and Enter, a double click and the end of the page.
+void styleGrid(TVxBrwPag& lookup, ui::TXBrowse& g, const Array& rows) {
     const Value me = ui::self(&lookup);
-    useDefinition(lookup.definitionText_);
     const long long style = static_cast<long long>(definitionNumber("STYLE"));
     const long long pane1 = static_cast<long long>(definitionNumber("COLORPANE1"));
     const long long pane2 = static_cast<long long>(definitionNumber("COLORPANE2"));
     const long long ink = static_cast<long long>(definitionNumber("COLORTEXT"));
     const long long freeze = static_cast<long long>(definitionNumber("FREEZE"));
     const long long headerLines = std::max(1LL, static_cast<long long>(definitionNumber("HEADERLINES")));
+    if (style == 1) {
+        g.nRowDividerStyle = Value(1LL);
+        g.nColDividerStyle = Value(1LL);
+        g.lColDividerComplete = Value(true);
+        g.nMarqueeStyle = Value(5LL);
+    }
+    g.nFreeze = Value(freeze);
+    g.lRecordSelector = Value(false);
+    g.nHeaderLines = Value(std::max(headerLines, number(g.nHeaderLines.value(), 1)));
+    g.nFooterLines = Value(1LL);
+    g.lHScroll = Value(truth(lookup.lHScroll(), true));
+    g.lVScroll = Value(truth(lookup.lVScroll(), true));
+    setFooters(lookup, rows);
+    setColours(lookup, g, ink, pane1, pane2);
+    // Enter and a double click choose the row.
+    const Value choose = keptBlock(
+        [](Args, const Kept& kept) {
+            if (TVxBrwPag* l = lookupOf(kept[0])) l->Select();
+            return Value();
+        },
+        "{|| oBrwPag:Select() }", {me});
+    g.bSelect = choose;
+    g.bLDblClick = choose;
+    g.bPastEof = keptBlock(
+        [](Args, const Kept& kept) {
+            if (TVxBrwPag* l = lookupOf(kept[0])) l->Skip(1);
+            return Value();
+        },
+        "{|| oBrwPag:Skip( 1 ) }", {me});
+}
+
+// Closing ends the cursor and runs the lookup's valid.
+Value closing(const Value& me) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxBrwPag* l = lookupOf(kept[0]);
+            if (!l) return Value(true);
+            Ref<TVxBrwPag> keep(l);
+            const Value answer = l->bValid().isBlock() ? l->bValid().block()(Args()) : Value(true);
+            if (!truth(answer, true)) return Value(false);
+            l->End();
+            return Value(true);
+        },
+        "{|| oBrwPag:End(), Eval( oBrwPag:bValid ) }", {me});
+}
+
+// The dialog's start: the installation's hooks, the bar, the system menu and the grid's colours.
+Value starting(const Value& me) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxBrwPag* l = lookupOf(kept[0]);
+            if (!l) return Value();
+            Ref<TVxBrwPag> keep(l);
+            runIfFound("VXBRWPAGINI", {kept[0], l->oDlg(), l->oBrw()});
+            call("VXBRWSETBAR", {l->oDlg(), l->oBrw(), kept[0]});
+            call("CHANGESYSMENU", {kept[0]});
+            auto* g = dynamic_cast<ui::TXBrowse*>(l->oBrw().object());
+            if (g) {
+                g->SetColor(Value(0LL), Value(15790320LL), Value());
+                const Value headerText = vx::nLbxClrHeaderText.value(),
+                            headerPane = vx::nLbxClrHeaderPane.value();
+                if (headerText.isNumber() && headerPane.isNumber()) {
+                    const Value pair = Value(Array{headerText, headerPane});
+                    const Value b =
+                        Value(Block::native([pair](Args) { return pair; },
+                                            "{|| { oVx:nLbxClrHeaderText, oVx:nLbxClrHeaderPane } }"));
+                    g->bClrHeader = b;
+                    g->bClrFooter = b;
+                }
+                g->Refresh(Value(false));
+                g->SetFocus();
+            }
+            return Value();
+        },
+        "{|| VXBRWSETBAR( oDlg, oBrw, oBrwPag ) }", {me});
+}
+
+} // namespace
+
+Value runLookupDialog(TVxBrwPag& lookup) {
+    Ref<TVxBrwPag> hold(&lookup);
+    const Value me = ui::self(&lookup);
+    useDefinition(lookup.definitionText_);
     if (textOf(lookup.cOrder()).trimmed().empty() && lookup.aCols().isArray() &&
         !lookup.aCols().array().empty()) {
         lookup.cOrder = member(lookup.aCols().array()[0], "cField");
@@ -296,35 +377,7 @@ Value runLookupDialog(TVxBrwPag& lookup) {
             if (ui::TXBrwColumn* c = grid->column(i))
                 c->bStrData =
                     call("GENARRAYBLOCK", {gridValue, c->nColArray.value(), Value(true), ui::self(c)});
-    if (style == 1) {
-        grid->nRowDividerStyle = Value(1LL);
-        grid->nColDividerStyle = Value(1LL);
-        grid->lColDividerComplete = Value(true);
-        grid->nMarqueeStyle = Value(5LL);
-    }
-    grid->nFreeze = Value(freeze);
-    grid->lRecordSelector = Value(false);
-    grid->nHeaderLines = Value(std::max(headerLines, number(grid->nHeaderLines.value(), 1)));
-    grid->nFooterLines = Value(1LL);
-    grid->lHScroll = Value(truth(lookup.lHScroll(), true));
-    grid->lVScroll = Value(truth(lookup.lVScroll(), true));
-    setFooters(lookup, rows);
-    setColours(lookup, *grid, ink, pane1, pane2);
-    // Enter and a double click choose the row.
-    const Value choose = keptBlock(
-        [](Args, const Kept& kept) {
-            if (TVxBrwPag* l = lookupOf(kept[0])) l->Select();
-            return Value();
-        },
-        "{|| oBrwPag:Select() }", {me});
-    grid->bSelect = choose;
-    grid->bLDblClick = choose;
-    grid->bPastEof = keptBlock(
-        [](Args, const Kept& kept) {
-            if (TVxBrwPag* l = lookupOf(kept[0])) l->Skip(1);
-            return Value();
-        },
-        "{|| oBrwPag:Skip( 1 ) }", {me});
+    styleGrid(lookup, *grid, rows);
     grid->CreateFromCode();
 
     runIfFound("BRWPAGRESTOREPAR", {me});
@@ -334,46 +387,8 @@ Value runLookupDialog(TVxBrwPag& lookup) {
             return Value(true);
         },
         "{|| EJECUTAR( \"BRWPAGSAVEPAR\", oBrwPag ) }", {me});
-    // Closing ends the cursor and runs the lookup's valid.
-    const Value valid = keptBlock(
-        [](Args, const Kept& kept) {
-            TVxBrwPag* l = lookupOf(kept[0]);
-            if (!l) return Value(true);
-            Ref<TVxBrwPag> keep(l);
-            const Value answer = l->bValid().isBlock() ? l->bValid().block()(Args()) : Value(true);
-            if (!truth(answer, true)) return Value(false);
-            l->End();
-            return Value(true);
-        },
-        "{|| oBrwPag:End(), Eval( oBrwPag:bValid ) }", {me});
-    const Value init = keptBlock(
-        [](Args, const Kept& kept) {
-            TVxBrwPag* l = lookupOf(kept[0]);
-            if (!l) return Value();
-            Ref<TVxBrwPag> keep(l);
-            runIfFound("VXBRWPAGINI", {kept[0], l->oDlg(), l->oBrw()});
-            call("VXBRWSETBAR", {l->oDlg(), l->oBrw(), kept[0]});
-            call("CHANGESYSMENU", {kept[0]});
-            auto* g = dynamic_cast<ui::TXBrowse*>(l->oBrw().object());
-            if (g) {
-                g->SetColor(Value(0LL), Value(15790320LL), Value());
-                const Value headerText = vx::nLbxClrHeaderText.value(),
-                            headerPane = vx::nLbxClrHeaderPane.value();
-                if (headerText.isNumber() && headerPane.isNumber()) {
-                    const Value pair = Value(Array{headerText, headerPane});
-                    const Value b =
-                        Value(Block::native([pair](Args) { return pair; },
-                                            "{|| { oVx:nLbxClrHeaderText, oVx:nLbxClrHeaderPane } }"));
-                    g->bClrHeader = b;
-                    g->bClrFooter = b;
-                }
-                g->Refresh(Value(false));
-                g->SetFocus();
-            }
-            return Value();
-        },
-        "{|| VXBRWSETBAR( oDlg, oBrw, oBrwPag ) }", {me});
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(false), valid, Value(true), init});
+    send(dialog, "Activate",
+         {Value(), Value(), Value(), Value(false), closing(me), Value(true), starting(me)});
     lookup.oDlg = Value();
     return dialog;
 }
