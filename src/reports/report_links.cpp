@@ -454,22 +454,7 @@ void TRepLink::runDialog() {
     tables_ = Array{};
     designHelp(core::translate("ENLACES"_t, 818));
 
-    Array work;
-    const Value links = send(report, "aLinks");
-    if (links.isArray())
-        for (const Value& row : links.array().deepCopy())
-            if (row.isArray()) {
-                Array r = row.array();
-                if (r.size() == 4 && !legacy) r.append(Value("INNER"_t));
-                work.append(row);
-            }
-    if (work.empty()) {
-        const Array first = GetListLinks(main, true, false);
-        const std::size_t blanks = first.empty() ? 15 : textOf(first[0]).size();
-        Array row{Value(main), Value(GetTableName(main)), Value(Text(blanks, ' ')), Value(none())};
-        if (!legacy) row.append(Value("INNER"_t));
-        work.append(Value(row));
-    }
+    const Array work = startingRows(report, main);
 
     const Text title = legacy ? legacyText(400) + " [" + textOf(send(report, "cNameRep")) +
                                     textOf(send(report, "REP_NUMERO")).trimmed() + "]"
@@ -508,6 +493,53 @@ void TRepLink::runDialog() {
     g->nRight = 100 * 8 - 14;
     g->CreateFromCode();
 
+    makeButtons(dialog);
+
+    const Value init =
+        linkBlock(this, "{|| oBrw:SelectCol( 3 ), oLink:LinkChange() }", [](TRepLink& l, Args) {
+            if (ui::TXBrowse* grid = l.grid()) {
+                grid->SelectCol(lnkTarget);
+                l.LinkChange();
+                grid->SetFocus();
+            }
+            return Value();
+        });
+    goOn_ = false;
+    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
+    oDlg = Value();
+    tables_ = Array{};
+    if (!legacy) {
+        send(report, "GetTablas");
+        send(report, "Depura");
+    }
+    if (goOn_) send(report, "Select");
+}
+
+// The joins the dialog starts from: the report's (each given its join type), else the main table
+// alone, joined to nothing.
+Array TRepLink::startingRows(const Value& report, const Text& main) {
+    Array work;
+    const Value links = send(report, "aLinks");
+    if (links.isArray())
+        for (const Value& row : links.array().deepCopy())
+            if (row.isArray()) {
+                Array r = row.array();
+                if (r.size() == 4 && !legacy) r.append(Value("INNER"_t));
+                work.append(row);
+            }
+    if (work.empty()) {
+        const Array first = GetListLinks(main, true, false);
+        const std::size_t blanks = first.empty() ? 15 : textOf(first[0]).size();
+        Array row{Value(main), Value(GetTableName(main)), Value(Text(blanks, ' ')), Value(none())};
+        if (!legacy) row.append(Value("INNER"_t));
+        work.append(Value(row));
+    }
+
+    return work;
+}
+
+// The bar of the dialog: new link, delete link, go on to the fields, close.
+void TRepLink::makeButtons(const Value& dialog) {
     const char* bitmaps[] = {"XNEW.BMP", "XDELETE.BMP", "XNEXT.BMP", "XSALIR.BMP"};
     // "Cerrar y Regresar", the older form's caption, needs a wider button.
     const long long closeWidth = legacy ? 120 : 60;
@@ -562,25 +594,6 @@ void TRepLink::runDialog() {
         a[10] = Value(true);
         ui::newObject("TBTNBMP", std::move(a));
     }
-
-    const Value init =
-        linkBlock(this, "{|| oBrw:SelectCol( 3 ), oLink:LinkChange() }", [](TRepLink& l, Args) {
-            if (ui::TXBrowse* grid = l.grid()) {
-                grid->SelectCol(lnkTarget);
-                l.LinkChange();
-                grid->SetFocus();
-            }
-            return Value();
-        });
-    goOn_ = false;
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
-    oDlg = Value();
-    tables_ = Array{};
-    if (!legacy) {
-        send(report, "GetTablas");
-        send(report, "Depura");
-    }
-    if (goOn_) send(report, "Select");
 }
 
 } // namespace reports

@@ -41,6 +41,8 @@ public:
 
 private:
     void runDialog();
+    xb::Array startingRows(const xb::Value& report, const xb::Text& main);
+    void makeButtons(const xb::Value& dialog);
     void makeColumns(ui::TXBrowse& grid);
     ui::TXBrowse* grid() const;
     ui::TXBrwColumn* column(long long n) const;
