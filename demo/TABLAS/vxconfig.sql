@@ -54,7 +54,12 @@ INSERT INTO VXCAMPOSOP VALUES
     ('PRODUCTOS', 'PRO_UNIDAD', 'UD Unidad', 0),
     ('PRODUCTOS', 'PRO_UNIDAD', 'CJ Caja', 0),
     ('PRODUCTOS', 'PRO_UNIDAD', 'KG Kilogramo', 0),
-    ('PRODUCTOS', 'PRO_UNIDAD', 'LT Litro', 0);
+    ('PRODUCTOS', 'PRO_UNIDAD', 'LT Litro', 0),
+    ('NMTRABAJADOR', 'TIPO_NOM', 'S Semanal', 0),
+    ('NMTRABAJADOR', 'TIPO_NOM', 'Q Quincenal', 0),
+    ('NMTRABAJADOR', 'TIPO_NOM', 'C Catorcenal', 0),
+    ('NMTRABAJADOR', 'TIPO_NOM', 'M Mensual', 0),
+    ('NMTRABAJADOR', 'TIPO_NOM', 'O Otra', 0);
 
 CREATE TABLE VXVISTAS (
     VIS_CODIGO CHAR(4) PRIMARY KEY, VIS_VISTA CHAR(20), VIS_NOMBRE CHAR(40), VIS_DSN CHAR(10),

@@ -7,6 +7,7 @@
 #include "documents/settings.h"
 #include "script/runner.h"
 #include "script/script.h"
+#include "script/upcalls.h"
 
 #include <algorithm>
 
@@ -215,10 +216,7 @@ script::TScript* scriptOf(const Value& v) {
 Text TDocGrid::scriptName() {
     Text name = text(cScript()).trimmed();
     if (name.empty()) name = text(memberOf(oHead(), "cScript")).trimmed();
-    if (name.empty()) {
-        Symbol* s = runtime().findSymbol("SCRPROGRAM");
-        if (s && s->variable) name = text(runtime().variable(s)->value).trimmed();
-    }
+    if (name.empty()) name = text(script::upcall::namedValue("SCRPROGRAM")).trimmed();
     return name.upper();
 }
 

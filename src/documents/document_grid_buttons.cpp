@@ -2,6 +2,7 @@
 // text, action text, letter, chord}; the id gives way to the button control once it is made, and
 // the chord is held as STR text of its number, compared trimmed.
 #include "documents/document_grid.h"
+#include "documents/documents.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
 #include "platform/kit/window.h"
@@ -157,12 +158,9 @@ Value TDocGrid::CreateBtn(Value parent) {
         if (onBar && style == 1) {
             // Without its picture a bar button shows the first word of its tooltip, as the
             // header's bar buttons do.
-            const Text tipText = text(tip).trimmed();
-            const std::size_t space = tipText.find(' ');
-            const Text caption = space == Text::npos ? tipText : tipText.substr(0, space);
             button = send(call("TBTNBMP"), "NewBar",
-                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()), Value(caption), tip,
-                           parent, action, when});
+                          {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()),
+                           Value(captionOfTip(text(tip))), tip, parent, action, when});
         } else if (style == 1) {
             button = send(call("TXBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height),

@@ -120,8 +120,7 @@ Value TDocGrid::PreDelete(Value noAskValue) {
     // condition that names several different lines, is not deleted, and stays in the grid.
     if (const int named = linesNamed(*this, condition); named != 1) {
         nOption = Value(0);
-        core::upcall::showError(condition, named == 0 ? "Registro no Existe en Tabla " + table
-                                                      : "Registro no es Único en Tabla "_t + table);
+        core::upcall::showError(condition, linesNamedProblem(named, table));
         forms::sendIf(oBrw(), "SetFocus");
         return Value(false);
     }

@@ -351,7 +351,7 @@ Value TDocGrid::SetColor() {
         [](TDocGrid& g, Args) {
             const Value textColour = isTrue(g.ColorFind()) ? g.nClrFind() : g.GridColorText();
             const bool one = !g.nClrPane1().isNil(), two = !g.nClrPane2().isNil();
-            Value pane = g.nGris().isNumber() ? Value(0xFFFFFF) : Value(0xFFFFFF);
+            Value pane(0xFFFFFF);
             if (one && two)
                 pane = currentRow(g) % 2 == 0 ? g.nClrPane1() : g.nClrPane2();
             else if (one)

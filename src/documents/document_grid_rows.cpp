@@ -123,7 +123,8 @@ int linesNamed(TDocGrid& grid, const Text& condition) {
     const Text sql = "SELECT * FROM " + textOf(grid.cTable()).trimmed() + " WHERE " + condition + " LIMIT 2";
     vx::lExcluye.setValue(Value(false));
     const Value rows = data::call("ASQL", {Value(sql), grid.oDb()});
-    if (!rows.isArray()) return -1;
+    // A statement that failed reads as no rows: it is told apart by ASQL's flag.
+    if (!rows.isArray() || isTrue(vx::lErrorSql.value())) return -1;
     const Array found = rows.array();
     if (found.size() < 2) return static_cast<int>(found.size());
     const Array a = found[0].isArray() ? found[0].array() : Array();
@@ -132,6 +133,11 @@ int linesNamed(TDocGrid& grid, const Text& condition) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!exactEqual(a[i], b[i])) return 2;
     return 1;
+}
+
+Text linesNamedProblem(int named, const Text& table) {
+    if (named < 0) return "No es posible leer la Tabla "_t + table;
+    return named == 0 ? "Registro no Existe en Tabla "_t + table : "Registro no es Único en Tabla "_t + table;
 }
 
 void takeWrittenValues(TDocGrid& grid) {

@@ -32,6 +32,8 @@ xb::Text valueComparison(TDocGrid& grid, const xb::Text& field, const xb::Value&
 // that are equal in every field are one line's twins (touching one of them is touching it);
 // -1 when the lines cannot be read.
 int linesNamed(TDocGrid& grid, const xb::Text& condition);
+// The title that tells why a line was not touched, for an answer of linesNamed other than 1.
+xb::Text linesNamedProblem(int named, const xb::Text& table);
 // After a line's insert, the values it was written with are the ones it is known by.
 void takeWrittenValues(TDocGrid& grid);
 // The full row (from 1) of the line whose key, as it was loaded, the members hold; the row the

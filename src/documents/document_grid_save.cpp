@@ -449,9 +449,7 @@ Value TDocGrid::Save() {
         const int named = linesNamed(*this, textOf(cWhere()));
         if (named == 1) ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
         if (named != 1) {
-            core::upcall::showError(textOf(cWhere()), named == 0
-                                                          ? "Registro no Existe en Tabla " + table
-                                                          : "Registro no es Único en Tabla "_t + table);
+            core::upcall::showError(textOf(cWhere()), linesNamedProblem(named, table));
         } else if (!ok) {
             core::upcall::showError(textOf(vx::cSql.value()),
                                     " No se puede Modificar Registro en Tabla " + table);

@@ -37,8 +37,6 @@ Value TDocGrid::Activate() {
     ui::TXBrowse* b = control(*this);
     if (!b) return Value(false);
     const bool ownHeader = !nClrPaneH().isNil(), ownFooter = !nClrPaneF().isNil();
-    b->bClrHeader = ownHeader ? Value(Array{nClrTextH(), nClrPaneH()}) : Value(Array{Value(), nGris()});
-    b->bClrFooter = ownFooter ? Value(Array{nClrTextF(), nClrPaneF()}) : Value(Array{Value(), nGris()});
     b->bClrHeader = call("GETBLQ", {Value(this), ownHeader ? Value(Array{nClrTextH(), nClrPaneH()})
                                                            : Value(Array{Value(), nGris()})});
     b->bClrFooter = call("GETBLQ", {Value(this), ownFooter ? Value(Array{nClrTextF(), nClrPaneF()})

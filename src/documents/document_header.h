@@ -233,7 +233,7 @@ public:
     void refreshControls();
     void readDocument(const xb::Text& where);
     void reloadLines();
-    void refreshFirstFolder();
+    void refreshFolders(bool everyFolder); // the first folder's pages, or every folder's, re-run their whens
     void focusAfterLoad();
 
     // ---- The window, activation, focus, layout and closing (document_header_window.cpp) ----

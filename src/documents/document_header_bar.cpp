@@ -25,6 +25,7 @@
 #include "ui/bitmap_button.h"
 #include "ui/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -32,6 +33,14 @@
 namespace documents {
 
 using namespace xb;
+
+Text captionOfTip(const Text& tip) {
+    const Text trimmed = tip.trimmed();
+    std::size_t end = trimmed.size();
+    for (char stop : {' ', '('})
+        if (const std::size_t at = trimmed.find(stop); at != Text::npos) end = std::min(end, at);
+    return end == 0 ? trimmed : trimmed.substr(0, end);
+}
 
 namespace {
 
@@ -283,11 +292,8 @@ Value TDocEnc::PutBar() {
         Value button;
         if (number(nBtnStyle(), 1) == 1) {
             const Text path = "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed();
-            // Without its picture a button shows the first word of its tooltip.
-            const std::size_t space = tip.find(' ');
-            const Text caption = space == Text::npos ? tip : tip.substr(0, space);
-            button =
-                send(call("TBTNBMP"), "NewBar", {Value(path), Value(caption), Value(tip), bar, action, when});
+            button = send(call("TBTNBMP"), "NewBar",
+                          {Value(path), Value(captionOfTip(tip)), Value(tip), bar, action, when});
             Text disabled = path;
             if (std::size_t dot = disabled.find('.'); dot != Text::npos)
                 disabled = disabled.substr(0, dot) + "G" + disabled.substr(dot);
@@ -309,12 +315,11 @@ Value TDocEnc::PutBar() {
             sendIf(button, "Move",
                    {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
             if (picture && isTrue(lBtnText())) {
-                const std::size_t space = tip.find(' ');
                 if (!titleFont.isObject())
                     titleFont = send(call("TFONT"), "New",
                                      {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(),
                                       Value(), Value(700)});
-                picture->setTitle(space == Text::npos ? tip : tip.substr(0, space), titleFont);
+                picture->setTitle(captionOfTip(tip), titleFont);
             }
         }
         if (pane.isNumber()) sendIf(button, "SetColor", {Value(0), pane});

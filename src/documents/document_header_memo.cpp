@@ -4,6 +4,7 @@
 #include "data/table.h"
 #include "data/values.h"
 #include "documents/calls.h"
+#include "documents/document_column.h"
 #include "documents/document_header.h"
 #include "documents/settings.h"
 #include "forms/objects.h"
@@ -117,8 +118,8 @@ Value TDocEnc::SetExport(Value target, Value exportAs, Value import) {
         Class* k = classOf(target);
         if (k && k->isKindOf("TXSCROLL"))
             import = sendIf(target, "GetField");
-        else if (k && k->isKindOf("TDOCGRIDCOL"))
-            import = memberOf(target, "uValue");
+        else if (auto* column = objectAs<TDocGridCol>(target))
+            import = column->cell(); // the current cell, not the value last accepted
         else if (understands(target, "VarGet"))
             import = send(target, "VarGet");
     }

@@ -326,10 +326,10 @@ Value TDocEnc::LoadData(Value optionArg, Value, Value, Value whereArg) {
 
     if (option() != 0) {
         if (oBar().isObject()) BtnPaint();
-        refreshFirstFolder();
+        refreshFolders(false);
     }
     reloadLines();
-    if (option() == 0) refreshFirstFolder();
+    if (option() == 0) refreshFolders(true);
 
     cWhereOpen = GetWhere(Value());
     if (!hookAllows(cAfterLoad())) {
@@ -396,9 +396,9 @@ void TDocEnc::reloadLines() {
     }
 }
 
-// The pages of the document's first folder: their first control's when is asked again (a grid
-// keeps its own).
-void TDocEnc::refreshFirstFolder() {
+// The pages of the document's first folder (in browse, of every folder): their whens are asked
+// again, unless a page's first control is a grid, which keeps its own.
+void TDocEnc::refreshFolders(bool everyFolder) {
     Value controls = memberOf(oDlg(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
         Class* k = c.isObject() ? c.object()->klass() : nullptr;
@@ -410,7 +410,7 @@ void TDocEnc::refreshFirstFolder() {
             Class* first = inside.array()[0].isObject() ? inside.array()[0].object()->klass() : nullptr;
             if (first && !first->isKindOf("TXBROWSE")) sendIf(page, "AEvalWhen");
         }
-        break;
+        if (!everyFolder) break;
     }
 }
 

@@ -14,4 +14,8 @@ void bindHeaderBarFunctions(xb::Runtime& runtime); // RUNBTN and FRMFINDBLQ for 
 void bindGridFunctions(xb::Runtime& runtime);      // PUTVALID, PUTONEDIT, BRWVIEWDATA and the others
 void bindColumnFunctions(xb::Runtime& runtime);    // CTOITEM
 
+// What a bar button shows without its picture: the first word of its tooltip, without the key
+// glued on to it ("Imprimir(P)" shows "Imprimir").
+xb::Text captionOfTip(const xb::Text& tip);
+
 } // namespace documents

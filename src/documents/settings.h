@@ -27,6 +27,7 @@ inline Setting<Value> cVxMemo{"cVxMemo"};           // the table of memo texts
 inline Setting<Value> cTableVxFile{"cTableVxFile"}; // the table of attached files
 inline Setting<Value> cPathBitmaps{"cPathBitmaps"};
 inline Setting<Value> cSql{"cSql"};           // the last statement written
+inline Setting<Value> lErrorSql{"lErrorSql"}; // ASQL's last statement failed
 inline Setting<Value> aRow{"aRow"};           // the row SQLGET read last
 inline Setting<Value> oFocus{"oFocus"};       // a control waiting to take the focus
 inline Setting<Value> oGetFocus{"oGetFocus"}; // the entry field that had the focus last

@@ -240,6 +240,17 @@ Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createW
 
 Value VxEdit::SetScript(Value name) {
     Text program = textOf(name).trimmed().upper();
+    if (program.empty()) {
+        // Without a name the form binds the script running now, under that script's name, so
+        // that its messages and errors name the program.
+        script::TScript* running =
+            core::upcall::defined("GETSCRIPT") ? scriptOf(call("GETSCRIPT", {})) : nullptr;
+        if (running) oScript = Value(running);
+        program = running ? running->cProgram().trimmed().upper()
+                          : textOf(script::upcall::namedValue("SCRPROGRAM")).trimmed().upper();
+        cScript = Value(program);
+        return cScript();
+    }
     cScript = Value(program);
     if (script::TScript* s = cachedScript(program)) oScript = Value(s);
     return cScript();

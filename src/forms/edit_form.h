@@ -294,6 +294,7 @@ private:
     xb::Value windowInit(long long width, long long height); // the MDI child's on-init, at its laid-out size
     void dialogOnInit(xb::Value init);
     void messageBarColours();
+    xb::Value messageBarWindow(); // the window at whose foot the message bar stands
     void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
 };

@@ -63,12 +63,6 @@ bool classIs(const Value& object, std::string_view name) {
     return object.isObject() && object.object()->klass() && Text(object.object()->klass()->name()) == name;
 }
 
-// The window that carries the form's message bar: the MDI child of a window form, else its dialog.
-Value barWindow(VxEdit& form) {
-    if (alive(form.oWnd()) && !isTrue(form.lDialog())) return form.oWnd();
-    return form.oDlg();
-}
-
 // An action for a message item: a block as it is, a text compiled.
 Array controlsOf(const Value& dialog) {
     Value list = memberOf(dialog, "aControls");
@@ -207,6 +201,13 @@ void VxEdit::DestroyMsg() {
 
 // ---- the message bar ----
 
+// The MDI child of a window form, whose dialog leaves the bar room at the child's foot; else the
+// dialog.
+Value VxEdit::messageBarWindow() {
+    if (alive(oWnd()) && !isTrue(lDialog())) return oWnd();
+    return oDlg();
+}
+
 void VxEdit::SetMsgItem(Value text, Value width, Value action) {
     addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
@@ -218,13 +219,13 @@ void VxEdit::SetMsgItemText(Value item, Value text) {
 
 void VxEdit::SetMsg(Value text) {
     if (!isTrue(lMsgBar())) return;
-    sendIf(memberOf(barWindow(*this), "oMsgBar"), "SetMsg", {Value(textOf(text))});
+    sendIf(memberOf(messageBarWindow(), "oMsgBar"), "SetMsg", {Value(textOf(text))});
 }
 
 void VxEdit::SETMSGBAR_ON() {
     Ref<VxEdit> self(this);
     if (isTrue(lVScroll()) || !aMsgItem().isArray() || aMsgItem().array().empty()) return;
-    Value window = barWindow(*this);
+    Value window = messageBarWindow();
     if (!alive(window)) return;
     Value bar = memberOf(window, "oMsgBar");
     if (!bar.isObject()) {

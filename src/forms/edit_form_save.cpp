@@ -602,7 +602,7 @@ bool VxEdit::Save(Value stay) {
         }
         for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{}) {
             sendIf(grid, "KillEdit");
-            sendIf(grid, "GoTop");
+            sendIf(memberOf(grid, "oBrw"), "GoTop"); // the field grid's own grid control
         }
         core::upcall::servePendingMessages();
     } else if (include) {

@@ -228,8 +228,8 @@ Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) 
 
 } // namespace
 
-// The list browser that opened the form, when it shows the form's table: its buttons come back
-// when it had no rows, and it is shown again at the form's row.
+// The list browser that opened the form, when it shows the form's table: it is shown again at
+// the form's row (its Refresh lays its buttons out again, also after it had no rows).
 bool VxEdit::LbxRefresh() {
     Ref<VxEdit> self(this);
     if (numberOf(nNumLbx()) <= 0 || !core::upcall::defined("GETVXLBX")) return false;
@@ -237,8 +237,6 @@ bool VxEdit::LbxRefresh() {
     if (!list.isObject()) return false;
     if (core::asText(sendIf(list, "cTable")).trimmed().upper() != core::asText(cTable()).trimmed().upper())
         return false;
-    const Value rows = sendIf(list, "nRecCount");
-    if (rows.isNumber() && rows.integer() == 0) sendIf(list, "BtnEnable", {Value(true)});
     Text order = core::asText(sendIf(list, "cOrderBy"));
     std::vector<Text> names;
     Text piece;

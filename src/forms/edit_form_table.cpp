@@ -233,7 +233,8 @@ void VxEdit::UpdateFromTable(Value browse) {
     TTable* t = tableOf(oTable());
     if (!t) return;
     Ref<TTable> held(t);
-    if (isTrue(browse) && understands(oTable(), "Browse")) send(oTable(), "Browse");
+    // The table's quick editor over its statement, left open beside the form.
+    if (isTrue(browse) && core::upcall::defined("QUICKBRW")) call("QUICKBRW", {Value(t->cSql())});
     Array columns = t->columns();
     for (std::size_t i = 1; i <= columns.size(); ++i)
         setOwn(runtime().symbol(columnName(columns[i - 1].array()).view()), columnValue(*t, i, false));

@@ -452,7 +452,7 @@ void VxEdit::dialogOnInit(Value init) {
     Value form(this);
     sendIf(oDlg(), "Move", {Value(0), Value(0)});
     lActivated = Value(true);
-    if (isTrue(lMsgBar())) messageBar(oDlg(), cMsgBar());
+    if (isTrue(lMsgBar())) messageBar(messageBarWindow(), cMsgBar());
     callIfDefined("PUTBAR", {form});
     messageBarColours();
     callIfDefined("SETMSGBAR_ON", {form});
@@ -467,7 +467,7 @@ void VxEdit::dialogOnInit(Value init) {
 
 // The message bar takes the dialog's colours when the form has one or message items.
 void VxEdit::messageBarColours() {
-    Value bar = memberOf(oDlg(), "oMsgBar");
+    Value bar = memberOf(messageBarWindow(), "oMsgBar");
     Value items = memberOf(Value(this), "aMsgItem");
     const bool wanted = isTrue(lMsgBar()) || (items.isArray() && !items.array().empty());
     if (wanted && bar.isObject())

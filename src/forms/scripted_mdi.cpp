@@ -483,8 +483,7 @@ Value TMdi::SETTABLE(Value table) {
         setMember(runtime().symbol(textOf(column.at1(data::colName)).trimmed().upper().view()), value);
     }
     aFieldsTable = Value(columns.deepCopy());
-    oTable = table;
-    if (opened) sendIf(table, "CursorRelease");
+    oTable = table; // its rows are held whole: no cursor is left open on the server
     return table;
 }
 

@@ -773,7 +773,10 @@ Value openList(Value file, Value title, Value where, Value page, Value fieldFind
     }
     vx::oLbx = answer;
     if (shown != list) {
+        // The list open on the same query is shown again: its window stands, so it is not built
+        // twice, and the installation hears of it as of a list opened now.
         sendIf(shown->oWnd(), "SetFocus");
+        script::runInstallationScript("LBXINIRUN", {answer});
         return answer;
     }
     list->Activate();

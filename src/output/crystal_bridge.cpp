@@ -242,12 +242,16 @@ Text Crystal32::PEGetTabLocation(long long table) {
     return Text(std::string_view(location.location)).trimmed();
 }
 
-bool Crystal32::PESetTabLocation(long long table, const Text& location) {
+bool Crystal32::setTableLocation(long long table, const Text& location, const Text& refusal) {
     auto f = call<engine::TableLocationCall>("PESetNthTableLocation");
     engine::TableLocation l;
     std::memcpy(l.location, location.data(), std::min(location.size(), sizeof l.location - 1));
     oTabLocation = bytesOf(&l, sizeof l);
-    return check(f && f(job(), static_cast<std::int16_t>(table), &l), "Error setting Location " + location);
+    return check(f && f(job(), static_cast<std::int16_t>(table), &l), refusal);
+}
+
+bool Crystal32::PESetTabLocation(long long table, const Text& location) {
+    return setTableLocation(table, location, "Error setting Location " + location);
 }
 
 Text Crystal32::PEGetSqlQuery() {
@@ -328,8 +332,8 @@ void Crystal32::SetPercorso(Value paths) {
                 continue;
             const Text location = (folder.text() + file).upper();
             if (location != current)
-                check(PESetTabLocation(n, location),
-                      "Non Posso settare nuovo percorso !" + crlf + "[" + location + "]");
+                setTableLocation(n, location,
+                                 "Non Posso settare nuovo percorso !" + crlf + "[" + location + "]");
             break;
         }
     }

@@ -67,6 +67,8 @@ private:
     // A text the engine handed out by handle and length.
     Text handedText(engine::Handle handle, std::int16_t length);
     bool check(bool ok, const Text& message = Text());
+    // A table's new location, with the alert its caller gives when the engine refuses it.
+    bool setTableLocation(long long table, const Text& location, const Text& refusal);
     std::int16_t job() const { return static_cast<std::int16_t>(nJobHandle()); }
 
     host::LoadedLibrary library_;

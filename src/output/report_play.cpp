@@ -88,6 +88,11 @@ void TReport::Activate(Args a) {
                              &bChange,  &bPostEnd,    &bPostPage, &bPostGroup};
     for (std::size_t i = 0; i < std::size(hooks); ++i)
         if (hooks[i]->isNil() && !a[i].isNil()) *hooks[i] = a[i];
+    // What the report does without them is stored too, so that a hook reading the two sees it.
+    if (bFor.isNil()) bFor = Value(xb::Block::native([](Args) { return Value(true); }, "{|| .T. }"));
+    if (bWhile.isNil())
+        bWhile = Value(xb::Block::native([](Args) { return Value(!yes(xb::runtime().call("EOF", Args()))); },
+                                         "{|| !Eof() }"));
     if (!groups().empty()) skipUnwanted();
     if (!lCreated()) {
         End();

@@ -83,11 +83,16 @@ Value runFormula(const Value& compiled, Text& error) {
     return result;
 }
 
+} // namespace
+
 // The step debugger stops before each statement of a concept that asks for it, with the engine's
 // watch list; a program without the debugger runs the concept straight through.
-void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
+void TNomina::stepConcept(const Array& conceptRow) {
+    const Value compiled = conceptRow.at1(conScript);
     auto* s = compiled.isObject() ? dynamic_cast<script::TScript*>(compiled.object()) : nullptr;
     if (!s) return;
+    const bool wanted = isTrue(lDebug()) || isTrue(conceptRow.at1(conDebug));
+    stepped = stepped || wanted;
     if (!wanted || !core::upcall::defined("DEBUGDLG")) {
         if (s->bRun().isBlock()) s->bRun = Value();
         return;
@@ -95,6 +100,7 @@ void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
     // Closing the debugger takes it off the concept, which then runs to its end: a concept cut
     // short would answer no amount and be left out of the rest of the run.
     auto off = std::make_shared<bool>(false);
+    const Value watch = aVar_Depu();
     s->bRun = Value(Block::native(
         [watch, off](Args args) {
             if (*off) return Value(true);
@@ -105,8 +111,6 @@ void stepDebugger(const Value& compiled, bool wanted, const Value& watch) {
         },
         "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch) .OR. .T.}", {watch}));
 }
-
-} // namespace
 
 bool TNomina::Calcular() {
     Ref<Object> hold(this);
@@ -175,9 +179,7 @@ bool TNomina::Calcular() {
         for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
             publish(factor, Value(0));
 
-        const bool step = isTrue(lDebug()) || isTrue(row.at1(conDebug));
-        stepped = stepped || step;
-        stepDebugger(row.at1(conScript), step, aVar_Depu());
+        stepConcept(row);
         Text error;
         Value value = runFormula(row.at1(conScript), error);
         if (error.empty() && !value.isNumber())

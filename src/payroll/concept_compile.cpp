@@ -118,7 +118,7 @@ bool TNomina::Compila() {
         vx::cCodCon.setValue(Value(code));
         const Text formula = textOf(call("STRSQLOFF", {Value(textOf(row.at1(3)).trimmed())}));
         const Text upperFormula = formula.upper();
-        if (!code.startsWith("F")) watch.append(Value(Array{Value("Result"_t), Value("C_"_t + code)}));
+        if (!code.startsWith("F")) addWatch(watch, "Result"_t, "C_"_t + code);
 
         for (auto c = workerColumns.begin(); c != workerColumns.end();) {
             if (upperFormula.find(c->view()) != Text::npos) {

@@ -42,6 +42,10 @@ inline bool refused(const xb::Value& answer) {
     return answer.isLogical() && !answer.logical();
 }
 
+// Adds {kind, name} to the step debugger's watch list unless it is there already: a second
+// Iniciar or Compila on the same engine watches each variable once.
+void addWatch(xb::Array& watch, const xb::Text& kind, const xb::Text& name);
+
 // The rows of a query on the data source that holds its table; nullptr when it could not run.
 xb::Ref<data::TTable> query(const xb::Text& sql, bool fill = true);
 inline data::TTable* tableIn(const xb::Value& v) {

@@ -164,10 +164,14 @@ Value runConcept(TNomina& nm, const Text& code, Value* row) {
     Text error;
     if (auto* s = dynamic_cast<script::TScript*>(compiled.object())) {
         Ref<script::TScript> hold(s);
+        // Stepped as the run steps its own concepts, and let go of after, so that the concept
+        // run next by Calcular is stepped only when it asks for it.
+        nm.stepConcept(row->array());
         std::vector<Value> args{Value()};
         Value caught;
         if (!quietly([&] { result = script::TScript::Run(*s, Args(args)); }, &caught))
             error = textOf(runtime().send(caught, "Description"));
+        s->bRun = Value();
         if (error.empty() && !s->cError().empty()) error = s->cError();
     } else if (compiled.isBlock()) {
         Value caught;

@@ -39,6 +39,14 @@ Value hook(std::string_view name, std::vector<Value> args) {
     return script::runInstallationScript(Text(name), std::move(args));
 }
 
+void addWatch(Array& watch, const Text& kind, const Text& name) {
+    for (const Value& w : watch)
+        if (w.isArray() && w.array().size() >= 2 && textOf(w.array()[0]) == kind &&
+            textOf(w.array()[1]) == name)
+            return;
+    watch.append(Value(Array{Value(kind), Value(name)}));
+}
+
 Ref<data::TTable> query(const Text& sql, bool fill) {
     Value opened = call("OPENTABLE", {Value(sql), Value(fill)});
     return Ref<data::TTable>(tableIn(opened));

@@ -75,7 +75,11 @@ public:
     bool runWorker();                        // Calcular inside the worker's transaction when updating
     bool writeFailed = false;                // a receipt or history line of this run was refused
     bool stepped = false;                    // a concept of this run was stepped: its debugger closes with it
-    long long workerPosition = 0;            // the current worker's position in oLee
+    bool codeRangeGiven = false; // Iniciar was given a worker code range (Calcular may set cCodigoIni)
+    // The step debugger put on a concept's script (lDebug, or the concept's CON_DEPURA, item 12 of
+    // its row), with the watch list aVar_Depu; else taken off it.
+    void stepConcept(const xb::Array& conceptRow);
+    long long workerPosition = 0; // the current worker's position in oLee
 
     // ---- Building, ending and the small readers (payroll_engine.cpp) ----
     Value New(Value unused, Value varName);

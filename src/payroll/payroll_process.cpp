@@ -76,11 +76,11 @@ bool TNomina::runWorker() {
 }
 
 // The audit text of an update ("NACT") and of a reversal ("NREV"): type, other payroll, period,
-// the number of receipts and, when a code range is set, that range.
+// the number of receipts and, when the run was given a code range, that range. Calcular sets
+// cCodigoIni to the first worker paid, which is no range the user chose.
 Text TNomina::auditText(long long receipts) {
-    const Text range = emptyValue(cCodigoFin()) && emptyValue(cCodigoIni())
-                           ? Text(" ")
-                           : "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]";
+    const Text range =
+        codeRangeGiven ? "/C:[" + textOf(cCodigoIni()) + "-" + textOf(cCodigoFin()) + "]" : Text(" ");
     return textOf(cTipoNom()) + ":" + textOf(cOtraNom()) + "[" + textOf(call("F8", {dDesde()})) + "-" +
            textOf(call("F8", {dHasta()})) + "]" + "/" + Text(std::to_string(receipts)) + "Rec " + range;
 }

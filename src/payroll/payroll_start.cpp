@@ -171,6 +171,7 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     step(5, "Leyendo Trabajadores"_t);
 
     Text condition = selectionWhere();
+    codeRangeGiven = !emptyValue(cCodigoIni()) || !emptyValue(cCodigoFin());
     lTodos = Value(emptyValue(cCodigoIni()) && emptyValue(cGrupoIni()));
 
     Text note;
@@ -267,7 +268,7 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     Array watch = arrayOf(aVar_Depu());
     Array saved;
     for (const Text& name : names) {
-        watch.append(Value(Array{Value("Field"_t), Value(name)}));
+        addWatch(watch, "Field"_t, name);
         saved.append(Value(name));
     }
     aVar_Depu = Value(watch);

@@ -681,9 +681,10 @@ void makeGrid(const Value& form, const Value& dialog) {
                 const Array rows = grid ? arrayOf(grid->aArrayData()) : Array{};
                 const long long at = grid ? whole(grid->nArrayAt(), 1) : 1;
                 if (at < 1 || at > static_cast<long long>(rows.size())) return Value(Text());
-                return call("TRANSFORM", {arrayOf(rows.at1(std::size_t(at))).at1(colQuantity), kept[1]});
+                // Shown the European way, as the pre-payroll viewer shows its figures.
+                return call("FVX", {arrayOf(rows.at1(std::size_t(at))).at1(colQuantity), kept[1]});
             },
-            "{|| Transform(oBrw:aArrayData[oBrw:nArrayAt, 4], cPicture) }", {made, member(form, "cPicture")});
+            "{|| FVX(oBrw:aArrayData[oBrw:nArrayAt, 4], cPicture) }", {made, member(form, "cPicture")});
     }
     for (long long n : {static_cast<long long>(colQuantity), static_cast<long long>(colComment)})
         if (ui::TXBrwColumn* c = g->column(n)) {
@@ -845,10 +846,11 @@ Value variationsBar(Value form) {
     const Value pane = vx::nGris.value();
     newControl("TSAY", {Value(6LL), Value(200LL), Value(300LL), Value(20LL), Value(text(caption)), bar,
                         Value(0LL), Value(0LL), pane});
-    newControl("TSAY",
-               {Value(28LL), Value(200LL), Value(500LL), Value(20LL),
-                Value(text(vx::cCodGru.value()).trimmed() + ": " + text(vx::cGruDes.value()).trimmed()), bar,
-                Value(0LL), Value(0LL), pane});
+    // Without a group the label stays empty rather than showing a lone ":".
+    const Text group = text(vx::cCodGru.value()).trimmed();
+    newControl("TSAY", {Value(28LL), Value(200LL), Value(500LL), Value(20LL),
+                        Value(group.empty() ? Text() : group + ": " + text(vx::cGruDes.value()).trimmed()),
+                        bar, Value(0LL), Value(0LL), pane});
     setMemberOf(form, "oBtnCerrar", close);
     setMemberOf(form, "oBar", bar);
     return bar;

@@ -390,9 +390,7 @@ void bindReportRun(Runtime& rt) {
             "SetMsg",
             +[](TRepRun& r, Value text) {
                 const Value form = r.oFrmRun();
-                const Value window = form.isObject() ? send(form, "oDlg") : Value();
-                const Value bar = window.isObject() ? send(window, "oMsgBar") : Value();
-                if (bar.isObject()) send(bar, "SetMsg", {text});
+                if (form.isObject()) send(form, "SetMsg", {text});
                 return Value();
             })
         .method(

@@ -233,6 +233,8 @@ Value runWindow(Value runValue) {
     setMemberOf(form, "cFileChm", Value("CAPITULO1.CHM"_t));
     setMemberOf(form, "cTopic", Value("EMISIONINFORMES"_t));
     setMemberOf(form, "lEscClose", Value(true));
+    // The message bar at its foot is where SetMsg confirms what the bar's buttons did.
+    setMemberOf(form, "lMsgBar", Value(true));
     if (vx::nClrPane.value().isNumber()) setMemberOf(form, "nClrPane", vx::nClrPane.value());
     run->lSummary = run->lOem = Value(false);
     run->nOut = run->nCopies = Value(1LL);

@@ -2,6 +2,7 @@
 // C5MENUBEGIN, C5MENUADDITEM, C5MENUEND, LASTMENU, LASTITEMPOS and C5INITITEMS.
 #include "ui/c5menu.h"
 
+#include "core/upcalls.h"
 #include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/fonts.h"
@@ -579,8 +580,9 @@ void bindC5Menus(xb::Runtime& rt) {
             "PropCount", +[](TMenuItemC5&) { return 7LL; })
         .method(
             "EveCount", +[](TMenuItemC5&) { return 2LL; })
+        // As a control's Inspect: the installation's inspector (the script INSPECT) with the item.
         .method(
-            "Inspect", +[](TMenuItemC5&) { return Value(); })
+            "Inspect", +[](TMenuItemC5& i) { return core::upcall::runScript("INSPECT", {self(&i)}); })
         .method("Property", &itemProperty)
         .method("Event", &itemEvent)
         .method("Save", &TMenuItemC5::Save)

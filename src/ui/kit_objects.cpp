@@ -307,6 +307,11 @@ void bindKitObjects(xb::Runtime& rt) {
         kit::processPending();
         return false;
     });
+    // TONE(nFrequency, nDuration): the desktop's bell, which has no pitch or length of its own.
+    rt.function("TONE", [](xb::Args) {
+        kit::beep();
+        return Value();
+    });
 }
 
 } // namespace ui

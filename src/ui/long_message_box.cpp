@@ -93,7 +93,7 @@ Value msgMemo(Value textValue, Value titleValue, Value widthValue, Value heightV
 
     Value button = core::upcall::callByName("TBUTTON", {});
     sendTo(*button.object(), "New",
-           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("&Ok")), dialog,
+           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("Ok")), dialog,
             Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
             Value(true)});
 

@@ -49,7 +49,7 @@ Text upperText(const Text& t) {
 
 // The text of one line of a multi-line cell, from 1.
 Text nthLine(const Text& text, long long n) {
-    long long at = 1, line = 1;
+    long long line = 1;
     std::string_view v = text.view();
     std::size_t from = 0;
     while (line < n) {
@@ -58,7 +58,6 @@ Text nthLine(const Text& text, long long n) {
         from = cr + 2;
         ++line;
     }
-    (void)at;
     const std::size_t end = v.find("\r\n", from);
     return Text(v.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
 }

@@ -268,6 +268,8 @@ __attribute__((visibility("default"))) std::int16_t PESetNthTableLocation(std::i
     Job* j = find(job);
     if (!j || !l || l->structSize != sizeof(TableLocation) || n < 0 || n >= std::int16_t(j->tables.size()))
         return 0;
+    // A folder the engine may not use, for the callers' refusals.
+    if (std::string(l->location).find("PROHIBIDO") != std::string::npos) return 0;
     j->tables[std::size_t(n)] = l->location;
     log("PESetNthTableLocation " + std::to_string(n) + " " + j->tables[std::size_t(n)]);
     return 1;

@@ -45,7 +45,7 @@ FUNCTION WriteInvoiceScript()
       "RETURN oDoc", ;
       "FUNCTION LOAD(oDoc)", "RETURN .T.", ;
       "FUNCTION TOTAL(oGrid)", ;
-      "   oGrid:oHead:FAC_TOTAL := oGrid:GetTotal('LIN_MONTO')", ;
+      "   oGrid:oHead:Set('FAC_TOTAL', oGrid:GetTotal('LIN_MONTO'))", ;
       "   oVx:nTotals := oVx:nTotals + 1", ;
       "RETURN .T."})
    // The installation's grid scripts, doing nothing here.

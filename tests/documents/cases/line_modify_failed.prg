@@ -13,11 +13,20 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oFac, oGrid, aBefore
+   LOCAL oFac, oGrid, aBefore, oCol
    oFac := EJECUTAR("FACTURA", "FAC_NUMERO=10")
    PUMP()
    oGrid := oFac:aGrids[1]
    aBefore := ServerLines(10)
+   // The document as a lookup for a grid column: what it imports is that column's current cell.
+   OnRow(oGrid, 2)
+   oCol := oGrid:aCols[AScan(oGrid:aCols, {|o| o:cField == "LIN_CODPRO"})]
+   oFac:SetExport(oCol, "FAC_NUMERO")
+   CHECKEQ(oFac:cImport, oGrid:oBrw:aArrayData[2][oCol:nCol], "a grid column's lookup imports its current cell")
+   oFac:oExport := NIL
+   oFac:cExport := NIL
+   oFac:cImport := NIL
+   OnRow(oGrid, 1)
    Press(oFac, Asc("M"))
 
    // Item 2 opened and given a quantity the server refuses.

@@ -41,8 +41,8 @@ FUNCTION Exercise(oFrame)
    CHECK(PIXEL(oB:oDlg:hWnd, 200, 200) == PIXEL(oB:oDlg:hWnd, 201, 200), "... the plain pane")
 
    // The message bar with the form's message, only where lMsgBar asks for it.
-   CHECKEQ({oA:oDlg:oMsgBar:ClassName(), oA:oDlg:oMsgBar:GetMsg()}, {"TMSGBAR", "Listo"}, "a message bar on the dialog")
-   CHECKEQ(oB:oDlg:oMsgBar, NIL, "none without lMsgBar")
+   CHECKEQ({oA:oWnd:oMsgBar:ClassName(), oA:oWnd:oMsgBar:GetMsg(), oA:oDlg:oMsgBar}, {"TMSGBAR", "Listo", NIL}, "a message bar at the foot of the window, below the dialog")
+   CHECKEQ({oB:oWnd:oMsgBar, oB:oDlg:oMsgBar}, {NIL, NIL}, "none without lMsgBar")
 
    // The scroller: the dialog uses the child's scroll bar; a page down moves the contents 130 pixels.
    CHECK(oA:oDlg:oVScroll == oA:oWnd:oVScroll .AND. oA:oWnd:oVScroll != NIL, "the dialog shares the child's scroll bar")

@@ -25,7 +25,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oA, oB, oD, oFieldA, oFieldB, nRows, aRow, nEnds
+   LOCAL oA, oB, oD, oFieldA, oFieldB, nRows, aRow, nEnds, aKids
 
    oA := EJECUTAR("FRMWIN", "Clientes A")
    oB := EJECUTAR("FRMWIN", "Clientes B")
@@ -37,6 +37,17 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({WINDOWTEXT(oA:oWnd:hWnd), WINDOWTEXT(oB:oWnd:hWnd)}, {"Clientes A", "Clientes B"}, "each with its caption")
    CHECKEQ(CAPTIONBUTTONS(oA:oWnd:hWnd), {.T., .F., .T.}, "a form's window has minimize and close buttons, no maximize one")
    CHECKEQ(Len(oFrame:aChildren()), 2, "two children in the frame")
+   // UpdateFromTable(.T.) opens the table's quick editor first, then takes the row.
+   oA:CLI_NOMBRE := "tecleado"
+   oA:UpdateFromTable(.T.)
+   PUMP()
+   aKids := oFrame:aChildren()
+   nRows := AScan(aKids, {|o| Upper(WINDOWTEXT(o:hWnd)) == Upper(" Edición de Tabla clientes")})
+   CHECKEQ({Len(aKids), nRows > 0, oA:CLI_NOMBRE}, {3, .T., SQLGET("clientes", "cli_nombre", "cli_codigo='C001'")}, ;
+           "UpdateFromTable(.T.) opens the table's quick editor and takes the row")
+   aKids[nRows]:End()
+   PUMP()
+   CHECKEQ(Len(oFrame:aChildren()), 2, "... which closes on its own")
    oFieldA := EDITFIELD(oA:oDlg, 90, 10, 160, 24, "A")
    oFieldB := EDITFIELD(oB:oDlg, 90, 10, 160, 24, "B")
    oFrame:Tile(.T.)

@@ -16,6 +16,7 @@ FUNCTION Main()
       "   oForm:SetMsgItem('ayuda', 60, {|| AAdd(oVx:aLog, {'item', oDlgAcc:cUser})})", ;
       "   oForm:SetKey(119, {|| AAdd(oVx:aLog, {'F8', oDlgAcc:HOLA()})})", ;
       "   oVx:oAcc := oForm", ;
+      "   oVx:cDlgScript := oForm:cScript", ;
       "   oForm:Activate()", ;
       "RETURN oForm:cUser", ;
       "FUNCTION HOLA()", "RETURN 'hola'"})
@@ -42,6 +43,7 @@ FUNCTION Dialogs()
    CHECKEQ(cUser, "ana     ", "the dialog closed with what was typed")
    CHECKEQ(oVx:aLog, {{"item", "ana     "}, {"RUNKEY", 119}, {"F8", "hola"}}, "the item's action; F8 to RUNKEY and then to the form's key")
    CHECK(oForm:oUser:oWnd == oForm:oDlg .AND. oForm:lDialog, "the field went on the form's dialog")
+   CHECKEQ(oVx:cDlgScript, "DLGACC", "DIALOG binds the running script under its name, before the form is activated")
 
    // VXDIALOGO and VXDIALOGORUN: the default title and public name; a text init runs as the form's.
    oVx:aLog := {}

@@ -85,6 +85,8 @@ FUNCTION Exercise(oFrame)
    PUMP()
 
    // Each list keeps its own size and buttons.
+   WriteScript("LBXINIRUN", {"FUNCTION Main(oLbx)", "   AAdd(oVx:aIniRun, oLbx:nNumLbx)", "RETURN .T."})
+   oVx:aIniRun := {}
    oPed := VXLBX("PED")
    PUMP()
    CHECKEQ({oPed:nWidth, oPed:nHeight, oCli:nWidth, oCli:nHeight}, {360, 220, 520, 300}, "each list its own size")
@@ -92,6 +94,10 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({Len(oCli:oBar:aButtons), Len(oPed:oBar:aButtons)}, {2, 1}, "and its own buttons")
    CHECKEQ(oCli:aBtns[1][9], "Incluir", "a caption from the tool tip's first word")
    CHECKEQ(GETVXLBX(oPed:nNumLbx), oPed, "GETVXLBX finds a list by its number")
+   // The same query again: the open list is shown once more, and LBXINIRUN hears of it.
+   oOther := VXLBX("PED")
+   PUMP()
+   CHECKEQ({oOther == oPed, oVx:aIniRun}, {.T., {oPed:nNumLbx, oPed:nNumLbx}}, "a list open on the same query is reused, with LBXINIRUN")
    oPed:oWnd:End()
    PUMP()
    CHECKEQ(GETVXLBX(oPed:nNumLbx), NIL, "a closed list is no longer open")

@@ -76,6 +76,10 @@ FUNCTION Main()
    oCr:SetPercorso({{"D:\NUEVO\", "CLIENT"}})
    CHECKEQ({oCr:PEGetTabLocation(0), oCr:PEGetTabLocation(1)}, {"D:\NUEVO\CLIENTES.DBF", "C:\DATOS\MISSING.DBF"}, ;
            "SetPercorso moves the tables whose names hold a part given")
+   BOXANSWER(1)
+   oCr:SetPercorso({{"X:\PROHIBIDO\", "MISSING"}})
+   CHECKEQ({LASTBOX()[1], oCr:lError, oCr:PEGetTabLocation(1)}, {"Non Posso settare nuovo percorso !" + Chr(13) + Chr(10) + "[X:\PROHIBIDO\MISSING.DBF]", .T., "C:\DATOS\MISSING.DBF"}, ;
+           "a move the engine refuses gives SetPercorso's one alert, and the table stays")
    CHECK(oCr:ImpostaIndex("CLI_CODIGO"), "a sort field")
    CHECKEQ({oCr:PEClosePrintJob(), oCr:nJobHandle, oCr:lError}, {.F., 0, .F.}, "the job closes: false, nothing failed")
    oCr:nJobHandle := 99

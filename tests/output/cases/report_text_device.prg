@@ -101,6 +101,8 @@ STATIC FUNCTION Overflow()
    oRpt:bSkip := {|n| nAt += n}
    oRpt:Activate(NIL, {|| nAt <= Len(aRows)})
    CHECKEQ({oSum:nWidth, oName:nWidth}, {3, 3}, "both columns are measured on the first record")
+   CHECKEQ({ValType(oRpt:bFor), Eval(oRpt:bFor), Eval(oRpt:bWhile)}, {"B", .T., .F.}, ;
+           "the default bFor is stored as a block that holds, the bWhile given is kept")
    aLines := hb_ATokens(StrTran(MemoRead("ancho.txt"), Chr(12), ""), Chr(13) + Chr(10))
    // {amount, name} of each row, then the total alone
    aWant := {{"2,5", "Ana"}, {"102,5", "Bartolome"}, {"1000,25", "Eva"}, {"1105,25", NIL}}

@@ -13,7 +13,7 @@
 //           C_A = 1620.00  D001 = -102.87                                            H001 1620.00
 // Had C_A kept the previous worker's earnings, 000002's D001 would be -(3998 * 0.0635).
 FUNCTION Main()
-   LOCAL oNm, aWanted
+   LOCAL oNm, aWanted, nWatch
 
    CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
    CHECKEQ(CompanySql({"INSERT INTO NMVARIAC (VAR_CODSUC, VAR_CODTRA, VAR_CODCON, VAR_TIPNOM, VAR_OTRNOM, " + ;
@@ -68,6 +68,7 @@ FUNCTION Main()
    oNm := MonthlyEngine()
    oNm:lPrenomina := .T.
    CHECK(oNm:Iniciar(), "the pre-payroll starts")
+   nWatch := Len(oNm:aVar_Depu)
    CHECKEQ(oNm:aCodTra, {"000002", "000003"}, "the workers paid in the period, in either branch")
    CHECKEQ(oNm:nRecibos, 2, "two receipts of the period")
    CHECK(oNm:Procesar(), "the pre-payroll runs")
@@ -80,6 +81,8 @@ FUNCTION Main()
    oNm:dHasta := SToD("20261031")
    CHECK(oNm:Iniciar(), "the pre-payroll of another period starts")
    CHECKEQ({oNm:aCodTra, oNm:nRecibos}, {{"000003"}, 1}, "the workers paid in that period alone")
+   CHECKEQ({Len(oNm:aVar_Depu), AScan(oNm:aVar_Depu, {|w| w[1] == "Result" .AND. w[2] == "C_A001"}) > 0}, {nWatch, .T.}, ;
+           "the debugger watches each field and result once, however often the engine starts")
    CHECK(oNm:Procesar(), "and runs")
    CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001", "000002"}, "paying those November had paid")
    oNm:End()

@@ -11,9 +11,13 @@ FUNCTION Main()
                        "VAR_DESDE, VAR_HASTA, VAR_CANTID) VALUES ('000001', '000002', 'A003', 'M', '  ', " + ;
                        "'2026-11-01', '2026-11-30', 4)"}), 0, "the overtime variation")
 
+   // The audit of an update names a code range only when the run was given one.
+   WriteScript("AUDITORIA", {"FUNCTION Main(cCode, uNil, cTable, cText)", "   oVx:cAudited := cCode + ' ' + cText", "RETURN .T."})
    oNm := UpdateEngine(SToD("20261101"), SToD("20261130"))
    CHECK(oNm:Procesar(), "the update answers true")
    CHECKEQ(oNm:nProcess, 3, "three receipts")
+   CHECKEQ({Left(oVx:cAudited, 7), "3Rec" $ oVx:cAudited, "/C:[" $ oVx:cAudited}, {"NACT M:", .T., .F.}, ;
+           "the audit of an update of every worker names no range")
    CHECKEQ({oNm:oRecibo, oNm:oHistorico}, {NIL, NIL}, "the receipts' and lines' cursors are ended")
    oNm:End()
    aLines := {"000001|A001|2100.00", "000001|A002|150.00", "000001|D001|-142.87", "000001|H001|2250.00", ;
@@ -57,6 +61,7 @@ FUNCTION Main()
    BOXANSWER(1)
    CHECK(!oNm:Procesar(), "a refused write ends the update with false")
    CHECKEQ({oVx:aAccumulated, oNm:nProcess}, {{"000001"}, 1}, "... the accumulations still run, for the worker it kept")
+   CHECK("/C:[000001-000003]" $ oVx:cAudited, "the audit of a run over a range names it")
    oNm:End()
    CHECKEQ(Lines("2027-01-01"), {"000001|A001|2100.00", "000001|A002|150.00", "000001|D001|-142.87", ;
                                  "000001|H001|2250.00"}, "the worker before it is kept, no later one is paid")

@@ -17,7 +17,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130", oParams
+   LOCAL oForm, oBrw, oNm, cPeriod := "20261101-20261130", oParams, aSays
    PRIVATE aLookupRows := {} // the codes the lookup showed
 
    oForm := VARIACION()
@@ -28,9 +28,8 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:cCodigo, oForm:cTrabajador, WINDOWTEXT(oForm:oTrabajador:hWnd), WINDOWTEXT(oForm:oGrp:hWnd)}, ;
            {"000002", "Ibáñez Ruiz,Javier", "Ibáñez Ruiz,Javier", "Trabajador [2]"}, ;
            "on the first worker who needs variations: 000001 needs none")
-   // (the demo's dictionary has no option texts for TIPO_NOM: the type shows as its letter)
-   CHECKEQ(WINDOWTEXT(oForm:oWnd:hWnd), "Variaciones:  [M] Domingo 1 / Noviembre / 2026 - Lunes 30 / Noviembre / 2026", ;
-           "the title: the payroll type and the period's dates in full")
+   CHECKEQ(WINDOWTEXT(oForm:oWnd:hWnd), "Variaciones:  [M Mensual] Domingo 1 / Noviembre / 2026 - Lunes 30 / Noviembre / 2026", ;
+           "the title: the payroll type's option text and the period's dates in full")
    CHECKEQ(GridRows(oForm), {"A003|Horas|0.00|", "D002|Dias|0.00|"}, "his concepts, the unit as a word")
    CHECK(AScan(oForm:oNm:aVarCon, "A005") > 0, "A005 asked for a variation ...")
    CHECKEQ(AScan(oForm:aVariac, {|a| a[1] == "A005"}), 0, "... but ANA may not see it")
@@ -49,6 +48,8 @@ FUNCTION Exercise(oFrame)
    KEY(13)
    PUMP()
    CHECKEQ(StoredVariations(), {"000002|A003|M|  |6.00||000001|" + cPeriod}, "the hours are on the server at once")
+   oBrw:nArrayAt := 1
+   CHECKEQ(AllTrim(Eval(oBrw:aCols[4]:bStrData)), "6,00", "... shown the European way, as the viewer shows figures")
    CHECKEQ(oBrw:nColSel, 5, "the comment next")
    KEY(13)
    TYPE("Inventario")
@@ -202,6 +203,9 @@ FUNCTION Exercise(oFrame)
    MemoWrit("SCRIPT\NMTRABAJADOR.SCR", "FUNCTION NMTRABAJADOR(nMode, cCode)" + CRLF + ;
             "   oVx:uValue1 := {nMode, cCode}" + CRLF + "RETURN .T." + CRLF)
    CHECKEQ(Len(oForm:oBar:aButtons), 3, "three buttons on the bar")
+   aSays := {}
+   AEval(oForm:oBar:aControls, {|o| IIf(o:ClassName() == "TSAY", AAdd(aSays, o:GetText()), NIL)})
+   CHECKEQ(aSays, {"Grupo", ""}, "the group's caption, and no lone colon without a group")
    CLICK(oForm:oBar:aButtons[1]:hWnd, 10, 10)
    PUMP()
    CHECKEQ(oVx:uValue1, {0, "000003"}, "NMTRABAJADOR ran for the worker shown")

@@ -150,6 +150,11 @@ FUNCTION Exercise(oFrame)
            "clearing gives a logical range false, as it starts, and a logical criterion NIL")
    oRun:aRango[1] := {oRun:aRango[1][1], 0, 0, oRun:aRango[1][4], oItem}
 
+   // SetMsg shows its text in the message bar at the window's foot, below the criteria grid.
+   oRun:SetMsg("Par" + Chr(225) + "metros fijados")
+   PUMP()
+   CHECKEQ({oForm:oWnd:oMsgBar:GetMsg(), oForm:oWnd:oMsgBar:nTop >= oRun:oBrwC:nBottom}, ;
+           {"Par" + Chr(225) + "metros fijados", .T.}, "SetMsg reaches the run window's message bar")
    SCREENSHOT(oForm:oWnd:hWnd, "run_window.png")
    // "Cerrar Informe" closes the form; End releases the rows and the RGO_ variables.
    ATail(oForm:oBar:aControls):Click()

@@ -26,8 +26,8 @@ FUNCTION Main()
    LATER( {|| aSeen := Inspect( cText, @nBefore, nRuns ) }, 150 )
    xGot := MSGMEMO( cText, "Respuesta", 420, 260, { 10, 20 } )
    CHECKEQ( xGot, .T., "MSGMEMO answers .T." )
-   CHECKEQ( aSeen, { "Respuesta", cText, .T., .T., { 0, 0, 420 }, { 200, 340, 60, 23 }, .F., .T., .F., {10, 20} }, ;
-      "title, text, typing changes nothing, Ok focused, box and button placed, timers paused, FRMMOVE ran" )
+   CHECKEQ( aSeen, { "Respuesta", cText, .T., .T., { 0, 0, 420 }, { 200, 340, 60, 23 }, .F., .T., .F., {10, 20}, "Ok" }, ;
+      "title, text, typing changes nothing, Ok focused, box and button placed, timers paused, FRMMOVE ran, the caption Ok" )
    CHECKEQ( oVx:lRunTimer, .T., "the timers run again after Ok" )
    WaitFor( {|| nRuns > nBefore }, 2 )
    CHECK( nRuns > nBefore, "and their actions run on the next ticks" )
@@ -94,7 +94,7 @@ STATIC FUNCTION Inspect( cText, nBefore, nRuns )
    nBefore := nRuns
    aSeen := { WINDOWTEXT( oDlg:hWnd ), oMemo:GetText(), .F., FOCUSED() == oBtn:hWnd, ;
       { oMemo:nTop, oMemo:nLeft, oMemo:nWidth }, { oBtn:nTop, oBtn:nLeft, oBtn:nWidth, oBtn:nHeight }, oVx:lRunTimer, ;
-      oMemo:nHeight == 260 - 70, .F., oVx:uMemoPos }
+      oMemo:nHeight == 260 - 70, .F., oVx:uMemoPos, WINDOWTEXT( oBtn:hWnd ) }
    Linger( 0.1 )
    aSeen[ 9 ] := nRuns != nBefore
    CLICK( oMemo:hWnd, 20, 10 )
