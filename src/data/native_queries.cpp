@@ -49,6 +49,11 @@ bool isMySqlGet(Text table, Text field, Value value, Value) {
     return myCount(table, field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
 }
 
+// A cell as the server sent it, for rows that CTOXBASE converts later: its text, NIL for NULL.
+Value serverText(std::optional<std::string_view> bytes) {
+    return bytes ? Value(Text(*bytes)) : Value();
+}
+
 // The columns of a fetched result as the cursors describe them.
 std::optional<std::vector<sql::Column>> describe(TMSDataBase& db, const Text& statement, Array& rows,
                                                  bool convert) {
@@ -63,7 +68,7 @@ std::optional<std::vector<sql::Column>> describe(TMSDataBase& db, const Text& st
     for (std::size_t r = 0; r < result->rowCount(); ++r) {
         Array row(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
-            row[i] = convert ? cellValue(columns[i], result->bytes(r, i)) : result->value(r, i);
+            row[i] = convert ? cellValue(columns[i], result->bytes(r, i)) : serverText(result->bytes(r, i));
         rows.append(Value(std::move(row)));
     }
     return columns;
@@ -176,7 +181,7 @@ Array cToXbase(Array rows, Array fields, Text table) {
         for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
             const Value v = row[i];
             if (columns[i].letter == 'N' && !v.isText())
-                row[i] = valToX(v);
+                row[i] = v.isNumber() ? v : valToX(v); // a number stays as it is
             else if (v.isText() || v.isNil())
                 row[i] = cellValue(columns[i], v.isText() ? std::optional<std::string_view>(v.text().view())
                                                           : std::nullopt);
