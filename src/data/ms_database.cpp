@@ -135,6 +135,12 @@ void TMSDataBase::failed(const Text& statement, const Value& origin) {
     const Text serverText = c ? c->GetError() : Text("Sin conexion");
     cError.setValue(Value(serverText));
     // An installation without the script keeps the server's text in cError and answers false.
+    // The script tracer rests while the installation's report runs.
+    struct TracerResting {
+        Value was = lTracer.value();
+        TracerResting() { lTracer.setValue(Value(false)); }
+        ~TracerResting() { lTracer.setValue(was); }
+    } resting;
     script::runInstallationScript("SQLMSGERR", {Value(statement), Value(), Value(cName()), Value(), Value(),
                                                 origin, Value(), Value(this), Value(serverText)});
 }

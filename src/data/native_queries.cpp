@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/values.h"
+#include "script/runner.h"
 
 #include <charconv>
 
@@ -219,7 +220,8 @@ void bindNativeQueries(Runtime& rt) {
     rt.function("XDATA", &xData);
     rt.function("VALTOX", &valToX);
     rt.function("MYSQLCHKCONN", [](Value p1, Value p2) {
-        return core::upcall::runScript("MYSQLCHKCONN", {p1, p2, aDataBase.value()});
+        // The installation's check, when it has one.
+        return script::runInstallationScript("MYSQLCHKCONN", {p1, p2, aDataBase.value()});
     });
 }
 
