@@ -307,6 +307,8 @@ void bindKitObjects(xb::Runtime& rt) {
         kit::processPending();
         return false;
     });
+    // The wait cursor over every window until the work at hand ends and a loop runs again.
+    rt.function("CURSORWAIT", [] { kit::showWaitCursor(); });
 }
 
 } // namespace ui
