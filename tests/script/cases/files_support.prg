@@ -61,6 +61,19 @@ FUNCTION Main()
    CHECKEQ(GETFILESTD("FORMS\NONE.EDT", .F.), "", "a member of no store")
    oVx:lVxStd := .F.
    CHECK(ISFILESTD("FORMS\A.LBX", .F., .T.), "ISFILESTD passes its force flag on")
+   // Written again from a folder whose files are all empty, the store keeps no member it lost.
+   BUILDSTD("")
+   oVx:lVxStd := .T.
+   CHECKEQ({GETFILESTD("FORMS\A.LBX", .F., , .T.), GETFILESTD("FORMS\E.LBX", .F.)}, {"", ""}, "a store written again keeps only the folder's files")
+   oVx:lVxStd := .F.
+   // With the switch off a missing file is fetched from the update server, reporting or not.
+   MakeDir("SCRIPT")
+   MEMOWRIT("SCRIPT\VXDIRAPLDOWN.SCR", "FUNCTION Main(cFile, cFolder)" + CRLF + "oVx:cFetched := cFolder + cFile" + CRLF + "RETURN .T." + CRLF)
+   oVx:cUrl_ := "updates.invalid"
+   oVx:cFetched := ""
+   CHECKEQ(GETFILESTD("FORMS\GONE.LBX", .F.), "", "a file that is nowhere")
+   CHECKEQ(oVx:cFetched, "FORMS\GONE.LBX", "is asked for, though nothing is reported")
+   oVx:cUrl_ := NIL
 
    // A script run from the store.
    MEMOWRIT("VXXBASE\STDRUN.ZXB", "FUNCTION MAIN" + Chr(1) + "a" + CRLF + "  1" + Chr(1) + "a := a * 2" + CRLF + ;
