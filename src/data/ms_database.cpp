@@ -39,10 +39,21 @@ bool datesAsNull(const Text& version) {
     return version.view() >= std::string_view("5.7.24");
 }
 
+namespace {
+// The setting as it was when the class was first made in this runtime.
+struct TableLowerDefault {
+    bool read = false;
+    Value value;
+};
+} // namespace
+
 TMSDataBase::TMSDataBase() {
-    // The setting as it was when the class was first made.
-    static const Value tableLower = data::lTableLower.value();
-    lTableLower = tableLower;
+    TableLowerDefault& first = runtimeState<TableLowerDefault>();
+    if (!first.read) {
+        first.value = data::lTableLower.value();
+        first.read = true;
+    }
+    lTableLower = first.value;
 }
 
 Value TMSDataBase::New(Value connectValue, Text name, bool select) {

@@ -91,14 +91,26 @@ void forgetOpenTable(const Object* table) {
         items, [table](const Value& row) { return row.isArray() && row.array().at1(1).object() == table; });
 }
 
+namespace {
+// The defaults of the class, taken when the first table of the runtime is made.
+struct TableDefaults {
+    bool made = false;
+    Text origin;
+    bool logFiles = false;
+};
+} // namespace
+
 TTable::TTable() {
-    static const Text origin = [] {
-        return "VxXbase: "_t + textOf(tableScript.value()) + "\r\n" + " Función: "_t +
-               textOf(tableScriptFunction.value()) + " Línea: "_t + core::asText(tableScriptLine.value());
-    }();
-    cVxXbaseLine = origin;
-    static const Value logFiles = lSaveSqlFile.value();
-    lFileLog = isTrue(logFiles);
+    TableDefaults& defaults = runtimeState<TableDefaults>();
+    if (!defaults.made) {
+        defaults.origin = "VxXbase: "_t + textOf(tableScript.value()) + "\r\n" + " Función: "_t +
+                          textOf(tableScriptFunction.value()) + " Línea: "_t +
+                          core::asText(tableScriptLine.value());
+        defaults.logFiles = isTrue(lSaveSqlFile.value());
+        defaults.made = true;
+    }
+    cVxXbaseLine = defaults.origin;
+    lFileLog = defaults.logFiles;
 }
 
 Array TTable::rows() {
