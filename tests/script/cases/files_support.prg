@@ -14,6 +14,10 @@ FUNCTION Main()
    CHECKEQ(SCRASIGNAOBJECT(o, "GetError()", .F.), "", "a message without arguments")
    CHECKEQ(SCRASIGNAOBJECT(o, "NoSuchMessage(1)"), NIL, "a failing message gives NIL")
    CHECKEQ({SCRASIGNAOBJECT(o, "cLine('x,y)"), o:cLine}, {NIL, "a,b"}, "an open literal sends nothing and gives NIL")
+   oVx:cMsgError := ""
+   CHECKEQ({SCR_MACEVAL("  2 * 3 ", o), oVx:cScrLine, oVx:cMsgError}, {6, "2 * 3", ""}, "SCR_MACEVAL records the text it evaluates")
+   CHECK(SCR_MACEVAL("1 + {}", o) == NIL .AND. "1 + {}" $ oVx:cMsgError .AND. !Empty(o:cError), "... and the formatted error of a failure")
+   o:cError := ""
    SCRGENPUBLIC("cSupportPublic", 12)
    CHECKEQ(cSupportPublic, 12, "SCRGENPUBLIC")
    CHECKEQ(IFVALLOGIC(.T.), .T., "a logical passes")
