@@ -463,15 +463,17 @@ bool sqlPut(Text table, Text field, Value value, Text where) {
     return done;
 }
 
-// The connection of a data source, or NIL when there is none to name.
-Value sourceConnection(const Text& dsn) {
+// The connection that a statement's table reads from, as the dictionary already knows it (no
+// reload for a table it lacks); NIL when it names none.
+Value knownConnection(const Text& sql) {
+    const std::optional<Array> row = tableRow(statementTable(sql).upper());
+    const Text dsn = row ? resolveDataSource(textOf(row->at1(tabDsn))) : Text();
     return dsn.empty() ? Value() : openDataSource(dsn);
 }
 
 Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value dictionaryError) {
     lErrorSql.setValue(Value(false));
-    const ServerErrors server(
-        db.isObject() ? db : sourceConnection(dataSourceOf(statementTable(sql), false, false)));
+    const ServerErrors server(db.isObject() ? db : knownConnection(sql));
     Value opened =
         openTable(Value(sql), Value(true), db, dictionary, exclude, dictionaryError, Value(), Value());
     TTable* t = tableOf(opened);
