@@ -88,21 +88,13 @@ Value asTypeOf(const Text& text, const Value& fallback) {
     }
 }
 
-// --- start-up ---
+// --- settings read outside start-up ---
 
 Value member(const char* name) {
     return Setting<Value>(name).value();
 }
 void put(const char* name, const Value& v) {
     Setting<Value>(name).setValue(v);
-}
-
-Text programFolder() {
-    Value path = member("cPath");
-    if (path.isText() && !path.text().trimmed().empty()) return path.text();
-    Text folder(host::toWindows(host::installationFolder()));
-    if (folder.empty() || folder[folder.size() - 1] != '\\') folder += '\\';
-    return folder;
 }
 
 Text textKey(const Text& file, const char* key, const Text& fallback) {
@@ -129,71 +121,6 @@ Value readIniKey(const Text& file, const Text& key, const Value& fallback) {
     }
     if (!isEmpty(def)) return asTypeOf(value, def);
     return Value(value);
-}
-
-void readSettingsFile() {
-    const Text file = "BRIVANT.INI";
-    const Text program = programFolder();
-
-    put("cPathHrb", Value(textKey(file, "HRBPATH", "modhrb\\")));
-    put("lRunHrb", Value(logicalKey(file, "HRBLOAD", false)));
-    Text exe = textKey(file, "EXEPATH", program);
-    put("cPathExe", Value(exe));
-    put("cPathScr", Value(textKey(file, "SCRPATH", program + "\\SCRIPT\\")));
-    put("cPathBmp", Value(textKey(file, "BMPPATH", program + "\\BITMAPS\\")));
-    put("cPathZxb", Value(textKey(file, "ZXBPATH", program + "\\VXXBASE\\")));
-    put("cPathEdt", Value(textKey(file, "EDTPATH", program + "\\FORMS\\")));
-    put("cPathLbx", Value(textKey(file, "LBXPATH", program + "\\FORMS\\")));
-    put("cPathCrp", Value(textKey(file, "CRPPATH", program + "CRYSTAL\\")));
-    put("cPathChm", Value(textKey(file, "CHMPATH", program + "\\HELP\\")));
-    put("cPathInc", Value(textKey(file, "SCRIPTINCLUDE", program + "\\INCLUDE\\")));
-    put("cPathData", Value(textKey(file, "DATPATH", "")));
-    put("cFileChm", Value(textKey(file, "CHMFILE", "BRIVANT.CHM")));
-    put("cSqlDate", Value(textKey(file, "SQLDATE", "AAAA-MM-DD").upper()));
-
-    put("lNativo", Value(logicalKey(file, "NATIVO", true)));
-    put("lMenuXP", Value(logicalKey(file, "MENUXP", true)));
-    put("lCreaDsn", Value(logicalKey(file, "CREADSN", true)));
-    bool tracer = logicalKey(file, "TRACER", false);
-    put("lTracer", Value(tracer));
-    put("lTracerIni", Value(tracer));
-    put("lTracerSql", Value(logicalKey(file, "TRACERSQL", false)));
-    put("lChekBD", Value(logicalKey(file, "CHKBD", false)));
-    Text engine = textKey(file, "DBENGINE", "");
-    put("cDbEngine", engine.empty() ? Value() : Value(engine));
-    put("lDbEngineSet", Value(logicalKey(file, "LDBENGINE", false)));
-    put("lBitmapShow", Value(logicalKey(file, "BITMAPSHOW", true)));
-    put("cMySqlService", Value(textKey(file, "MYSQLSERVICE", "MYSQL")));
-    put("cMySqlVersion", Value(textKey(file, "MYSQLVERSION", "4.1")));
-    put("cFileToScr", Value(textKey(file, "FILETOSCR", "")));
-    put("lBtnOff", Value(logicalKey(file, "LBTNOFF", true)));
-    put("cFileSource", Value(textKey(file, "FILESOURCE", "")));
-    put("lTableLower", Value(textKey(file, "LTABLELOWER", "") == ".T."));
-    put("lChkIntRef", Value(logicalKey(file, "CHKINTREF", false)));
-    Text language = textKey(file, "LANGUAGE", "ESP");
-    put("cLanguage", Value(language));
-    Text upper = language.upper();
-    put("nLang", Value(upper.startsWith("ENG") ? 1 : upper.startsWith("FRA") ? 2 : 3));
-    put("cMenu", Value(textKey(file, "VXMENU", "VXMENU")));
-    put("cBotBar", Value(textKey(file, "VXBOTBAR", "VXBOTBAR")));
-    // LSAYCHECTABLE, LSERVERDOWN and LMYSQLERROR were read by earlier releases, which then always
-    // set these switches as follows whatever the file said; their keys are not read.
-    put("lSayCheckTab", Value(false));
-    put("lServerDown", Value(true));
-    put("lMySqlError", Value(false));
-
-    const Text programFile = exe + "BRIVANT.INI";
-    put("cDsnData", Value(textKey(programFile, "DSNNAME", "")));
-    Text config = textKey(programFile, "CDSNNAME", "");
-    put("cDsnConfig", Value(config));
-    put("cDsnDicc", Value(textKey(programFile, "DDSNNAME", config)));
-}
-
-void rereadProgramFolderPaths() {
-    Value exe = member("cPathExe");
-    const Text file = (exe.isText() ? exe.text() : programFolder()) + "BRIVANT.INI";
-    put("cPathLbx", readIniKey(file, "LBXPATH"));
-    put("cPathBitmaps", readIniKey(file, "BMPPATH"));
 }
 
 void readSqlDateFromDataSourceFile() {

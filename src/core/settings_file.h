@@ -6,20 +6,12 @@
 
 namespace core {
 
+// Start-up reads the keys into oVx through GETINI (shell/settings_defaults.cpp).
 // GETINI(file, key, default): the value of the first line that begins with the key (any case)
 // followed by a blank, "=" or the line's end; the text after the first "=" (the whole line when
 // it holds none), cut to 200 characters and trimmed. An empty value gives a non-empty or logical
 // default; a value read with a non-empty default takes the default's type.
 xb::Value readIniKey(const xb::Text& file, const xb::Text& key, const xb::Value& fallback = xb::Value());
-
-// Start-up: every key of the settings file into its member of oVx, with the defaults of each
-// (folders under oVx:cPath, the program folder). The data-source names come from the settings
-// file of oVx:cPathExe.
-void readSettingsFile();
-
-// The second reading of the list and bitmap folders from the settings file of oVx:cPathExe,
-// without defaults (once the connections are up).
-void rereadProgramFolderPaths();
 
 // When oVx:cSqlDate is still empty: the key SQLDATE of the data-source file VX\ODBC.INI.
 void readSqlDateFromDataSourceFile();

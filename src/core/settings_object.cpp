@@ -12,18 +12,18 @@ namespace {
 
 // The members every settings object declares, after those of its name list, in this order.
 constexpr const char* declaredMembers[] = {
-    "lCgi",         "bFecha",       "bSqlDate",   "cFileOdbc", "cPath",      "cEmpCod",    "cPathExe",
-    "cPathScr",     "cPathBmp",     "cPathZxb",   "cPathEdt",  "cPathLbx",   "cPathCrp",   "cPathChm",
-    "cPathInc",     "cPathData",    "cVxSys",     "cFileChm",  "cVxXbase",   "cHelpTopic", "cMsgOdbc",
-    "cVxMemo",      "cVxAudita",    "cVxDataSet", "cTipProd",  "oDlgIni",    "aMenuApl",   "lHorario",
-    "lStart",       "lInicio",      "cLogoBmp",   "aVarPub",   "nGris",      "nGris2",     "cInc",
-    "cMod",         "cEli",         "cBus",       "cLoc",      "cImp",       "cSysName",   "MdiDefault",
-    "lBotar",       "lMsgError",    "lCallar",    "lMySql",    "lBtnXp",     "lTemporal",  "lTracer",
-    "cMsgError",    "cTitleAlert",  "nNumLbx",    "dFecha",    "dFchInicio", "dFchCierre", "cScrFunction",
-    "nSayClrPanel", "nSayClrTextL", "hDllRtf",    "oSay",      "oMeter",     "cDsnConfig", "cAplica",
-    "cModulo",      "cMapaTab",     "cMapaMnu",   "oWnd",      "oBarSay",    "cUsuario",   "cUsNombre",
-    "lTracerSql",   "cDsnData",     "cIpConfig",  "cRdd",      "cTitleMsg",  "cTypeBD",    "aFonts",
-    "aPutControls", "aId",          "aHorario",   "aMapaTab",  "aMapaMnu",
+    "lAuditar",     "lCgi",         "bFecha",       "bSqlDate",   "cFileOdbc", "cPath",      "cEmpCod",
+    "cPathExe",     "cPathScr",     "cPathBmp",     "cPathZxb",   "cPathEdt",  "cPathLbx",   "cPathCrp",
+    "cPathChm",     "cPathInc",     "cPathData",    "cVxSys",     "cFileChm",  "cVxXbase",   "cHelpTopic",
+    "cMsgOdbc",     "cVxMemo",      "cVxAudita",    "cVxDataSet", "cTipProd",  "oDlgIni",    "aMenuApl",
+    "lHorario",     "lStart",       "lInicio",      "cLogoBmp",   "aVarPub",   "nGris",      "nGris2",
+    "cInc",         "cMod",         "cEli",         "cBus",       "cLoc",      "cImp",       "cSysName",
+    "MdiDefault",   "lBotar",       "lMsgError",    "lCallar",    "lMySql",    "lBtnXp",     "lTemporal",
+    "lTracer",      "cMsgError",    "cTitleAlert",  "nNumLbx",    "dFecha",    "dFchInicio", "dFchCierre",
+    "cScrFunction", "nSayClrPanel", "nSayClrTextL", "hDllRtf",    "oSay",      "oMeter",     "cDsnConfig",
+    "cAplica",      "cModulo",      "cMapaTab",     "cMapaMnu",   "oWnd",      "oBarSay",    "cUsuario",
+    "cUsNombre",    "lTracerSql",   "cDsnData",     "cIpConfig",  "cRdd",      "cTitleMsg",  "cTypeBD",
+    "aFonts",       "aPutControls", "aId",          "aHorario",   "aMapaTab",  "aMapaMnu",
 };
 
 Text listName(const Value& name) {

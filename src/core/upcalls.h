@@ -111,6 +111,11 @@ inline xb::Value servePendingMessages() {
     return callByName("SYSREFRESH", {});
 }
 
+// CURSORWAIT(): the kit's wait cursor until the work at hand ends; nothing without the kit.
+inline void showWaitCursor() {
+    if (defined("CURSORWAIT")) callByName("CURSORWAIT", {});
+}
+
 // WAITDIALOG(): the kit's passing dialog of VXWAIT, whose one round of its modal loop serves the
 // pending messages; without it the message loop serves them once.
 inline void waitForPendingMessages() {

@@ -3,6 +3,7 @@
 // one server connection; every other installation an ODBC connection.
 #include "data/connection_registry.h"
 
+#include "core/conversions.h"
 #include "core/core.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -76,7 +77,9 @@ Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, 
     if (core::dataSources().size() == 0) core::upcall::callByName("LOADDSN", {});
     const Text name = resolvedName(dsn);
     if (name.empty()) {
-        const Text where = textOf(core::upcall::callStack());
+        // Where the running script asked: its program, function and line.
+        const Text where = textOf(tableScript.value()) + " Function " + textOf(tableScriptFunction.value()) +
+                           core::asText(tableScriptLine.value());
         core::upcall::showError(core::translate("Requiere Indicar Base de Datos"_t, 704) + "\r\n" + where,
                                 "FUNCTION OPENODBC(cDsn");
         return Value();

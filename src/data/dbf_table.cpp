@@ -27,9 +27,12 @@ long long number(const Value& v) {
 }
 
 // The aliases that TTABLA objects opened, closed together by CERRARDBF.
+// The aliases that CERRARDBF closes, for the runtime's life.
+struct OpenAliases {
+    std::vector<Text> aliases;
+};
 std::vector<Text>& openAliases() {
-    static std::vector<Text> aliases;
-    return aliases;
+    return runtimeState<OpenAliases>().aliases;
 }
 
 void remember(const Text& alias) {

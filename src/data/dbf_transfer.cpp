@@ -410,8 +410,7 @@ bool updateTable(Text tableName, Text file, Text keys, Value connection, Value c
     if (!probe) return false;
     const Text engine = probe->engine();
     probe->End(false);
-    const Value excluding = lExcluyeSetting.value();
-    lExcluyeSetting = Value(false);
+    const ExclusionsOff exclusionsOff; // back as they were however the transfer ends
     Text log;
     const long long total = dbf.count();
     long long count = 0;
@@ -427,7 +426,6 @@ bool updateTable(Text tableName, Text file, Text keys, Value connection, Value c
             showProgress(control, "Recuperando Tabla "_t + tableName + " " + numberText(dbf.recno()) + "/" +
                                       numberText(total));
     }
-    lExcluyeSetting = excluding;
     if (tracing) core::writeWholeFile(("TRAZASQL\\" + tableName + ".TXT").view(), log.view());
     return true;
 }

@@ -39,10 +39,21 @@ bool datesAsNull(const Text& version) {
     return version.view() >= std::string_view("5.7.24");
 }
 
+namespace {
+// The setting as it was when the class was first made in this runtime.
+struct TableLowerDefault {
+    bool read = false;
+    Value value;
+};
+} // namespace
+
 TMSDataBase::TMSDataBase() {
-    // The setting as it was when the class was first made.
-    static const Value tableLower = data::lTableLower.value();
-    lTableLower = tableLower;
+    TableLowerDefault& first = runtimeState<TableLowerDefault>();
+    if (!first.read) {
+        first.value = data::lTableLower.value();
+        first.read = true;
+    }
+    lTableLower = first.value;
 }
 
 Value TMSDataBase::New(Value connectValue, Text name, bool select) {
@@ -135,6 +146,12 @@ void TMSDataBase::failed(const Text& statement, const Value& origin) {
     const Text serverText = c ? c->GetError() : Text("Sin conexion");
     cError.setValue(Value(serverText));
     // An installation without the script keeps the server's text in cError and answers false.
+    // The script tracer rests while the installation's report runs.
+    struct TracerResting {
+        Value was = lTracer.value();
+        TracerResting() { lTracer.setValue(Value(false)); }
+        ~TracerResting() { lTracer.setValue(was); }
+    } resting;
     script::runInstallationScript("SQLMSGERR", {Value(statement), Value(), Value(cName()), Value(), Value(),
                                                 origin, Value(), Value(this), Value(serverText)});
 }

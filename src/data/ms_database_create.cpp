@@ -94,6 +94,8 @@ bool TMSDataBase::CreateTableVx(Text table, Array structure, Text indexFile, boo
         statement += " " + engine;
     }
 
+    // The installation reads the server's version once, for the tables it makes.
+    if (textOf(cMySqlVersion.value()).trimmed().empty()) script::runInstallationScript("MYSQLVERSION", {});
     writeTempFile("CREATE_" + table + ".SQL", statement);
     const auto started = std::chrono::steady_clock::now();
     const bool ok = ExecSQL(Value(statement), false);

@@ -11,6 +11,7 @@
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/status_line.h"
 #include "data/values.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
@@ -73,16 +74,19 @@ Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool c
     lFound = false;
     lMySqlNativo = true;
     lChecktable = checkTable;
-    if (oDataBase().isNil() && !dsn.trimmed().empty()) oDataBase = openDatabase(dsn, false, Value(), false);
+    if (oDataBase().isNil() && !dsn.trimmed().empty() && checkTable)
+        oDataBase = openDatabase(dsn, false, Value(), false);
     if (oDataBase().isNil()) oDataBase = openDatabase(cTable(), true, Value(), false);
     auto* db = dynamic_cast<TMSDataBase*>(oDataBase().object());
     if (!db) return Value(this);
     db->Select();
     if (isTrue(lSayTable.value(), false)) {
-        const Text trace = textOf(cMemoSql.value()) + "\r\n" + db->cName() + " " + cTable() +
-                           " DB:" + db->cName() + core::statementForLog(statement) + "\r\n";
+        const Text line =
+            db->cName() + " " + cTable() + " DB:" + db->cName() + core::statementForLog(statement);
+        const Text trace = textOf(cMemoSql.value()) + "\r\n" + line + "\r\n";
         cMemoSql.setValue(Value(trace));
         host::replaceFile("TRACERSQL.TXT", trace.view());
+        showStatus(line);
     }
     Ref<TMSTable> query = make<TMSTable>();
     query->New(oDataBase(), cTable(), Text(), Text(), Text(), 0);
@@ -125,8 +129,9 @@ void MySqlTable::take(bool inArray) {
     columns_ = query->columns();
     for (const sql::Column& c : columns_)
         if (c.name.empty()) {
-            core::upcall::messageBox(
-                "MSGSTOP", "Versión de MySql Incompatible con "_t + textOf(cVxSys.value()), "Contáctenos "_t);
+            core::upcall::messageBox("MSGSTOP",
+                                     "Versión de MySql Incompatible con "_t + textOf(cVxSys.value()),
+                                     "Contáctenos "_t + textOf(cWww.value()));
             if (core::upcall::defined("SALIR")) core::upcall::callByName("SALIR", {});
             return;
         }
@@ -227,6 +232,7 @@ bool MySqlTable::Refresh() {
     auto* db = dynamic_cast<TMSDataBase*>(oDataBase().object());
     if (!db) return false;
     const bool listed = nOpen() > 0;
+    const long long number = nOpen();
     if (!dynamic_cast<TMSTable*>(oTable().object())) {
         Ref<TMSTable> query = make<TMSTable>();
         query->New(oDataBase(), cTable(), Text(), Text(), Text(), 0);
@@ -237,9 +243,9 @@ bool MySqlTable::Refresh() {
     take(!listed);
     if (listed) {
         OpenQueries& q = openQueries();
-        q.list.items().pop_back(); // already listed
+        q.list.items().pop_back(); // already listed, under its own number
         --q.next;
-        nOpen = q.next;
+        nOpen = number;
     }
     GotoId(at);
     return true;
@@ -427,9 +433,8 @@ Value tableDatabase(const Text& table) {
 }
 
 Value nativeCursor(Text statement, bool inArray, Text dsn, Text table, bool checkTable, Value database) {
-    if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0 &&
-        core::upcall::defined("EJECUTAR"))
-        core::upcall::runScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
+    if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0)
+        script::runInstallationScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
     loadLogicalColumns();
     if (table.trimmed().empty()) table = statementTable(statement);
     if (isTrue(lVxXbase.value(), false) || isTrue(lSaveSqlFile.value(), false))

@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/values.h"
+#include "script/runner.h"
 
 #include <charconv>
 
@@ -49,6 +50,11 @@ bool isMySqlGet(Text table, Text field, Value value, Value) {
     return myCount(table, field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
 }
 
+// A cell as the server sent it, for rows that CTOXBASE converts later: its text, NIL for NULL.
+Value serverText(std::optional<std::string_view> bytes) {
+    return bytes ? Value(Text(*bytes)) : Value();
+}
+
 // The columns of a fetched result as the cursors describe them.
 std::optional<std::vector<sql::Column>> describe(TMSDataBase& db, const Text& statement, Array& rows,
                                                  bool convert) {
@@ -63,7 +69,7 @@ std::optional<std::vector<sql::Column>> describe(TMSDataBase& db, const Text& st
     for (std::size_t r = 0; r < result->rowCount(); ++r) {
         Array row(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
-            row[i] = convert ? cellValue(columns[i], result->bytes(r, i)) : result->value(r, i);
+            row[i] = convert ? cellValue(columns[i], result->bytes(r, i)) : serverText(result->bytes(r, i));
         rows.append(Value(std::move(row)));
     }
     return columns;
@@ -176,7 +182,7 @@ Array cToXbase(Array rows, Array fields, Text table) {
         for (std::size_t i = 0; i < columns.size() && i < row.size(); ++i) {
             const Value v = row[i];
             if (columns[i].letter == 'N' && !v.isText())
-                row[i] = valToX(v);
+                row[i] = v.isNumber() ? v : valToX(v); // a number stays as it is
             else if (v.isText() || v.isNil())
                 row[i] = cellValue(columns[i], v.isText() ? std::optional<std::string_view>(v.text().view())
                                                           : std::nullopt);
@@ -214,7 +220,8 @@ void bindNativeQueries(Runtime& rt) {
     rt.function("XDATA", &xData);
     rt.function("VALTOX", &valToX);
     rt.function("MYSQLCHKCONN", [](Value p1, Value p2) {
-        return core::upcall::runScript("MYSQLCHKCONN", {p1, p2, aDataBase.value()});
+        // The installation's check, when it has one.
+        return script::runInstallationScript("MYSQLCHKCONN", {p1, p2, aDataBase.value()});
     });
 }
 

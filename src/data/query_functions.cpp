@@ -18,6 +18,7 @@
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/row_transaction.h"
+#include "data/server_errors.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
 #include "data/status_line.h"
@@ -387,12 +388,12 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
         if (!integrityAllowsDelete(first, condition, db)) return false;
     }
     const auto started = std::chrono::steady_clock::now();
+    const ServerErrors server(db);
     const bool done = execute(db, statement);
     if (together) together->end(done);
     trace(statement, first, db, started);
     if (!done)
-        core::upcall::showError("No es posible Eliminar Registro "_t + statement + "\r\n" +
-                                    textOf(cMsgOdbc.value()),
+        core::upcall::showError("No es posible Eliminar Registro "_t + statement + "\r\n" + server.since(),
                                 "FUNCTION SQLDELETE()");
     return done;
 }
@@ -462,8 +463,17 @@ bool sqlPut(Text table, Text field, Value value, Text where) {
     return done;
 }
 
+// The connection that a statement's table reads from, as the dictionary already knows it (no
+// reload for a table it lacks); NIL when it names none.
+Value knownConnection(const Text& sql) {
+    const std::optional<Array> row = tableRow(statementTable(sql).upper());
+    const Text dsn = row ? resolveDataSource(textOf(row->at1(tabDsn))) : Text();
+    return dsn.empty() ? Value() : openDataSource(dsn);
+}
+
 Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value dictionaryError) {
     lErrorSql.setValue(Value(false));
+    const ServerErrors server(db.isObject() ? db : knownConnection(sql));
     Value opened =
         openTable(Value(sql), Value(true), db, dictionary, exclude, dictionaryError, Value(), Value());
     TTable* t = tableOf(opened);
@@ -478,7 +488,7 @@ Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value
     if (view) core::upcall::showInformation(core::asText(Value(t->columns())), "ASQL");
     if (t->columns().empty()) {
         t->End(true);
-        const Text error = textOf(cMsgOdbc.value());
+        const Text error = server.since();
         if (!error.trimmed().empty()) core::upcall::showError(error + "\r\n" + sql, "ASQL");
         lErrorSql.setValue(Value(true));
         return Array{};

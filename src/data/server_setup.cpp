@@ -28,7 +28,6 @@ constexpr std::string_view memFile = "MYSQL.MEM";
 constexpr std::string_view checkFile = "MYSQL.CHK";
 
 inline Setting<Value> cMySqlService{"cMySqlService"};
-inline Setting<Value> cMySqlVersion{"cMySqlVersion"};
 inline Setting<Value> lDebug{"lDebug"};
 
 Text address() {

@@ -50,6 +50,8 @@ inline xb::Setting<xb::Value> lSaveSqlFile{"lSaveSqlFile"};   // queries leave t
 inline xb::Setting<xb::Value> lVxXbase{"lVxXbase"};           // the same, for the developer
 inline xb::Setting<xb::Value> lSayTable{"lSayTable"};         // trace queries to TRACERSQL.TXT
 inline xb::Setting<xb::Value> cMemoSql{"cMemoSql"};           // that trace
+inline xb::Setting<xb::Value> cWww{"cWww"};                   // the maker's web address
+inline xb::Setting<xb::Value> cMySqlVersion{"cMySqlVersion"}; // the server's version, as MYSQLVERSION read it
 inline xb::Setting<xb::Value> lMySqlChkConn{"lMySqlChkConn"}; // check the connection before queries
 inline xb::Setting<xb::Value> nRecCount{"nRecCount"};         // rows the last SQLGET counted
 inline xb::Setting<xb::Value> aTablas{"aTablas"};             // the dictionary's tables

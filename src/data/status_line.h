@@ -3,13 +3,13 @@
 
 #include "core/settings.h"
 #include "platform/xbase/runtime.h"
-#include "platform/xbase/setting.h"
 
 namespace data {
 
-// Shows the text in the status line of the main window (oVx:oWnd) when it has one; whether it did.
+// Shows the text in the status line of the main window (oVx:oFrameVx) when it has one; whether it
+// did. (oVx:oWnd is the window a script works in, which the script editor takes, not the frame.)
 inline bool showStatus(const xb::Text& text) {
-    xb::Value window = xb::Setting<xb::Value>("oWnd").value();
+    xb::Value window = core::oFrameVx.value();
     if (!window.isObject()) return false;
     xb::Value bar = window.object()->get(xb::runtime().symbol("oMsgBar"));
     if (!bar.isObject()) return false;

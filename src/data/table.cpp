@@ -91,14 +91,26 @@ void forgetOpenTable(const Object* table) {
         items, [table](const Value& row) { return row.isArray() && row.array().at1(1).object() == table; });
 }
 
+namespace {
+// The defaults of the class, taken when the first table of the runtime is made.
+struct TableDefaults {
+    bool made = false;
+    Text origin;
+    bool logFiles = false;
+};
+} // namespace
+
 TTable::TTable() {
-    static const Text origin = [] {
-        return "VxXbase: "_t + textOf(tableScript.value()) + "\r\n" + " Función: "_t +
-               textOf(tableScriptFunction.value()) + " Línea: "_t + core::asText(tableScriptLine.value());
-    }();
-    cVxXbaseLine = origin;
-    static const Value logFiles = lSaveSqlFile.value();
-    lFileLog = isTrue(logFiles);
+    TableDefaults& defaults = runtimeState<TableDefaults>();
+    if (!defaults.made) {
+        defaults.origin = "VxXbase: "_t + textOf(tableScript.value()) + "\r\n" + " Función: "_t +
+                          textOf(tableScriptFunction.value()) + " Línea: "_t +
+                          core::asText(tableScriptLine.value());
+        defaults.logFiles = isTrue(lSaveSqlFile.value());
+        defaults.made = true;
+    }
+    cVxXbaseLine = defaults.origin;
+    lFileLog = defaults.logFiles;
 }
 
 Array TTable::rows() {
@@ -241,6 +253,7 @@ Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, V
     nRecord = Value(1);
     aDataFill = Value(Array{});
     lAutomatic = true;
+    lReloadData = true;
     cError = Text();
     lOnly = true;
     lLower = lower;
@@ -455,6 +468,7 @@ Value TTable::FieldName(long long n) {
 Value TTable::FieldGet(Value field) {
     long long at = FieldPos(field);
     if (!field.isNumber() && at == 0) {
+        copyToClipboard(cSql()); // the statement, to look at beside the box
         core::upcall::showError(textOf(field).trimmed() + " no Existe en " + cTable() + "\r\n" + cSql() +
                                     "\r\n" + core::callStackText(),
                                 "CLASS TTABLE");
@@ -788,16 +802,29 @@ Value TTable::Reload() {
     if (!oOdbc().isObject()) oOdbc = core::upcall::connectionOf(cTable());
     // A connection the server dropped is taken again first: its rows are not none.
     checkTableConnection(*this);
+    // The columns added in memory come back empty, each of its own type, length and decimals.
+    struct Added {
+        Text name;
+        Value type, length, decimals;
+    };
+    std::vector<Added> added;
+    if (aAddFields().isArray())
+        for (const Value& name : aAddFields().array()) {
+            Added a{textOf(name), Value("C"), Value(0), Value(0)};
+            if (const long long at = FieldPos(name); at > 0) {
+                const Array col = columns()[static_cast<std::size_t>(at - 1)].array();
+                a = {a.name, col.at1(colType), col.at1(colLength), col.at1(colDecimals)};
+            }
+            added.push_back(a);
+        }
     lFromCursor = false;
     loadRows(sql, false);
     rebuildBuffers();
     InitFields();
-    if (aAddFields().isArray()) {
-        Array added = aAddFields().array().shallowCopy();
-        aAddFields = Value(Array{});
-        for (const Value& name : added)
-            AddFields(textOf(name), Value(), Value("C"), Value(0), Value(0));
-    }
+    aAddFields = Value(Array{});
+    for (const Added& a : added)
+        AddFields(a.name, emptyOfColumn(upperTrim(a.type), number(a.length), number(a.decimals)), a.type,
+                  a.length, a.decimals);
     lFound = RecCount() > 0;
     lAppend = RecCount() == 0;
     lUpdate = !lAppend();

@@ -122,6 +122,7 @@ Text tableDataSource(const Text& table, const Text& fallback) {
 // the server, and with one would end the transaction just begun, so a save's transaction takes
 // no table lock of its own; the table's write lock (LockTable) is the lock of a save.
 void vxSqlBegin(Value, Value dsnArg, Value tableArg, Value lockArg) {
+    core::upcall::showWaitCursor();
     const Text table = textOf(tableArg).trimmed();
     const bool lock = lockArg.isLogical() ? lockArg.logical() : true;
     Text dsn = dataSourceOf(dsnArg);

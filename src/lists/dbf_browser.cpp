@@ -264,8 +264,37 @@ void TBrwDbf::makeGrid() {
     send(grid, "SetRDD");
     BuildFields(false);
     send(grid, "CreateFromCode");
+    fitColumnsToRows(grid);
     setMemberOf(oWnd(), "oClient", grid);
     send(grid, "GoTop");
+}
+
+// The browse file gives the columns no width: each is made as wide as the widest text of the
+// first rows, where its header alone would cut the values short.
+void TBrwDbf::fitColumnsToRows(const Value& gridValue) {
+    auto* grid = dynamic_cast<ui::TXBrowse*>(gridValue.object());
+    if (!grid) return;
+    const long long count = grid->columnCount();
+    std::vector<long long> widest(static_cast<std::size_t>(count) + 1, 0);
+    send(oTabla(), "GoTop");
+    for (int row = 0; row < 20 && !isTrue(send(oTabla(), "Eof")); ++row) {
+        for (long long i = 1; i <= count; ++i)
+            if (ui::TXBrwColumn* c = grid->column(i))
+                widest[static_cast<std::size_t>(i)] =
+                    std::max(widest[static_cast<std::size_t>(i)], c->DataWidth());
+        send(oTabla(), "Skip");
+    }
+    send(oTabla(), "GoTop");
+    bool wider = false;
+    for (long long i = 1; i <= count; ++i) {
+        ui::TXBrwColumn* c = grid->column(i);
+        const long long wanted = widest[static_cast<std::size_t>(i)] + 8;
+        if (c && wanted > c->width()) {
+            c->nWidth = Value(wanted);
+            wider = true;
+        }
+    }
+    if (wider) grid->rebuildDisplay();
 }
 
 bool TBrwDbf::BuildFields(bool refresh) {

@@ -45,6 +45,7 @@ public:
     void Top();
     void Close();
     bool BuildFields(bool refresh);
+    void fitColumnsToRows(const xb::Value& grid);
     xb::Value RunAction(long long button, xb::Value option, bool action);
     bool Rebuild(xb::Value unused);
 

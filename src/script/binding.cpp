@@ -6,6 +6,7 @@
 #include "script/runner.h"
 #include "script/script_class.h"
 #include "script/script_nodes.h"
+#include "script/settings.h"
 #include "script/statement_text.h"
 
 namespace script {
@@ -61,6 +62,7 @@ Value varList(Text text, Value owner, std::optional<bool> evaluate) {
 Value macEval(Text expression, Value owner, bool block) {
     Text text = expression.trimmed();
     if (text.empty()) return Value();
+    settings::put(settings::cScrLine, Value(text)); // what IFVALLOGIC and the error box show
     TScript* s = scriptOf(owner);
     if (Text problem = chkSyntaxMessage(text.view()); !problem.empty()) {
         if (s) s->cError = problem;
@@ -69,8 +71,10 @@ Value macEval(Text expression, Value owner, bool block) {
     Value result;
     Value caught;
     if (!xb::recover([&] { result = xb::evaluateMacro(block ? "{||" + text + "}" : text); }, &caught)) {
+        Text message = formatError(caught, s);
+        settings::put(settings::cMsgError, Value(message)); // read by the script editor after a save
         if (s) {
-            s->cError = s->cProgram() + "\r\n" + formatError(caught, s);
+            s->cError = s->cProgram() + "\r\n" + message;
             s->oError = caught;
         }
         return Value();
@@ -379,7 +383,10 @@ void bindScript(xb::Runtime& rt) {
         .method(
             "HandleEvent", +[](TScript&) { return true; });
 
-    rt.function("GETSCRTOKEN", &statementKeyword);
+    // Scripts see the keywords of the statements they write (1 to 18); the codes beyond are the
+    // stored form's own, for sequences.
+    rt.function(
+        "GETSCRTOKEN", +[](long long code) { return code > 18 ? Text() : statementKeyword(code); });
     rt.function("__EXITPP", &releaseScriptRules);
     rt.function("SCR_LINE2LIST", &line2List);
     rt.function("SCR_VARLIST", &varList);

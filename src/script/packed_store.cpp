@@ -126,7 +126,8 @@ Text standardFile(const Text& given, bool report, bool force, bool closeFirst) {
     }
     if (closeFirst) closeStores();
     if (!packedStoreOn() && !force) {
-        if (report && updateHostSet())
+        // A missing file is fetched whether or not failures are reported.
+        if (updateHostSet())
             runInstallationScript("VXDIRAPLDOWN", {Value(Text(baseName(file) + "." + extensionOf(file))),
                                                    Value(Text(folderOf(file))), Value(false), Value(true)});
         auto bytes = readFile(file);
@@ -177,6 +178,9 @@ Text standardFile(const Text& given, bool report, bool force, bool closeFirst) {
 }
 
 bool writeStore(const Text& base, const Text& folder, const Text& extension) {
+    // The readers let go of the stores first: a store held open cannot be replaced, and what they
+    // read of it is no longer true once it is.
+    closeStores();
     std::string ext(extension.upper().view());
     std::vector<host::DirEntry> files = host::listFolder((base + folder + "*." + Text(ext)).view());
     std::sort(files.begin(), files.end(), [](const host::DirEntry& a, const host::DirEntry& b) {
@@ -193,7 +197,8 @@ bool writeStore(const Text& base, const Text& folder, const Text& extension) {
                                    static_cast<long long>(packed.size())});
         data += packed;
     }
-    if (data.empty()) return true;
+    // Written also when every file is empty, or there is none: an older store's members must
+    // not outlive the folder's files.
     std::string b(base.view());
     if (host::replaceFile(storeFile(b, ext, 'X'), data) != 0) return false;
     return host::replaceFile(storeFile(b, ext, 'I'), indexText(index)) == 0;

@@ -141,15 +141,31 @@ int leadOn(const TScrLin& line, int pos) {
     }
 }
 
-// One traced statement appended to the trace file (opened and closed for each statement).
-void traceToFile(const Text& file, const Text& program, const Text& function, const TScrLin& line) {
+// oVx:lTracer, read in place: every statement asks.
+bool tracerOn() {
+    const Value* tracer = settings::lTracer.find();
+    return tracer && tracer->isLogical() && tracer->logical();
+}
+
+// One traced statement: the frame's title shows where the script is, and the trace file (opened
+// and closed for each statement) gets the same text, unless the program is one of
+// oVx:cScrNoTracer. Either may be absent: the tracer with no trace file only titles the frame.
+void traceStatement(const Value* file, const Text& program, const Text& function, const TScrLin& line) {
     Value quiet = settings::cScrNoTracer.value();
     if (quiet.isText() && !program.empty() &&
         quiet.text().upper().find(program.upper().view()) != std::string::npos)
         return;
     std::string text = (program + "/" + function + "/" + line.cLine()).str();
     text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-    std::FILE* out = std::fopen(host::resolve(file.trimmed().view()).c_str(), "ab");
+    if (tracerOn()) {
+        Value frame = settings::oFrameVx.value();
+        if (frame.isObject()) {
+            Value title{Text(text)};
+            xb::runtime().send(frame, "SetText", Args(&title, 1));
+        }
+    }
+    if (!namesSomething(file)) return;
+    std::FILE* out = std::fopen(host::resolve(file->text().trimmed().view()).c_str(), "ab");
     if (out) {
         std::fprintf(out, "%s\r\n", text.c_str());
         std::fclose(out);
@@ -159,8 +175,7 @@ void traceToFile(const Text& file, const Text& program, const Text& function, co
 // True while statements are traced or stepped, when each must be published as it runs.
 bool watched(TScript* script) {
     if (script && script->bRun.value().isBlock()) return true;
-    const Value* tracer = settings::lTracer.find();
-    if (tracer && tracer->isLogical() && tracer->logical()) return true;
+    if (tracerOn()) return true;
     return slots.ready() && namesSomething(slots.fileToScr);
 }
 
@@ -519,10 +534,8 @@ Value TScrFun::call() {
             *slots.line = line.cLine.value();
             if (slots.runLine->object() != &line) *slots.runLine = Value(&line);
             *slots.position = line.positionValue(program, function);
-            // Tracing writes each statement to oVx:cFileToScr unless the program is one of
-            // oVx:cScrNoTracer (lTracer alone would only show it in a frame title).
-            if (namesSomething(slots.fileToScr))
-                traceToFile(slots.fileToScr->text(), program, function, line);
+            if (tracerOn() || namesSomething(slots.fileToScr))
+                traceStatement(slots.fileToScr, program, function, line);
         }
         if (script_ && script_->bRun.value().isBlock()) {
             Value go = script_->bRun.value().block()(Value(&line), Value(line.sourceLine));

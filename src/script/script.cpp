@@ -1,5 +1,6 @@
 #include "script/script.h"
 
+#include "core/upcalls.h"
 #include "platform/host/environment.h"
 #include "platform/host/path.h"
 #include "platform/host/text_file.h"
@@ -65,6 +66,25 @@ long secondsSinceMidnight() {
     std::tm local{};
     localtime_r(&now, &local);
     return local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+}
+
+// The last line of the source, up to line `upTo` when that is not 0, that is not a directive:
+// the line the preprocessor handled last, which the script editor shows beside a failure.
+std::string lastSourceLine(std::string_view text, int upTo) {
+    std::string last;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size() && (upTo == 0 || number < upTo)) {
+        std::size_t end = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++number;
+        std::string trimmed = trim(line);
+        if (!trimmed.empty() && trimmed.front() != '#') last = trimmed;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return last;
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -232,6 +252,9 @@ Text TScript::PreProcess(Text text) {
     };
     std::string fileName = cProgram().empty() ? "script" : cProgram().str();
     xb::pp::Output out = rules.preprocess(text.view(), fileName, loader);
+    const int failedAt =
+        !out.ok() && out.diagnostics.front().file == fileName ? out.diagnostics.front().line : 0;
+    writeTempFile("TEMP\\compile_line.txt", lastSourceLine(text.view(), failedAt));
     if (!out.ok()) {
         const xb::pp::Diagnostic& d = out.diagnostics.front();
         if (!missing.empty())
@@ -267,8 +290,7 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
         if (!cError().empty()) {
             writeTempFile("TEMP\\COMPILA.ERR", cError().view());
             if (show)
-                std::fprintf(stderr, "Error Compilación, Ver TEMP\\COMPILA.ERR %s\n",
-                             cError().toUtf8().c_str());
+                core::upcall::messageBox("MSGSTOP", cError(), "Error Compilación, Ver TEMP\\COMPILA.ERR "_t);
             return false;
         }
         std::vector<std::string> physical = splitLines(processed.view());
@@ -282,7 +304,7 @@ bool TScript::Compile(std::optional<Text> given, bool show) {
     bool ok = compileLines(lines);
     if (!ok) {
         writeTempFile("TEMP\\COMPILA_ERR" + std::to_string(secondsSinceMidnight()) + ".ERR", cError().view());
-        if (show) std::fprintf(stderr, "Compilación\n%s\n", GetError().toUtf8().c_str());
+        if (show) core::upcall::messageBox("MSGSTOP", GetError(), "Compilación"_t);
     }
     return ok;
 }

@@ -3,6 +3,7 @@
 //
 // A script name is only ever a name: it is refused when it holds ".." or a separator, it reaches
 // files through fixed folders, and calls are made directly, never spliced into macro text.
+#include "core/upcalls.h"
 #include "platform/host/codepage.h"
 #include "platform/host/path.h"
 #include "platform/host/system_info.h"
@@ -170,9 +171,14 @@ Text fileToLoad(const Text& rawName) {
     if (!sourceFolder.empty() && !exists(f.X)) {
         Text from = sourceFolder + relativePath(f.X);
         if (exists(from)) {
-            std::fprintf(stderr, "Copiando %s - >  %s\n", from.toUtf8().c_str(), f.X.toUtf8().c_str());
-            if (auto bytes = readFile(from.view()); bytes && host::replaceFile(f.X.view(), *bytes) == 0)
-                runInstallationScript("VXSCRIMPORT", {Value(from)});
+            bool copied = false;
+            upcall::inProgressMessage("Copiando " + from + " - >  " + f.X, "Por favor espere..."_t,
+                                      Value(xb::Block::native([&](Args) {
+                                          auto bytes = readFile(from.view());
+                                          copied = bytes && host::replaceFile(f.X.view(), *bytes) == 0;
+                                          return Value(copied);
+                                      })));
+            if (copied) runInstallationScript("VXSCRIMPORT", {Value(from)});
         }
     }
     if (!exists(f.D) && !exists(f.X) && settings::isOn(settings::lScrAppend) && exists(f.S))
@@ -442,8 +448,10 @@ Value runByName(const Text& rawName, Args args) {
     bool isCached = cachedAt(name) != 0;
     if (!isCached && !exists(f.X) && !exists(f.D) && !exists(f.M) && !exists(f.S) && !exists(f.H) &&
         updateHostSet() &&
-        !(packedStoreOn() && !standardFile("VXXBASE\\" + name + ".ZXB", false, true, false).empty()))
+        !(packedStoreOn() && !standardFile("VXXBASE\\" + name + ".ZXB", false, true, false).empty())) {
+        core::upcall::showWaitCursor();
         upcall::fetchFromWeb(relativePath(f.X).lower());
+    }
 
     if (settings::isOn(settings::lInterprete) && exists(f.M)) {
         Ref<TScript> s = newScript(name);

@@ -153,7 +153,7 @@ bool uploadStandardFiles(Text nameGiven, Text sourceGiven) {
     files.push_back({std::string(listFile.view()), std::string(listName.view())});
     Text remote = "www\\vxdirapl\\" + packageFolder(source).lower();
     host::UploadOutcome outcome;
-    upcall::inProgressMessage("Subiendo Datos " + source, "Por favor espere..."_t,
+    upcall::inProgressMessage("Por favor espere..."_t, "Subiendo Datos " + source,
                               Value(xb::Block::native([&](Args) {
                                   outcome = host::uploadFiles(server, remote.view(), files);
                                   return Value(outcome.ok);

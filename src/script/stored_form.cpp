@@ -198,10 +198,11 @@ Text TScript::LoadPCode(Text file, bool noCompressed, bool keepText) {
         if (!noCompressed && host::fileExists(twin)) {
             text = readTwin();
             if (!text) {
-                // Damaged: rebuilt from the source, which writes the text form and its twin anew.
+                // Damaged: rebuilt from the source, which writes the text form anew (and erases
+                // the twin), read below; only without a source is the twin fetched again.
                 Text name = Text(baseName(path)).upper();
-                if (rebuildFromSource(name)) text = readTwin();
-                if (!text && updateHostSet()) {
+                const bool rebuilt = static_cast<bool>(rebuildFromSource(name));
+                if (!rebuilt && updateHostSet()) {
                     Text component = relativePath(Text(twin));
                     Value fetch(xb::Block::native(
                         [component](Args) {

@@ -30,6 +30,7 @@ Value assignObject(Value object, Text message, std::optional<bool> returnObject)
     TScript* script = compilingScript();
     Value result;
     Value caught;
+    bool unbalanced = false;
     bool ok = xb::recover(
         [&] {
             std::string m = trim(message.view());
@@ -43,6 +44,7 @@ Value assignObject(Value object, Text message, std::optional<bool> returnObject)
                 auto parts = splitOutside(inner, ',', &problem);
                 if (!parts) {
                     if (script) script->cError = "Descuadre en Paréntesis ()\r\n"_t + message;
+                    unbalanced = true; // nothing was sent: the call answers NIL, as any failure
                     return;
                 }
                 if (!(parts->size() == 1 && trim((*parts)[0]).empty()))
@@ -62,6 +64,7 @@ Value assignObject(Value object, Text message, std::optional<bool> returnObject)
         }
         return Value();
     }
+    if (unbalanced) return Value();
     return returnObject.value_or(true) ? object : result;
 }
 

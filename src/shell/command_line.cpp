@@ -51,13 +51,17 @@ Value compileReport(const Text& name) {
     if (!program->Compile(std::nullopt, false)) {
         Text error = program->GetError();
         program->End();
+        tell(error, "VXRUNINI");
         throw StartError{error};
     }
     Text target = "VXXBASE\\" + base.upper() + ".ZXB";
     std::vector<Value> args{Value(target)};
     Value saved = runtime().send(Value(program.get()), "SavePCode", Args(args));
     program->End();
-    if (saved.isLogical() && !saved.logical()) throw StartError{"No se pudo grabar " + target};
+    if (saved.isLogical() && !saved.logical()) {
+        tell("No se pudo grabar " + target, "VXRUNINI");
+        throw StartError{"No se pudo grabar " + target};
+    }
     return Value();
 }
 

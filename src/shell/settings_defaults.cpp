@@ -7,6 +7,7 @@
 #include "platform/host/environment.h"
 #include "platform/host/network.h"
 #include "platform/host/path.h"
+#include "platform/host/system_info.h"
 #include "platform/xbase/calendar_names.h"
 #include "platform/xbase/setting.h"
 #include "shell/start_up.h"
@@ -165,7 +166,7 @@ void assignFirstDefaults() {
     assign("cPath", Value(path));
     assign("cBin", Value(path.lower()));
     assign("cDirExe", Value(path.lower()));
-    assign("cExe", Value(path + "BRIVANT.EXE"));
+    assign("cExe", Value(Text(host::toWindows(host::programFile())))); // this program's own file
     assign("cPathExe", Value(path));
     assign("cFileOdbc", Value("VX\\ODBC.INI"));
     assign("cFileDll", Value("C:\\WINDOWS\\System32\\CRPE32.DLL"));

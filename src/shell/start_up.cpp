@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 #include "platform/host/path.h"
 #include "platform/kit/kit.h"
+#include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/setting.h"
 #include "services/remote_pool.h"
@@ -46,8 +47,9 @@ void runStartScript() {
         runNamed("VXSETVAR", {});
 }
 
-// CHKMDI(): marks the user inactive where the user table exists.
+// CHKMDI(): lets the rich-text library go and marks the user inactive where the user table exists.
 bool chkMdi() {
+    if (Value rtf = member("hDllRtf"); rtf.isNumber() && rtf.number() != 0) assign("hDllRtf", Value(0));
     Value table = closing("ISTABLA", {Value("VXUSUARIOS")});
     if (!(table.isLogical() && table.logical())) return true;
     Text where =
@@ -73,6 +75,7 @@ Value salir(Value, bool ask) {
                           Value(message("Salir del Sistema", 131))});
         if (!(answer.isLogical() && answer.logical())) return Value(false);
     }
+    kit::showWaitCursor();
     chkMdi();
     Value open = closing("COUNTOPENODBC");
     if (open.isNumber() && open.number() > 0) core::upcall::runScript("VXPCLOGCREA", {Value(2)});
@@ -94,11 +97,15 @@ Value salir(Value, bool ask) {
     throw Quit(runtime().exitCode);
 }
 
-// VXEXIT(): the exit procedure; it may run after SALIR closed everything, and more than once.
+// VXEXIT(): the exit procedure; it may run after SALIR closed everything, and more than once,
+// and closes what it finds open even when the settings object is gone. The screens' own
+// resources go with the kit's windows.
 void vxExit() {
-    if (!settingsObject()) return;
-    closing("CLOSEALLDSN");
+    Value ignored;
+    xb::recover([&] { closing("CLOSEALLDSN"); }, &ignored);
     closing("DBCLOSEALL");
+    closing("DBSELECTAREA", {Value(1)});
+    if (!settingsObject()) return;
     closing("WEBCAMDISCONNECT");
     Value server = member("oMySqlCon");
     if (server.isObject()) {

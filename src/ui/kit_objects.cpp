@@ -312,6 +312,8 @@ void bindKitObjects(xb::Runtime& rt) {
         kit::beep();
         return Value();
     });
+    // The wait cursor over every window until the work at hand ends and a loop runs again.
+    rt.function("CURSORWAIT", [] { kit::showWaitCursor(); });
 }
 
 } // namespace ui

@@ -68,6 +68,7 @@ TEST_F(StartUp, DefaultsWithNoFilesOfTheInstallation) {
     EXPECT_TRUE(truth("oVx:cPathScr == oVx:cPath + '\\SCRIPT\\'"));
     EXPECT_TRUE(truth("oVx:cPathCrp == oVx:cPath + 'CRYSTAL\\'"));
     EXPECT_TRUE(truth("oVx:cPathExe == oVx:cPath .AND. RIGHT(oVx:cPath, 1) == '\\'"));
+    EXPECT_TRUE(truth("File(oVx:cExe)")) << text("oVx:cExe"); // the program's own file
     EXPECT_EQ(text("oVx:cPathHrb"), "modhrb\\");
     EXPECT_TRUE(
         truth("!oVx:lTracer .AND. !oVx:lTracerIni .AND. oVx:lNativo .AND. oVx:lCreaDsn .AND. !oVx:lRunHrb"));
@@ -162,7 +163,9 @@ TEST_F(StartUp, ReportSourceWithErrorsLeavesItsStoredFormAlone) {
     put("VXXBASE/INFORME.ZXB", "kept");
     testing::internal::CaptureStderr();
     EXPECT_EQ(shell::startUp("INFORME.SRE"), 1);
-    testing::internal::GetCapturedStderr();
+    // The errors are shown in a box (here, without a display, under its title on standard error).
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("VXRUNINI: IF-ENDIF unbalanced structures"), std::string::npos) << err;
     std::ifstream in(folder / "VXXBASE/INFORME.ZXB");
     std::string kept;
     std::getline(in, kept);

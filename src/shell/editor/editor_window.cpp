@@ -315,6 +315,10 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
         return Value();
     }
     reports::prepareFindState();
+    // The installation's mode (BRIVANT.INI, MODO), upper-cased, when it names one.
+    if (const Text mode = textOf(call("GETINI", {Value("BRIVANT.INI"_t), Value("MODO"_t)})).trimmed();
+        !mode.empty())
+        vx::cModo.setValue(Value(mode.upper()));
     vx::cVxProgra.setValue(Value("VXPROGRA"_t));
     const Text table = scriptTable();
 

@@ -14,6 +14,7 @@ inline Setting<Value> cPathZxb{"cPathZxb"};   // compiled scripts; NIL: "VXXBASE
 inline Setting<Value> cPathInc{"cPathInc"};   // include folder of compilations
 inline Setting<Value> cVxProgra{"cVxProgra"}; // the script table in use ("VXPROGRA" once the editor opens)
 inline Setting<Value> cBin{"cBin"};           // the program folder, where the trace folder is
+inline Setting<Value> cModo{"cModo"};         // the installation's mode (BRIVANT.INI, MODO)
 inline Setting<Value> cDsnData{"cDsnData"};
 inline Setting<Value> cDsnConfig{"cDsnConfig"};
 inline Setting<Value> cFechaDb{"cFechaDb"};               // the server's date, as VXFECHASRV leaves it

@@ -494,7 +494,8 @@ Value getUsuario(bool messages, Text topic, Value passed) {
     case Users::unreadable:
         endWithMessage(message("No fue posible leer la tabla de Usuarios VXUSUARIOS"_t, 0));
     case Users::none:
-        if (messages) core::upcall::showError(message("No hay Usuarios Registrados"_t, 320), Text());
+        if (messages) // under the messages' own title
+            call("MENSAJEERR", {Value(message("No hay Usuarios Registrados"_t, 320))});
         assign("cUsuario", Value("00"_t));
         installationScript("GETUSUARIO", {passed});
         installationScript("VXPCLOGCREA", {Value(1LL)});

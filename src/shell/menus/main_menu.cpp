@@ -226,7 +226,7 @@ struct Group {
 constexpr Group kGroups[] = {
     {"aMenuMac", "cMenu01", "M&acros", 138, "cBmpMacros"},
     {"aMenuApl", "cMenu02", "A&plicaciones", 139, "cBmpAplicaciones"},
-    {"aMenuFil", "cMenu03", "F&icheros", 140, "cBmpFicheros"},
+    {"aMenuFil", "cMenu03", "F&ifcheros", 140, "cBmpFicheros"}, // the system's text 140, as written
     {"aMenuTra", "cMenu04", "T&ransacciones", 141, "cBmpTransacciones"},
     {"aMenuCon", "cMenuCon", "Consultas", 0, "cBmpTransacciones"},
     {"aMenuInf", "cMenu05", "I&nformes", 142, "cBmpInformes"},

@@ -3,7 +3,7 @@
 // and keeps the server's text, a table outside the dictionary opens no database, and messages
 // meant for MSGOFF never recurse.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL oDb, o, aLogs, aBoxes, bOld, oErr, cErr := "", aCase, aCases, i
+   LOCAL oDb, o, aLogs, aBoxes, bOld, oErr, cErr := "", aCase, aCases, i, oTwo, nOpen, lTracer
 
    WriteDsnFile(cFolder, .T.)
    oVx:cTypeBD := "MYSQL"
@@ -96,6 +96,40 @@ FUNCTION Main(cRoad, cFolder, cScript)
          Left(aBoxes[1][1], 23) == "Error SEEKBIN" + Chr(13) + Chr(10) + "1" + Chr(13) + Chr(10) + "x9" + Chr(13) + Chr(10) + "K" .AND. ;
          "MAIN" $ Upper(aBoxes[1][1]), "its box shows the row value, the sought value, the column and the calls")
    CHECKEQ(o:Recno(), o:RecCount(), "and it stands at the bottom")
+
+   // With queries open and the connection check asked for, an installation without the check
+   // is asked nothing; a refreshed query keeps its own number among the open ones
+   oVx:lMySqlChkConn := .T.
+   o := MYTABLE("SELECT K FROM known", .F., "empdb")
+   oTwo := MYTABLE("SELECT K FROM known", .F., "empdb")
+   nOpen := o:nOpen
+   CHECK(oTwo:nOpen > nOpen, "a later query has a later number")
+   CHECK(o:Refresh() .AND. o:nOpen == nOpen, "and a refreshed one keeps its own")
+   oVx:lMySqlChkConn := .F.
+   o:End()
+   oTwo:End()
+
+   // The script tracer rests while the installation reports a failed statement
+   MemoWrit("SCRIPT\SQLMSGERR.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + ;
+            "   oVx:xTracerSeen := oVx:lTracer" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:lTracer := .T.
+   oDb:ExecSQL("SELEC bad")
+   lTracer := oVx:lTracer
+   oVx:lTracer := .F.
+   CHECKEQ({oVx:xTracerSeen, lTracer}, {.F., .T.}, "off for the report, on again after it")
+
+   // The server's version is read once for the tables made
+   MemoWrit("SCRIPT\MYSQLVERSION.SCR", "FUNCTION Main()" + Chr(13) + Chr(10) + ;
+            "   oVx:nVersions := oVx:nVersions + 1" + Chr(13) + Chr(10) + ;
+            "   oVx:cMySqlVersion := '10.11'" + Chr(13) + Chr(10) + "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:nVersions := 0
+   oVx:cMySqlVersion := ""
+   oDb:ExecSQL("DROP TABLE IF EXISTS made1")
+   oDb:ExecSQL("DROP TABLE IF EXISTS made2")
+   CHECK(oDb:CreateTableVx("made1", {{"A", "C", 2, 0}}) .AND. oDb:CreateTableVx("made2", {{"A", "C", 2, 0}}), "two tables made")
+   CHECKEQ(oVx:nVersions, 1, "the version read once")
+   oDb:ExecSQL("DROP TABLE made1")
+   oDb:ExecSQL("DROP TABLE made2")
    oDb:ExecSQL("DROP TABLE secrets")
    oDb:ExecSQL("DROP TABLE known")
 RETURN NIL

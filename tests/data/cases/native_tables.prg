@@ -79,6 +79,13 @@ FUNCTION Main(cRoad, cFolder, cScript)
    aStru := MYSTRUCT("SELECT * FROM parts")
    CHECKEQ(aStru, {{"ID", "N", 10, 0}, {"CODE", "C", 8, 0}, {"QTY", "N", 8, 2}, {"DAY", "D", 10, 0}, {"OK", "L", 1, 0}}, "a statement's structure")
    CHECK(MYEXECUTE("parts", "UPDATE parts SET qty = 9 WHERE code = 'b'", oDb), "a statement on the database")
+   // Rows left as the server sent them, converted afterwards; numbers raise no box
+   aRows := AQUERY("SELECT code, qty, ok FROM parts WHERE code = 'b'", oDb, .F.)
+   CHECKEQ(aRows, {{"b", "9.00", "0"}}, "without conversion the server's text")
+   SHOWNBOXES()
+   CHECKEQ(CTOXBASE(aRows, {{"CODE", "C", 8, 0}, {"QTY", "N", 8, 2}, {"OK", "L", 1, 0}}, "parts"), {{"b       ", 9, .F.}}, "... which CTOXBASE converts")
+   CHECKEQ(CTOXBASE({{7}}, {{"N", "N", 8, 0}}, "t"), {{7}}, "a number already converted stays")
+   CHECKEQ(SHOWNBOXES(), {}, "... with no box")
    CHECKEQ(SETLOGICO({{"A", "N", 1, 0}, {"B", "N", 2, 0}}, "x"), {{"A", "L", 1, 0}, {"B", "N", 2, 0}}, "length 1 reads as logical")
    oVx:aLogico := {{"x", "B"}}
    CHECKEQ(SETLOGICO({{"A", "N", 1, 0}}, "x"), {{"A", "N", 1, 0}}, "unless the list names others")

@@ -1,7 +1,7 @@
 // The SQL text functions, temporary tables, emptying a table, carrying link values to dependent
 // tables and the older table open, on both roads against a dictionary made here.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oOld, oNew, aList
+   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oOld, oNew, aList, aBoxes
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -145,6 +145,17 @@ FUNCTION Main(cRoad, cFolder, cScript)
       oKit:Execute("DELETE FROM empdb.goods WHERE id = 9")
    ENDIF
    oVx:lUpdateMsgRun := .F.
+
+   // Failures show the server's own text of that statement
+   SHOWNBOXES()
+   CHECKEQ(ASQL("SELECT nope FROM goods"), {}, "a failing query gives no rows")
+   aBoxes := SHOWNBOXES()
+   CHECK(AScan(aBoxes, {|a| "Unknown column" $ a[1] .AND. "SELECT nope FROM goods" $ a[1]}) > 0, ;
+         "ASQL shows the server's text with the statement")
+   CHECK(!SQLDELETE("goods", "nope=1"), "a failing delete")
+   aBoxes := SHOWNBOXES()
+   CHECK(AScan(aBoxes, {|a| "No es posible Eliminar Registro" $ a[1] .AND. "Unknown column 'nope'" $ a[1]}) > 0, ;
+         "SQLDELETE shows the server's text")
 
    // The older table open
    IF cRoad != "native"

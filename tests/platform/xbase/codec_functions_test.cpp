@@ -196,3 +196,19 @@ TEST_F(Codecs, Base64Files) {
     call("FCLOSE", {out2});
     EXPECT_TRUE(read("handles.bin") == plain);
 }
+
+TEST_F(Codecs, LargeFilesServeTheWindowsMessagesAsTheyGo) {
+    int served = 0;
+    rt.function("SYSREFRESH", [&served] {
+        ++served;
+        return false;
+    });
+    // 30 blocks read on the way in, 40 on the way back: the pending messages are served every 12.
+    put("grande.bin", randomBytes(2964 * 30, 7));
+    EXPECT_TRUE(call("FMIMEENC", {"grande.bin", "grande.txt"}).logical());
+    EXPECT_EQ(served, 2);
+    served = 0;
+    EXPECT_TRUE(call("FMIMEDEC", {"grande.txt", "grande.out"}).logical());
+    EXPECT_EQ(served, static_cast<int>(read("grande.txt").size() / 2964 / 12));
+    EXPECT_TRUE(read("grande.out") == read("grande.bin"));
+}

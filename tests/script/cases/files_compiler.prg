@@ -77,11 +77,21 @@ STATIC FUNCTION Messages()
    CHECK(!o:Compile(), "a comment opened inside a comment")
    CHECKEQ(o:cError, "Comments can not be nested", "... is an error")
    CHECK(Len(Directory("TEMP\COMPILA_ERR*.ERR")) > 0, "the compile error is written")
+   BOXES()
+   o:Compile(, .T.)
+   CHECKEQ(BOXES(), {{o:GetError(), "Compilación"}}, "shown, when asked, in a stop box")
    o := TScript():New("#include 'nothere.ch'" + CRLF + Lines({"FUNCTION F()", "RETURN 1"}))
    o:lPreprocess := .T.
    o:cClpFlags := "/iINCLUDE"
    CHECK(!o:Compile(), "a missing include")
    CHECKEQ(o:cError, "Can't open #include file: 'nothere.ch'", "... names the file")
+   o:Compile(, .T.)
+   CHECKEQ(BOXES(), {{o:cError, "Error Compilación, Ver TEMP\COMPILA.ERR "}}, "... shown when asked")
+   o := TScript():New(Lines({"FUNCTION F()", "x := 1", "#include 'nothere.ch'", "RETURN x"}))
+   o:lPreprocess := .T.
+   o:cClpFlags := "/iINCLUDE"
+   CHECK(!o:Compile(), "a missing include further down")
+   CHECKEQ(MemoRead("temp\compile_line.txt"), "x := 1", "the last line preprocessed is left for the editor")
    CHECKEQ(oVx:lInitPP, .T., "the script rules are set up")
    __EXITPP()
    CHECKEQ(oVx:lInitPP, .F., "__EXITPP releases them")
@@ -91,10 +101,11 @@ STATIC FUNCTION Messages()
    o:cClpFlags := "/iINCLUDE"
    CHECK(o:Compile(), "preprocessing after the release sets the rules up again")
    CHECKEQ({o:Run("F"), oVx:lInitPP}, {2, .T.}, "... with __VXSCRIPT__ defined")
+   CHECKEQ(MemoRead("TEMP\compile_line.txt"), "RETURN 0", "... and its last line left, directives aside")
 RETURN NIL
 
 STATIC FUNCTION Tracing()
-   LOCAL o := TScript():New(Lines({"FUNCTION F()", "LOCAL a := 1 ; a++", "RETURN a"}))
+   LOCAL oFrame, o := TScript():New(Lines({"FUNCTION F()", "LOCAL a := 1 ; a++", "RETURN a"}))
    o:cProgram := "TRACED"
    oVx:cFileToScr := "TEMP\trace.txt"
    o:Compile()
@@ -102,13 +113,27 @@ STATIC FUNCTION Tracing()
    CHECKEQ(MemoRead("TEMP\COMPILE_LINE.TXT"), "RETURN a", "the last compiled line")
    CHECKEQ(MemoRead("TEMP\COMPILE_AADDLINE_.TXT"), "RETURN a", "the last statement")
    CHECK("TRACED/LOCAL a := 1" + CRLF + "TRACED/a++" + CRLF + "TRACED/RETURN a" + CRLF $ MemoRead("TEMP\trace.txt"), "each statement in the trace file")
-   // The frame shows what is traced: the statement compiled and the program run.
-   oVx:oFrameVx := TPublic()
+   // The frame's title shows what is traced: each statement compiled, the program run, each
+   // statement run (padded to 80), save for the programs of oVx:cScrNoTracer.
+   oFrame := TITLEFRAME()
+   oVx:oFrameVx := oFrame
+   oVx:cScrNoTracer := "FILES_COMPILER" // this case's own statements
    oVx:lTracer := .T.
    o:cProgram := "FRAMED"
    o:Compile()
+   CHECKEQ(oFrame:aTitles, {"FRAMED/LOCAL a := 1", "FRAMED/a++", "FRAMED/RETURN a"}, "the compiled statements in the frame's title")
+   oFrame:aTitles := {}
    CHECKEQ(o:Run("F"), 2, "traced with a frame")
+   CHECKEQ(oFrame:aTitles, {"FRAMED", PadR("FRAMED/F/LOCAL a := 1", 80), PadR("FRAMED/F/a++", 80), PadR("FRAMED/F/RETURN a", 80)}, "the program and the statements run")
+   oFrame:aTitles := {}
+   oVx:cScrNoTracer := "FILES_COMPILER,FRAMED"
+   o:Run("F")
+   CHECKEQ(oFrame:aTitles, {"FRAMED"}, "a program left out of the trace shows no statement")
    oVx:lTracer := .F.
+   oVx:cScrNoTracer := NIL
+   oFrame:aTitles := {}
+   o:Run("F")
+   CHECKEQ(oFrame:aTitles, {}, "nothing with the tracer off")
    oVx:oFrameVx := NIL
    FErase("TEMP\COMPILE_LINE.TXT")
    o := TScript():New(Lines({"FUNCTION F()", "RETURN 1"}))

@@ -13,6 +13,11 @@ FUNCTION Main()
    CHECKEQ(o:cLine, "a,b", "... assigned")
    CHECKEQ(SCRASIGNAOBJECT(o, "GetError()", .F.), "", "a message without arguments")
    CHECKEQ(SCRASIGNAOBJECT(o, "NoSuchMessage(1)"), NIL, "a failing message gives NIL")
+   CHECKEQ({SCRASIGNAOBJECT(o, "cLine('x,y)"), o:cLine}, {NIL, "a,b"}, "an open literal sends nothing and gives NIL")
+   oVx:cMsgError := ""
+   CHECKEQ({SCR_MACEVAL("  2 * 3 ", o), oVx:cScrLine, oVx:cMsgError}, {6, "2 * 3", ""}, "SCR_MACEVAL records the text it evaluates")
+   CHECK(SCR_MACEVAL("1 + {}", o) == NIL .AND. "1 + {}" $ oVx:cMsgError .AND. !Empty(o:cError), "... and the formatted error of a failure")
+   o:cError := ""
    SCRGENPUBLIC("cSupportPublic", 12)
    CHECKEQ(cSupportPublic, 12, "SCRGENPUBLIC")
    CHECKEQ(IFVALLOGIC(.T.), .T., "a logical passes")
@@ -60,6 +65,19 @@ FUNCTION Main()
    CHECKEQ(GETFILESTD("FORMS\NONE.EDT", .F.), "", "a member of no store")
    oVx:lVxStd := .F.
    CHECK(ISFILESTD("FORMS\A.LBX", .F., .T.), "ISFILESTD passes its force flag on")
+   // Written again from a folder whose files are all empty, the store keeps no member it lost.
+   BUILDSTD("")
+   oVx:lVxStd := .T.
+   CHECKEQ({GETFILESTD("FORMS\A.LBX", .F., , .T.), GETFILESTD("FORMS\E.LBX", .F.)}, {"", ""}, "a store written again keeps only the folder's files")
+   oVx:lVxStd := .F.
+   // With the switch off a missing file is fetched from the update server, reporting or not.
+   MakeDir("SCRIPT")
+   MEMOWRIT("SCRIPT\VXDIRAPLDOWN.SCR", "FUNCTION Main(cFile, cFolder)" + CRLF + "oVx:cFetched := cFolder + cFile" + CRLF + "RETURN .T." + CRLF)
+   oVx:cUrl_ := "updates.invalid"
+   oVx:cFetched := ""
+   CHECKEQ(GETFILESTD("FORMS\GONE.LBX", .F.), "", "a file that is nowhere")
+   CHECKEQ(oVx:cFetched, "FORMS\GONE.LBX", "is asked for, though nothing is reported")
+   oVx:cUrl_ := NIL
 
    // A script run from the store.
    MEMOWRIT("VXXBASE\STDRUN.ZXB", "FUNCTION MAIN" + Chr(1) + "a" + CRLF + "  1" + Chr(1) + "a := a * 2" + CRLF + ;

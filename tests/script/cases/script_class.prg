@@ -1,7 +1,7 @@
 // TVxClass: objects bound to a script. Messages the class lacks run the script's functions;
 // assigning a member the object lacks adds it to the class.
 FUNCTION Main()
-   LOCAL oS, o, o2, oH, e, lFailed
+   LOCAL oS, o, o2, oH, e, lFailed, aBoxes
 
    oS := Script({"FUNCTION INIT()", "RETURN NIL", ;
                  "FUNCTION DOBLE(n)", "nDobles++", "RETURN n * 2", ;
@@ -47,12 +47,17 @@ FUNCTION Main()
    // A function the script lacks asks the runner to compile the script again; still missing,
    // the message gives NIL and raises nothing
    lFailed := .F.
+   BOXES()
    BEGIN SEQUENCE
       o:NOHAY()
    RECOVER USING e
       lFailed := .T.
    END SEQUENCE
    CHECK(!lFailed, "a function still missing after the runner gives NIL")
+   aBoxes := BOXES()
+   CHECK(AScan(aBoxes, {|a| "REQUIERE COMPILAR" $ a[1] .AND. "NOHAY" $ a[1]}) > 0 .AND. ;
+         AScan(aBoxes, {|a| "Funcion no existe" $ a[2] .AND. "FUNCTION NOHAY" $ a[1]}) > 0, ;
+         "and says that it asked for the script again, and that the function is missing")
 
    // Binding to a named script runs it through the runner
    lFailed := .F.

@@ -29,7 +29,7 @@ FUNCTION Main()
    CHECKEQ(SCR_LINE2LIST(";a", , ";"), {"", "a"}, "a leading separator gives an empty item")
    CHECKEQ(SCR_LINE2LIST("f(1"), {}, "unbalanced brackets give an empty list")
    CHECKEQ(SCR_VARLIST("LOCAL nVeryLongName12 := 1 + 1, b[3]"), {{"NVERYLONGNAME12", 2, 2, .F., "1 + 1"}, {"B", {NIL, NIL, NIL}, {NIL, NIL, NIL}, .F., "Array(3)"}}, "declarations keep whole names")
-   CHECKEQ({GETSCRTOKEN(4), GETSCRTOKEN(17), GETSCRTOKEN(0), GETSCRTOKEN(99)}, {"IF", "LOCAL", "", ""}, "statement keywords")
+   CHECKEQ({GETSCRTOKEN(4), GETSCRTOKEN(18), GETSCRTOKEN(0), GETSCRTOKEN(19), GETSCRTOKEN(99)}, {"IF", "STATIC", "", "", ""}, "statement keywords")
 
    // What the compiled function shows of itself
    o := Script({"FUNCTION F(a, b := 2)", "STATIC s := 5", "LOCAL l := a", "IF a", "ELSEIF b", "ENDIF", "RETURN l"})

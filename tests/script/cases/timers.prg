@@ -16,5 +16,6 @@ FUNCTION Main()
    CHECKEQ(nCode, 12, "no kit timer: a missing function")
    CHECKEQ(oVx:oTimer, NIL, "no timer is kept")
    CHECK(oVx:aTimers == NIL .OR. Len(oVx:aTimers) == 0, "and nothing registered")
-   CHECKEQ(VxKillTimer("RELOJ"), .T., "removing a name not listed")
+   SetTimerOff()
+   CHECKEQ({VxKillTimer("RELOJ"), oVx:lRunTimer}, {.T., .T.}, "removing a name not listed resumes the actions")
 RETURN NIL

@@ -46,8 +46,9 @@ PROCEDURE Main()
    CHECKEQ(Trimmed(oSrv:QueryAdata("SELECT COUNT(*) FROM escrito")), {{0}}, "nothing was written")
 
    // A stored function that writes runs inside the read-only transaction and is stopped there.
-   AEval({1, 2, 3}, {|| BOXANSWER(1)})
+   AEval({1, 2, 3, 4}, {|| BOXANSWER(1)})
    CHECKEQ(VXSERVERGETDATA("SELECT toca() FROM notas"), {}, "a function that writes gives nothing")
+   CHECK("READ ONLY" $ LASTBOX()[1] .AND. "SELECT toca() FROM notas" $ LASTBOX()[1], "... and shows the server's text with the statement")
    CHECKEQ(oSrv:QueryAdata("SELECT COUNT(*) FROM escrito"), {{0}}, "... and wrote nothing")
 
    // The support table: only the customer's rows, however the query is written.

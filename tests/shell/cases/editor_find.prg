@@ -11,7 +11,10 @@ RETURN NIL
 FUNCTION Exercise(oFrame)
    LOCAL oWnd, oDlg, aGets, oView
 
+   MemoWrit("BRIVANT.INI", "MODO=prueba" + Chr(13) + Chr(10))
    oWnd := VXXBASEEDIT(3, "BUSCA")
+   FErase("BRIVANT.INI")
+   CHECKEQ(oVx:cModo, "PRUEBA", "the editor reads the installation's mode, upper-cased")
    oEd := oWnd:Cargo[5]
    oEd:SetFocus()
    KEY(36, 2)

@@ -211,7 +211,7 @@ FUNCTION OwnAndEmpty()
    oVx:cUsuario := "02"
    BOXANSWER(1)
    lResult := GETUSUARIO(.T.)
-   CHECK("No hay Usuarios Registrados" $ LASTBOX()[1], "an empty user table says so when asked")
+   CHECK("No hay Usuarios Registrados" $ LASTBOX()[1] .AND. LASTBOX()[2] == "Advertencia", "an empty user table says so when asked, under the messages' title")
    CHECKEQ({lResult, oVx:cUsuario, oVx:cGet_Usuario}, {.F., "00", ""}, "... answers false and the session is user 00's")
    CHECKEQ(oVx:aLog, {"configsys", "pclog1"}, "... with its sign-on")
    CHECKEQ(GETUSUARIO(.F.), .F., "without messages no box")

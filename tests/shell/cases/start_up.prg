@@ -12,10 +12,12 @@ FUNCTION Main()
    nStatus := QUITS({|| VXWININI("")})
    CHECKEQ(nStatus, NIL, "closing the main window ends the start without SALIR")
    CHECKEQ(aOrder[Len(aOrder)], "VXFIN:.T.", "the accepted close asked VXFIN with .F.")
-   CHECKEQ(UserActive("02"), 0, "an accepted close marks the user inactive")
+   CHECKEQ({UserActive("02"), oVx:hDllRtf}, {0, 0}, "an accepted close marks the user inactive and lets the rich-text library go")
+   DbSelectArea(4)
    VXEXIT()
    VXEXIT()
    CHECKEQ(COUNTOPENODBC(), 0, "the exit procedure closes the data sources, and may run twice")
+   CHECKEQ(Select(), 1, "and leaves work area 1 selected")
 RETURN NIL
 
 // At SETBMPFRAME of the cold start: the order, the window, the markers, the status items, a
@@ -63,6 +65,7 @@ FUNCTION ColdStart()
    CHECK("Desea salir de " $ LASTBOX()[1] .AND. LASTBOX()[2] == "Salir del Sistema", "after asking")
    CHECK(ISWINDOW(hFrame) .AND. COUNTOPENODBC() > 0, "and leaves the window and the connections open")
 
+   oVx:hDllRtf := 1 // as the memo editor marks the rich-text library loaded
    lLetClose := .T.
    oFrame:End()
    PUMP()

@@ -43,7 +43,7 @@ FUNCTION Exercise(oFrame)
 
    oMenu := BUILDMENU(oFrame, "01")
    CHECK(ValType(oMenu) == "O" .AND. oMenu:ClassName() == "TC5MENU" .AND. oFrame:oMenu == oMenu, "BUILDMENU puts an owner-drawn bar on the window")
-   CHECKEQ(Prompts(oMenu), {"M&acros", "A&plicaciones", "F&icheros", "T&ransacciones", "Consultas", "I&nformes", ;
+   CHECKEQ(Prompts(oMenu), {"M&acros", "A&plicaciones", "F&ifcheros", "T&ransacciones", "Consultas", "I&nformes", ;
                             "P&rocesos", "O&tros", "Ventana", "Ayuda", "S&alir"}, "one pop-up per group, then window, help and exit")
    CHECKEQ(Actives(oMenu), {.T., .T., .T., .F., .F., .T., .F., .F., .T., .T., .T.}, "a group without entries is inactive")
    CHECKEQ(oVx:aMenuFil[1], {"&Clientes", "c&Uentas", "&Prohibido", "&O tambien", "&Mal escrita", "&Falla", "&Listados", "l&Istado A"}, ;

@@ -154,9 +154,25 @@ struct HandleSink final : Sink {
     }
 };
 
+// Every 12 blocks the window's pending messages are served (SYSREFRESH, when the kit is there),
+// so that a large file does not freeze the screen while it is coded.
+class MessageDrain {
+public:
+    void afterBlock() {
+        if (++blocks_ % 12 != 0) return;
+        Runtime& rt = runtime();
+        if (Symbol* drain = rt.findSymbol("SYSREFRESH"); drain && drain->function) rt.call(drain, Args());
+    }
+
+private:
+    unsigned blocks_ = 0;
+};
+
 bool encodeStream(Source& in, Sink& out) {
     std::string line;
+    MessageDrain drain;
     while (true) {
+        drain.afterBlock();
         const std::string block = in.read(fileBlock);
         encodeInto(block, line);
         std::string lines;
@@ -175,7 +191,9 @@ bool encodeStream(Source& in, Sink& out) {
 
 bool decodeStream(Source& in, Sink& out) {
     Decoder decoder;
+    MessageDrain drain;
     while (true) {
+        drain.afterBlock();
         const std::string block = in.read(fileBlock);
         std::string bytes;
         decoder.feed(block, bytes);
