@@ -117,4 +117,11 @@ int gridRows();
 
 void bindControl(xb::Runtime& runtime);
 
+// One of the eight sizing handles that design mode shows around the focused control.
+class TSizeDot : public TWindow {
+public:
+    int code = 0; // 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right, 6 bottom, 7 bottom-left, 8 left
+    Value LButtonDown(long long row, long long col, long long flags) override;
+};
+
 } // namespace ui

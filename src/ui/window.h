@@ -162,8 +162,9 @@ public:
     virtual Value Timer(long long id, long long lParam);
     void Update();
     long long QueryEndSession();
-    virtual Value DropFiles(Value drop);
+    virtual Value DropFiles(Value drop, long long row, long long col);
     Value DropOver(Value a, Value b, Value c);
+    Value NcActivate(bool active);
     virtual Value VScroll(long long wParam, long long lParam);
     virtual Value HScroll(long long wParam, long long lParam);
     virtual Value MouseWheel(long long keys, long long delta, long long x, long long y);

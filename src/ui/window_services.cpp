@@ -86,15 +86,31 @@ long long TWindow::QueryEndSession() {
     return truth(End({})) ? 1 : 0;
 }
 
-Value TWindow::DropFiles(Value drop) {
+// Files dropped from outside the program: bDropFiles gets the client row and column of the drop and
+// the files, as script paths. hDrop names the drop while the block runs.
+Value TWindow::DropFiles(Value drop, long long row, long long col) {
     hDrop = drop;
-    Value answer = evaluate(bDropFiles.value(), {drop});
+    xb::Array files;
+    if (drop.isNumber())
+        for (const Text& file : droppedFiles(std::uint64_t(drop.integer())))
+            files.append(Value(file));
+    Value answer = evaluate(bDropFiles.value(), {Value(row), Value(col), Value(files)});
     hDrop = Value();
     return answer;
 }
 
 Value TWindow::DropOver(Value a, Value b, Value c) {
     return evaluate(bDropOver.value(), {call("GETDROPINFO"), a, b, c});
+}
+
+// On deactivation a window whose focus sits on one of its controls (so that the window itself gets
+// no WM_KILLFOCUS) still tells its bLostFocus, with that control's handle.
+Value TWindow::NcActivate(bool active) {
+    if (active || !bLostFocus.value().isBlock()) return Value();
+    const kit::Handle focused = focusedWindow();
+    if (focused == 0 || focused == handle()) return Value();
+    evaluate(bLostFocus.value(), {Value(static_cast<long long>(focused))});
+    return Value();
 }
 
 Value TWindow::VScroll(long long w, long long l) {
@@ -368,6 +384,15 @@ Value TWindow::handleMoreEvents(unsigned message, long long w, long long l, bool
     case wm::Help:
         HelpF1();
         return Value(0LL);
+    case wm::NcActivate:
+        return NcActivate(w != 0);
+    case wm::DropFiles:
+        return DropFiles(Value(w), highWord(l), lowWord(l));
+    case fm::Drop: {
+        // A control dragged and let go over this window: the point comes in screen coordinates.
+        const Point at = screenToClient(handle(), {lowWord(l), highWord(l)});
+        return DropOver(Value(static_cast<long long>(at.y)), Value(static_cast<long long>(at.x)), Value(w));
+    }
     default:
         handled = false;
         return Value();
