@@ -9,6 +9,7 @@
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
+#include "platform/kit/text_edit.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "ui/dialog.h"
@@ -574,7 +575,7 @@ Value TControl::VarGet() {
 }
 
 void TControl::LimitText(long long count) {
-    sendMessage(handle(), 0x00C5 /* EM_LIMITTEXT */, std::uint64_t(count), 0);
+    setTextLimit(handle(), int(std::clamp<long long>(count, 0, 0x7FFFFFFF)));
 }
 
 Value TControl::HelpTopic() {
