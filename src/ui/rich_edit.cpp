@@ -114,6 +114,9 @@ Value TRichEdit::New(Args a) {
     bChange = a[13];
     lDrag = Value(design);
     nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    // The system's window colours, as an edit field has them (not the dialog's grey).
+    SetColor(Value(static_cast<long long>(systemColour(8))), Value(static_cast<long long>(systemColour(5))),
+             Value());
     place(a[3], "RICHEDIT", s);
     return self(this);
 }
@@ -134,6 +137,8 @@ Value TRichEdit::ReDefine(Args a) {
     bValid = a[12];
     bChange = a[13];
     nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    SetColor(Value(static_cast<long long>(systemColour(8))), Value(static_cast<long long>(systemColour(5))),
+             Value());
     kitClass_ = "RICHEDIT";
     Redefine(a[0], a[2]);
     return self(this);
