@@ -11,6 +11,7 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/error.h"
 #include "script/runner.h"
+#include "ui/combo_box.h"
 #include "ui/menu.h"
 #include "ui/settings.h"
 #include "ui/tool_tip.h"
@@ -794,6 +795,9 @@ Value TWindow::Command(long long w, long long l) {
         return SendMsgTo(from, fm::Change, w, l);
     case notify::EditKillFocus:
         return SendMsgTo(from, fm::LostFocus, w, l);
+    case notify::ComboCloseUp:
+        if (auto* combo = dynamic_cast<TComboBox*>(windowOf(from))) return combo->CloseUp();
+        return Value();
     default:
         return Value();
     }

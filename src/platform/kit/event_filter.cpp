@@ -341,6 +341,22 @@ void commandToParent(Handle h, unsigned code) {
     deliver(r->parent, wm::Command, std::uint64_t(makeLong(r->id, int(code))), h);
 }
 
+// A combo box's list closing, however it closes (a choice, Esc, a click elsewhere): the list's
+// pop-up hides.
+class ListCloseWatch : public QObject {
+public:
+    ListCloseWatch(Handle h, QObject* parent)
+        : QObject(parent)
+        , handle_(h) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) commandToParent(handle_, notify::ComboCloseUp);
+        return false;
+    }
+
+private:
+    Handle handle_;
+};
+
 void focusChanged(QWidget* old, QWidget* now) {
     Handle was = old ? handleOfFocusWidget(old) : 0;
     Handle is = now ? handleOfFocusWidget(now) : 0;
@@ -393,6 +409,8 @@ void attach(Record& r) {
                          [h] { commandToParent(h, notify::ComboSelChange); });
         QObject::connect(c, &QComboBox::editTextChanged, filter,
                          [h] { commandToParent(h, notify::ComboEditChange); });
+        if (QWidget* popup = c->view()->window(); popup && popup != c->window())
+            popup->installEventFilter(new ListCloseWatch(h, c));
         break;
     }
     case Kind::List: {

@@ -37,6 +37,23 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    CHECKEQ( { oNum:nAt, oNum:GetText() }, { 2, "Dos" }, "a number selects its item" )
    SCREENSHOT( oDlg:hWnd, "small_controls.png" )
 
+   // The list closing runs bCloseUp with the combo, whether Esc closed it or a choice.
+   oCombo:bCloseUp := {| o | AAdd( aSeen, "closeup " + o:ClassName() ) }
+   oCombo:Open()
+   PUMP()
+   KEY( 27 )
+   PUMP()
+   CHECKEQ( aSeen, { "closeup TCOMBOBOX" }, "Esc closed the list" )
+   oCombo:Open()
+   PUMP()
+   KEY( 40 )
+   KEY( 13 )
+   PUMP()
+   CHECKEQ( aSeen[ 2 ], "closeup TCOMBOBOX", "a choice closed it" )
+   oCombo:Select( 2 )
+   oCombo:bCloseUp := NIL
+   ASize( aSeen, 0 )
+
    // Adding at 2 puts the item second in the array and in the shown list.
    oCombo:Add( "Negro", 2 )
    CHECKEQ( oCombo:aItems, { "Rojo", "Negro", "Verde", "Azul" }, "the item array after Add at 2" )
