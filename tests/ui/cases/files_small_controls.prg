@@ -120,7 +120,7 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    // The tools window: three shortcuts; a program that is not there does not start.
    oTools := WNDTOOLS()
    PUMP()
-   CHECKEQ( oTools:GetText(), "Lista de Herramientas", "the tools window's title" )
+   CHECKEQ( { oTools:GetText(), oTools:oIcon:cResName }, { "Lista de Herramientas", "ICON" }, "the tools window's title and icon" )
    CHECKEQ( { Len( oTools:aControls ), oTools:oMsgBar:ClassName() }, { 1, "TMSGBAR" }, "the icon group, and a message bar docked below it" )
    CHECKEQ( NEWGROUP(), .F., "a missing utilities program reports that it did not start" )
    SCREENSHOT( oTools:hWnd, "tools_window.png" )
