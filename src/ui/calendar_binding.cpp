@@ -185,6 +185,19 @@ Value openCalendar(Value topic, Value date, bool modal) {
 
 } // namespace
 
+namespace {
+
+// ShowFocusDay(lFocused, nRow, nCol): the focus box on the day at a pixel point of the control, by
+// default where the mouse last went; the cell's number, 0 outside the days.
+Value showFocusDay(TCal& c, Value, Value row, Value col) {
+    const long long r = row.isNumber() ? row.integer() : number(c.nLastRow.value());
+    const long long at = col.isNumber() ? col.integer() : number(c.nLastCol.value());
+    if (!c.ShowFocusDay(r, at)) return Value(0LL);
+    return Value(static_cast<long long>(number(c.nCell.value())));
+}
+
+} // namespace
+
 void bindCalendar(xb::Runtime& rt) {
     rt.defineClass<TCal>("TCAL", "TCONTROL")
         .member("nYear", &TCal::nYear)
@@ -253,7 +266,7 @@ void bindCalendar(xb::Runtime& rt) {
         .method("SetFont", &TCal::SetFont)
         .method("isMonthLabel", &TCal::isMonthLabel)
         .method("CapEndCap", &TCal::CapEndCap)
-        .method("ShowFocusDay", &TCal::ShowFocusDay)
+        .method("ShowFocusDay", &showFocusDay)
         .method("ShowFocus", &TCal::ShowFocus)
         .method("SetDim", &TCal::SetDim)
         .method("SetData", &TCal::SetData)
