@@ -760,22 +760,20 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
     // The dialog stands at a screen point, not beside its owner.
     d->lCentered = Value(false);
 
-    Value field = core::upcall::callByName("TCONTROL", {});
+    // The text in a read-only memo field with a horizontal scroll bar.
+    Value shown(text);
+    Value field = core::upcall::callByName("TMULTIGET", {});
+    sendTo(*field.object(), "New",
+           {Value(0LL), Value(0LL),
+            Value(xb::Block::native([shown](Args) { return shown; }, "{|| cText }", {})), dialog,
+            Value(width - 10), Value(height - 70), Value(), Value(true), Value(0LL), Value(16773862LL),
+            Value(), Value(true), Value(), Value(), Value(), Value(), Value(), Value(true)});
     auto* memo = dynamic_cast<TControl*>(windowArg(field));
-    memo->nTop = 0;
-    memo->nLeft = 0;
-    memo->nBottom = height - 70 - 1;
-    memo->nRight = width - 10 - 1;
-    memo->cCaption = Value(text);
-    memo->nClrPane = Value(16773862LL);
-    memo->nClrText = Value(0LL);
-    memo->place(dialog, "EDIT",
-                ws::Child | ws::Visible | ws::TabStop | ws::Border | ws::HScroll | ws::VScroll |
-                    style::EditMultiLine | style::EditReadOnly);
+    if (!memo) return Value(false);
 
     Value button = core::upcall::callByName("TBUTTON", {});
     sendTo(*button.object(), "New",
-           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("&Ok")), dialog,
+           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("Ok")), dialog,
             Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
             Value(true)});
 
