@@ -915,19 +915,22 @@ void TControl::CheckDots() {
     long long height = std::max<long long>(snap(nHeight({}), gridRows()), gridRows());
     long long width = std::max<long long>(snap(nWidth({}), gridColumns()), gridColumns());
     if (isWindow(handle())) TWindow::Move(top, left, Value(width), Value(height), Value(true));
-    TWindow* p = parent();
-    if (state().dots.isArray() || !p) return;
+    if (TWindow* p = parent(); p && !state().dots.isArray()) makeDots(*p);
+}
+
+// The eight handles, hidden, as children of the parent given.
+void TControl::makeDots(TWindow& p) {
     static constexpr int cursors[] = {32642, 32645, 32643, 32644}; // NWSE, NS, NESW, WE
     xb::Array dots;
     for (int k = 0; k < 8; ++k) {
         xb::Ref<TSizeDot> dot = xb::make<TSizeDot>();
         dot->setClass(xb::runtime().findClass("TDOT"));
         dot->code = k + 1;
-        dot->oWnd = self(p);
+        dot->oWnd = self(&p);
         dot->aControls = Value(xb::Array{});
         dot->Create(Value(Text("TDOT")), Value(Text()),
                     Value(static_cast<long long>(ws::Child | ws::ClipSiblings)), Value(0LL), Value(0LL),
-                    Value(1LL), Value(1LL), Value(static_cast<long long>(p->handle())),
+                    Value(1LL), Value(1LL), Value(static_cast<long long>(p.handle())),
                     Value(static_cast<long long>(k + 1)));
         const kit::Handle h = dot->handle();
         if (!isWindow(h)) continue;
@@ -936,19 +939,20 @@ void TControl::CheckDots() {
         dots.append(Value(static_cast<long long>(h)));
     }
     state().dots = Value(dots);
-    state().dotsParent = p->handle();
+    state().dotsParent = p.handle();
 }
 
 void TControl::ShowDots() {
     TWindow* p = parent();
     if (!p) return;
-    // The handles live in one parent at a time: another parent's control makes them anew there.
+    // The handles live in one parent at a time: another parent's control makes them anew there
+    // (only the first control to show them is snapped to the grid, by CheckDots).
     if (state().dots.isArray() && (state().dotsParent != p->handle() || state().dots.array().empty() ||
                                    !isWindow(state().dots.array()[0].integer()))) {
         xb::Array old = state().dots.array();
         for (std::size_t k = 0; k < old.size(); ++k)
             if (isWindow(old[k].integer())) destroyWindow(old[k].integer());
-        state().dots = Value();
+        makeDots(*p);
     }
     if (!state().dots.isArray()) CheckDots();
     if (!state().dots.isArray()) return;

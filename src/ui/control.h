@@ -104,6 +104,9 @@ protected:
     bool pendingLost_ = false;           // a deferred validation is posted
     bool drawsOwnFocus_ = false;         // painted anew when it gets or loses the focus
     std::optional<long long> ownInitId_; // nInitId of this control, once it has one
+
+private:
+    static void makeDots(TWindow& parent);
 };
 
 // The class's id counter: read, or set with one argument.

@@ -490,10 +490,11 @@ void bindTesting(xb::Runtime& rt) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The cases' outside readers start "python3" by name: the one the build found with our readers.
-    if (const std::filesystem::path python(TEST_PYTHON); python.has_parent_path()) {
+    // The cases' outside readers start "python3" by name: the one the build found with our readers,
+    // from a folder that holds nothing else.
+    if (std::filesystem::exists(std::filesystem::path(TEST_PYTHON_FOLDER) / "python3")) {
         const char* path = std::getenv("PATH");
-        const std::string first = python.parent_path().string() + (path ? ":" + std::string(path) : "");
+        const std::string first = std::string(TEST_PYTHON_FOLDER) + (path ? ":" + std::string(path) : "");
         setenv("PATH", first.c_str(), 1);
     }
     return cases::runCase(argc, argv, &bindTesting);
