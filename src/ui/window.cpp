@@ -212,6 +212,7 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
     case wm::Destroy:
         return Destroy();
     case wm::SetFocus:
+        focusLanded(handle());
         return GotFocus(Value(w));
     case wm::KillFocus:
         return KillFocus(Value(w));

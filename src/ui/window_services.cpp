@@ -17,6 +17,7 @@
 #include "ui/window_table.h"
 
 #include <map>
+#include <utility>
 
 namespace ui {
 
@@ -103,14 +104,38 @@ Value TWindow::DropOver(Value a, Value b, Value c) {
     return evaluate(bDropOver.value(), {call("GETDROPINFO"), a, b, c});
 }
 
-// On deactivation a window whose focus sits on one of its controls (so that the window itself gets
-// no WM_KILLFOCUS) still tells its bLostFocus, with that control's handle.
+namespace {
+// The window deactivated while the focus sat on one of its controls, until the focus lands again.
+Value deactivated;
+
+bool inside(kit::Handle window, kit::Handle h) {
+    for (kit::Handle at = h; at; at = (windowStyle(at) & ws::Child) ? parentOf(at) : 0)
+        if (at == window) return true;
+    return false;
+}
+} // namespace
+
+// A window deactivated while one of its controls has the focus (so that the window itself gets no
+// WM_KILLFOCUS) tells its bLostFocus when the focus lands in another window of the program, with
+// that window's handle. The focus moves after the deactivation, so the window waits for it: a
+// focus that comes back inside it, or stays with a window that is not the program's (a message
+// box), is no loss.
 Value TWindow::NcActivate(bool active) {
-    if (active || !bLostFocus.value().isBlock()) return Value();
     const kit::Handle focused = focusedWindow();
-    if (focused == 0 || focused == handle()) return Value();
-    evaluate(bLostFocus.value(), {Value(static_cast<long long>(focused))});
+    if (active || !bLostFocus.value().isBlock() || focused == handle() || !inside(handle(), focused)) {
+        if (deactivated.isObject() && deactivated.object() == this) deactivated = Value();
+        return Value();
+    }
+    deactivated = self(this);
     return Value();
+}
+
+void TWindow::focusLanded(kit::Handle h) {
+    if (!deactivated.isObject()) return;
+    const Value window = std::exchange(deactivated, Value());
+    auto* w = dynamic_cast<TWindow*>(window.object());
+    if (!w || !isWindow(w->handle()) || inside(w->handle(), h)) return;
+    w->evaluate(w->bLostFocus.value(), {Value(static_cast<long long>(h))});
 }
 
 Value TWindow::VScroll(long long w, long long l) {

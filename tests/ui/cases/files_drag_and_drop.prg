@@ -1,7 +1,7 @@
 // Drag and drop: files dragged from outside onto a window that takes them reach its drop block with
 // the point and the files; a control dragged onto another hands the value SETDROPINFO kept to that
-// one's bDropOver; a window whose focus sits on a control tells its bLostFocus when another window
-// is activated.
+// one's bDropOver; a window whose focus sits on a control tells its bLostFocus when the focus goes
+// to another window.
 FUNCTION Main()
    LOCAL oWnd, aDropped := {}
 
@@ -31,7 +31,8 @@ FUNCTION Exercise( oWnd, aDropped )
    CHECKEQ( aOver, { { { "fila", "origen" }, 12, 30 } }, "the control under the release gets the drop information and its own point" )
    CHECK( ValType( GETDROPINFO() ) == "U", "the information is handed over once" )
 
-   // Deactivation with the focus on a control.
+   // Deactivation with the focus on a control: a field of the same window taking the focus is no
+   // loss, another window's is.
    oField := EDITFIELD( oWnd, 60, 10, 100, 24, "foco" )
    oWnd:bLostFocus := {| hTo | AAdd( aLost, hTo ) }
    oField:SetFocus()
@@ -42,7 +43,7 @@ FUNCTION Exercise( oWnd, aDropped )
    CHECK( !DROPFILES( oOther:hWnd, 5, 5, { "uno.txt" } ), "a window without a drop block takes no files" )
    oOther:SetFocus()
    PUMP()
-   CHECKEQ( aLost, { oField:hWnd }, "the window left behind tells its bLostFocus the control that had the focus" )
+   CHECKEQ( aLost, { oOther:hWnd }, "the window left behind tells its bLostFocus where the focus went" )
    oOther:End()
    PUMP()
    oWnd:bLostFocus := NIL
