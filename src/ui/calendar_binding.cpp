@@ -8,6 +8,7 @@
 #include "platform/xbase/setting.h"
 #include "ui/calendar.h"
 #include "ui/calendar_drawing.h"
+#include "ui/message_boxes.h"
 #include "ui/values.h"
 
 #include <memory>
@@ -94,18 +95,19 @@ Value openCalendar(Value topic, Value date, bool modal) {
     Value font = xb::runtime().call("TFONT", xb::Args());
     font = sendTo(*font.object(), "New", {Value(Text("Verdana")), Value(0LL), Value(-12LL)});
     const Text title = translated(292, "Calendario");
+    const Value icon = newObject("TICON", {Value(), Value(Text("ICON"))});
     Value window;
     if (modal) {
         window = xb::runtime().call("TDIALOG", xb::Args());
         sendTo(*window.object(), "New",
                {Value(0LL), Value(0LL), Value(), Value(), Value(title), Value(), Value(), Value(false),
-                Value(), Value(), Value(), Value(), Value(), Value(true), Value(), font, Value(),
-                Value(240LL), Value(260LL)});
+                Value(), Value(), Value(), Value(), Value(), Value(true), icon, font, Value(), Value(240LL),
+                Value(260LL)});
     } else {
         window = xb::runtime().call("TWINDOW", xb::Args());
         sendTo(*window.object(), "New", {Value(100LL), Value(100LL), Value(360LL), Value(340LL),
                                          Value(title), Value(),      Value(),      Value(),
-                                         Value(),      Value(),      Value(false), Value(false),
+                                         icon,         Value(),      Value(false), Value(false),
                                          Value(),      Value(),      Value(),      Value(Text("SINGLE")),
                                          Value(true),  Value(true),  Value(false), Value(false),
                                          Value(true)});
@@ -183,6 +185,19 @@ Value openCalendar(Value topic, Value date, bool modal) {
 
 } // namespace
 
+namespace {
+
+// ShowFocusDay(lFocused, nRow, nCol): the focus box on the day at a pixel point of the control, by
+// default where the mouse last went; the cell's number, 0 outside the days.
+Value showFocusDay(TCal& c, Value, Value row, Value col) {
+    const long long r = row.isNumber() ? row.integer() : number(c.nLastRow.value());
+    const long long at = col.isNumber() ? col.integer() : number(c.nLastCol.value());
+    if (!c.ShowFocusDay(r, at)) return Value(0LL);
+    return Value(static_cast<long long>(number(c.nCell.value())));
+}
+
+} // namespace
+
 void bindCalendar(xb::Runtime& rt) {
     rt.defineClass<TCal>("TCAL", "TCONTROL")
         .member("nYear", &TCal::nYear)
@@ -251,7 +266,7 @@ void bindCalendar(xb::Runtime& rt) {
         .method("SetFont", &TCal::SetFont)
         .method("isMonthLabel", &TCal::isMonthLabel)
         .method("CapEndCap", &TCal::CapEndCap)
-        .method("ShowFocusDay", &TCal::ShowFocusDay)
+        .method("ShowFocusDay", &showFocusDay)
         .method("ShowFocus", &TCal::ShowFocus)
         .method("SetDim", &TCal::SetDim)
         .method("SetData", &TCal::SetData)

@@ -2,6 +2,7 @@
 
 #include "core/upcalls.h"
 #include "platform/host/path.h"
+#include "platform/kit/bitmaps.h"
 #include "platform/kit/fonts.h"
 #include "platform/kit/list_controls.h"
 #include "platform/kit/messages.h"
@@ -58,7 +59,8 @@ Value TComboBox::New(Args a) {
     bDrawItem = a[19];
     comboStyle_ = number(a[20], 3) == 2 ? 2 : 3;
     editChange_ = a[22];
-    lOwnerDraw = Value(false);
+    // Pictures beside the items make the list owner-drawn, as SetBitmaps does.
+    lOwnerDraw = Value(a[18].isArray() && !a[18].array().empty());
     lCaptured = Value(false);
     nAt = 0;
     std::uint32_t s = ws::Child | ws::Visible | ws::Border | ws::VScroll | ws::TabStop |
@@ -84,6 +86,7 @@ Value TComboBox::ReDefine(Args a) {
     lUpdate = Value(truth(a[10]));
     bWhen = a[11];
     aBitmaps = a[12];
+    lOwnerDraw = Value(a[12].isArray() && !a[12].array().empty());
     bDrawItem = a[13];
     comboStyle_ = number(a[14], 3) == 2 ? 2 : 3;
     editChange_ = a[16];
@@ -422,8 +425,11 @@ void TComboBox::showPictures() {
         if (n.isText() && !n.text().trimmed().empty() && host::fileExists(n.text().trimmed().view()))
             path = Text(host::resolve(n.text().trimmed().view()));
         if (!path.empty() && !nBmpWidth.value().isNumber()) {
-            nBmpWidth = Value(16LL);
-            nBmpHeight = Value(16LL);
+            const Bitmap picture = loadPictureFile(path);
+            const Point size = bitmapSize(picture);
+            if (picture) deleteBitmap(picture);
+            nBmpWidth = Value(static_cast<long long>(size.x > 0 ? size.x : 16));
+            nBmpHeight = Value(static_cast<long long>(size.y > 0 ? size.y : 16));
         }
         setItemPicture(handle(), int(i), path, int(number(nBmpWidth.value(), 16)),
                        int(number(nBmpHeight.value(), 16)));

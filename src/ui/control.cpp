@@ -9,6 +9,7 @@
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/system.h"
+#include "platform/kit/text_edit.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "ui/dialog.h"
@@ -39,6 +40,7 @@ struct ControlState {
     Value lastControl;
     Value dots; // the eight sizing handles of design mode, shared by all controls
     kit::Handle dotsParent = 0;
+    Value dotsFor; // the control they stand around now
     Point dragStart;
     bool dragging = false;
     long long point = 0;
@@ -570,7 +572,7 @@ Value TControl::VarGet() {
 }
 
 void TControl::LimitText(long long count) {
-    sendMessage(handle(), 0x00C5 /* EM_LIMITTEXT */, std::uint64_t(count), 0);
+    setTextLimit(handle(), int(std::clamp<long long>(count, 0, 0x7FFFFFFF)));
 }
 
 Value TControl::HelpTopic() {
@@ -755,22 +757,20 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
     // The dialog stands at a screen point, not beside its owner.
     d->lCentered = Value(false);
 
-    Value field = core::upcall::callByName("TCONTROL", {});
+    // The text in a read-only memo field with a horizontal scroll bar.
+    Value shown(text);
+    Value field = core::upcall::callByName("TMULTIGET", {});
+    sendTo(*field.object(), "New",
+           {Value(0LL), Value(0LL),
+            Value(xb::Block::native([shown](Args) { return shown; }, "{|| cText }", {})), dialog,
+            Value(width - 10), Value(height - 70), Value(), Value(true), Value(0LL), Value(16773862LL),
+            Value(), Value(true), Value(), Value(), Value(), Value(), Value(), Value(true)});
     auto* memo = dynamic_cast<TControl*>(windowArg(field));
-    memo->nTop = 0;
-    memo->nLeft = 0;
-    memo->nBottom = height - 70 - 1;
-    memo->nRight = width - 10 - 1;
-    memo->cCaption = Value(text);
-    memo->nClrPane = Value(16773862LL);
-    memo->nClrText = Value(0LL);
-    memo->place(dialog, "EDIT",
-                ws::Child | ws::Visible | ws::TabStop | ws::Border | ws::HScroll | ws::VScroll |
-                    style::EditMultiLine | style::EditReadOnly);
+    if (!memo) return Value(false);
 
     Value button = core::upcall::callByName("TBUTTON", {});
     sendTo(*button.object(), "New",
-           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("&Ok")), dialog,
+           {Value(height - 60), Value(width - 80), Value(60LL), Value(23LL), Value(Text("Ok")), dialog,
             Value(xb::Block::native([d](Args) { return d->End({}); }, "{|| oDlg:End() }", {dialog})),
             Value(true)});
 
@@ -912,29 +912,45 @@ void TControl::CheckDots() {
     long long height = std::max<long long>(snap(nHeight({}), gridRows()), gridRows());
     long long width = std::max<long long>(snap(nWidth({}), gridColumns()), gridColumns());
     if (isWindow(handle())) TWindow::Move(top, left, Value(width), Value(height), Value(true));
-    TWindow* p = parent();
-    if (state().dots.isArray() || !p) return;
+    if (TWindow* p = parent(); p && !state().dots.isArray()) makeDots(*p);
+}
+
+// The eight handles, hidden, as children of the parent given.
+void TControl::makeDots(TWindow& p) {
     static constexpr int cursors[] = {32642, 32645, 32643, 32644}; // NWSE, NS, NESW, WE
     xb::Array dots;
     for (int k = 0; k < 8; ++k) {
-        WindowRequest wanted;
-        wanted.className = "TDOT";
-        wanted.style = ws::Child | ws::ClipSiblings;
-        wanted.rect = Rect{0, 0, 2, 2};
-        wanted.parent = p->handle();
-        wanted.id = k + 1;
-        kit::Handle h = createWindow(wanted);
+        xb::Ref<TSizeDot> dot = xb::make<TSizeDot>();
+        dot->setClass(xb::runtime().findClass("TDOT"));
+        dot->code = k + 1;
+        dot->oWnd = self(&p);
+        dot->aControls = Value(xb::Array{});
+        dot->Create(Value(Text("TDOT")), Value(Text()),
+                    Value(static_cast<long long>(ws::Child | ws::ClipSiblings)), Value(0LL), Value(0LL),
+                    Value(1LL), Value(1LL), Value(static_cast<long long>(p.handle())),
+                    Value(static_cast<long long>(k + 1)));
+        const kit::Handle h = dot->handle();
+        if (!isWindow(h)) continue;
         setCursorShape(h, cursors[k % 4]);
         setBackground(h, 0);
         dots.append(Value(static_cast<long long>(h)));
     }
     state().dots = Value(dots);
-    state().dotsParent = p->handle();
+    state().dotsParent = p.handle();
 }
 
 void TControl::ShowDots() {
     TWindow* p = parent();
     if (!p) return;
+    // The handles live in one parent at a time: another parent's control makes them anew there
+    // (only the first control to show them is snapped to the grid, by CheckDots).
+    if (state().dots.isArray() && (state().dotsParent != p->handle() || state().dots.array().empty() ||
+                                   !isWindow(state().dots.array()[0].integer()))) {
+        xb::Array old = state().dots.array();
+        for (std::size_t k = 0; k < old.size(); ++k)
+            if (isWindow(old[k].integer())) destroyWindow(old[k].integer());
+        makeDots(*p);
+    }
     if (!state().dots.isArray()) CheckDots();
     if (!state().dots.isArray()) return;
     xb::Array dots = state().dots.array();
@@ -948,7 +964,20 @@ void TControl::ShowDots() {
         if (!isWindow(h)) continue;
         moveWindow(h, xs[k], ys[k], 2, 2);
         showWindow(h, sw::NoActivate);
+        raiseWindow(h);
     }
+    state().dotsFor = self(this);
+}
+
+// Pressing a handle starts a resize, by the handle's code, of the control the handles stand
+// around: that control takes the mouse, and its LButtonUp sizes it to where the button is let go.
+Value TSizeDot::LButtonDown(long long, long long, long long) {
+    auto* control = state().dotsFor.isObject() ? dynamic_cast<TControl*>(state().dotsFor.object()) : nullptr;
+    if (!control || !truth(control->lDrag.value()) || !isWindow(control->handle())) return Value(0LL);
+    control->nMResize = Value(static_cast<long long>(code));
+    control->lCaptured = Value(true);
+    captureMouse(control->handle());
+    return Value(0LL);
 }
 
 void TControl::HideDots() {
@@ -973,6 +1002,7 @@ Value TControl::LButtonDown(long long row, long long col, long long flags) {
     lCaptured = Value(true);
     state().dragStart = Point{int(number(nLastCol.value())), int(number(nLastRow.value()))};
     setFocus(handle());
+    captureMouse(handle());
     return Value(0LL);
 }
 
@@ -987,6 +1017,7 @@ Value TControl::MouseMove(long long row, long long col, long long flags) {
 Value TControl::DragBegin(long long row, long long col, long long flags) {
     state().dragging = true;
     lMouseDown = Value(false);
+    captureMouse(handle());
     return evaluate(bDragBegin.value(), {Value(row), Value(col), Value(flags), self(this)});
 }
 
@@ -994,6 +1025,7 @@ Value TControl::LButtonUp(long long row, long long col, long long flags) {
     lMouseDown = Value(false);
     if (state().dragging) {
         state().dragging = false;
+        captureMouse(0);
         Point screen = clientToScreen(handle(), {int(col), int(row)});
         if (kit::Handle under = windowFromPoint(screen))
             sendMessage(under, fm::Drop, std::uint64_t(flags), makeLong(screen.x, screen.y));
@@ -1001,6 +1033,7 @@ Value TControl::LButtonUp(long long row, long long col, long long flags) {
     }
     if (!truth(lDrag.value()) || !truth(lCaptured.value())) return TWindow::LButtonUp(row, col, flags);
     lCaptured = Value(false);
+    captureMouse(0);
     auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
     long long code = number(nMResize.value());
     if (code) {

@@ -104,6 +104,9 @@ protected:
     bool pendingLost_ = false;           // a deferred validation is posted
     bool drawsOwnFocus_ = false;         // painted anew when it gets or loses the focus
     std::optional<long long> ownInitId_; // nInitId of this control, once it has one
+
+private:
+    static void makeDots(TWindow& parent);
 };
 
 // The class's id counter: read, or set with one argument.
@@ -116,5 +119,12 @@ int gridColumns();
 int gridRows();
 
 void bindControl(xb::Runtime& runtime);
+
+// One of the eight sizing handles that design mode shows around the focused control.
+class TSizeDot : public TWindow {
+public:
+    int code = 0; // 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right, 6 bottom, 7 bottom-left, 8 left
+    Value LButtonDown(long long row, long long col, long long flags) override;
+};
 
 } // namespace ui

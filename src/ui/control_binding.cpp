@@ -33,6 +33,7 @@ Value endControl(TControl& c, Args a) {
 } // namespace
 
 void bindControl(xb::Runtime& rt) {
+    rt.defineClass<TSizeDot>("TDOT", "TWINDOW");
     auto c = rt.defineClass<TControl>("TCONTROL", "TWINDOW");
     c.member("bSetGet", &TControl::bSetGet)
         .member("bChange", &TControl::bChange)

@@ -275,7 +275,10 @@ Value TDialog::Initiate(long long, long long dialog) {
     Link();
     if (truth(lVbx.value()) && !callVbx("VbxInitDialog"))
         messageBox(dialog, "Error on VBX's initialization", "Error", mb::Ok | mb::IconStop);
-    if (oFont.value().isObject()) SetFont(oFont.value());
+    if (oFont.value().isObject())
+        SetFont(oFont.value());
+    else
+        GetFont(); // the owner's font, or the one the dialog's window has
     xb::Array controls = aControls.value().isArray() ? aControls.value().array() : xb::Array{};
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].isObject()) sendTo(*controls[i].object(), "Initiate", {Value(dialog)});

@@ -118,6 +118,10 @@ Value TFont::New(Args a) {
         lBold = truth(a[4]);
         if (lBold()) nWeight = nWeight() | 700;
     }
+    // The text form holds the font as asked for, before a printer's scaling.
+    cParam = Text("{\"") + cFaceName() + "\"," + Text(std::to_string(nInpWidth())) + "," +
+             Text(std::to_string(nInpHeight())) + ",." + logical(lBold()) + ".," +
+             Text(std::to_string(nWeight())) + ",." + logical(lItalic()) + ".}";
     // A printer's height is scaled to its resolution.
     const Value& device = a[15];
     if (device.isObject()) {
@@ -128,9 +132,6 @@ Value TFont::New(Args a) {
                 nInpHeight = static_cast<long long>(double(nInpHeight()) * perInch.number() / 72);
         }
     }
-    cParam = Text("{\"") + cFaceName() + "\"," + Text(std::to_string(nInpWidth())) + "," +
-             Text(std::to_string(nInpHeight())) + ",." + logical(lBold()) + ".," +
-             Text(std::to_string(nWeight())) + ",." + logical(lItalic()) + ".}";
 
     xb::Array& pool = fontPool();
     for (std::size_t i = 0; i < pool.size(); ++i) {
@@ -163,17 +164,25 @@ Value TFont::Choose(xb::ByRef colour) {
     kit::Colour c = colour.get().isNumber() ? kit::Colour(colour.get().integer()) : 0;
     if (!kit::chooseFont(0, wanted, colour.passed() ? &c : nullptr)) return Value(xb::Ref<xb::Object>(this));
     if (colour.passed()) colour.set(Value(static_cast<long long>(c)));
-    End();
-    xb::Ref<TFont> next = xb::make<TFont>();
+    // The new font is the choice; what the dialog does not offer stays as this font had it.
     std::vector<Value> a(17);
     a[0] = Value(wanted.face);
     a[1] = Value(static_cast<long long>(wanted.width));
     a[2] = Value(static_cast<long long>(wanted.height));
     a[4] = Value(wanted.weight != 400);
-    a[7] = Value(static_cast<long long>(wanted.weight == 400 ? 0 : wanted.weight));
+    a[5] = Value(nEscapement());
+    a[6] = Value(nOrientation());
+    a[7] = Value(static_cast<long long>(wanted.weight));
     a[8] = Value(wanted.italic);
     a[9] = Value(wanted.underline);
     a[10] = Value(wanted.strikeOut);
+    a[11] = Value(nCharSet());
+    a[12] = Value(nOutPrecision());
+    a[13] = Value(nClipPrecision());
+    a[14] = Value(nQuality());
+    a[16] = Value(nPitchFamily());
+    End();
+    xb::Ref<TFont> next = xb::make<TFont>();
     return next->New(xb::Args(a));
 }
 

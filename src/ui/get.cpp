@@ -334,6 +334,8 @@ Value TGet::GotFocus(Value lost) {
         if ((isDate() || isNumber()) && g->editable(1)) g->pos = 1;
         EditUpdate();
         showCaret();
+    } else if (truth(lDrag.value())) {
+        setEditCaretWidth(handle(), 0); // a field being laid out is not typed in
     }
     TControl::GotFocus(lost);
     return Value(0LL);

@@ -304,7 +304,8 @@ Value TMultiGet::Print(Args) {
     wanted.face = "MS Sans Serif";
     wanted.height = -11;
     const GdiObject font = createFont(wanted);
-    const long long pageHeight = pixelsPerInchY(dc) * 11;
+    // Sixty lines to the page's printable height.
+    const long long pageHeight = deviceCaps(dc, caps::VertRes);
     const long long lines = GetLineCount();
     for (long long i = 0; i < lines; ++i) {
         if (i % kLinesPerPage == 0) {
@@ -325,7 +326,8 @@ Value TMultiGet::Print(Args) {
 
 Value TMultiGet::GotFocus(Value lost) {
     Value answer = TControl::GotFocus(lost);
-    setEditCaretWidth(handle(), 2);
+    const Value& insert = xb::runtime().sets[xb::SET_INSERT];
+    setEditCaretWidth(handle(), insert.isLogical() && insert.logical() ? 6 : 2);
     return answer;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/upcalls.h"
 #include "platform/kit/fonts.h"
+#include "platform/kit/list_controls.h"
 #include "platform/kit/message_box.h"
 #include "platform/kit/message_loop.h"
 #include "platform/kit/messages.h"
@@ -12,6 +13,7 @@
 #include "platform/kit/text_edit.h"
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
+#include "ui/message_boxes.h"
 #include "ui/values.h"
 
 #include <algorithm>
@@ -33,6 +35,33 @@ double cmOfTwips(int twips) {
     return std::round(twips / 567.0 * 100) / 100;
 }
 constexpr long long kMinimumSize = 32768;
+
+// The field's own font when it is given none.
+Value defaultFont() {
+    return newObject("TFONT", {Value(Text("Arial")), Value(0LL), Value(-13LL)});
+}
+
+// The link a click at `at` of a line falls on: a run without blanks that starts as a web, FTP or
+// mail address does, less the punctuation that ends a sentence. "" when there is none.
+Text linkAt(const Text& line, std::size_t at) {
+    auto breaks = [](char c) {
+        return c == ' ' || c == '\t' || c == '"' || c == '<' || c == '>' || c == '\'';
+    };
+    const std::string_view v = line.view();
+    if (at >= v.size() || breaks(v[at])) return Text();
+    std::size_t from = at, to = at;
+    while (from > 0 && !breaks(v[from - 1]))
+        --from;
+    while (to < v.size() && !breaks(v[to]))
+        ++to;
+    std::string_view run = v.substr(from, to - from);
+    while (!run.empty() && Text(".,;:!?)]").view().find(run.back()) != std::string_view::npos)
+        run.remove_suffix(1);
+    const Text lower = Text(run).lower();
+    for (std::string_view start : {"http://", "https://", "ftp://", "mailto:", "www."})
+        if (lower.view().starts_with(start) && lower.size() > start.size()) return Text(run);
+    return Text();
+}
 
 // The runtime's file functions, which map the scripts' file names.
 Value callFile(std::string_view function, std::vector<Value> args) {
@@ -78,13 +107,16 @@ Value TRichEdit::New(Args a) {
         s |= ws::HScroll;
     else
         s |= style::EditWantReturn;
-    if (a[6].isObject()) oFont = a[6];
+    oFont = a[6].isObject() ? a[6] : defaultFont();
     cMsg = a[8];
     bWhen = a[11];
     bValid = a[12];
     bChange = a[13];
     lDrag = Value(design);
     nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    // The system's window colours, as an edit field has them (not the dialog's grey).
+    SetColor(Value(static_cast<long long>(systemColour(8))), Value(static_cast<long long>(systemColour(5))),
+             Value());
     place(a[3], "RICHEDIT", s);
     return self(this);
 }
@@ -94,7 +126,7 @@ Value TRichEdit::New(Args a) {
 Value TRichEdit::ReDefine(Args a) {
     bSetGet = a[1];
     nHelpId = a[3];
-    if (a[4].isObject()) oFont = a[4];
+    oFont = a[4].isObject() ? a[4] : defaultFont();
     cMsg = a[5];
     bWhen = a[6];
     cFile = a[7].isText() ? a[7] : Value(Text());
@@ -105,6 +137,8 @@ Value TRichEdit::ReDefine(Args a) {
     bValid = a[12];
     bChange = a[13];
     nDlgCode = Value(static_cast<long long>(dlgc::WantAllKeys));
+    SetColor(Value(static_cast<long long>(systemColour(8))), Value(static_cast<long long>(systemColour(5))),
+             Value());
     kitClass_ = "RICHEDIT";
     Redefine(a[0], a[2]);
     return self(this);
@@ -125,6 +159,7 @@ void TRichEdit::Default() {
     if (!isWindow(handle())) return;
     nHandle = static_cast<long long>(handle());
     TMultiGet::Default();
+    setTextLimit(handle(), int(std::min<long long>(nSize(), 0x7FFFFFFF)));
     nDLLVer = 3;
     lRE30 = true;
     setTextReadOnly(handle(), lReadOnly());
@@ -244,6 +279,7 @@ void TRichEdit::Paste(Value text) {
 }
 void TRichEdit::LimitText(Value size) {
     nSize = std::max(number(size, nSize()), kMinimumSize);
+    setTextLimit(handle(), int(std::min<long long>(nSize(), 0x7FFFFFFF)));
 }
 void TRichEdit::LimitUnDo(Value) {}
 void TRichEdit::SetReadOnly(Value on) {
@@ -597,8 +633,14 @@ Value TRichEdit::RButtonDown(long long row, long long col, long long flags) {
 
 Value TRichEdit::HandleEvent(long long message, long long w, long long l) {
     switch (unsigned(message)) {
+    case wm::LButtonUp: {
+        postMessage(handle(), fm::Change, 0, 0);
+        xb::Ref<xb::Object> hold(this);
+        Value answer = TMultiGet::HandleEvent(message, w, l);
+        if (lURL() && isWindow(handle())) OpenLinkAt(highWord(l), lowWord(l));
+        return answer;
+    }
     case wm::LButtonDblClk:
-    case wm::LButtonUp:
     case wm::Size:
         postMessage(handle(), fm::Change, 0, 0);
         return TMultiGet::HandleEvent(message, w, l);
@@ -607,6 +649,20 @@ Value TRichEdit::HandleEvent(long long message, long long w, long long l) {
     default:
         return TMultiGet::HandleEvent(message, w, l);
     }
+}
+
+// With automatic link detection, a click (not a selection) on a web, FTP or mail address opens it.
+bool TRichEdit::OpenLinkAt(long long row, long long col) {
+    const EditSelection sel = textSelection(handle());
+    if (sel.start != sel.end) return false;
+    const int at = textCharFromPoint(handle(), Point{int(col), int(row)});
+    const int line = textLineFromChar(handle(), at);
+    const int first = textLineIndex(handle(), line);
+    if (first < 0 || at < first) return false;
+    const Text link = linkAt(textLine(handle(), line), std::size_t(at - first));
+    if (link.empty()) return false;
+    openAddress(link); // an address that cannot be opened is the desktop's to report
+    return true;
 }
 
 // --- what scripts see ---
@@ -640,6 +696,16 @@ Value nothing(TRichEdit&, Args) {
 template <unsigned Mask> Value effectOf(TRichEdit& r, Value on) {
     r.setEffect(Mask, truth(on, true));
     return Value();
+}
+// Without embedded objects, pasting "special" is pasting what the clipboard holds.
+Value pasteSpecial(TRichEdit& r) {
+    r.Paste(Value());
+    return Value();
+}
+// A change of size is a change the field tells, as every key and click.
+Value resize(TRichEdit& r, Value type, Value width, Value height) {
+    postMessage(r.handle(), fm::Change, 0, 0);
+    return r.ReSize(type, width, height);
 }
 Value setAutoUrl(TRichEdit& r, Value on) {
     r.lURL = truth(on, true);
@@ -687,8 +753,10 @@ void bindRichEdit(xb::Runtime& rt) {
         .method("InsertFile", &TRichEdit::InsertFile)
         .method("InsertRTF", &TRichEdit::InsertRTF)
         .method({"InsertObject", "SetOleInit", "SetOleUnInit", "SetOleCallback", "GetOleInterface",
-                 "InsertPicture", "InsertBitmap", "PasteSpecial", "Notify", "Resize"},
+                 "InsertPicture", "InsertBitmap", "Notify"},
                 &nothing)
+        .method("PasteSpecial", &pasteSpecial)
+        .method("Resize", &resize)
         .method("IsModify", &TRichEdit::IsModify)
         .method("IsRTF", &TRichEdit::IsRTF)
         .method("IsSelection", &TRichEdit::IsSelection)

@@ -47,6 +47,7 @@ public:
     void UnDo() override;
     void Paste(Value text) override;
     void LimitText(Value size);
+    bool OpenLinkAt(long long row, long long col);
     void LimitUnDo(Value steps);
     void SetReadOnly(Value on);
 

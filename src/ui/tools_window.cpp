@@ -8,6 +8,7 @@
 #include "ui/icon_group.h"
 #include "ui/mdi.h"
 #include "ui/message_bar.h"
+#include "ui/message_boxes.h"
 #include "ui/values.h"
 #include "ui/window_functions.h"
 
@@ -64,13 +65,14 @@ void bindToolsWindow(xb::Runtime& rt) {
     rt.function("WNDTOOLS", [] {
         const Text title("Lista de Herramientas");
         const Value main = mainWindow();
+        const Value icon = newObject("TICON", {Value(), Value(Text("ICON"))});
         Value window;
         if (main.isObject() && dynamic_cast<TMdiFrame*>(main.object())) {
             // Inside the main window when that is an MDI frame.
             window = xb::runtime().call("TMDICHILD", xb::Args());
             sendTo(*window.object(), "New",
                    {Value(kTop), Value(kLeft), Value(kTop + kHeight - 1), Value(kLeft + kWidth - 1),
-                    Value(title), main, Value(), Value(), Value(), Value(), Value(), Value(true)});
+                    Value(title), main, icon, Value(), Value(), Value(), Value(), Value(true)});
         } else {
             window = xb::runtime().call("TWINDOW", xb::Args());
             sendTo(*window.object(), "New",
@@ -82,7 +84,7 @@ void bindToolsWindow(xb::Runtime& rt) {
                     Value(),
                     Value(),
                     Value(),
-                    Value(),
+                    icon,
                     Value(),
                     Value(false),
                     Value(false),

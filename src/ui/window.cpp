@@ -11,6 +11,8 @@
 #include "platform/xbase/block.h"
 #include "platform/xbase/error.h"
 #include "script/runner.h"
+#include "ui/combo_box.h"
+#include "ui/folder.h"
 #include "ui/menu.h"
 #include "ui/settings.h"
 #include "ui/tool_tip.h"
@@ -210,6 +212,7 @@ Value TWindow::HandleEvent(long long message, long long w, long long l) {
     case wm::Destroy:
         return Destroy();
     case wm::SetFocus:
+        focusLanded(handle());
         return GotFocus(Value(w));
     case wm::KillFocus:
         return KillFocus(Value(w));
@@ -530,15 +533,39 @@ Value TWindow::GotFocus(Value) {
     return Value(0LL);
 }
 
+namespace {
+
+// A folder or pages control hands the focus on to its current page: to the control the page
+// remembers, else to the page's first control.
+kit::Handle intoFolder(kit::Handle h) {
+    auto* folder = dynamic_cast<TFolder*>(windowOf(h));
+    if (!folder || !folder->aDialogs.value().isArray()) return h;
+    const xb::Array pages = folder->aDialogs.value().array();
+    const long long at = folder->nOption();
+    if (at < 1 || at > static_cast<long long>(pages.size()) || !pages[std::size_t(at - 1)].isObject())
+        return h;
+    auto* page = dynamic_cast<TWindow*>(pages[std::size_t(at - 1)].object());
+    if (!page) return h;
+    kit::Handle inner = number(page->hCtlFocus.value(), 0);
+    if (!inner || !isWindow(inner)) {
+        const Value first = page->FirstActiveCtrl();
+        auto* c = first.isObject() ? dynamic_cast<TWindow*>(first.object()) : nullptr;
+        inner = c ? c->handle() : 0;
+    }
+    return inner && isWindow(inner) ? inner : h;
+}
+
+} // namespace
+
 void TWindow::passFocusOn() {
     kit::Handle back = number(hCtlFocus.value(), 0);
     if (back && isWindow(back)) {
-        setFocus(back);
+        setFocus(intoFolder(back));
     } else if (Value first = FirstActiveCtrl(); first.isObject()) {
         auto* c = dynamic_cast<TWindow*>(first.object());
         if (c && isWindow(c->handle())) {
             hCtlFocus = Value(static_cast<long long>(c->handle()));
-            setFocus(c->handle());
+            setFocus(intoFolder(c->handle()));
         }
     }
     nTimerRun.setValue(Value(static_cast<long long>(callFunction("SECONDS", {}).number())));
@@ -794,6 +821,9 @@ Value TWindow::Command(long long w, long long l) {
         return SendMsgTo(from, fm::Change, w, l);
     case notify::EditKillFocus:
         return SendMsgTo(from, fm::LostFocus, w, l);
+    case notify::ComboCloseUp:
+        if (auto* combo = dynamic_cast<TComboBox*>(windowOf(from))) return combo->CloseUp();
+        return Value();
     default:
         return Value();
     }

@@ -162,8 +162,11 @@ public:
     virtual Value Timer(long long id, long long lParam);
     void Update();
     long long QueryEndSession();
-    virtual Value DropFiles(Value drop);
+    virtual Value DropFiles(Value drop, long long row, long long col);
     Value DropOver(Value a, Value b, Value c);
+    Value NcActivate(bool active);
+    // The focus landed on `h`: a window deactivated with its focus inside hears whether it left.
+    static void focusLanded(kit::Handle h);
     virtual Value VScroll(long long wParam, long long lParam);
     virtual Value HScroll(long long wParam, long long lParam);
     virtual Value MouseWheel(long long keys, long long delta, long long x, long long y);

@@ -93,10 +93,11 @@ void bindWindowRest(xb::Runtime& rt) {
         .method({"DdeInitiate", "DdeAck"}, &relayArgs<&TWindow::bDdeInit>)
         .method({"DdeExecute", "DdeTerminate"}, &relayArgs<&TWindow::bDdeExecute>)
         .method({"PaletteChanged", "QueryNewPalette", "QueryDragIcon", "CtlColor", "GetMinMaxInfo", "Close",
-                 "Help", "Inspect", "NcPaint", "NcActivate"},
+                 "Help", "Inspect", "NcPaint"},
                 &noBehaviour)
         .method("DropOver", &TWindow::DropOver)
         .method("DropFiles", &TWindow::DropFiles)
+        .method("NcActivate", &TWindow::NcActivate)
         .method("MouseWheel", &TWindow::MouseWheel)
         .method("VScroll", &TWindow::VScroll)
         .method("HScroll", &TWindow::HScroll)

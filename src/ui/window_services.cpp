@@ -17,6 +17,7 @@
 #include "ui/window_table.h"
 
 #include <map>
+#include <utility>
 
 namespace ui {
 
@@ -86,15 +87,55 @@ long long TWindow::QueryEndSession() {
     return truth(End({})) ? 1 : 0;
 }
 
-Value TWindow::DropFiles(Value drop) {
+// Files dropped from outside the program: bDropFiles gets the client row and column of the drop and
+// the files, as script paths. hDrop names the drop while the block runs.
+Value TWindow::DropFiles(Value drop, long long row, long long col) {
     hDrop = drop;
-    Value answer = evaluate(bDropFiles.value(), {drop});
+    xb::Array files;
+    if (drop.isNumber())
+        for (const Text& file : droppedFiles(std::uint64_t(drop.integer())))
+            files.append(Value(file));
+    Value answer = evaluate(bDropFiles.value(), {Value(row), Value(col), Value(files)});
     hDrop = Value();
     return answer;
 }
 
 Value TWindow::DropOver(Value a, Value b, Value c) {
     return evaluate(bDropOver.value(), {call("GETDROPINFO"), a, b, c});
+}
+
+namespace {
+// The window deactivated while the focus sat on one of its controls, until the focus lands again.
+Value deactivated;
+
+bool inside(kit::Handle window, kit::Handle h) {
+    for (kit::Handle at = h; at; at = (windowStyle(at) & ws::Child) ? parentOf(at) : 0)
+        if (at == window) return true;
+    return false;
+}
+} // namespace
+
+// A window deactivated while one of its controls has the focus (so that the window itself gets no
+// WM_KILLFOCUS) tells its bLostFocus when the focus lands in another window of the program, with
+// that window's handle. The focus moves after the deactivation, so the window waits for it: a
+// focus that comes back inside it, or stays with a window that is not the program's (a message
+// box), is no loss.
+Value TWindow::NcActivate(bool active) {
+    const kit::Handle focused = focusedWindow();
+    if (active || !bLostFocus.value().isBlock() || focused == handle() || !inside(handle(), focused)) {
+        if (deactivated.isObject() && deactivated.object() == this) deactivated = Value();
+        return Value();
+    }
+    deactivated = self(this);
+    return Value();
+}
+
+void TWindow::focusLanded(kit::Handle h) {
+    if (!deactivated.isObject()) return;
+    const Value window = std::exchange(deactivated, Value());
+    auto* w = dynamic_cast<TWindow*>(window.object());
+    if (!w || !isWindow(w->handle()) || inside(w->handle(), h)) return;
+    w->evaluate(w->bLostFocus.value(), {Value(static_cast<long long>(h))});
 }
 
 Value TWindow::VScroll(long long w, long long l) {
@@ -368,6 +409,15 @@ Value TWindow::handleMoreEvents(unsigned message, long long w, long long l, bool
     case wm::Help:
         HelpF1();
         return Value(0LL);
+    case wm::NcActivate:
+        return NcActivate(w != 0);
+    case wm::DropFiles:
+        return DropFiles(Value(w), highWord(l), lowWord(l));
+    case fm::Drop: {
+        // A control dragged and let go over this window: the point comes in screen coordinates.
+        const Point at = screenToClient(handle(), {lowWord(l), highWord(l)});
+        return DropOver(Value(static_cast<long long>(at.y)), Value(static_cast<long long>(at.x)), Value(w));
+    }
     default:
         handled = false;
         return Value();

@@ -20,7 +20,7 @@ public:
         : portFile_(served.string() + ".port") {
         std::filesystem::create_directories(served);
         process_ = host::Process::start(
-            {"/usr/bin/python3", FTP_PEER_SCRIPT, served.string(), portFile_, "uploader", "s3cret", "60"});
+            {TEST_PYTHON, FTP_PEER_SCRIPT, served.string(), portFile_, "uploader", "s3cret", "60"});
         for (int i = 0; i < 200 && !std::filesystem::exists(portFile_); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::ifstream in(portFile_);

@@ -2,8 +2,9 @@
 // KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), RCLICK(hWnd, nX, nY) with the right button,
 // DRAG(hWnd, nX1, nY1, nX2, nY2) with the left button held, or in steps MOUSEDOWN(hWnd, nX, nY),
-// MOUSEHELD(hWnd, nX, nY) and MOUSEUP(hWnd, nX, nY); ISGDIOBJECT(h) and ISBITMAP(h) tell live pens,
-// brushes, fonts and bitmaps, WINDOWFONT(hWnd) the font a window draws its text with,
+// MOUSEHELD(hWnd, nX, nY) and MOUSEUP(hWnd, nX, nY); DROPFILES(hWnd, nX, nY, aFiles) drags files from
+// outside the program onto a point and answers whether a window took them; ISGDIOBJECT(h) and ISBITMAP(h)
+// tell live pens, brushes, fonts and bitmaps, WINDOWFONT(hWnd) the font a window draws its text with,
 // WHEEL(hWnd, nX, nY, nNotches: negative towards the user), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside
 // a modal dialog). FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight,
@@ -87,6 +88,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -172,6 +174,17 @@ void bindTesting(xb::Runtime& rt) {
     rt.function("MOUSEUP", [](long long h, long long x, long long y) {
         kit::testing::releaseButton(h, int(x), int(y));
         kit::processPending();
+    });
+    rt.function("DROPFILES", [](long long h, long long x, long long y, xb::Value files) {
+        std::vector<std::string> paths;
+        if (files.isArray())
+            for (std::size_t i = 0; i < files.array().size(); ++i)
+                if (files.array()[i].isText())
+                    paths.push_back(
+                        std::filesystem::absolute(host::resolve(files.array()[i].text().view())).string());
+        const bool taken = kit::testing::dropFiles(h, int(x), int(y), paths);
+        kit::processPending();
+        return taken;
     });
     // Whether a handle is a live pen, brush or font, or a live bitmap.
     rt.function("ISGDIOBJECT", [](long long h) { return kit::isGdiObject(h); });
@@ -477,5 +490,12 @@ void bindTesting(xb::Runtime& rt) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The cases' outside readers start "python3" by name: the one the build found with our readers,
+    // from a folder that holds nothing else.
+    if (std::filesystem::exists(std::filesystem::path(TEST_PYTHON_FOLDER) / "python3")) {
+        const char* path = std::getenv("PATH");
+        const std::string first = std::string(TEST_PYTHON_FOLDER) + (path ? ":" + std::string(path) : "");
+        setenv("PATH", first.c_str(), 1);
+    }
     return cases::runCase(argc, argv, &bindTesting);
 }

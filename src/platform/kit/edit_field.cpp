@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QTextEdit>
 
 namespace kit {
 
@@ -83,6 +85,10 @@ void setClickWithoutFocus(Handle h) {
 }
 
 void setEditCaretWidth(Handle h, int pixels) {
+    if (Record* r = find(h); r && r->widget) {
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(r->widget.data())) return memo->setCursorWidth(pixels);
+        if (auto* rich = qobject_cast<QTextEdit*>(r->widget.data())) return rich->setCursorWidth(pixels);
+    }
     QLineEdit* e = lineEditOf(h);
     if (!e) return;
     e->setProperty("brivantCaretWidth", pixels);

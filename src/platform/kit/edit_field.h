@@ -21,7 +21,8 @@ void setEditSelection(Handle h, int start, int end);
 void setEditShowOnly(Handle h);
 // A small button inside an edit window: clicking it leaves the focus where it is.
 void setClickWithoutFocus(Handle h);
-// The caret's width in pixels (insert and overstrike modes draw it differently).
+// The caret's width in pixels (insert and overstrike modes draw it differently; 0 hides it), in an
+// edit window or a memo or rich-text window.
 void setEditCaretWidth(Handle h, int pixels);
 
 } // namespace kit

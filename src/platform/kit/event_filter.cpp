@@ -1,27 +1,48 @@
 // The one event filter: Qt's events and the controls' signals become the Windows-numbered messages
 // that the handler takes. An event is left to Qt only when every message it made was answered NIL.
+#include "platform/host/path.h"
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
+#include "platform/kit/window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
+#include <map>
 
 namespace kit::detail {
 
 namespace {
+
+// The drops being handled now, by number: each lives while its WM_DROPFILES is delivered.
+std::map<std::uint64_t, std::vector<xb::Text>>& drops() {
+    static auto* d = new std::map<std::uint64_t, std::vector<xb::Text>>();
+    return *d;
+}
+
+// The local files a drag carries, as script paths; none when it carries anything else.
+std::vector<xb::Text> localFiles(const QMimeData* data) {
+    std::vector<xb::Text> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            files.push_back(fromQt(QString::fromStdString(host::toWindows(url.toLocalFile().toStdString()))));
+    return files;
+}
 
 bool isExtended(int vkCode) {
     return (vkCode >= vk::Prior && vkCode <= vk::Down) || vkCode == vk::Insert || vkCode == vk::Delete;
@@ -91,6 +112,9 @@ public:
         case QEvent::Resize:
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
             break;
         default:
             return false;
@@ -219,6 +243,10 @@ private:
             deliver(h, wm::Size, std::uint64_t(how), makeLong(s.width(), s.height()));
             return false;
         }
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return fileDrop(r, object, static_cast<QDropEvent*>(event));
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate: {
             if (object != r.outer) return false;
@@ -230,6 +258,26 @@ private:
         default:
             return false;
         }
+    }
+
+    // Files dragged onto a window that takes them (WS_EX_ACCEPTFILES): accepted while they pass over
+    // it, and on the drop one WM_DROPFILES with the drop's number and the client point.
+    static bool fileDrop(Record& r, QObject* object, QDropEvent* drop) {
+        if (!(r.exStyle & ws::ExAcceptFiles)) return false;
+        std::vector<xb::Text> files = localFiles(drop->mimeData());
+        if (files.empty()) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (drop->type() != QEvent::Drop) return true;
+        const Handle h = r.handle;
+        QPoint at = drop->position().toPoint();
+        if (auto* w = qobject_cast<QWidget*>(object); w && r.widget && w != r.widget)
+            at = r.widget->mapFromGlobal(w->mapToGlobal(at));
+        const std::uint64_t number = std::uint64_t(nextHandle());
+        drops()[number] = std::move(files);
+        deliver(h, wm::DropFiles, number, makeLong(at.x(), at.y()));
+        drops().erase(number);
+        return true;
     }
 
     static std::int64_t keyFlags(int code, const QKeyEvent* k) {
@@ -293,6 +341,22 @@ void commandToParent(Handle h, unsigned code) {
     deliver(r->parent, wm::Command, std::uint64_t(makeLong(r->id, int(code))), h);
 }
 
+// A combo box's list closing, however it closes (a choice, Esc, a click elsewhere): the list's
+// pop-up hides.
+class ListCloseWatch : public QObject {
+public:
+    ListCloseWatch(Handle h, QObject* parent)
+        : QObject(parent)
+        , handle_(h) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) commandToParent(handle_, notify::ComboCloseUp);
+        return false;
+    }
+
+private:
+    Handle handle_;
+};
+
 void focusChanged(QWidget* old, QWidget* now) {
     Handle was = old ? handleOfFocusWidget(old) : 0;
     Handle is = now ? handleOfFocusWidget(now) : 0;
@@ -345,6 +409,8 @@ void attach(Record& r) {
                          [h] { commandToParent(h, notify::ComboSelChange); });
         QObject::connect(c, &QComboBox::editTextChanged, filter,
                          [h] { commandToParent(h, notify::ComboEditChange); });
+        if (QWidget* popup = c->view()->window(); popup && popup != c->window())
+            popup->installEventFilter(new ListCloseWatch(h, c));
         break;
     }
     case Kind::List: {
@@ -399,3 +465,12 @@ void typeIntoWidget(Record& r, unsigned message, std::uint64_t wParam) {
 }
 
 } // namespace kit::detail
+
+namespace kit {
+
+std::vector<xb::Text> droppedFiles(std::uint64_t drop) {
+    auto it = detail::drops().find(drop);
+    return it == detail::drops().end() ? std::vector<xb::Text>() : it->second;
+}
+
+} // namespace kit

@@ -4,6 +4,7 @@
 #include "platform/kit/qt_side.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -72,6 +73,32 @@ int toQtPos(QTextDocument* d, int at) {
         if (at < start + length + 2) return b.position() + length; // between CR and LF
     }
     return 0;
+}
+
+// The text's length as scripts count it.
+int oursLength(QTextDocument* d) {
+    return d->characterCount() - 1 + d->blockCount() - 1;
+}
+
+// Cuts what an edit added beyond the window's limit, from the end of what it added. A text put in
+// whole (a file loaded, the value set, with undo off meanwhile) is kept whole: nothing is lost.
+void keepWithinLimit(QWidget* w, QTextDocument* d, int at, int added) {
+    const int most = w->property("brivantLimit").toInt();
+    if (most <= 0 || added <= 0 || w->property("brivantTrimming").toBool() || !d->isUndoRedoEnabled()) return;
+    int over = oursLength(d) - most;
+    if (over <= 0) return;
+    const int end = std::min(at + added, d->characterCount() - 1);
+    int from = end;
+    while (over > 0 && from > at) {
+        --from;
+        over -= d->characterAt(from) == QChar::ParagraphSeparator ? 2 : 1;
+    }
+    w->setProperty("brivantTrimming", true);
+    QTextCursor c(d);
+    c.setPosition(from);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    w->setProperty("brivantTrimming", false);
 }
 
 int twipsOf(double pixels) {
@@ -312,6 +339,25 @@ int textLineFromChar(Handle h, int at) {
     if (!e) return 0;
     QTextDocument* d = e.doc();
     return std::max(0, d->findBlock(toQtPos(d, at)).blockNumber());
+}
+
+void setTextLimit(Handle h, int characters) {
+    Record* r = find(h);
+    if (!r || !r->widget) return;
+    characters = std::max(0, characters);
+    if (auto* line = qobject_cast<QLineEdit*>(r->widget.data())) {
+        line->setMaxLength(characters > 0 ? characters : 32767);
+        return;
+    }
+    Editor e = editorOf(h);
+    if (!e) return;
+    QWidget* w = e.widget();
+    const bool hooked = w->property("brivantLimit").isValid();
+    w->setProperty("brivantLimit", characters);
+    if (hooked) return;
+    QTextDocument* d = e.doc();
+    QObject::connect(d, &QTextDocument::contentsChange, w,
+                     [w, d](int at, int, int added) { keepWithinLimit(w, d, at, added); });
 }
 
 void replaceTextSelection(Handle h, const xb::Text& text) {

@@ -20,6 +20,9 @@ int textLineCount(Handle h);
 xb::Text textLine(Handle h, int line);  // "" past the end
 int textLineIndex(Handle h, int line);  // the first character of the line; -1 past the end
 int textLineFromChar(Handle h, int at); // the line that holds the character
+// The most characters the window holds (line breaks count two); what typing, pasting or inserting
+// would add beyond it is left out. 0 takes the limit away. Also for single-line edit windows.
+void setTextLimit(Handle h, int characters);
 // Replaces the selection by `text` (CR LF or LF line breaks), as one step that undo takes back.
 void replaceTextSelection(Handle h, const xb::Text& text);
 

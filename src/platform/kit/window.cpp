@@ -342,6 +342,7 @@ Handle createWindow(const WindowRequest& wanted) {
     }
     setWindowText(r.handle, wanted.caption);
     if (wanted.style & ws::Disabled) w->setEnabled(false);
+    if (wanted.exStyle & ws::ExAcceptFiles) w->setAcceptDrops(true);
     moveWindow(r.handle, wanted.rect.left, wanted.rect.top, wanted.rect.width(), wanted.rect.height());
     if (wanted.style & ws::Visible)
         r.outer->show();
@@ -405,7 +406,11 @@ void setWindowStyle(Handle h, std::uint32_t s) {
     }
 }
 void setWindowExStyle(Handle h, std::uint32_t ex) {
-    if (Record* r = find(h)) r->exStyle = ex;
+    Record* r = find(h);
+    if (!r) return;
+    r->exStyle = ex;
+    // Files dragged from the desktop are offered only to the windows that take them.
+    if (r->widget) r->widget->setAcceptDrops((ex & ws::ExAcceptFiles) != 0);
 }
 int controlId(Handle h) {
     Record* r = find(h);

@@ -46,6 +46,11 @@ Handle childById(Handle parent, int id);
 // WS_TABSTOP, wrapping around; `from` itself when there is no other.
 Handle nextTabStop(Handle dialog, Handle from, bool previous);
 
+// Files dropped on a window with WS_EX_ACCEPTFILES arrive as WM_DROPFILES: wParam names the drop,
+// lParam holds the client point (x low, y high). While that message is handled, the drop's files
+// are known by its number, as script paths; an unknown or finished drop has none.
+std::vector<xb::Text> droppedFiles(std::uint64_t drop);
+
 xb::Text windowText(Handle h);
 void setWindowText(Handle h, const xb::Text& text);
 

@@ -112,6 +112,8 @@ FUNCTION Exercise( oDlg )
    aPix := oPrn:Inch2Pix( 1, 2 )
    CHECK( aPix[ 1 ] == 600 .AND. Abs( aPix[ 2 ] - 1200 ) <= 1, "inches to pixels" )
    oFont := TFont():New( "Arial", 0, -14, , .T., , , , , , , , , , , oPrn )
+   CHECKEQ( { oFont:nInpHeight, oFont:cParam }, { -116, '{"Arial",0,-14,.T.,700,.F.}' }, ;
+      "a printer's font is scaled to it, and its text form is the font asked for" )
    PAGEBEGIN()
    CHECK( !oPrn:lStarted .OR. oPrn:nPage == 1, "the first page" )
    oPrn:Say( 300, 300, "Señor Muñoz, página uno", oFont )

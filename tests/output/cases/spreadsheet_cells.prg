@@ -143,5 +143,5 @@ STATIC FUNCTION ReadBack(cFile)
       "for c, info in sorted(s.colinfo_map.items()):" + Chr(10) + ;
       "  out.append('width %d %d' % (c, info.width))" + Chr(10) + ;
       "open(sys.argv[2], 'w', encoding='cp1252').write(chr(10).join(out))" + Chr(10))
-   CHECKEQ(HB_RUN("/usr/bin/python3 leer.py " + cFile + " " + cOut), 0, "xlrd reads " + cFile)
+   CHECKEQ(HB_RUN("python3 leer.py " + cFile + " " + cOut), 0, "xlrd reads " + cFile)
 RETURN hb_ATokens(MemoRead(cOut), Chr(10))

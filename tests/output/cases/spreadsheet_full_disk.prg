@@ -14,7 +14,7 @@ FUNCTION Main()
    CHECKEQ(MemoRead("hoja.xls"), cBefore, "the sheet that did not fit left the old file as it was")
    CHECKEQ(AScan(Directory("*.*", "H"), {|a| Left(a[1], 1) == "."}), 0, "... and nothing beside it")
    CHECKEQ(Left(MemoRead("poca.xls"), 4), Chr(9) + Chr(0) + Chr(4) + Chr(0), "the one that fitted was written")
-   CHECKEQ(HB_RUN("/usr/bin/python3 -c " + Chr(34) + "import xlrd; s = xlrd.open_workbook('poca.xls').sheet_by_index(0); " + ;
+   CHECKEQ(HB_RUN("python3 -c " + Chr(34) + "import xlrd; s = xlrd.open_workbook('poca.xls').sheet_by_index(0); " + ;
                   "raise SystemExit(0 if s.cell_value(2, 0) == 'tres' else 1)" + Chr(34)), 0, "... and xlrd reads it")
 RETURN NIL
 

@@ -74,7 +74,7 @@ TEST_F(Table, AllTypesRoundTripAndDbfreadAgrees) {
                          path("tipos.dbf") +
                          "', encoding='cp1252'):\n"
                          "    print('|'.join(repr(v) for v in r.values()))\n";
-    std::string out = run("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+    std::string out = run(std::string(TEST_PYTHON) + " -c \"" + script + "\" 2>&1");
     EXPECT_EQ(out, "'Peña'|1234.5|1.235|datetime.date(2024, 2, 29)|True|'línea uno\\r\\nlínea dos'|-7|2469.0|"
                    "Decimal('1234.5')|datetime.datetime(2024, 2, 29, 0, 0)\n"
                    "''|-0.25|0.0|None|False|None|2147483647|-0.5|Decimal('-0.25')|None\n");

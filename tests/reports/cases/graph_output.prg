@@ -14,7 +14,7 @@ RETURN NIL
 FUNCTION Python( cProgram, cFile )
    MemoWrit( "TEMP\leer.py", cProgram )
    FErase( "TEMP\salida.txt" )
-   CHECKEQ( HB_RUN( "sh -c " + Chr( 34 ) + "/usr/bin/python3 TEMP/leer.py " + cFile + " > TEMP/salida.txt" + Chr( 34 ) ), 0, "python3 reads " + cFile )
+   CHECKEQ( HB_RUN( "sh -c " + Chr( 34 ) + "python3 TEMP/leer.py " + cFile + " > TEMP/salida.txt" + Chr( 34 ) ), 0, "python3 reads " + cFile )
 RETURN AllTrim( StrTran( MemoRead( "TEMP\salida.txt" ), Chr( 10 ), "" ) )
 
 // The header of a Windows bitmap and the colour of the pixel at (207, 150), as "r,g,b".

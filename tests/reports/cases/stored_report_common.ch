@@ -83,7 +83,7 @@ FUNCTION DbfRead(cFile)
             "out.write('|'.join(rows.field_names) + '\n')" + CRLF + ;
             "for r in rows:" + CRLF + "    out.write('|'.join(str(v).strip() for v in r.values()) + '\n')" + CRLF)
    FErase("TEMP\leido.txt")
-   IF HB_RUN("/usr/bin/python3 TEMP/leer.py " + StrTran(cFile, "\", "/") + " TEMP/leido.txt") != 0
+   IF HB_RUN("python3 TEMP/leer.py " + StrTran(cFile, "\", "/") + " TEMP/leido.txt") != 0
       RETURN {}
    ENDIF
 RETURN hb_ATokens(StrTran(MemoRead("TEMP\leido.txt"), Chr(13), ""), Chr(10))

@@ -36,7 +36,7 @@ RETURN NIL
 // What the outside reader makes of a DBF file: its field line and one line for each record.
 FUNCTION ReadBack(cFile)
    FErase("TEMP\leido.txt")
-   IF HB_RUN("/usr/bin/python3 TEMP/leer.py " + cFile + " TEMP/leido.txt") != 0
+   IF HB_RUN("python3 TEMP/leer.py " + cFile + " TEMP/leido.txt") != 0
       RETURN {}
    ENDIF
 RETURN hb_ATokens(StrTran(MemoRead("TEMP\leido.txt"), Chr(13), ""), Chr(10))

@@ -125,7 +125,7 @@ FUNCTION ReadBack(cFile)
             "out.write(' '.join(f.name + ':' + f.type for f in rows.fields) + '\n')" + Chr(13) + Chr(10) + ;
             "for r in rows:" + Chr(13) + Chr(10) + "    out.write('|'.join(str(v).strip() for v in r.values()) + '\n')" + Chr(13) + Chr(10))
    FErase("TEMP\leido.txt")
-   IF HB_RUN("/usr/bin/python3 TEMP/leer.py " + cFile + " TEMP/leido.txt") != 0
+   IF HB_RUN("python3 TEMP/leer.py " + cFile + " TEMP/leido.txt") != 0
       RETURN {}
    ENDIF
 RETURN hb_ATokens(StrTran(MemoRead("TEMP\leido.txt"), Chr(13), ""), Chr(10))

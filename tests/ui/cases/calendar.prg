@@ -39,6 +39,10 @@ FUNCTION Exercise( oDlg, oCal, dDay, aSeen )
    nY := oCal:nTopDays + Int( oCal:nCellHeight / 2 )
    CLICK( oCal:hWnd, nX, nY )
    CHECKEQ( { DToC( dDay ), oCal:nMonth, aSeen }, { "25/02/2024", 3, { "25/02/2024" } }, "a grey leading day" )
+   // The focus box by script: the focus flag first, then the point, by default the last click's.
+   CHECKEQ( oCal:ShowFocusDay( .T., nY + oCal:nRowSpacing, nX ), 8, "the day below the click" )
+   CHECKEQ( oCal:ShowFocusDay( .T. ), 1, "the day clicked" )
+   CHECKEQ( oCal:ShowFocusDay( .T., 1, 1 ), 0, "no day above the grid" )
 
    // The header's left arrow goes back a month, the right one forward, the top-right a year.
    CLICK( oCal:hWnd, 14, 11 )

@@ -1,7 +1,7 @@
 // Dialog rules: geometry in text units and in pixels, ids, a false when block, Esc, a valid block
 // that opens MsgErr, an error and a Break in a button's block, and open-and-close cycles.
 FUNCTION Main()
-   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool, aPopup, aField, nLevel
+   LOCAL oDlg, oBtn, oField, nWindows, i, nOpens := 0, aCases, nMsg := 0, oFont, nPool, aPopup, aField, nLevel, aKids
 
    oDlg := TDialog():New( 1, 2, 10, 40, "Medidas" )
    CHECKEQ( { oDlg:nTop, oDlg:nLeft, oDlg:nBottom, oDlg:nRight }, { 15, 15, 151, 316 }, "text rows and columns" )
@@ -30,7 +30,7 @@ FUNCTION Main()
    oDlg := TDialog():New( 2, 2, 12, 40, "Error" )
    oField := EDITFIELD( oDlg, 10, 10, 120, 24, "malo" )
    EDITFIELD( oDlg, 40, 10, 120, 24, "otro" )
-   oField:bValid := {|| nMsg++, LATER( {|| aPopup := SCREENRECT( ACTIVEWINDOW() ) }, 50 ), LATERKEY( 13 ), ;
+   oField:bValid := {|| nMsg++, LATER( {|| aPopup := SCREENRECT( ACTIVEWINDOW() ), aKids := PopupParts( ACTIVEWINDOW() ), SCREENSHOT( ACTIVEWINDOW(), "error_popup.png" ) }, 50 ), LATERKEY( 13 ), ;
       oField:MsgErr( "Valor no válido", "Aviso" ), .F. }
    oDlg:bStart := {|| PUMP(), aField := SCREENRECT( oField:hWnd ), KEY( 9 ), PUMP(), PUMP(), ;
       CHECKEQ( FOCUSED(), oField:hWnd, "the field keeps the focus" ), oDlg:End() }
@@ -38,6 +38,7 @@ FUNCTION Main()
    CHECKEQ( nMsg, 1, "the valid block with MsgErr ran once" )
    CHECK( ValType( aPopup ) == "A" .AND. Abs( aPopup[ 1 ] - aField[ 3 ] ) <= 2 .AND. Abs( aPopup[ 2 ] - aField[ 2 ] ) <= 2, ;
       "the pop-up stands just under the field" )
+   CHECKEQ( aKids, { { "TMULTIGET", "Valor no válido", .T. }, { "TBUTTON", "Ok", .F. } }, "a read-only memo shows the text, over an Ok button" )
 
    // An error or a Break in a button's block leaves the dialog usable.
    aCases := { {|| 1 / "x" }, {|| Break( "fuera" ) } }
@@ -64,12 +65,14 @@ FUNCTION Main()
          oDlg:bStart := {|| PUMP(), KEY( 13 ) }
       ENDIF
       oDlg:Activate()
-      nOpens++
+      IF oDlg:hWnd == 0 .AND. !ISWINDOW( oDlg:aControls[ 2 ]:hWnd )
+         nOpens++
+      ENDIF
       IF i == 20
          nLevel := HEAPLEVEL()
       ENDIF
    NEXT
-   CHECKEQ( nOpens, 200, "every cycle returned" )
+   CHECKEQ( nOpens, 200, "every dialog ended with its controls' windows" )
    CHECKEQ( HEAPLEVEL(), nLevel, "the memory level after 200 cycles is the level after 20" )
    CHECKEQ( NWINDOWS(), Max( nWindows, 3 ), "the live-window table stays steady" )
    CHECKEQ( { oFont:nCount, oFont:hFont != 0 }, { 1, .T. }, "the font the dialogs shared is still the caller's" )
@@ -77,3 +80,9 @@ FUNCTION Main()
    oFont:End()
    CHECKEQ( Len( GETAFONTS() ), nPool, "until its last user ends it" )
    RETURN NIL
+
+// The pop-up's controls: {class, text, read-only} each.
+FUNCTION PopupParts( hWnd )
+   LOCAL aParts := {}
+   AEval( OWNDFROMHWND( hWnd ):aControls, {| o | AAdd( aParts, { o:ClassName(), o:GetText(), o:ClassName() == "TMULTIGET" .AND. o:lReadOnly } ) } )
+   RETURN aParts

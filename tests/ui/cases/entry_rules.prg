@@ -52,6 +52,11 @@ FUNCTION Exercise( oDlg, oDay, oQty, oRead, oFull, oVeto, oBmp, aSteps, aRan, lV
    CHECKEQ( oQty:Value(), 6, "a step up" )
    oQty:Inc()
    CHECKEQ( oQty:Value(), 6, "the maximum holds" )
+   // The operators are the field's Inc and Dec; the variable still holds the field.
+   oQty--
+   CHECKEQ( { ValType( oQty ), oQty:Value() }, { "O", 5 }, "-- steps the field down" )
+   CHECK( ( ++oQty ) == oQty, "++ answers the field" )
+   CHECKEQ( oQty:Value(), 6, "and steps it up" )
 
    // Read-only: typing, Ctrl+V and Ctrl+X leave the value; Cut says so.
    oRead:SetFocus()

@@ -77,9 +77,43 @@ FUNCTION Exercise( oDlg )
    FOR i := 1 TO Len( aCases )
       CHECKEQ( Eval( aCases[ i, 1 ] ), aCases[ i, 2 ], "format case " + LTrim( Str( i ) ) )
    NEXT
+   Limits( oDlg )
    BOXANSWER( 1 )
    oBack:Find( "tres" )
    CHECKEQ( LASTBOX()[ 1 ], "String not found: tres", "a failed find says so" )
+   RETURN NIL
+
+// A field made without a font, its size limit against a paste and an insert (a text put in whole
+// is kept whole), and a click on a link with and without link detection.
+FUNCTION Limits( oDlg )
+   LOCAL oLimit, oLink, aAt, nOpened
+   oLimit := TRichEdit():New( 0, 0, , oDlg, 200, 40, , .T., , , , , , , , , 1000 )
+   CHECKEQ( { oLimit:oFont:cFaceName, oLimit:oFont:nInpHeight }, { "Arial", -13 }, "a field given no font has Arial -13" )
+   TClipboard():New( 1 ):SetText( Replicate( "x", 40000 ) )
+   oLimit:Paste()
+   CHECKEQ( oLimit:Len(), 32768, "a paste stops at the size limit" )
+   oLimit:InsertRTF( "{\rtf1\ansi mas}" )
+   CHECKEQ( oLimit:Len(), 32768, "and so does an insert" )
+   oLimit:cText := Replicate( "y", 40000 )
+   CHECKEQ( oLimit:Len(), 40000, "a text put in whole is not cut" )
+   oLimit:End()
+
+   oLink := TRichEdit():New( 0, 0, , oDlg, 400, 40, , .T. )
+   oLink:cText := "Ver https://ejemplo.es/ayuda. y nada"
+   oLink:SetFocus()
+   PUMP()
+   nOpened := Len( OPENED() )
+   aAt := oLink:GetPosFromChar( 10 )
+   CLICK( oLink:hWnd, aAt[ 2 ] + 2, aAt[ 1 ] + 6 )
+   CHECKEQ( ATail( OPENED() ), "https://ejemplo.es/ayuda", "a click on a link opens it, without the full stop after it" )
+   aAt := oLink:GetPosFromChar( 33 )
+   CLICK( oLink:hWnd, aAt[ 2 ] + 2, aAt[ 1 ] + 6 )
+   CHECKEQ( Len( OPENED() ), nOpened + 1, "a click on plain words opens nothing" )
+   oLink:SetAutoUrlDetect( .F. )
+   aAt := oLink:GetPosFromChar( 10 )
+   CLICK( oLink:hWnd, aAt[ 2 ] + 2, aAt[ 1 ] + 6 )
+   CHECKEQ( Len( OPENED() ), nOpened + 1, "without link detection a link is text" )
+   oLink:End()
    RETURN NIL
 
 // Bold "negrita", red "roja…", the first paragraph's indents and the centred second one.

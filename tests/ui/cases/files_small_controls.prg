@@ -37,6 +37,23 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    CHECKEQ( { oNum:nAt, oNum:GetText() }, { 2, "Dos" }, "a number selects its item" )
    SCREENSHOT( oDlg:hWnd, "small_controls.png" )
 
+   // The list closing runs bCloseUp with the combo, whether Esc closed it or a choice.
+   oCombo:bCloseUp := {| o | AAdd( aSeen, "closeup " + o:ClassName() ) }
+   oCombo:Open()
+   PUMP()
+   KEY( 27 )
+   PUMP()
+   CHECKEQ( aSeen, { "closeup TCOMBOBOX" }, "Esc closed the list" )
+   oCombo:Open()
+   PUMP()
+   KEY( 40 )
+   KEY( 13 )
+   PUMP()
+   CHECKEQ( aSeen[ 2 ], "closeup TCOMBOBOX", "a choice closed it" )
+   oCombo:Select( 2 )
+   oCombo:bCloseUp := NIL
+   ASize( aSeen, 0 )
+
    // Adding at 2 puts the item second in the array and in the shown list.
    oCombo:Add( "Negro", 2 )
    CHECKEQ( oCombo:aItems, { "Rojo", "Negro", "Verde", "Azul" }, "the item array after Add at 2" )
@@ -103,7 +120,7 @@ FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSe
    // The tools window: three shortcuts; a program that is not there does not start.
    oTools := WNDTOOLS()
    PUMP()
-   CHECKEQ( oTools:GetText(), "Lista de Herramientas", "the tools window's title" )
+   CHECKEQ( { oTools:GetText(), oTools:oIcon:cResName }, { "Lista de Herramientas", "ICON" }, "the tools window's title and icon" )
    CHECKEQ( { Len( oTools:aControls ), oTools:oMsgBar:ClassName() }, { 1, "TMSGBAR" }, "the icon group, and a message bar docked below it" )
    CHECKEQ( NEWGROUP(), .F., "a missing utilities program reports that it did not start" )
    SCREENSHOT( oTools:hWnd, "tools_window.png" )

@@ -3,7 +3,7 @@
 // inside a page and SetOption turn the pages and tell bChange the new and the old option; Tab
 // moves within the page.
 FUNCTION Main()
-   LOCAL oDlg, oFld, oA, oB, oC, oD, aChanges := {}
+   LOCAL oDlg, oFld, oA, oB, oC, oD, aChanges := {}, oWnd
 
    oDlg := TDialog():New( 0, 0, 299, 399, "Carpeta", , , , , , , , , .T. )
    oFld := TFolder():New( 10, 10, 370, 240, { "&General", "&Datos", "&Notas" }, oDlg, 1, {| n, o | AAdd( aChanges, { n, o } ) } )
@@ -16,6 +16,25 @@ FUNCTION Main()
    oDlg:bStart := {|| Exercise( oDlg, oFld, oA, oB, oC, oD, aChanges ) }
    oDlg:Activate()
    CHECKEQ( oFld:hWnd, 0, "the folder ends with its dialog" )
+
+   // A window that gives the focus back to a folder gives it to the folder's current page.
+   oWnd := TWindow():New( 0, 0, 299, 399, "Ventana", , , , , , , , , , , , , , , , .T. )
+   oFld := TFolder():New( 10, 10, 370, 200, { "&Uno", "&Dos" }, oWnd )
+   oA := EDITFIELD( oFld:aDialogs[ 1 ], 10, 10, 120, 24, "en la carpeta" )
+   oB := EDITFIELD( oWnd, 240, 10, 120, 24, "fuera" )
+   oWnd:bInit := {|| GiveBack( oWnd, oFld, oA, oB ) }
+   oWnd:Activate()
+   RETURN NIL
+
+FUNCTION GiveBack( oWnd, oFld, oA, oB )
+   oB:SetFocus()
+   PUMP()
+   CHECKEQ( FOCUSED(), oB:hWnd, "a field beside the folder has the focus" )
+   oWnd:hCtlFocus := oFld:hWnd
+   oWnd:GotFocus()
+   PUMP()
+   CHECKEQ( FOCUSED(), oA:hWnd, "the focus given back to the folder goes to its page's field" )
+   oWnd:End()
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oFld, oA, oB, oC, oD, aChanges )

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +184,32 @@ void moveHeld(Handle h, int x, int y) {
 
 void releaseButton(Handle h, int x, int y) {
     if (QWidget* w = target(h)) sendRelease(w, QPoint(x, y));
+}
+
+bool dropFiles(Handle h, int x, int y, const std::vector<std::string>& paths) {
+    QWidget* w = target(h);
+    if (!w) return false;
+    QPoint at(x, y);
+    if (QWidget* inner = w->childAt(at)) {
+        at = inner->mapFrom(w, at);
+        w = inner;
+    }
+    while (w && !w->acceptDrops()) {
+        at = w->mapToParent(at);
+        w = w->isWindow() ? nullptr : w->parentWidget();
+    }
+    if (!w) return false;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& p : paths)
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(p)));
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
 }
 
 void wheel(Handle h, int x, int y, int notches) {

@@ -36,6 +36,10 @@ void rightClick(Handle h, int x, int y);
 void pressButton(Handle h, int x, int y);
 void moveHeld(Handle h, int x, int y);
 void releaseButton(Handle h, int x, int y);
+// Drags files (Linux paths) from outside the program onto a point of the window's client area and
+// drops them there, as a file manager would: the widget under the point that takes drops is offered
+// them first. True when a window accepted the drop.
+bool dropFiles(Handle h, int x, int y, const std::vector<std::string>& paths);
 // Runs the action after the milliseconds given, inside whatever loop is running then.
 void runLater(int milliseconds, std::function<void()> action);
 // Rolls the mouse wheel over a point of the window: notches away from the user when positive,

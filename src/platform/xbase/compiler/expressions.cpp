@@ -191,17 +191,28 @@ Value CompoundAssignment::eval(Env& env) {
 Value Increment::eval(Env& env) {
     struct Step final : Change {
         bool up;
-        Value old;
-        explicit Step(bool u)
-            : up(u) {}
+        Symbol* method;
+        Value old, steps; // steps: an object that steps itself, sent its method once stored back
+        Step(bool u, Symbol* m)
+            : up(u)
+            , method(m) {}
         Value operator()(const Value& value) override {
             old = value;
             const Value& o = value.deref();
             if (o.isNumber() || o.isDate()) return up ? add(o, Value(1)) : subtract(o, Value(1));
+            if (o.isObject() && o.object()->klass()) {
+                const Class::Entry* e = o.object()->klass()->find(method);
+                if (e && e->kind == Class::Kind::Method) {
+                    steps = o;
+                    return o;
+                }
+            }
             return operandError(up ? "++" : "--", up ? 1086 : 1087, {o});
         }
-    } step(up_);
+    } step(up_, runtime().symbol(up_ ? "Inc" : "Dec"));
     Value next = target_->update(env, step);
+    // An object whose class has Inc (Dec) takes ++ (--) as that method and stays what it was.
+    if (step.steps.isObject()) runtime().send(step.steps, step.method, {});
     return prefix_ ? next : step.old;
 }
 

@@ -1,0 +1,46 @@
+// Design mode: the eight handles stand around the focused control, and dragging one sizes the
+// control by that handle, snapped to the grid, the opposite sides staying where they were.
+FUNCTION Main()
+   LOCAL oWnd
+
+   oWnd := TWindow():New( 10, 10, 329, 449, "Diseño", , , , , , , , , , , , , , , , .T. )
+   oWnd:bInit := {|| Exercise( oWnd ) }
+   oWnd:Activate()
+   RETURN NIL
+
+FUNCTION Exercise( oWnd )
+   LOCAL oCtl, aDots
+   // {handle, moved right, moved down, {top, left, width, height} after}
+   LOCAL aCases := { ;
+      { 5, 40, 16, { 80, 96, 136, 40 } }, ;
+      { 1, -16, -8, { 72, 80, 152, 48 } }, ;
+      { 4, -61, 30, { 72, 80, 88, 48 } }, ;
+      { 6, 3, -19, { 72, 80, 88, 24 } }, ;
+      { 8, 500, 0, { 72, 160, 8, 24 } } }
+
+   SETGRIDSIZE( 8, 8 )
+   oCtl := EDITFIELD( oWnd, 80, 96, 96, 24, "campo" )
+   oCtl:lDrag := .T.
+   oCtl:SetFocus()
+   PUMP()
+   aDots := Dots( oWnd )
+   CHECKEQ( Len( aDots ), 8, "eight handles stand around the focused control" )
+   SCREENSHOT( oWnd:hWnd, "design_handles.png" )
+   AEval( aCases, {| aCase | SizeBy( oWnd, oCtl, aCase ) } )
+   oWnd:End()
+   RETURN NIL
+
+FUNCTION SizeBy( oWnd, oCtl, aCase )
+   LOCAL hDot := Dots( oWnd )[ aCase[ 1 ] ]
+   DRAG( hDot, 1, 1, 1 + aCase[ 2 ], 1 + aCase[ 3 ] )
+   PUMP()
+   CHECKEQ( { oCtl:nTop, oCtl:nLeft, oCtl:nWidth, oCtl:nHeight }, aCase[ 4 ], ;
+      "handle " + LTrim( Str( aCase[ 1 ] ) ) + " sizes the control" )
+   CHECKEQ( oCtl:nMResize, 0, "the resize is over" )
+   RETURN NIL
+
+// The handles, in their order: 1 top-left, then clockwise.
+FUNCTION Dots( oWnd )
+   LOCAL aDots := {}
+   AEval( CHILDREN( oWnd:hWnd ), {| a | If( OWNDFROMHWND( a[ 1 ] ) != NIL .AND. OWNDFROMHWND( a[ 1 ] ):ClassName() == "TDOT", AAdd( aDots, a[ 1 ] ), NIL ) } )
+   RETURN aDots
