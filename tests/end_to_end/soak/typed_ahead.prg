@@ -1,10 +1,11 @@
 // A clerk who types ahead: each invoice of the demo's sales invoices, its customer and all its
-// lines (product, an accented description, the quantity, the price's Enter), goes in as one
-// burst of keys, with nothing handled between them, as keys typed while the program was busy
-// arrive. Every other invoice first types a quantity of 0, which the cell must refuse with its
-// message, and then the right one. TYPED_INVOICES says how many invoices (12 by default). What
-// the clerk typed is written to TEMP\TYPED_AHEAD.TXT, which the starting script compares with
-// the database: H|number|customer|base|VAT|total for an invoice, then one
+// lines (product, an accented description, the quantity, one with a decimal comma and one that
+// begins with it, the price's Enter), goes in as one burst of keys, with nothing handled between
+// them, as keys typed while the program was busy arrive. Every other invoice first types a
+// quantity of 0, which the cell must refuse with its message, and then the right one.
+// TYPED_INVOICES says how many invoices (12 by default). What the clerk typed is written to
+// TEMP\TYPED_AHEAD.TXT, which the starting script compares with the database:
+// H|number|customer|base|VAT|total for an invoice, then one
 // L|number|item|product|description|quantity|price|amount for each of its lines.
 FUNCTION Main()
    LOCAL oFrame
@@ -58,8 +59,8 @@ FUNCTION Clerk()
          a := aProducts[1 + (nDone + n) % Len(aProducts)]
          // {product, description, quantity as typed, quantity, price, VAT %}
          AAdd(aLines, {a[1], aTexts[1 + (nDone * 3 + n) % Len(aTexts)], ;
-                       IIf(n == 2, LTrim(Str(nDone + 2)) + ",5", LTrim(Str(1 + (nDone * 7 + n) % 40))), ;
-                       IIf(n == 2, nDone + 2.5, 1 + (nDone * 7 + n) % 40), a[2], a[3]})
+                       IIf(n == 2, LTrim(Str(nDone + 2)) + ",5", IIf(n == 3, ",75", LTrim(Str(1 + (nDone * 7 + n) % 40)))), ;
+                       IIf(n == 2, nDone + 2.5, IIf(n == 3, 0.75, 1 + (nDone * 7 + n) % 40)), a[2], a[3]})
       NEXT
       lRefuse := nDone % 2 == 0
       cKeys := CR + cCustomer + CR
