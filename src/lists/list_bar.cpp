@@ -473,6 +473,11 @@ void TVxLbx::Close() {
             }
         g->bClrStd = Value();
     }
+    // The grid waited for the focus while the list was open: a closed one gives back what waited
+    // before it (while that is still a window), and keeps no older control, so that no closed
+    // list holds the lists opened before it.
+    if (vx::oFocus.get().isSame(oBrw())) vx::oFocus = windowAlive(oFocusOld()) ? oFocusOld() : Value();
+    oFocusOld = Value();
     leaveOpenLists();
     if (openLists().empty()) callIfDefined("MYCLOSEALL", {});
     vx::cHelpRtf = cFileRtfOld();

@@ -181,7 +181,16 @@ Value TXBrwColumn::Edit(Value key) {
     field->bLostFocus = Value(xb::Block::native(
         [this, previous](Args a) {
             if (previous.isBlock()) previous.block()(a);
-            if (oEditGet.value().isObject() && !inPostEdit) PostEdit(Value(), Value(false));
+            if (!oEditGet.value().isObject() || inPostEdit) return Value();
+            // A Cancel button that takes the focus leaves the cell unchecked, as it leaves an
+            // entry field: the edit ends as Esc ends it, and the button's action follows.
+            TWindow* to = a.count() > 0 && a[0].isNumber() ? windowOf(a[0].integer()) : nullptr;
+            if (to && to->klass() && to->klass()->isKindOf("TBUTTON") && truth(to->lCancel.value())) {
+                KillGet();
+                if (TXBrowse* g = grid()) g->RefreshCurrent();
+                return Value();
+            }
+            PostEdit(Value(), Value(false));
             return Value();
         },
         "{|| oCol:PostEdit() }", {me, previous}));
@@ -203,8 +212,12 @@ Value TXBrwColumn::Edit(Value key) {
     }
     field->SetFocus();
     if (auto* get = dynamic_cast<TGet*>(field); get && truth(lSelectAll.value(), true)) get->SelectAll();
-    if (key.isNumber() && key.integer() > 0)
+    // The key that opened the editor is typed into it: the edit has a last key, so that leaving
+    // it after that one key (by a click, say) posts the value, as leaving it after two would.
+    if (key.isNumber() && key.integer() > 0) {
+        field->nLastKey = key;
         postMessage(field->handle(), wm::Char, std::uint64_t(key.integer()), 0);
+    }
     if (bPostGet.value().isBlock()) evalWith(bPostGet.value(), {me, editor});
     return Value(true);
 }

@@ -236,24 +236,27 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
             "{|| ( cAlias )->( FieldGet( n ) ) }"));
     });
     // GENARRAYBLOCK(bRow or oBrw, n, lText, oCol): the block of element n of the current row.
+    // The body reaches the grid, the row block and the column through plain pointers: the block
+    // holds them, where the collector sees them (a body that owned copies would keep the grid and
+    // its columns alive after their window's end).
     rt.function("GENARRAYBLOCK", [](Value source, long long n, bool asText, Value col) -> Value {
         TXBrowse* g = gridArg(source);
-        Value keep = source;
+        xb::BlockData* rowBlock = source.isBlock() ? source.block().data() : nullptr;
+        TXBrwColumn* c = columnArg(col);
         return Value(xb::Block::native(
-            [g, keep, n, asText, col](Args) -> Value {
+            [g, rowBlock, n, asText, c](Args) -> Value {
                 Value row;
                 if (g) {
                     xb::Array rows =
                         g->aArrayData.value().isArray() ? g->aArrayData.value().array() : xb::Array{};
                     const long long at = number(g->nArrayAt.value(), 1);
                     if (at >= 1 && at <= static_cast<long long>(rows.size())) row = rows[std::size_t(at - 1)];
-                } else if (keep.isBlock()) {
-                    row = keep.block()(Args());
+                } else if (rowBlock) {
+                    row = xb::Block(xb::Ref<xb::BlockData>(rowBlock))(Args());
                 }
                 if (!row.isArray() || n < 1 || n > static_cast<long long>(row.array().size())) return Value();
                 Value v = row.array()[std::size_t(n - 1)];
                 if (!asText) return v;
-                TXBrwColumn* c = columnArg(col);
                 if (c && c->cEditPicture.value().isText() && !c->cEditPicture.value().text().empty())
                     return callFunction("FVX", {v, c->cEditPicture.value()});
                 if (v.isLogical()) return Value(Text(v.logical() ? "Si" : "No "));

@@ -128,8 +128,12 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
         PageDown(Value());
         answer = Value(0LL);
     } else if (c && mayEditCell && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 &&
-               key < 256 && (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-')) {
-        // Letters are the code page's, accented ones included.
+               key < 256 &&
+               (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-' ||
+                (key >= 32 && !bSeek.value().isBlock()))) {
+        // Letters are the code page's, accented ones included. A grid that seeks nothing gives
+        // every other printable character to the cell as well: a quantity typed as ",5" or a text
+        // that opens with "(" would otherwise lose its first key.
         c->Edit(Value(key));
         answer = Value(0LL);
     } else if (key == vk::Back) {

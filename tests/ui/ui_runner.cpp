@@ -1,5 +1,6 @@
 // Runs one script case of the window classes (see tests/support/script_cases.h), with real input:
-// KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText), COMPOSE(cText) for what a
+// KEY(nVirtualKey, [nModifiers: 1 Shift, 2 Ctrl, 4 Alt]), TYPE(cText) as one burst of keys, as keys
+// typed ahead arrive (CR, Tab, Esc and Backspace in it are those keys), COMPOSE(cText) for what a
 // dead key makes, CLICK(hWnd, nX, nY, [lDouble]), RCLICK(hWnd, nX, nY) with the right button,
 // DRAG(hWnd, nX1, nY1, nX2, nY2) with the left button held, or in steps MOUSEDOWN(hWnd, nX, nY),
 // MOUSEHELD(hWnd, nX, nY) and MOUSEUP(hWnd, nX, nY); DROPFILES(hWnd, nX, nY, aFiles) drags files from

@@ -86,6 +86,11 @@ std::uint64_t mouseFlags(Qt::MouseButtons b, Qt::KeyboardModifiers m) {
     return f;
 }
 
+// A key that types or commands, which the messages posted before it precede.
+bool isKeyInput(QEvent::Type t) {
+    return t == QEvent::KeyPress || t == QEvent::InputMethod;
+}
+
 bool typing = false;              // a synthesized key event is on its way to the widget
 Qt::KeyboardModifiers delivering; // the modifiers of the key event whose messages are being delivered
 
@@ -121,6 +126,10 @@ public:
         }
         if (typing) return false;
         if (!object->isWidgetType()) return false;
+        if (isKeyInput(event->type())) {
+            deliverPostedBeforeInput();
+            if (exceptionPending()) return true;
+        }
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             // The MDI keys belong to the frame, whichever widget inside has the focus.
             if (mdiKeys(object, event)) return true;

@@ -143,6 +143,14 @@ void queuePaint(Record& r) {
     });
 }
 
+void deliverPostedBeforeInput() {
+    // A handler that posts again each time it runs would hold the keys back for ever: after so
+    // many rounds the rest waits for the loop, as it does without input.
+    constexpr int rounds = 64;
+    for (int i = 0; i < rounds && !queue.empty() && !pending; ++i)
+        Pump::drain();
+}
+
 void forgetQuit() {
     quitting = false;
     quitCode = 0;

@@ -89,6 +89,11 @@ std::optional<std::int64_t> deliver(Handle h, unsigned message, std::uint64_t wP
 void guarded(const std::function<void()>& callback);
 // Whether an exception is waiting to be thrown again outside Qt.
 bool exceptionPending();
+// Delivers the messages posted so far, and those they post in turn, before a key press: as on
+// Windows, a posted message comes before the keys typed after it, so a key that a handler posts
+// (the first character of a cell editor it opened, an Enter that ends an edit) is not overtaken
+// by the keys typed ahead of it.
+void deliverPostedBeforeInput();
 // Forgets a quit that was posted, so that loops run again (for tests that go on after one).
 void forgetQuit();
 void rethrowPending();

@@ -90,7 +90,15 @@ void typeText(const xb::Text& text, Handle h) {
         QWidget* w = target(h);
         if (!w) return;
         Qt::Key key = Qt::Key_unknown;
-        if (c.isLetter() && c.unicode() < 128)
+        if (c == '\r')
+            key = Qt::Key_Return;
+        else if (c == '\t')
+            key = Qt::Key_Tab;
+        else if (c == QChar(27))
+            key = Qt::Key_Escape;
+        else if (c == QChar(8))
+            key = Qt::Key_Backspace;
+        else if (c.isLetter() && c.unicode() < 128)
             key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
         else if (c.isDigit() && c.unicode() < 128)
             key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));

@@ -15,7 +15,9 @@ enum Modifier : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
 void pressKey(int virtualKey, unsigned modifiers = None, Handle h = 0);
 // The same, a tenth of a second later, from whatever loop then runs (a modal dialog's, say).
 void pressKeyLater(int virtualKey, unsigned modifiers = None);
-// Types text (Windows-1252) as key presses, character by character, on the focused widget.
+// Types text (Windows-1252) as key presses, character by character, on the focused widget, with
+// nothing handled between them, as keys typed ahead arrive: CR, Tab, Esc and Backspace are those
+// keys.
 void typeText(const xb::Text& text, Handle h = 0);
 // Composes a character the way a dead key does (an input-method commit), e.g. "á".
 void composeText(const xb::Text& text, Handle h = 0);
