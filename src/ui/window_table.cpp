@@ -118,6 +118,11 @@ void installMessageRouting() {
     if (done) return;
     done = true;
     kit::setMessageHandler(&route);
+    // The collector also runs when the loop waits for the user, as it does between the statements
+    // of a long script.
+    kit::setIdleHandler([] {
+        if (xb::Runtime* rt = xb::Runtime::active()) rt->collectWhenIdle();
+    });
 }
 
 namespace {

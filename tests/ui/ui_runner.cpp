@@ -457,6 +457,7 @@ void bindTesting(xb::Runtime& rt) {
         }
         return static_cast<long long>(xb::Collector::trackedCount());
     });
+    rt.function("CONTAINERSALIVE", [] { return static_cast<long long>(xb::Collector::trackedCount()); });
     rt.function("LIVEHANDLES", [] {
         return xb::Value(xb::Array{xb::Value(static_cast<long long>(kit::testing::liveHandles())),
                                    xb::Value(static_cast<long long>(kit::testing::liveWidgets()))});

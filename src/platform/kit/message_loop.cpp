@@ -4,6 +4,7 @@
 #include "platform/kit/messages.h"
 #include "platform/kit/qt_side.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -25,6 +26,7 @@ struct Posted {
 };
 
 MessageHandler handler;
+std::function<void()> idleHandler;
 std::exception_ptr pending;
 std::deque<Posted> queue;
 std::vector<QEventLoop*> loops;
@@ -60,7 +62,19 @@ public:
 Pump* pump() {
     static Pump* p = [] {
         start();
-        return new Pump();
+        auto* made = new Pump();
+        // Idle: nothing of ours waits and Qt is about to block. Not inside a pass over pending
+        // events (a long script's), and never again from within the handler.
+        QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, made, [] {
+                static bool running = false;
+                if (!idleHandler || running || pending || !queue.empty() || loops.empty() || !loops.back())
+                    return;
+                running = true;
+                detail::guarded(idleHandler);
+                running = false;
+            });
+        return made;
     }();
     return p;
 }
@@ -160,6 +174,10 @@ void forgetQuit() {
 
 void setMessageHandler(MessageHandler h) {
     handler = std::move(h);
+}
+
+void setIdleHandler(std::function<void()> h) {
+    idleHandler = std::move(h);
 }
 
 std::optional<std::int64_t> sendMessage(Handle h, unsigned message, std::uint64_t wParam,

@@ -18,6 +18,8 @@ namespace kit {
 using MessageHandler = std::function<std::optional<std::int64_t>(Handle, unsigned message,
                                                                  std::uint64_t wParam, std::int64_t lParam)>;
 void setMessageHandler(MessageHandler handler);
+// Called when a loop of ours has handled all that was waiting and is about to wait for more.
+void setIdleHandler(std::function<void()> handler);
 
 // Calls the handler now, as an event would, and returns its answer. A key or character message
 // that the handler leaves to the default really edits the widget.

@@ -439,7 +439,8 @@ void Runtime::tooDeep(const Symbol* operation) {
 
 void Runtime::collectNow() {
     Collector::collect();
-    collectAt_ = std::max<std::size_t>(Collector::trackedCount() * 2, 100000);
+    keptAlive_ = Collector::trackedCount();
+    collectAt_ = std::max<std::size_t>(keptAlive_ * 2, 100000);
 }
 
 void Runtime::runExitProcedures() {

@@ -7,6 +7,7 @@
 #include "platform/xbase/sets.h"
 #include "platform/xbase/symbol.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -153,6 +154,14 @@ public:
     void collectIfDue() {
         if (Collector::trackedCount() >= collectAt_) collectNow();
     }
+    // The message loop's turn, sooner: while the user reads the screen, what closed windows left
+    // goes once a tenth more containers (and at least 10,000) are alive than the last collection
+    // kept.
+    void collectWhenIdle() {
+        const std::size_t alive = Collector::trackedCount();
+        if (alive >= collectAt_ || alive >= keptAlive_ + std::max<std::size_t>(keptAlive_ / 10, 10000))
+            collectNow();
+    }
 
     // --- exit ---
     std::vector<Value> exitProcedures; // blocks run at exit, last registered first
@@ -195,6 +204,7 @@ private:
     Runtime* previous_ = nullptr;
     std::uintptr_t stackBase_ = 0;
     std::size_t collectAt_ = 100000;
+    std::size_t keptAlive_ = 0; // the containers the last collection left alive
     std::size_t stackBudget_ = 0;
 };
 
