@@ -53,11 +53,23 @@ clerk() {
     pids+=($!)
 }
 
+# The same, once the server has had up to ten seconds to close the connections of clients that
+# have ended: it rolls back what a closed connection left open, and frees its locks, after the client
+# is gone, which on a loaded machine can come after the check.
+expect_settled_sql() {
+    local _
+    for _ in $(seq 50); do
+        [ "$(sql "$1" 2>&1)" = "$2" ] && return
+        sleep 0.2
+    done
+    expect_sql "$@"
+}
+
 # No lock is held: the named locks of the invoice tables, table locks, open transactions.
 no_locks() {
-    expect_sql "SELECT CONCAT(IFNULL(IS_USED_LOCK('brivant.vxdata.facturas'), 0), IFNULL(IS_USED_LOCK('brivant.vxdata.facturas_lin'), 0))" \
+    expect_settled_sql "SELECT CONCAT(IFNULL(IS_USED_LOCK('brivant.vxdata.facturas'), 0), IFNULL(IS_USED_LOCK('brivant.vxdata.facturas_lin'), 0))" \
         00 "$1: a named lock is held"
-    expect_sql "SELECT COUNT(*) FROM information_schema.INNODB_TRX" 0 "$1: a transaction is open"
+    expect_settled_sql "SELECT COUNT(*) FROM information_schema.INNODB_TRX" 0 "$1: a transaction is open"
     local open
     open=$(mariadb --no-defaults --socket="$server/mariadb.sock" --user="$(id -un)" --batch --skip-column-names \
         -e "SHOW OPEN TABLES WHERE In_use > 0" 2>&1)
