@@ -11,16 +11,6 @@ runner=$(realpath "$4")
 what=${5:-form,list,document}
 cycles=${6:-1000}
 cases=$(cd "$(dirname "$0")/soak" && pwd)
-work=$(mktemp -d)
-trap '"$server_script" stop "$work/server" >/dev/null 2>&1; rm -rf "$work"' EXIT
-mkdir -m 700 "$work/xdg"
-"$server_script" start "$work/server" >/dev/null || {
-    echo "FAIL: the server did not start" >&2
-    exit 1
-}
-"$layout" "$program" "$work/server" "$work/demo" >/dev/null || {
-    echo "FAIL: the lay-out failed" >&2
-    exit 1
-}
+. "$(dirname "$0")/demo_on_server.sh"
 cd "$cases" && env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/xdg" BRIVANT_SERVER="$work/server" \
     SOAK_WHAT="$what" SOAK_CYCLES="$cycles" "$runner" memory.prg "$work/demo"

@@ -10,17 +10,7 @@ server_script=$3
 runner=$(realpath "$4")
 invoices=${5:-12}
 cases=$(cd "$(dirname "$0")/soak" && pwd)
-work=$(mktemp -d)
-trap '"$server_script" stop "$work/server" >/dev/null 2>&1; rm -rf "$work"' EXIT
-mkdir -m 700 "$work/xdg"
-"$server_script" start "$work/server" >/dev/null || {
-    echo "FAIL: the server did not start" >&2
-    exit 1
-}
-"$layout" "$program" "$work/server" "$work/demo" >/dev/null || {
-    echo "FAIL: the lay-out failed" >&2
-    exit 1
-}
+. "$(dirname "$0")/demo_on_server.sh"
 (cd "$cases" && env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/xdg" BRIVANT_SERVER="$work/server" \
     TYPED_INVOICES="$invoices" "$runner" typed_ahead.prg "$work/demo")
 status=$?
