@@ -8,6 +8,7 @@
 #include "platform/xbase/setting.h"
 
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -101,10 +102,10 @@ Text fieldLevel(const Value& table, const Value& field) {
 } // namespace
 
 void bindAccessMaps(Runtime& rt) {
-    rt.function("ISTABINC", [](Value table, Value column) {
+    rt.function("ISTABINC", [](const Value& table, const Value& column) {
         return tableRight(table, column.isNumber() ? static_cast<long long>(column.number()) : 2);
     });
-    rt.function("SETTABINC", [](Value table, Value value, Value column) {
+    rt.function("SETTABINC", [](const Value& table, const Value& value, const Value& column) {
         return setTableRight(table, value.isNil() ? Value(false) : value,
                              column.isNumber() ? static_cast<long long>(column.number()) : 2);
     });
@@ -120,20 +121,20 @@ void bindAccessMaps(Runtime& rt) {
     };
     for (const Named& n : named) {
         long long column = n.column;
-        rt.function(n.is, [column](Value table) { return tableRight(table, column); });
-        rt.function(n.set, [column](Value table, Value value) {
+        rt.function(n.is, [column](const Value& table) { return tableRight(table, column); });
+        rt.function(n.set, [column](const Value& table, const Value& value) {
             return setTableRight(table, value.isNil() ? Value(false) : value, column);
         });
     }
     rt.function("ISMAPAMNU", &menuAllowed);
-    rt.function("ACCESSFIELD32", [](Value table, Value field, Value mode) {
+    rt.function("ACCESSFIELD32", [](const Value& table, const Value& field, const Value& mode) {
         return fieldAccess(orDefault(table, "VXUSUARIOS"), orDefault(field, "OPE_NOMBRE"), mode);
     });
     // ACCESSFIELD answers what the system's ACCESSFIELD32 answers for the same values, its
     // defaults filled in, as a logical. The values are handed over themselves, never inside a call
     // text, so a quote in a table or field name cannot change what runs. A script function of
     // that name does not take the system's place: system functions hide scripts' ones.
-    rt.function("ACCESSFIELD", [](Value table, Value field, Value mode) {
+    rt.function("ACCESSFIELD", [](const Value& table, const Value& field, const Value& mode) {
         Value answer = upcall::callByName(
             "ACCESSFIELD32",
             {orDefault(table, "VXUSUARIOS"), orDefault(field, "OPE_NOMBRE"), mode.isNil() ? Value(3) : mode});
@@ -141,8 +142,9 @@ void bindAccessMaps(Runtime& rt) {
     });
     rt.function("LEVELFIELD", &fieldLevel);
     rt.function("LEEMAPAS", [] { return upcall::runScript("LEEMAPAS"); });
-    rt.function("PCLOG", [](Value argument) { return upcall::runScript("VXPCLOGCREA", {argument}); });
-    rt.function("VERAUDMNU", [](Value key) { return upcall::runScript("VERAUDMNU", {key}); });
+    rt.function("PCLOG",
+                [](Value argument) { return upcall::runScript("VXPCLOGCREA", {std::move(argument)}); });
+    rt.function("VERAUDMNU", [](Value key) { return upcall::runScript("VERAUDMNU", {std::move(key)}); });
 }
 
 } // namespace core

@@ -73,7 +73,7 @@ int wholeMonths(Date a, Date b) {
 
 // ANTIGUEDAD(start, end): "YYa,MMm,DDd". Days count from the start's day of the month in 30-day
 // months; when the last month ended short of that day (31 January to 28 February) no day is left.
-Text seniority(Value startGiven, Value endGiven) {
+Text seniority(const Value& startGiven, const Value& endGiven) {
     Date start = dateArgument(startGiven, "ANTIGUEDAD");
     Date end = dateArgument(endGiven, "ANTIGUEDAD", workingDate());
     if (!start.empty() && !end.empty() && end < start) std::swap(start, end);
@@ -100,7 +100,7 @@ Date moveToYear(Date d, int year) {
     return moved.empty() ? lastOfMonth(year, x.month) : moved;
 }
 
-Date anniversary(Value dateGiven, Value referenceGiven) {
+Date anniversary(const Value& dateGiven, const Value& referenceGiven) {
     Date d = dateArgument(dateGiven, "FCHANUAL", workingDate());
     Date reference = dateArgument(referenceGiven, "FCHANUAL", workingDate());
     return moveToYear(d, ymd(reference).year);
@@ -108,7 +108,7 @@ Date anniversary(Value dateGiven, Value referenceGiven) {
 
 // FCHEJER(start, end, year): the start of the same period for the period that closes in `year`,
 // so that a period running over the year end keeps its length in years.
-Date periodStart(Value startGiven, Value endGiven, long long year) {
+Date periodStart(const Value& startGiven, const Value& endGiven, long long year) {
     Date start = dateArgument(startGiven, "FCHEJER");
     Date end = dateArgument(endGiven, "FCHEJER");
     if (start.empty()) return start;
@@ -142,23 +142,24 @@ Date latestMonthBound(Value tableGiven, Value columnGiven, Value condition, bool
 
 // VXDIARIO_HABIL(from, to, a, b): the working days of the range, as the installation's script of
 // that name counts them; VXDIARIO_NOHABIL the other days of the range.
-double workingDays(Value fromGiven, Value toGiven, Value a, Value b, std::string_view function) {
+double workingDays(const Value& fromGiven, const Value& toGiven, Value a, Value b,
+                   std::string_view function) {
     Date from = dateArgument(fromGiven, function, firstOfMonth(workingDate()));
     Date to = dateArgument(toGiven, function, endOfMonth(workingDate()));
-    Value counted = upcall::runScript("VXDIARIO_HABIL", {Value(from), Value(to), a, b});
+    Value counted = upcall::runScript("VXDIARIO_HABIL", {Value(from), Value(to), std::move(a), std::move(b)});
     return counted.isNumber() ? counted.number() : 0;
 }
 
-double otherDays(Value fromGiven, Value toGiven, Value a, Value b) {
+double otherDays(const Value& fromGiven, const Value& toGiven, Value a, Value b) {
     Date from = dateArgument(fromGiven, "VXDIARIO_NOHABIL", firstOfMonth(workingDate()));
     Date to = dateArgument(toGiven, "VXDIARIO_NOHABIL", endOfMonth(workingDate()));
     double all = from.empty() || to.empty() || to < from ? 0 : to.julian - from.julian + 1;
-    return all - workingDays(Value(from), Value(to), a, b, "VXDIARIO_NOHABIL");
+    return all - workingDays(Value(from), Value(to), std::move(a), std::move(b), "VXDIARIO_NOHABIL");
 }
 
 // A function of one date argument, defaulting to the working date where `working` says so.
 template <Date (*F)(Date)> auto onDate(const char* name, bool working) {
-    return [name, working](Value d) {
+    return [name, working](const Value& d) {
         return F(working ? dateArgument(d, name, workingDate()) : dateArgument(d, name));
     };
 }
@@ -171,18 +172,21 @@ void bindBusinessDates(Runtime& rt) {
     rt.function("FCHSIGMES", onDate<&sameDayNextMonth>("FCHSIGMES", false));
     rt.function("FCHINITRI", onDate<&quarterStart>("FCHINITRI", true));
     rt.function("FCHFINTRI", onDate<&quarterEnd>("FCHFINTRI", true));
-    rt.function("MESES", [](Value a, Value b) {
+    rt.function("MESES", [](const Value& a, const Value& b) {
         return wholeMonths(dateArgument(a, "MESES"), dateArgument(b, "MESES"));
     });
     rt.function("ANTIGUEDAD", &seniority);
     rt.function("FCHANUAL", &anniversary);
     rt.function("FCHEJER", &periodStart);
-    rt.function("TABLAFCHINIMES",
-                [](Value t, Value c, Value w) { return latestMonthBound(t, c, w, false, "TABLAFCHINIMES"); });
-    rt.function("TABLAFCHFINMES",
-                [](Value t, Value c, Value w) { return latestMonthBound(t, c, w, true, "TABLAFCHFINMES"); });
-    rt.function("VXDIARIO_HABIL",
-                [](Value f, Value t, Value a, Value b) { return workingDays(f, t, a, b, "VXDIARIO_HABIL"); });
+    rt.function("TABLAFCHINIMES", [](Value t, Value c, Value w) {
+        return latestMonthBound(std::move(t), std::move(c), std::move(w), false, "TABLAFCHINIMES");
+    });
+    rt.function("TABLAFCHFINMES", [](Value t, Value c, Value w) {
+        return latestMonthBound(std::move(t), std::move(c), std::move(w), true, "TABLAFCHFINMES");
+    });
+    rt.function("VXDIARIO_HABIL", [](Value f, Value t, Value a, Value b) {
+        return workingDays(std::move(f), std::move(t), std::move(a), std::move(b), "VXDIARIO_HABIL");
+    });
     rt.function("VXDIARIO_NOHABIL", &otherDays);
 }
 

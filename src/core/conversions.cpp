@@ -83,7 +83,7 @@ Value vector(Value text, std::optional<Text> separator) {
 }
 
 // STRTOARRAY(cText, cSep): CR LF splits at the line ends, any other separator as _VECTOR does.
-Value strToArray(Text text, std::optional<Text> separator) {
+Value strToArray(const Text& text, std::optional<Text> separator) {
     if (separator && *separator == "\r\n") {
         Array out;
         std::string_view s = text.view();
@@ -172,7 +172,7 @@ Text fillZero(Value value, std::optional<long long> width) {
     return Text(w - t.size(), '0') + t;
 }
 
-Text sinCeros(Text text) {
+Text sinCeros(const Text& text) {
     Text t = text.trimmed();
     std::size_t i = 0;
     while (i < t.size() && t[i] == '0')
@@ -180,13 +180,13 @@ Text sinCeros(Text text) {
     return t.substr(i);
 }
 
-Text sinPuntero(Text text) {
+Text sinPuntero(const Text& text) {
     std::size_t dot = text.find('.');
     return dot == Text::npos ? text : text.substr(dot + 1);
 }
 
 // COMATOPUNTO(cText, lNumber): "1.234,5" read with the comma as the decimal point.
-Value comaToPunto(Text text, std::optional<bool> number) {
+Value comaToPunto(const Text& text, std::optional<bool> number) {
     bool asNumber = number.value_or(true);
     Text t = text.trimmed();
     if (t.find('.') == Text::npos && t.find(',') == Text::npos && !allDigits(t.view()))
@@ -200,13 +200,13 @@ Value ctoLog(Value value) {
     return v.isNumber() ? Value(v.number() == 1) : v;
 }
 
-bool allDigit(Text text) {
+bool allDigit(const Text& text) {
     return allDigits(text.trimmed().view());
 }
-bool isAllDigit(Text text) {
+bool isAllDigit(const Text& text) {
     return !text.empty() && allDigits(text.view());
 }
-bool isAllAlpha(Text text) {
+bool isAllAlpha(const Text& text) {
     for (char c : text.view())
         if (!isAlphaChar(c)) return false;
     return true;
@@ -299,8 +299,8 @@ void bindConversions(Runtime& rt) {
     rt.function("LSTR", &lStr);
     rt.function("TOTXT", &toTxt);
     // Any value as text, a text as it is: what a printed or compared value becomes.
-    rt.function("CVALTOCHAR", [](Value v) { return v.isText() ? v.text() : valueText(v); });
-    rt.function({"_C", "CCHR2DATA"}, [](Value v) { return asText(v); });
+    rt.function("CVALTOCHAR", [](const Value& v) { return v.isText() ? v.text() : valueText(v); });
+    rt.function({"_C", "CCHR2DATA"}, [](const Value& v) { return asText(v); });
     rt.function("CTOEMPTY", &ctoEmpty);
     rt.function("CTOZERO", &ctoZero);
     rt.function("FILLZERO", &fillZero);

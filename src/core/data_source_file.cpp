@@ -11,6 +11,7 @@
 #include "platform/host/path.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -156,15 +157,17 @@ Entry entryOf(const Array& a) {
 
 // ADD_DSN(cName, user, password, type, path, server, database, driver, description, port, driver
 // name, engine): appends an entry unless the name is empty or an entry's name begins with it.
-Array addDsn(Text name, Value user, Value password, Value type, Value path, Value server, Value database,
-             Value driver, Value description, Value port, Value driverName, Value engine) {
+Array addDsn(const Text& name, Value user, Value password, Value type, Value path, Value server,
+             Value database, Value driver, Value description, Value port, Value driverName, Value engine) {
     const Text upper = name.trimmed().upper();
     bool taken = upper.empty();
     for (const Entry& e : entries())
         taken = taken || e.name.startsWith(upper.view());
     if (!taken)
-        entries().push_back(entryOf(Array{Value(upper), user, password, type, path, server, database, driver,
-                                          description, port, driverName, engine}));
+        entries().push_back(entryOf(Array{Value(upper), std::move(user), std::move(password), std::move(type),
+                                          std::move(path), std::move(server), std::move(database),
+                                          std::move(driver), std::move(description), std::move(port),
+                                          std::move(driverName), std::move(engine)}));
     return dataSources();
 }
 

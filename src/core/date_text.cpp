@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace core {
 
@@ -62,7 +63,7 @@ Value monthNameOf(Value given, bool upper) {
 }
 
 // CFECHA: "Lunes 15 / Enero / 2024".
-Text longDate(Value given) {
+Text longDate(const Value& given) {
     Date d = dateArgument(given, "CFECHA");
     if (d.empty()) return Text();
     Ymd x = ymd(d);
@@ -80,7 +81,7 @@ Text sayDate(Value given) {
 }
 
 // F8, F82: "15Ene2024", "15Ene24"; "00/00/00" for the empty date.
-Text shortMonthDate(Value given, bool fullYear, std::string_view function) {
+Text shortMonthDate(const Value& given, bool fullYear, std::string_view function) {
     Date d = dateArgument(given, function);
     if (d.empty()) return Text("00/00/00");
     Ymd x = ymd(d);
@@ -89,7 +90,7 @@ Text shortMonthDate(Value given, bool fullYear, std::string_view function) {
 }
 
 // F6(date, slashes): "150124" or "15/01/24".
-Text digitsDate(Value given, bool slashes) {
+Text digitsDate(const Value& given, bool slashes) {
     Date d = dateArgument(given, "F6");
     Ymd x = ymd(d);
     const char* sep = slashes ? "/" : "";
@@ -108,7 +109,7 @@ Value sqlToDate(Value given, bool nullWhenEmpty) {
 }
 
 // FILEDATE(name): the date the file was last written; the empty date when there is no such file.
-Date fileDate(Text name) {
+Date fileDate(const Text& name) {
     if (name.empty() || name.find('*') != Text::npos || name.find('?') != Text::npos) return Date{};
     for (const host::DirEntry& entry : host::listFolder(name.view())) {
         if (entry.folder) continue;
@@ -127,8 +128,8 @@ void bindDateText(Runtime& rt) {
     rt.function("CMES", &monthNameOf, defaults(false));
     rt.function("CFECHA", &longDate);
     rt.function("SAYDATE", &sayDate);
-    rt.function("F8", [](Value d) { return shortMonthDate(d, true, "F8"); });
-    rt.function("F82", [](Value d) { return shortMonthDate(d, false, "F82"); });
+    rt.function("F8", [](Value d) { return shortMonthDate(std::move(d), true, "F8"); });
+    rt.function("F82", [](Value d) { return shortMonthDate(std::move(d), false, "F82"); });
     rt.function("F6", &digitsDate, defaults(false));
     rt.function("SQLTODATE", &sqlToDate, defaults(false));
     rt.function("FILEDATE", &fileDate);

@@ -5,6 +5,7 @@
 #include "platform/xbase/picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core {
 
@@ -49,7 +50,7 @@ Text groupedPicture(long long digits, long long decimals) {
     return Text(grouped(static_cast<std::size_t>(std::clamp(digits, 1LL, 40LL))) + decimalsPart(decimals));
 }
 
-Text europeanSwap(Text shown) {
+Text europeanSwap(const Text& shown) {
     std::string s = shown.str();
     for (char& c : s)
         c = c == '.' ? ',' : c == ',' ? '.' : c;
@@ -57,7 +58,7 @@ Text europeanSwap(Text shown) {
 }
 
 // FVX(n, picture, showDecimals, trimLeft, blankWhenEmpty): text comes back as it is.
-Value displayAmount(Value n, Text picture, bool showDecimals, bool trimLeft, bool blankWhenEmpty) {
+Value displayAmount(Value n, const Text& picture, bool showDecimals, bool trimLeft, bool blankWhenEmpty) {
     const Value& v = n.deref();
     if (v.isText()) return v;
     double number = v.isNumber() ? v.number() : 0;
@@ -78,7 +79,7 @@ Value displayAmount(Value n, Text picture, bool showDecimals, bool trimLeft, boo
 // LTRAN(n, decimals): trimmed, through "999,999,999,999" and the decimals.
 Value trimmedAmount(Value n, long long decimals) {
     Text picture = Text("999,999,999,999" + decimalsPart(decimals));
-    Value shown = displayAmount(n, picture, true, false, false);
+    Value shown = displayAmount(std::move(n), picture, true, false, false);
     return shown.isText() ? Value(shown.text().trimmed()) : shown;
 }
 
@@ -89,7 +90,7 @@ Text fractionPicture(double n, long long maximum) {
 }
 
 // VALSTRTRAN(n, picture): the number rounded to the picture's decimals.
-Value throughPicture(double n, Text picture) {
+Value throughPicture(double n, const Text& picture) {
     NumberLayout layout = numberLayout(Picture::parse(picture).mask);
     return numberWith(roundHalfUp(n, layout.decimals), layout.decimals);
 }

@@ -26,7 +26,7 @@ Text stampNow() {
     return numberText(seconds, seconds == std::trunc(seconds) ? 0 : 2);
 }
 
-Text regFiscal(Text text) {
+Text regFiscal(const Text& text) {
     const Text packed = "temp\\regfiscal_" + stampNow() + ".txt";
     const Text encoded = packed + "m";
     Text seal;

@@ -104,7 +104,7 @@ bool publishOpenForm(const ErrorObject& error) {
     return false;
 }
 
-Value errorCgi(Value, Value) {
+Value errorCgi(const Value&, const Value&) {
     return Value(false);
 }
 
@@ -134,7 +134,7 @@ bool mainWindowRuns() {
     return handle.isNumber() && handle.integer() != 0;
 }
 
-Value errorDialog(Value errorValue, Value) {
+Value errorDialog(const Value& errorValue, const Value&) {
     Ref<ErrorObject> hold(dynamic_cast<ErrorObject*>(errorValue.object()));
     if (!hold) throw Break(errorValue);
     ErrorObject& error = *hold;
@@ -221,7 +221,7 @@ Value errorDialog(Value errorValue, Value) {
     endProcess();
 }
 
-void errorSys(Value) {
+void errorSys(const Value&) {
     runtime().errorBlock = Value(Block::native(
         [](Args args) {
             Value error = args[0];
@@ -235,11 +235,11 @@ void errorSys(Value) {
 void bindErrorSystem(Runtime& rt) {
     rt.function("ERRORSYS", &errorSys);
     rt.function("ERRORDIALOG", &errorDialog);
-    rt.function("ERRORMESSAGE", [](Value e) {
+    rt.function("ERRORMESSAGE", [](const Value& e) {
         auto* error = dynamic_cast<ErrorObject*>(e.object());
         return error ? errorMessage(*error) : Text();
     });
-    rt.function("CGETINFO", [](Value v) { return describeValue(v); });
+    rt.function("CGETINFO", [](const Value& v) { return describeValue(v); });
     rt.function("DOBREAK", []() -> Value { throw Break(Value()); });
     rt.function("ERRORCGI", &errorCgi);
 }

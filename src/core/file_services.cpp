@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace core {
 
@@ -32,7 +33,7 @@ bool exists(const Text& file) {
 }
 
 // XVXMEMOREAD(cFile = "VXXBASE\VXFACTURA.ZXB"): the file's text, also left in oVx:cMemo.
-Text xvxMemoRead(std::optional<Text> file, Value) {
+Text xvxMemoRead(std::optional<Text> file, const Value&) {
     const Text name = file && !file->empty() ? *file : "VXXBASE\\VXFACTURA.ZXB"_t;
     Text text(readWholeFile(name.trimmed().view()).value_or(std::string()));
     cMemo = Value(text);
@@ -45,7 +46,7 @@ bool isFileZxb(Text file) {
     return exists(file) || (file.size() > 1 && exists(file.substr(0, file.size() - 1)));
 }
 
-long long fileSize(Text file) {
+long long fileSize(const Text& file) {
     host::File f = host::File::open(file.trimmed().view(), host::Access::Read, host::Share::DenyNone);
     return f.isOpen() ? static_cast<long long>(f.size().value_or(0)) : 0;
 }
@@ -117,7 +118,8 @@ void listInto(Listing& listing, const Text& folder) {
 }
 
 // LEERDIR(cFolder, cMask = "*.*", cSkipFolders, cSkipExtensions): every file below the folder.
-Array leerDir(Text folder, std::optional<Text> mask, Text skipFolders, Text skipExtensions) {
+Array leerDir(const Text& folder, std::optional<Text> mask, const Text& skipFolders,
+              const Text& skipExtensions) {
     Listing listing;
     listing.mask = mask && !mask->trimmed().empty() ? mask->trimmed() : "*.*"_t;
     listing.skipFolders = commaItems(skipFolders);
@@ -128,7 +130,7 @@ Array leerDir(Text folder, std::optional<Text> mask, Text skipFolders, Text skip
 }
 
 // VXISDRIVE(cFolder): whether the folder can be made current; the current folder stays.
-bool vxIsDrive(Text folder) {
+bool vxIsDrive(const Text& folder) {
     if (folder.trimmed().empty()) return false;
     const std::string previous = host::currentFolder();
     const bool entered = host::changeFolder(folder.trimmed().view()) == 0;
@@ -136,13 +138,13 @@ bool vxIsDrive(Text folder) {
     return entered;
 }
 
-bool removeDir(Text folder) {
+bool removeDir(const Text& folder) {
     return !folder.trimmed().empty() && host::removeFolder(folder.trimmed().view()) == 0;
 }
 
 // GETSPNAME(cLongPath): the short form of an existing path; this file system keeps one name for
 // every file, so it is the path itself. "" when nothing is there, as the system call answers.
-Text shortPathName(Text path) {
+Text shortPathName(const Text& path) {
     const Text p = path.trimmed();
     if (p.empty() || !(host::fileExists(p.view()) || host::folderExists(p.view()))) return Text();
     return p;
@@ -151,7 +153,7 @@ Text shortPathName(Text path) {
 // GetShortPathNameA(cLong, @cShort, nLength): the length of the short path; it is stored when it
 // fits in nLength characters (the terminating NUL counted), else the length needed is answered.
 long long getShortPathNameA(Text path, ByRef target, long long length) {
-    const Text shortName = shortPathName(path);
+    const Text shortName = shortPathName(std::move(path));
     if (shortName.empty()) return 0;
     const auto size = static_cast<long long>(shortName.size());
     if (size + 1 > length) return size + 1;
@@ -160,7 +162,7 @@ long long getShortPathNameA(Text path, ByRef target, long long length) {
 }
 
 Text cShortName(Text path) {
-    Text shortName = shortPathName(path);
+    Text shortName = shortPathName(std::move(path));
     return shortName.size() > 164 ? shortName.substr(0, 164) : shortName;
 }
 
@@ -181,7 +183,7 @@ Text readBlock(const Value& handle, long long count) {
 
 // SFREADLINE(nHandle): the text from the position up to the next CR (or the end of the file);
 // the position is left where it was.
-Text sfReadLine(Value handle) {
+Text sfReadLine(const Value& handle) {
     const long long start = positionOf(handle);
     if (start < 0) return Text();
     Text line;
@@ -201,7 +203,7 @@ Text sfReadLine(Value handle) {
 
 // FMOVE2NEXT(nHandle): moves past the next LF; at the end of the file the position stays and the
 // answer is .F.
-bool fMove2Next(Value handle) {
+bool fMove2Next(const Value& handle) {
     const long long start = positionOf(handle);
     if (start < 0) return false;
     long long at = start;
@@ -221,7 +223,7 @@ bool fMove2Next(Value handle) {
 
 // TEMPOCRP(cName): the report engine's data file in oVx:cPathCrp (".DBF" when the name has no
 // extension), erased first. The name is answered even when an old file could not be erased.
-Text tempoCrp(Text name, Value) {
+Text tempoCrp(const Text& name, const Value&) {
     const Value folder = cPathCrp.value();
     Text file = (folder.isText() ? folder.text().trimmed() : Text()) + name.trimmed();
     const std::size_t slash = file.rfind("\\");
@@ -232,7 +234,7 @@ Text tempoCrp(Text name, Value) {
 
 // VXSELECT(xAlias): selects the work area open under the alias; .T. when there is one, and for
 // an empty alias, which selects nothing.
-bool vxSelect(Value alias) {
+bool vxSelect(const Value& alias) {
     if (alias.isNil() || (alias.isText() && alias.text().trimmed().empty())) return true;
     WorkAreas* areas = runtime().workAreas;
     if (!areas) return false;

@@ -12,7 +12,7 @@ using namespace xb;
 namespace {
 
 // .T. when the file holds the text afterwards; .F. when the old file could not be replaced.
-bool vxWrite(Text file, Text text) {
+bool vxWrite(const Text& file, const Text& text) {
     std::string path(file.trimmed().view());
     return writeWholeFile(path, text.view()) && host::fileExists(path);
 }

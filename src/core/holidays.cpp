@@ -4,6 +4,8 @@
 #include "core/date_arguments.h"
 #include "core/upcalls.h"
 
+#include <utility>
+
 namespace core {
 
 using namespace xb;
@@ -58,7 +60,7 @@ bool acceptedYear(int year) {
 }
 
 // PASCUA(year, list): Easter Sunday, or the list of feasts {name, date, flag}.
-Value easter(Value yearGiven, bool list) {
+Value easter(const Value& yearGiven, bool list) {
     int year = yearArgument(yearGiven, "PASCUA", ymd(today()).year);
     if (!acceptedYear(year)) return list ? Value(Array{}) : Value(Date{});
     Date sunday = easterSunday(year);
@@ -71,7 +73,7 @@ Value easter(Value yearGiven, bool list) {
     return out;
 }
 
-Date fromEasterOfYear(Value yearGiven, int days, std::string_view function) {
+Date fromEasterOfYear(const Value& yearGiven, int days, std::string_view function) {
     int year = yearArgument(yearGiven, function, ymd(workingDate()).year);
     if (!acceptedYear(year)) return Date{};
     return addDays(easterSunday(year), days);
@@ -81,8 +83,9 @@ Date fromEasterOfYear(Value yearGiven, int days, std::string_view function) {
 
 void bindHolidays(Runtime& rt) {
     rt.function("PASCUA", &easter);
-    rt.function("CARNAVAL", [](Value year) { return fromEasterOfYear(year, -48, "CARNAVAL"); });
-    rt.function("SEMANASANTA", [](Value year) { return fromEasterOfYear(year, -3, "SEMANASANTA"); });
+    rt.function("CARNAVAL", [](Value year) { return fromEasterOfYear(std::move(year), -48, "CARNAVAL"); });
+    rt.function("SEMANASANTA",
+                [](Value year) { return fromEasterOfYear(std::move(year), -3, "SEMANASANTA"); });
 }
 
 } // namespace core

@@ -6,6 +6,8 @@
 #include "core/stored_reports.h"
 #include "core/upcalls.h"
 
+#include <utility>
+
 namespace core {
 
 using namespace xb;
@@ -54,7 +56,7 @@ void bindInstallationScriptCalls(Runtime& rt) {
     rt.function("DELETECONFIG", &deleteConfig);
     // EXPORTVXXBASE(cName): DELETECONFIG on the configuration data source.
     rt.function("EXPORTVXXBASE", [](Value name) {
-        std::vector<Value> args{configurationConnection(), name};
+        std::vector<Value> args{configurationConnection(), std::move(name)};
         return deleteConfig(Args(args));
     });
     rt.function("ISVERSION4", [] {

@@ -44,7 +44,7 @@ Array aDepura(Array array, std::optional<Block> condition) {
     return array;
 }
 
-Array aUnique(Array array) {
+Array aUnique(const Array& array) {
     Array out;
     for (const Value& v : array) {
         bool seen = false;
@@ -66,7 +66,7 @@ Array aReduce(Array array, long long position) {
 }
 
 // ATOTALES(aRows, bColumn, nMarker): the sum of each column's numbers.
-Array aTotales(Array rows, std::optional<Block> column, std::optional<long long> marker) {
+Array aTotales(const Array& rows, std::optional<Block> column, std::optional<long long> marker) {
     if (rows.empty()) return Array(std::vector<Value>(28, Value(0)));
     std::size_t width = 0;
     for (const Value& r : rows)
@@ -101,7 +101,7 @@ Array aTotales(Array rows, std::optional<Block> column, std::optional<long long>
 }
 
 // VXCONCAT(cText, cSeparator, cAdd)
-Text vxConcat(std::optional<Text> text, std::optional<Text> separator, Value addition) {
+Text vxConcat(const std::optional<Text>& text, const std::optional<Text>& separator, Value addition) {
     Text t = text.value_or("");
     Text add = asText(addition.deref());
     if (addition.deref().isNil()) add = Text();
@@ -109,7 +109,7 @@ Text vxConcat(std::optional<Text> text, std::optional<Text> separator, Value add
     return t + add;
 }
 
-Array txtToArray(Text file) {
+Array txtToArray(const Text& file) {
     Array out;
     auto lines = host::readLines(file.view());
     if (!lines) return out;

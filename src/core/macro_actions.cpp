@@ -49,7 +49,7 @@ void report(const Text& text, const Text& title) {
     xb::recover([&] { upcall::showError(text, title); }, &ignored);
 }
 
-Value macroEje(Value text, bool trap, bool returnError) {
+Value macroEje(const Value& text, bool trap, bool returnError) {
     Text source = textOf(text);
     if (source.trimmed().empty()) return Value();
     if (source[0] == '&') source = source.substr(1);
@@ -85,7 +85,7 @@ Value toBlock(const Value& action, Text* why = nullptr) {
     return block;
 }
 
-Value bloqueCod(Value action, ByRef error) {
+Value bloqueCod(const Value& action, ByRef error) {
     Text why;
     Value block = toBlock(action, &why);
     if (block.isNil() && error.passed()) error.set(Value(why));
@@ -97,7 +97,8 @@ void writeErrorFile() {
 }
 
 // EJEC_DEF(xAction, @cError, lFlag, lSilent): the trap every menu item and button runs through.
-Value ejecDef(Value action, ByRef error, Value /*flag: callers pass it, it changes nothing*/, bool silent) {
+Value ejecDef(const Value& action, ByRef error, const Value& /*flag: callers pass it, it changes nothing*/,
+              bool silent) {
     Value block = toBlock(action);
     if (block.isNil()) {
         // A text that does not compile is no action and shows nothing.
@@ -129,11 +130,11 @@ Block parameterBlock(const Text& text) {
     return v.block();
 }
 
-Value runMacro(Text text, Value a, Value b, Value c, Value d) {
+Value runMacro(const Text& text, Value a, Value b, Value c, Value d) {
     return parameterBlock(text)(a.deref(), b.deref(), c.deref(), d.deref(), Value());
 }
 
-Block genBlock(Text text, Value a, Value b, Value c, Value d) {
+Block genBlock(const Text& text, Value a, Value b, Value c, Value d) {
     Block body = parameterBlock(text);
     std::vector<Value> held{Value(body), a.deref(), b.deref(), c.deref(), d.deref()};
     return Block::native(
@@ -144,7 +145,7 @@ Block genBlock(Text text, Value a, Value b, Value c, Value d) {
         "{|| ... }", held);
 }
 
-Value runBlq(Value block, std::optional<bool> show) {
+Value runBlq(const Value& block, std::optional<bool> show) {
     cErrorMsg.setValue(Value(Text()));
     Value b = toBlock(block);
     Value result, caught;
@@ -201,7 +202,7 @@ Value getFromVar(Value text) {
     return Value(t.substr(0, open) + asText(value) + t.substr(close + 1));
 }
 
-Value doWhile(Value condition, Value filter, Value action) {
+Value doWhile(Value condition, Value filter, const Value& action) {
     Value c = condition.deref().isNil() ? Value() : toBlock(condition);
     Value f = filter.deref().isNil() ? Value() : toBlock(filter);
     Value a = toBlock(action);
@@ -239,7 +240,7 @@ std::vector<Text> nameList(const Value& names) {
     return out;
 }
 
-Value publico(Value names, Value value) {
+Value publico(const Value& names, Value value) {
     for (const Text& n : nameList(names)) {
         if (n.empty()) continue;
         runtime().declarePublic(runtime().symbol(n.view()));
@@ -248,7 +249,7 @@ Value publico(Value names, Value value) {
     return value.deref();
 }
 
-Array saveVar(Value names) {
+Array saveVar(const Value& names) {
     Array kept, values;
     for (const Text& n : nameList(names)) {
         if (n.empty()) continue;
@@ -275,7 +276,7 @@ bool restVar(Value saved, bool asPublic) {
 }
 
 // BLQPARAM(bBlock, x1, x2, x3, x4): a block that evaluates bBlock with the four values.
-Block blqParam(Block block, Value a, Value b, Value c, Value d) {
+Block blqParam(const Block& block, Value a, Value b, Value c, Value d) {
     std::vector<Value> held{Value(block), a.deref(), b.deref(), c.deref(), d.deref()};
     return Block::native(
         [held](Args) {
@@ -286,7 +287,7 @@ Block blqParam(Block block, Value a, Value b, Value c, Value d) {
 }
 
 // GENLOCALBLOCK(aArray, nIndex): a get/set block over one element.
-Block genLocalBlock(Array array, long long index) {
+Block genLocalBlock(const Array& array, long long index) {
     std::vector<Value> held{Value(array)};
     return Block::native(
         [array, index](Args args) {
@@ -299,7 +300,7 @@ Block genLocalBlock(Array array, long long index) {
         "{|x| ... }", held);
 }
 
-Value ifFrmWnd(Text variable, Value text) {
+Value ifFrmWnd(const Text& variable, const Value& text) {
     Symbol* s = runtime().findSymbol(variable.trimmed().view());
     Cell* cell = s ? runtime().variable(s) : nullptr;
     if (!cell || !cell->value.isObject()) return Value();
@@ -312,7 +313,7 @@ Value ifFrmWnd(Text variable, Value text) {
     return block.isBlock() ? block.block()() : Value();
 }
 
-bool validExp(Text text, Text method) {
+bool validExp(const Text& text, const Text& method) {
     lCallar.setValue(Value(true));
     cMsgError.setValue(Value(Text()));
     std::string cleaned;

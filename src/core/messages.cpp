@@ -75,7 +75,7 @@ std::optional<Value> handToMsgOff(const Text& message, const Text& caption) {
 
 namespace {
 
-Value mensajeErr(Value text, Value title, Value condition) {
+Value mensajeErr(const Value& text, const Value& title, const Value& condition) {
     MessageState state;
     const bool conditionPassed = !condition.isNil();
     Text message = valueText(text);
@@ -99,7 +99,7 @@ Value mensajeErr(Value text, Value title, Value condition) {
     return result;
 }
 
-Value mensajeInfo(Value text, Value title, Value condition) {
+Value mensajeInfo(const Value& text, const Value& title, const Value& condition) {
     Value result = conditionValue(condition.isNil() ? Value(false) : condition);
     if (!isTrue(result)) upcall::messageBox("MSGINFO", valueText(text), titleOr(title, "Advertencia"));
     return result;
@@ -109,7 +109,7 @@ Value yesNo(std::string_view box, const Value& text, const Value& title) {
     return upcall::messageBox(box, valueText(text), titleOr(title, "Advertencia"));
 }
 
-bool vacio(Value value, Value message) {
+bool vacio(const Value& value, const Value& message) {
     if (!isEmpty(value)) return true;
     upcall::messageBox("MSGINFO", "Advertencia",
                        message.isNil() ? titleOr(Value(), "Advertencia") : valueText(message));
@@ -120,7 +120,7 @@ Array elementsOf(const Value& v) {
     return v.deref().isArray() ? v.deref().array() : Array{v.deref()};
 }
 
-Text aprint(Value values, Value title, Value show) {
+Text aprint(const Value& values, const Value& title, const Value& show) {
     Text joined;
     for (const Value& e : elementsOf(values))
         joined += valueText(e) + " ";
@@ -130,14 +130,14 @@ Text aprint(Value values, Value title, Value show) {
     return joined;
 }
 
-void muestra(Value values, Value title) {
+void muestra(const Value& values, const Value& title) {
     Text lines;
     for (const Value& e : elementsOf(values))
         lines += "\r\n" + valueText(e);
     upcall::messageBox("MSGINFO", lines, titleOr(title, "Advertencia"));
 }
 
-Value msgMeter(Value action, Value text, Value title) {
+Value msgMeter(const Value& action, const Value& text, const Value& title) {
     Text caption = text.isNil() ? translate("Procesando", 127) : valueText(text);
     Text heading = title.isNil() ? translate("Espera...", 136) : valueText(title);
     MessageState state;
@@ -154,9 +154,12 @@ Value showErrorMessage(const Value& text, const Value& title, const Value& condi
 void bindMessages(Runtime& rt) {
     rt.function("MENSAJEERR", &mensajeErr);
     rt.function("MENSAJEINFO", &mensajeInfo);
-    rt.function("MENSAJESN", [](Value text, Value title) { return yesNo("MSGYESNO", text, title); });
-    rt.function("MENSAJENS", [](Value text, Value title) { return yesNo("MSGNOYES", text, title); });
-    rt.function("VXMSGALERT", [](Value text, Value title) { return yesNo("MSGALERT", text, title); });
+    rt.function("MENSAJESN",
+                [](const Value& text, const Value& title) { return yesNo("MSGYESNO", text, title); });
+    rt.function("MENSAJENS",
+                [](const Value& text, const Value& title) { return yesNo("MSGNOYES", text, title); });
+    rt.function("VXMSGALERT",
+                [](const Value& text, const Value& title) { return yesNo("MSGALERT", text, title); });
     rt.function("VACIO", &vacio);
     rt.function("APRINT", &aprint);
     rt.function("MUESTRA", &muestra);

@@ -19,7 +19,7 @@ Array store() {
 
 // A name that begins with CHR(0) clears the store; a value that does stands for NIL. A value is
 // passed when it is not NIL.
-Value namedValue(Text name, Value value) {
+Value namedValue(const Text& name, Value value) {
     Array rows = store();
     if (!name.empty() && name[0] == '\0') {
         for (Value& row : rows.items())

@@ -44,7 +44,7 @@ public:
     }
 
     // 1 when the weighted sum of the inputs plus the threshold is above 0, else 0.
-    long long CalculateOutput(Array inputs) {
+    long long CalculateOutput(const Array& inputs) {
         const Array weights = arrayOf(aWeights());
         double sum = numberOf(nThreshold());
         for (std::size_t i = 0; i < weights.size(); ++i)
@@ -54,7 +54,7 @@ public:
 
     // One step of the rule: each weight moves by rate x error x its input, the threshold by
     // rate x error, from the values of the step before.
-    Value Learn(Array inputs, double expected) {
+    Value Learn(const Array& inputs, double expected) {
         const double error = expected - static_cast<double>(CalculateOutput(inputs));
         const double rate = numberOf(nLearningRate());
         const Array previous = arrayOf(aPreviousWeights());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace core {
 
@@ -25,13 +26,13 @@ bool isZero(const Value& v) {
 }
 
 // DIV(a, b): a / b, or 0 when either is 0 (or not given).
-Value safeDivide(Value a, Value b) {
+Value safeDivide(const Value& a, const Value& b) {
     if (isZero(a) || isZero(b)) return Value::integer(0, 0);
     return divide(a, b);
 }
 
 Value ratio(Value a, Value b) {
-    return multiply(safeDivide(a, b), Value(100));
+    return multiply(safeDivide(std::move(a), std::move(b)), Value(100));
 }
 
 Value percentOf(double amount, double percent, long long decimals) {
@@ -89,7 +90,7 @@ Value roundWithCorrection(double n, std::optional<long long> decimals) {
 
 // VXCALPRECIO(cost, percent, method): a mark-up on cost for a method beginning "C", else the price
 // whose margin is the percent.
-Value price(Value cost, Value percent, std::optional<Text> method) {
+Value price(const Value& cost, const Value& percent, std::optional<Text> method) {
     Text how = method ? *method : cCalPrecio();
     double c = cost.isNumber() ? cost.number() : 0;
     double p = percent.isNumber() ? percent.number() : 0;

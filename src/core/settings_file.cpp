@@ -141,8 +141,9 @@ bool sqlSelectClassSwitch() {
 }
 
 void bindSettingsFile(Runtime& rt) {
-    rt.function("GETINI",
-                [](Text file, Text key, Value fallback) { return readIniKey(file, key, fallback); });
+    rt.function("GETINI", [](const Text& file, const Text& key, const Value& fallback) {
+        return readIniKey(file, key, fallback);
+    });
 }
 
 } // namespace core

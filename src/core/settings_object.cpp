@@ -40,13 +40,13 @@ Array NameList::names() {
     return aVars().array();
 }
 
-Value NameList::Add(Value name, Value value) {
+Value NameList::Add(const Value& name, const Value& value) {
     if (!IsDef(name))
         if (Symbol* member = memberName(name)) setOrAdd(member, value);
     return Value(this);
 }
 
-Value NameList::Del(Value name) {
+Value NameList::Del(const Value& name) {
     Text wanted = listName(name);
     Array list = names();
     auto& items = list.items();
@@ -61,12 +61,12 @@ Value NameList::Del(Value name) {
     return Value(this);
 }
 
-Value NameList::Get(Value name) {
+Value NameList::Get(const Value& name) {
     Symbol* member = memberName(name);
     return member ? get(member) : Value();
 }
 
-Value NameList::Set(Value name, Value value) {
+Value NameList::Set(const Value& name, const Value& value) {
     if (Symbol* member = memberName(name)) setOrAdd(member, value);
     return Value(this);
 }
@@ -93,7 +93,7 @@ Value NameList::Release() {
     return Value(this);
 }
 
-bool NameList::IsDef(Value name) {
+bool NameList::IsDef(const Value& name) {
     Symbol* member = memberName(name);
     if (!member || !has(member)) return false;
     return !get(member).isNil();
@@ -137,23 +137,23 @@ Value TPublic::Inspect() {
 
 // --- TVAR ---
 
-Value TVar::Get(Value name) {
+Value TVar::Get(const Value& name) {
     Symbol* member = memberName(name);
     return member ? get(member) : Value();
 }
 
-Value TVar::Set(Value name, Value value) {
+Value TVar::Set(const Value& name, const Value& value) {
     if (Symbol* member = memberName(name)) setOrAdd(member, value);
     return Value(this);
 }
 
-Value TVar::Del(Value name) {
+Value TVar::Del(const Value& name) {
     if (Symbol* member = memberName(name))
         if (has(member)) set(member, Value());
     return Value(this);
 }
 
-bool TVar::IsDef(Value name) {
+bool TVar::IsDef(const Value& name) {
     Symbol* member = memberName(name);
     return member && has(member) && !get(member).isNil();
 }

@@ -14,13 +14,13 @@ public:
     xb::Field<xb::Value> nPos = xb::Value(0);
     xb::Field<xb::Value> cName = xb::Value(xb::Text());
 
-    xb::Value Add(xb::Value name, xb::Value value);
-    xb::Value Del(xb::Value name);
-    xb::Value Get(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value);
+    xb::Value Add(const xb::Value& name, const xb::Value& value);
+    xb::Value Del(const xb::Value& name);
+    xb::Value Get(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, const xb::Value& value);
     long long GetPos(xb::Value name);
     xb::Value Release();
-    bool IsDef(xb::Value name);
+    bool IsDef(const xb::Value& name);
     long long nCount();
     xb::Array Save();
     void Restore(xb::Value names);
@@ -46,12 +46,12 @@ public:
     xb::Field<xb::Value> cIdUser;
     xb::Field<xb::Value> lSaved = xb::Value(false);
 
-    xb::Value New(xb::Value) { return xb::Value(this); } // the method ("GET") is not kept
+    xb::Value New(const xb::Value&) { return xb::Value(this); } // the method ("GET") is not kept
     bool End() { return true; }
-    xb::Value Get(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value);
-    xb::Value Del(xb::Value name);
-    bool IsDef(xb::Value name);
+    xb::Value Get(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, const xb::Value& value);
+    xb::Value Del(const xb::Value& name);
+    bool IsDef(const xb::Value& name);
 };
 
 class TParam : public NameList {

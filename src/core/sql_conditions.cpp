@@ -58,7 +58,8 @@ Text getWhereMemo(Value op, Value value, std::optional<Text> engine) {
     return getWhere(op, value, std::nullopt);
 }
 
-Text getWhereOr(Text field, std::optional<Array> values, std::optional<Text> op, std::optional<Text> prefix) {
+Text getWhereOr(const Text& field, const std::optional<Array>& values, const std::optional<Text>& op,
+                const std::optional<Text>& prefix) {
     Array list = values.value_or(Array{});
     if (list.empty()) return Text();
     Text oper = op.value_or("=");
@@ -81,15 +82,15 @@ Text inList(const Text& field, const std::optional<Array>& values, const char* w
     return out + ")";
 }
 
-Text getWhereIn(std::optional<Text> field, std::optional<Array> values) {
+Text getWhereIn(const std::optional<Text>& field, const std::optional<Array>& values) {
     return inList(field.value_or("MOC_CODSUC"), values, " IN ");
 }
 
-Text getWhereInNot(std::optional<Text> field, std::optional<Array> values) {
+Text getWhereInNot(const std::optional<Text>& field, const std::optional<Array>& values) {
     return inList(field.value_or("MOC_CODSUC"), values, " NOT IN ");
 }
 
-Text whereGet(Value value, std::optional<Text> op) {
+Text whereGet(Value value, const std::optional<Text>& op) {
     Text oper = op.value_or("=");
     const Value& v = value.deref();
     if (oper.trimmed().upper() == "LIKE" && v.isText()) {
@@ -99,7 +100,8 @@ Text whereGet(Value value, std::optional<Text> op) {
     return comparison(oper, v);
 }
 
-Text vxWhere(Text field, std::optional<Text> op, Value value, Value upper, std::optional<Text> extra) {
+Text vxWhere(const Text& field, const std::optional<Text>& op, Value value, Value upper,
+             const std::optional<Text>& extra) {
     Text condition;
     if (!upper.deref().isNil()) {
         std::vector<Value> args{Value(field), value.deref(), upper.deref()};
@@ -112,7 +114,7 @@ Text vxWhere(Text field, std::optional<Text> op, Value value, Value upper, std::
 }
 
 // SQLGETWHERE(cSql): the WHERE part of a statement, up to its ORDER BY.
-Text sqlGetWhere(Text sql) {
+Text sqlGetWhere(const Text& sql) {
     Text upper = sql.upper();
     std::size_t where = upper.find(" WHERE ");
     if (where == Text::npos) return "  ";
@@ -122,7 +124,7 @@ Text sqlGetWhere(Text sql) {
 }
 
 // CTABLE32(cSql): the first table after FROM, upper case.
-Text cTable32(Text sql) {
+Text cTable32(const Text& sql) {
     Text text = replaceAll(replaceAll(sql, "\r", " "), "\n", " ").upper();
     std::size_t from = text.find(" FROM ");
     if (from == Text::npos) return Text();

@@ -35,17 +35,17 @@ Text engineArgument(const std::optional<Text>& engine) {
     return engine && !engine->trimmed().empty() ? engine->trimmed().upper() : engineType();
 }
 
-Text strSql(Value value, std::optional<Text> engine) {
+Text strSql(Value value, const std::optional<Text>& engine) {
     return sqlEscape(value.deref(), engineArgument(engine));
 }
 
-Text strSqlOff(Value text, std::optional<Text> engine) {
+Text strSqlOff(Value text, const std::optional<Text>& engine) {
     const Value& v = text.deref();
     if (!v.isText()) return asText(v);
     return sqlUnescape(v.text(), engineArgument(engine));
 }
 
-Text sqlDateFunction(Value date, std::optional<Text> engine, bool asNull) {
+Text sqlDateFunction(Value date, const std::optional<Text>& engine, bool asNull) {
     return sqlDate(date.deref(), engineArgument(engine), asNull);
 }
 

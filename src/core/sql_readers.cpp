@@ -29,7 +29,7 @@ struct TableHold {
 };
 
 // A key of several columns ("A+B" or "A,B") compared as one: CONCAT(A,B).
-Text keyExpression(Text key) {
+Text keyExpression(const Text& key) {
     Text k = key.trimmed();
     if (k.upper().startsWith("CONCAT")) return k;
     if (k.find('+') == Text::npos && k.find(',') == Text::npos) return k;
@@ -48,7 +48,7 @@ Value firstColumn(const Text& sql) {
 }
 
 // SEEKFIELD / SQLFIELDGET(cTable, cKey, xValue, cField)
-Value seekField(Text table, Text key, Value value, std::optional<Text> field) {
+Value seekField(const Text& table, const Text& key, Value value, std::optional<Text> field) {
     Text column = field && !field->empty() ? *field : key;
     Text sql = "SELECT " + column + " FROM " + table + " WHERE  " + keyExpression(key) +
                comparison("=", value.deref());
@@ -56,7 +56,7 @@ Value seekField(Text table, Text key, Value value, std::optional<Text> field) {
 }
 
 // SQLGETFIELD(cTable, cField, cKey, xValue): with no value to compare there is nothing to read.
-Value sqlGetField(Text table, Text field, std::optional<Text> key, Value value) {
+Value sqlGetField(const Text& table, const Text& field, const std::optional<Text>& key, Value value) {
     const Value& v = value.deref();
     if (v.isNil()) return Value();
     Text engine = engineType();
@@ -71,12 +71,12 @@ Value sqlGetField(Text table, Text field, std::optional<Text> key, Value value) 
     return firstColumn(sql);
 }
 
-Value sqlGetValue(Text sql) {
+Value sqlGetValue(const Text& sql) {
     return firstColumn(sql);
 }
 
 // NOTFOUND(cTable, cField, xValue, cMessage): .T. when no row has that value.
-bool notFound(Text table, Text field, Value value, std::optional<Text> message) {
+bool notFound(const Text& table, const Text& field, Value value, std::optional<Text> message) {
     TableHold hold{upcall::openTable("SELECT " + field + " FROM " + table + " WHERE " + field +
                                      comparison("=", value.deref()))};
     bool found = hold.table.isObject() && send(hold.table, "RecCount").number() > 0;
@@ -85,7 +85,7 @@ bool notFound(Text table, Text field, Value value, std::optional<Text> message) 
 }
 
 // SPACEFIELD(cTable, cField): blanks as wide as the column.
-Text spaceField(Text table, Text field) {
+Text spaceField(const Text& table, const Text& field) {
     TableHold hold{upcall::openTable("SELECT " + field + " FROM " + table + " WHERE 1=0")};
     if (!hold.table.isObject()) return Text();
     long long width = send(hold.table, "FieldLen", {Value(field)}).integer();
@@ -107,7 +107,8 @@ Value vxSqlRow(long long column, Value fallback) {
 }
 
 // JOINTABLE(cTable1, cTable2, cKind): the join of two linked tables, from VXLINK.
-Text joinTable(std::optional<Text> first, std::optional<Text> second, std::optional<Text> kind) {
+Text joinTable(const std::optional<Text>& first, const std::optional<Text>& second,
+               const std::optional<Text>& kind) {
     Text a = first.value_or("NMRECIBOS").trimmed().upper();
     Text b = second.value_or("NMHISTORICO").trimmed().upper();
     Text how = kind.value_or("INNER");
@@ -165,7 +166,7 @@ Array linksOf(const Text& table) {
 }
 
 // GETSQLINNER(cTable, cLinked): the INNER JOIN of one link.
-Text getSqlInner(Text table, Text linked) {
+Text getSqlInner(const Text& table, const Text& linked) {
     Text key = table.trimmed().upper() + "." + linked.trimmed().upper();
     for (const Value& link : linksOf(table))
         if (link.isArray() && textOf(link.array().at1(1)).trimmed().upper() == key)
@@ -174,7 +175,7 @@ Text getSqlInner(Text table, Text linked) {
 }
 
 // GETSQLINNERALL(cTable, cLeaveOut): the INNER JOIN of every link, one for each line.
-Text getSqlInnerAll(Text table, std::optional<Text> leaveOut) {
+Text getSqlInnerAll(const Text& table, const std::optional<Text>& leaveOut) {
     std::vector<Text> skip = splitPieces(leaveOut.value_or("").upper());
     std::vector<Text> seen;
     Text out;
@@ -197,7 +198,7 @@ Text getSqlInnerAll(Text table, std::optional<Text> leaveOut) {
 }
 
 // GETSQLFIELD(cTable, cFields): the column names of a query, comma-separated.
-Text getSqlField(Text table, std::optional<Text> fields) {
+Text getSqlField(const Text& table, const std::optional<Text>& fields) {
     TableHold hold{upcall::openTable("SELECT " + fields.value_or("*") + " FROM " + table + " WHERE 1=0")};
     if (!hold.table.isObject()) return Text();
     long long count = send(hold.table, "FCount").integer();
@@ -210,8 +211,8 @@ Text getSqlField(Text table, std::optional<Text> fields) {
 }
 
 // SQLUPDATE_JOIN(cTables, cInner, xFields, xValues, cWhere, lView, oDb): the update's own result.
-bool sqlUpdateJoin(Text tables, Value inner, Value fields, Value values, std::optional<Text> where, bool view,
-                   Value connection) {
+bool sqlUpdateJoin(const Text& tables, const Value& inner, Value fields, Value values,
+                   const std::optional<Text>& where, bool view, Value connection) {
     const Text usage = "SQLUPDATEINNER(cTable,cInner,cField,cUpdate,cWhere,lView,oDb) "_t;
     bool noFields =
         fields.deref().isNil() || (fields.deref().isText() && fields.deref().text().trimmed().empty());

@@ -81,7 +81,7 @@ bool setTimerOff() {
     return true;
 }
 
-bool killTimer(Value name) {
+bool killTimer(const Value& name) {
     Array list = timerList();
     Text wanted = name.isNil() ? Text(std::to_string(list.size())) : valueText(name);
     if (std::size_t at = findTimer(list, wanted))
@@ -91,7 +91,7 @@ bool killTimer(Value name) {
     return true;
 }
 
-bool setTimer(Value action, Value name, Value period) {
+bool setTimer(const Value& action, const Value& name, const Value& period) {
     Array list = timerList();
     Text timer = name.isNil() ? Text(std::to_string(list.size() + 1)) : valueText(name);
     double seconds = period.isNumber() ? period.number() : 600;

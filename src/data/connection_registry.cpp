@@ -72,8 +72,8 @@ void releaseDictionaryLists(bool fieldOptions) {
 
 } // namespace
 
-Value openOdbc(Text dsn, Text user, Text password, Text type, Text path, Value, Text engine, Value,
-               Value server) {
+Value openOdbc(const Text& dsn, Text user, Text password, Text type, Text path, const Value&, Text engine,
+               const Value&, Value server) {
     if (core::dataSources().size() == 0) core::upcall::callByName("LOADDSN", {});
     const Text name = resolvedName(dsn);
     if (name.empty()) {
@@ -136,7 +136,7 @@ Value openedConnection(const Text& dsn) {
     return at ? registry()[at - 1].array()[1] : Value();
 }
 
-bool closeOdbc(Text dsn) {
+bool closeOdbc(const Text& dsn) {
     const Text name = dsn.trimmed().upper();
     closeDatabase(name, true);
     const std::size_t at = cachedAt(name);
@@ -195,7 +195,7 @@ void bindConnectionRegistry(Runtime& rt) {
     rt.function("OPENODBC", &openOdbc);
     rt.function("GETALLODBC", [] { return registry(); });
     rt.function("COUNTOPENODBC", [] { return static_cast<long long>(registry().size()); });
-    rt.function("GETODBC", [](Text table) { return connectionOfTable(table); });
+    rt.function("GETODBC", [](const Text& table) { return connectionOfTable(table); });
     rt.function("CLOSEODBC", &closeOdbc);
     rt.function("CLOSEALLDSN", &closeAllDsn);
     rt.function("CERRAR_BD", [] { return core::upcall::callByName("VXCLOSEMYSQL", {}); });

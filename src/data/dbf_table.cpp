@@ -157,7 +157,7 @@ bool TTabla::select() {
     return true;
 }
 
-Value TTabla::New(Text table, bool shared, bool autoAlias) {
+Value TTabla::New(const Text& table, bool shared, bool autoAlias) {
     cTabla = Value(Text(table.view().substr(0, 10)).trimmed());
     lShared = Value(shared);
     lAutoAlias = Value(autoAlias);
@@ -174,7 +174,7 @@ Value TTabla::New(Text table, bool shared, bool autoAlias) {
     return Value(this);
 }
 
-bool TTabla::GoTo(Value record) {
+bool TTabla::GoTo(const Value& record) {
     if (!select()) return false;
     dbf::WorkArea* a = dbf::areas().current();
     const long long n = record.isNumber() ? record.integer() : number(nRecno());
@@ -241,7 +241,7 @@ bool TTabla::GotoId(long long n) {
     return true;
 }
 
-Value TTabla::FieldGet(Value field) {
+Value TTabla::FieldGet(const Value& field) {
     if (!GoTo(Value())) return Value();
     dbf::WorkArea* a = dbf::areas().current();
     const long long n = field.isNumber() ? field.integer() : FieldPos(textOf(field));
@@ -256,7 +256,7 @@ Value TTabla::FieldName(long long n) {
                                                                 : Value(Text());
 }
 
-long long TTabla::FieldPos(Text name) {
+long long TTabla::FieldPos(const Text& name) {
     if (!GoTo(Value())) return 0;
     const Text wanted = name.trimmed().upper();
     const auto& fields = dbf::areas().current()->table->fields();

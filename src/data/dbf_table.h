@@ -18,18 +18,18 @@ public:
                          cError = xb::Value(xb::Text());
     xb::Field<xb::Value> aData, aBuffers, aStatus, oOdbc;
 
-    xb::Value New(xb::Text table, bool shared, bool autoAlias);
+    xb::Value New(const xb::Text& table, bool shared, bool autoAlias);
     bool GoTop();
     bool GoBottom();
     long long Skip(long long rows);
-    bool GoTo(xb::Value record);
+    bool GoTo(const xb::Value& record);
     bool Eof();
     bool Bof();
     long long nRecCount();
     bool GotoId(long long n);
-    xb::Value FieldGet(xb::Value field);
+    xb::Value FieldGet(const xb::Value& field);
     xb::Value FieldName(long long n);
-    long long FieldPos(xb::Text name);
+    long long FieldPos(const xb::Text& name);
     bool Open();
     bool Check() {
         Open();

@@ -100,7 +100,7 @@ Value textAsDate(const Text& text) {
 
 // CHECKFIELD(xValue, cType, lAnsi = .F.): the value as a DBF field of that type takes it. Text
 // goes to the OEM code page unless it is kept in ANSI; memo texts are trimmed.
-Value checkField(Value value, Text type, bool keepAnsi) {
+Value checkField(Value value, const Text& type, bool keepAnsi) {
     const char kind = type.trimmed().upper().empty() ? 'C' : type.trimmed().upper()[0];
     auto codePaged = [&](const Text& t) { return keepAnsi ? t : Text(host::ansiToOem(t.view())); };
     switch (kind) {
@@ -180,8 +180,8 @@ void showOptions(TTable& table) {
 }
 
 // COPYTODBF(oTable, cFile, oMeter, cDriver, lAnsi = .T., lOptions = .F.)
-bool copyToDbf(Value tableValue, Text file, Value meter, Value driver, std::optional<bool> keepAnsi,
-               bool displayOptions) {
+bool copyToDbf(const Value& tableValue, Text file, const Value& meter, const Value& driver,
+               std::optional<bool> keepAnsi, bool displayOptions) {
     TTable* table = tableIn(tableValue);
     if (!table) return false;
     Ref<Object> hold(table);
@@ -217,7 +217,7 @@ bool copyToDbf(Value tableValue, Text file, Value meter, Value driver, std::opti
 }
 
 // DBFTOARRAY(cFile): one array of field values for every record.
-Array dbfToArray(Text file) {
+Array dbfToArray(const Text& file) {
     Array rows;
     DbfFile dbf(file, Value(), true);
     if (!dbf.open()) return rows;
@@ -322,7 +322,8 @@ void showProgress(const Value& control, const Text& text) {
 }
 
 // DBFTOSQL(cFile, cTable, cKeys, oMeter, cDriver): every record into the table, found by its keys.
-bool dbfToSql(Text file, Text tableName, Text keys, Value meter, Value driver) {
+bool dbfToSql(const Text& file, const Text& tableName, const Text& keys, const Value& meter,
+              const Value& driver) {
     const std::vector<Text> keyFields = keyList(keys);
     for (const Text& k : keyFields)
         if (!plainName(k)) return false;
@@ -348,7 +349,7 @@ bool dbfToSql(Text file, Text tableName, Text keys, Value meter, Value driver) {
 }
 
 // IMPORTDBF(cTable, cFile, oSay, cText): every record appended as a new row.
-Value importDbf(Text tableName, Text file, Value control, Value, Value) {
+Value importDbf(const Text& tableName, const Text& file, const Value& control, const Value&, const Value&) {
     DbfFile dbf(file, Value(), false);
     if (!dbf.open()) return Value();
     dbf.select();
@@ -374,7 +375,7 @@ Value importDbf(Text tableName, Text file, Value control, Value, Value) {
 }
 
 // ALIAS_FIELDPOS(oTable): {table field, field of the current area} for the names both have.
-Array aliasFieldPos(Value tableValue) {
+Array aliasFieldPos(const Value& tableValue) {
     Array out;
     TTable* table = tableIn(tableValue);
     if (!table) return out;
@@ -389,8 +390,8 @@ Array aliasFieldPos(Value tableValue) {
 
 // UPDATETABLE(cTable, cFile, cKeys, oDb, oSay, cText = "Recuperando Tabla ", lTrace, lView): a
 // table recovered from its DBF copy, row by row by key, without field defaults.
-bool updateTable(Text tableName, Text file, Text keys, Value connection, Value control,
-                 std::optional<Text> text, std::optional<bool> trace, Value) {
+bool updateTable(Text tableName, const Text& file, const Text& keys, const Value& connection,
+                 const Value& control, std::optional<Text> text, std::optional<bool> trace, const Value&) {
     tableName = tableName.trimmed();
     if (!host::fileExists(file.trimmed().view())) return false;
     const std::vector<Text> keyFields = keyList(keys);

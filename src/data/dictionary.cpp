@@ -20,6 +20,7 @@
 #include "script/runner.h"
 
 #include <string>
+#include <utility>
 
 namespace data {
 
@@ -408,7 +409,7 @@ Value connectionOfTable(const Text& table) {
 
 namespace {
 
-bool putDsn(Text table, Text alias, Text dsn, Text renames) {
+bool putDsn(const Text& table, Text alias, const Text& dsn, const Text& renames) {
     Array& list = tableList();
     auto at = positionOf(list, table, tabName);
     if (!at) return false;
@@ -438,18 +439,18 @@ void setDsnTable(Text dsn) {
     cDsnData.setValue(Value(dsn));
 }
 
-bool isTable(Text table, Value) {
+bool isTable(const Text& table, const Value&) {
     auto row = tableRow(table);
     if (!row) return false;
     return tableExistsOn(openDataSource(resolveDataSource(textOf(row->at1(tabDsn)))), table);
 }
 
-Text tableDescription(Text table) {
+Text tableDescription(const Text& table) {
     auto row = tableRow(table);
     return row ? textOf(row->at1(tabDescription)).trimmed() : table;
 }
 
-Array linksOf(Text table) {
+Array linksOf(const Text& table) {
     Array out;
     tableList();
     const Text prefix = table.trimmed().upper() + ".";
@@ -458,7 +459,7 @@ Array linksOf(Text table) {
     return out;
 }
 
-Value linkFields(Text from, Text to, long long which, bool split) {
+Value linkFields(const Text& from, const Text& to, long long which, bool split) {
     tableList();
     const Text key = from.trimmed().upper() + "." + to.trimmed().upper();
     for (const Value& link : dictionary().links) {
@@ -490,7 +491,7 @@ Array catalogueColumns(const Text& table, const Text& dsn) {
 
 // ISFIELD: whether the column exists in the database, through the installation's structure script
 // or else the catalogue.
-bool isField(Text table, Text field, bool) {
+bool isField(const Text& table, const Text& field, bool) {
     Text dsn = dataSourceOf(table, false, false);
     if (dsn.empty()) {
         tablePresent(Value(), Value(table), true);
@@ -508,7 +509,7 @@ bool isField(Text table, Text field, bool) {
 } // namespace
 
 void bindDictionary(Runtime& rt) {
-    rt.function("LOADTABLAS", [](bool reload, Value) -> Value {
+    rt.function("LOADTABLAS", [](bool reload, const Value&) -> Value {
         if (isTrue(core::lCgi.value())) return Value(Array{});
         const bool wasLoaded = !dictionary().tables.empty() && !reload;
         const bool found = loadTables(reload);
@@ -531,7 +532,7 @@ void bindDictionary(Runtime& rt) {
     });
     rt.function(
         "ADDTABLE",
-        [](Text number, Text name, Text dsn, bool config) {
+        [](const Text& number, const Text& name, const Text& dsn, bool config) {
             tableList();
             addTable(number, name, dsn, config);
             return dictionary().tables;
@@ -540,13 +541,14 @@ void bindDictionary(Runtime& rt) {
     rt.function("PUTDSN", &putDsn);
     rt.function("SETDSNTABLE", &setDsnTable);
     rt.function(
-        "GETDSN", [](Text table, bool message, bool ask) { return dataSourceOf(table, message, ask); },
+        "GETDSN", [](const Text& table, bool message, bool ask) { return dataSourceOf(table, message, ask); },
         defaults(true, true));
     rt.function("ISTABLA", &isTable);
     rt.function("GETTABLENAME", &tableDescription);
     rt.function("ISFIELD", &isField, defaults(false));
     rt.function("GETLINKS", &linksOf);
-    rt.function("NGETLINKS", [](Text table) { return static_cast<long long>(linksOf(table).size()); });
+    rt.function("NGETLINKS",
+                [](Text table) { return static_cast<long long>(linksOf(std::move(table)).size()); });
     rt.function("GETLINKTABLE", &linkFields, defaults(1, false));
 }
 

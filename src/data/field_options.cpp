@@ -11,6 +11,7 @@
 #include "script/runner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -134,10 +135,10 @@ Array options(Text table, Text field, bool sort, bool none) {
     return texts;
 }
 
-Text sayOptions(Text table, Text field, Value value, Value, Value given) {
+Text sayOptions(Text table, Text field, const Value& value, const Value&, const Value& given) {
     if (!value.isText()) return core::asText(value);
     const Text wanted = value.text().trimmed().upper();
-    Array list = given.isArray() ? given.array() : options(table, field, false, false);
+    Array list = given.isArray() ? given.array() : options(std::move(table), std::move(field), false, false);
     Value colours = aClrOptions.value();
     nClrOptions.setValue(Value(0));
     Text shown;
@@ -155,7 +156,7 @@ Text sayOptions(Text table, Text field, Value value, Value, Value given) {
     return " " + shown;
 }
 
-bool fieldZero(Text table, Text field) {
+bool fieldZero(const Text& table, const Text& field) {
     if (zeroFields().empty()) loadFieldOptions();
     const Text t = table.trimmed().upper(), f = field.trimmed().upper();
     for (const Value& r : zeroFields())
@@ -163,7 +164,7 @@ bool fieldZero(Text table, Text field) {
     return false;
 }
 
-Value pictureOf(Text table, Text field) {
+Value pictureOf(const Text& table, const Text& field) {
     Value list = aPicture.value();
     if (!list.isArray()) return Value();
     const Text t = table.trimmed().upper(), f = field.trimmed().upper();
@@ -175,7 +176,7 @@ Value pictureOf(Text table, Text field) {
 
 // A code without the separator its picture puts after the last filled group.
 Text withoutTrailingSeparator(Text code, Text table, Text field) {
-    Value picture = pictureOf(table, field);
+    Value picture = pictureOf(std::move(table), std::move(field));
     if (!picture.isText()) return code;
     const std::size_t length = code.size();
     Text trimmed = code.trimmed();

@@ -15,6 +15,8 @@
 #include "platform/xbase/macro.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -48,7 +50,7 @@ Text TInsertInto::tableName() {
     return textOf(cTable()).trimmed();
 }
 
-Value TInsertInto::New(Value table, Value connection, Value rowsPerStatement) {
+Value TInsertInto::New(const Value& table, const Value& connection, const Value& rowsPerStatement) {
     Ref<Object> hold(this);
     const Text name = textOf(table).trimmed();
     Value db = connection.isObject() ? connection : core::upcall::connectionOf(name);
@@ -88,7 +90,7 @@ void TInsertInto::SetDefault() {
     aDefault = defaults.isArray() ? defaults : Value(Array{});
 }
 
-long long TInsertInto::FieldPos(Value field) {
+long long TInsertInto::FieldPos(const Value& field) {
     const Text wanted = upperName(field);
     const Array fields = columnsOf(aFields());
     for (std::size_t i = 1; i <= fields.size(); ++i)
@@ -98,7 +100,7 @@ long long TInsertInto::FieldPos(Value field) {
 }
 
 bool TInsertInto::Replace(Value field, Value value) {
-    const long long at = FieldPos(field);
+    const long long at = FieldPos(std::move(field));
     if (at == 0) return false;
     Array entry = columnsOf(aFields()).at1(static_cast<std::size_t>(at)).array();
     const Text type = upperName(entry.at1(insType));
@@ -123,7 +125,7 @@ bool TInsertInto::AppendBlank() {
     return true;
 }
 
-bool TInsertInto::Execute(Text statement, Text title) {
+bool TInsertInto::Execute(const Text& statement, const Text& title) {
     Value db = oOdbc();
     if (!db.isObject()) return false;
     Object* c = db.object();
@@ -234,7 +236,7 @@ void bindInsertInto(Runtime& rt) {
             "HandleEvent", +[](TInsertInto&) { return Value(); });
     rt.function("INSERTINTO", [](Value table, Value connection, Value rows) {
         Value made = runtime().call("TINSERTINTO", Args());
-        std::vector<Value> args{table, connection, rows};
+        std::vector<Value> args{std::move(table), std::move(connection), std::move(rows)};
         return runtime().send(made, "New", Args(args));
     });
 }

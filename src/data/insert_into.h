@@ -28,13 +28,13 @@ public:
 
     // New(cTable, oOdbc, nInsert): the table's structure from a query without rows, on the
     // table's own connection when none is given; nInsert rows to a statement (1 by default).
-    xb::Value New(xb::Value table, xb::Value connection, xb::Value rowsPerStatement);
+    xb::Value New(const xb::Value& table, const xb::Value& connection, const xb::Value& rowsPerStatement);
     void SetDefault();
     bool AppendBlank();
     bool Replace(xb::Value field, xb::Value value);
-    long long FieldPos(xb::Value field);
+    long long FieldPos(const xb::Value& field);
     bool Commit();
-    bool Execute(xb::Text statement, xb::Text title);
+    bool Execute(const xb::Text& statement, const xb::Text& title);
     void End();
 
 private:

@@ -19,6 +19,7 @@
 #include "script/runner.h"
 
 #include <set>
+#include <utility>
 
 namespace data {
 
@@ -156,7 +157,7 @@ bool hasIntegrityLinks(const Text& table) {
 // ----------------------------------------------------------------------------------------------
 // TintRef
 
-Value TintRef::New(Value tableArg, Value reset) {
+Value TintRef::New(const Value& tableArg, const Value& reset) {
     TTable* table = tableOf(tableArg);
     cTabla = table ? table->cTable().trimmed() : Text();
     if (!reset.isLogical() || reset.logical()) state().ownLinks.clear(); // read the links afresh
@@ -171,10 +172,10 @@ Value TintRef::New(Value tableArg, Value reset) {
 }
 
 bool TintRef::Run(Value table) {
-    return PutRecord(table, false);
+    return PutRecord(std::move(table), false);
 }
 
-bool TintRef::PutRecord(Value tableArg, bool old) {
+bool TintRef::PutRecord(const Value& tableArg, bool old) {
     TTable* table = tableOf(tableArg);
     if (!table) return false;
     const Text name = upperTrim(table->cTable());
@@ -195,10 +196,10 @@ bool TintRef::PutRecord(Value tableArg, bool old) {
     return true;
 }
 
-bool TintRef::SetValue(Text table, Text field, Value value, bool old, Value) {
+bool TintRef::SetValue(const Text& table, const Text& field, Value value, bool old, const Value&) {
     Values& v = values_[upperTrim(table)][upperTrim(field)];
     if (old ? v.hasOld : v.hasCurrent) return true;
-    (old ? v.old : v.current) = value;
+    (old ? v.old : v.current) = std::move(value);
     (old ? v.hasOld : v.hasCurrent) = true;
     publishData();
     return true;
@@ -440,7 +441,7 @@ bool integrityAllowsDelete(const Text& table, const Text& condition, const Value
 
 namespace {
 
-Array pairLists(Text source, Text destination) {
+Array pairLists(const Text& source, const Text& destination) {
     const Text s = upperTrim(source), d = upperTrim(destination);
     auto& cache = state().pairs;
     if (auto found = cache.find(s + "." + d); found != cache.end()) return found->second;
@@ -461,7 +462,8 @@ Array pairLists(Text source, Text destination) {
     return lists;
 }
 
-bool updateCommon(Text source, Text destination, Text keyExpression, Value value) {
+bool updateCommon(const Text& source, const Text& destination, const Text& keyExpression,
+                  const Value& value) {
     Array lists = pairLists(source, destination);
     if (lists.empty()) return false;
     const Text s = source.trimmed(), d = destination.trimmed();
@@ -479,7 +481,7 @@ bool updateCommon(Text source, Text destination, Text keyExpression, Value value
     return executeOn(connectionOfTable(d), statement);
 }
 
-Text innerJoin(Text first, Text second, Text kind) {
+Text innerJoin(const Text& first, const Text& second, Text kind) {
     const Text a = upperTrim(first), b = upperTrim(second);
     const TableLink* found = nullptr;
     std::vector<TableLink> links = linksFrom(a);
@@ -499,10 +501,10 @@ Text innerJoin(Text first, Text second, Text kind) {
         condition += (condition.empty() ? "" : " AND ") + sourceName + "." + found->sourceKey[i] + " = " +
                      destinationName + "." + found->destinationKey[i];
     if (found->pairs() > 1) condition = "(" + condition + ")";
-    return kind + " JOIN " + second.trimmed() + " ON " + condition;
+    return std::move(kind) + " JOIN " + second.trimmed() + " ON " + condition;
 }
 
-Array fieldsReferring(Text table) {
+Array fieldsReferring(const Text& table) {
     const Text name = upperTrim(table);
     auto& cache = state().referrers;
     if (auto found = cache.find(name); found != cache.end()) return found->second;
@@ -517,7 +519,7 @@ Array fieldsReferring(Text table) {
     return rows;
 }
 
-bool buildIntegrity(Text table) {
+bool buildIntegrity(const Text& table) {
     const Text statement = "ALTER TABLE " + table.trimmed() + " ENGINE=InnoDB";
     const bool done = executeOn(connectionOfTable(table), statement);
     if (!done) core::upcall::showError(statement, "Tipo de Tabla");
@@ -543,14 +545,15 @@ void bindIntegrity(Runtime& rt) {
         .method("IsDelete", &TintRef::IsDelete)
         .method("Delete", &TintRef::Delete)
         .method(
-            "GetAsociate", +[](TintRef&, Value, Value) { return Text(); })
+            "GetAsociate", +[](TintRef&, const Value&, const Value&) { return Text(); })
         .method("End", &TintRef::End);
-    rt.function("INTREF", [](Value table, Value reset) {
+    rt.function("INTREF", [](Value table, const Value& reset) {
         Ref<TintRef> made = make<TintRef>();
-        return made->New(table, reset.isLogical() ? reset : Value(true));
+        return made->New(std::move(table), reset.isLogical() ? reset : Value(true));
     });
-    rt.function("GETLINK", [](Text table, Value, Value) { return linkEntries(linksFrom(table)); });
-    rt.function("ISINTREF", [](Text table) { return hasIntegrityLinks(table); });
+    rt.function("GETLINK",
+                [](const Text& table, const Value&, const Value&) { return linkEntries(linksFrom(table)); });
+    rt.function("ISINTREF", [](const Text& table) { return hasIntegrityLinks(table); });
     rt.function("GETFIELDINTREF", &fieldsReferring);
     rt.function("GETLINKCOMUN", &pairLists);
     rt.function("UPDATECOMUN", &updateCommon);
@@ -561,8 +564,8 @@ void bindIntegrity(Runtime& rt) {
         return true;
     });
     rt.function("BUILDINTREF", &buildIntegrity);
-    rt.function("ISLINKINTREF", [](Value, Value) { return true; });
-    rt.function("SETFOREINGKEY", [](Value, Value, Value, Value) { return true; });
+    rt.function("ISLINKINTREF", [](const Value&, const Value&) { return true; });
+    rt.function("SETFOREINGKEY", [](const Value&, const Value&, const Value&, const Value&) { return true; });
 }
 
 } // namespace data

@@ -44,10 +44,10 @@ public:
     xb::Field<xb::Value> aSql = xb::Value(xb::Array{});
     xb::Field<xb::Value> aLink = xb::Value(xb::Array{});
 
-    xb::Value New(xb::Value table, xb::Value reset);
+    xb::Value New(const xb::Value& table, const xb::Value& reset);
     bool Run(xb::Value table);
-    bool PutRecord(xb::Value table, bool old);
-    bool SetValue(xb::Text table, xb::Text field, xb::Value value, bool old, xb::Value);
+    bool PutRecord(const xb::Value& table, bool old);
+    bool SetValue(const xb::Text& table, const xb::Text& field, xb::Value value, bool old, const xb::Value&);
     bool Write();
     bool IsTableRel();
     bool IsDelete();

@@ -69,7 +69,7 @@ Value connectionOf(const Text& table) {
 
 // REPLACEJOIN(cTable, oNew, oOld): for every dependent table, the rows that hold the old key get
 // every linked value that changed, in one UPDATE.
-bool replaceJoin(Text tableArg, Value now, Value before) {
+bool replaceJoin(const Text& tableArg, Value now, Value before) {
     bool good = true;
     for (const Link& link : updateLinks(tableArg.trimmed().upper())) {
         Text condition, targets;
@@ -125,7 +125,7 @@ void updateJoin(const Text& table, std::set<std::string>& handled) {
 }
 
 // GETFIELDCOMMON(cFrom, cTo): {source field, dependent field} of every delete link between the two.
-Array commonFields(Text from, Text to) {
+Array commonFields(const Text& from, const Text& to) {
     Array out;
     auto read = namedRowsOf(openDataSource(dictionaryDataSource()),
                             "SELECT LNK_FIELDS,LNK_FIELDD FROM VXLINK WHERE LNK_TABLES" +
@@ -143,7 +143,7 @@ Array commonFields(Text from, Text to) {
 
 void bindLinkUpdates(Runtime& rt) {
     rt.function("REPLACEJOIN", &replaceJoin);
-    rt.function("UPDATEJOIN", [](Text table) {
+    rt.function("UPDATEJOIN", [](const Text& table) {
         std::set<std::string> handled;
         updateJoin(table.trimmed().upper(), handled);
         return Value();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace data {
 
@@ -56,7 +57,7 @@ TMSDataBase::TMSDataBase() {
     lTableLower = first.value;
 }
 
-Value TMSDataBase::New(Value connectValue, Text name, bool select) {
+Value TMSDataBase::New(const Value& connectValue, Text name, bool select) {
     name = name.trimmed();
     cName = name;
     sql::TMSConnect* c = sql::connectionOf(connectValue);
@@ -82,7 +83,7 @@ Value TMSDataBase::New(Value connectValue, Text name, bool select) {
     return Value(this);
 }
 
-Value TMSDataBase::Create(Value connectValue, Text name, bool select) {
+Value TMSDataBase::Create(const Value& connectValue, const Text& name, bool select) {
     sql::TMSConnect* c = sql::connectionOf(connectValue);
     if (!c || !c->lConnected()) {
         core::upcall::showError(core::translate("Objeto conexion no esta iniciado"_t, 1028), "TMSDataBase");
@@ -112,7 +113,7 @@ Array TMSDataBase::GetTables() {
     return aTables();
 }
 
-bool TMSDataBase::ExistTable(Text table) {
+bool TMSDataBase::ExistTable(const Text& table) {
     Array tables = GetTables();
     for (std::size_t i = 0; i < tables.size(); ++i)
         if (tables[i].isText() && sameName(tables[i].text(), table)) return true;
@@ -156,7 +157,7 @@ void TMSDataBase::failed(const Text& statement, const Value& origin) {
                                                 origin, Value(), Value(this), Value(serverText)});
 }
 
-bool TMSDataBase::ExecSQL(Value statement, bool showError) {
+bool TMSDataBase::ExecSQL(const Value& statement, bool showError) {
     if (!statement.isText()) return false;
     const Text text = statement.text();
     const Value origin = core::cVxXbaseLine.value();
@@ -187,7 +188,7 @@ bool TMSDataBase::RollBack() {
     return c && c->Rollback();
 }
 
-bool TMSDataBase::DropTable(Text table) {
+bool TMSDataBase::DropTable(const Text& table) {
     bool ok = false;
     if (ExistTable(table)) ok = ExecSQL(Value("DROP TABLE " + table.trimmed()), true);
     GetTables();
@@ -208,24 +209,24 @@ std::optional<sql::MysqlResult> TMSDataBase::run(const Text& statement) {
     return result;
 }
 
-Array TMSDataBase::Query(Text statement) {
+Array TMSDataBase::Query(const Text& statement) {
     auto result = run(statement);
     return result ? result->rows() : Array{};
 }
 
-Value TMSDataBase::QueryData(Text statement) {
+Value TMSDataBase::QueryData(const Text& statement) {
     auto result = run(statement);
     if (!result || result->rowCount() == 0 || result->columns().empty()) return Value();
     return result->value(0, 0);
 }
 
-Array TMSDataBase::QueryRow(Text statement) {
+Array TMSDataBase::QueryRow(const Text& statement) {
     auto result = run(statement);
     if (!result || result->rowCount() == 0) return Array{};
     return result->row(0);
 }
 
-Array TMSDataBase::QueryAdata(Text statement) {
+Array TMSDataBase::QueryAdata(const Text& statement) {
     auto result = run(statement);
     if (!result) return Array{};
     aFields.setValue(Value(sql::xbaseStructure(result->columns())));
@@ -254,7 +255,7 @@ std::vector<Text> TMSDataBase::createLines(const Text& table) {
     return out;
 }
 
-Array TMSDataBase::GetIndex(Text table, bool primary) {
+Array TMSDataBase::GetIndex(const Text& table, bool primary) {
     Array out;
     for (const Text& line : createLines(table)) {
         if (line.startsWith("PRIMARY KEY") && primary)
@@ -265,7 +266,7 @@ Array TMSDataBase::GetIndex(Text table, bool primary) {
     return out;
 }
 
-Text TMSDataBase::IndexKey(Text table, long long n, bool keys) {
+Text TMSDataBase::IndexKey(const Text& table, long long n, bool keys) {
     std::vector<Text> found;
     for (const Text& line : createLines(table)) {
         const bool primary = line.startsWith("PRIMARY");
@@ -280,15 +281,15 @@ Text TMSDataBase::IndexKey(Text table, long long n, bool keys) {
     return found[static_cast<std::size_t>(n) - 1];
 }
 
-bool TMSDataBase::IsPrimary(Text table, Text name) {
-    Array names = GetIndex(table, true);
+bool TMSDataBase::IsPrimary(Text table, const Text& name) {
+    Array names = GetIndex(std::move(table), true);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].isText() && sameName(names[i].text(), name)) return true;
     return false;
 }
 
-bool TMSDataBase::IsIndex(Text table, Text name) {
-    Array names = GetIndex(table, false);
+bool TMSDataBase::IsIndex(Text table, const Text& name) {
+    Array names = GetIndex(std::move(table), false);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].isText() && sameName(names[i].text(), name)) return true;
     return false;

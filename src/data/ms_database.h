@@ -6,6 +6,8 @@
 
 #include "platform/sql/ms_connect.h"
 
+#include <utility>
+
 namespace data {
 
 class TMSDataBase : public xb::Object {
@@ -33,38 +35,39 @@ public:
 
     TMSDataBase();
 
-    xb::Value New(xb::Value connect, xb::Text name, bool select);
-    xb::Value Create(xb::Value connect, xb::Text name, bool select);
+    xb::Value New(const xb::Value& connect, xb::Text name, bool select);
+    xb::Value Create(const xb::Value& connect, const xb::Text& name, bool select);
     void Close();
     xb::Array GetTables();
-    bool ExistTable(xb::Text table);
+    bool ExistTable(const xb::Text& table);
     // A temporary table of this connection: no list names one, so the connection is asked for it.
     bool existsTemporary(const xb::Text& table);
     bool Used();
     bool Select();
-    bool ExecSQL(xb::Value statement, bool showError);
-    bool Execute(xb::Value statement, xb::Value /*title*/, bool showError) {
-        return ExecSQL(statement, showError);
+    bool ExecSQL(const xb::Value& statement, bool showError);
+    bool Execute(xb::Value statement, const xb::Value& /*title*/, bool showError) {
+        return ExecSQL(std::move(statement), showError);
     }
     bool Begin();
     bool Commit();
     bool RollBack();
-    bool DropTable(xb::Text table);
-    bool CreateTable(xb::Text table, xb::Array structure, xb::Value); // native_table_classes.cpp
-    bool OptimizeTable(xb::Text table) { return maintain("OPTIMIZE", table); }
-    bool CheckTable(xb::Text table) { return maintain("CHECK", table); }
-    bool RepairTable(xb::Text table) { return maintain("REPAIR", table); }
+    bool DropTable(const xb::Text& table);
+    bool CreateTable(xb::Text table, const xb::Array& structure,
+                     const xb::Value&); // native_table_classes.cpp
+    bool OptimizeTable(const xb::Text& table) { return maintain("OPTIMIZE", table); }
+    bool CheckTable(const xb::Text& table) { return maintain("CHECK", table); }
+    bool RepairTable(const xb::Text& table) { return maintain("REPAIR", table); }
     bool HandleEvent() const { return true; }
-    xb::Array Query(xb::Text statement);
-    xb::Value QueryData(xb::Text statement);
-    xb::Array QueryRow(xb::Text statement);
-    xb::Array QueryAdata(xb::Text statement);
+    xb::Array Query(const xb::Text& statement);
+    xb::Value QueryData(const xb::Text& statement);
+    xb::Array QueryRow(const xb::Text& statement);
+    xb::Array QueryAdata(const xb::Text& statement);
     long long AllocStatement() const;
-    xb::Array GetIndex(xb::Text table, bool primary);
-    xb::Text IndexKey(xb::Text table, long long n, bool keys);
-    bool IsPrimary(xb::Text table, xb::Text name);
-    bool IsIndex(xb::Text table, xb::Text name);
-    bool CreateTableVx(xb::Text table, xb::Array structure, xb::Text indexFile, bool lower);
+    xb::Array GetIndex(const xb::Text& table, bool primary);
+    xb::Text IndexKey(const xb::Text& table, long long n, bool keys);
+    bool IsPrimary(xb::Text table, const xb::Text& name);
+    bool IsIndex(xb::Text table, const xb::Text& name);
+    bool CreateTableVx(xb::Text table, const xb::Array& structure, const xb::Text& indexFile, bool lower);
     xb::Text GetVersion();
 
     sql::TMSConnect* connect() const { return sql::connectionOf(oConnect()); }

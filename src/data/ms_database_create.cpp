@@ -55,7 +55,7 @@ std::optional<Text> columnText(const Array& column) {
 
 } // namespace
 
-bool TMSDataBase::CreateTableVx(Text table, Array structure, Text indexFile, bool lower) {
+bool TMSDataBase::CreateTableVx(Text table, const Array& structure, const Text& indexFile, bool lower) {
     table = table.trimmed();
     if (table.empty()) {
         core::upcall::showError("Fieldname invalid", "TMSDataBase:Create)");

@@ -72,7 +72,8 @@ Text TMSTable::selectText() const {
     return out;
 }
 
-Value TMSTable::New(Value databaseValue, Text table, Text where, Text having, Text orderBy, long long limit) {
+Value TMSTable::New(Value databaseValue, const Text& table, const Text& where, const Text& having,
+                    const Text& orderBy, long long limit) {
     oDataBase = databaseValue.deref();
     TMSQuery::New(oDataBase());
     cName = table.trimmed();
@@ -109,7 +110,7 @@ Value TMSTable::New(Value databaseValue, Text table, Text where, Text having, Te
     return Value(this);
 }
 
-Value TMSTable::Create(Value databaseValue, Text table, Array structure, Text type) {
+Value TMSTable::Create(Value databaseValue, const Text& table, const Array& structure, const Text& type) {
     oDataBase = databaseValue.deref();
     TMSDataBase* db = database();
     if (!db) return Value(this);
@@ -182,17 +183,17 @@ bool TMSTable::send(const Text& statement, bool refresh) {
     return ok;
 }
 
-bool TMSTable::CreateIndex(Text name, Value columns, bool unique) {
+bool TMSTable::CreateIndex(const Text& name, const Value& columns, bool unique) {
     return send(Text("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + name.trimmed() + " ON " + cName() +
                     " ( " + joined(columns, ", ") + " )",
                 false);
 }
 
-bool TMSTable::DropIndex(Text name) {
+bool TMSTable::DropIndex(const Text& name) {
     return send("DROP INDEX " + name.trimmed() + " ON " + cName(), false);
 }
 
-bool TMSTable::CreatePrimaryKey(Value columns) {
+bool TMSTable::CreatePrimaryKey(const Value& columns) {
     return send("ALTER TABLE " + cName() + " ADD PRIMARY KEY ( " + joined(columns, ", ") + " )", false);
 }
 

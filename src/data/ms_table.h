@@ -19,13 +19,14 @@ public:
                          aStruct = xb::Array{}, aKey = xb::Array{}, aColumns = xb::Array{};
     xb::Field<xb::Value> oDataBase;
 
-    xb::Value New(xb::Value database, xb::Text table, xb::Text where, xb::Text having, xb::Text orderBy,
-                  long long limit);
-    xb::Value Create(xb::Value database, xb::Text table, xb::Array structure, xb::Text type);
+    xb::Value New(xb::Value database, const xb::Text& table, const xb::Text& where, const xb::Text& having,
+                  const xb::Text& orderBy, long long limit);
+    xb::Value Create(xb::Value database, const xb::Text& table, const xb::Array& structure,
+                     const xb::Text& type);
     bool Open(xb::Value statement);
-    bool CreateIndex(xb::Text name, xb::Value columns, bool unique);
-    bool DropIndex(xb::Text name);
-    bool CreatePrimaryKey(xb::Value columns);
+    bool CreateIndex(const xb::Text& name, const xb::Value& columns, bool unique);
+    bool DropIndex(const xb::Text& name);
+    bool CreatePrimaryKey(const xb::Value& columns);
     bool SetOrder(xb::Value order);
     bool Insert(bool refresh);
     bool Update(bool refresh, long long limit);
@@ -34,11 +35,11 @@ public:
     void Load();
     void Blank();
     xb::Array GetBuffer() const { return aBuffer(); }
-    void SetBuffer(xb::Array buffer) { aBuffer = buffer; }
+    void SetBuffer(const xb::Array& buffer) { aBuffer = buffer; }
     void xLoad();
     void xBlank();
     xb::Array GetxBuffer() const { return axBuffer(); }
-    void SetxBuffer(xb::Array buffer) { axBuffer = buffer; }
+    void SetxBuffer(const xb::Array& buffer) { axBuffer = buffer; }
     void Export();
     void Import();
     virtual bool Lock();

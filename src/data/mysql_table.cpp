@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace data {
 
@@ -61,7 +62,8 @@ void loadLogicalColumns() {
 
 } // namespace
 
-Value MySqlTable::New(Text statement, bool inArray, Text dsn, Text table, bool checkTable, Value database) {
+Value MySqlTable::New(Text statement, bool inArray, const Text& dsn, const Text& table, bool checkTable,
+                      Value database) {
     oDataBase = database.deref();
     if (!dynamic_cast<TMSDataBase*>(oDataBase().object())) {
         oDataBase = Value();
@@ -200,7 +202,7 @@ void MySqlTable::SetData() {
     aBuffer = empty;
 }
 
-long long MySqlTable::FieldPos(Text name) const {
+long long MySqlTable::FieldPos(const Text& name) const {
     const Text wanted = name.trimmed().upper();
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].name == wanted) return static_cast<long long>(i + 1);
@@ -252,7 +254,7 @@ bool MySqlTable::Refresh() {
 }
 
 // The text after " ORDER BY " replaced (or added), and the rows read again.
-bool MySqlTable::SetOrder(Text order) {
+bool MySqlTable::SetOrder(const Text& order) {
     Text statement = cSql();
     const std::size_t at = findOutsideQuotes(statement, " ORDER BY ");
     if (at != Text::npos) statement = statement.substr(0, at);
@@ -263,7 +265,7 @@ bool MySqlTable::SetOrder(Text order) {
 
 // Rows from the top while their value does not pass the sought one; an equal row becomes
 // current. A text that is not found is tried once more, one character shorter.
-bool MySqlTable::SeekBin(Value wanted, Text column) {
+bool MySqlTable::SeekBin(Value wanted, const Text& column) {
     if (column.find(',') != Text::npos || column.find('+') != Text::npos)
         return seekComposite(wanted, column);
     const long long at = FieldPos(column);
@@ -345,7 +347,7 @@ Value keyPart(const sql::Column& c, const Text& value, std::size_t& offset, std:
 
 // Several columns: the sought value split over the key's columns as a key condition splits it;
 // the first row that matches every column the cursor has becomes current.
-bool MySqlTable::seekComposite(Value wanted, Text columns) {
+bool MySqlTable::seekComposite(Value wanted, const Text& columns) {
     const Value& w = wanted.deref();
     const Text list = replaceAll(columns, "+", ",");
     std::vector<std::pair<std::size_t, Value>> parts;
@@ -374,7 +376,7 @@ bool MySqlTable::seekComposite(Value wanted, Text columns) {
     return false;
 }
 
-bool MySqlTable::Find(Value wanted, Text column) {
+bool MySqlTable::Find(Value wanted, const Text& column) {
     const long long at = column.trimmed().empty() ? 1 : FieldPos(column);
     if (at == 0) return false;
     const Value& w = wanted.deref();
@@ -432,7 +434,8 @@ Value tableDatabase(const Text& table) {
     return openDatabase(textOf(cDsnData.value()), false, Value(), false);
 }
 
-Value nativeCursor(Text statement, bool inArray, Text dsn, Text table, bool checkTable, Value database) {
+Value nativeCursor(const Text& statement, bool inArray, Text dsn, Text table, bool checkTable,
+                   Value database) {
     if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0)
         script::runInstallationScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
     loadLogicalColumns();
@@ -441,7 +444,7 @@ Value nativeCursor(Text statement, bool inArray, Text dsn, Text table, bool chec
         writeStatementFile("temp\\query_" + hhmmss() + "_" + table + ".sql",
                            core::statementForLog(statement) + "\r\n" + textOf(core::upcall::callStack()));
     Ref<MySqlTable> cursor = make<MySqlTable>();
-    cursor->New(statement, inArray, dsn, table, checkTable, database);
+    cursor->New(statement, inArray, std::move(dsn), table, checkTable, std::move(database));
     return Value(cursor);
 }
 
@@ -459,7 +462,7 @@ Value myTable(Text statement, bool inArray, Text dsn, bool checkTable, Value dat
     }
     if (isTrue(lExcluye.value(), true)) statement = withExclusion(statement, name);
     lExcluye.setValue(Value(true));
-    return nativeCursor(statement, inArray, dsn, table, checkTable, database);
+    return nativeCursor(statement, inArray, dsn, table, checkTable, std::move(database));
 }
 
 void bindMySqlTable(Runtime& rt) {

@@ -16,8 +16,8 @@ public:
     xb::Field<long long> nOpen = 0, nRecno = 0, nFields = 0, hStmt = 0, nHandler = 0;
     xb::Field<bool> lFound = false, lMySqlNativo = true, lClosed = false, lChecktable = true;
 
-    xb::Value New(xb::Text statement, bool inArray, xb::Text dsn, xb::Text table, bool checkTable,
-                  xb::Value database);
+    xb::Value New(xb::Text statement, bool inArray, const xb::Text& dsn, const xb::Text& table,
+                  bool checkTable, xb::Value database);
     void GoTop() { GotoId(1); }
     bool Eof() const { return nRecno() > RecCount() || RecCount() == 0; }
     bool Bof() const { return bof_; }
@@ -26,15 +26,15 @@ public:
     long long RecCount() const { return static_cast<long long>(aDataFill().size()); }
     long long Recno() const { return nRecno(); }
     void GotoId(long long n);
-    bool seekComposite(xb::Value wanted, xb::Text columns);
+    bool seekComposite(xb::Value wanted, const xb::Text& columns);
     xb::Value FieldName(long long n) const;
     xb::Value FieldGet(xb::Value column) const;
-    long long FieldPos(xb::Text name) const;
+    long long FieldPos(const xb::Text& name) const;
     bool Refresh();
-    bool SetOrder(xb::Text order);
-    bool SeekBin(xb::Value wanted, xb::Text column);
+    bool SetOrder(const xb::Text& order);
+    bool SeekBin(xb::Value wanted, const xb::Text& column);
     xb::Array GetRow() const;
-    bool Find(xb::Value wanted, xb::Text column);
+    bool Find(xb::Value wanted, const xb::Text& column);
     void End(bool all);
 
     xb::Value columnMessage(xb::Symbol* message, xb::Args args);
@@ -52,7 +52,7 @@ private:
 xb::Value myTable(xb::Text statement, bool inArray, xb::Text dsn, bool checkTable, xb::Value database);
 // The native query cursor of a statement that needs no more of the dictionary (its table already
 // the database's): MYTABLE from its query file on, as a table object reads its rows.
-xb::Value nativeCursor(xb::Text statement, bool inArray, xb::Text dsn, xb::Text table, bool checkTable,
+xb::Value nativeCursor(const xb::Text& statement, bool inArray, xb::Text dsn, xb::Text table, bool checkTable,
                        xb::Value database);
 
 // MYCLOSEALL: frees every open query and empties the open query list.

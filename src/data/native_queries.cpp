@@ -13,6 +13,7 @@
 #include "script/runner.h"
 
 #include <charconv>
+#include <utility>
 
 namespace data {
 
@@ -24,7 +25,7 @@ TMSDataBase* databaseOf(const Value& v) {
     return dynamic_cast<TMSDataBase*>(v.deref().object());
 }
 
-bool myExecute(Text table, Text statement, Value database, Value showError) {
+bool myExecute(const Text& table, const Text& statement, Value database, const Value& showError) {
     Value db = databaseOf(database) ? database.deref() : tableDatabase(table);
     TMSDataBase* d = databaseOf(db);
     return d && d->ExecSQL(Value(statement), isTrue(showError, true));
@@ -36,18 +37,19 @@ Text whereClause(const Text& where) {
     return " WHERE " + w;
 }
 
-Value mySqlGet(Text table, Text fields, Text where, bool, Value) {
+Value mySqlGet(const Text& table, const Text& fields, const Text& where, bool, const Value&) {
     nRecCount.setValue(Value(0));
     return core::upcall::sqlGet(table, fields, whereClause(where));
 }
 
-long long myCount(Text table, Text where) {
+long long myCount(const Text& table, const Text& where) {
     const Value n = core::upcall::sqlGet(table, "COUNT(*)", whereClause(where));
     return n.isNumber() ? n.integer() : 0;
 }
 
-bool isMySqlGet(Text table, Text field, Value value, Value) {
-    return myCount(table, field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
+bool isMySqlGet(Text table, const Text& field, const Value& value, const Value&) {
+    return myCount(std::move(table),
+                   field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
 }
 
 // A cell as the server sent it, for rows that CTOXBASE converts later: its text, NIL for NULL.
@@ -80,7 +82,7 @@ struct StructCache {
 };
 
 // The xBase structure of a statement; statements that select every column are cached by table.
-Value myStruct(Text statement, Value cache) {
+Value myStruct(const Text& statement, Value cache) {
     const Text table = statementTable(statement).upper();
     const bool everyColumn = findOutsideQuotes(statement, " * ") != Text::npos;
     Array& entries = runtimeState<StructCache>().entries;
@@ -103,7 +105,7 @@ Value myStruct(Text statement, Value cache) {
     return Value(structure);
 }
 
-Array aQuery(Text statement, Value database, Value convert, Value) {
+Array aQuery(const Text& statement, Value database, const Value& convert, const Value&) {
     core::cSql.setValue(Value(statement));
     Value db = databaseOf(database) ? database.deref() : tableDatabase(statementTable(statement));
     TMSDataBase* d = databaseOf(db);
@@ -114,11 +116,11 @@ Array aQuery(Text statement, Value database, Value convert, Value) {
 }
 
 Array mySqlArray(Text statement) {
-    return aQuery(statement, Value(), Value(true), Value());
+    return aQuery(std::move(statement), Value(), Value(true), Value());
 }
 
 // SETLOGICO: a numeric column of length 1 becomes a logical when the list is empty or names it.
-Array setLogico(Array fields, Text) {
+Array setLogico(Array fields, const Text&) {
     const Array logical = aLogico.value().isArray() ? aLogico.value().array() : Array{};
     for (Value& f : fields.items()) {
         if (!f.isArray() || f.array().size() < 3) continue;
@@ -153,7 +155,7 @@ Value valToX(Value value) {
 }
 
 // CTOXBASE: fetched rows (server text) into the system's types, in place.
-Array cToXbase(Array rows, Array fields, Text table) {
+Array cToXbase(Array rows, const Array& fields, const Text& table) {
     std::vector<sql::Column> columns;
     Text expression = "{|a| ";
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -191,7 +193,7 @@ Array cToXbase(Array rows, Array fields, Text table) {
     return rows;
 }
 
-Value xData(Array data, Value block) {
+Value xData(const Array& data, Value block) {
     if (!block.deref().isBlock()) return Value(data);
     for (const Value& v : data) {
         std::vector<Value> args{v};
@@ -214,14 +216,15 @@ void bindNativeQueries(Runtime& rt) {
         mysqlStart(true);
         return Array{Value(Array{Value(Text("0001")), Value(Text("VXTABLAS"))})};
     });
-    rt.function("MYSQLCURSOR", [](Value) { return true; });
+    rt.function("MYSQLCURSOR", [](const Value&) { return true; });
     rt.function("SETLOGICO", &setLogico);
     rt.function("CTOXBASE", &cToXbase);
     rt.function("XDATA", &xData);
     rt.function("VALTOX", &valToX);
     rt.function("MYSQLCHKCONN", [](Value p1, Value p2) {
         // The installation's check, when it has one.
-        return script::runInstallationScript("MYSQLCHKCONN", {p1, p2, aDataBase.value()});
+        return script::runInstallationScript("MYSQLCHKCONN",
+                                             {std::move(p1), std::move(p2), aDataBase.value()});
     });
 }
 

@@ -174,7 +174,7 @@ bool mysqlStart(bool autoError) {
     return true;
 }
 
-Value openDatabase(Text name, bool byTable, Value server, bool select) {
+Value openDatabase(Text name, bool byTable, const Value& server, bool select) {
     sql::TMSConnect* c = sql::connectionOf(server);
     if (!c) {
         if (!mysqlStart(!lMySqlError.value().isLogical() || lMySqlError.value().logical())) return Value();

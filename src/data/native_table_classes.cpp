@@ -27,7 +27,7 @@ Value tMyTable(Text name) {
 
 } // namespace
 
-bool TMSDataBase::CreateTable(Text table, Array structure, Value) {
+bool TMSDataBase::CreateTable(Text table, const Array& structure, const Value&) {
     table = table.trimmed();
     if (table.empty()) {
         core::upcall::showError(core::translate("Debe entrar un nombre de tabla correcto"_t, 1029), cName());

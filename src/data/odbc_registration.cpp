@@ -105,7 +105,7 @@ Text installedDriver(const Text& file, const Text& label) {
 // PUTODBCINI(cDsn, cLabel, cDriver, cDriverName): the data source among the 32-bit ones of the
 // user's file with its driver, and the server settings into every section of the data-source
 // file. Whether every line was written.
-bool putOdbcIni(Text dsn, Text label, Text driver, Value driverName) {
+bool putOdbcIni(Text dsn, const Text& label, const Text& driver, const Value& driverName) {
     (void)driverName; // drivers are registered by the system's packages
     dsn = dsn.trimmed();
     const Text user = userOdbcFile();
@@ -127,7 +127,7 @@ bool putOdbcIni(Text dsn, Text label, Text driver, Value driverName) {
 
 // MYCREATEDSN(aDsn): registers one data source; true without doing anything when oVx:lCreaDsn is
 // off; false when the driver is not installed or the file could not be written.
-bool myCreateDsn(Array request) {
+bool myCreateDsn(const Array& request) {
     const Value on = lCreaDsn.value();
     if (!(on.isLogical() && on.logical())) return true;
     const Text name = field(request, rName);
@@ -172,7 +172,7 @@ bool myCreateDsn(Array request) {
 
 // MYCREADSN(cServer, cUser, cPass, aList, cOnly): every entry (or the one named cOnly) on the
 // server, registered with the given user. Whether every registration was written.
-bool myCreaDsn(Text server, Text user, Text password, Value list, Value only) {
+bool myCreaDsn(const Text& server, const Text& user, const Text& password, Value list, const Value& only) {
     const bool ownList = !list.deref().isArray();
     Array entries = ownList ? core::dataSources() : list.deref().array();
     const Text wanted = only.isText() ? only.text().trimmed().upper() : Text();

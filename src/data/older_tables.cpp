@@ -45,7 +45,7 @@ Value tableCursor(const Text& name, const Text& sql, const Value& connection) {
     return Value(cursor);
 }
 
-Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
+Value openTabla(const Text& tableArg, const Value&, const Value& sqlArg, bool query, bool exclude) {
     const Text name = tableArg.trimmed().upper();
     const bool ownStatement = sqlArg.isText() && !sqlArg.text().trimmed().empty();
     Text sql = ownStatement ? sqlArg.text() : "SELECT * FROM " + name;
@@ -88,7 +88,7 @@ Value openTabla(Text tableArg, Value, Value sqlArg, bool query, bool exclude) {
     return cursor;
 }
 
-bool closeTabla(Value table) {
+bool closeTabla(const Value& table) {
     if (!table.isObject()) return false;
     runtime().send(table, "End", Args());
     return true;

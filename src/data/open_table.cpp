@@ -136,8 +136,8 @@ Value takeOverride() {
     return server;
 }
 
-Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excludeArg, Value diccErrArg,
-                Value, Value lowerArg) {
+Value openTable(const Value& sqlArg, const Value& fillArg, const Value& db, const Value& diccArg,
+                const Value& excludeArg, const Value& diccErrArg, const Value&, const Value& lowerArg) {
     const auto started = std::chrono::steady_clock::now();
     const bool given = db.isObject();
     const bool fill = !fillArg.isLogical() || fillArg.logical();
@@ -273,7 +273,7 @@ Value openTable(Value sqlArg, Value fillArg, Value db, Value diccArg, Value excl
 
 namespace {
 
-Value setExclusion(Text table, Text condition, Value op) {
+Value setExclusion(const Text& table, const Text& condition, const Value& op) {
     Array list = filters();
     const Text name = table.trimmed().upper();
     const Value entry(Array{Value(name), Value(condition), op.isText() ? op : Value(Text(" NOT "))});
@@ -286,7 +286,7 @@ Value setExclusion(Text table, Text condition, Value op) {
     return Value(list);
 }
 
-Value getExclusion(Value table) {
+Value getExclusion(const Value& table) {
     if (!table.isText()) return Value(filters());
     for (const Value& f : filters())
         if (f.isArray() && upperTrim(f.array().at1(1)) == upperTrim(table)) return f;
@@ -306,10 +306,11 @@ void bindOpenTable(Runtime& rt) {
     rt.function("OPENTABLE", &openTable);
     rt.function("SETEXCLUYE", &setExclusion);
     rt.function("GETEXCLUYE", &getExclusion);
-    rt.function("BUILDEXCLUYE", [](Text sql, Text condition, Value op) {
+    rt.function("BUILDEXCLUYE", [](const Text& sql, const Text& condition, const Value& op) {
         return buildExclusion(sql, condition, op.isText() ? op.text() : Text(" NOT "));
     });
-    rt.function("SETFIELDAS", [](Text sql, Array renames) { return applyRenames(sql, renames); });
+    rt.function("SETFIELDAS",
+                [](const Text& sql, const Array& renames) { return applyRenames(sql, renames); });
     rt.function("SETDBSERVER", [](Value server) {
         oDbServer.setValue(server);
         return server;

@@ -8,8 +8,9 @@ namespace data {
 
 // OPENTABLE(cSql or cTable, lFill, oDb, lDicc, lExcluye, lDiccErr, x, lLower): a TTABLE, or NIL
 // when the table is in no dictionary list.
-xb::Value openTable(xb::Value sql, xb::Value fill, xb::Value db, xb::Value dictionary, xb::Value exclude,
-                    xb::Value dictionaryError, xb::Value, xb::Value lower);
+xb::Value openTable(const xb::Value& sql, const xb::Value& fill, const xb::Value& db,
+                    const xb::Value& dictionary, const xb::Value& exclude, const xb::Value& dictionaryError,
+                    const xb::Value&, const xb::Value& lower);
 // BUILDEXCLUYE: the statement with a table's exclusion filter.
 xb::Text buildExclusion(const xb::Text& sql, const xb::Text& condition, const xb::Text& op);
 // A statement on a table (its upper-case name) turned to the database table of its dictionary

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace data {
 
@@ -105,7 +106,7 @@ void errorFile(const Text& name, const Text& statement) {
 
 } // namespace
 
-Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
+Value sqlGet(const Text& table, const Text& fields, const Text& where, bool show, Value db) {
     const ExclusionsOff exclusionsOff;
     if (!db.isObject()) db = oDbServer.value();
     const Text condition =
@@ -145,7 +146,7 @@ Value sqlGet(Text table, Text fields, Text where, bool show, Value db) {
 namespace {
 
 // The rows a count found; none when the count could not be read, which is no empty table.
-std::optional<long long> countRows(Text table, Text where, Value db, bool view) {
+std::optional<long long> countRows(const Text& table, const Text& where, Value db, bool view) {
     const ExclusionsOff exclusionsOff;
     if (db.isText()) db = openDataSource(db.text());
     const Text sql = "SELECT COUNT(*) AS CUANTOS FROM " + table.upper() + whereClause(where);
@@ -161,11 +162,12 @@ std::optional<long long> countRows(Text table, Text where, Value db, bool view) 
 }
 
 Value countFunction(Text table, Text where, Value db, bool view) {
-    const std::optional<long long> n = countRows(table, where, db, view);
+    const std::optional<long long> n = countRows(std::move(table), std::move(where), std::move(db), view);
     return n ? Value(*n) : Value();
 }
 
-Value sqlGetMax(Text table, Text field, Text where, long long back, bool descending, Value db) {
+Value sqlGetMax(const Text& table, const Text& field, const Text& where, long long back, bool descending,
+                Value db) {
     const ExclusionsOff exclusionsOff;
     if (!db.isObject() &&
         dataSourceOf(table, false, false).upper() == textOf(cDsnData.value()).trimmed().upper())
@@ -232,7 +234,7 @@ Value larger(Value a, Value b) {
     return a;
 }
 
-bool isFieldZero(Text table, Text field) {
+bool isFieldZero(const Text& table, const Text& field) {
     if (!aZero.value().isArray()) {
         Array list;
         if (auto read = namedRowsOf(openDataSource(dictionaryDataSource()),
@@ -250,7 +252,7 @@ bool isFieldZero(Text table, Text field) {
 }
 
 // The declared length of a column, from a structure-only open of its table.
-long long fieldLength(Text table, Text field) {
+long long fieldLength(const Text& table, const Text& field) {
     Value opened = openTable(Value(Text("SELECT " + field + " FROM " + table)), Value(false), Value(),
                              Value(), Value(false), Value(false), Value(), Value());
     TTable* t = tableOf(opened);
@@ -263,8 +265,8 @@ long long fieldLength(Text table, Text field) {
     return length;
 }
 
-Value sqlIncremental(Text table, Text field, Text where, Value db, Value minimum, Value zeroArg,
-                     Value lengthArg) {
+Value sqlIncremental(const Text& table, const Text& field, const Text& where, Value db, const Value& minimum,
+                     const Value& zeroArg, const Value& lengthArg) {
     const bool zero = zeroArg.isLogical() ? zeroArg.logical() : isFieldZero(table, field);
     if (!db.isObject()) db = connectionOfTable(table);
     const Text condition = where.trimmed().empty() ? Text() : whereClause(where);
@@ -290,7 +292,7 @@ Value sqlIncremental(Text table, Text field, Text where, Value db, Value minimum
     return minimum.isNil() ? value : larger(value, minimum);
 }
 
-Value incremental(Text table, Text field, bool zero) {
+Value incremental(const Text& table, const Text& field, bool zero) {
     const Text sql = "SELECT MAX(" + field + ") AS " + field + "  FROM " + table;
     Value opened =
         openTable(Value(sql), Value(true), Value(), Value(), Value(false), Value(), Value(), Value());
@@ -316,7 +318,8 @@ bool execute(const Value& db, const Text& statement) {
     return executeOn(db, statement);
 }
 
-bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, Value db) {
+bool sqlUpdate(const Value& tables, const Value& fields, const Value& values, const Text& where, bool view,
+               Value db) {
     const ExclusionsOff exclusionsOff;
     mysqlCheckConnection();
     const Text shown = textOf(tables.isArray() ? tables.array().at1(1) : tables).trimmed();
@@ -364,7 +367,7 @@ bool sqlUpdate(Value tables, Value fields, Value values, Text where, bool view, 
     return done;
 }
 
-bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
+bool sqlDelete(const Value& tables, const Text& where, bool integrity, Value db, const Value&) {
     Text first, list;
     for (const Value& t : tables.isArray() ? tables.array() : Array{tables}) {
         list += (list.empty() ? "" : ",") + textOf(t).trimmed();
@@ -398,7 +401,7 @@ bool sqlDelete(Value tables, Text where, bool integrity, Value db, Value) {
     return done;
 }
 
-bool tableDelete(Text table, Text where) {
+bool tableDelete(const Text& table, const Text& where) {
     if (where.trimmed().empty()) {
         core::upcall::showError("TABLEDELETE()) Requiere, Clausula WHERE "_t, "TABLEDELETE");
         return false;
@@ -438,7 +441,7 @@ bool checkSqlText(const Text& sql, Text& error) {
     return good;
 }
 
-bool sqlPut(Text table, Text field, Value value, Text where) {
+bool sqlPut(const Text& table, const Text& field, const Value& value, const Text& where) {
     const Text condition = whereClause(where);
     const Text sql = "SELECT " + field + " FROM " + table + condition;
     Text error;
@@ -471,11 +474,12 @@ Value knownConnection(const Text& sql) {
     return dsn.empty() ? Value() : openDataSource(dsn);
 }
 
-Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value dictionaryError) {
+Array aSql(const Text& sql, const Value& db, bool view, Value dictionary, Value exclude,
+           Value dictionaryError) {
     lErrorSql.setValue(Value(false));
     const ServerErrors server(db.isObject() ? db : knownConnection(sql));
-    Value opened =
-        openTable(Value(sql), Value(true), db, dictionary, exclude, dictionaryError, Value(), Value());
+    Value opened = openTable(Value(sql), Value(true), db, std::move(dictionary), std::move(exclude),
+                             std::move(dictionaryError), Value(), Value());
     TTable* t = tableOf(opened);
     if (!t) {
         lErrorSql.setValue(Value(true));
@@ -498,13 +502,13 @@ Array aSql(Text sql, Value db, bool view, Value dictionary, Value exclude, Value
     return rows;
 }
 
-Array aTable(Text sql, bool sort, Value db) {
+Array aTable(const Text& sql, bool sort, Value db) {
     Text error;
     if (!checkSqlText(sql, error)) {
         core::upcall::showError(sql + "\r\n" + core::callStackText(), "Error Function aTable");
         return Array{};
     }
-    Array rows = aSql(sql, db, false, Value(), Value(), Value());
+    Array rows = aSql(sql, std::move(db), false, Value(), Value(), Value());
     std::vector<Text> lines;
     for (const Value& r : rows) {
         Text line;
@@ -519,9 +523,9 @@ Array aTable(Text sql, bool sort, Value db) {
     return out;
 }
 
-Text selectFrom(Text table, bool select, Text exclude, Value db, Value) {
-    Value opened = openTable(Value("SELECT * FROM " + table), Value(false), db, Value(), Value(false),
-                             Value(), Value(), Value());
+Text selectFrom(const Text& table, bool select, const Text& exclude, Value db, const Value&) {
+    Value opened = openTable(Value("SELECT * FROM " + table), Value(false), std::move(db), Value(),
+                             Value(false), Value(), Value(), Value());
     TTable* t = tableOf(opened);
     if (!t) return Text();
     const Text skip = "," + exclude.upper() + ",";
@@ -535,7 +539,7 @@ Text selectFrom(Text table, bool select, Text exclude, Value db, Value) {
     return select ? "SELECT " + list + " FROM " + table : list;
 }
 
-Text fieldLabel(Text table, Text field) {
+Text fieldLabel(const Text& table, const Text& field) {
     Array cache = aFieldLabel.value().isArray() ? aFieldLabel.value().array() : Array{};
     const Text t = table.trimmed().upper(), f = field.trimmed().upper();
     for (const Value& r : cache)
@@ -557,23 +561,24 @@ Text fieldLabel(Text table, Text field) {
 
 void bindQueryFunctions(Runtime& rt) {
     rt.function("SQLGET", &sqlGet, defaults(""_t, false, Value()));
-    rt.function("ISSQLGET", [](Text table, Text field, Value value, Value action, Text whereAdd, Value db) {
-        Text where =
-            field + core::comparison("=", value) + (whereAdd.trimmed().empty() ? Text() : " AND " + whereAdd);
-        const bool found = countRows(table, where, db, false).value_or(0) > 0;
+    rt.function("ISSQLGET", [](Text table, Text field, const Value& value, const Value& action,
+                               const Text& whereAdd, Value db) {
+        Text where = std::move(field) + core::comparison("=", value) +
+                     (whereAdd.trimmed().empty() ? Text() : " AND " + whereAdd);
+        const bool found = countRows(std::move(table), where, std::move(db), false).value_or(0) > 0;
         if (action.isBlock())
             action.block()(Value(found));
         else if (action.isText() && !action.text().trimmed().empty())
             call("MACROEJE", {action, Value(found)});
         return found;
     });
-    rt.function("SQLSEEK", [](Text table, Text where, Value, Value db) {
-        return countRows(table, where, db, false).value_or(0) > 0;
+    rt.function("SQLSEEK", [](Text table, Text where, const Value&, Value db) {
+        return countRows(std::move(table), std::move(where), std::move(db), false).value_or(0) > 0;
     });
     rt.function("COUNT", &countFunction, defaults(""_t, Value(), false));
     rt.function("SQLGETMAX", &sqlGetMax, defaults(""_t, 0, true, Value()));
-    rt.function("SQLGETMIN", [](Text table, Text field, Text where, long long back, Value, Value db) {
-        return sqlGetMax(table, field, where, back, false, db);
+    rt.function("SQLGETMIN", [](Text table, Text field, Text where, long long back, const Value&, Value db) {
+        return sqlGetMax(std::move(table), std::move(field), std::move(where), back, false, std::move(db));
     });
     rt.function("SQLINCREMENTAL", &sqlIncremental);
     rt.function("VXINCREMENTAL", &nextCode, defaults("000-001"_t, true, 1));
@@ -583,13 +588,13 @@ void bindQueryFunctions(Runtime& rt) {
     rt.function("SQLUPDATE", &sqlUpdate, defaults(""_t, false, Value()));
     rt.function("SQLDELETE", &sqlDelete, defaults(""_t, false, Value(), Value()));
     rt.function("DELETESQL", [](Value table, Text where, bool integrity) {
-        return sqlDelete(table, where, integrity, Value(), Value());
+        return sqlDelete(std::move(table), std::move(where), integrity, Value(), Value());
     });
     rt.function("TABLEDELETE", &tableDelete);
     rt.function("SQLPUT", &sqlPut);
     rt.function("ASQL", &aSql);
     rt.function("ATABLE", &aTable, defaults(false, Value()));
-    rt.function("CHKSQL", [](Text sql, ByRef error) {
+    rt.function("CHKSQL", [](const Text& sql, ByRef error) {
         Text text;
         const bool good = checkSqlText(sql, text);
         if (!good) error.set(Value(text));

@@ -60,11 +60,11 @@ bool isNameChar(char c) {
 inline Setting<Value> lMySqlToMsql{"lMySqlToMsql"};
 inline Setting<Value> lBuildLimitSql{"lBuildLimitSql"};
 
-Text getSqlWhere(Text sql, bool cutLimit) {
+Text getSqlWhere(const Text& sql, bool cutLimit) {
     return sqlWhere(sql, cutLimit);
 }
 
-Text buildLimit(Text sql, std::optional<Text> engine) {
+Text buildLimit(const Text& sql, std::optional<Text> engine) {
     Value fallback = core::cTypeBD.value();
     Text e = engine && !engine->trimmed().empty() ? *engine : (fallback.isText() ? fallback.text() : Text());
     return dialectRewrite(sql, e);

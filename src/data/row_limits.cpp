@@ -22,7 +22,7 @@ Array limitList() {
     return list;
 }
 
-bool setLimitRec(Text table, long long rows) {
+bool setLimitRec(const Text& table, long long rows) {
     Text name = table.trimmed().upper();
     if (name.empty()) return false;
     Array list = limitList();
@@ -35,7 +35,7 @@ bool setLimitRec(Text table, long long rows) {
     return true;
 }
 
-long long getLimitRec(Text sql) {
+long long getLimitRec(const Text& sql) {
     return rowLimit(sql);
 }
 

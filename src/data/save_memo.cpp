@@ -149,7 +149,8 @@ bool lockRecord() {
 
 // Whether the memos were stored: false when the file cannot be opened, no record matches or it
 // stays locked by another.
-bool saveMemo(Array memos, Text table, Text path, Text where, Value key, Text primary) {
+bool saveMemo(const Array& memos, const Text& table, const Text& path, const Text& where, const Value& key,
+              const Text& primary) {
     Text folder = path.trimmed();
     if (!folder.empty() && !folder.endsWith("\\") && !folder.endsWith("/")) folder += "\\";
     Text file = folder + table.trimmed() + ".DBF";

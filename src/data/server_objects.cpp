@@ -9,6 +9,8 @@
 #include "data/settings.h"
 #include "data/values.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -68,7 +70,7 @@ std::optional<Array> firstRow(const Text& statement, std::vector<Text>& names) {
 } // namespace
 
 // EXISTTABLE(cTable, cDb, oServer): whether the table is in that database of the server.
-bool existTable(Text table, Text database, Value given) {
+bool existTable(const Text& table, const Text& database, const Value& given) {
     sql::TMSConnect* c = serverOf(given);
     if (!c) return false;
     if (!c->ExistDB(database)) {
@@ -81,7 +83,7 @@ bool existTable(Text table, Text database, Value given) {
 }
 
 // SETVISTA(cDb, cView, cDefine, oServer, cName): the view VIEW_ + name in the database.
-bool setVista(Text database, Text view, Text define, Value given, Value) {
+bool setVista(const Text& database, const Text& view, const Text& define, const Value& given, const Value&) {
     const Text statement =
         "CREATE OR REPLACE VIEW  VIEW_" + view.trimmed() + " AS " + replaceAll(define, "\r\n", " \r\n ");
     if (!serverOf(given) || !runIn(databaseName(database), statement, given)) {
@@ -92,7 +94,7 @@ bool setVista(Text database, Text view, Text define, Value given, Value) {
 }
 
 // DELTRIGGER(cDb, cTrigger, oServer): drops the trigger when the database has it; whether it did.
-bool delTrigger(Text database, Text trigger, Value given) {
+bool delTrigger(Text database, Text trigger, const Value& given) {
     sql::TMSConnect* c = serverOf(given);
     database = databaseName(database);
     trigger = trigger.trimmed();
@@ -109,14 +111,14 @@ bool delTrigger(Text database, Text trigger, Value given) {
 }
 
 // SETTRIG(cDb, cSql, oServer, cTrigger): the trigger made again from its CREATE TRIGGER text.
-bool setTrig(Text database, Text statement, Value given, Text trigger) {
+bool setTrig(Text database, const Text& statement, const Value& given, Text trigger) {
     sql::TMSConnect* c = serverOf(given);
     database = databaseName(database);
     if (!c || !c->ExistDB(database)) {
         warn("No existe " + database);
         return false;
     }
-    delTrigger(database, trigger, given);
+    delTrigger(database, std::move(trigger), given);
     if (!runIn(database, statement, given)) {
         failedStatement(statement);
         return false;
@@ -125,7 +127,7 @@ bool setTrig(Text database, Text statement, Value given, Text trigger) {
 }
 
 // DELFUNCION(cDb, cName, oServer, lFunction): drops the routine when the database has it.
-bool delFuncion(Text database, Text name, Value given, bool function) {
+bool delFuncion(Text database, Text name, const Value& given, bool function) {
     sql::TMSConnect* c = serverOf(given);
     database = databaseName(database);
     name = name.trimmed();
@@ -143,7 +145,7 @@ bool delFuncion(Text database, Text name, Value given, bool function) {
 }
 
 // SETFUNC(cDb, x, oServer, cCode): the function or procedure of VXMYFUNCPROC installed.
-bool setFunc(Text database, Value, Value given, Text code) {
+bool setFunc(Text database, const Value&, const Value& given, const Text& code) {
     database = databaseName(database);
     sql::TMSConnect* c = serverOf(given);
     if (database.empty() || code.trimmed().empty() || !c) return false;
@@ -181,7 +183,7 @@ bool setFunc(Text database, Value, Value given, Text code) {
 void bindServerObjects(Runtime& rt) {
     rt.function("EXISTTABLE", &existTable, defaults("", "ADMCONFIG"));
     rt.function("SETVISTA", &setVista);
-    rt.function("VISTAXEMP", [](Value, Text code) {
+    rt.function("VISTAXEMP", [](const Value&, const Text& code) {
         std::vector<Text> names;
         auto row = firstRow("SELECT VIS_VISTA,VIS_DEFINE,VIS_NOMBRE FROM VXVISTAS WHERE VIS_CODIGO=" +
                                 core::upcall::callByName("CTOSQL", {Value(code)}).text(),
@@ -193,7 +195,7 @@ void bindServerObjects(Runtime& rt) {
         return ok;
     });
     rt.function("SETTRIG", &setTrig);
-    rt.function("TRIGXEMP", [](Text statement, Text trigger) {
+    rt.function("TRIGXEMP", [](const Text& statement, const Text& trigger) {
         bool ok = true;
         for (const Value& db : companyDatabases())
             ok = setTrig(db.text(), statement, Value(), trigger) && ok;
@@ -201,7 +203,7 @@ void bindServerObjects(Runtime& rt) {
     });
     rt.function({"DELTRIGGER", "RESETTRG", "EXISTTRG"}, &delTrigger);
     rt.function("SETFUNC", &setFunc);
-    rt.function("FUNXEMP", [](Value, Text code) {
+    rt.function("FUNXEMP", [](const Value&, const Text& code) {
         bool ok = true;
         for (const Value& db : companyDatabases())
             ok = setFunc(db.text(), Value(), Value(), code) && ok;

@@ -120,12 +120,12 @@ void runDialog() {
 
 } // namespace
 
-bool mysqlRun(Text ip);
-bool mysqlServer(Text ip);
-bool chkServer(Value ip, Value login, Value password, Value portValue);
+bool mysqlRun(const Text& ip);
+bool mysqlServer(const Text& ip);
+bool chkServer(const Value& ip, const Value& login, const Value& password, const Value& portValue);
 
 // MYSQLCONECT(cDb): the server connection, and a database for every data source that lacks one.
-bool mysqlConect(Value database) {
+bool mysqlConect(const Value& database) {
     const Array sources = core::dataSources();
     if (sources.size() == 0) {
         say("No hay Bases de Datos Definidas \r\n Revise el Archivo: ODBC.INI"_t, "MYSQLCONECT");
@@ -178,7 +178,7 @@ bool mysqlConect(Value database) {
 }
 
 // CHKSERVER(cIp, cLogin, cPass, nPort): the values into oVx and a connection tried with them.
-bool chkServer(Value ip, Value login, Value password, Value portValue) {
+bool chkServer(const Value& ip, const Value& login, const Value& password, const Value& portValue) {
     if (ip.isText()) cIp.setValue(ip);
     if (login.isText()) cLogin.setValue(login);
     if (password.isText()) cPass.setValue(password);
@@ -193,14 +193,14 @@ bool chkServer(Value ip, Value login, Value password, Value portValue) {
 }
 
 // MYSQLRUN(cIp): the local server's service; only a local address is served.
-bool mysqlRun(Text ip) {
+bool mysqlRun(const Text& ip) {
     if (!localAddress(ip)) return false;
     unavailable("El inicio del servicio " + textOf(cMySqlService.value()).trimmed(), "MYSQLRUN");
     return false;
 }
 
 // MYSQLSERVER(cIp): a local server copied from the program folder and started.
-bool mysqlServer(Text ip) {
+bool mysqlServer(const Text& ip) {
     if (ip.trimmed().upper() != "LOCALHOST" || host::fileExists("\\mysql\\bin\\mysqld.exe")) return true;
     unavailable("La copia e inicio de un servidor local"_t, "MYSQLSERVER");
     return false;
@@ -210,7 +210,7 @@ bool mysqlServer(Text ip) {
 // must be named (an empty name would be the root of the disk), and the target may not be the
 // source or lie inside it, where the copy would grow under the walk without end.
 bool copyDir(Text from, Text to, Text mask) {
-    auto slash = [](Text folder) {
+    auto slash = [](const Text& folder) {
         return folder.endsWith("\\") || folder.endsWith("/") ? folder : folder + "\\";
     };
     if (from.trimmed().empty() || to.trimmed().empty()) return false;
@@ -279,7 +279,7 @@ bool mysqlIni(bool loadOnly) {
 }
 
 // MDEBUG(cText, cTitle, cFunction): an information box while oVx:lDebug is on.
-bool mDebug(Value text, Value title, Value function) {
+bool mDebug(const Value& text, const Value& title, const Value& function) {
     const Value on = lDebug.value();
     if (!on.isLogical() || !on.logical()) return false;
     core::upcall::showInformation(textOf(title) + "\r\nFuncion. " + textOf(function) + "\r\n" + textOf(text),
@@ -294,7 +294,7 @@ void bindServerSetup(Runtime& rt) {
     rt.function("MYSQLRUN", &mysqlRun);
     rt.function("MYSQLSERVER", &mysqlServer);
     rt.function("COPYDIR", &copyDir, defaults("", "", "*.*"));
-    rt.function("MYCOPYDLL", [](Value) {
+    rt.function("MYCOPYDLL", [](const Value&) {
         unavailable("La copia de los controladores ODBC"_t, "Copiando Driver MySql "_t);
         return false;
     });

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace data {
 
@@ -164,7 +165,7 @@ Text TDataSet::resolveMode(const Text& mode, const Text& pc) {
     return mode.trimmed();
 }
 
-Value TDataSet::New(Value group, Value table, Value scope) {
+Value TDataSet::New(const Value& group, const Value& table, const Value& scope) {
     _cGroup = group.isText() ? group.text().trimmed() : Text("CONFIG");
     _cTable = table.isText() && !table.text().trimmed().empty() ? table.text().trimmed()
                                                                 : textOf(cVxDataSet.value()).trimmed();
@@ -175,7 +176,7 @@ Value TDataSet::New(Value group, Value table, Value scope) {
     return Value(this);
 }
 
-Value TDataSet::Add(Text name, Value value, bool isNew) {
+Value TDataSet::Add(const Text& name, Value value, bool isNew) {
     const Text key = name.trimmed().upper();
     if (key.empty()) return Value();
     if (heldAt(key) == 0) {
@@ -186,7 +187,7 @@ Value TDataSet::Add(Text name, Value value, bool isNew) {
     return value;
 }
 
-Value TDataSet::Get(Text name, Value fallback, Value type) {
+Value TDataSet::Get(const Text& name, const Value& fallback, const Value& type) {
     const Text letter =
         textOf(type).trimmed().empty() ? Text(std::size_t(1), fallback.typeLetter()) : textOf(type);
     const Text key = name.trimmed().upper();
@@ -199,13 +200,13 @@ Value TDataSet::Get(Text name, Value fallback, Value type) {
     return value;
 }
 
-Value TDataSet::Set(Text name, Value value, Value type) {
+Value TDataSet::Set(Text name, const Value& value, const Value& type) {
     const Text letter =
         textOf(type).trimmed().empty() ? Text(std::size_t(1), value.typeLetter()) : textOf(type);
-    return Add(name, converted(value, letter), true);
+    return Add(std::move(name), converted(value, letter), true);
 }
 
-bool TDataSet::IsDef(Text name) {
+bool TDataSet::IsDef(const Text& name) {
     const Text key = name.trimmed().upper();
     return heldAt(key) != 0 && !get(runtime().symbol(key.view())).isNil();
 }
@@ -323,7 +324,7 @@ bool TDataSet::Save() {
     return ok;
 }
 
-bool TDataSet::Del(Text name) {
+bool TDataSet::Del(const Text& name) {
     const Text key = name.trimmed().upper();
     const Text statement =
         "DELETE FROM " + _cTable() + " WHERE DAT_NAME " + equals(Value(key)) + "   AND " + groupCondition();
@@ -364,7 +365,7 @@ bool TDataSet::DelGroup() {
     return done;
 }
 
-bool TDataSet::MoveMode(Text mode) {
+bool TDataSet::MoveMode(const Text& mode) {
     const Text moved = resolveMode(mode, textOf(cPcName.value()));
     const Text statement =
         "UPDATE " + _cTable() + " SET DAT_MODE " + equals(Value(moved)) + "  WHERE " + groupCondition();
@@ -412,10 +413,11 @@ Value TDataSet::otherMessage(Symbol* message, Args args) {
 
 namespace {
 
-Value makeDataSet(Text group, Text mode, Value, Value table, Value user, Text scope, Value, Value pc) {
+Value makeDataSet(const Text& group, const Text& mode, const Value&, Value table, const Value& user,
+                  const Text& scope, const Value&, const Value& pc) {
     Ref<TDataSet> set = make<TDataSet>();
     set->_cUser = user.isNil() ? core::asText(cUsuario.value()).trimmed() : core::asText(user).trimmed();
-    set->New(Value(group.trimmed().empty() ? Text("CONFIG") : group), table, Value(scope));
+    set->New(Value(group.trimmed().empty() ? Text("CONFIG") : group), std::move(table), Value(scope));
     const Text pcName = pc.isText() && !pc.text().trimmed().empty() ? pc.text() : textOf(cPcName.value());
     set->_cMode = set->resolveMode(mode, pcName);
     auto& list = moduleList();
@@ -456,7 +458,7 @@ void bindSettingsStore(Runtime& rt) {
         .method("MoveMode", &TDataSet::MoveMode)
         .method(
             "GetPos",
-            +[](TDataSet& d, Text name) {
+            +[](TDataSet& d, const Text& name) {
                 core::upcall::alert(core::translate("GetPos Class TDATASET, Obsoleto"_t, 1002), "TDataSet");
                 const Text key = name.trimmed().upper();
                 Array rows = d.aVars().isArray() ? d.aVars().array() : Array{};
@@ -468,7 +470,8 @@ void bindSettingsStore(Runtime& rt) {
         .method("Load", &TDataSet::Load)
         .method("Save", &TDataSet::Save)
         .method(
-            "End", +[](TDataSet& d, Value save, Value) { return d.End(!save.isLogical() || save.logical()); })
+            "End", +[](TDataSet& d, const Value& save,
+                       const Value&) { return d.End(!save.isLogical() || save.logical()); })
         .method(
             "WBrowse",
             +[](TDataSet& d) {
@@ -483,10 +486,11 @@ void bindSettingsStore(Runtime& rt) {
         .otherwise(&TDataSet::otherMessage);
     rt.function("DATASET", &makeDataSet,
                 defaults("CONFIG"_t, "ALL"_t, false, Value(), Value(), ""_t, true, Value()));
-    rt.function(
-        "DATACONFIG", [](Text group, Text mode, Value reload, Value, Value user, Text scope, Value cache) {
-            return makeDataSet(group, mode, reload, Value(Text("VXDATACNF")), user, scope, cache, Value());
-        });
+    rt.function("DATACONFIG", [](Text group, Text mode, Value reload, const Value&, Value user, Text scope,
+                                 Value cache) {
+        return makeDataSet(std::move(group), std::move(mode), std::move(reload), Value(Text("VXDATACNF")),
+                           std::move(user), std::move(scope), std::move(cache), Value());
+    });
     rt.function("RELEASEDATASET", [] {
         moduleList().clear();
         return Value();

@@ -26,15 +26,15 @@ public:
     xb::Field<xb::Value> _aVarName = xb::Value(xb::Array{});
     xb::Field<xb::Text> _cSql, _cWhere;
 
-    xb::Value New(xb::Value group, xb::Value table, xb::Value scope);
-    xb::Value Add(xb::Text name, xb::Value value, bool isNew);
-    xb::Value Get(xb::Text name, xb::Value fallback, xb::Value type);
-    xb::Value Set(xb::Text name, xb::Value value, xb::Value type);
-    bool Del(xb::Text name);
+    xb::Value New(const xb::Value& group, const xb::Value& table, const xb::Value& scope);
+    xb::Value Add(const xb::Text& name, xb::Value value, bool isNew);
+    xb::Value Get(const xb::Text& name, const xb::Value& fallback, const xb::Value& type);
+    xb::Value Set(xb::Text name, const xb::Value& value, const xb::Value& type);
+    bool Del(const xb::Text& name);
     bool Delete();
     bool DelGroup();
-    bool MoveMode(xb::Text mode);
-    bool IsDef(xb::Text name);
+    bool MoveMode(const xb::Text& mode);
+    bool IsDef(const xb::Text& name);
     bool Load();
     bool Save();
     bool End(bool save);

@@ -25,7 +25,7 @@ void copyToClipboard(const Text& text) {
     rt.send(clipboard, "Close");
 }
 
-bool msgErrSql(Value text, Value title) {
+bool msgErrSql(const Value& text, const Value& title) {
     const Text shown = core::statementForLog(textOf(text));
     const Text revision = textOf(Setting<Value>("cExeRev").value());
     const Text heading = (title.isText() ? title.text() : Text("Mensaje SQL")) + " Revisión["_t + revision;

@@ -40,13 +40,13 @@ StructureCache& structures() {
 }
 
 // GETSQLSELECT(cSql, lToWhere): the statement up to " FROM " (or up to " WHERE ").
-Text sqlSelect(Text sql, bool toWhere) {
+Text sqlSelect(const Text& sql, bool toWhere) {
     const std::size_t at = findOutsideQuotes(sql, toWhere ? " WHERE " : " FROM ");
     return at == Text::npos ? sql : sql.substr(0, at);
 }
 
 // SQLTABLE(cSql): the text after the first " FROM ".
-Text sqlTableText(Text sql) {
+Text sqlTableText(const Text& sql) {
     const std::size_t at = findOutsideQuotes(sql, " FROM ");
     return at == Text::npos ? Text() : sql.substr(at + 6);
 }
@@ -62,7 +62,7 @@ Text killWhere(Text text) {
 
 // ADDWHERE(cWhere, cAdd, cOp): the two joined by the operator; an added "WHERE" only makes sure the
 // condition begins with " WHERE ". Neither side brings a second WHERE into the result.
-Text addWhere(Text where, Value addArg, Text op) {
+Text addWhere(Text where, const Value& addArg, const Text& op) {
     const Text add = textOf(addArg);
     if (add.trimmed().upper() == "WHERE")
         return where.trimmed().empty() ? Text() : " WHERE " + killWhere(where);
@@ -74,7 +74,7 @@ Text addWhere(Text where, Value addArg, Text op) {
 // SQLSETWHERE(cSql, cCond): the condition right after " WHERE " (the caller adds its connector);
 // a statement without one gets " WHERE " + cCond before its GROUP BY, HAVING, ORDER BY or LIMIT,
 // where a condition can stand.
-Text sqlSetWhere(Text sql, Text condition) {
+Text sqlSetWhere(const Text& sql, const Text& condition) {
     if (std::size_t at = findOutsideQuotes(sql, " WHERE "); at != Text::npos)
         return sql.substr(0, at + 7) + condition + sql.substr(at + 7);
     std::size_t before = Text::npos;
@@ -89,7 +89,7 @@ bool emptyBound(const Value& v) {
 }
 
 // GETWHEREAND(cField, xFrom, xTo, lAll): the condition of a range of values.
-Text whereAnd(Text field, Value from, Value to, bool all) {
+Text whereAnd(const Text& field, const Value& from, const Value& to, bool all) {
     if (isEmptyValue(from) && isEmptyValue(to) && all) return " 1=1 ";
     if (exactEqual(from, to)) return field + core::comparison("=", from);
     if (emptyBound(from)) return field + core::comparison("=", to);
@@ -97,11 +97,11 @@ Text whereAnd(Text field, Value from, Value to, bool all) {
     return "(" + field + core::comparison(">=", from) + " AND " + field + core::comparison("<=", to) + ")";
 }
 
-Text buildConcat(Text fields) {
+Text buildConcat(const Text& fields) {
     return fields.find(',') != Text::npos ? " CONCAT(" + fields + ")" : fields;
 }
 
-Text ifToCase(Text text) {
+Text ifToCase(const Text& text) {
     Value rewritten = script::runInstallationScript("SQLIFTOCASE", {Value(text)});
     return rewritten.isText() ? rewritten.text() : text;
 }
@@ -160,7 +160,7 @@ namespace {
 // one column compares it whole; a composite key ("A+B" or "A,B") takes, for a text column, the
 // next column-width characters of the value, for any other the element of the comma-separated
 // value at the column's place in the key, turned to the column's type.
-Text tokenWhere(Text key, Value value, Text table, bool sqlDate) {
+Text tokenWhere(const Text& key, const Value& value, const Text& table, bool sqlDate) {
     if (key.find(',') == Text::npos && key.find('+') == Text::npos)
         return key.trimmed() + core::comparison("=", value);
     const Array columns = tableStructure(table);
@@ -204,7 +204,7 @@ Text tokenWhere(Text key, Value value, Text table, bool sqlDate) {
 
 // FIELDPICTURE(cTable, cField, lThousands): the display picture of a numeric column, from its width
 // and decimals; "" for a column of another type or one the database lacks.
-Text fieldPicture(Text table, Text field, bool thousands) {
+Text fieldPicture(const Text& table, const Text& field, bool thousands) {
     const Text t = table.trimmed().upper(), f = field.trimmed().upper();
     Array cache = aFieldPict.value().isArray() ? aFieldPict.value().array() : Array{};
     for (const Value& r : cache)
@@ -246,16 +246,16 @@ Text tableLower(Value db, Text sql) {
 void bindStatementText(Runtime& rt) {
     rt.function("GETSQLSELECT", &sqlSelect, defaults(false));
     rt.function("SQLTABLE", &sqlTableText);
-    rt.function("CTABLE", [](Text sql) { return statementTable(sql.upper()); });
-    rt.function("TABLENAME", [](Text sql) { return statementTable(sql); });
+    rt.function("CTABLE", [](const Text& sql) { return statementTable(sql.upper()); });
+    rt.function("TABLENAME", [](const Text& sql) { return statementTable(sql); });
     rt.function("KILLWHERE", &killWhere);
     rt.function("ADDWHERE", &addWhere, defaults(""_t, Value(), " AND "_t));
     rt.function("SQLSETWHERE", &sqlSetWhere);
     rt.function("GETWHEREAND", &whereAnd, defaults(Value(), Value(), true));
     rt.function("BUILDCONCAT", &buildConcat);
     rt.function("CIFTOMSQL", &ifToCase);
-    rt.function("ONLYFIELDS", [](Text key) { return onlyFields(key); });
-    rt.function("ODBCSTRUCT", [](Text table) { return tableStructure(table).deepCopy(); });
+    rt.function("ONLYFIELDS", [](const Text& key) { return onlyFields(key); });
+    rt.function("ODBCSTRUCT", [](const Text& table) { return tableStructure(table).deepCopy(); });
     rt.function("CTOKENWHERE", &tokenWhere, defaults(Value(), ""_t, true));
     rt.function("FIELDPICTURE", &fieldPicture, defaults(false));
     rt.function("TABLELOWER", &tableLower);

@@ -237,8 +237,9 @@ void TTable::rebuildBuffers() {
     aRecord = Value(Array(cols.size()));
 }
 
-Value TTable::New(Value first, Value sqlArg, Value connection, Value tableArg, Value option, Value primary,
-                  Value, Value limitArg, Value lowerArg) {
+Value TTable::New(const Value& first, const Value& sqlArg, const Value& connection, const Value& tableArg,
+                  const Value& option, const Value& primary, const Value&, const Value& limitArg,
+                  const Value& lowerArg) {
     const auto started = std::chrono::steady_clock::now();
     Text sql = sqlArg.isText() ? sqlArg.text() : Text();
     const long long opt = option.isNumber() ? option.integer() : 0;
@@ -431,7 +432,7 @@ bool TTable::Skip(long long n) {
     return GoTo(at + n);
 }
 
-bool TTable::DbEval(Value action, Value whileBlock, Value forBlock) {
+bool TTable::DbEval(const Value& action, const Value& whileBlock, const Value& forBlock) {
     GoTop();
     while (true) {
         if (whileBlock.isBlock()) {
@@ -448,7 +449,7 @@ bool TTable::DbEval(Value action, Value whileBlock, Value forBlock) {
     return true;
 }
 
-long long TTable::FieldPos(Value field) {
+long long TTable::FieldPos(const Value& field) {
     if (field.isNumber()) return field.integer();
     Text name = upperTrim(field);
     if (name.empty()) return 0;
@@ -465,7 +466,7 @@ Value TTable::FieldName(long long n) {
     return cols[static_cast<std::size_t>(n - 1)].array().at1(colName);
 }
 
-Value TTable::FieldGet(Value field) {
+Value TTable::FieldGet(const Value& field) {
     long long at = FieldPos(field);
     if (!field.isNumber() && at == 0) {
         copyToClipboard(cSql()); // the statement, to look at beside the box
@@ -485,7 +486,8 @@ Value TTable::FieldGet(Value field) {
     return bufs[static_cast<std::size_t>(at - 1)].array().at1(bufValue);
 }
 
-bool TTable::AddFields(Text field, Value value, Value type, Value length, Value decimals) {
+bool TTable::AddFields(const Text& field, const Value& value, const Value& type, const Value& length,
+                       const Value& decimals) {
     Text name = field.trimmed().upper();
     long long at = FieldPos(Value(name));
     if (at > 0) {
@@ -515,7 +517,7 @@ bool TTable::AddFields(Text field, Value value, Value type, Value length, Value 
     return false;
 }
 
-bool TTable::Replace(Value field, Value value, Value length, Value decimals, Value fallback) {
+bool TTable::Replace(const Value& field, Value value, Value length, Value decimals, const Value& fallback) {
     const bool byScript = std::exchange(scriptSetting_, false);
     Value defaults = aDefaultSetting.value();
     if ((!aDefault().isArray() || aDefault().array().empty()) && defaults.isArray() &&
@@ -529,7 +531,7 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
     if (value.isText()) value = Value(value.text().trimmed());
     long long at = FieldPos(Value(name));
     if (at == 0) {
-        Value len = length, dec = decimals;
+        Value len = std::move(length), dec = std::move(decimals);
         if (value.isNumber() && !len.isNumber()) {
             len = Value(19);
             dec = Value(2);
@@ -578,10 +580,11 @@ bool TTable::Replace(Value field, Value value, Value length, Value decimals, Val
 
 bool TTable::ScriptReplace(Value field, Value value, Value length, Value decimals, Value fallback) {
     scriptSetting_ = true;
-    return Replace(field, value, length, decimals, fallback);
+    return Replace(std::move(field), std::move(value), std::move(length), std::move(decimals),
+                   std::move(fallback));
 }
 
-Value TTable::GetValKey(Value key) {
+Value TTable::GetValKey(const Value& key) {
     Text keys = key.isText() && !key.text().trimmed().empty() ? key.text() : cPrimary();
     std::vector<Text> parts = core::splitPieces(replaceAll(keys, "+", ","), ",");
     Text joined;
@@ -606,7 +609,7 @@ Value TTable::GetValKey(Value key) {
     return Value(joined);
 }
 
-Text TTable::GetWhereKey(Value key, bool qualified) {
+Text TTable::GetWhereKey(const Value& key, bool qualified) {
     return keyWhere(key, qualified, false);
 }
 
@@ -646,7 +649,7 @@ void TTable::forgetReadRow() {
         readRows_.erase(rows()[static_cast<std::size_t>(Recno() - 1)].array().data());
 }
 
-bool TTable::DbSeek(Value value, Value, Value fieldArg) {
+bool TTable::DbSeek(const Value& value, const Value&, const Value& fieldArg) {
     Text keys = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text() : cPrimary();
     std::vector<Text> parts = core::splitPieces(replaceAll(keys, "+", ","), ",");
     Array all = rows();
@@ -719,7 +722,7 @@ bool TTable::DbSeek(Value value, Value, Value fieldArg) {
     return lFound();
 }
 
-Array TTable::Sort(Value fields, bool descending) {
+Array TTable::Sort(const Value& fields, bool descending) {
     Text list = textOf(fields);
     std::vector<long long> at;
     for (const Text& p : core::splitPieces(replaceAll(list, "+", ","), ","))
@@ -860,7 +863,7 @@ void TTable::End(bool full) {
     if (ended) oOdbc = Value();
 }
 
-bool TTable::Execute(Text statement, Text title) {
+bool TTable::Execute(const Text& statement, const Text& title) {
     Value connection = oOdbc();
     if (!connection.isObject()) oOdbc = connection = core::upcall::connectionOf(cTable());
     if (!connection.isObject()) return false;

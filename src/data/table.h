@@ -54,8 +54,9 @@ public:
     xb::Field<bool> lMsgError = false, lAuditar = true, lFileLog, lFill = false, lSET_FOREIGN = true;
 
     // Construction and loading.
-    xb::Value New(xb::Value cursorOrTable, xb::Value sql, xb::Value connection, xb::Value table,
-                  xb::Value option, xb::Value primary, xb::Value ignored, xb::Value limit, xb::Value lower);
+    xb::Value New(const xb::Value& cursorOrTable, const xb::Value& sql, const xb::Value& connection,
+                  const xb::Value& table, const xb::Value& option, const xb::Value& primary,
+                  const xb::Value& ignored, const xb::Value& limit, const xb::Value& lower);
     xb::Value Reload();
     void End(bool full);
 
@@ -69,38 +70,40 @@ public:
     bool GoTo(long long row);
     bool Skip(long long rows);
     void UpDateFields();
-    bool DbEval(xb::Value action, xb::Value whileBlock, xb::Value forBlock);
+    bool DbEval(const xb::Value& action, const xb::Value& whileBlock, const xb::Value& forBlock);
 
     // Columns and values.
     // Replace sets a buffer as the table's own code does: the value is data, always quoted when
     // written. ScriptReplace is the script's Replace: a value that is exactly one LOAD_FILE call is
     // sent as that call.
-    bool Replace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals, xb::Value fallback);
+    bool Replace(const xb::Value& field, xb::Value value, xb::Value length, xb::Value decimals,
+                 const xb::Value& fallback);
     bool ScriptReplace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals,
                        xb::Value fallback);
-    xb::Value FieldGet(xb::Value field);
-    long long FieldPos(xb::Value field);
+    xb::Value FieldGet(const xb::Value& field);
+    long long FieldPos(const xb::Value& field);
     xb::Value FieldName(long long n);
-    bool AddFields(xb::Text field, xb::Value value, xb::Value type, xb::Value length, xb::Value decimals);
+    bool AddFields(const xb::Text& field, const xb::Value& value, const xb::Value& type,
+                   const xb::Value& length, const xb::Value& decimals);
     bool InitFields();
-    xb::Value GetValKey(xb::Value key);
-    xb::Text GetWhereKey(xb::Value key, bool qualified);
-    bool DbSeek(xb::Value value, xb::Value unused, xb::Value field);
-    xb::Array Sort(xb::Value fields, bool descending);
+    xb::Value GetValKey(const xb::Value& key);
+    xb::Text GetWhereKey(const xb::Value& key, bool qualified);
+    bool DbSeek(const xb::Value& value, const xb::Value& unused, const xb::Value& field);
+    xb::Array Sort(const xb::Value& fields, bool descending);
     bool convertColumn(const xb::Text& field, char to);
 
     // Writing (table_commit.cpp, table_delete.cpp, table_batch.cpp).
     bool AppendBlank();
     bool Append();
-    bool Commit(xb::Value where, bool reload, xb::Value, bool resetLinks, xb::Value);
-    bool Delete(xb::Value where, xb::Value reset, bool reload);
+    bool Commit(const xb::Value& where, bool reload, const xb::Value&, bool resetLinks, const xb::Value&);
+    bool Delete(const xb::Value& where, const xb::Value& reset, bool reload);
     bool DeleteAll(xb::Value reset);
     // Deletes every row by its key, as DeleteAll does; whether each one was deleted.
-    bool deleteEach(xb::Value reset);
-    xb::Value ReplaceSpeed(xb::Value field, xb::Value value, xb::Value showMessage);
+    bool deleteEach(const xb::Value& reset);
+    xb::Value ReplaceSpeed(const xb::Value& field, xb::Value value, const xb::Value& showMessage);
     bool CommitSpeed(bool flush);
     bool SaveSpeed();
-    bool Execute(xb::Text statement, xb::Text title);
+    bool Execute(const xb::Text& statement, const xb::Text& title);
 
     // The table's write lock (transactions.cpp): LockTable takes it (true when held), UnLockTable
     // releases it (false). The two halves lift and take the server's table lock alone, keeping

@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace data {
 
@@ -31,7 +32,7 @@ void reportBatch(const Text& statement, const Text& title) {
 
 } // namespace
 
-Value TTable::ReplaceSpeed(Value field, Value value, Value showMessage) {
+Value TTable::ReplaceSpeed(const Value& field, Value value, const Value& showMessage) {
     const bool message = showMessage.isLogical() ? showMessage.logical() : true;
     if (FieldPos(field) == 0) {
         if (message) {
@@ -45,7 +46,7 @@ Value TTable::ReplaceSpeed(Value field, Value value, Value showMessage) {
         nInsert = Value(0);
         nCountIns = Value(0);
     }
-    return Value(Replace(field, value, Value(), Value(), Value()));
+    return Value(Replace(field, std::move(value), Value(), Value(), Value()));
 }
 
 // Sends the collected rows; false when the server refused them, which stay collected for a retry.

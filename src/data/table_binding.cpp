@@ -18,6 +18,8 @@
 #include "script/runner.h"
 #include "script/script.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -87,14 +89,14 @@ Value tableNew(TTable& t, Args a) {
     return t.New(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
 }
 
-Value aTotal(TTable& t, Value field) {
+Value aTotal(TTable& t, const Value& field) {
     Value sums = call("ATOTALES", {Value(t.rows())});
     t.aTotales = sums;
     if (t.FieldPos(field) == 0) return Value(0);
     return totalValue(columnTotal(t, field), t, field);
 }
 
-Value getTotal(TTable& t, Text field) {
+Value getTotal(TTable& t, const Text& field) {
     Text sql = t.cSql();
     std::size_t from = findOutsideQuotes(sql, " FROM ");
     if (from == Text::npos) return Value(0);
@@ -104,7 +106,7 @@ Value getTotal(TTable& t, Text field) {
     return v.isNil() ? Value(0) : v;
 }
 
-Value genSeek(TTable& t, Value value, Value indexArg) {
+Value genSeek(TTable& t, const Value& value, const Value& indexArg) {
     long long index = indexArg.isNumber() ? indexArg.integer() : 1;
     Value key = runtime().send(t.oOdbc(), "IndexKey",
                                Args(std::vector<Value>{Value(t.cTable()), Value(index)}.data(), 2));
@@ -131,7 +133,7 @@ Value genSeek(TTable& t, Value value, Value indexArg) {
 
 bool showError(TTable& t, Text title) {
     if (t.cError().empty()) return false;
-    core::upcall::alert(t.cError() + "\r\nSENTENCIA:\r\n" + t.cSql(), title + " Error TABLE/SQL");
+    core::upcall::alert(t.cError() + "\r\nSENTENCIA:\r\n" + t.cSql(), std::move(title) + " Error TABLE/SQL");
     return true;
 }
 
@@ -145,7 +147,7 @@ Text getWhere(TTable& t) {
     return out;
 }
 
-Value getDataKey(TTable& t, Value, Value keyArg) {
+Value getDataKey(TTable& t, const Value&, const Value& keyArg) {
     Text keys = keyArg.isText() && !keyArg.text().trimmed().empty() ? keyArg.text() : t.cPrimary();
     if (keys.trimmed().empty() || t.RecCount() == 0) return Value();
     std::vector<Text> parts = core::splitPieces(replaceAll(keys, "+", ","), ",");
@@ -161,7 +163,7 @@ Value getDataKey(TTable& t, Value, Value keyArg) {
     return Value(joined);
 }
 
-Value getValue(TTable& t, Value keyArg) {
+Value getValue(TTable& t, const Value& keyArg) {
     Text keys = textOf(keyArg);
     std::vector<Text> parts = core::splitPieces(replaceAll(keys, "+", ","), ",");
     if (parts.size() <= 1) return t.FieldGet(Value(keys.trimmed()));
@@ -195,7 +197,7 @@ bool newRecord(TTable& t) {
     return true;
 }
 
-bool ctoTxt(TTable& t, Text file, bool header, Value separator) {
+bool ctoTxt(TTable& t, const Text& file, bool header, const Value& separator) {
     Text sep = separator.isText() ? separator.text() : Text("\t");
     host::removeFile(file.view());
     Text temporary = file + ".tmp";
@@ -206,12 +208,12 @@ bool ctoTxt(TTable& t, Text file, bool header, Value separator) {
     return host::fileExists(file.view());
 }
 
-Text ctoMemo(TTable& t, bool header, Value separator) {
+Text ctoMemo(TTable& t, bool header, const Value& separator) {
     return rowsText(t, header, separator.isText() ? separator.text() : Text("\t"), false);
 }
 
 bool isChkIntRef(TTable& t, Value x) {
-    Value answer = script::runInstallationScript("CHKINTREF", {Value(&t), x});
+    Value answer = script::runInstallationScript("CHKINTREF", {Value(&t), std::move(x)});
     Object* settings = settingsObject();
     auto member = [&](std::string_view name) {
         return settings ? settings->get(runtime().symbol(name)) : Value();
@@ -364,10 +366,11 @@ void bindTable(Runtime& rt) {
         .method("Replace", &TTable::ScriptReplace)
         .method(
             "Replaceifempty",
-            +[](TTable& t, Value field, Value value, Value len, Value dec, Value fallback) {
+            +[](TTable& t, const Value& field, Value value, Value len, Value dec, Value fallback) {
                 Value member = t.get(memberSymbol(field));
                 if (!core::isEmpty(member)) return false;
-                return t.ScriptReplace(field, value, len, dec, fallback);
+                return t.ScriptReplace(field, std::move(value), std::move(len), std::move(dec),
+                                       std::move(fallback));
             })
         .method(
             "DbStruct", +[](TTable& t) { return Value(t.columns()); })
@@ -377,7 +380,7 @@ void bindTable(Runtime& rt) {
         .method("Append", &TTable::Append)
         .method(
             "SetAuditar",
-            +[](TTable& t, Value field) {
+            +[](TTable& t, const Value& field) {
                 Array clone;
                 Array cols = t.columns();
                 for (std::size_t i = 0; i < cols.size(); ++i) {
@@ -395,32 +398,35 @@ void bindTable(Runtime& rt) {
         .method("ATOTAL", &aTotal)
         .method(
             "SetArray",
-            +[](TTable& t, Value, Value data) {
+            +[](TTable& t, const Value&, const Value& data) {
                 if (data.isArray() && !data.array().empty()) t.InitFields();
                 return true;
             })
         .method(
             "Count",
             +[](TTable& t, Value where) {
-                return call("COUNT", {Value(t.cTable()), where, t.oOdbc()});
+                return call("COUNT", {Value(t.cTable()), std::move(where), t.oOdbc()});
             })
         .method(
             "GetPicture",
-            +[](TTable& t, Value field, bool thousands) {
+            +[](TTable& t, const Value& field, bool thousands) {
                 Array col = column(t, field);
                 if (col.empty()) return Value(Text());
                 return call("BUILDPICTURE", {col.at1(colLength), col.at1(colDecimals), Value(thousands)});
             })
         .method("SaveSpeed", &TTable::SaveSpeed)
         .method(
-            "SeekBin",
-            +[](TTable& t, Value value, Value field, Value x) { return t.DbSeek(value, x, field); })
+            "SeekBin", +[](TTable& t, Value value, Value field,
+                           Value x) { return t.DbSeek(std::move(value), std::move(x), std::move(field)); })
         .method(
-            "CTONUM", +[](TTable& t, Text field) { return t.convertColumn(field.trimmed().upper(), 'N'); })
+            "CTONUM",
+            +[](TTable& t, const Text& field) { return t.convertColumn(field.trimmed().upper(), 'N'); })
         .method(
-            "CTOLOG", +[](TTable& t, Text field) { return t.convertColumn(field.trimmed().upper(), 'L'); })
+            "CTOLOG",
+            +[](TTable& t, const Text& field) { return t.convertColumn(field.trimmed().upper(), 'L'); })
         .method(
-            "CTOD", +[](TTable& t, Text field) { return t.convertColumn(field.trimmed().upper(), 'D'); })
+            "CTOD",
+            +[](TTable& t, const Text& field) { return t.convertColumn(field.trimmed().upper(), 'D'); })
         .method(
             "CTOASLOG",
             +[](TTable& t) {
@@ -448,7 +454,7 @@ void bindTable(Runtime& rt) {
         .method(
             "FieldPut",
             +[](TTable& t, long long n, Value value) {
-                return t.Replace(t.FieldName(n), value, Value(), Value(), Value());
+                return t.Replace(t.FieldName(n), std::move(value), Value(), Value(), Value());
             })
         .method("ADEL", &adel)
         .method("_FieldGet", &fieldGetAt)
@@ -456,19 +462,19 @@ void bindTable(Runtime& rt) {
         .method({"RecCount", "nRecCount"}, &TTable::RecCount)
         .method(
             "Fieldtype",
-            +[](TTable& t, Value f) {
+            +[](TTable& t, const Value& f) {
                 Array c = column(t, f);
                 return c.empty() ? Value(Text()) : c.at1(colType);
             })
         .method(
             "FieldLen",
-            +[](TTable& t, Value f) {
+            +[](TTable& t, const Value& f) {
                 Array c = column(t, f);
                 return c.empty() ? Value(Text()) : c.at1(colLength);
             })
         .method(
             "FieldDec",
-            +[](TTable& t, Value f) {
+            +[](TTable& t, const Value& f) {
                 Array c = column(t, f);
                 return c.empty() ? Value(Text()) : c.at1(colDecimals);
             })
@@ -487,19 +493,20 @@ void bindTable(Runtime& rt) {
         .method(
             "GetMax",
             +[](TTable& t, Value field, Value where, Value back) {
-                return call("SQLGETMAX", {Value(t.cTable()), field, where, back, Value(), t.oOdbc()});
+                return call("SQLGETMAX", {Value(t.cTable()), std::move(field), std::move(where),
+                                          std::move(back), Value(), t.oOdbc()});
             })
         .method(
-            "TotalField", +[](TTable& t, Value f) { return totalValue(columnTotal(t, f), t, f); })
+            "TotalField", +[](TTable& t, const Value& f) { return totalValue(columnTotal(t, f), t, f); })
         .method(
             "CreaRegIntRef",
             +[](TTable& t, Value x) {
-                Value r = call("RUNNEW", {Value("VXCREAREGINTREF"), Value(&t), x});
+                Value r = call("RUNNEW", {Value("VXCREAREGINTREF"), Value(&t), std::move(x)});
                 t.lCreaRegIntRef = false;
                 return r;
             })
         .method(
-            "ISFIELD", +[](TTable& t, Value f) { return t.FieldPos(f) > 0; })
+            "ISFIELD", +[](TTable& t, Value f) { return t.FieldPos(std::move(f)) > 0; })
         .method(
             "CLOSE", +[](TTable& t, bool full) { t.End(full); })
         .method(
@@ -530,7 +537,7 @@ void bindTable(Runtime& rt) {
         .method(
             "BRW",
             +[](TTable& t, Value x) {
-                return script::runInstallationScript("BRWDINAMICO", {Value(&t), Value(), x});
+                return script::runInstallationScript("BRWDINAMICO", {Value(&t), Value(), std::move(x)});
             })
         .method(
             "UpDateFields",
@@ -562,13 +569,13 @@ void bindTable(Runtime& rt) {
             "IndexKey",
             +[](TTable& t, Value n) {
                 return runtime().send(t.oOdbc(), "IndexKey",
-                                      Args(std::vector<Value>{Value(t.cTable()), n}.data(), 2));
+                                      Args(std::vector<Value>{Value(t.cTable()), std::move(n)}.data(), 2));
             })
         .method(
             "isIndex",
             +[](TTable& t, Value name) {
                 return runtime().send(t.oOdbc(), "IsIndex",
-                                      Args(std::vector<Value>{Value(t.cTable()), name}.data(), 2));
+                                      Args(std::vector<Value>{Value(t.cTable()), std::move(name)}.data(), 2));
             })
         .method("GetDataKey", &getDataKey)
         .method("GetValue", &getValue)
@@ -576,21 +583,24 @@ void bindTable(Runtime& rt) {
         .method({"ShowError", "MsgError"}, &showError)
         .method(
             "AddField",
-            +[](TTable& t, Text field, Value type, Value len, Value dec, Value value) {
+            +[](TTable& t, Text field, const Value& type, const Value& len, const Value& dec,
+                const Value& value) {
                 Text letter = type.isText() && !type.text().empty() ? type.text() : Text("C");
                 long long n = len.isNumber() ? len.integer() : 0;
                 Value v = value.isNil() ? emptyOfColumn(letter.upper(), n, dec.isNumber() ? dec.integer() : 0)
                                         : value;
-                return t.AddFields(field, v, Value(letter), Value(n), dec.isNumber() ? dec : Value(0));
+                return t.AddFields(std::move(field), v, Value(letter), Value(n),
+                                   dec.isNumber() ? dec : Value(0));
             })
         .method("GetWhere", &getWhere)
         .method(
-            "Add", +[](TTable& t, Value field, Value value) { t.setOrAdd(memberSymbol(field), value); })
+            "Add", +[](TTable& t, const Value& field,
+                       const Value& value) { t.setOrAdd(memberSymbol(field), value); })
         .method(
-            "Get", +[](TTable& t, Value field) { return t.get(memberSymbol(field)); })
+            "Get", +[](TTable& t, const Value& field) { return t.get(memberSymbol(field)); })
         .method(
             "Set",
-            +[](TTable& t, Value field, Value value) {
+            +[](TTable& t, const Value& field, const Value& value) {
                 t.setOrAdd(memberSymbol(field), value);
                 return Value(&t);
             })
@@ -602,7 +612,7 @@ void bindTable(Runtime& rt) {
             })
         .method(
             "IsDef",
-            +[](TTable& t, Value field) {
+            +[](TTable& t, const Value& field) {
                 Text name = upperTrim(field);
                 if (name.empty()) return false;
                 Symbol* s = runtime().symbol(name.view());

@@ -360,7 +360,7 @@ struct RestoreOnExit {
     ~RestoreOnExit() { lOpenTableChk.setValue(saved); }
 };
 
-bool closeForStructure(Text file, Value) {
+bool closeForStructure(const Text& file, const Value&) {
     core::upcall::callIfDefined("CLOSEALLVXLBX");
     core::upcall::messageBox("MSGINFO", core::translate("DEBE CERRAR, LOS FORMULARIOS"_t, 0) + " " + file,
                              "MODYSTRUCT");
@@ -369,7 +369,8 @@ bool closeForStructure(Text file, Value) {
     return true;
 }
 
-Value checkTable(Value given, Value, Value dropArg, Value reloadArg, Value sayArg, Value dsnArg, Value db) {
+Value checkTable(const Value& given, const Value&, const Value& dropArg, const Value& reloadArg,
+                 const Value& sayArg, const Value& dsnArg, const Value& db) {
     RestoreOnExit restore;
     lOpenTableChk.setValue(Value(false));
     if (cMemoSql.value().isNil()) cMemoSql.setValue(Value(Text()));

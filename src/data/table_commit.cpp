@@ -439,7 +439,7 @@ bool saveMemos(TTable& t, const TTable::Statement& st, const Text& condition) {
 
 } // namespace
 
-bool TTable::Commit(Value where, bool reload, Value, bool, Value) {
+bool TTable::Commit(const Value& where, bool reload, const Value&, bool, const Value&) {
     Ref<Object> hold(this);
     CommitLocks locks{*this};
     const auto started = std::chrono::steady_clock::now();

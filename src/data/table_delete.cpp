@@ -17,6 +17,7 @@
 #include "platform/host/path.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -115,13 +116,13 @@ Cascade deleteJoin(const Text& table, bool reset, const Text& condition, const V
     return outcome;
 }
 
-bool deleteJoinFunction(Text table, bool reset, Text condition) {
+bool deleteJoinFunction(const Text& table, bool reset, const Text& condition) {
     return deleteJoin(table, reset, condition, core::upcall::connectionOf(table)) == Cascade::done;
 }
 
 } // namespace
 
-bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
+bool TTable::Delete(const Value& whereArg, const Value& resetArg, bool reload) {
     Ref<Object> hold(this);
     const bool reset = resetArg.isLogical() ? resetArg.logical() : true;
     Text condition =
@@ -165,10 +166,10 @@ bool TTable::Delete(Value whereArg, Value resetArg, bool reload) {
 
 // True only when every row was deleted.
 bool TTable::DeleteAll(Value resetArg) {
-    return deleteEach(resetArg);
+    return deleteEach(std::move(resetArg));
 }
 
-bool TTable::deleteEach(Value reset) {
+bool TTable::deleteEach(const Value& reset) {
     Ref<Object> hold(this);
     bool all = true;
     const long long count = RecCount();

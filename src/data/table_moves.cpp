@@ -15,6 +15,8 @@
 #include "data/upcalls.h"
 #include "data/values.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -98,7 +100,7 @@ void endCursor(TTable& t) {
     }
 }
 
-bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
+bool gotoExtreme(TTable& t, const Value& fieldArg, const Value& whereArg, bool max) {
     Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
                                                                          : keyExpression(t.cPrimary());
     Text where = whereArg.isText() ? whereArg.text().trimmed() : Text();
@@ -117,7 +119,7 @@ bool gotoExtreme(TTable& t, Value fieldArg, Value whereArg, bool max) {
     return !core::isEmpty(value);
 }
 
-bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
+bool gotoSkip(TTable& t, long long n, const Value& fieldArg, const Value& whereArg) {
     Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
                                                                          : keyExpression(t.cPrimary());
     Text body = whereBody(whereArg.isText() ? whereArg.text() : Text());
@@ -142,7 +144,7 @@ bool gotoSkip(TTable& t, long long n, Value fieldArg, Value whereArg) {
     return true;
 }
 
-Value getNeighbour(TTable& t, Value fieldArg, Value valueArg, bool next) {
+Value getNeighbour(TTable& t, const Value& fieldArg, const Value& valueArg, bool next) {
     Text field = fieldArg.isText() && !fieldArg.text().trimmed().empty() ? fieldArg.text().trimmed()
                                                                          : keyExpression(t.cPrimary());
     Value value = valueArg.isNil() ? currentKey(t, field) : valueArg;
@@ -180,7 +182,7 @@ bool openLookup(const Value& field) {
     return true;
 }
 
-Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value browse) {
+Value seekTable(TTable& t, const Text& field, const Value& getOrValue, Value value, const Value& browse) {
     Object* get = getOrValue.object();
     if (get) {
         Value key = get->get(runtime().symbol("nLastKey"));
@@ -198,7 +200,7 @@ Value seekTable(TTable& t, Text field, Value getOrValue, Value value, Value brow
 
 // Whether the server holds a row for the value, by the condition GenSeek builds on the first
 // column of the index; the rows in memory stay as they are.
-bool dbSeek2(TTable& t, Value value, Value, Value index) {
+bool dbSeek2(TTable& t, const Value& value, const Value&, const Value& index) {
     if (!t.oOdbc().isObject()) t.oOdbc = tableConnection(t.cTable());
     if (!t.oOdbc().isObject()) return false;
     Value condition = send(Value(&t), "GenSeek", {value, index});
@@ -217,7 +219,7 @@ bool dbSeek2(TTable& t, Value value, Value, Value index) {
     return row.isArray() && !row.array().empty();
 }
 
-Value cloneRow(TTable& t, Value messageArg) {
+Value cloneRow(TTable& t, const Value& messageArg) {
     const bool message = messageArg.isLogical() ? messageArg.logical() : true;
     if (t.cSql().find('*') == Text::npos) {
         if (message)
@@ -243,7 +245,7 @@ Value cloneRow(TTable& t, Value messageArg) {
     return Value(clone.get());
 }
 
-bool loadRows(TTable& t, Value countArg) {
+bool loadRows(TTable& t, const Value& countArg) {
     const long long wanted = countArg.isNumber() ? countArg.integer() : 1;
     Value cursor = t.oCursor();
     if (!cursor.isObject()) return false;
@@ -261,7 +263,7 @@ bool loadRows(TTable& t, Value countArg) {
     return wanted == 0 ? true : fetched == wanted;
 }
 
-bool copiaReg(TTable& t, Value from) {
+bool copiaReg(TTable& t, const Value& from) {
     auto* source = dynamic_cast<TTable*>(from.object());
     if (!source) return false;
     Value cursor = source->oCursor();
@@ -299,7 +301,7 @@ Value chekSum(TTable& t) {
 
 // WBrowse(lMdi, cTitle): the rows in the in-memory table's browse, titled by default with the
 // table's description ("{oVx:" + table + "}" expanded).
-Value browseRows(TTable& t, bool mdi, Value title) {
+Value browseRows(TTable& t, bool mdi, const Value& title) {
     Text shown = textOf(title);
     if (!title.isText())
         shown = "Title: " + core::asText(call("GETFROMVAR", {Value("{oVx:" + t.cTable() + "}")}));
@@ -345,16 +347,22 @@ ConnectionCheck checkTableConnection(TTable& t) {
 
 void bindTableMoves(ClassBuilder<TTable>& b) {
     b.method(
-         "GotoMax", +[](TTable& t, Value f, Value w,
-                        Value m) { return gotoExtreme(t, f, w, !m.isLogical() || m.logical()); })
+         "GotoMax",
+         +[](TTable& t, Value f, Value w, const Value& m) {
+             return gotoExtreme(t, std::move(f), std::move(w), !m.isLogical() || m.logical());
+         })
         .method(
-            "GotoMin", +[](TTable& t, Value f, Value w) { return gotoExtreme(t, f, w, false); })
+            "GotoMin",
+            +[](TTable& t, Value f, Value w) { return gotoExtreme(t, std::move(f), std::move(w), false); })
         .method("GotoSkip", &gotoSkip, defaults(1))
         .method(
-            "GetNext", +[](TTable& t, Value f, Value v,
-                           Value n) { return getNeighbour(t, f, v, !n.isLogical() || n.logical()); })
+            "GetNext",
+            +[](TTable& t, Value f, Value v, const Value& n) {
+                return getNeighbour(t, std::move(f), std::move(v), !n.isLogical() || n.logical());
+            })
         .method(
-            "GetPrev", +[](TTable& t, Value f, Value v) { return getNeighbour(t, f, v, false); })
+            "GetPrev",
+            +[](TTable& t, Value f, Value v) { return getNeighbour(t, std::move(f), std::move(v), false); })
         .method("SeekTable", &seekTable)
         .method("DbSeek2", &dbSeek2)
         .method("CLONE", &cloneRow)

@@ -89,7 +89,7 @@ bool tablePresent(const Value& dsn, const Value& table, bool create) {
 }
 
 void bindTablePresence(Runtime& rt) {
-    rt.function("DBISTABLE", [](Value dsn, Value table, bool create) {
+    rt.function("DBISTABLE", [](const Value& dsn, const Value& table, bool create) {
         return tablePresent(dsn, table.isNil() ? Value("VXINV"_t) : table, create);
     });
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 namespace data {
 
@@ -77,7 +78,8 @@ bool TDbOdbc::selectsStatement() const {
 
 // New(source, connection, work area, alias, _, read-only): a table name, a table with a list of
 // columns in parentheses, or a SELECT statement (read-only for edits).
-Value TDbOdbc::New(Text source, Value connectionValue, long long workArea, Text alias, Value, bool readOnly) {
+Value TDbOdbc::New(const Text& source, Value connectionValue, long long workArea, const Text& alias,
+                   const Value&, bool readOnly) {
     oOdbc = connectionValue.deref();
     cSource = source.trimmed();
     nWorkArea = workArea;
@@ -99,7 +101,7 @@ Value TDbOdbc::New(Text source, Value connectionValue, long long workArea, Text 
     return Value(this);
 }
 
-void TDbOdbc::AddPrimaryKey(Text name) {
+void TDbOdbc::AddPrimaryKey(const Text& name) {
     const Text key = name.trimmed().upper();
     Array keys = aFldPrimary();
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -348,7 +350,7 @@ long long TDbOdbc::column(const Value& nameOrPosition) const {
     return v.isText() ? Fieldpos(v.text()) : 0;
 }
 
-long long TDbOdbc::Fieldpos(Text name) const {
+long long TDbOdbc::Fieldpos(const Text& name) const {
     Text wanted = name.trimmed().upper();
     if (wanted.startsWith("[") && wanted.endsWith("]")) wanted = wanted.substr(1, wanted.size() - 2);
     for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -372,24 +374,24 @@ long long TDbOdbc::FieldTypeSQL(long long n) const {
     return n >= 1 && n <= nFields() ? columns_[static_cast<std::size_t>(n - 1)].serverType : 0;
 }
 
-bool TDbOdbc::FieldNull(Value c) const {
+bool TDbOdbc::FieldNull(const Value& c) const {
     const long long n = column(c);
     return n > 0 && aDataNull()[static_cast<std::size_t>(n - 1)].isLogical() &&
            aDataNull()[static_cast<std::size_t>(n - 1)].logical();
 }
 
-bool TDbOdbc::FieldModified(Value c) const {
+bool TDbOdbc::FieldModified(const Value& c) const {
     const long long n = column(c);
     return n > 0 && modified_[static_cast<std::size_t>(n - 1)];
 }
 
-Value TDbOdbc::FieldGet(Value c) const {
+Value TDbOdbc::FieldGet(const Value& c) const {
     const long long n = column(c);
     return n > 0 ? aBuffer()[static_cast<std::size_t>(n - 1)] : Value();
 }
 
 // Stores a value for the next write: a date column takes "yyyy-mm-dd" text, a logical 1 or 0.
-bool TDbOdbc::PutValue(Value c, Value value) {
+bool TDbOdbc::PutValue(const Value& c, Value value) {
     const long long n = column(c);
     if (n == 0) return false;
     const auto i = static_cast<std::size_t>(n - 1);
@@ -561,7 +563,7 @@ Array TDbOdbc::GetDataKey() const {
 }
 
 // ORDER BY columns: " DESC" recognised, quotes and brackets removed.
-bool TDbOdbc::SetOrder(Text order) {
+bool TDbOdbc::SetOrder(const Text& order) {
     if (selectsStatement()) {
         core::upcall::messageBox("MSGALERT", "Order operations are not allowed on SELECT statements", "ODBC");
         return false;
@@ -591,7 +593,7 @@ bool TDbOdbc::SetOrder(Text order) {
     return Refresh();
 }
 
-bool TDbOdbc::SetFilter(Text condition) {
+bool TDbOdbc::SetFilter(const Text& condition) {
     if (selectsStatement()) {
         core::upcall::messageBox("MSGALERT", "Filter operations are not allowed on SELECT statements",
                                  "ODBC");
@@ -603,7 +605,7 @@ bool TDbOdbc::SetFilter(Text condition) {
 
 // The condition of a search on the order (or index n of the table): the first key column from the
 // sought value on, in its direction.
-Text TDbOdbc::GenSeek(Value wanted, long long index) const {
+Text TDbOdbc::GenSeek(const Value& wanted, long long index) const {
     Text name;
     bool descending = false;
     if (index > 0 && aIndex().size() >= static_cast<std::size_t>(index)) {
@@ -653,7 +655,7 @@ int TDbOdbc::compareAt(long long row, const std::vector<std::size_t>& cols, cons
 }
 
 // Searches the current result by halving (rows in the order of the columns).
-bool TDbOdbc::SeekBin(Value wanted, Text names, bool soft) {
+bool TDbOdbc::SeekBin(Value wanted, const Text& names, bool soft) {
     std::vector<std::size_t> cols;
     const Text list = replaceAll(names, "+", ",");
     for (std::size_t from = 0; from <= list.size();) {
@@ -757,7 +759,7 @@ bool TDbOdbc::Seek(Value wanted) {
     return false;
 }
 
-bool TDbOdbc::DbSeek(Value wanted, Value, long long index) {
+bool TDbOdbc::DbSeek(Value wanted, const Value&, long long index) {
     TOdbc* c = connection();
     if (!c || cFileName().empty()) return false;
     const Text key = IndexKey(index < 1 ? 1 : index);
@@ -777,7 +779,7 @@ Text TDbOdbc::IndexKey(long long n) {
 }
 
 // A DBF of the cursor's columns (names cut to 10, blanks as "_"); with copy, its rows too.
-Text TDbOdbc::GenDbf(Text file, bool copy, Text driver) {
+Text TDbOdbc::GenDbf(Text file, bool copy, const Text& driver) {
     if (file.trimmed().empty()) {
         // A file of its own in TEMP, under a name no other file holds.
         std::random_device random;
@@ -826,7 +828,7 @@ Text TDbOdbc::GenDbf(Text file, bool copy, Text driver) {
 }
 
 void TDbOdbc::SQLError(Text title) {
-    if (TOdbc* c = connection()) c->NewError(title, Value(), Value(hStmt()), 0);
+    if (TOdbc* c = connection()) c->NewError(std::move(title), Value(), Value(hStmt()), 0);
 }
 
 void TDbOdbc::End() {
@@ -837,7 +839,7 @@ void TDbOdbc::End() {
 
 bool TDbOdbc::Execute(Text text) {
     TOdbc* c = connection();
-    return c && c->Execute(text, "TDbOdbc:Execute()", Value());
+    return c && c->Execute(std::move(text), "TDbOdbc:Execute()", Value());
 }
 
 long long TDbOdbc::AllocStatement() {
@@ -861,7 +863,7 @@ Value TDbOdbc::columnMessage(Symbol* message, Args args) {
 namespace {
 
 // The SQL type word of an xBase column {name, type, length, decimals}, and back.
-Text sqlTypeOf(Array field) {
+Text sqlTypeOf(const Array& field) {
     const Text letter = textOf(field.at1(2)).trimmed().upper();
     const Text length = Text(std::to_string(field.at1(3).integer())),
                decimals = Text(std::to_string(field.at1(4).integer()));
@@ -969,7 +971,7 @@ void bindDbOdbc(Runtime& rt) {
         .method("Skip", &TDbOdbc::Skip, defaults(1))
         .method({"Update", "UnLock"}, &TDbOdbc::Update, defaults(false))
         .method(
-            "DbfFld2SQLFld", +[](TDbOdbc&, Array field) { return sqlTypeOf(field); })
+            "DbfFld2SQLFld", +[](TDbOdbc&, Array field) { return sqlTypeOf(std::move(field)); })
         .method(
             "SQLFld2DbfFld",
             +[](TDbOdbc& self, long long n) {

@@ -30,8 +30,8 @@ public:
     xb::Field<bool> lBof = true, lEof = true, lFound = false, lNeedUpd = false, lError = false,
                     lReadOnly = false;
 
-    xb::Value New(xb::Text source, xb::Value connection, long long workArea, xb::Text alias, xb::Value,
-                  bool readOnly);
+    xb::Value New(const xb::Text& source, xb::Value connection, long long workArea, const xb::Text& alias,
+                  const xb::Value&, bool readOnly);
     void End();
     bool Execute(xb::Text statement);
     long long AllocStatement();
@@ -49,16 +49,16 @@ public:
 
     // Columns by position (from 1) or name.
     long long FCount() const { return nFields(); }
-    long long Fieldpos(xb::Text name) const;
+    long long Fieldpos(const xb::Text& name) const;
     xb::Text FieldName(long long n) const;
     xb::Text FieldType(long long n) const;
     long long FieldLen(long long n) const;
     long long FieldDec(long long n) const;
     long long FieldTypeSQL(long long n) const;
-    bool FieldNull(xb::Value column) const;
-    bool FieldModified(xb::Value column) const;
-    xb::Value FieldGet(xb::Value column) const;
-    bool PutValue(xb::Value column, xb::Value value);
+    bool FieldNull(const xb::Value& column) const;
+    bool FieldModified(const xb::Value& column) const;
+    xb::Value FieldGet(const xb::Value& column) const;
+    bool PutValue(const xb::Value& column, xb::Value value);
     xb::Array Load();
 
     // Editing: the statements and their checks.
@@ -72,22 +72,22 @@ public:
     xb::Text GenUpdate() const;
     xb::Text GenAppend() const;
     xb::Text GenSelect();
-    xb::Text GenSeek(xb::Value wanted, long long index) const;
-    void AddPrimaryKey(xb::Text name);
+    xb::Text GenSeek(const xb::Value& wanted, long long index) const;
+    void AddPrimaryKey(const xb::Text& name);
     xb::Array PrimaryKeys() const { return aFldPrimary(); }
     xb::Array GetDataKey() const;
 
     // Order, filter and searches.
-    bool SetOrder(xb::Text order);
-    bool SetFilter(xb::Text condition);
+    bool SetOrder(const xb::Text& order);
+    bool SetFilter(const xb::Text& condition);
     bool Seek(xb::Value wanted);
-    bool DbSeek(xb::Value wanted, xb::Value, long long index);
-    bool SeekBin(xb::Value wanted, xb::Text columns, bool soft);
+    bool DbSeek(xb::Value wanted, const xb::Value&, long long index);
+    bool SeekBin(xb::Value wanted, const xb::Text& columns, bool soft);
     xb::Text IndexKey(long long n);
 
-    xb::Text GenDbf(xb::Text file, bool copy, xb::Text driver);
+    xb::Text GenDbf(xb::Text file, bool copy, const xb::Text& driver);
     xb::Text GetCurName() const { return cursorName_; }
-    void SetCurName(xb::Text name) { cursorName_ = name.trimmed(); }
+    void SetCurName(const xb::Text& name) { cursorName_ = name.trimmed(); }
     void SQLError(xb::Text title);
 
     xb::Value columnMessage(xb::Symbol* message, xb::Args args);

@@ -5,6 +5,8 @@
 #include "data/query_text.h"
 #include "data/todbc.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -15,7 +17,7 @@ TOdbc* TDbOdbcDirect::connection() const {
     return dynamic_cast<TOdbc*>(oConnect().deref().object());
 }
 
-Value TDbOdbcDirect::New(Text statement, Value connectionValue) {
+Value TDbOdbcDirect::New(const Text& statement, Value connectionValue) {
     oConnect = connectionValue.deref();
     cSelect = statement;
     cFileName = statementTable(statement);
@@ -58,7 +60,7 @@ void TDbOdbcDirect::End() {
 
 bool TDbOdbcDirect::Execute(Text statement) {
     TOdbc* c = connection();
-    return c && c->Execute(statement, "TDbOdbcDirect:Execute()", Value());
+    return c && c->Execute(std::move(statement), "TDbOdbcDirect:Execute()", Value());
 }
 
 long long TDbOdbcDirect::AllocStatement() {
@@ -146,7 +148,7 @@ long long TDbOdbcDirect::FieldDec(long long n) const {
     return aFields()[static_cast<std::size_t>(n - 1)].array()[3].integer();
 }
 
-long long TDbOdbcDirect::FieldPos(Text name) const {
+long long TDbOdbcDirect::FieldPos(const Text& name) const {
     const Text wanted = name.trimmed().upper();
     for (std::size_t i = 0; i < aScanFields().size(); ++i)
         if (aScanFields()[i].text() == wanted) return static_cast<long long>(i + 1);
@@ -233,7 +235,7 @@ bool TDbOdbcDirect::RecordHasChanged() {
 
 // Fetches the rest of the rows, evaluating the block with the cursor for each; the number
 // fetched. The rows come in one pass where a timer would bring them in steps.
-long long TDbOdbcDirect::AutoFill(Value eval, long long, Value) {
+long long TDbOdbcDirect::AutoFill(Value eval, long long, const Value&) {
     bTimerEval = eval.deref();
     long long n = 0;
     while (Fetch()) {
@@ -246,12 +248,12 @@ long long TDbOdbcDirect::AutoFill(Value eval, long long, Value) {
     return n;
 }
 
-void TDbOdbcDirect::SQLError(Text title) {
+void TDbOdbcDirect::SQLError(const Text& title) {
     if (TOdbc* c = connection()) c->NewError(title, Value(), Value(hStmt()), 0);
     cLastError = title;
 }
 
-void TDbOdbcDirect::SQLAlert(Text text) {
+void TDbOdbcDirect::SQLAlert(const Text& text) {
     if (lShowAlerts()) core::upcall::messageBox("MSGALERT", text, "ODBC Alert message");
 }
 

@@ -25,7 +25,7 @@ public:
     xb::Field<long long> nWorkArea = 0, nEditRecord = 0;
     xb::Field<bool> lDateAsStr = true, lShowAlerts = false;
 
-    xb::Value New(xb::Text statement, xb::Value connection);
+    xb::Value New(const xb::Text& statement, xb::Value connection);
     void End();
     bool Execute(xb::Text statement);
     long long AllocStatement();
@@ -39,15 +39,15 @@ public:
     xb::Text FieldType(long long n) const { return describe(n, 1); }
     long long FieldLen(long long n) const;
     long long FieldDec(long long n) const;
-    long long FieldPos(xb::Text name) const;
+    long long FieldPos(const xb::Text& name) const;
     xb::Array FieldNames() const { return aScanFields(); }
     xb::Array PrimaryKeys();
     xb::Text TableName() const;
     bool RefreshCurrent();
     bool RecordHasChanged();
-    long long AutoFill(xb::Value eval, long long seconds, xb::Value block);
-    void SQLError(xb::Text title);
-    void SQLAlert(xb::Text text);
+    long long AutoFill(xb::Value eval, long long seconds, const xb::Value& block);
+    void SQLError(const xb::Text& title);
+    void SQLAlert(const xb::Text& text);
     xb::Value Nothing() const { return xb::Value(); }
 
     // A column's name as a message: its value in the current row, or an assignment to it.

@@ -85,7 +85,8 @@ bool createPermanent(const Text& name, const Text& source, const Value& connecti
 
 // SQLCREATEMPO(cName, cFrom, cWhere, cDsn, lForce): the name of a temporary table holding the
 // columns (and, with cWhere, the rows) of cFrom; "" when it could not be made.
-Text createTemporary(Text nameArg, Value fromArg, Value whereArg, Value dsnArg, bool force) {
+Text createTemporary(const Text& nameArg, const Value& fromArg, const Value& whereArg, const Value& dsnArg,
+                     bool force) {
     const Text name = nameArg.trimmed().upper();
     if (name.empty()) return Text();
     const Text from = fromArg.isText() && !fromArg.text().trimmed().empty() ? fromArg.text().trimmed() : name;
@@ -130,7 +131,7 @@ Text createTemporary(Text nameArg, Value fromArg, Value whereArg, Value dsnArg, 
 }
 
 // SQLDROPTEMPO(cName): drops a temporary table registered here; false for any other name.
-bool dropTemporary(Text nameArg) {
+bool dropTemporary(const Text& nameArg) {
     const Text name = nameArg.trimmed().upper();
     auto at = registeredAt(name);
     if (!at) return false;
@@ -161,7 +162,7 @@ bool emptyCount(const Value& n) {
 }
 
 // SQLZAP(cTable): empties a table of the dictionary, on the table's own data source.
-bool zapTable(Text tableArg) {
+bool zapTable(const Text& tableArg) {
     const Text table = tableArg.trimmed();
     if (!tableRow(table)) return false;
     Value connection = openDataSource(dataSourceOf(table, false, false));

@@ -9,6 +9,8 @@
 #include "data/tdbodbc_direct.h"
 #include "platform/host/path.h"
 
+#include <utility>
+
 namespace data {
 
 using namespace xb;
@@ -43,7 +45,7 @@ Text connectionValue(const Text& value) {
     return "{" + replaceAll(value, "}", "}}") + "}";
 }
 
-Value TOdbc::New(Text dsn, Text user, Text password) {
+Value TOdbc::New(const Text& dsn, const Text& user, const Text& password) {
     aErrors = Array{};
     cDSN = dsn.trimmed();
     cName = dsn.trimmed();
@@ -117,7 +119,7 @@ std::vector<sql::Column> TOdbc::cursorColumns(long long handle, bool datesAsText
 }
 
 // {NAME, letter, length, decimals, nullable, ODBC SQL type, ODBC C type, conversion, modified}
-Array TOdbc::CursorFields(Value handle, Value datesAsText) {
+Array TOdbc::CursorFields(const Value& handle, Value datesAsText) {
     const bool asText = datesAsText.deref().isLogical() ? datesAsText.deref().logical() : lDateAsStr();
     sql::OdbcStatement* s = statement(handle);
     if (!s) {
@@ -135,7 +137,7 @@ Array TOdbc::CursorFields(Value handle, Value datesAsText) {
     return out;
 }
 
-bool TOdbc::Fetch(Value handle) {
+bool TOdbc::Fetch(const Value& handle) {
     sql::OdbcStatement* s = statement(handle);
     if (!s) return false;
     const int rc = s->fetch();
@@ -143,7 +145,7 @@ bool TOdbc::Fetch(Value handle) {
 }
 
 // Column n of the current row; NIL for NULL.
-Value TOdbc::GetValue(long long n, Value handle, Value) {
+Value TOdbc::GetValue(long long n, const Value& handle, const Value&) {
     sql::OdbcStatement* s = statement(handle);
     if (!s || n < 1) return Value();
     const std::vector<sql::Column> columns = odbcCursorColumns(s->columns(), lDateAsStr(), mysql_);
@@ -155,7 +157,7 @@ Value TOdbc::GetValue(long long n, Value handle, Value) {
 
 Value TOdbc::Query(Text statement) {
     Ref<TDbOdbcDirect> cursor = make<TDbOdbcDirect>();
-    cursor->New(statement, Value(this));
+    cursor->New(std::move(statement), Value(this));
     return Value(cursor);
 }
 
@@ -174,7 +176,7 @@ Text callerPosition() {
 
 } // namespace
 
-void TOdbc::NewError(Text title, Value position, Value handle, long long code) {
+void TOdbc::NewError(const Text& title, Value position, const Value& handle, long long code) {
     const Text where =
         position.deref().isText() ? position.deref().text() : callerPosition() + "\r\n" + cQuery();
     sql::OdbcStatement* s = statement(handle);
@@ -236,7 +238,7 @@ Text TOdbc::LastError() const {
 }
 
 // A statement on a handle keeps its rows there; without one it runs on a handle of its own.
-bool TOdbc::Execute(Text statement, Text title, Value handle) {
+bool TOdbc::Execute(const Text& statement, const Text& title, const Value& handle) {
     if (statement.trimmed().empty() || !connection || !lSuccess()) return false;
     cQuery = statement;
     sql::OdbcStatement* given = this->statement(handle);
@@ -255,7 +257,7 @@ bool TOdbc::Execute(Text statement, Text title, Value handle) {
     return true;
 }
 
-Array TOdbc::QueryRow(Text statement) {
+Array TOdbc::QueryRow(const Text& statement) {
     if (!connection || !lSuccess()) return Array{};
     cQuery = statement;
     sql::OdbcStatement s(*connection);
@@ -273,11 +275,11 @@ Array TOdbc::QueryRow(Text statement) {
 }
 
 Value TOdbc::QueryData(Text statement) {
-    Array row = QueryRow(statement);
+    Array row = QueryRow(std::move(statement));
     return row.size() ? row[0] : Value();
 }
 
-Array TOdbc::GetTables(Text mask, bool views) {
+Array TOdbc::GetTables(const Text& mask, bool views) {
     Array out;
     if (!connection || !lSuccess()) return out;
     const Text pattern = mask.empty() ? Text("%") : replaceAll(mask, "*", "%");
@@ -289,14 +291,14 @@ Array TOdbc::GetTables(Text mask, bool views) {
     return out;
 }
 
-bool TOdbc::File(Text table) {
+bool TOdbc::File(const Text& table) {
     Array names = GetTables("%", true);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].isText() && sameName(names[i].text(), table)) return true;
     return false;
 }
 
-bool TOdbc::DelTable(Text table) {
+bool TOdbc::DelTable(const Text& table) {
     if (!File(table)) return false;
     const Text statement = "DROP TABLE " + table.trimmed();
     if (Execute(statement, "No Ejecutada", Value())) return true;
@@ -306,7 +308,7 @@ bool TOdbc::DelTable(Text table) {
     return false;
 }
 
-bool TOdbc::TruncateTable(Text table) {
+bool TOdbc::TruncateTable(const Text& table) {
     return File(table) && Execute("TRUNCATE TABLE " + table.trimmed(), "TOdbc:TruncateTable()", Value());
 }
 

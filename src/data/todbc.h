@@ -21,42 +21,42 @@ public:
     xb::Field<xb::Text> cType, cPath, cQuery, cEngine, cName, cVersion;
     xb::Field<bool> lDateNull = false, lTableLower = false;
 
-    xb::Value New(xb::Text dsn, xb::Text user, xb::Text password);
+    xb::Value New(const xb::Text& dsn, const xb::Text& user, const xb::Text& password);
     void End();
-    bool Execute(xb::Text statement, xb::Text title, xb::Value handle);
+    bool Execute(const xb::Text& statement, const xb::Text& title, const xb::Value& handle);
     // Statements by handle number (0: none). A handle ends with DropStatement or with End.
     long long AllocStatement();
     void DropStatement(xb::Value handle);
-    xb::Array CursorFields(xb::Value handle, xb::Value datesAsText);
-    xb::Value GetValue(long long column, xb::Value handle, xb::Value fields);
-    bool Fetch(xb::Value handle);
+    xb::Array CursorFields(const xb::Value& handle, xb::Value datesAsText);
+    xb::Value GetValue(long long column, const xb::Value& handle, const xb::Value& fields);
+    bool Fetch(const xb::Value& handle);
     xb::Value Query(xb::Text statement); // a TDbOdbcDirect
-    xb::Array QueryRow(xb::Text statement);
+    xb::Array QueryRow(const xb::Text& statement);
     xb::Value QueryData(xb::Text statement);
-    bool File(xb::Text table);
-    xb::Array GetTables(xb::Text mask, bool views);
-    bool DelTable(xb::Text table);
-    bool TruncateTable(xb::Text table);
+    bool File(const xb::Text& table);
+    xb::Array GetTables(const xb::Text& mask, bool views);
+    bool DelTable(const xb::Text& table);
+    bool TruncateTable(const xb::Text& table);
     bool Begin();
     bool Commit();
     bool RollBack();
-    void NewError(xb::Text title, xb::Value position, xb::Value handle, long long code);
+    void NewError(const xb::Text& title, xb::Value position, const xb::Value& handle, long long code);
     void recordError(const xb::Text& title, long long code, sql::OdbcStatement* statement = nullptr);
     bool IsError() const { return aErrors().size() > 0; }
     xb::Text LastError() const;
     xb::Text GetVersion() const { return cVersion(); }
     // Indexes and catalog (todbc_catalog.cpp).
-    xb::Array GetIndex(xb::Text table);
-    xb::Text IndexKey(xb::Text table, long long n);
-    bool isIndex(xb::Text table, xb::Text name);
-    bool DbSeek(xb::Text table, xb::Value wanted, xb::Value, long long n, xb::Text where);
+    xb::Array GetIndex(const xb::Text& table);
+    xb::Text IndexKey(const xb::Text& table, long long n);
+    bool isIndex(xb::Text table, const xb::Text& name);
+    bool DbSeek(const xb::Text& table, xb::Value wanted, const xb::Value&, long long n, xb::Text where);
     // The primary key's columns (upper case), else those of the first unique index.
     std::vector<xb::Text> keyColumns(const xb::Text& table);
     xb::Value GetInfo(long long item);
     bool SetOptions(long long option, xb::Value value);
     xb::Value GetOptions(long long option);
     void ShowErrorList(xb::Text title);
-    bool CreateTableVx(xb::Text table, xb::Array structure, xb::Text indexFile);
+    bool CreateTableVx(xb::Text table, const xb::Array& structure, const xb::Text& indexFile);
     xb::Value Use() const { return xb::Value(); }
 
     sql::OdbcStatement* statement(const xb::Value& handle);

@@ -10,6 +10,7 @@
 #include "script/runner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace data {
 
@@ -60,7 +61,7 @@ Text number(const Value& v) {
 
 } // namespace
 
-Array TOdbc::GetIndex(Text table) {
+Array TOdbc::GetIndex(const Text& table) {
     Array out;
     if (!connection || !lSuccess()) return out;
     for (const IndexColumns& i : indexesOf(*connection, table))
@@ -68,15 +69,15 @@ Array TOdbc::GetIndex(Text table) {
     return out;
 }
 
-Text TOdbc::IndexKey(Text table, long long n) {
+Text TOdbc::IndexKey(const Text& table, long long n) {
     if (!connection || !lSuccess() || n < 1) return Text();
     const std::vector<IndexColumns> indexes = indexesOf(*connection, table);
     if (static_cast<std::size_t>(n) > indexes.size()) return Text();
     return joined(indexes[static_cast<std::size_t>(n - 1)].columns, " + ");
 }
 
-bool TOdbc::isIndex(Text table, Text name) {
-    Array names = GetIndex(table);
+bool TOdbc::isIndex(Text table, const Text& name) {
+    Array names = GetIndex(std::move(table));
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].text().trimmed().upper() == name.trimmed().upper()) return true;
     return false;
@@ -103,7 +104,7 @@ std::vector<Text> TOdbc::keyColumns(const Text& table) {
 
 // Whether the server has a row of the table for the condition; without one, for the value on the
 // n-th index's first column.
-bool TOdbc::DbSeek(Text table, Value wanted, Value, long long n, Text where) {
+bool TOdbc::DbSeek(const Text& table, Value wanted, const Value&, long long n, Text where) {
     const Text key = IndexKey(table, n < 1 ? 1 : n);
     if (key.empty() || !connection) return false;
     if (where.trimmed().empty()) {
@@ -168,7 +169,7 @@ void TOdbc::ShowErrorList(Text title) {
 
 // CREATE TABLE from {name, type, length, decimals, extra clause} rows, in the engine's words; on
 // DBF and ADS sources a table file.
-bool TOdbc::CreateTableVx(Text table, Array structure, Text indexFile) {
+bool TOdbc::CreateTableVx(Text table, const Array& structure, const Text& indexFile) {
     table = table.trimmed();
     if (table.empty()) {
         core::upcall::messageBox("MSGALERT", "Fieldname invalid", "TOdbc:Create)");

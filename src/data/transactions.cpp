@@ -68,7 +68,7 @@ Kind kindOf(const Text& statement) {
     return Kind::Other;
 }
 
-bool sqlEjecutar(Text statement, Value dsnArg) {
+bool sqlEjecutar(const Text& statement, const Value& dsnArg) {
     if (nativeClient()) return true;
     const Text dsn = dataSourceOf(dsnArg);
     Transaction& open = transaction();
@@ -121,7 +121,7 @@ Text tableDataSource(const Text& table, const Text& fallback) {
 // The table names written bare in a lock statement: "LOCK TABLES t" with no mode is refused by
 // the server, and with one would end the transaction just begun, so a save's transaction takes
 // no table lock of its own; the table's write lock (LockTable) is the lock of a save.
-void vxSqlBegin(Value, Value dsnArg, Value tableArg, Value lockArg) {
+void vxSqlBegin(const Value&, const Value& dsnArg, const Value& tableArg, const Value& lockArg) {
     core::upcall::showWaitCursor();
     const Text table = textOf(tableArg).trimmed();
     const bool lock = lockArg.isLogical() ? lockArg.logical() : true;
@@ -142,11 +142,11 @@ void endTransaction(const Text& statement, const Value& dsnArg) {
     lLockTable.setValue(Value(false));
 }
 
-void vxSqlCommit(Value, Value dsn) {
+void vxSqlCommit(const Value&, const Value& dsn) {
     endTransaction("COMMIT", dsn);
 }
 
-void vxSqlRollback(Value, Value dsn) {
+void vxSqlRollback(const Value&, const Value& dsn) {
     endTransaction("ROLLBACK", dsn);
 }
 

@@ -63,7 +63,7 @@ public:
         State = Value(1LL);
         return true;
     }
-    Value Open(Value text) {
+    Value Open(const Value& text) {
         if (text.isText()) open(text.text());
         return Value();
     }
@@ -82,7 +82,8 @@ class TVxDb : public Object {
 public:
     Field<Value> cLogin, cPass, cDataBase, cServer, cMode, cDriver, cCon, oAdo;
 
-    Value New(Value server, Value database, Value login, Value password, Value mode) {
+    Value New(const Value& server, const Value& database, const Value& login, const Value& password,
+              const Value& mode) {
         cServer = server.isText() ? server : cIp.value();
         cDataBase = database.isText() ? database : cDsnData.value();
         cLogin = login.isText() ? login : data::cLogin.value();

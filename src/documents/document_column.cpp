@@ -15,6 +15,8 @@
 #include "platform/xbase/operators.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -119,7 +121,7 @@ Value TDocGridCol::evalMember(Field<Value>& block, std::vector<Value> args) {
 
 // ---- creation ----
 
-Value TDocGridCol::New(Value field, Value nameAs, Value gridValue) {
+Value TDocGridCol::New(const Value& field, const Value& nameAs, const Value& gridValue) {
     const Text name = textOf(field).trimmed().upper();
     oGrid = gridValue;
     cField = Value(name);
@@ -204,7 +206,7 @@ Value TDocGridCol::RunCalc() {
 
 // The sum of a block over every row, with the field members set to each row's cells in turn; the
 // members hold the line being edited, so they get their values back afterwards.
-Value TDocGridCol::CalCuleRow(Value blockValue) {
+Value TDocGridCol::CalCuleRow(const Value& blockValue) {
     TDocGrid* g = grid();
     if (!g) return Value(0);
     Ref<Object> hold(g);
@@ -236,7 +238,7 @@ Value TDocGridCol::CalCuleRow(Value blockValue) {
     return decimals > 0 ? Value::number(sum, 0, decimals) : Value(static_cast<long long>(sum));
 }
 
-Value TDocGridCol::ShowTotal(Value footer) {
+Value TDocGridCol::ShowTotal(const Value& footer) {
     TDocGrid* g = grid();
     ui::TXBrwColumn* c = control();
     if (isTrue(lItems())) {
@@ -259,7 +261,7 @@ Value TDocGridCol::ShowTotal(Value footer) {
 
 // ---- searching ----
 
-Value TDocGridCol::Find(Value value, Value nextValue) {
+Value TDocGridCol::Find(const Value& value, const Value& nextValue) {
     const bool next = isTrue(nextValue);
     if (nCol().isNil()) {
         // Not placed yet: the grid runs the search once its control stands.
@@ -305,7 +307,7 @@ Value TDocGridCol::Find(Value value, Value nextValue) {
     return Value(true);
 }
 
-Value TDocGridCol::Import(Value value) {
+Value TDocGridCol::Import(const Value& value) {
     TDocGrid* g = grid();
     if (!g) return Value();
     Ref<Object> hold(g);
@@ -317,7 +319,7 @@ Value TDocGridCol::Import(Value value) {
 }
 
 Value TDocGridCol::RunOff(Value value) {
-    return evalMember(bRunOff, {value});
+    return evalMember(bRunOff, {std::move(value)});
 }
 
 Value TDocGridCol::GotFocus() {
@@ -329,7 +331,7 @@ Value TDocGridCol::GotFocus() {
 Value TDocGridCol::MensajeErr(Value text) {
     if (isTrue(lMsg())) return Value(false);
     lMsg = Value(true);
-    if (TDocGrid* g = grid()) g->MensajeErr(text, Value());
+    if (TDocGrid* g = grid()) g->MensajeErr(std::move(text), Value());
     return Value(true);
 }
 

@@ -95,15 +95,15 @@ public:
     xb::Field<xb::Value> cNameAs;
 
     // ---- Creation, defaults, pictures, totals, searching (document_column.cpp) ----
-    xb::Value New(xb::Value field, xb::Value nameAs, xb::Value grid);
+    xb::Value New(const xb::Value& field, const xb::Value& nameAs, const xb::Value& grid);
     xb::Value PrepareCol();
     xb::Value GetDefault(xb::Value value);
     xb::Value BuildPicture();
     xb::Value RunCalc();
-    xb::Value CalCuleRow(xb::Value block);
-    xb::Value ShowTotal(xb::Value footer);
-    xb::Value Find(xb::Value value, xb::Value next);
-    xb::Value Import(xb::Value value);
+    xb::Value CalCuleRow(const xb::Value& block);
+    xb::Value ShowTotal(const xb::Value& footer);
+    xb::Value Find(const xb::Value& value, const xb::Value& next);
+    xb::Value Import(const xb::Value& value);
     xb::Value RunOff(xb::Value value);
     xb::Value GotFocus();
     xb::Value MensajeErr(xb::Value text);
@@ -113,15 +113,15 @@ public:
 
     // ---- Editability, editing, validation and lists (document_column_edit.cpp) ----
     xb::Value When();
-    xb::Value Edit(xb::Value edit);
-    xb::Value SetEditType(xb::Value type);
+    xb::Value Edit(const xb::Value& edit);
+    xb::Value SetEditType(const xb::Value& type);
     xb::Value GetEditGet();
-    xb::Value BuildItems(xb::ByRef texts, xb::ByRef values, xb::Value type);
-    xb::Value PostEdit(xb::Value column, xb::Value value);
-    xb::Value Valid(xb::Value value, xb::Value key, xb::Value column);
-    xb::Value GoNextCol(xb::Value col);
-    xb::Value ListBox(xb::Value focus, xb::Value list, xb::Value where);
-    xb::Value VarPut(xb::Value value);
+    xb::Value BuildItems(xb::ByRef texts, xb::ByRef values, const xb::Value& type);
+    xb::Value PostEdit(const xb::Value& column, xb::Value value);
+    xb::Value Valid(xb::Value value, const xb::Value& key, const xb::Value& column);
+    xb::Value GoNextCol(const xb::Value& col);
+    xb::Value ListBox(const xb::Value& focus, const xb::Value& list, const xb::Value& where);
+    xb::Value VarPut(const xb::Value& value);
 
     // The pieces both files share.
     TDocGrid* grid() const;

@@ -20,6 +20,7 @@
 #include "ui/xbrowse.h"
 
 #include <functional>
+#include <utility>
 
 namespace documents {
 
@@ -56,7 +57,7 @@ TDocGridCol* columnIn(const Kept& kept) {
 
 // A cell's edit block that runs an action (a list, the column's own) with the column's validation
 // off, so that the focus moving during it validates nothing.
-Value unvalidated(const Value& column, std::function<Value(TDocGridCol&)> action, const char* text) {
+Value unvalidated(const Value& column, const std::function<Value(TDocGridCol&)>& action, const char* text) {
     return keptBlock(
         [action](Args, const Kept& kept) {
             TDocGridCol* col = columnIn(kept);
@@ -101,7 +102,7 @@ Value TDocGridCol::When() {
     return Value(bWhen().isNil() || isTrue(evalValue(bWhen(), {Value(this)}), false));
 }
 
-Value TDocGridCol::Edit(Value editValue) {
+Value TDocGridCol::Edit(const Value& editValue) {
     Ref<Object> hold(this);
     const bool edit = editValue.isNil() || isTrue(editValue);
     ui::TXBrowse* b = browse();
@@ -169,7 +170,7 @@ Value TDocGridCol::Edit(Value editValue) {
     return Value(true);
 }
 
-Value TDocGridCol::SetEditType(Value type) {
+Value TDocGridCol::SetEditType(const Value& type) {
     ui::TXBrwColumn* c = control();
     if (c) {
         Value t[] = {type};
@@ -194,7 +195,7 @@ Value TDocGridCol::GetEditGet() {
 
 // The item texts and the values they store, for the control column's list; an empty cell takes
 // the first value.
-Value TDocGridCol::BuildItems(ByRef texts, ByRef values, Value) {
+Value TDocGridCol::BuildItems(ByRef texts, ByRef values, const Value&) {
     if (aItems().isNil() || shownRows().empty()) return Value(false);
     Value itemsValue = aItems().isBlock() ? aItems().block()() : aItems();
     if (!itemsValue.isArray()) return Value(false);
@@ -224,7 +225,7 @@ Value TDocGridCol::BuildItems(ByRef texts, ByRef values, Value) {
 
 // ---- posting an edit ----
 
-Value TDocGridCol::PostEdit(Value controlColumn, Value value) {
+Value TDocGridCol::PostEdit(const Value& controlColumn, Value value) {
     Ref<Object> hold(this);
     auto* c = objectAs<ui::TXBrwColumn>(controlColumn);
     Ref<Object> holdControl(c);
@@ -278,7 +279,7 @@ Value TDocGridCol::PostEdit(Value controlColumn, Value value) {
     return Value(true);
 }
 
-Value TDocGridCol::GoNextCol(Value colValue) {
+Value TDocGridCol::GoNextCol(const Value& colValue) {
     Ref<Object> hold(this);
     const long long count = columnCount();
     long long n = colValue.isNumber() ? colValue.integer() : numberOf(nCol()) + 1;
@@ -300,8 +301,8 @@ Value TDocGridCol::GoNextCol(Value colValue) {
 
 // ---- validation ----
 
-Value TDocGridCol::Valid(Value value, Value, Value controlColumn) {
-    Value checked = value;
+Value TDocGridCol::Valid(Value value, const Value&, const Value& controlColumn) {
+    Value checked = std::move(value);
     return Value(validate(checked, controlColumn));
 }
 
@@ -387,7 +388,7 @@ bool TDocGridCol::validate(Value& value, const Value&) {
 
 // ---- lists ----
 
-Value TDocGridCol::ListBox(Value, Value listValue, Value where) {
+Value TDocGridCol::ListBox(const Value&, const Value& listValue, const Value& where) {
     Ref<Object> hold(this);
     const Value list = listValue.isNil() ? cListBox() : listValue;
     if (list.isNil() || (list.isText() && list.text().trimmed().empty())) {
@@ -445,7 +446,7 @@ Value TDocGridCol::ListBox(Value, Value listValue, Value where) {
     return chosen;
 }
 
-Value TDocGridCol::VarPut(Value value) {
+Value TDocGridCol::VarPut(const Value& value) {
     Ref<Object> hold(this);
     TDocGrid* g = grid();
     if (!g) return Value(false);

@@ -10,6 +10,7 @@
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace documents {
 
@@ -230,8 +231,8 @@ Value TDocGrid::queryRows(const Text& sql) {
 
 // ---- creation ----
 
-Value TDocGrid::New(Value head, Value table, Value linkHead, Value linkGrid, Value sql, Value scope,
-                    Value orderBy, Value dialog) {
+Value TDocGrid::New(const Value& head, const Value& table, Value linkHead, const Value& linkGrid,
+                    const Value& sql, const Value& scope, const Value& orderBy, const Value& dialog) {
     Ref<Object> hold(this);
     oHead = head;
     const Text name = upperTrim(table);
@@ -345,9 +346,9 @@ Value TDocGrid::New(Value head, Value table, Value linkHead, Value linkGrid, Val
 
 // ---- columns ----
 
-Value TDocGrid::AddCol(Value field, Value nameAs, Value pos) {
+Value TDocGrid::AddCol(const Value& field, Value nameAs, const Value& pos) {
     Ref<Object> hold(this);
-    Value column = send(call("TDOCGRIDCOL"), "New", {field, nameAs, Value(this)});
+    Value column = send(call("TDOCGRIDCOL"), "New", {field, std::move(nameAs), Value(this)});
     Array cols = arrayOf(aCols());
     if (!aCols().isArray()) aCols = Value(cols);
     const long long at = number(pos);
@@ -363,7 +364,7 @@ Value TDocGrid::AddCol(Value field, Value nameAs, Value pos) {
     return column;
 }
 
-Value TDocGrid::InsertCol(Value field, Value nameAs, Value pos, Value after) {
+Value TDocGrid::InsertCol(const Value& field, Value nameAs, const Value& pos, const Value& after) {
     const long long existing = number(GetPosAt(field));
     if (existing > 0) return columnObject(*this, existing);
     long long at = number(pos);
@@ -372,10 +373,10 @@ Value TDocGrid::InsertCol(Value field, Value nameAs, Value pos, Value after) {
         if (previous > 0) at = previous + 1;
     }
     if (at > columnCount(*this)) at = 0;
-    return AddCol(field, nameAs, at > 0 ? Value(at) : Value());
+    return AddCol(field, std::move(nameAs), at > 0 ? Value(at) : Value());
 }
 
-Value TDocGrid::GetCol(Value field, Value showMessage) {
+Value TDocGrid::GetCol(const Value& field, const Value& showMessage) {
     const Text name = upperTrim(field);
     for (long long n = 1; n <= columnCount(*this) && !name.empty(); ++n) {
         TDocGridCol* c = columnAt(*this, n);
@@ -388,7 +389,7 @@ Value TDocGrid::GetCol(Value field, Value showMessage) {
     return Value();
 }
 
-Value TDocGrid::GetPosAt(Value field) {
+Value TDocGrid::GetPosAt(const Value& field) {
     const Text name = upperTrim(field);
     for (long long n = 1; n <= columnCount(*this); ++n)
         if (TDocGridCol* c = columnAt(*this, n); c && upperTrim(c->cField()) == name) return Value(n);
@@ -396,13 +397,13 @@ Value TDocGrid::GetPosAt(Value field) {
 }
 
 Value TDocGrid::SetColPos(Value field) {
-    const long long n = number(GetPosAt(field));
+    const long long n = number(GetPosAt(std::move(field)));
     if (n > 0)
         if (ui::TXBrowse* b = control(*this)) b->SelectCol(n);
     return Value(n);
 }
 
-Value TDocGrid::FieldPos(Value field) {
+Value TDocGrid::FieldPos(const Value& field) {
     const Text name = upperTrim(field);
     const Array fields = arrayOf(aFields());
     for (std::size_t i = 0; i < fields.size() && !name.empty(); ++i)
@@ -413,7 +414,7 @@ Value TDocGrid::FieldPos(Value field) {
 
 // ---- members ----
 
-Value TDocGrid::Set(Value name, Value value, Value cell) {
+Value TDocGrid::Set(const Value& name, Value value, const Value& cell) {
     Ref<Object> hold(this);
     const Text field = upperTrim(name);
     if (field.empty()) return value;
@@ -440,25 +441,25 @@ Value TDocGrid::Set(Value name, Value value, Value cell) {
     return value;
 }
 
-Value TDocGrid::Get(Value name) {
+Value TDocGrid::Get(const Value& name) {
     return member(runtime().symbol(upperTrim(name).view()));
 }
 
 Value TDocGrid::SetV(Value name, Value value) {
-    const Value target = Get(name);
-    return Set(target, value, Value());
+    const Value target = Get(std::move(name));
+    return Set(target, std::move(value), Value());
 }
 
 Value TDocGrid::GetV(Value name) {
-    return Get(Get(name));
+    return Get(Get(std::move(name)));
 }
 
-Value TDocGrid::IsDef(Value name) {
+Value TDocGrid::IsDef(const Value& name) {
     const Text n = upperTrim(name);
     return Value(!n.empty() && hasMember(runtime().symbol(n.view())));
 }
 
-Value TDocGrid::Replace(Value field, Value value, Value set) {
+Value TDocGrid::Replace(const Value& field, Value value, const Value& set) {
     const long long n = number(GetPosAt(field));
     const Array rows = arrayOf(aData());
     const long long row = currentRow(*this);
@@ -480,7 +481,7 @@ Value TDocGrid::GetTotalWidth() {
     return nTotalWidth();
 }
 
-Value TDocGrid::CalcWidth(Value a, Value b) {
+Value TDocGrid::CalcWidth(const Value& a, const Value& b) {
     const long long width = number(arrayOf(aSize()).at1(3));
     // Worked out in floating point: no width a script gives can overflow it.
     return Value(Value::wholePart(double(width) - (double(number(nMargin())) + double(columnCount(*this))) -
@@ -503,13 +504,13 @@ Value TDocGrid::GRIDGETSIZE(Args args) {
     return aSize();
 }
 
-Value TDocGrid::SetScope(Value scope, Value option) {
+Value TDocGrid::SetScope(const Value& scope, Value option) {
     cScope = Value(text(scope));
     if (option.isNil()) option = memberOf(oHead(), "nOption");
     return NewJob(option, Value(true));
 }
 
-Value TDocGrid::SetScript(Value script) {
+Value TDocGrid::SetScript(const Value& script) {
     if (script.isText() && !script.text().trimmed().empty()) cScript = Value(script.text().trimmed().upper());
     const Text name = scriptName();
     if (name.empty()) return Value();
@@ -528,7 +529,7 @@ Value TDocGrid::SetFontFooter(Value font) {
     return font;
 }
 
-Value TDocGrid::SetColorHead(Value clrText, Value clrPane, Value font) {
+Value TDocGrid::SetColorHead(const Value& clrText, const Value& clrPane, const Value& font) {
     if (font.isObject())
         for (long long n = 1; n <= columnCount(*this); ++n)
             if (ui::TXBrwColumn* cc = controlColumn(*this, n)) cc->oHeaderFont = font;
@@ -558,7 +559,7 @@ Value TDocGrid::Prepare() {
     return Value(true);
 }
 
-Value TDocGrid::RunScript(Value function, Value second, Value third) {
+Value TDocGrid::RunScript(const Value& function, Value second, Value third) {
     Ref<Object> hold(this);
     const Text name = upperTrim(function);
     if (name.empty()) return Value(true);
@@ -572,20 +573,20 @@ Value TDocGrid::RunScript(Value function, Value second, Value third) {
     }
     Ref<script::TScript> running(s);
     running->cError = Text();
-    std::vector<Value> callArgs{Value(name), Value(this), second, third};
+    std::vector<Value> callArgs{Value(name), Value(this), std::move(second), std::move(third)};
     Value result = script::TScript::Run(*running, Args(callArgs));
     if (!running->cError().empty()) showError(running->cError(), scriptName() + "FUNCTION " + name);
     return result;
 }
 
-Value TDocGrid::Mensaje(Value text) {
+Value TDocGrid::Mensaje(const Value& text) {
     showError(core::asText(text), Text());
     return Value(true);
 }
 
 Value TDocGrid::MensajeErr(Value text, Value title) {
     lMsgError = Value(true);
-    return runInstalled("XSCGMSGERR", {oBrw(), text, title});
+    return runInstalled("XSCGMSGERR", {oBrw(), std::move(text), std::move(title)});
 }
 
 Value TDocGrid::Print() {
@@ -630,7 +631,7 @@ Value TDocGrid::WBrowse() {
 }
 
 Value TDocGrid::COUNT(Value fields) {
-    return call("COUNT", {cTable(), GetWhere(fields, Value()), oDb()});
+    return call("COUNT", {cTable(), GetWhere(std::move(fields), Value()), oDb()});
 }
 
 Value TDocGrid::SetFocus() {

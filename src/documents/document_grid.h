@@ -197,32 +197,33 @@ public:
     xb::Field<xb::Value> lCreaRegIntRef = xb::Value(true);
 
     // ---- Creation, members, publication, scripts and the short methods (document_grid.cpp) ----
-    xb::Value New(xb::Value head, xb::Value table, xb::Value linkHead, xb::Value linkGrid, xb::Value sql,
-                  xb::Value scope, xb::Value orderBy, xb::Value dialog);
-    xb::Value AddCol(xb::Value field, xb::Value nameAs, xb::Value pos);
-    xb::Value InsertCol(xb::Value field, xb::Value u2, xb::Value pos, xb::Value after);
-    xb::Value GetCol(xb::Value field, xb::Value showMessage);
-    xb::Value GetPosAt(xb::Value field);
+    xb::Value New(const xb::Value& head, const xb::Value& table, xb::Value linkHead,
+                  const xb::Value& linkGrid, const xb::Value& sql, const xb::Value& scope,
+                  const xb::Value& orderBy, const xb::Value& dialog);
+    xb::Value AddCol(const xb::Value& field, xb::Value nameAs, const xb::Value& pos);
+    xb::Value InsertCol(const xb::Value& field, xb::Value u2, const xb::Value& pos, const xb::Value& after);
+    xb::Value GetCol(const xb::Value& field, const xb::Value& showMessage);
+    xb::Value GetPosAt(const xb::Value& field);
     xb::Value SetColPos(xb::Value field);
-    xb::Value FieldPos(xb::Value field);
-    xb::Value Set(xb::Value name, xb::Value value, xb::Value cell);
-    xb::Value Get(xb::Value name);
+    xb::Value FieldPos(const xb::Value& field);
+    xb::Value Set(const xb::Value& name, xb::Value value, const xb::Value& cell);
+    xb::Value Get(const xb::Value& name);
     xb::Value SetV(xb::Value name, xb::Value value);
     xb::Value GetV(xb::Value name);
-    xb::Value IsDef(xb::Value name);
-    xb::Value Replace(xb::Value field, xb::Value value, xb::Value set);
+    xb::Value IsDef(const xb::Value& name);
+    xb::Value Replace(const xb::Value& field, xb::Value value, const xb::Value& set);
     xb::Value GetTotalWidth();
-    xb::Value CalcWidth(xb::Value a, xb::Value b);
+    xb::Value CalcWidth(const xb::Value& a, const xb::Value& b);
     xb::Value SetSize();
     xb::Value GRIDGETSIZE(xb::Args args);
-    xb::Value SetScope(xb::Value scope, xb::Value option);
-    xb::Value SetScript(xb::Value script);
+    xb::Value SetScope(const xb::Value& scope, xb::Value option);
+    xb::Value SetScript(const xb::Value& script);
     xb::Value SetFontHead(xb::Value font);
     xb::Value SetFontFooter(xb::Value font);
-    xb::Value SetColorHead(xb::Value clrText, xb::Value clrPane, xb::Value font);
+    xb::Value SetColorHead(const xb::Value& clrText, const xb::Value& clrPane, const xb::Value& font);
     xb::Value Prepare();
-    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
-    xb::Value Mensaje(xb::Value text);
+    xb::Value RunScript(const xb::Value& function, xb::Value second, xb::Value third);
+    xb::Value Mensaje(const xb::Value& text);
     xb::Value MensajeErr(xb::Value text, xb::Value title);
     xb::Value Print();
     xb::Value View();
@@ -248,17 +249,17 @@ public:
 
     // ---- The lines: the key condition, reading, moving, new and opened lines, totals
     // (document_grid_lines.cpp) ----
-    xb::Value GetWhere(xb::Value fields, xb::Value item);
-    xb::Value NewJob(xb::Value option, xb::Value empty);
+    xb::Value GetWhere(const xb::Value& fields, const xb::Value& item);
+    xb::Value NewJob(xb::Value option, const xb::Value& empty);
     xb::Value LoadData();
-    xb::Value Skip(xb::Value rows);
-    xb::Value Change(xb::Value change);
-    xb::Value LoadRecord(xb::Value row);
+    xb::Value Skip(const xb::Value& rows);
+    xb::Value Change(const xb::Value& change);
+    xb::Value LoadRecord(const xb::Value& row);
     xb::Value Append();
-    xb::Value NewItem(xb::Value isNew);
+    xb::Value NewItem(const xb::Value& isNew);
     xb::Value Open();
     xb::Value Recno();
-    xb::Value Goto(xb::Value row);
+    xb::Value Goto(const xb::Value& row);
     xb::Value RecCount();
     xb::Value Eof();
     xb::Value Bof();
@@ -267,13 +268,14 @@ public:
     xb::Value CalCols();
     xb::Value ShowTotal();
     xb::Value GetTotal(xb::Value field);
-    xb::Value ColCalc(xb::Value field);
+    xb::Value ColCalc(const xb::Value& field);
     xb::Value CalculeRow(xb::Value block);
     xb::Value ChkRecord();
-    xb::Value SetMemo(xb::Value field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
-                      xb::Value u6);
-    xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value u3, xb::Value table);
-    xb::Value NewMemo(xb::Value number);
+    xb::Value SetMemo(const xb::Value& field, const xb::Value& title, xb::Value u3, xb::Value u4,
+                      xb::Value u5, xb::Value u6);
+    xb::Value SetAdjuntos(const xb::Value& field, const xb::Value& title, const xb::Value& u3,
+                          const xb::Value& table);
+    xb::Value NewMemo(const xb::Value& number);
 
     // ---- Activation, focus and the double click (document_grid_window.cpp) ----
     xb::Value Activate();
@@ -286,14 +288,14 @@ public:
     xb::Value RunOff(xb::Value value);
 
     // ---- The buttons and the editing state (document_grid_buttons.cpp) ----
-    xb::Value AddBtn(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action, xb::Value letter,
-                     xb::Value chord);
-    xb::Value CreateBtn(xb::Value parent);
+    xb::Value AddBtn(xb::Value bitmap, const xb::Value& tooltip, const xb::Value& when,
+                     const xb::Value& action, const xb::Value& letter, const xb::Value& chord);
+    xb::Value CreateBtn(const xb::Value& parent);
     xb::Value PutBar();
-    xb::Value AdjustBtn(xb::Value forWhen);
-    xb::Value Edit(xb::Value edit);
-    xb::Value CancelEdit(xb::Value adjust);
-    xb::Value Cancel(xb::Value button);
+    xb::Value AdjustBtn(const xb::Value& forWhen);
+    xb::Value Edit(const xb::Value& edit);
+    xb::Value CancelEdit(const xb::Value& adjust);
+    xb::Value Cancel(const xb::Value& button);
     xb::Value OpcSay();
     // The rows completed at activation; whether a row's button may run now (enabled, and shown
     // when it has a control); a modified line put back as read, members and totals too.
@@ -305,12 +307,12 @@ public:
     void enterOpensLine(bool browsing);
 
     // ---- Keys, logical cells, finding and row colours (document_grid_keys.cpp) ----
-    xb::Value KeyBoard(xb::Value key);
-    xb::Value RunKey(xb::Value key);
+    xb::Value KeyBoard(const xb::Value& key);
+    xb::Value RunKey(const xb::Value& key);
     xb::Value GetColEdit();
     xb::Value ItemSelect();
-    xb::Value SetFind(xb::Value on);
-    xb::Value DbSeek(xb::Value u1, xb::Value value, xb::Value u3);
+    xb::Value SetFind(const xb::Value& on);
+    xb::Value DbSeek(const xb::Value& u1, xb::Value value, const xb::Value& u3);
     xb::Value Find();
     xb::Value ColorFind();
     xb::Value SetColor();
@@ -326,17 +328,17 @@ public:
     bool finding_ = false; // the cells are in find (SetFind on, not ended yet)
 
     // ---- Saving a line (document_grid_save.cpp) ----
-    xb::Value IsFinish(xb::Value finish);
-    xb::Value BtnSave(xb::Value all);
+    xb::Value IsFinish(const xb::Value& finish);
+    xb::Value BtnSave(const xb::Value& all);
     xb::Value PreSave();
     xb::Value Save();
     xb::Value PostSave();
     xb::Value GetRowData();
 
     // ---- Deleting a line (document_grid_delete.cpp) ----
-    xb::Value PreDelete(xb::Value noAsk);
-    xb::Value Delete(xb::Value statement);
-    xb::Value PostDelete(xb::Value noAsk, xb::Value keyCondition);
+    xb::Value PreDelete(const xb::Value& noAsk);
+    xb::Value Delete(const xb::Value& statement);
+    xb::Value PostDelete(const xb::Value& noAsk, const xb::Value& keyCondition);
 
     // A message the class does not define: "_X" assigns the grid's own member X; any other runs
     // the grid script's function of that name.

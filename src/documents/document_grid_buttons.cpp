@@ -8,6 +8,7 @@
 #include "platform/kit/window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace documents {
 
@@ -113,10 +114,11 @@ void TDocGrid::completeButtons() {
                     "oGrid:nOption!=0 ", "oGrid:Cancel(.T.)", "Esc", 1767));
 }
 
-Value TDocGrid::AddBtn(Value bitmap, Value tooltip, Value when, Value action, Value letter, Value chord) {
+Value TDocGrid::AddBtn(Value bitmap, const Value& tooltip, const Value& when, const Value& action,
+                       const Value& letter, const Value& chord) {
     Array rows = arrayOf(aBtnNew());
     if (!aBtnNew().isArray()) aBtnNew = Value(rows);
-    rows.append(Value(Array{Value(0), bitmap, tooltip.isNil() ? Value(Text()) : tooltip,
+    rows.append(Value(Array{Value(0), std::move(bitmap), tooltip.isNil() ? Value(Text()) : tooltip,
                             when.isNil() ? Value(Text("oGrid:nOption=0")) : when,
                             action.isNil() ? Value(Text("MsgAlert('OK')")) : action,
                             letter.isNil() ? Value(Text("OTHER")) : letter,
@@ -124,7 +126,7 @@ Value TDocGrid::AddBtn(Value bitmap, Value tooltip, Value when, Value action, Va
     return Value(true);
 }
 
-Value TDocGrid::CreateBtn(Value parent) {
+Value TDocGrid::CreateBtn(const Value& parent) {
     Ref<Object> hold(this);
     Array rows = arrayOf(aBtn());
     auto dropFirst = [&](long long id) {
@@ -198,7 +200,7 @@ Value TDocGrid::PutBar() {
     return bar;
 }
 
-Value TDocGrid::AdjustBtn(Value forWhen) {
+Value TDocGrid::AdjustBtn(const Value& forWhen) {
     Ref<Object> hold(this);
     if (number(nOptionOld(), -1) == number(nOption(), -2)) return Value(false);
     const Array rows = arrayOf(aBtn());
@@ -250,7 +252,7 @@ bool TDocGrid::buttonRuns(const Value& buttonRow) {
 
 // ---- the editing state ----
 
-Value TDocGrid::Edit(Value edit) {
+Value TDocGrid::Edit(const Value& edit) {
     Ref<Object> hold(this);
     const bool on = edit.isNil() || isTrue(edit);
     nArrayAt = Value(currentRow(*this));
@@ -293,7 +295,7 @@ void TDocGrid::enterOpensLine(bool browsing) {
                                  "{|| IIf(oGrid:lMod, oGrid:Open(), NIL) }");
 }
 
-Value TDocGrid::CancelEdit(Value adjust) {
+Value TDocGrid::CancelEdit(const Value& adjust) {
     Ref<Object> hold(this);
     if (ui::TXBrowse* b = control(*this)) {
         b->CancelEdit();
@@ -326,7 +328,7 @@ void TDocGrid::restoreLine() {
     ShowTotal();
 }
 
-Value TDocGrid::Cancel(Value button) {
+Value TDocGrid::Cancel(const Value& button) {
     Ref<Object> hold(this);
     const bool byButton = isTrue(button);
     const long long option = number(nOption());

@@ -6,6 +6,8 @@
 #include "documents/settings.h"
 #include "forms/class_cases.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -31,14 +33,14 @@ Value colours(const Value& block) {
 
 // PUTVALID(oBrwCol, oCol, oGrid): the control column accepts every value; the column's PostEdit
 // validates.
-Value putValid(Value brwColumn, Value, Value) {
+Value putValid(const Value& brwColumn, const Value&, const Value&) {
     setMemberOf(brwColumn, "bEditValid", Value(Block::native([](Args) { return Value(true); }, "{|| .T. }")));
     return Value(true);
 }
 
 // PUTONEDIT(oCol, oGrid, nCol): the post-edit block: the column takes the value and, accepted,
 // the grid finishes the line when nothing is left to edit.
-Value putOnEdit(Value column, Value gridValue, Value) {
+Value putOnEdit(Value column, Value gridValue, const Value&) {
     return keptBlock(
         [](Args a, const Kept& kept) {
             auto* c = objectAs<TDocGridCol>(kept[0]);
@@ -48,7 +50,8 @@ Value putOnEdit(Value column, Value gridValue, Value) {
             if (isTrue(c->PostEdit(a[0], a[1]))) return g->IsFinish(Value());
             return Value(false);
         },
-        "{|o, v, k| IIf(oCol:PostEdit(o, v), oGrid:IsFinish(), .F.) }", {column, gridValue});
+        "{|o, v, k| IIf(oCol:PostEdit(o, v), oGrid:IsFinish(), .F.) }",
+        {std::move(column), std::move(gridValue)});
 }
 
 // BRWVIEWDATA(oBrw, nCol, oCol): the cell's text through the control column's display picture;
@@ -64,7 +67,7 @@ Value brwViewData(Value brw, Value col, Value column) {
                 return call("TRANSFORM", {cell, picture});
             return Value(core::asText(cell));
         },
-        "{|| BrwViewData(oBrw, nCol, oCol) }", {brw, col, column});
+        "{|| BrwViewData(oBrw, nCol, oCol) }", {std::move(brw), std::move(col), std::move(column)});
 }
 
 // BRWCOLORDATA(oBrw, nCol, oGrid, oCol) for a line grid: the entry fields' focus colours on the
@@ -90,17 +93,17 @@ Value brwColorData(Args a) {
 }
 
 // PUTBMPDATA(oBrw, nCol, oBrwCol, oGrid): the check mark of a logical cell, 1 true and 2 false.
-Value putBmpData(Value brw, Value col, Value, Value) {
+Value putBmpData(Value brw, Value col, const Value&, const Value&) {
     return keptBlock(
         [](Args, const Kept& k) {
             const Value cell = cellOf(k[0], number(k[1]));
             return Value(cell.isLogical() && cell.logical() ? 1 : 2);
         },
-        "{|| IIf(oBrw:aArrayData[oBrw:nArrayAt, nCol], 1, 2) }", {brw, col});
+        "{|| IIf(oBrw:aArrayData[oBrw:nArrayAt, nCol], 1, 2) }", {std::move(brw), std::move(col)});
 }
 
 // CAMBIALOGICO(oBrw, nCol): the current row's logical cell negated.
-Value cambiaLogico(Value brw, Value col) {
+Value cambiaLogico(const Value& brw, const Value& col) {
     const Array rows = arrayOf(memberOf(brw, "aArrayData"));
     const long long at = number(memberOf(brw, "nArrayAt"), 1), n = number(col);
     if (at < 1 || at > static_cast<long long>(rows.size())) return Value(false);
@@ -114,7 +117,7 @@ Value cambiaLogico(Value brw, Value col) {
 
 // GETBLQ(oGrid, x): a colour block that publishes the grid first; an array becomes a block that
 // gives it.
-Value getBlq(Value gridValue, Value colour) {
+Value getBlq(Value gridValue, const Value& colour) {
     if (colour.isNil()) return Value();
     return keptBlock(
         [](Args a, const Kept& k) {
@@ -126,7 +129,7 @@ Value getBlq(Value gridValue, Value colour) {
             }
             return k[1];
         },
-        "{|| oGrid, aColour }", {gridValue, colour});
+        "{|| oGrid, aColour }", {std::move(gridValue), colour});
 }
 
 } // namespace

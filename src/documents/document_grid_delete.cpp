@@ -60,7 +60,7 @@ void loadMembers(TDocGrid& g, const Array& row) {
 
 } // namespace
 
-Value TDocGrid::PreDelete(Value noAskValue) {
+Value TDocGrid::PreDelete(const Value& noAskValue) {
     Ref<TDocGrid> self(this);
     const bool noAsk = isTrue(noAskValue);
     auto* browse = objectAs<ui::TXBrowse>(oBrw());
@@ -131,7 +131,7 @@ Value TDocGrid::PreDelete(Value noAskValue) {
     return Value(isTrue(PostDelete(Value(noAsk), Value(key))));
 }
 
-Value TDocGrid::Delete(Value statement) {
+Value TDocGrid::Delete(const Value& statement) {
     Ref<TDocGrid> self(this);
     if (!textOf(cDelete()).trimmed().empty()) return RunScript(cDelete(), statement, Value());
     nOption = Value(0);
@@ -146,7 +146,7 @@ Value TDocGrid::Delete(Value statement) {
     return Value(true);
 }
 
-Value TDocGrid::PostDelete(Value, Value keyCondition) {
+Value TDocGrid::PostDelete(const Value&, const Value& keyCondition) {
     Ref<TDocGrid> self(this);
     if (const Text memo = memoField(*this); !memo.empty()) {
         const Value number = member(symbolOf(memo));

@@ -77,7 +77,7 @@ double TDocGrid::chordClock() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Value TDocGrid::KeyBoard(Value keyValue) {
+Value TDocGrid::KeyBoard(const Value& keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
     ui::TXBrowse* b = control(*this);
@@ -140,12 +140,12 @@ Value TDocGrid::KeyBoard(Value keyValue) {
 Value TDocGrid::KeyCharacter(Value keyValue) {
     Ref<Object> hold(this);
     const bool was = std::exchange(characterRoad_, true);
-    const Value answer = RunKey(keyValue);
+    const Value answer = RunKey(std::move(keyValue));
     characterRoad_ = was;
     return answer;
 }
 
-Value TDocGrid::RunKey(Value keyValue) {
+Value TDocGrid::RunKey(const Value& keyValue) {
     Ref<Object> hold(this);
     const long long key = number(keyValue);
     const bool character = std::exchange(characterRoad_, false);
@@ -273,7 +273,7 @@ void TDocGrid::endFind() {
     callIf("KILLFIND", {oBrw(), Value(selectedColumn(*this))});
 }
 
-Value TDocGrid::SetFind(Value on) {
+Value TDocGrid::SetFind(const Value& on) {
     Ref<Object> hold(this);
     const bool finding = isTrue(on);
     ui::TXBrowse* b = control(*this);
@@ -316,9 +316,9 @@ Value TDocGrid::SetFind(Value on) {
     return Value(true);
 }
 
-Value TDocGrid::DbSeek(Value, Value value, Value) {
+Value TDocGrid::DbSeek(const Value&, Value value, const Value&) {
     TDocGridCol* c = columnAt(*this, selectedColumn(*this));
-    return c ? c->Find(value, Value()) : Value(false);
+    return c ? c->Find(std::move(value), Value()) : Value(false);
 }
 
 Value TDocGrid::Find() {

@@ -12,6 +12,7 @@
 #include "platform/xbase/operators.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace documents {
 
@@ -137,7 +138,7 @@ void focusControl(TDocGrid& g) {
 
 // ---- the key condition ----
 
-Value TDocGrid::GetWhere(Value fields, Value item) {
+Value TDocGrid::GetWhere(const Value& fields, const Value& item) {
     const bool defaulted = fields.isNil() || text(fields).trimmed().empty();
     Text list = text(fields).trimmed();
     if (list.empty()) list = text(cPrimary()).trimmed();
@@ -186,7 +187,7 @@ void offerLine(TDocGrid& grid, bool mayStart) {
 
 } // namespace
 
-Value TDocGrid::NewJob(Value option, Value empty) {
+Value TDocGrid::NewJob(Value option, const Value& empty) {
     Ref<Object> hold(this);
     if (option.isNil()) option = memberOf(oHead(), "nOption");
     const long long keptRow = currentRow(*this);
@@ -280,7 +281,7 @@ Value TDocGrid::LoadData() {
 
 // ---- moving and loading members ----
 
-Value TDocGrid::Skip(Value rows) {
+Value TDocGrid::Skip(const Value& rows) {
     const long long n = number(rows);
     lEof = Value(false);
     lBof = Value(false);
@@ -302,7 +303,7 @@ Value TDocGrid::Skip(Value rows) {
     return Value(n);
 }
 
-Value TDocGrid::Change(Value change) {
+Value TDocGrid::Change(const Value& change) {
     Ref<Object> hold(this);
     Prepare();
     bChange = compiled(bChange());
@@ -318,7 +319,7 @@ Value TDocGrid::Change(Value change) {
     return Value(true);
 }
 
-Value TDocGrid::LoadRecord(Value row) {
+Value TDocGrid::LoadRecord(const Value& row) {
     const long long n = row.isNumber() ? row.integer() : currentRow(*this);
     Change(Value());
     loadQueryRow(*this, n, true);
@@ -355,7 +356,7 @@ Value TDocGrid::Append() {
     return Value(row);
 }
 
-Value TDocGrid::NewItem(Value isNew) {
+Value TDocGrid::NewItem(const Value& isNew) {
     Ref<Object> hold(this);
     nOption = Value(1);
     cDataAudita = Value(Text());
@@ -460,7 +461,7 @@ Value TDocGrid::Recno() {
     return Value(currentRow(*this));
 }
 
-Value TDocGrid::Goto(Value row) {
+Value TDocGrid::Goto(const Value& row) {
     setCurrentRow(*this, number(row, 1));
     Skip(Value(0));
     return Value(currentRow(*this));
@@ -527,11 +528,11 @@ Value TDocGrid::ShowTotal() {
 
 Value TDocGrid::GetTotal(Value field) {
     CalCols();
-    TDocGridCol* c = columnAt(*this, number(GetPosAt(field)));
+    TDocGridCol* c = columnAt(*this, number(GetPosAt(std::move(field))));
     return c ? c->nTotal() : Value(0);
 }
 
-Value TDocGrid::ColCalc(Value field) {
+Value TDocGrid::ColCalc(const Value& field) {
     TDocGridCol* c = columnAt(*this, number(GetPosAt(field)));
     if (!c) {
         showError("Columna "_t + upperTrim(field), "No Existe, GRID:ColCal(");
@@ -542,7 +543,7 @@ Value TDocGrid::ColCalc(Value field) {
 
 Value TDocGrid::CalculeRow(Value block) {
     TDocGridCol* c = columnAt(*this, 1);
-    return c ? c->CalCuleRow(block) : Value(0);
+    return c ? c->CalCuleRow(std::move(block)) : Value(0);
 }
 
 // ---- the unique line ----
@@ -565,7 +566,7 @@ Value TDocGrid::ChkRecord() {
 
 // ---- memo and attachments ----
 
-Value TDocGrid::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, Value u6) {
+Value TDocGrid::SetMemo(const Value& field, const Value& title, Value u3, Value u4, Value u5, Value u6) {
     const Text name = upperTrim(field);
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         showError("Campo "_t + name + " no existe", "SetMemo()");
@@ -573,8 +574,8 @@ Value TDocGrid::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, 
     }
     Value caption = title.isNil() ? Value("Descripción Amplia"_t) : title;
     if (core::upcall::defined("GETFROMVAR")) caption = call("GETFROMVAR", {caption});
-    aMemo = Value(
-        Array{Value(name), caption, u3, u4, u5, u6, fieldValue(*this, name), Value(Text()), Value(Text())});
+    aMemo = Value(Array{Value(name), caption, std::move(u3), std::move(u4), std::move(u5), std::move(u6),
+                        fieldValue(*this, name), Value(Text()), Value(Text())});
     Array edit = arrayOf(aBtnEdit());
     if (!aBtnEdit().isArray()) aBtnEdit = Value(edit);
     edit.append(
@@ -585,7 +586,7 @@ Value TDocGrid::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, 
     return Value(true);
 }
 
-Value TDocGrid::SetAdjuntos(Value field, Value title, Value, Value table) {
+Value TDocGrid::SetAdjuntos(const Value& field, const Value& title, const Value&, const Value& table) {
     const Text name = upperTrim(field);
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         showError("Campo "_t + name + " No Existe");
@@ -606,7 +607,7 @@ Value TDocGrid::SetAdjuntos(Value field, Value title, Value, Value table) {
     return Value(true);
 }
 
-Value TDocGrid::NewMemo(Value numberValue) {
+Value TDocGrid::NewMemo(const Value& numberValue) {
     if (numberValue.isNil() || (numberValue.isNumber() && numberValue.number() == 0) ||
         (numberValue.isText() && numberValue.text().trimmed().empty()))
         return Value(Text());

@@ -200,7 +200,7 @@ void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) 
 
 // ---- the road of a line ----
 
-Value TDocGrid::IsFinish(Value finishValue) {
+Value TDocGrid::IsFinish(const Value& finishValue) {
     Ref<TDocGrid> self(this);
     const long long cols = aCols().isArray() ? static_cast<long long>(aCols().array().size()) : 0;
     if (!isTrue(finishValue) && cols > 1 && numberOf(nColEdit(), 1) < cols) {
@@ -307,7 +307,7 @@ Value TDocGrid::IsFinish(Value finishValue) {
     return Value(ok);
 }
 
-Value TDocGrid::BtnSave(Value all) {
+Value TDocGrid::BtnSave(const Value& all) {
     Ref<TDocGrid> self(this);
     if (!isTrue(all) && aCols().isArray()) {
         for (const Value& c : aCols().array().shallowCopy()) {

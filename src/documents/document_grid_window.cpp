@@ -4,6 +4,8 @@
 #include "documents/grid_support.h"
 #include "documents/settings.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -219,7 +221,7 @@ Value TDocGrid::RunOff(Value value) {
     LoadRecord(Value());
     ui::TXBrowse* b = control(*this);
     TDocGridCol* c = columnAt(*this, b ? number(b->nColSel(), 1) : 1);
-    return c ? c->RunOff(value) : Value();
+    return c ? c->RunOff(std::move(value)) : Value();
 }
 
 } // namespace documents

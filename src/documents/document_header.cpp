@@ -18,6 +18,8 @@
 #include "script/script_class.h"
 #include "script/upcalls.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -88,7 +90,7 @@ Value TDocEnc::columnMember(const Text& name) {
 
 // ---- creation ----
 
-Value TDocEnc::New(Value title, Value varName, Value layoutFile) {
+Value TDocEnc::New(const Value& title, const Value& varName, const Value& layoutFile) {
     Ref<Object> hold(this);
     Module& m = module();
     nForms = Value(++m.counter);
@@ -163,15 +165,15 @@ Value TDocEnc::New(Value title, Value varName, Value layoutFile) {
 
 // ---- members ----
 
-Value TDocEnc::Get(Value names) {
+Value TDocEnc::Get(const Value& names) {
     return joinedValues(names);
 }
 
-Value TDocEnc::GetValue(Value fields) {
+Value TDocEnc::GetValue(const Value& fields) {
     return joinedValues(fields);
 }
 
-Value TDocEnc::Set(Value name, Value value) {
+Value TDocEnc::Set(const Value& name, Value value) {
     Symbol* s = core::memberName(name);
     if (!s) return Value();
     value = value.deref();
@@ -184,7 +186,7 @@ Value TDocEnc::Set(Value name, Value value) {
     return value;
 }
 
-Value TDocEnc::Add(Value name, Value value) {
+Value TDocEnc::Add(const Value& name, Value value) {
     Symbol* s = core::memberName(name);
     if (!s) return Value();
     value = value.deref();
@@ -192,7 +194,7 @@ Value TDocEnc::Add(Value name, Value value) {
     return value;
 }
 
-Value TDocEnc::IsDef(Value name) {
+Value TDocEnc::IsDef(const Value& name) {
     Symbol* s = core::memberName(name);
     return Value(s != nullptr && hasMember(s));
 }
@@ -248,7 +250,7 @@ Value TDocEnc::Prepare() {
 
 // SetScript(cName): a name binds that script; without one the script running now. A script not
 // loaded yet, or without functions, is fetched for running.
-Value TDocEnc::SetScript(Value name) {
+Value TDocEnc::SetScript(const Value& name) {
     Text program = textOf(name).trimmed().upper();
     if (program.empty()) {
         oScript = data::call("GETSCRIPT", {});
@@ -278,14 +280,14 @@ script::TScript* TDocEnc::boundScript() {
     return s;
 }
 
-Value TDocEnc::IsFunction(Value name) {
+Value TDocEnc::IsFunction(const Value& name) {
     script::TScript* s = boundScript();
     return Value(s != nullptr && s->IsFunction(functionName(name)));
 }
 
 // RunScript(cFunction, u2, u3): the script's function with (document, u2, u3), the document's
 // connection pending for its statements. A missing function is reported and counts as done.
-Value TDocEnc::RunScript(Value function, Value second, Value third) {
+Value TDocEnc::RunScript(const Value& function, Value second, Value third) {
     Ref<Object> hold(this);
     const Text name = functionName(function);
     Prepare();
@@ -299,7 +301,7 @@ Value TDocEnc::RunScript(Value function, Value second, Value third) {
     Ref<script::TScript> running(s);
     running->cError = Text();
     callIfDefined("SETDBSERVER", {oDb()});
-    std::vector<Value> callArgs{Value(name), Value(this), second, third};
+    std::vector<Value> callArgs{Value(name), Value(this), std::move(second), std::move(third)};
     Value result = script::TScript::Run(*running, Args(callArgs));
     // The pending connection was the function's alone.
     callIfDefined("SETDBSERVER", {Value()});
@@ -315,21 +317,21 @@ bool TDocEnc::hookAllows(const Value& hook) {
     return !answer.isLogical() || answer.logical();
 }
 
-Value TDocEnc::Mensaje(Value text, Value title) {
+Value TDocEnc::Mensaje(const Value& text, const Value& title) {
     core::upcall::showError(textOf(text), title.isText() ? title.text() : textOf(cTitle()));
     return Value(false);
 }
 
 // MensajeErr(cText, cTitle): the text in the document's message label when it has one, else
 // in the error box.
-Value TDocEnc::MensajeErr(Value text, Value title) {
+Value TDocEnc::MensajeErr(const Value& text, Value title) {
     if (windowOpen(oSayMsgErr())) {
         cSayMsgErr = Value(textOf(text));
         sendIf(oSayMsgErr(), "SetText", {cSayMsgErr()});
         sendIf(oSayMsgErr(), "Show");
         return Value(false);
     }
-    return Mensaje(text, title);
+    return Mensaje(text, std::move(title));
 }
 
 // SetMsg(cText): the text of the window's message bar.
@@ -407,7 +409,7 @@ namespace {
 
 // PUTSETKEY(oDoc, oPage): the page's keys go to the document's RunKey, and so do those of every
 // control on it that had a key handler of its own.
-Value putSetKey(Value document, Value page) {
+Value putSetKey(const Value& document, const Value& page) {
     if (!documentOf(document) || !page.isObject()) return Value();
     Value handler = forms::keptBlock(
         [](Args a, const forms::Kept& kept) {
@@ -424,7 +426,7 @@ Value putSetKey(Value document, Value page) {
 
 // ISFRMIDRUN(cIdFrm, cVarName, aList): whether an open document has that public name and id (its
 // window is brought back); a list given is filled with {public name, id} of every document.
-Value isDocumentRunning(Value id, Value varName, Value list) {
+Value isDocumentRunning(const Value& id, const Value& varName, const Value& list) {
     const Text wantedId = textOf(id).trimmed().upper(), wantedName = textOf(varName).trimmed().upper();
     bool found = false;
     for (const Value& row : documentList().shallowCopy()) {
@@ -448,7 +450,7 @@ Value isDocumentRunning(Value id, Value varName, Value list) {
 void bindHeaderFunctions(Runtime& rt) {
     rt.function("DOCENC", [](Value title, Value varName, Value layout) {
         Value document = data::call("TDOCENC", {});
-        return send(document, "New", {title, varName, layout});
+        return send(document, "New", {std::move(title), std::move(varName), std::move(layout)});
     });
     rt.function("PUTSETKEY", &putSetKey);
     rt.function("ISFRMIDRUN", &isDocumentRunning);

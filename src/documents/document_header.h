@@ -181,19 +181,19 @@ public:
     xb::Field<xb::Value> cOrderBy;
 
     // ---- Creation, members, publication and script dispatch (document_header.cpp) ----
-    xb::Value New(xb::Value title, xb::Value varName, xb::Value layoutFile);
-    xb::Value Get(xb::Value names);
-    xb::Value Set(xb::Value name, xb::Value value);
-    xb::Value Add(xb::Value name, xb::Value value);
-    xb::Value IsDef(xb::Value name);
-    xb::Value GetValue(xb::Value fields);
+    xb::Value New(const xb::Value& title, const xb::Value& varName, const xb::Value& layoutFile);
+    xb::Value Get(const xb::Value& names);
+    xb::Value Set(const xb::Value& name, xb::Value value);
+    xb::Value Add(const xb::Value& name, xb::Value value);
+    xb::Value IsDef(const xb::Value& name);
+    xb::Value GetValue(const xb::Value& fields);
     xb::Value SetValue(xb::Value target, xb::Value value);
     xb::Value Prepare();
-    xb::Value SetScript(xb::Value name);
-    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
-    xb::Value IsFunction(xb::Value name);
-    xb::Value Mensaje(xb::Value text, xb::Value title);
-    xb::Value MensajeErr(xb::Value text, xb::Value title);
+    xb::Value SetScript(const xb::Value& name);
+    xb::Value RunScript(const xb::Value& function, xb::Value second, xb::Value third);
+    xb::Value IsFunction(const xb::Value& name);
+    xb::Value Mensaje(const xb::Value& text, const xb::Value& title);
+    xb::Value MensajeErr(const xb::Value& text, xb::Value title);
     xb::Value SetMsg(xb::Value text);
     xb::Value ONCLOSE();
     xb::Value Inspect();
@@ -212,19 +212,22 @@ public:
     xb::Value runFunctionOf(const xb::Text& name, xb::Args args);
 
     // ---- The table, loading a document and its numbering (document_header_table.cpp) ----
-    xb::Value SetTable(xb::Value table, xb::Value primary, xb::Value where, xb::Value u4, xb::Value join,
-                       xb::Value connection, xb::Value orderBy, xb::Value last);
-    xb::Value SetScope(xb::Value scope, xb::Value scopeF);
-    xb::Value GetWhere(xb::Value fields);
-    xb::Value GetMax(xb::Value field, xb::Value where);
-    xb::Value LoadData(xb::Value option, xb::Value u2, xb::Value u3, xb::Value where);
+    xb::Value SetTable(const xb::Value& table, const xb::Value& primary, const xb::Value& where,
+                       const xb::Value& u4, const xb::Value& join, const xb::Value& connection,
+                       const xb::Value& orderBy, const xb::Value& last);
+    xb::Value SetScope(const xb::Value& scope, const xb::Value& scopeF);
+    xb::Value GetWhere(const xb::Value& fields);
+    xb::Value GetMax(const xb::Value& field, const xb::Value& where);
+    xb::Value LoadData(const xb::Value& option, const xb::Value& u2, const xb::Value& u3,
+                       const xb::Value& where);
     xb::Value UpDateFromTable();
-    xb::Value SeekTable(xb::Value table, xb::Value control, xb::Value field, xb::Value value,
-                        xb::Value fieldGet, xb::Value say, xb::Value andWhere);
-    xb::Value Repeat(xb::Value field);
+    xb::Value SeekTable(const xb::Value& table, const xb::Value& control, const xb::Value& field,
+                        xb::Value value, const xb::Value& fieldGet, const xb::Value& say,
+                        const xb::Value& andWhere);
+    xb::Value Repeat(const xb::Value& field);
     xb::Value RunRepeat();
-    xb::Value SetIncremental(xb::Value field, xb::Value where, xb::Value minimum);
-    xb::Value BuildIncremental(xb::Value field, xb::Value where, xb::Value minimum);
+    xb::Value SetIncremental(const xb::Value& field, xb::Value where, xb::Value minimum);
+    xb::Value BuildIncremental(const xb::Value& field, const xb::Value& where, xb::Value minimum);
     // What a load changes (state, column members, conditions, memo and file numbers), kept so
     // that a load its hooks refuse gives it back.
     struct LoadSnapshot;
@@ -237,20 +240,21 @@ public:
     void focusAfterLoad();
 
     // ---- The window, activation, focus, layout and closing (document_header_window.cpp) ----
-    xb::Value Windows(xb::Value top, xb::Value left, xb::Value height, xb::Value width);
+    xb::Value Windows(const xb::Value& top, const xb::Value& left, const xb::Value& height,
+                      const xb::Value& width);
     xb::Value Activate(xb::Value init, xb::Value valid);
     xb::Value GridEdit(xb::Value table, xb::Value linkHead, xb::Value linkGrid, xb::Value sql,
                        xb::Value scope, xb::Value orderBy, xb::Value dialog);
-    xb::Value FindGet(xb::Value dialog, xb::Value grid);
-    xb::Value SetFocusBtn(xb::Value name);
-    xb::Value GotFocus(xb::Value noWindow);
+    xb::Value FindGet(xb::Value dialog, const xb::Value& grid);
+    xb::Value SetFocusBtn(const xb::Value& name);
+    xb::Value GotFocus(const xb::Value& noWindow);
     xb::Value LostFocus();
-    xb::Value Say(xb::Value row, xb::Value col, xb::Value text, xb::Value clrText, xb::Value clrPane,
-                  xb::Value font, xb::Value u7, xb::Value u8, xb::Value align);
+    xb::Value Say(xb::Value row, xb::Value col, const xb::Value& text, xb::Value clrText, xb::Value clrPane,
+                  const xb::Value& font, const xb::Value& u7, const xb::Value& u8, xb::Value align);
     xb::Value ScrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
                         xb::Value font, xb::Value style);
     xb::Value LinkEdit(xb::Value form);
-    xb::Value SETOPENSIZE(xb::Value on);
+    xb::Value SETOPENSIZE(const xb::Value& on);
     xb::Value OPENSIZE();
     xb::Value SetColorBar(xb::Value clrText, xb::Value clrPane);
     xb::Value Close();
@@ -263,10 +267,10 @@ public:
     bool closingWindow_ = false; // the window is closing (End need not end it)
 
     // ---- Memo, attachments, locks and printing (document_header_memo.cpp) ----
-    xb::Value SetMemo(xb::Value field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
+    xb::Value SetMemo(const xb::Value& field, xb::Value title, xb::Value u3, xb::Value u4, xb::Value u5,
                       xb::Value u6);
     xb::Value EditMemo();
-    xb::Value SetAdjuntos(xb::Value field, xb::Value title, xb::Value table);
+    xb::Value SetAdjuntos(const xb::Value& field, xb::Value title, const xb::Value& table);
     xb::Value EditFile();
     xb::Value CTOMEMO(xb::Args args);
     bool ownsControl(const xb::Value& control);
@@ -274,7 +278,7 @@ public:
     xb::Value UnLockTable();
     xb::Value Printer(xb::Args args);
     xb::Value RunExport();
-    xb::Value SetExport(xb::Value target, xb::Value exportAs, xb::Value import);
+    xb::Value SetExport(const xb::Value& target, const xb::Value& exportAs, xb::Value import);
     // The table's structure, opened when the document holds none.
     xb::Value structure();
     xb::Text attachmentTable; // the table of the attached files (SetAdjuntos)
@@ -282,35 +286,39 @@ public:
     // ---- The bar, its buttons and the keys (document_header_bar.cpp) ----
     xb::Value PutBar();
     xb::Value BtnPaint();
-    xb::Value AddBtn(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action, xb::Value letter,
-                     xb::Value u6, xb::Value chord, xb::Value u8);
-    xb::Value AddBtnEdit(xb::Value bitmap, xb::Value tooltip, xb::Value when, xb::Value action,
-                         xb::Value letter, xb::Value u6, xb::Value chord, xb::Value u8);
+    xb::Value AddBtn(const xb::Value& bitmap, const xb::Value& tooltip, const xb::Value& when,
+                     const xb::Value& action, const xb::Value& letter, const xb::Value& u6,
+                     const xb::Value& chord, const xb::Value& u8);
+    xb::Value AddBtnEdit(const xb::Value& bitmap, const xb::Value& tooltip, const xb::Value& when,
+                         const xb::Value& action, const xb::Value& letter, const xb::Value& u6,
+                         const xb::Value& chord, const xb::Value& u8);
     xb::Value BtnSetMnu(xb::Value name, xb::Value u2, xb::Value u3, xb::Value u4, xb::Value u5);
     xb::Value BtnCancelOff();
-    xb::Value RefreshBtn1(xb::Value names);
+    xb::Value RefreshBtn1(const xb::Value& names);
     xb::Value SetKey(xb::Value key, xb::Value action);
-    xb::Value RunKey(xb::Value key);
+    xb::Value RunKey(const xb::Value& key);
     // Runs the bar row's action when the row is shown and enabled now, as a click would; whether
     // it ran.
     bool runBarRow(std::size_t n);
 
     // ---- Moving through the documents, counting and finding them (document_header_moves.cpp) ----
-    xb::Value Skip(xb::Value rows);
-    xb::Value Primero(xb::Value last, xb::Value where);
-    xb::Value GetWhereMax(xb::Value fields, xb::Value where, xb::Value max);
-    xb::Value RECCOUNT(xb::Value count);
+    xb::Value Skip(const xb::Value& rows);
+    xb::Value Primero(const xb::Value& last, const xb::Value& where);
+    xb::Value GetWhereMax(const xb::Value& fields, const xb::Value& where, const xb::Value& max);
+    xb::Value RECCOUNT(const xb::Value& count);
     xb::Value IsData();
     xb::Value Find();
     xb::Value CancelFind();
-    xb::Value ListBrw(xb::Value where, xb::Value fileBrw, xb::Value title, xb::Value u4, xb::Value u5);
+    xb::Value ListBrw(const xb::Value& where, const xb::Value& fileBrw, xb::Value title, const xb::Value& u4,
+                      const xb::Value& u5);
 
     // ---- Saving, cancelling and deleting a document (document_header_save.cpp) ----
-    xb::Value Presave(xb::Value save);
+    xb::Value Presave(const xb::Value& save);
     xb::Value Save();
-    xb::Value ValUnique(xb::Value value, xb::Value field, xb::Value showMessage, xb::Value message);
+    xb::Value ValUnique(xb::Value value, const xb::Value& field, const xb::Value& showMessage,
+                        const xb::Value& message);
     xb::Value ChkIntRef();
-    xb::Value Cancel(xb::Value run);
+    xb::Value Cancel(const xb::Value& run);
     xb::Value PreDelete();
     xb::Value Delete();
     // The key of the header row this document inserted itself: the one row under its key that a

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace documents {
 
@@ -389,8 +390,8 @@ Value TDocEnc::BtnPaint() {
     return Value(true);
 }
 
-Value TDocEnc::AddBtn(Value bitmap, Value tooltip, Value when, Value action, Value letter, Value u6,
-                      Value chord, Value u8) {
+Value TDocEnc::AddBtn(const Value& bitmap, const Value& tooltip, const Value& when, const Value& action,
+                      const Value& letter, const Value& u6, const Value& chord, const Value& u8) {
     (void)u6;
     (void)u8;
     if (!aBtnNew().isArray()) aBtnNew = Value(Array{});
@@ -399,8 +400,8 @@ Value TDocEnc::AddBtn(Value bitmap, Value tooltip, Value when, Value action, Val
     return row;
 }
 
-Value TDocEnc::AddBtnEdit(Value bitmap, Value tooltip, Value when, Value action, Value letter, Value u6,
-                          Value chord, Value u8) {
+Value TDocEnc::AddBtnEdit(const Value& bitmap, const Value& tooltip, const Value& when, const Value& action,
+                          const Value& letter, const Value& u6, const Value& chord, const Value& u8) {
     (void)u6;
     (void)u8;
     if (!aBtnEdit().isArray()) aBtnEdit = Value(Array{});
@@ -411,7 +412,8 @@ Value TDocEnc::AddBtnEdit(Value bitmap, Value tooltip, Value when, Value action,
 
 Value TDocEnc::BtnSetMnu(Value name, Value u2, Value u3, Value u4, Value u5) {
     if (!aBtnMnu().isArray()) aBtnMnu = Value(Array{});
-    aBtnMnu().array().append(Value(Array{name, u2, u3, u4, u5}));
+    aBtnMnu().array().append(
+        Value(Array{std::move(name), std::move(u2), std::move(u3), std::move(u4), std::move(u5)}));
     return aBtnMnu();
 }
 
@@ -423,7 +425,7 @@ Value TDocEnc::BtnCancelOff() {
     return Value(true);
 }
 
-Value TDocEnc::RefreshBtn1(Value names) {
+Value TDocEnc::RefreshBtn1(const Value& names) {
     (void)names;
     Ref<TDocEnc> self(this);
     if (isTrue(lEOF()) && number(nRecCount()) > 0) nRecno = nRecCount();
@@ -448,11 +450,11 @@ bool TDocEnc::runBarRow(std::size_t n) {
 
 Value TDocEnc::SetKey(Value key, Value action) {
     if (!aKeys().isArray()) aKeys = Value(Array{});
-    aKeys().array().append(Value(Array{key, action}));
+    aKeys().array().append(Value(Array{std::move(key), std::move(action)}));
     return aKeys();
 }
 
-Value TDocEnc::RunKey(Value keyArg) {
+Value TDocEnc::RunKey(const Value& keyArg) {
     Ref<TDocEnc> self(this);
     Value doc(this);
     const long long key = number(keyArg);
@@ -562,7 +564,7 @@ Value documentFindBlock(Args args) {
 } // namespace
 
 void bindHeaderBarFunctions(Runtime& rt) {
-    rt.function("RUNBTN", [](Value doc, Value block) { return runOnDocument(doc, block); });
+    rt.function("RUNBTN", [](const Value& doc, const Value& block) { return runOnDocument(doc, block); });
     forms::serveByClass("FRMFINDBLQ", "TDOCENC", &documentFindBlock);
 }
 

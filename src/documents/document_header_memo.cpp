@@ -11,6 +11,8 @@
 #include "platform/xbase/array.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -30,15 +32,15 @@ Class* classOf(const Value& v) {
 
 // SetMemo(cField, cTitle, ...): the document's long description is kept under the number its
 // field holds.
-Value TDocEnc::SetMemo(Value field, Value title, Value u3, Value u4, Value u5, Value u6) {
+Value TDocEnc::SetMemo(const Value& field, Value title, Value u3, Value u4, Value u5, Value u6) {
     const Text name = textOf(field).trimmed().upper();
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         core::upcall::showError("Campo " + textOf(field).trimmed() + " no existe", Text("SetMemo()"));
         return Value(false);
     }
     if (!title.isText()) title = Value("Descripción Amplia"_t);
-    aMemo = Value(Array{Value(name), Value(expanded(title)), u3, u4, u5, u6, columnMember(name),
-                        Value(Text()), Value(Text())});
+    aMemo = Value(Array{Value(name), Value(expanded(title)), std::move(u3), std::move(u4), std::move(u5),
+                        std::move(u6), columnMember(name), Value(Text()), Value(Text())});
     return Value(true);
 }
 
@@ -49,7 +51,7 @@ Value TDocEnc::EditMemo() {
 
 // SetAdjuntos(cField, cTitle, cTable): the files attached to the document are kept under the
 // number its field holds.
-Value TDocEnc::SetAdjuntos(Value field, Value title, Value table) {
+Value TDocEnc::SetAdjuntos(const Value& field, Value title, const Value& table) {
     const Text name = textOf(field).trimmed().upper();
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         core::upcall::showError("Campo " + textOf(field).trimmed() + " No Existe", Text("SetAdjuntos()"));
@@ -111,7 +113,7 @@ Value TDocEnc::Printer(Args args) {
 
 // SetExport(oTarget, xExport, cImport): the document answers a lookup; xExport names the member
 // (or is the block) whose value goes back to the target.
-Value TDocEnc::SetExport(Value target, Value exportAs, Value import) {
+Value TDocEnc::SetExport(const Value& target, const Value& exportAs, Value import) {
     oExport = target;
     cExport = exportAs;
     if (import.isNil()) {

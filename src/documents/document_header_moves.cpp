@@ -18,6 +18,7 @@
 #include "platform/xbase/cell.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace documents {
 
@@ -191,7 +192,7 @@ std::vector<Text> fieldNames(TDocEnc& doc) {
 
 } // namespace
 
-Value TDocEnc::Skip(Value rowsArg) {
+Value TDocEnc::Skip(const Value& rowsArg) {
     Ref<TDocEnc> self(this);
     const long long n = number(rowsArg, 1);
     const std::vector<Text> names = walkOf(*this);
@@ -223,7 +224,7 @@ Value TDocEnc::Skip(Value rowsArg) {
     return Value(true);
 }
 
-Value TDocEnc::Primero(Value lastArg, Value whereArg) {
+Value TDocEnc::Primero(const Value& lastArg, const Value& whereArg) {
     Ref<TDocEnc> self(this);
     const bool last = isTrue(lastArg);
     const std::vector<Text> names = walkOf(*this);
@@ -241,7 +242,7 @@ Value TDocEnc::Primero(Value lastArg, Value whereArg) {
     return Value(!found.empty());
 }
 
-Value TDocEnc::GetWhereMax(Value fieldsArg, Value whereArg, Value maxArg) {
+Value TDocEnc::GetWhereMax(const Value& fieldsArg, const Value& whereArg, const Value& maxArg) {
     Ref<TDocEnc> self(this);
     std::vector<Text> names = keyNames(fieldsArg);
     if (names.empty()) names = orderNames(*this);
@@ -257,7 +258,7 @@ Value TDocEnc::GetWhereMax(Value fieldsArg, Value whereArg, Value maxArg) {
     return Value(keyEquals(names, found));
 }
 
-Value TDocEnc::RECCOUNT(Value countArg) {
+Value TDocEnc::RECCOUNT(const Value& countArg) {
     Ref<TDocEnc> self(this);
     const std::vector<Text> names = walkOf(*this);
     if (names.empty() || tableName(*this).empty()) return Value(0);
@@ -329,7 +330,8 @@ Value TDocEnc::CancelFind() {
     return Value(true);
 }
 
-Value TDocEnc::ListBrw(Value whereArg, Value fileArg, Value title, Value u4, Value u5) {
+Value TDocEnc::ListBrw(const Value& whereArg, const Value& fileArg, Value title, const Value& u4,
+                       const Value& u5) {
     (void)u4;
     (void)u5;
     Ref<TDocEnc> self(this);
@@ -345,7 +347,7 @@ Value TDocEnc::ListBrw(Value whereArg, Value fileArg, Value title, Value u4, Val
     if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
     Ref<Cell> picked(new Cell(Value()));
     call("VXBRWPAG", {Value(file), Value(), Value::reference(picked.get()), Value(), Value(true),
-                      Value(where), title, oDb()});
+                      Value(where), std::move(title), oDb()});
     if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
     const Text chosen = textOf(vx::cWhereBrw.get()).trimmed();
     if (chosen.empty()) return Value(false);

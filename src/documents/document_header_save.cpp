@@ -77,7 +77,7 @@ Value TDocEnc::liveConnection() {
 
 // ---- the road of the header ----
 
-Value TDocEnc::Presave(Value saveArg) {
+Value TDocEnc::Presave(const Value& saveArg) {
     Ref<TDocEnc> self(this);
     Value doc(this);
     const bool save = isTrue(saveArg);
@@ -138,7 +138,7 @@ Value TDocEnc::Presave(Value saveArg) {
     return Value(true);
 }
 
-Value TDocEnc::ValUnique(Value value, Value fieldArg, Value showArg, Value messageArg) {
+Value TDocEnc::ValUnique(Value value, const Value& fieldArg, const Value& showArg, const Value& messageArg) {
     Ref<TDocEnc> self(this);
     Value doc(this);
     if (!isTrue(lValUnique(), true)) return Value(true);
@@ -352,7 +352,7 @@ Value TDocEnc::ChkIntRef() {
 
 // ---- cancel ----
 
-Value TDocEnc::Cancel(Value runArg) {
+Value TDocEnc::Cancel(const Value& runArg) {
     Ref<TDocEnc> self(this);
     Value doc(this);
     lCancelClic = Value(true);

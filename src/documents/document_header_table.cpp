@@ -15,6 +15,8 @@
 #include "platform/xbase/array.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -113,8 +115,8 @@ void endTable(Field<Value>& member) {
 
 // ---- the table ----
 
-Value TDocEnc::SetTable(Value table, Value primary, Value where, Value, Value join, Value connection,
-                        Value orderBy, Value last) {
+Value TDocEnc::SetTable(const Value& table, const Value& primary, const Value& where, const Value&,
+                        const Value& join, const Value& connection, const Value& orderBy, const Value& last) {
     Ref<Object> hold(this);
     const bool lastDocument = isTrue(last, true);
     cTable = Value(textOf(table).trimmed().upper());
@@ -182,7 +184,7 @@ Value TDocEnc::SetTable(Value table, Value primary, Value where, Value, Value jo
     return opened;
 }
 
-Value TDocEnc::SetScope(Value scope, Value scopeF) {
+Value TDocEnc::SetScope(const Value& scope, const Value& scopeF) {
     if (!scope.isNil()) cScope = Value(textOf(scope).trimmed());
     if (!scopeF.isNil()) cScopeF = Value(textOf(scopeF).trimmed());
     return cScope();
@@ -190,7 +192,7 @@ Value TDocEnc::SetScope(Value scope, Value scopeF) {
 
 // GetWhere(cFields=cPrimary): field = value for every key field, joined by " AND ", with the
 // fixed scope cScopeF; no WHERE.
-Value TDocEnc::GetWhere(Value fields) {
+Value TDocEnc::GetWhere(const Value& fields) {
     std::vector<Text> names =
         fieldNames(fields.isText() && !fields.text().trimmed().empty() ? fields : cPrimary());
     Text where;
@@ -205,7 +207,7 @@ Value TDocEnc::GetWhere(Value fields) {
 }
 
 // GetMax(cField, cWhere): the largest value of a column among the documents of the scope.
-Value TDocEnc::GetMax(Value field, Value where) {
+Value TDocEnc::GetMax(const Value& field, const Value& where) {
     Text condition = withoutWhere(textOf(where));
     const Text scope = textOf(cScope()).trimmed();
     if (!scope.empty() && condition.upper().find(scope.upper().view()) == Text::npos)
@@ -274,7 +276,7 @@ void TDocEnc::refreshControls() {
     }
 }
 
-Value TDocEnc::LoadData(Value optionArg, Value, Value, Value whereArg) {
+Value TDocEnc::LoadData(const Value& optionArg, const Value&, const Value&, const Value& whereArg) {
     Ref<Object> hold(this);
     const long long state = optionArg.isNumber() ? optionArg.integer() : 0;
     // Consulting runs the script's view and changes nothing of the document.
@@ -456,8 +458,8 @@ Value TDocEnc::UpDateFromTable() {
 
 // SeekTable(cTable, oControl, cField, xValue, cFieldGet, oSay, cAndWhere): the row of another
 // table whose field holds the value; the label shows its cFieldGet. Whether one was found.
-Value TDocEnc::SeekTable(Value table, Value control, Value field, Value value, Value fieldGet, Value say,
-                         Value andWhere) {
+Value TDocEnc::SeekTable(const Value& table, const Value& control, const Value& field, Value value,
+                         const Value& fieldGet, const Value& say, const Value& andWhere) {
     value = value.deref();
     if (value.isNil() && understands(control, "VarGet")) value = send(control, "VarGet");
     Text where =
@@ -476,7 +478,7 @@ Value TDocEnc::SeekTable(Value table, Value control, Value field, Value value, V
 
 // ---- repeat and numbering ----
 
-Value TDocEnc::Repeat(Value field) {
+Value TDocEnc::Repeat(const Value& field) {
     const Text name = textOf(field).trimmed().upper();
     if (name.empty()) return cRepeat();
     const Text list = textOf(cRepeat()).trimmed();
@@ -502,19 +504,20 @@ Value TDocEnc::RunRepeat() {
     return Value(true);
 }
 
-Value TDocEnc::SetIncremental(Value field, Value where, Value minimum) {
+Value TDocEnc::SetIncremental(const Value& field, Value where, Value minimum) {
     if (!aIncremental().isArray()) aIncremental = Value(Array{});
-    aIncremental().array().append(Value(Array{Value(textOf(field).trimmed().upper()), where, minimum}));
+    aIncremental().array().append(
+        Value(Array{Value(textOf(field).trimmed().upper()), std::move(where), std::move(minimum)}));
     return Value(true);
 }
 
 // BuildIncremental(cField, cWhere, xMin): with a field, its next number; without, every numbered
 // column takes its next number (at least its minimum).
-Value TDocEnc::BuildIncremental(Value field, Value where, Value minimum) {
+Value TDocEnc::BuildIncremental(const Value& field, const Value& where, Value minimum) {
     const Text table = textOf(cTable());
     if (field.isText() && !field.text().trimmed().empty())
         return data::call("SQLINCREMENTAL", {Value(table), Value(field.text().trimmed()),
-                                             Value(textOf(where)), Value(), minimum});
+                                             Value(textOf(where)), Value(), std::move(minimum)});
     for (const Value& row : aIncremental().isArray() ? aIncremental().array().shallowCopy() : Array{}) {
         if (!row.isArray()) continue;
         const Text name = textOf(row.array().at1(1)).trimmed().upper();

@@ -18,6 +18,8 @@
 #include "script/runner.h"
 #include "ui/values.h"
 
+#include <utility>
+
 namespace documents {
 
 using namespace xb;
@@ -77,7 +79,7 @@ constexpr long long messageBarHeight = 22;
 
 // ---- the window ----
 
-Value TDocEnc::Windows(Value top, Value left, Value height, Value width) {
+Value TDocEnc::Windows(const Value& top, const Value& left, const Value& height, const Value& width) {
     Ref<Object> hold(this);
     nTop = Value(ui::coordinate(top, 10));
     nLeft = Value(ui::coordinate(left, 20));
@@ -267,7 +269,8 @@ Value TDocEnc::GridEdit(Value table, Value linkHead, Value linkGrid, Value sql, 
                         Value dialog) {
     Ref<Object> hold(this);
     Value grid = send(data::call("TDOCGRID"), "New",
-                      {Value(this), table, linkHead, linkGrid, sql, scope, orderBy, dialog});
+                      {Value(this), std::move(table), std::move(linkHead), std::move(linkGrid),
+                       std::move(sql), std::move(scope), std::move(orderBy), std::move(dialog)});
     if (!aGrids().isArray()) aGrids = Value(Array{});
     if (grid.isObject()) aGrids().array().append(grid);
     return grid;
@@ -299,7 +302,7 @@ Value firstEntryField(const Value& dialog) {
 // FindGet(oDialog, oGrid): the focus to the first entry field that its when lets in, else to the
 // first line grid; the control that took it is kept in oFocus. It asks the when, not whether the
 // field shows, so that it finds the field before the window is shown.
-Value TDocEnc::FindGet(Value dialog, Value grid) {
+Value TDocEnc::FindGet(Value dialog, const Value& grid) {
     if (!dialog.isObject()) dialog = oDlg();
     Value found = firstEntryField(dialog);
     // lGrid (.T. when not given) lets the first grid take the focus when no field can; a grid
@@ -322,7 +325,7 @@ Value TDocEnc::FindGet(Value dialog, Value grid) {
 
 // SetFocusBtn(cName): the focus to the first bar button whose tooltip begins with the name, in
 // any letter case.
-Value TDocEnc::SetFocusBtn(Value name) {
+Value TDocEnc::SetFocusBtn(const Value& name) {
     const Text wanted = textOf(name).trimmed().upper();
     if (wanted.empty()) return Value();
     for (const Value& row : aBtn().isArray() ? aBtn().array() : Array{}) {
@@ -347,7 +350,7 @@ bool TDocEnc::ownsControl(const Value& control) {
 
 // The document in front again: its help, the focus back on the control that had it when the
 // document was left, the window at its place; once active, the grids and the hook are told.
-Value TDocEnc::GotFocus(Value noWindow) {
+Value TDocEnc::GotFocus(const Value& noWindow) {
     Ref<Object> hold(this);
     Prepare();
     if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
@@ -383,12 +386,13 @@ Value TDocEnc::LostFocus() {
 
 // Say(nRow, nCol, cText, nClrText, nClrPane, oFont, nWidth, nHeight, nAlign): a label on the
 // dialog, in pixels.
-Value TDocEnc::Say(Value row, Value col, Value text, Value clrText, Value clrPane, Value font, Value u7,
-                   Value u8, Value align) {
+Value TDocEnc::Say(Value row, Value col, const Value& text, Value clrText, Value clrPane, const Value& font,
+                   const Value& u7, const Value& u8, Value align) {
     if (!oDlg().isObject()) Windows(Value(), Value(), Value(), Value());
-    Value label = send(data::call("TSAY"), "New",
-                       {row, col, Value(number(u7, 100)), Value(number(u8, 20)), Value(textOf(text)), oDlg(),
-                        align, clrText, clrPane});
+    Value label =
+        send(data::call("TSAY"), "New",
+             {std::move(row), std::move(col), Value(number(u7, 100)), Value(number(u8, 20)),
+              Value(textOf(text)), oDlg(), std::move(align), std::move(clrText), std::move(clrPane)});
     if (font.isObject()) sendIf(label, "SetFont", {font});
     return label;
 }
@@ -400,7 +404,8 @@ Value TDocEnc::ScrollGet(Value table, Value file, Value exclude, Value window, V
     if (table.isNil()) table = cTable();
     if (file.isNil()) file = Value(fileBase(textOf(cFileEdt())));
     if (window.isNil()) window = oDlg();
-    Value grid = data::call("SCROLLGET", {table, file, exclude, window, u5, Value(this), font, style});
+    Value grid = data::call("SCROLLGET", {table, file, std::move(exclude), window, std::move(u5), Value(this),
+                                          std::move(font), std::move(style)});
     if (!aScrollGets().isArray()) aScrollGets = Value(Array{});
     if (grid.isObject()) aScrollGets().array().append(grid);
     if (option() == 0) sendIf(grid, "SetEdit", {Value(false), Value(0)});
@@ -413,7 +418,7 @@ Value TDocEnc::LinkEdit(Value form) {
     return form;
 }
 
-Value TDocEnc::SETOPENSIZE(Value on) {
+Value TDocEnc::SETOPENSIZE(const Value& on) {
     lOPENSIZE = Value(isTrue(on, true));
     return lOPENSIZE();
 }
@@ -431,7 +436,7 @@ Value TDocEnc::OPENSIZE() {
 }
 
 Value TDocEnc::SetColorBar(Value clrText, Value clrPane) {
-    sendIf(oBar(), "SetColor", {clrText, clrPane});
+    sendIf(oBar(), "SetColor", {std::move(clrText), std::move(clrPane)});
     return Value();
 }
 

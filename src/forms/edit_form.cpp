@@ -14,6 +14,8 @@
 #include "script/script_class.h"
 #include "script/upcalls.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
@@ -128,8 +130,8 @@ void VxEdit::publish() {
 
 // ---- creation ----
 
-Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createWindow, Value dialog,
-                  Value parent, Value, Value) {
+Value VxEdit::New(Value title, const Value& layoutFile, Value publicName, const Value& createWindow,
+                  Value dialog, Value parent, const Value&, const Value&) {
     Ref<Object> hold(this);
     Module& m = module();
     kit::showWaitCursor();
@@ -150,7 +152,7 @@ Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createW
     madeAsWindow = !asDialog;
     if (core::upcall::defined("GETFROMVAR")) title = call("GETFROMVAR", {title});
     ++m.counter;
-    m.dialogParent = parent;
+    m.dialogParent = std::move(parent);
 
     script::upcall::setNamedValue("lRunBtn", Value(false));
     vx::oFocus = Value();
@@ -238,7 +240,7 @@ Value VxEdit::New(Value title, Value layoutFile, Value publicName, Value createW
     return Value(this);
 }
 
-Value VxEdit::SetScript(Value name) {
+Value VxEdit::SetScript(const Value& name) {
     Text program = textOf(name).trimmed().upper();
     if (program.empty()) {
         // Without a name the form binds the script running now, under that script's name, so
@@ -272,22 +274,22 @@ Value formBlock(VxEdit& form, std::function<Value(VxEdit&, Args)> body, const ch
 
 // ---- member access ----
 
-Value VxEdit::Add(Value name, Value value) {
+Value VxEdit::Add(const Value& name, Value value) {
     if (Symbol* s = core::memberName(name)) setMember(s, value.deref());
     return value.deref();
 }
 
-Value VxEdit::Get(Value name) {
+Value VxEdit::Get(const Value& name) {
     Symbol* s = core::memberName(name);
     return s ? member(s) : Value();
 }
 
-bool VxEdit::IsDef(Value name) {
+bool VxEdit::IsDef(const Value& name) {
     Symbol* s = core::memberName(name);
     return s && hasMember(s);
 }
 
-Value VxEdit::Set(Value name, Value value, Value refresh) {
+Value VxEdit::Set(const Value& name, Value value, const Value& refresh) {
     Symbol* s = core::memberName(name);
     if (!s) return Value();
     value = value.deref();
@@ -302,7 +304,7 @@ Value VxEdit::Set(Value name, Value value, Value refresh) {
     return value;
 }
 
-Value VxEdit::VarPut(Value name, Value value, Value set) {
+Value VxEdit::VarPut(const Value& name, Value value, const Value& set) {
     Symbol* s = core::memberName(name);
     if (!s) return Value();
     value = value.deref();
@@ -315,7 +317,7 @@ Value VxEdit::VarPut(Value name, Value value, Value set) {
     return value;
 }
 
-Value VxEdit::PutVar(Value name, Value value, Value control) {
+Value VxEdit::PutVar(const Value& name, Value value, Value control) {
     Text upper = textOf(name).trimmed().upper();
     Symbol* s = upper.empty() ? nullptr : runtime().symbol(upper.view());
     value = value.deref();
@@ -333,11 +335,11 @@ Value VxEdit::PutVar(Value name, Value value, Value control) {
 }
 
 // One name gives its member's value; several, separated by "," or "+", their values as text joined.
-Value VxEdit::GetValue(Value fields) {
+Value VxEdit::GetValue(const Value& fields) {
     return joinedValues(fields);
 }
 
-Value VxEdit::GetPos(Value name) {
+Value VxEdit::GetPos(const Value& name) {
     core::upcall::showError(callStack(), message("Método GetPos(), Derogado"_t, 1130));
     Text wanted = textOf(name).trimmed().upper();
     const Array list = aVars().isArray() ? aVars().array() : Array{};
@@ -417,7 +419,7 @@ Value VxEdit::RunScr(Value hook) {
 
 // RunScript(function, second, third): the function runs with (form, second, third) in state 0,
 // the form's connection pending for its statements.
-Value VxEdit::RunScript(Value function, Value second, Value third) {
+Value VxEdit::RunScript(const Value& function, Value second, Value third) {
     Ref<Object> hold(this);
     Text name = functionName(function);
     setOption(0);
@@ -431,7 +433,7 @@ Value VxEdit::RunScript(Value function, Value second, Value third) {
     Ref<script::TScript> running(s);
     running->cError = Text();
     if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {oDb()});
-    std::vector<Value> callArgs{Value(name), Value(this), second, third};
+    std::vector<Value> callArgs{Value(name), Value(this), std::move(second), std::move(third)};
     Value result = script::TScript::Run(*running, Args(callArgs));
     // The pending connection was the function's alone: later statements choose their own.
     if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});

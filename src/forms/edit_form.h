@@ -116,46 +116,49 @@ public:
     xb::Field<xb::Value> uValue1, uValue2, uValue3, uValue4, uValue5;
 
     // ---- Creation, members, hooks and scripts (edit_form.cpp) ----
-    xb::Value New(xb::Value title, xb::Value layoutFile, xb::Value publicName, xb::Value createWindow,
-                  xb::Value dialog, xb::Value parent, xb::Value unused7, xb::Value unused8);
-    xb::Value Add(xb::Value name, xb::Value value);
-    xb::Value Get(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value, xb::Value refresh);
-    xb::Value VarPut(xb::Value name, xb::Value value, xb::Value set);
-    xb::Value PutVar(xb::Value name, xb::Value value, xb::Value control);
-    xb::Value GetValue(xb::Value fields);
-    bool IsDef(xb::Value name);
-    xb::Value GetPos(xb::Value name);
+    xb::Value New(xb::Value title, const xb::Value& layoutFile, xb::Value publicName,
+                  const xb::Value& createWindow, xb::Value dialog, xb::Value parent, const xb::Value& unused7,
+                  const xb::Value& unused8);
+    xb::Value Add(const xb::Value& name, xb::Value value);
+    xb::Value Get(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, xb::Value value, const xb::Value& refresh);
+    xb::Value VarPut(const xb::Value& name, xb::Value value, const xb::Value& set);
+    xb::Value PutVar(const xb::Value& name, xb::Value value, xb::Value control);
+    xb::Value GetValue(const xb::Value& fields);
+    bool IsDef(const xb::Value& name);
+    xb::Value GetPos(const xb::Value& name);
     void Release();
     xb::Value RunScr(xb::Value hook);
-    xb::Value RunScript(xb::Value function, xb::Value second, xb::Value third);
+    xb::Value RunScript(const xb::Value& function, xb::Value second, xb::Value third);
     void SetDefault();
     xb::Value SetDefValue();
     void Prepare();
-    xb::Value SetScript(xb::Value name);
+    xb::Value SetScript(const xb::Value& name);
 
     // ---- Table binding and loading (edit_form_table.cpp) ----
-    bool SetTable(xb::Value table, xb::Value createWindow, xb::Value connection);
-    void CreateVars(xb::Value, xb::Value, xb::Value state, xb::Value, xb::Value createWindow, xb::Value keep);
-    xb::Value Load(xb::Value state, xb::Value skip);
-    void UpdateFromTable(xb::Value browse);
+    bool SetTable(xb::Value table, const xb::Value& createWindow, const xb::Value& connection);
+    void CreateVars(const xb::Value&, const xb::Value&, const xb::Value& state, const xb::Value&,
+                    const xb::Value& createWindow, const xb::Value& keep);
+    xb::Value Load(const xb::Value& state, const xb::Value& skip);
+    void UpdateFromTable(const xb::Value& browse);
 
     // ---- Saving, cancelling and deleting (edit_form_save.cpp) ----
-    bool Save(xb::Value stay);
-    bool Cancel(xb::Value ask, xb::Value keep);
-    bool DelRecord(xb::Value where, xb::Value);
-    xb::Value Delete(xb::Value);
-    bool IsSaveHead(xb::Value force, xb::Value fields);
-    bool ValUnique(xb::Value key, xb::Value fields, xb::Value message, xb::Value andWhere, xb::Value exclude);
-    xb::Value Incremental(xb::Value field, xb::Value zero, xb::Value sql, xb::Value where,
-                          xb::Value connection);
+    bool Save(const xb::Value& stay);
+    bool Cancel(const xb::Value& ask, const xb::Value& keep);
+    bool DelRecord(const xb::Value& where, const xb::Value&);
+    xb::Value Delete(const xb::Value&);
+    bool IsSaveHead(const xb::Value& force, const xb::Value& fields);
+    bool ValUnique(const xb::Value& key, const xb::Value& fields, const xb::Value& message,
+                   const xb::Value& andWhere, const xb::Value& exclude);
+    xb::Value Incremental(const xb::Value& field, const xb::Value& zero, const xb::Value& sql,
+                          const xb::Value& where, const xb::Value& connection);
     xb::Value ChkIntRef();
-    bool SetMemo(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
+    bool SetMemo(const xb::Value& field, const xb::Value& title, xb::Value, xb::Value, xb::Value, xb::Value);
     bool EditMemo();
     xb::Value ApEditMemo();
     bool LockTable();
     bool UnLockTable();
-    bool RepeatGet(xb::Value fields, xb::Value exclude);
+    bool RepeatGet(const xb::Value& fields, const xb::Value& exclude);
     // The column members as the user was shown them: taken by every load, compared by Cancel.
     void takeSnapshot();
     bool changedSinceSnapshot();
@@ -163,79 +166,84 @@ public:
     void clearLinkedNumbers();
 
     // ---- The window, activation, focus and closing (edit_form_window.cpp) ----
-    xb::Value CreateWindow(xb::Value, xb::Value top, xb::Value left, xb::Value height, xb::Value width);
-    void Activate(xb::Value init, xb::Value valid, xb::Value errorSystem);
+    xb::Value CreateWindow(const xb::Value&, const xb::Value& top, const xb::Value& left,
+                           const xb::Value& height, const xb::Value& width);
+    void Activate(xb::Value init, xb::Value valid, const xb::Value& errorSystem);
     bool OnClose();
     bool Close();
     void End();
-    void GotFocus(xb::Value noWindow);
+    void GotFocus(const xb::Value& noWindow);
     void LostFocus();
-    bool ValidWnd(xb::Value valid);
+    bool ValidWnd(const xb::Value& valid);
     bool ValidDlg();
     bool OnInit();
     void LinkEdit(xb::Value form);
-    void KillEdit(xb::Value form);
+    void KillEdit(const xb::Value& form);
     void CloseAllEdit();
 
     // ---- The button bar, keys and the record counter (edit_form_buttons.cpp) ----
     xb::Value DEFBTN();
-    xb::Value OpcButtons(xb::Value text, xb::Value bitmap, xb::Value action, xb::Value when, xb::Value key,
-                         xb::Value extra);
-    xb::Value EditButtons(xb::Value text, xb::Value bitmap, xb::Value action, xb::Value when, xb::Value key);
+    xb::Value OpcButtons(const xb::Value& text, xb::Value bitmap, xb::Value action, xb::Value when,
+                         const xb::Value& key, xb::Value extra);
+    xb::Value EditButtons(xb::Value text, xb::Value bitmap, xb::Value action, xb::Value when,
+                          const xb::Value& key);
     xb::Value BtnSetMnu(xb::Value name, xb::Value second, xb::Value third, xb::Value bitmap, xb::Value fifth);
     xb::Value SetKey(xb::Value key, xb::Value action);
     // PUTBAR: the bar of a maintenance form, built from the button table.
     void putBar();
-    xb::Value RunBtn(xb::Value row, xb::Value action);
+    xb::Value RunBtn(const xb::Value& row, const xb::Value& action);
     bool rowEnabled(const xb::Array& row);
     bool CheckBtn();
-    bool RunKey(xb::Value key);
-    void RECCOUNT(xb::Value count);
-    void SetColorBar(xb::Value text, xb::Value pane);
-    xb::Value SetBotBar(xb::Value width, xb::Value height);
-    xb::Value SETBTNBAR(xb::Value height, xb::Value width, xb::Value bar, xb::Value left);
+    bool RunKey(const xb::Value& key);
+    void RECCOUNT(const xb::Value& count);
+    void SetColorBar(const xb::Value& text, const xb::Value& pane);
+    xb::Value SetBotBar(const xb::Value& width, const xb::Value& height);
+    xb::Value SETBTNBAR(const xb::Value& height, const xb::Value& width, const xb::Value& bar,
+                        const xb::Value& left);
 
     // ---- Find, list, print and the field buttons (edit_form_find.cpp) ----
     bool Find();
     bool CancelFind();
     xb::Value Paste();
-    xb::Value List(xb::Value where);
+    xb::Value List(const xb::Value& where);
     xb::Value RUNPRINT();
     // The form's field grid (field_grid.cpp).
     xb::Value ScrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
                         xb::Value font, xb::Value style);
-    xb::Value ViewDef(xb::Value);
+    xb::Value ViewDef(const xb::Value&);
     xb::Value MOVETO(xb::Value to);
-    bool SetBmp(xb::Value field, xb::Value title, xb::Value, xb::Value, xb::Value, xb::Value);
-    bool SetAdjuntos(xb::Value field, xb::Value title, xb::Value table, xb::Value);
-    xb::Value ScrollField(xb::Value title);
+    bool SetBmp(const xb::Value& field, const xb::Value& title, const xb::Value&, const xb::Value&,
+                const xb::Value&, const xb::Value&);
+    bool SetAdjuntos(const xb::Value& field, const xb::Value& title, const xb::Value& table,
+                     const xb::Value&);
+    xb::Value ScrollField(const xb::Value& title);
     // ---- Linked tables, conditions and levels (edit_form_links.cpp) ----
-    xb::Value ViewTable(xb::Value table, xb::Value fields, xb::Value whereField, xb::Value localField,
-                        xb::Value memberName, xb::Value variable);
+    xb::Value ViewTable(const xb::Value& table, const xb::Value& fields, const xb::Value& whereField,
+                        const xb::Value& localField, xb::Value memberName, const xb::Value& variable);
     bool LbxRefresh();
     void BuildLink();
-    xb::Value LinkTable(xb::Value tableTo, xb::Value sql);
-    xb::Value GetWhere(xb::Value fields, xb::Value);
-    xb::Value GetWhereMax(xb::Value fields, xb::Value where, xb::Value max);
-    xb::Value Level(xb::Value key);
-    bool SetLevel(xb::Value key, xb::Value value);
+    xb::Value LinkTable(const xb::Value& tableTo, const xb::Value& sql);
+    xb::Value GetWhere(const xb::Value& fields, const xb::Value&);
+    xb::Value GetWhereMax(const xb::Value& fields, const xb::Value& where, const xb::Value& max);
+    xb::Value Level(const xb::Value& key);
+    bool SetLevel(const xb::Value& key, const xb::Value& value);
 
     // ---- Messages and window services (edit_form_messages.cpp) ----
-    xb::Value ShowMsg(xb::Value text, xb::Value control, xb::Value pane, xb::Value ink, xb::Value top,
-                      xb::Value left);
-    xb::Value MensajeErr(xb::Value text, xb::Value control, xb::Value pane, xb::Value ink, xb::Value top,
-                         xb::Value left);
+    xb::Value ShowMsg(const xb::Value& text, xb::Value control, const xb::Value& pane, const xb::Value& ink,
+                      const xb::Value& top, const xb::Value& left);
+    xb::Value MensajeErr(const xb::Value& text, xb::Value control, xb::Value pane, xb::Value ink,
+                         xb::Value top, xb::Value left);
     void DestroyMsg();
-    void SetMsgItem(xb::Value text, xb::Value width, xb::Value action);
-    void SetMsgItemText(xb::Value item, xb::Value text);
-    void SetMsg(xb::Value text);
+    void SetMsgItem(const xb::Value& text, const xb::Value& width, const xb::Value& action);
+    void SetMsgItemText(const xb::Value& item, const xb::Value& text);
+    void SetMsg(const xb::Value& text);
     void SETMSGBAR_ON();
-    bool SetIcon(xb::Value file);
-    xb::Value SetTimer(xb::Value action, xb::Value interval);
-    void SETCOLORSAY(xb::Value ink, xb::Value pane);
+    bool SetIcon(const xb::Value& file);
+    xb::Value SetTimer(const xb::Value& action, const xb::Value& interval);
+    void SETCOLORSAY(const xb::Value& ink, const xb::Value& pane);
     void SetScroll(xb::Value vMin, xb::Value vMax, xb::Value hMin, xb::Value hMax);
-    void AdjustWnd(xb::Value control);
-    xb::Value NewFilter(xb::Value, xb::Value);
+    void AdjustWnd(const xb::Value& control);
+    xb::Value NewFilter(const xb::Value&, const xb::Value&);
     xb::Value Inspect();
 
     // RESTOREEDIT: the form published, its script current, the help topic set and F10 bound to it.
@@ -246,12 +254,13 @@ public:
     bool madeAsWindow = true;
 
     // ---- The progress window (progress_window.cpp) ----
-    xb::Value FRMTITLE(xb::Value title);
+    xb::Value FRMTITLE(const xb::Value& title);
     xb::Value FRMCENTRAR();
-    xb::Value FRMSETTOTAL(xb::Value total);
-    xb::Value FRMSET(xb::Value value, xb::Value showCount, xb::Value after, xb::Value text);
-    bool FRMTEXT(xb::Value text, xb::Value after);
-    bool FRMSAY(xb::Value text, xb::Value after);
+    xb::Value FRMSETTOTAL(const xb::Value& total);
+    xb::Value FRMSET(const xb::Value& value, const xb::Value& showCount, xb::Value after,
+                     const xb::Value& text);
+    bool FRMTEXT(const xb::Value& text, xb::Value after);
+    bool FRMSAY(const xb::Value& text, const xb::Value& after);
     void FRMHIDE();
     void FRMSHOW();
     void FRMCLOSE();
@@ -292,7 +301,7 @@ private:
     xb::Value defaultValid();
     xb::Value windowValid(xb::Value valid);
     xb::Value windowInit(long long width, long long height); // the MDI child's on-init, at its laid-out size
-    void dialogOnInit(xb::Value init);
+    void dialogOnInit(const xb::Value& init);
     void messageBarColours();
     xb::Value messageBarWindow(); // the window at whose foot the message bar stands
     void placeBelowAdjustWnd(long long width, long long height);
@@ -338,7 +347,8 @@ void bindProgressWindow(xb::Runtime& runtime); // MSGRUNVIEW, VXMSGRUN and the o
 void bindFormServices(xb::Runtime& runtime);   // AJUSTADLG, BUILDBAR, SAYGRUPO, PUTPOSTEDIT
 // PUTPOSTEDIT(oBrw, oEditor, nCol, cField) hands the call to the case given for the editor's class
 // (or a parent of it); other editors get the forms' own binding of the column.
-using PutPostEditCase = xb::Value (*)(xb::Value grid, xb::Value editor, xb::Value column, xb::Value field);
+using PutPostEditCase = xb::Value (*)(const xb::Value& grid, const xb::Value& editor, const xb::Value& column,
+                                      const xb::Value& field);
 void servePutPostEdit(const char* editorClass, PutPostEditCase handler);
 void bindFormMessages(xb::Runtime& runtime); // SETMSGBAR_ON, SETFOCUSGET, DIALOG, VXDIALOGO and the rest
 void bindFieldGrid(xb::Runtime& runtime);    // TXSCROLL and SCROLLGET

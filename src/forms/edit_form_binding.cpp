@@ -211,7 +211,7 @@ void bindEditForm(Runtime& rt) {
             "Notify", +[](VxEdit&) { return Value(); })
         .method("Add", &VxEdit::Add)
         .method(
-            "Del", +[](VxEdit&, Value) { return Value(); })
+            "Del", +[](VxEdit&, const Value&) { return Value(); })
         .method("Get", &VxEdit::Get)
         .method("Set", &VxEdit::Set)
         .method("VarPut", &VxEdit::VarPut)

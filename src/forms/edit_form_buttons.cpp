@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -83,7 +84,7 @@ long long rowNamed(VxEdit& form, const Text& name) {
     return 0;
 }
 
-Text replaced(Text text, std::string_view from, std::string_view to) {
+Text replaced(const Text& text, std::string_view from, std::string_view to) {
     Text out;
     std::string_view s = text.view();
     std::size_t at = 0;
@@ -210,17 +211,19 @@ Value VxEdit::DEFBTN() {
     return aButtons();
 }
 
-Value VxEdit::OpcButtons(Value text, Value bitmap, Value action, Value when, Value key, Value extra) {
+Value VxEdit::OpcButtons(const Value& text, Value bitmap, Value action, Value when, const Value& key,
+                         Value extra) {
     if (!aOpcButtons().isArray()) aOpcButtons = Value(Array{});
     Value shown = core::upcall::defined("GETFROMVAR") ? call("GETFROMVAR", {text}) : text;
-    aOpcButtons().array().append(
-        Value(Array{bitmap, shown, action, when, key.isNumber() ? key : Value(0), extra}));
+    aOpcButtons().array().append(Value(Array{std::move(bitmap), shown, std::move(action), std::move(when),
+                                             key.isNumber() ? key : Value(0), std::move(extra)}));
     return aOpcButtons();
 }
 
-Value VxEdit::EditButtons(Value text, Value bitmap, Value action, Value when, Value key) {
+Value VxEdit::EditButtons(Value text, Value bitmap, Value action, Value when, const Value& key) {
     if (!aEditButtons().isArray()) aEditButtons = Value(Array{});
-    aEditButtons().array().append(Value(Array{bitmap, text, action, when, key.isNumber() ? key : Value(0)}));
+    aEditButtons().array().append(Value(Array{std::move(bitmap), std::move(text), std::move(action),
+                                              std::move(when), key.isNumber() ? key : Value(0)}));
     return aEditButtons();
 }
 
@@ -230,14 +233,15 @@ Value VxEdit::BtnSetMnu(Value name, Value second, Value third, Value bitmap, Val
         list = Value(Array{});
         setMember(runtime().symbol("aBtnMnu"), list);
     }
-    list.array().append(Value(Array{name, second, third, bitmap, fifth}));
+    list.array().append(Value(
+        Array{std::move(name), std::move(second), std::move(third), std::move(bitmap), std::move(fifth)}));
     return list;
 }
 
 Value VxEdit::SetKey(Value key, Value action) {
     if (!aSetKey().isArray()) aSetKey = Value(Array{});
     if (action.isObject() && !action.isBlock()) action = memberOf(action, "bAction");
-    aSetKey().array().append(Value(Array{key, action}));
+    aSetKey().array().append(Value(Array{std::move(key), action}));
     return aSetKey();
 }
 
@@ -374,7 +378,7 @@ void VxEdit::putBar() {
     CheckBtn();
 }
 
-Value VxEdit::RunBtn(Value rowArg, Value actionArg) {
+Value VxEdit::RunBtn(const Value& rowArg, const Value& actionArg) {
     Ref<VxEdit> self(this);
     const long long n = number(rowArg);
     Array row = rowAt(*this, n);
@@ -446,7 +450,7 @@ bool VxEdit::CheckBtn() {
 
 // ---- keys ----
 
-bool VxEdit::RunKey(Value keyArg) {
+bool VxEdit::RunKey(const Value& keyArg) {
     Ref<VxEdit> self(this);
     const long long key = number(keyArg);
     if (!oTable().isObject()) {
@@ -485,7 +489,7 @@ bool VxEdit::RunKey(Value keyArg) {
 
 // ---- the record counter ----
 
-void VxEdit::RECCOUNT(Value countArg) {
+void VxEdit::RECCOUNT(const Value& countArg) {
     Ref<VxEdit> self(this);
     TTable* t = tableOf(oTable());
     if (!t) return;
@@ -541,7 +545,7 @@ void VxEdit::RECCOUNT(Value countArg) {
 
 // ---- bars that scripts build ----
 
-void VxEdit::SetColorBar(Value text, Value pane) {
+void VxEdit::SetColorBar(const Value& text, const Value& pane) {
     if (!oBar().isObject()) return;
     sendIf(oBar(), "SetColor", {text, pane});
     Value controls = memberOf(oBar(), "aControls");
@@ -549,13 +553,14 @@ void VxEdit::SetColorBar(Value text, Value pane) {
         sendIf(c, "SetColor", {text, pane});
 }
 
-Value VxEdit::SetBotBar(Value width, Value height) {
+Value VxEdit::SetBotBar(const Value& width, const Value& height) {
     if (oBar().isObject() && alive(oBar())) return oBar();
     oBar = call("SETBOTBAR", {Value(this), Value(number(width, 37)), Value(number(height, 45))});
     return oBar();
 }
 
-Value VxEdit::SETBTNBAR(Value heightArg, Value widthArg, Value barArg, Value leftArg) {
+Value VxEdit::SETBTNBAR(const Value& heightArg, const Value& widthArg, const Value& barArg,
+                        const Value& leftArg) {
     Value bar = barArg.isObject() ? barArg : oBar();
     if (!bar.isObject()) return Value();
     Array cargo(10);
@@ -589,7 +594,7 @@ Value VxEdit::SETBTNBAR(Value heightArg, Value widthArg, Value barArg, Value lef
 namespace {
 
 // AJUSTBUTTONS(oForm): the buttons of an attached line grid, in a row under the grid.
-void adjustGridButtons(Value formArg) {
+void adjustGridButtons(const Value& formArg) {
     auto* form = dynamic_cast<VxEdit*>(formArg.object());
     if (!form) return;
     Ref<VxEdit> hold(form);
@@ -619,12 +624,12 @@ void adjustGridButtons(Value formArg) {
 } // namespace
 
 void bindFormButtons(Runtime& rt) {
-    rt.function("PUTBAR", [](Value form) {
+    rt.function("PUTBAR", [](const Value& form) {
         if (auto* f = dynamic_cast<VxEdit*>(form.object())) f->putBar();
         return Value();
     });
     // BUILDRUN(oForm, nRow, lAction): a block that runs the row's action or asks its when.
-    rt.function("BUILDRUN", [](Value form, Value row, Value action) -> Value {
+    rt.function("BUILDRUN", [](const Value& form, const Value& row, const Value& action) -> Value {
         auto* f = dynamic_cast<VxEdit*>(form.object());
         if (!f) return Value();
         runtime().declarePublic(runtime().symbol("oVxEdit"));
@@ -636,14 +641,14 @@ void bindFormButtons(Runtime& rt) {
             "{|| oVxEdit:RunBtn() }");
     });
     // RUN_KEY(nKey, aKeys): the first entry of that key evaluates its action with the key.
-    rt.function("RUN_KEY", [](Value key, Value keys) -> Value {
+    rt.function("RUN_KEY", [](const Value& key, const Value& keys) -> Value {
         for (const Value& entry : keys.isArray() ? keys.array() : Array{})
             if (entry.isArray() && number(entry.array().at1(1)) == number(key))
                 return evaluate(entry.array().at1(2), {key});
         return Value();
     });
     // ACTIVATEKEY(aKeys, oDlg): every control of the dialog without a key handler takes those keys.
-    rt.function("ACTIVATEKEY", [](Value keys, Value dialog) {
+    rt.function("ACTIVATEKEY", [](const Value& keys, const Value& dialog) {
         if (!keys.isArray() || keys.array().empty()) return Value(false);
         Value controls = memberOf(dialog, "aControls");
         for (const Value& c : controls.isArray() ? controls.array() : Array{}) {

@@ -21,6 +21,8 @@
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
@@ -68,7 +70,7 @@ void cancelGridEdit(VxEdit& form) {
     sendIf(grid, "CancelEdit");
 }
 
-Value formAction(VxEdit& form, std::function<Value(VxEdit&)> body, const char* text) {
+Value formAction(VxEdit& form, const std::function<Value(VxEdit&)>& body, const char* text) {
     VxEdit* f = &form;
     return Value(Block::native(
         [f, body](Args) {
@@ -123,7 +125,7 @@ Value VxEdit::Paste() {
 
 // ---- list, print and the other bar entries ----
 
-Value VxEdit::List(Value whereArg) {
+Value VxEdit::List(const Value& whereArg) {
     Ref<VxEdit> self(this);
     TTable* t = tableOf(oTable());
     const Text primary = t ? t->cPrimary().trimmed() : Text();
@@ -173,17 +175,18 @@ Value VxEdit::RUNPRINT() {
     return RunScr(cPrint());
 }
 
-Value VxEdit::ViewDef(Value) {
+Value VxEdit::ViewDef(const Value&) {
     return core::upcall::runScript("VIEWDEF", {Value(this)});
 }
 
 Value VxEdit::MOVETO(Value to) {
-    return core::upcall::runScript("FRMMOVE", {Value(this), to});
+    return core::upcall::runScript("FRMMOVE", {Value(this), std::move(to)});
 }
 
 // ---- field buttons ----
 
-bool VxEdit::SetBmp(Value field, Value title, Value u3, Value u4, Value u5, Value u6) {
+bool VxEdit::SetBmp(const Value& field, const Value& title, const Value& u3, const Value& u4, const Value& u5,
+                    const Value& u6) {
     const Text name = textOf(field).trimmed().upper();
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         core::upcall::showError("Campo " + name + " No Existe", Text("SetBmp"));
@@ -205,7 +208,7 @@ bool VxEdit::SetBmp(Value field, Value title, Value u3, Value u4, Value u5, Valu
     return true;
 }
 
-bool VxEdit::SetAdjuntos(Value field, Value title, Value table, Value) {
+bool VxEdit::SetAdjuntos(const Value& field, const Value& title, const Value& table, const Value&) {
     const Text name = textOf(field).trimmed().upper();
     if (name.empty() || !hasMember(runtime().symbol(name.view()))) {
         core::upcall::showError("Campo " + name + " No Existe", Text("SetAdjuntos"));
@@ -230,7 +233,7 @@ bool VxEdit::SetAdjuntos(Value field, Value title, Value table, Value) {
     return true;
 }
 
-Value VxEdit::ScrollField(Value title) {
+Value VxEdit::ScrollField(const Value& title) {
     // SCROLLFIELD brings an open editor to the front, or opens one linked to the form.
     Value action = formAction(
         *this,

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace forms {
 
@@ -108,8 +109,8 @@ Text linkCondition(const Text& field, const Value& value) {
 
 // ---- linked tables ----
 
-Value VxEdit::ViewTable(Value table, Value fields, Value whereField, Value localField, Value memberName,
-                        Value variable) {
+Value VxEdit::ViewTable(const Value& table, const Value& fields, const Value& whereField,
+                        const Value& localField, Value memberName, const Value& variable) {
     Ref<VxEdit> self(this);
     const Text name = textOf(table).trimmed();
     const Text list =
@@ -122,7 +123,7 @@ Value VxEdit::ViewTable(Value table, Value fields, Value whereField, Value local
     var = var.trimmed().upper();
     setMember(runtime().symbol(var.view()), opened);
     linkRows(*this).append(
-        Value(Array{Value(name), Value(list), Value(field), Value(local), memberName, opened}));
+        Value(Array{Value(name), Value(list), Value(field), Value(local), std::move(memberName), opened}));
     return opened;
 }
 
@@ -144,7 +145,7 @@ void VxEdit::BuildLink() {
     }
 }
 
-Value VxEdit::LinkTable(Value tableTo, Value sql) {
+Value VxEdit::LinkTable(const Value& tableTo, const Value& sql) {
     Ref<VxEdit> self(this);
     const Text to = textOf(tableTo).trimmed().upper();
     const Text from = textOf(cTable()).trimmed().upper();
@@ -191,7 +192,7 @@ Value VxEdit::LinkTable(Value tableTo, Value sql) {
 
 // ---- condition texts ----
 
-Value VxEdit::GetWhere(Value fields, Value) {
+Value VxEdit::GetWhere(const Value& fields, const Value&) {
     Value list = fields.isNil() || (fields.isText() && fields.text().trimmed().empty()) ? cPrimary() : fields;
     std::vector<Text> parts;
     for (const Text& name : fieldNames(list))
@@ -202,7 +203,7 @@ Value VxEdit::GetWhere(Value fields, Value) {
     return Value(" WHERE " + where);
 }
 
-Value VxEdit::GetWhereMax(Value fields, Value whereArg, Value maxArg) {
+Value VxEdit::GetWhereMax(const Value& fields, const Value& whereArg, const Value& maxArg) {
     Ref<VxEdit> self(this);
     const bool max = isTrue(maxArg, true);
     const Text table = textOf(cTable()).trimmed();
@@ -244,7 +245,7 @@ Value VxEdit::GetWhereMax(Value fields, Value whereArg, Value maxArg) {
 
 // ---- levels ----
 
-Value VxEdit::Level(Value key) {
+Value VxEdit::Level(const Value& key) {
     Ref<VxEdit> self(this);
     if (!aLevel().isArray()) {
         Value loaded = core::upcall::runScript("VXGETLEVELTABLE", {Value(this), cTable()});
@@ -257,7 +258,7 @@ Value VxEdit::Level(Value key) {
     return Value(Text());
 }
 
-bool VxEdit::SetLevel(Value key, Value value) {
+bool VxEdit::SetLevel(const Value& key, const Value& value) {
     if (!aLevel().isArray()) return false;
     const Text wanted = textOf(key).trimmed().upper();
     for (Value& row : aLevel.get().array())

@@ -22,6 +22,7 @@
 #include "ui/tool_tip.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -99,9 +100,10 @@ void clearLastKey(const Value& control) {
 
 // ---- the tooltip message ----
 
-Value VxEdit::ShowMsg(Value text, Value control, Value pane, Value ink, Value top, Value left) {
+Value VxEdit::ShowMsg(const Value& text, Value control, const Value& pane, const Value& ink, const Value& top,
+                      const Value& left) {
     Ref<VxEdit> self(this);
-    Value target = control;
+    Value target = std::move(control);
     if (!target.isObject()) {
         if (ui::TWindow* w = ui::windowOf(kit::focusedWindow())) target = Value(Ref<Object>(w));
     }
@@ -176,13 +178,14 @@ Value VxEdit::ShowMsg(Value text, Value control, Value pane, Value ink, Value to
 
 // As ShowMsg: next to the control given, or the one that has the focus. Only when there is no
 // control to stand by does the text go to an error box, so that it is never lost.
-Value VxEdit::MensajeErr(Value text, Value control, Value pane, Value ink, Value top, Value left) {
-    Value target = control;
+Value VxEdit::MensajeErr(const Value& text, Value control, Value pane, Value ink, Value top, Value left) {
+    Value target = std::move(control);
     if (!target.isObject()) {
         if (ui::TWindow* w = ui::windowOf(kit::focusedWindow())) target = Value(Ref<Object>(w));
     }
     auto* owner = dynamic_cast<ui::TWindow*>(target.object());
-    if (owner && kit::isWindow(owner->handle())) return ShowMsg(text, target, pane, ink, top, left);
+    if (owner && kit::isWindow(owner->handle()))
+        return ShowMsg(text, target, std::move(pane), std::move(ink), std::move(top), std::move(left));
     return core::upcall::showError(textOf(text), Text(textOf(cTitle())));
 }
 
@@ -208,16 +211,16 @@ Value VxEdit::messageBarWindow() {
     return oDlg();
 }
 
-void VxEdit::SetMsgItem(Value text, Value width, Value action) {
+void VxEdit::SetMsgItem(const Value& text, const Value& width, const Value& action) {
     addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
 }
 
-void VxEdit::SetMsgItemText(Value item, Value text) {
+void VxEdit::SetMsgItemText(const Value& item, const Value& text) {
     setMessageItemText(aMsgItem(), item, text);
 }
 
-void VxEdit::SetMsg(Value text) {
+void VxEdit::SetMsg(const Value& text) {
     if (!isTrue(lMsgBar())) return;
     sendIf(memberOf(messageBarWindow(), "oMsgBar"), "SetMsg", {Value(textOf(text))});
 }
@@ -237,7 +240,7 @@ void VxEdit::SETMSGBAR_ON() {
 
 // ---- the window ----
 
-bool VxEdit::SetIcon(Value file) {
+bool VxEdit::SetIcon(const Value& file) {
     Value window = alive(oWnd()) ? oWnd() : oDlg();
     if (!alive(window)) return false;
     Text name = textOf(file).trimmed();
@@ -248,7 +251,7 @@ bool VxEdit::SetIcon(Value file) {
     return true;
 }
 
-Value VxEdit::SetTimer(Value action, Value interval) {
+Value VxEdit::SetTimer(const Value& action, const Value& interval) {
     Ref<VxEdit> self(this);
     Value body = action.isBlock() ? action : Value(Block::native([](Args) { return Value(); }, "{|| NIL }"));
     if (interval.isNumber() && interval.integer() > 0) {
@@ -263,7 +266,7 @@ Value VxEdit::SetTimer(Value action, Value interval) {
 
 // FRMTITLE(cTitle): the window's caption; FRMCENTRAR(): the window centred (an MDI child in its
 // frame). Both answer what the progress window's callers chain on.
-Value VxEdit::FRMTITLE(Value title) {
+Value VxEdit::FRMTITLE(const Value& title) {
     Value window = alive(oWnd()) ? oWnd() : oDlg();
     if (title.isText()) {
         cTitle = title;
@@ -278,7 +281,7 @@ Value VxEdit::FRMCENTRAR() {
     return Value(this);
 }
 
-void VxEdit::SETCOLORSAY(Value ink, Value pane) {
+void VxEdit::SETCOLORSAY(const Value& ink, const Value& pane) {
     for (const Value& c : controlsOf(oDlg()))
         if (classIs(c, "TSAY")) sendIf(c, "SetColor", {ink, pane});
 }
@@ -287,14 +290,14 @@ void VxEdit::SetScroll(Value vMin, Value vMax, Value hMin, Value hMax) {
     lVScroll = Value(true);
     lHScroll = Value(true);
     lMsgBar = Value(false);
-    aScrollSize = Value(Array{vMin, vMax, hMin, hMax});
+    aScrollSize = Value(Array{std::move(vMin), std::move(vMax), std::move(hMin), std::move(hMax)});
 }
 
-void VxEdit::AdjustWnd(Value control) {
+void VxEdit::AdjustWnd(const Value& control) {
     oAdjustWnd = control;
 }
 
-Value VxEdit::NewFilter(Value, Value) {
+Value VxEdit::NewFilter(const Value&, const Value&) {
     return core::upcall::runScript("BRWNEWFILTER", {Value(this)});
 }
 
@@ -309,11 +312,11 @@ namespace {
 // SETFOCUSGET(oDlg, cClasses, lRefresh, oFocus): the entry controls put their cursor at the
 // start, their values shown again, those whose when is false disabled; the first of them (or the
 // control given) takes the focus.
-Value setFocusGet(Value dialog, Value classesArg, Value refreshArg, Value focus) {
+Value setFocusGet(const Value& dialog, const Value& classesArg, const Value& refreshArg, Value focus) {
     const Text classes =
         classesArg.isText() ? classesArg.text().upper() : Text("TGET,TMULTIGET,TCOMBOBOX,TBMPGET,TCHECKBOX");
     const bool refresh = isTrue(refreshArg, true);
-    Value target = focus;
+    Value target = std::move(focus);
     std::vector<Placed> controls;
     gatherControls(dialog, Value(), 0, controls);
     for (const Placed& placed : controls) {
@@ -385,7 +388,9 @@ void cancelGridEdits(const Value& dialog) {
 // default parent of the controls that follow.
 Value modalForm(Value title, Value layout, Value publicName, Value parent) {
     Value form = call("VXEDIT");
-    send(form, "New", {title, layout, publicName, Value(true), Value(true), parent, Value(), Value()});
+    send(form, "New",
+         {std::move(title), std::move(layout), std::move(publicName), Value(true), Value(true),
+          std::move(parent), Value(), Value()});
     send(form, "SetScript");
     auto* f = dynamic_cast<VxEdit*>(form.object());
     if (f && f->oDlg().isObject()) core::upcall::setDefaultWindow(f->oDlg());
@@ -396,34 +401,34 @@ Value modalForm(Value title, Value layout, Value publicName, Value parent) {
 
 void bindFormMessages(Runtime& rt) {
     rt.defineClass<TMsgTool>("TMSGTOOL", "TTOOLTIP");
-    rt.function("SETMSGBAR_ON", [](Value form) {
+    rt.function("SETMSGBAR_ON", [](const Value& form) {
         if (auto* f = dynamic_cast<VxEdit*>(form.object())) f->SETMSGBAR_ON();
         return Value();
     });
     rt.function("SETFOCUSGET", &setFocusGet);
-    rt.function("KILLGETCOL", [](Value grid) {
+    rt.function("KILLGETCOL", [](const Value& grid) {
         killGridCells(grid);
         return Value();
     });
-    rt.function("KILLCONTROL", [](Value dialog, Value design) {
+    rt.function("KILLCONTROL", [](const Value& dialog, const Value& design) {
         if (!isTrue(design)) cancelGridEdits(dialog);
         return Value();
     });
-    rt.function("KILLXBRW", [](Value dialog) {
+    rt.function("KILLXBRW", [](const Value& dialog) {
         cancelGridEdits(dialog);
         return Value();
     });
-    rt.function("BUILDWHERE", [](Value pairs) { return Value(buildWhere(pairs)); });
+    rt.function("BUILDWHERE", [](const Value& pairs) { return Value(buildWhere(pairs)); });
     rt.function("DIALOG", [](Value title, Value layout, Value publicName, Value parent) {
-        return modalForm(title, layout, publicName, parent);
+        return modalForm(std::move(title), std::move(layout), std::move(publicName), std::move(parent));
     });
-    rt.function("VXDIALOGO", [](Value title, Value layout, Value publicName) {
-        Value form = modalForm(title.isNil() ? Value(Text("Dialogo")) : title, layout,
+    rt.function("VXDIALOGO", [](const Value& title, Value layout, const Value& publicName) {
+        Value form = modalForm(title.isNil() ? Value(Text("Dialogo")) : title, std::move(layout),
                                publicName.isNil() ? Value(Text("oFrm")) : publicName, Value());
         oDlgRun.setValue(form);
         return form;
     });
-    rt.function("VXDIALOGORUN", [](Value init) {
+    rt.function("VXDIALOGORUN", [](const Value& init) {
         Value form = oDlgRun.value();
         auto* f = dynamic_cast<VxEdit*>(form.object());
         if (!f) return Value();

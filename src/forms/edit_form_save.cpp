@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace forms {
 
@@ -273,7 +274,7 @@ void undoMemo(const MemoWrite& w, const Value& dbArg) {
 
 // VXMEMOSAVE(nNumber, cMemo, cDescri, oDb): the text stored under its number (a new one when
 // empty); the number, or 0 when it could not be stored.
-Value memoSave(Value numberArg, Value text, Value description, Value db) {
+Value memoSave(Value numberArg, Value text, Value description, const Value& db) {
     const long long given = number(numberArg.deref());
     const Text memo = textOf(text.deref()), descr = textOf(description.deref());
     if (given == 0 && memo.empty() && descr.empty()) return numberArg.deref();
@@ -283,7 +284,7 @@ Value memoSave(Value numberArg, Value text, Value description, Value db) {
 
 // VXMEMOREAD(nNumber, @cMemo, @cDescri, lMemo, oDb): the text of a number ("" without lMemo),
 // its description by reference.
-Value memoRead(Value numberArg, ByRef text, ByRef description, Value withMemo, Value dbArg) {
+Value memoRead(Value numberArg, ByRef text, ByRef description, Value withMemo, const Value& dbArg) {
     const Value n = numberArg.deref();
     if (blank(n)) return Value(Text());
     const bool memo = isTrue(withMemo.deref());
@@ -374,7 +375,7 @@ void VxEdit::clearLinkedNumbers() {
 
 // ---- Save ----
 
-bool VxEdit::Save(Value stay) {
+bool VxEdit::Save(const Value& stay) {
     Ref<VxEdit> self(this);
     kit::showWaitCursor();
     const bool keepRow = isTrue(stay);
@@ -659,7 +660,7 @@ bool VxEdit::Save(Value stay) {
 
 // ---- Cancel ----
 
-bool VxEdit::Cancel(Value askArg, Value keepArg) {
+bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
     Ref<VxEdit> self(this);
     Value form(this);
     sendIf(form, "DestroyMsg");
@@ -753,7 +754,7 @@ bool VxEdit::Cancel(Value askArg, Value keepArg) {
 
 // ---- deleting ----
 
-bool VxEdit::DelRecord(Value whereArg, Value) {
+bool VxEdit::DelRecord(const Value& whereArg, const Value&) {
     Ref<VxEdit> self(this);
     TTable* t = tableOf(oTable());
     if (!t) return false;
@@ -806,14 +807,15 @@ bool VxEdit::DelRecord(Value whereArg, Value) {
     return true;
 }
 
-Value VxEdit::Delete(Value) {
+Value VxEdit::Delete(const Value&) {
     Ref<VxEdit> self(this);
     return RunScr(cDelete());
 }
 
 // ---- checks ----
 
-bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value andArg, Value exclude) {
+bool VxEdit::ValUnique(const Value& keyArg, const Value& fieldsArg, const Value& messageArg,
+                       const Value& andArg, const Value& exclude) {
     Ref<VxEdit> self(this);
     const long long state = isTrue(lSaveHead()) ? 3 : option();
     if (state == 0) return true;
@@ -904,7 +906,7 @@ bool VxEdit::ValUnique(Value keyArg, Value fieldsArg, Value messageArg, Value an
 // The head row written ahead of its lines. A commit that fails leaves the head unsaved (a later
 // save would otherwise update whatever row holds the key), and numbering stops once the key no
 // longer changes.
-bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
+bool VxEdit::IsSaveHead(const Value& forceArg, const Value& fieldsArg) {
     Ref<VxEdit> self(this);
     const bool force = isTrue(forceArg);
     if (force) lSaveHead = Value(false);
@@ -965,7 +967,8 @@ bool VxEdit::IsSaveHead(Value forceArg, Value fieldsArg) {
     return true;
 }
 
-Value VxEdit::Incremental(Value fieldArg, Value zeroArg, Value sqlArg, Value whereArg, Value db) {
+Value VxEdit::Incremental(const Value& fieldArg, const Value& zeroArg, const Value& sqlArg,
+                          const Value& whereArg, const Value& db) {
     Ref<VxEdit> self(this);
     TTable* t = tableOf(oTable());
     const Text table = textOf(cTable()).trimmed();
@@ -1025,7 +1028,7 @@ Array missingLinks(OwnMembers& object, const Text& table) {
 
 // ---- the values carried into the next row ----
 
-bool VxEdit::RepeatGet(Value fields, Value exclude) {
+bool VxEdit::RepeatGet(const Value& fields, const Value& exclude) {
     TTable* t = tableOf(oTable());
     if (!t || t->RecCount() == 0) return true;
     Ref<TTable> held(t);
@@ -1052,14 +1055,14 @@ bool VxEdit::RepeatGet(Value fields, Value exclude) {
 
 // ---- the memo field ----
 
-bool VxEdit::SetMemo(Value field, Value titleArg, Value u3, Value u4, Value u5, Value u6) {
+bool VxEdit::SetMemo(const Value& field, const Value& titleArg, Value u3, Value u4, Value u5, Value u6) {
     Ref<VxEdit> self(this);
     const Text name = textOf(field).trimmed().upper();
     if (name.empty() || !hasMember(symbolOf(name))) return false;
     Value title = titleArg.isText() ? titleArg : Value("Descripción Amplia"_t);
     if (core::upcall::defined("GETFROMVAR")) title = call("GETFROMVAR", {title});
-    aMemo = Value(
-        Array{Value(name), title, u3, u4, u5, u6, member(symbolOf(name)), Value(Text()), Value(Text())});
+    aMemo = Value(Array{Value(name), title, std::move(u3), std::move(u4), std::move(u5), std::move(u6),
+                        member(symbolOf(name)), Value(Text()), Value(Text())});
     Value action = formBlock(
         *this,
         [](VxEdit& f, Args) {

@@ -33,7 +33,8 @@ long long numberOf(const Value& v, long long otherwise = 0) {
 
 // AJUSTADLG(oWnd, oDlg, nTop, nLeft, nWidth, nHeight, oForm): the dialog keeps its size and goes
 // below the form's chosen control (or to the window's corner); the window takes the dialog's size.
-Value adjustDialog(Value window, Value dialog, Value, Value, Value, Value, Value form) {
+Value adjustDialog(const Value& window, const Value& dialog, const Value&, const Value&, const Value&,
+                   const Value&, const Value& form) {
     auto* w = dynamic_cast<ui::TWindow*>(window.object());
     auto* d = dynamic_cast<ui::TWindow*>(dialog.object());
     if (!w || !d || !kit::isWindow(w->handle()) || !kit::isWindow(d->handle())) return Value(false);
@@ -61,7 +62,7 @@ Value adjustDialog(Value window, Value dialog, Value, Value, Value, Value, Value
 
 // BUILDBAR(oEditor): the editor's bar, 40 by 40: accept (its values written back, then closed) and
 // cancel (closed); F2 accepts too.
-Value buildBar(Value editor) {
+Value buildBar(const Value& editor) {
     auto* f = dynamic_cast<VxEdit*>(editor.object());
     if (!f) return Value();
     // The bar goes where the editor's controls are: on its inner dialog, which covers the whole
@@ -101,7 +102,7 @@ Value buildBar(Value editor) {
 
 // SAYGRUPO(oGroup, oForm, nIndex): a raised label over the group box's caption, kept in the
 // form's list of group labels.
-Value sayGroup(Value group, Value form, Value index) {
+Value sayGroup(const Value& group, const Value& form, const Value& index) {
     auto* g = dynamic_cast<ui::TWindow*>(group.object());
     if (!g || !kit::isWindow(g->handle())) return Value();
     Value parent = memberOf(group, "oWnd");
@@ -153,7 +154,7 @@ std::vector<std::pair<std::string, PutPostEditCase>>& postEditCases() {
 // (an edit form, or any object that answers Get and Set, and RunScrCol and CheckCol for its
 // checks): logicals show "Si"/"No ", numbers take the table's pictures, every column but the
 // first validates through the editor's column check, and an edit reaches the cell and the editor.
-Value putPostEdit(Value grid, Value editor, Value columnNumber, Value fieldArg) {
+Value putPostEdit(const Value& grid, const Value& editor, const Value& columnNumber, const Value& fieldArg) {
     if (Class* k = editor.isObject() ? editor.object()->klass() : nullptr)
         for (const auto& [name, handler] : postEditCases())
             if (k->isKindOf(name)) return handler(grid, editor, columnNumber, fieldArg);

@@ -108,7 +108,7 @@ void endObject(Field<Value>& member) {
 
 // ---- SetTable ----
 
-bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
+bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& connection) {
     Ref<Object> hold(this);
     lSetDef = Value(true);
     lCancel = Value(false);
@@ -180,7 +180,8 @@ bool VxEdit::SetTable(Value table, Value createWindow, Value connection) {
 
 // ---- CreateVars ----
 
-void VxEdit::CreateVars(Value, Value, Value state, Value, Value createWindow, Value keep) {
+void VxEdit::CreateVars(const Value&, const Value&, const Value& state, const Value&,
+                        const Value& createWindow, const Value& keep) {
     Ref<Object> hold(this);
     const long long option = state.isNumber() ? state.integer() : this->option();
     const bool include = option == 1;
@@ -229,7 +230,7 @@ void VxEdit::CreateVars(Value, Value, Value state, Value, Value createWindow, Va
 
 // ---- UpdateFromTable ----
 
-void VxEdit::UpdateFromTable(Value browse) {
+void VxEdit::UpdateFromTable(const Value& browse) {
     TTable* t = tableOf(oTable());
     if (!t) return;
     Ref<TTable> held(t);
@@ -242,7 +243,7 @@ void VxEdit::UpdateFromTable(Value browse) {
 
 // ---- Load ----
 
-Value VxEdit::Load(Value state, Value) {
+Value VxEdit::Load(const Value& state, const Value&) {
     Ref<Object> hold(this);
     const long long previous = option();
     if (understands(Value(this), "DestroyMsg")) send(Value(this), "DestroyMsg");

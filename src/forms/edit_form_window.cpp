@@ -22,6 +22,7 @@
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -115,7 +116,8 @@ void runKeyOf(VxEdit& form, long long key) {
 
 // ---- CreateWindow ----
 
-Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, Value widthArg) {
+Value VxEdit::CreateWindow(const Value&, const Value& topArg, const Value& leftArg, const Value& heightArg,
+                           const Value& widthArg) {
     Ref<Object> hold(this);
     if (oDlg().isObject() || !isTrue(lWnd(), true)) return oDlg();
     long long top = number(topArg, 5), left = number(leftArg, 5), height = number(heightArg, 400),
@@ -216,7 +218,7 @@ Value VxEdit::CreateWindow(Value, Value topArg, Value leftArg, Value heightArg, 
 
 // ---- Activate ----
 
-void VxEdit::Activate(Value init, Value valid, Value errorSystem) {
+void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     Ref<VxEdit> hold(this);
     VxEdit* self = this;
     lMdi = Value(madeAsWindow);
@@ -447,7 +449,7 @@ Value VxEdit::defaultValid() {
 }
 
 // The inner dialog's on-init: the bar, the layout, the hooks.
-void VxEdit::dialogOnInit(Value init) {
+void VxEdit::dialogOnInit(const Value& init) {
     Ref<VxEdit> hold(this);
     Value form(this);
     sendIf(oDlg(), "Move", {Value(0), Value(0)});
@@ -560,7 +562,7 @@ Value VxEdit::windowValid(Value valid) {
             self->End();
             return Value(true);
         },
-        "{|| oForm:ValidWnd() }", {Value(self), valid});
+        "{|| oForm:ValidWnd() }", {Value(self), std::move(valid)});
 }
 
 // The inner dialog ended without asking it again, and its controls forgotten.
@@ -601,7 +603,7 @@ bool VxEdit::OnClose() {
     return yes;
 }
 
-bool VxEdit::ValidWnd(Value valid) {
+bool VxEdit::ValidWnd(const Value& valid) {
     const long long keep = option();
     OnClose();
     sendIf(Value(this), "DestroyMsg");
@@ -632,7 +634,7 @@ Value VxEdit::HandleEvent(Value message, Value wParam, Value lParam) {
     Ref<VxEdit> hold(this);
     const Value window = windowAlive(oWnd()) ? oWnd() : oDlg();
     if (!windowAlive(window)) return Value();
-    return send(window, "HandleEvent", {message, wParam, lParam});
+    return send(window, "HandleEvent", {std::move(message), std::move(wParam), std::move(lParam)});
 }
 
 bool VxEdit::Close() {
@@ -756,7 +758,7 @@ bool formHolds(VxEdit& form, const Value& control) {
 
 } // namespace
 
-void VxEdit::GotFocus(Value noWindow) {
+void VxEdit::GotFocus(const Value& noWindow) {
     Ref<VxEdit> hold(this);
     Value lastKey = memberOf(oDlg(), "nLastKey");
     Prepare();
@@ -812,10 +814,10 @@ void VxEdit::restore() {
 
 void VxEdit::LinkEdit(Value form) {
     if (!aVxEdit().isArray()) aVxEdit = Value(Array{});
-    aVxEdit().array().append(form);
+    aVxEdit().array().append(std::move(form));
 }
 
-void VxEdit::KillEdit(Value form) {
+void VxEdit::KillEdit(const Value& form) {
     auto* gone = dynamic_cast<VxEdit*>(form.object());
     if (!aVxEdit().isArray()) return;
     Array kept;

@@ -18,6 +18,8 @@
 #include "platform/xbase/convert.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
@@ -55,7 +57,7 @@ Value compiled(const Text& code) {
     return block.isBlock() ? block : Value();
 }
 
-Text replaced(Text text, std::string_view what, std::string_view with) {
+Text replaced(const Text& text, std::string_view what, std::string_view with) {
     std::string s(text.view());
     for (std::size_t at = 0; (at = s.find(what, at)) != std::string::npos; at += with.size())
         s.replace(at, what.size(), with);
@@ -341,7 +343,7 @@ void TXScroll::prepareRows() {
     aEditTypeC = Value(controls);
 }
 
-bool TXScroll::LoadValues(Value) {
+bool TXScroll::LoadValues(const Value&) {
     const Text folder = textOf(vx::cPathEdt.value());
     const Text name = withoutFolder(textOf(cFileScg())).upper();
     Text path = replaced(folder + name, "\\\\", "\\");
@@ -385,18 +387,18 @@ Value TXScroll::GetEditType() {
 
 // --- values ---
 
-Value TXScroll::Get(Value field) {
+Value TXScroll::Get(const Value& field) {
     return formMember(textOf(field).trimmed().upper());
 }
 
-Value TXScroll::GetValue(Value field, Value col) {
+Value TXScroll::GetValue(const Value& field, const Value& col) {
     const long long r = rowOf(field);
     if (r == 0 || !aView().isArray() || r > static_cast<long long>(aView().array().size())) return Value();
     return aView().array()[std::size_t(r - 1)].array().at1(std::size_t(number(col, 2)));
 }
 
 // Stores without validation: the form's member, the row's value and the cell.
-Value TXScroll::Put(Value field, Value value, Value, Value draw) {
+Value TXScroll::Put(const Value& field, Value value, const Value&, const Value& draw) {
     const long long r = rowOf(field);
     if (r == 0) return Value(false);
     setFormMember(textOf(row(r).at1(sField)), value);
@@ -407,17 +409,17 @@ Value TXScroll::Put(Value field, Value value, Value, Value draw) {
 }
 
 // As Put, with the reference refreshed, the row kept and the grid focused.
-Value TXScroll::Import(Value field, Value value, Value col) {
+Value TXScroll::Import(const Value& field, Value value, Value col) {
     const long long r = rowOf(field);
     if (r == 0) return Value(false);
-    Put(field, value, col, Value(false));
+    Put(field, value, std::move(col), Value(false));
     PutRefresh(Value(), Value(r), value, Value(false), Value(), Value(false));
     SetFocus();
     return value;
 }
 
 // A member the form changed: the cell follows, the form is not touched again.
-Value TXScroll::SetFromForm(Value field, Value value, Value draw) {
+Value TXScroll::SetFromForm(const Value& field, Value value, const Value& draw) {
     const long long r = rowOf(field);
     if (r == 0) return Value(false);
     value = value.deref();
@@ -427,7 +429,7 @@ Value TXScroll::SetFromForm(Value field, Value value, Value draw) {
     return value;
 }
 
-Value TXScroll::Set(Value field, Value value, Value draw) {
+Value TXScroll::Set(const Value& field, Value value, const Value& draw) {
     const long long r = rowOf(field);
     if (r == 0) return Value(false);
     setFormMember(textOf(row(r).at1(sField)), value.deref());
@@ -500,7 +502,7 @@ void TXScroll::UpdateFromForm() {
 
 // Read-only: every edit type kept and set to 0, every row without access. Editable: the access
 // of each field in the form's state, the edit types as they stand.
-Value TXScroll::SetEdit(Value edit, Value option) {
+Value TXScroll::SetEdit(const Value& edit, Value option) {
     UpdateFromForm();
     GetEditType();
     const bool editable = isTrue(edit, true);
@@ -518,7 +520,7 @@ Value TXScroll::SetEdit(Value edit, Value option) {
             shown[3] = Value(isTrue(call("ACCESSFIELD", {cTable(), line.at1(sField), Value(state())})));
         }
     }
-    script::runInstallationScript("XSCROLLEDIT", {Value(this), Value(editable), option});
+    script::runInstallationScript("XSCROLLEDIT", {Value(this), Value(editable), std::move(option)});
     if (grid().isObject()) {
         send(grid(), "GoTop");
         redraw();
@@ -543,8 +545,8 @@ void TXScroll::End() {
     oForm = Value();
 }
 
-Value TXScroll::New(Value table, Value file, Value exclude, Value window, Value, Value form, Value font,
-                    Value style) {
+Value TXScroll::New(const Value& table, const Value& file, const Value& exclude, Value window, const Value&,
+                    const Value& form, Value font, const Value& style) {
     Ref<TXScroll> hold(this);
     if (!font.isObject()) {
         std::vector<Value> a(17);
@@ -596,7 +598,7 @@ Value TXScroll::New(Value table, Value file, Value exclude, Value window, Value,
     }
 
     Value brw = call("TXBROWSE");
-    send(brw, "New", {window});
+    send(brw, "New", {std::move(window)});
     oBrw = brw;
     setMemberOf(brw, "oFont", font);
     setMemberOf(brw, "lFastEdit", Value(true));
@@ -626,7 +628,9 @@ Value scrollGet(Value table, Value file, Value exclude, Value window, Value u5, 
     if (!vx::nClrScrollOff.value().isNumber()) vx::nClrScrollOff.setValue(Value(8421504));
     const Value made = call("TXSCROLL");
     auto* grid = dynamic_cast<TXScroll*>(made.object());
-    return grid ? grid->New(table, file, exclude, window, u5, form, font, style) : Value();
+    return grid ? grid->New(std::move(table), std::move(file), std::move(exclude), std::move(window),
+                            std::move(u5), std::move(form), std::move(font), std::move(style))
+                : Value();
 }
 
 // The form's field grid: its table and window by default, named like the layout file.
@@ -637,7 +641,8 @@ Value VxEdit::ScrollGet(Value table, Value file, Value exclude, Value window, Va
     if (table.isNil()) table = cTable();
     if (file.isNil()) file = Value(withoutFolder(textOf(cFileEdit())));
     if (window.isNil()) window = oDlg().isObject() ? oDlg() : call("GETWNDDEFAULT");
-    Value grid = scrollGet(table, file, exclude, window, u5, Value(this), font, style);
+    Value grid = scrollGet(table, file, std::move(exclude), window, std::move(u5), Value(this),
+                           std::move(font), std::move(style));
     if (!aScrollGets().isArray()) aScrollGets = Value(Array{});
     aScrollGets().array().append(grid);
     if (option() == 0) send(grid, "SetEdit", {Value(false), Value(0)});
@@ -726,7 +731,7 @@ void bindFieldGrid(Runtime& rt) {
         .method(
             "HandleEvent", +[](TXScroll&) { return true; });
     rt.function("SCROLLGET", &scrollGet, defaults(1, Value(), Value(), 1));
-    rt.function("SCROLLGET_RESET", [](Value block) {
+    rt.function("SCROLLGET_RESET", [](const Value& block) {
         cache().clear();
         return block.isBlock() ? block.block()() : Value();
     });

@@ -37,40 +37,41 @@ public:
                          lFieldNotFound = xb::Value(false);
 
     // --- field_grid.cpp ---
-    xb::Value New(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value,
-                  xb::Value form, xb::Value font, xb::Value style);
-    bool LoadValues(xb::Value reload);
-    xb::Value Put(xb::Value field, xb::Value value, xb::Value col, xb::Value draw);
-    xb::Value Get(xb::Value field);
+    xb::Value New(const xb::Value& table, const xb::Value& file, const xb::Value& exclude, xb::Value window,
+                  const xb::Value&, const xb::Value& form, xb::Value font, const xb::Value& style);
+    bool LoadValues(const xb::Value& reload);
+    xb::Value Put(const xb::Value& field, xb::Value value, const xb::Value& col, const xb::Value& draw);
+    xb::Value Get(const xb::Value& field);
     void UpdateFromForm();
-    xb::Value Import(xb::Value field, xb::Value value, xb::Value col);
+    xb::Value Import(const xb::Value& field, xb::Value value, xb::Value col);
     void Release();
-    xb::Value GetValue(xb::Value field, xb::Value col);
-    xb::Value SetFromForm(xb::Value field, xb::Value value, xb::Value draw);
-    xb::Value Set(xb::Value field, xb::Value value, xb::Value draw);
-    xb::Value SetEdit(xb::Value edit, xb::Value option);
+    xb::Value GetValue(const xb::Value& field, const xb::Value& col);
+    xb::Value SetFromForm(const xb::Value& field, xb::Value value, const xb::Value& draw);
+    xb::Value Set(const xb::Value& field, xb::Value value, const xb::Value& draw);
+    xb::Value SetEdit(const xb::Value& edit, xb::Value option);
     xb::Value GetEditType();
     void End();
 
     // --- field_grid_cells.cpp ---
-    xb::Value PutData(xb::Value col, xb::Value value, xb::Value, xb::Value field, xb::Value row, xb::Value,
-                      xb::Value valid);
-    void SetSize(xb::Value widths);
-    xb::Value IniGet(xb::Value col);
-    xb::Value PostGet(xb::Value col);
-    void SetValues(xb::Value reset, xb::Value refreshOnly);
-    xb::Value PutRefresh(xb::Value col, xb::Value row, xb::Value value, xb::Value goNext, xb::Value,
-                         xb::Value refresh);
-    xb::Value ValidCol(xb::Value block, xb::Value col, xb::Value showErr, xb::Value row, xb::Value field,
-                       xb::Value value);
-    xb::Value RunButton(xb::Value col, xb::Value row, xb::Value);
-    xb::Value KeyDown(xb::Value key);
+    xb::Value PutData(xb::Value col, xb::Value value, const xb::Value&, const xb::Value& field,
+                      const xb::Value& row, const xb::Value&, const xb::Value& valid);
+    void SetSize(const xb::Value& widths);
+    xb::Value IniGet(const xb::Value& col);
+    xb::Value PostGet(const xb::Value& col);
+    void SetValues(const xb::Value& reset, const xb::Value& refreshOnly);
+    xb::Value PutRefresh(const xb::Value& col, const xb::Value& row, const xb::Value& value,
+                         const xb::Value& goNext, const xb::Value&, const xb::Value& refresh);
+    xb::Value ValidCol(xb::Value block, const xb::Value& col, const xb::Value& showErr, const xb::Value& row,
+                       const xb::Value& field, xb::Value value);
+    xb::Value RunButton(const xb::Value& col, const xb::Value& row, const xb::Value&);
+    xb::Value KeyDown(const xb::Value& key);
     void KillEdit();
     void SetFocus();
     void SetDesign();
     void SetColSize(xb::Value w1, xb::Value w2, xb::Value w3);
-    void SetColorHead(xb::Value ink, xb::Value pane, xb::Value font);
-    void SetColor(xb::Value pane, xb::Value ink, xb::Value col, xb::Value paneOdd, xb::Value font);
+    void SetColorHead(const xb::Value& ink, const xb::Value& pane, const xb::Value& font);
+    void SetColor(const xb::Value& pane, const xb::Value& ink, const xb::Value& col, const xb::Value& paneOdd,
+                  const xb::Value& font);
     void GotFocus();
 
     // --- shared by the two files ---

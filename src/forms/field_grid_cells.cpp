@@ -18,6 +18,8 @@
 #include "platform/xbase/operators.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
@@ -81,7 +83,7 @@ void TXScroll::redraw() {
     sendIf(grid(), "Refresh");
 }
 
-void TXScroll::SetValues(Value reset, Value refreshOnly) {
+void TXScroll::SetValues(const Value& reset, const Value& refreshOnly) {
     if (isTrue(reset)) Release();
     Array view;
     const Array rows = aData().array();
@@ -244,7 +246,7 @@ void TXScroll::gridEvents(const Value& brw) {
 }
 
 // Before the value cell of the current row is edited: may it be, and how.
-Value TXScroll::IniGet(Value col) {
+Value TXScroll::IniGet(const Value& col) {
     Ref<TXScroll> hold(this);
     const long long r = current();
     Array line = row(r);
@@ -308,14 +310,15 @@ Value TXScroll::IniGet(Value col) {
 }
 
 // After the cell's editor opened: it answers the form's keys as the grid does.
-Value TXScroll::PostGet(Value col) {
+Value TXScroll::PostGet(const Value& col) {
     nLastRow = Value(current());
     return Value(col.isObject() && memberOf(col, "oEditGet").isObject());
 }
 
 // Puts a value into the form: a private variable named like the field, the form's member and the
 // cell; with lValid the row's valid must accept it, else the member goes back to what it was.
-Value TXScroll::PutData(Value col, Value value, Value, Value field, Value at, Value, Value valid) {
+Value TXScroll::PutData(Value col, Value value, const Value&, const Value& field, const Value& at,
+                        const Value&, const Value& valid) {
     Ref<TXScroll> hold(this);
     Runtime& rt = runtime();
     const long long r = number(at, current());
@@ -327,7 +330,7 @@ Value TXScroll::PutData(Value col, Value value, Value, Value field, Value at, Va
     setFormMember(name, value);
     showRow(r, value, Value());
     if (isTrue(valid, true) &&
-        !isTrue(ValidCol(row(r).at1(sValid), col, Value(true), Value(r), Value(name), value))) {
+        !isTrue(ValidCol(row(r).at1(sValid), std::move(col), Value(true), Value(r), Value(name), value))) {
         setFormMember(name, before);
         showRow(r, before, Value());
         redraw();
@@ -341,7 +344,8 @@ Value TXScroll::PutData(Value col, Value value, Value, Value field, Value at, Va
 // Evaluates one of a row's expressions with the row's value at hand. Without a column it is a
 // reference or a condition, and its value comes back; with one it validates, and anything but
 // .T. refuses (an error too), showing the row's error text.
-Value TXScroll::ValidCol(Value block, Value col, Value showErr, Value at, Value field, Value value) {
+Value TXScroll::ValidCol(Value block, const Value& col, const Value& showErr, const Value& at,
+                         const Value& field, Value value) {
     Ref<TXScroll> hold(this);
     Runtime& rt = runtime();
     CallScope scope(rt.symbol("TXSCROLL:VALIDCOL"), Args(), true);
@@ -412,7 +416,8 @@ Value TXScroll::ValidCol(Value block, Value col, Value showErr, Value at, Value 
 // The row's reference again and the row drawn; with lRefresh the row counts as validated and the
 // form's member takes the value. With lGoNext, past the last row the post-edit expression decides
 // what follows.
-Value TXScroll::PutRefresh(Value, Value at, Value value, Value goNext, Value, Value refresh) {
+Value TXScroll::PutRefresh(const Value&, const Value& at, const Value& value, const Value& goNext,
+                           const Value&, const Value& refresh) {
     Ref<TXScroll> hold(this);
     const long long r = number(at, current());
     const Array line = row(r);
@@ -453,7 +458,7 @@ Value TXScroll::PutRefresh(Value, Value at, Value value, Value goNext, Value, Va
 
 // The lookup of a "GETBUTTON" field: its action runs with the field's value at hand; a list
 // browser that it opens hands its choice back through oVx:bLbxRun.
-Value TXScroll::RunButton(Value, Value at, Value) {
+Value TXScroll::RunButton(const Value&, const Value& at, const Value&) {
     Ref<TXScroll> hold(this);
     Runtime& rt = runtime();
     CallScope scope(rt.symbol("TXSCROLL:RUNBUTTON"), Args(), true);
@@ -492,7 +497,7 @@ Value TXScroll::RunButton(Value, Value at, Value) {
     return result;
 }
 
-Value TXScroll::KeyDown(Value key) {
+Value TXScroll::KeyDown(const Value& key) {
     Ref<TXScroll> hold(this);
     const long long k = number(key);
     if (k == 13 && state() != 0) {
@@ -554,7 +559,7 @@ void TXScroll::SetDesign() {
     }
 }
 
-void TXScroll::SetSize(Value widths) {
+void TXScroll::SetSize(const Value& widths) {
     if (!widths.isArray()) return;
     const Array w = widths.array();
     SetColSize(w.at1(1), w.at1(2), w.at1(3));
@@ -563,13 +568,13 @@ void TXScroll::SetSize(Value widths) {
 void TXScroll::SetColSize(Value w1, Value w2, Value w3) {
     const Value cols = memberOf(grid(), "aCols");
     if (!cols.isArray()) return;
-    const Value widths[] = {w1, w2, w3};
+    const Value widths[] = {std::move(w1), std::move(w2), std::move(w3)};
     for (std::size_t i = 0; i < 3 && i < cols.array().size(); ++i)
         if (widths[i].isNumber()) setMemberOf(cols.array()[i], "nWidth", widths[i]);
     sendIf(grid(), "Refresh");
 }
 
-void TXScroll::SetColorHead(Value ink, Value pane, Value font) {
+void TXScroll::SetColorHead(const Value& ink, const Value& pane, const Value& font) {
     const Value cols = memberOf(grid(), "aCols");
     if (!cols.isArray()) return;
     const Value colours = pair(ink, pane);
@@ -582,7 +587,8 @@ void TXScroll::SetColorHead(Value ink, Value pane, Value font) {
 
 // The data colours of every column or of one: rows without access in oVx:nClrScrollOff, odd rows
 // on their own pane when one is given.
-void TXScroll::SetColor(Value pane, Value ink, Value col, Value paneOdd, Value font) {
+void TXScroll::SetColor(const Value& pane, const Value& ink, const Value& col, const Value& paneOdd,
+                        const Value& font) {
     const Value cols = memberOf(grid(), "aCols");
     if (!cols.isArray()) return;
     const Array all = cols.array();
@@ -611,7 +617,7 @@ void TXScroll::SetColor(Value pane, Value ink, Value col, Value paneOdd, Value f
 namespace {
 
 // SCRGETVIEW(oBrw, oGrid): the value cell's text, through the row's picture.
-Value scrGetView(Value brw, Value gridValue) {
+Value scrGetView(const Value& brw, const Value& gridValue) {
     auto* g = dynamic_cast<TXScroll*>(gridValue.object());
     if (!g) return Value(Text());
     const long long at = std::max(1LL, number(memberOf(brw, "nArrayAt"), 1));
@@ -627,7 +633,7 @@ Value scrGetView(Value brw, Value gridValue) {
 
 // BRWCOLORDATA(oBrw, u2, oOwner, bDefault): a colour block that shows the entry fields' focus
 // colours on the owner's current row while its value column is selected and its form edits.
-Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
+Value brwColorData(Value brw, const Value&, Value owner, Value byDefault) {
     return keptBlock(
         [](Args, const Kept& kept) {
             const Value &brw = kept[0], &owner = kept[1], &byDefault = kept[2];
@@ -643,7 +649,8 @@ Value brwColorData(Value brw, Value, Value owner, Value byDefault) {
                             vx::GET_nClrPane.value().isNumber() ? vx::GET_nClrPane.value() : Value(0xC8FAF3));
             return byDefault.isBlock() ? byDefault.block()() : Value();
         },
-        "{|| BrwColorData( oBrw, , oOwner, bDefault ) }", {brw, owner, byDefault});
+        "{|| BrwColorData( oBrw, , oOwner, bDefault ) }",
+        {std::move(brw), std::move(owner), std::move(byDefault)});
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Array columnNames(VxEdit& form) {
     return names;
 }
 
-Value scrollField(Value formValue, Value title) {
+Value scrollField(const Value& formValue, const Value& title) {
     auto* form = dynamic_cast<VxEdit*>(formValue.object());
     if (!form) return Value();
     Ref<VxEdit> hold(form);

@@ -39,6 +39,6 @@ xb::Text errorText(const xb::Value& error);
 void showExpressionError(const xb::Text& field, const xb::Text& expression, const xb::Value& error);
 // A text compiled into a block (BLOQUECOD); NIL when it does not compile.
 xb::Value compiled(const xb::Text& code);
-xb::Text replaced(xb::Text text, std::string_view what, std::string_view with);
+xb::Text replaced(const xb::Text& text, std::string_view what, std::string_view with);
 
 } // namespace forms::fieldgrid

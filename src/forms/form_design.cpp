@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace forms {
 
@@ -106,7 +107,7 @@ void item(const Text& prompt, const Kept& kept, Action action, Value when = Valu
                                  return Value();
                              },
                              "{|oItem| DESIGNITEM(oItem) }", kept),
-                         Value(), Value(), Value(), Value(), Value(), when});
+                         Value(), Value(), Value(), Value(), Value(), std::move(when)});
 }
 
 void separator() {
@@ -387,7 +388,7 @@ void closeForm(const Value& form) {
     sendIf(form, "Close");
 }
 
-void changeMenu(Value windowArg, Value dialog, Value fileArg, Value form) {
+void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileArg, const Value& form) {
     // No design before the login, nor on the login form. Every road through the login (the
     // installation's own, the one for a table with no users, the login form) sets the program
     // revision first; the login form is the one laid out by VXCLAVE.EDT.
@@ -706,49 +707,50 @@ void menuOpction(const Value& control, long long row, long long col, const Value
 } // namespace
 
 void bindFormDesign(Runtime& rt) {
-    rt.function("CHANGEMENU", [](Value window, Value dialog, Value file, Value form, Value) {
-        changeMenu(window, dialog, file, form);
+    rt.function("CHANGEMENU", [](Value window, Value dialog, Value file, Value form, const Value&) {
+        changeMenu(std::move(window), std::move(dialog), std::move(file), std::move(form));
         return Value();
     });
-    rt.function("DLGDESING", [](Value dialog, Value main, Value on, Value form) {
+    rt.function("DLGDESING", [](const Value& dialog, const Value& main, const Value& on, const Value& form) {
         designMode(dialog, isTrue(main, true), isTrue(on, true), form);
         return Value();
     });
-    rt.function("MENUOPCTION", [](Value control, long long row, long long col, Value window) {
+    rt.function("MENUOPCTION", [](const Value& control, long long row, long long col, const Value& window) {
         menuOpction(control, row, col, window);
         return Value();
     });
-    rt.function("SELCONTROL", [](Value dialog, Value form, Value moveAll) {
+    rt.function("SELCONTROL", [](const Value& dialog, const Value& form, const Value& moveAll) {
         selControl(dialog, form, isTrue(moveAll));
         return Value();
     });
-    rt.function("PAINTDLG", [](Value dialog, Value colour, Value paneVx) {
+    rt.function("PAINTDLG", [](const Value& dialog, const Value& colour, const Value& paneVx) {
         paintDlg(dialog, colour, isTrue(paneVx));
         return Value();
     });
-    rt.function("PAINTOBJECT", [](Value control) {
+    rt.function("PAINTOBJECT", [](const Value& control) {
         paintObject(control);
         return Value();
     });
-    rt.function("PUTMENU", [](Value control) {
+    rt.function("PUTMENU", [](const Value& control) {
         putMenu(control);
         return Value();
     });
-    rt.function("PUT00", [](Value control, Value gotFocus, Value) {
+    rt.function("PUT00", [](const Value& control, const Value& gotFocus, const Value&) {
         put00(control, isTrue(gotFocus));
         return Value();
     });
-    rt.function("PUTITEM", [](Value folder, long long page, Value main, Value on, Value form) {
+    rt.function("PUTITEM", [](const Value& folder, long long page, const Value& main, const Value& on,
+                              const Value& form) {
         Array pages = pagesOf(folder);
         if (page < 1 || std::size_t(page) > pages.size()) return Value();
         sendIf(folder, "SetOption", {Value(page)});
         designMode(pages[std::size_t(page - 1)], isTrue(main), isTrue(on, true), form);
         return Value();
     });
-    rt.function("PUTMOVECONTROL", [](Value folder, long long page, Value form) {
+    rt.function("PUTMOVECONTROL", [](const Value& folder, long long page, Value form) {
         Array pages = pagesOf(folder);
         if (page < 1 || std::size_t(page) > pages.size()) return Value();
-        return script("DLGCONTROLMOVE", {form, pages[std::size_t(page - 1)]});
+        return script("DLGCONTROLMOVE", {std::move(form), pages[std::size_t(page - 1)]});
     });
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -173,7 +174,7 @@ long long fontNumber(const Value& font) {
 
 // ---- LOADFILEEDT ----
 
-Array loadFileEdt(Value fileArg, Value form) {
+Array loadFileEdt(const Value& fileArg, Value form) {
     vx::aFonts = Value(Array{});
     vx::aPutControls = Value(Array{});
     vx::aId = Value(Array{});
@@ -220,7 +221,7 @@ std::optional<long long> reservedId(const Value& control) {
     return std::nullopt;
 }
 
-void autoId(Value window, long long base, const Text& suffix, Value paneVx) {
+void autoId(const Value& window, long long base, const Text& suffix, const Value& paneVx) {
     Value ids = vx::aId.get();
     if (!ids.isArray()) {
         ids = Value(Array{});
@@ -314,7 +315,8 @@ Value ownBar(const Value& window, const Value& form) {
     return bar;
 }
 
-void putControls(Value window, Value withFonts, Value resize, Value, Value, Value form) {
+void putControls(const Value& window, const Value& withFonts, const Value& resize, const Value&, const Value&,
+                 const Value& form) {
     Value all = vx::aPutControls.get();
     Array rows = all.isArray() ? all.array() : Array{};
     const Value grey = vx::nGris2.get();
@@ -415,8 +417,8 @@ bool designUsed(const Value& window) {
     return cargo.isArray() && isTrue(cargo.array().at1(1));
 }
 
-bool saveDlg(Value window, Value head, Value fileArg, Value ownerArg, Value tableArg, Value force,
-             Value form) {
+bool saveDlg(const Value& window, const Value& head, const Value& fileArg, const Value& ownerArg,
+             const Value& tableArg, const Value& force, const Value& form) {
     if (!form.isObject() || !isTrue(memberOf(form, "lDesign"))) return true;
     // A form with a bar of its own is designed on that bar (DLGDESING works there): the bar's
     // controls are written after the window's, the bar marked as designed.
@@ -515,20 +517,22 @@ void clearLayoutCache() {
 }
 
 void bindFormLayout(Runtime& rt) {
-    rt.function("LOADFILEEDT", [](Value file, Value form) { return Value(loadFileEdt(file, form)); });
-    rt.function("AUTOID", [](Value window, Value base, Value suffix, Value paneVx) {
-        autoId(window, number(base), textOf(suffix), paneVx);
+    rt.function("LOADFILEEDT",
+                [](Value file, Value form) { return Value(loadFileEdt(std::move(file), std::move(form))); });
+    rt.function("AUTOID", [](Value window, const Value& base, const Value& suffix, Value paneVx) {
+        autoId(std::move(window), number(base), textOf(suffix), std::move(paneVx));
         return Value();
     });
     rt.function("PUTCONTROLS", [](Value window, Value fonts, Value resize, Value u4, Value u5, Value form) {
-        putControls(window, fonts, resize, u4, u5, form);
+        putControls(std::move(window), std::move(fonts), std::move(resize), std::move(u4), std::move(u5),
+                    std::move(form));
         return Value();
     });
     rt.function("SAVEDLG", &saveDlg);
-    rt.function("OFONT", [](Value text) { return fontFromText(textOf(text)); });
-    rt.function("GETNFONT", [](Value font) { return fontNumber(font); });
-    rt.function("CFONT", [](Value font) { return fontText(font); });
-    rt.function("VXLANG", [](Value, Value, Value text) { return text; });
+    rt.function("OFONT", [](const Value& text) { return fontFromText(textOf(text)); });
+    rt.function("GETNFONT", [](const Value& font) { return fontNumber(font); });
+    rt.function("CFONT", [](const Value& font) { return fontText(font); });
+    rt.function("VXLANG", [](const Value&, const Value&, Value text) { return text; });
 }
 
 } // namespace forms

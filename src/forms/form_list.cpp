@@ -84,7 +84,7 @@ void clearForms() {
 
 // ISEDTIDRUN(cIdFrm, cVarPublic, aList): whether an open form has that public name and id; its
 // window is brought back. An array argument is filled with {public name, id} of every form.
-bool isFormRunning(Value id, Value publicName, Value list) {
+bool isFormRunning(const Value& id, const Value& publicName, const Value& list) {
     const Text wantedId = textOf(id).trimmed().upper(), wantedName = textOf(publicName).trimmed().upper();
     bool found = false;
     for (const Value& row : formList()) {
@@ -131,7 +131,7 @@ void bindFormList(Runtime& rt) {
     rt.function("ISEDTIDRUN", &isFormRunning);
     rt.function("CLOSEALLEDIT", &closeAllForms);
     // RESTOREEDIT(nNumEdit, oForm): the form, or the one of that number, takes over.
-    rt.function("RESTOREEDIT", [](Value number, Value form) {
+    rt.function("RESTOREEDIT", [](const Value& number, const Value& form) {
         VxEdit* f = formOf(form);
         if (!f && number.isNumber()) f = formNumbered(number.integer());
         if (f) f->restore();

@@ -19,6 +19,8 @@
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
@@ -176,7 +178,7 @@ Value makeWindow(const Value& title, const Value& text, double total, bool stop,
 
 // MSGRUNVIEW(cTitle, cText, nTotal, lStop, lReset): the open window reused (unless lReset) or a
 // new one; shown.
-Value msgRunView(Value title, Value text, Value total, Value stop, Value reset) {
+Value msgRunView(Value title, Value text, const Value& total, const Value& stop, const Value& reset) {
     if (!title.isText()) title = Value(Text("Procesando"));
     if (text.isNil()) text = Value(Text(std::string(100, ' ')));
     const double count = numberOf(total);
@@ -202,7 +204,7 @@ Value msgRunView(Value title, Value text, Value total, Value stop, Value reset) 
 }
 
 // VXMSGRUN(cText, cTitle, bAfter, nTotal, lStop, lReset=.T.): shows a text.
-Value vxMsgRun(Value text, Value title, Value after, Value total, Value stop, Value reset) {
+Value vxMsgRun(Value text, Value title, Value after, Value total, Value stop, const Value& reset) {
     if (VxEdit* open = openWindow()) {
         if (title.isNil()) title = send(open->oWnd(), "GetText");
         if (text.isNil()) text = open->cText();
@@ -211,27 +213,29 @@ Value vxMsgRun(Value text, Value title, Value after, Value total, Value stop, Va
     text = Value(asText(text));
     total = Value(numberOf(total));
     VxEdit* form = openWindow();
-    if (!form) form = dynamic_cast<VxEdit*>(msgRunView(title, text, total, stop, reset).object());
+    if (!form) form = dynamic_cast<VxEdit*>(msgRunView(title, text, total, std::move(stop), reset).object());
     if (!form) return Value();
     Ref<VxEdit> held(form);
     Value before = send(form->oWnd(), "GetText");
     if (title.isText()) sendIf(form->oWnd(), "SetText", {title});
-    form->FRMTEXT(text, after);
+    form->FRMTEXT(text, std::move(after));
     if (title.isText() && alive(form->oWnd())) sendIf(form->oWnd(), "SetText", {before});
     drain();
     return Value(form);
 }
 
 // VXMSGSETTOTAL(nTotal, cTitle, cText, lStop, lReset).
-Value vxMsgSetTotal(Value total, Value title, Value text, Value stop, Value reset) {
+Value vxMsgSetTotal(const Value& total, Value title, Value text, Value stop, Value reset) {
     VxEdit* form = openWindow();
-    if (!form) form = dynamic_cast<VxEdit*>(msgRunView(title, text, total, stop, reset).object());
+    if (!form)
+        form = dynamic_cast<VxEdit*>(
+            msgRunView(std::move(title), std::move(text), total, std::move(stop), std::move(reset)).object());
     if (!form) return Value();
     return form->FRMSETTOTAL(total);
 }
 
 // VXMSGSET(nValue, lShowCount, bAfter, cText): the meter moved; a value past the total raises it.
-Value vxMsgSet(Value value, Value showCount, Value after, Value text) {
+Value vxMsgSet(const Value& value, const Value& showCount, Value after, const Value& text) {
     VxEdit* form = openWindow();
     if (!form) return Value();
     if (!form->oMeter().isObject()) {
@@ -249,7 +253,7 @@ Value vxMsgSet(Value value, Value showCount, Value after, Value text) {
     if (isTrue(showCount)) {
         Text line = asText(Value(n)) + "/" + asText(form->nData());
         if (text.isText() && !text.text().empty()) line += " " + text.text();
-        form->FRMTEXT(Value(line), after);
+        form->FRMTEXT(Value(line), std::move(after));
     }
     sendIf(form->oMeter(), "Set", {Value(n)});
     drain();
@@ -257,7 +261,7 @@ Value vxMsgSet(Value value, Value showCount, Value after, Value text) {
 }
 
 // VXMSGSETTEXT(cText, bAfter).
-Value vxMsgSetText(Value text, Value after) {
+Value vxMsgSetText(const Value& text, const Value& after) {
     VxEdit* form = openWindow();
     if (!form) {
         Text title = asText(text).trimmed();
@@ -280,7 +284,7 @@ Value vxMsgSetText(Value text, Value after) {
 // ---- the window's methods ----
 
 // A window without meter is made again with the total; the meter waits hidden at its total.
-Value VxEdit::FRMSETTOTAL(Value total) {
+Value VxEdit::FRMSETTOTAL(const Value& total) {
     Ref<VxEdit> hold(this);
     VxEdit* form = this;
     const double n = numberOf(total);
@@ -297,7 +301,7 @@ Value VxEdit::FRMSETTOTAL(Value total) {
     return Value(form);
 }
 
-Value VxEdit::FRMSET(Value value, Value showCount, Value after, Value text) {
+Value VxEdit::FRMSET(const Value& value, const Value& showCount, Value after, const Value& text) {
     Ref<VxEdit> hold(this);
     VxEdit* form = this;
     if (!oMeter().isObject()) {
@@ -307,17 +311,18 @@ Value VxEdit::FRMSET(Value value, Value showCount, Value after, Value text) {
     Ref<VxEdit> held(form);
     sendIf(form->oMeter(), "Show");
     if (isTrue(showCount))
-        form->FRMTEXT(Value(asText(text) + " " + asText(value) + "/" + asText(form->nData())), after);
+        form->FRMTEXT(Value(asText(text) + " " + asText(value) + "/" + asText(form->nData())),
+                      std::move(after));
     sendIf(form->oMeter(), "Set", {Value(numberOf(value))});
     drain();
     return Value(form);
 }
 
-bool VxEdit::FRMTEXT(Value text, Value after) {
-    return FRMSAY(Value(asText(text)), after);
+bool VxEdit::FRMTEXT(const Value& text, Value after) {
+    return FRMSAY(Value(asText(text)), std::move(after));
 }
 
-bool VxEdit::FRMSAY(Value text, Value after) {
+bool VxEdit::FRMSAY(const Value& text, const Value& after) {
     Ref<VxEdit> hold(this);
     VxEdit* form = openWindow();
     if (!form) return false;

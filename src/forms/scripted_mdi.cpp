@@ -27,6 +27,7 @@
 #include "script/upcalls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -130,7 +131,8 @@ TMdi::TMdi() {
 
 // ---- creation ----
 
-Value TMdi::New(Value title, Value varName, Value fileEdit, Value windows, Value menu) {
+Value TMdi::New(const Value& title, const Value& varName, const Value& fileEdit, const Value& windows,
+                const Value& menu) {
     Ref<Object> hold(this);
     const Value tableCheck = openTableChk.get();
     openTableChk = Value(false);
@@ -158,7 +160,8 @@ Value TMdi::New(Value title, Value varName, Value fileEdit, Value windows, Value
     return Value(this);
 }
 
-Value TMdi::Windows(Value top, Value left, Value bottom, Value right, Value maximize, Value menu) {
+Value TMdi::Windows(const Value& top, const Value& left, const Value& bottom, const Value& right,
+                    const Value& maximize, const Value& menu) {
     Ref<Object> hold(this);
     if (menu.isObject()) oMenu = menu;
     script::runInstallationScript("MDIRESTORE", {Value(this)});
@@ -209,24 +212,25 @@ Value TMdi::Windows(Value top, Value left, Value bottom, Value right, Value maxi
     return oWnd();
 }
 
-Value TMdi::CreateWindow(Value, Value top, Value left, Value bottom, Value right, Value maximize,
+Value TMdi::CreateWindow(const Value&, Value top, Value left, Value bottom, Value right, Value maximize,
                          Value menu) {
-    return Windows(top, left, bottom, right, maximize, menu);
+    return Windows(std::move(top), std::move(left), std::move(bottom), std::move(right), std::move(maximize),
+                   std::move(menu));
 }
 
-void TMdi::SetMenu(Value menu) {
+void TMdi::SetMenu(const Value& menu) {
     oMenu = menu;
     if (oWnd().isObject()) sendIf(oWnd(), "SetMenu", {menu});
 }
 
 // ---- activation ----
 
-Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) {
+Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorSystem) {
     Ref<TMdi> self(this);
     Value form(this);
     if (!oWnd().isObject()) Windows(Value(), Value(), Value(), Value(), Value(), Value());
     SetScript(Value());
-    auto compiled = [](Value v) { return v.isText() ? callIf("BLOQUECOD", {v}) : v; };
+    auto compiled = [](const Value& v) { return v.isText() ? callIf("BLOQUECOD", {v}) : v; };
     init = compiled(init);
     resized = compiled(resized);
     valid = compiled(valid);
@@ -326,7 +330,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, Value errorSystem) 
     return form;
 }
 
-void TMdi::GotFocus(Value noWindow) {
+void TMdi::GotFocus(const Value& noWindow) {
     Prepare();
     if (!isTrue(noWindow)) sendIf(oWnd(), "SetFocus");
     for (const Value& grid : aBrwFocus().isArray() ? aBrwFocus().array() : Array{})
@@ -344,17 +348,17 @@ void TMdi::LostFocus() {
 
 // ---- members and scripts ----
 
-bool TMdi::IsDef(Value name) {
+bool TMdi::IsDef(const Value& name) {
     Symbol* s = core::memberName(name);
     return s && (ownSlot(s) || declared(s));
 }
 
-Value TMdi::Get(Value name) {
+Value TMdi::Get(const Value& name) {
     Symbol* s = core::memberName(name);
     return s ? member(s) : Value();
 }
 
-Value TMdi::Set(Value name, Value value) {
+Value TMdi::Set(const Value& name, Value value) {
     if (Symbol* s = core::memberName(name)) setMember(s, value.deref());
     return value.deref();
 }
@@ -368,7 +372,7 @@ void TMdi::Prepare() {
 // With a name, that script becomes the form's. Without, the form takes the running script when it
 // has none yet; a form that has its own keeps it and makes it the running one again, so that
 // another script that runs Activate, or one linked with SetFunction, never takes its place.
-script::TScript* TMdi::SetScript(Value name) {
+script::TScript* TMdi::SetScript(const Value& name) {
     script::TScript* s = nullptr;
     if (name.isText() && !name.text().trimmed().empty()) {
         s = loadedScript(name.text());
@@ -383,7 +387,7 @@ script::TScript* TMdi::SetScript(Value name) {
     return s;
 }
 
-void TMdi::SetFunction(Value name) {
+void TMdi::SetFunction(const Value& name) {
     const Text program = textOf(name).trimmed();
     script::TScript* s = loadedScript(program);
     if (!s || s->aFunctions().empty()) {
@@ -393,12 +397,12 @@ void TMdi::SetFunction(Value name) {
     oFrom = Value(s);
 }
 
-bool TMdi::IsFunction(Value name) {
+bool TMdi::IsFunction(const Value& name) {
     script::TScript* s = scriptOf(oScript());
     return s && s->IsFunction(functionName(name));
 }
 
-void TMdi::MensajeErr(Value text, Value title) {
+void TMdi::MensajeErr(const Value& text, const Value& title) {
     core::upcall::showError(textOf(text), textOf(title));
 }
 
@@ -414,7 +418,7 @@ Value TMdi::runIn(script::TScript& s, const Text& name, Args args) {
     return result;
 }
 
-Value TMdi::RunScript(Value function, Args rest) {
+Value TMdi::RunScript(const Value& function, Args rest) {
     Ref<Object> hold(this);
     Prepare();
     Text name = functionName(function);
@@ -455,14 +459,14 @@ void TMdi::SetDefault() {
 void TMdi::SetKey(Value key, Value action) {
     if (!aSetKey().isArray()) aSetKey = Value(Array{});
     if (action.isObject()) action = memberOf(action, "bAction");
-    aSetKey().array().append(Value(Array{key, action}));
+    aSetKey().array().append(Value(Array{std::move(key), action}));
 }
 
 void TMdi::SetScroll(Value vMin, Value vMax, Value hMin, Value hMax) {
-    aScrollSize = Value(Array{vMin, vMax, hMin, hMax});
+    aScrollSize = Value(Array{std::move(vMin), std::move(vMax), std::move(hMin), std::move(hMax)});
 }
 
-Value TMdi::NewFilter(Value) {
+Value TMdi::NewFilter(const Value&) {
     return script::runInstallationScript("BRWNEWFILTER", {Value(this)});
 }
 
@@ -491,7 +495,7 @@ Value TMdi::SETTABLE(Value table) {
 // flag and the grey pane; its buttons are sized and placed one after another from nLeft and get id
 // 0, so that the layout file leaves them alone; every control is marked as a bar button; the bar's
 // other controls are numbered for the layout, and the bar is the parent of the controls that follow.
-Value TMdi::SETBTNBAR(Value height, Value width, Value bar, Value left) {
+Value TMdi::SETBTNBAR(const Value& height, const Value& width, const Value& bar, const Value& left) {
     if (bar.isObject()) oBar = bar;
     if (!oBar().isObject()) return Value();
     Array cargo(10);
@@ -532,7 +536,7 @@ void TMdi::End() {
 Value TMdi::HandleEvent(Value message, Value wParam, Value lParam) {
     Ref<Object> hold(this);
     if (!oWnd().isObject() || number(memberOf(oWnd(), "hWnd")) <= 0) return Value();
-    return send(oWnd(), "HandleEvent", {message, wParam, lParam});
+    return send(oWnd(), "HandleEvent", {std::move(message), std::move(wParam), std::move(lParam)});
 }
 
 // A message the class does not define.
@@ -558,7 +562,7 @@ Value TMdi::otherMessage(Symbol* message, Args args) {
 
 // BMPGETBTN(oWnd, u2, nWidth): a ">" button to the right of a bitmap entry field, or of each such
 // field of a window; answers the last button.
-Value bmpGetButton(Value target, Value, Value widthArg) {
+Value bmpGetButton(const Value& target, const Value&, const Value& widthArg) {
     const long long width = number(widthArg, 16);
     Value last;
     auto buttonFor = [&](const Value& field, long long extra) {
@@ -584,7 +588,7 @@ Value bmpGetButton(Value target, Value, Value widthArg) {
 }
 
 Value TMdi::BMPGETBTN(Value target, Value u2, Value width) {
-    return bmpGetButton(target, u2, width);
+    return bmpGetButton(std::move(target), std::move(u2), std::move(width));
 }
 
 void bindScriptedMdi(Runtime& rt) {
@@ -682,11 +686,11 @@ void bindScriptedMdi(Runtime& rt) {
         .method("SetMsg", &TMdi::SetMsg)
         .method(
             "RunScript",
-            +[](TMdi& self, Value function, Args rest) { return self.RunScript(function, rest); })
+            +[](TMdi& self, Value function, Args rest) { return self.RunScript(std::move(function), rest); })
         .method(
             "SetScript",
             +[](TMdi& self, Value name) {
-                script::TScript* s = self.SetScript(name);
+                script::TScript* s = self.SetScript(std::move(name));
                 return s ? Value(s) : Value();
             })
         .method("SETBTNBAR", &TMdi::SETBTNBAR)
@@ -705,7 +709,9 @@ void bindScriptedMdi(Runtime& rt) {
         });
     rt.function("VXMDI", [](Value title, Value varName, Value fileEdit, Value windows, Value menu) {
         Value form = call("TMDI");
-        return send(form, "New", {title, varName, fileEdit, windows, menu});
+        return send(
+            form, "New",
+            {std::move(title), std::move(varName), std::move(fileEdit), std::move(windows), std::move(menu)});
     });
     rt.function("BMPGETBTN", &bmpGetButton);
 }

@@ -26,38 +26,40 @@ public:
     xb::Field<xb::Value> cClrText, cClrText1, cClrText2, cClrText3, cClrText4, cClrText5, cTextGroup;
     xb::Field<xb::Value> nClrPane1, nClrPane2, nClrPane3, nOption, nClrPaneBar, lVScroll, lHScroll, cFileEdit;
 
-    xb::Value New(xb::Value title, xb::Value varName, xb::Value fileEdit, xb::Value windows, xb::Value menu);
-    xb::Value Windows(xb::Value top, xb::Value left, xb::Value bottom, xb::Value right, xb::Value maximize,
-                      xb::Value menu);
-    xb::Value CreateWindow(xb::Value, xb::Value top, xb::Value left, xb::Value bottom, xb::Value right,
+    xb::Value New(const xb::Value& title, const xb::Value& varName, const xb::Value& fileEdit,
+                  const xb::Value& windows, const xb::Value& menu);
+    xb::Value Windows(const xb::Value& top, const xb::Value& left, const xb::Value& bottom,
+                      const xb::Value& right, const xb::Value& maximize, const xb::Value& menu);
+    xb::Value CreateWindow(const xb::Value&, xb::Value top, xb::Value left, xb::Value bottom, xb::Value right,
                            xb::Value maximize, xb::Value menu);
-    void SetMenu(xb::Value menu);
-    xb::Value NewFilter(xb::Value);
-    bool IsDef(xb::Value name);
+    void SetMenu(const xb::Value& menu);
+    xb::Value NewFilter(const xb::Value&);
+    bool IsDef(const xb::Value& name);
     void SetScroll(xb::Value vMin, xb::Value vMax, xb::Value hMin, xb::Value hMax);
-    xb::Value Activate(xb::Value init, xb::Value valid, xb::Value resized, xb::Value errorSystem);
-    void GotFocus(xb::Value noWindow);
+    xb::Value Activate(xb::Value init, xb::Value valid, xb::Value resized, const xb::Value& errorSystem);
+    void GotFocus(const xb::Value& noWindow);
     void LostFocus();
-    void MensajeErr(xb::Value text, xb::Value title);
-    bool IsFunction(xb::Value name);
-    xb::Value Get(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value);
-    void SetMsgItem(xb::Value text, xb::Value width, xb::Value action);
-    void SetMsgItemText(xb::Value item, xb::Value text);
-    void SetMsg(xb::Value text);
+    void MensajeErr(const xb::Value& text, const xb::Value& title);
+    bool IsFunction(const xb::Value& name);
+    xb::Value Get(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, xb::Value value);
+    void SetMsgItem(const xb::Value& text, const xb::Value& width, const xb::Value& action);
+    void SetMsgItemText(const xb::Value& item, const xb::Value& text);
+    void SetMsg(const xb::Value& text);
     void SETMSGBAR_ON();
-    xb::Value RunScript(xb::Value function, xb::Args rest);
-    script::TScript* SetScript(xb::Value name);
-    xb::Value SETBTNBAR(xb::Value height, xb::Value width, xb::Value bar, xb::Value left);
+    xb::Value RunScript(const xb::Value& function, xb::Args rest);
+    script::TScript* SetScript(const xb::Value& name);
+    xb::Value SETBTNBAR(const xb::Value& height, const xb::Value& width, const xb::Value& bar,
+                        const xb::Value& left);
     xb::Value SETTABLE(xb::Value table);
     void SetKey(xb::Value key, xb::Value action);
     void SetDefault();
-    xb::Value ViewTable(xb::Value table, xb::Value fields, xb::Value whereField, xb::Value localField,
-                        xb::Value memberName, xb::Value variable);
+    xb::Value ViewTable(const xb::Value& table, const xb::Value& fields, const xb::Value& whereField,
+                        const xb::Value& localField, xb::Value memberName, const xb::Value& variable);
     void Prepare();
     void End();
     bool ONCLOSE();
-    void SetFunction(xb::Value name);
+    void SetFunction(const xb::Value& name);
     xb::Value BMPGETBTN(xb::Value target, xb::Value u2, xb::Value width);
     xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
     // The window's message bar with cMsgBar (the title when empty), made when missing.

@@ -11,22 +11,24 @@
 #include "platform/xbase/array.h"
 #include "platform/xbase/runtime.h"
 
+#include <utility>
+
 namespace forms {
 
 using namespace xb;
 
-void TMdi::SetMsgItem(Value text, Value width, Value action) {
+void TMdi::SetMsgItem(const Value& text, const Value& width, const Value& action) {
     addMessageItem(aMsgItem, text, width, action);
     lMsgBar = Value(true);
     if (isTrue(lActivated())) SETMSGBAR_ON();
 }
 
-void TMdi::SetMsgItemText(Value item, Value text) {
+void TMdi::SetMsgItemText(const Value& item, const Value& text) {
     setMessageItemText(aMsgItem(), item, text);
 }
 
 // The text goes to the form's own message bar; the frame's bar is not the form's.
-void TMdi::SetMsg(Value text) {
+void TMdi::SetMsg(const Value& text) {
     if (!isTrue(lMsgBar())) return;
     Value bar = memberOf(oWnd(), "oMsgBar");
     if (bar.isObject()) sendIf(bar, "SetMsg", {Value(core::asText(text))});
@@ -49,8 +51,8 @@ void TMdi::SETMSGBAR_ON() {
     if (bar.isObject()) makeMessageItems(bar, aMsgItem());
 }
 
-Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localField, Value memberName,
-                      Value variable) {
+Value TMdi::ViewTable(const Value& table, const Value& fields, const Value& whereField,
+                      const Value& localField, Value memberName, const Value& variable) {
     Ref<TMdi> self(this);
     const Text name = core::asText(table).trimmed();
     const Text list =
@@ -64,7 +66,7 @@ Value TMdi::ViewTable(Value table, Value fields, Value whereField, Value localFi
     setMember(runtime().symbol(var.trimmed().upper().view()), opened);
     if (!aTableLink().isArray()) aTableLink = Value(Array{});
     aTableLink.get().array().append(
-        Value(Array{Value(name), Value(list), Value(field), Value(local), memberName, opened}));
+        Value(Array{Value(name), Value(list), Value(field), Value(local), std::move(memberName), opened}));
     return opened;
 }
 

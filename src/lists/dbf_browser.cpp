@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace lists {
 
@@ -112,7 +113,7 @@ Value dbfBrowseSystemMenu(const Value& browser) {
     return Value(true);
 }
 
-Value TBrwDbf::New(Value file) {
+Value TBrwDbf::New(const Value& file) {
     Ref<Object> hold(this);
     Text name = textOf(file).trimmed();
     if (!hasExtension(name)) name += ".BRD";
@@ -374,7 +375,7 @@ Value TBrwDbf::RunAction(long long button, Value option, bool action) {
         rt.declarePrivate(rt.symbol("oBrw"), oBrw());
         rt.declarePrivate(rt.symbol("oTabla"), oTabla());
         rt.declarePrivate(rt.symbol("oWnd"), oWnd());
-        rt.declarePrivate(rt.symbol("nOption"), option);
+        rt.declarePrivate(rt.symbol("nOption"), std::move(option));
         const Value block = compiledBlock(row.at1(action ? btnAction : btnWhen));
         if (!block.isBlock()) return Value(false);
         result = call("EJEC_DEF", {block});
@@ -426,7 +427,7 @@ bool TBrwDbf::EditFile() {
     memo[11] = Value(true);
     ui::newObject("TMULTIGET", memo);
     auto write = [this, text] { host::replaceFile(textOf(cFileIni()).view(), textOf(*text).view()); };
-    auto button = [&](long long left, const char* caption, std::function<void()> click) {
+    auto button = [&](long long left, const char* caption, const std::function<void()>& click) {
         ui::newObject("TBUTTON",
                       {Value(350LL), Value(left), Value(100LL), Value(28LL), Value(Text(caption)), dialog,
                        Value(Block::native(
@@ -450,7 +451,7 @@ bool TBrwDbf::EditFile() {
     return saved;
 }
 
-bool TBrwDbf::Rebuild(Value) {
+bool TBrwDbf::Rebuild(const Value&) {
     LoadValues();
     sendIf(oWnd(), "SetText", {cTitle()});
     return BuildFields(true);
@@ -486,7 +487,7 @@ void bindDbfBrowser(Runtime& rt) {
     // PUTCOLOR(oCol, nText, nPane): the column's cells in those colours.
     rt.function("PUTCOLOR", [](Value column, Value text, Value pane) {
         if (!column.isObject()) return Value();
-        const Value pair(Array{text, pane});
+        const Value pair(Array{std::move(text), std::move(pane)});
         setMemberOf(column, "bClrStd",
                     Value(Block::native([pair](Args) { return Value(pair.array().shallowCopy()); },
                                         "{|| { nText, nPane } }")));

@@ -37,7 +37,7 @@ public:
                          aBtns = xb::Value(xb::Array{}), aColsClr = xb::Value(xb::Array{});
     xb::Field<xb::Value> oTabla, oWnd, oBrw, oIni, oBar;
 
-    xb::Value New(xb::Value file);
+    xb::Value New(const xb::Value& file);
     bool LoadValues();
     bool EditFile();
     void Activate();
@@ -47,7 +47,7 @@ public:
     bool BuildFields(bool refresh);
     void fitColumnsToRows(const xb::Value& grid);
     xb::Value RunAction(long long button, xb::Value option, bool action);
-    bool Rebuild(xb::Value unused);
+    bool Rebuild(const xb::Value& unused);
 
     // Enables each button as its condition says now.
     void refreshButtons();

@@ -142,7 +142,7 @@ bool TVxLbx::buttonOnBar(long long button) {
     return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
 }
 
-Value TVxLbx::SetBar(Value window, ByRef barRef, Value grid) {
+Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     Ref<TVxLbx> self(this);
     Value me(this);
     long long height = bar_.height, width = bar_.width;
@@ -241,7 +241,7 @@ Value TVxLbx::SetBar(Value window, ByRef barRef, Value grid) {
 
 // ---- actions ----
 
-Value TVxLbx::RunAction(Value button, Value option, Value run) {
+Value TVxLbx::RunAction(const Value& button, const Value& option, const Value& run) {
     Ref<TVxLbx> self(this);
     Value me(this);
     Runtime& rt = runtime();
@@ -318,7 +318,7 @@ Value TVxLbx::RunAction(Value button, Value option, Value run) {
     return result;
 }
 
-bool TVxLbx::RunKey(Value keyArg) {
+bool TVxLbx::RunKey(const Value& keyArg) {
     Ref<TVxLbx> self(this);
     const long long key = numberOf(keyArg);
     nKey = Value(key);
@@ -415,7 +415,7 @@ void TVxLbx::showRows() {
     LbxChange();
 }
 
-Value TVxLbx::Refresh(Value, Value key) {
+Value TVxLbx::Refresh(const Value&, const Value& key) {
     Ref<TVxLbx> self(this);
     data::TTable* t = tableOf(oCursor());
     ui::TXBrowse* g = gridOf(oBrw());
@@ -483,7 +483,7 @@ void TVxLbx::Close() {
     vx::cHelpRtf = cFileRtfOld();
 }
 
-void TVxLbx::Print(Value report, Value where) {
+void TVxLbx::Print(const Value& report, const Value& where) {
     Ref<TVxLbx> self(this);
     const Text code = report.isText() && !report.text().trimmed().empty() ? report.text().trimmed()
                                                                           : baseName(textIn(cFileLbx()));

@@ -18,6 +18,8 @@
 #include "script/script.h"
 #include "script/script_class.h"
 
+#include <utility>
+
 namespace lists {
 
 using namespace xb;
@@ -286,8 +288,9 @@ void TVxLbx::leaveOpenLists() {
 
 // New: the query of the definition, opened; then the window (list_window.cpp). The result is
 // this list, another open list of the same query, or this list with lSqlOk false.
-Value TVxLbx::New(Value file, Value title, Value where, Value page, Value fieldFind, Value find, Value param,
-                  Value dialog, Value db, Value get, Value window, Value block) {
+Value TVxLbx::New(const Value& file, const Value& title, const Value& where, const Value& page,
+                  const Value& fieldFind, const Value& find, const Value& param, const Value& dialog,
+                  const Value& db, const Value& get, const Value& window, const Value& block) {
     Ref<TVxLbx> self(this);
     Value me(this);
     lSqlOk = Value(false);
@@ -554,15 +557,16 @@ void TVxLbx::openCursor(const Text& sql) {
 // ---- the small methods ----
 
 Value TVxLbx::Replace(Value p1, Value p2, Value p3) {
-    return script::runInstallationScript("LBXREPLACE", {Value(this), p1, p2, p3});
+    return script::runInstallationScript("LBXREPLACE",
+                                         {Value(this), std::move(p1), std::move(p2), std::move(p3)});
 }
 
 void TVxLbx::Set(Value name, Value value) {
-    Add(name, value);
+    Add(std::move(name), std::move(value));
 }
 
 bool TVxLbx::IsDef(Value name) {
-    return TVxClass::IsDef(name);
+    return TVxClass::IsDef(std::move(name));
 }
 
 void TVxLbx::Gotop() {
@@ -585,7 +589,7 @@ void TVxLbx::Query() {
     script::runInstallationScript("BRWMAKERRUN", {cTable()});
 }
 
-void TVxLbx::Find(Value find) {
+void TVxLbx::Find(const Value& find) {
     script::runInstallationScript("LBXSETFIND", {Value(this), Value(truthOf(find, true))});
 }
 
@@ -593,7 +597,7 @@ void TVxLbx::SetFilter() {
     script::runInstallationScript("LBXSETFILTER", {Value(this)});
 }
 
-bool TVxLbx::Reporte(Value code) {
+bool TVxLbx::Reporte(const Value& code) {
     const Text report =
         code.isText() && !code.text().trimmed().empty() ? code.text().trimmed() : textIn(cTable());
     const bool stored =
@@ -628,12 +632,12 @@ void TVxLbx::Preview() {
 }
 
 Value TVxLbx::CTOHTML(Value x) {
-    return oCursor().isObject() ? data::send(oCursor(), "CTOHTML", {x}) : Value();
+    return oCursor().isObject() ? data::send(oCursor(), "CTOHTML", {std::move(x)}) : Value();
 }
 
 void TVxLbx::SetMsg(Value text) {
     if (!oMsgBar().isObject()) return;
-    sendIf(oMsgBar(), "SetMsg", {text});
+    sendIf(oMsgBar(), "SetMsg", {std::move(text)});
     sendIf(oMsgBar(), "Refresh");
 }
 
@@ -665,7 +669,7 @@ void TVxLbx::Inspect() {
 // the cursor that took the place of the one they were built over), and the old one is ended.
 void TVxLbx::OpenTable(Value sql) {
     Ref<TVxLbx> self(this);
-    Value other = data::call("OPENTABLE", {sql, Value(true), oDb()});
+    Value other = data::call("OPENTABLE", {std::move(sql), Value(true), oDb()});
     if (!tableOf(other)) return;
     const Value old = oCursor();
     oCursor = other;
@@ -687,7 +691,7 @@ bool TVxLbx::CancelFind() {
 }
 
 // A function of the list's script, with the errors it leaves shown.
-Value TVxLbx::RunScript(Value function, Args args) {
+Value TVxLbx::RunScript(const Value& function, Args args) {
     Ref<TVxLbx> self(this);
     auto* s = dynamic_cast<script::TScript*>(oScript().object());
     const Text name = textIn(function).trimmed().upper();
@@ -709,13 +713,13 @@ Value TVxLbx::RunScript(Value function, Args args) {
     return result;
 }
 
-bool TVxLbx::IsFunction(Value name) {
+bool TVxLbx::IsFunction(const Value& name) {
     auto* s = dynamic_cast<script::TScript*>(oScript().object());
     return s && s->IsFunction(textIn(name).trimmed().upper());
 }
 
 Value TVxLbx::HandleEvent(Value message, Value wParam, Value lParam) {
-    return sendIf(oWnd(), "HandleEvent", {message, wParam, lParam});
+    return sendIf(oWnd(), "HandleEvent", {std::move(message), std::move(wParam), std::move(lParam)});
 }
 
 void TVxLbx::End() {
@@ -738,8 +742,8 @@ Value TVxLbx::otherMessage(Symbol* message, Args args) {
 
 namespace {
 
-Value openList(Value file, Value title, Value where, Value page, Value fieldFind, Value find, Value param,
-               Value dialog, Value db, Value get, Value window, Value block) {
+Value openList(Value file, Value title, Value where, const Value& page, Value fieldFind, Value find,
+               Value param, Value dialog, Value db, Value get, Value window, Value block) {
     if (dialog.isNil()) dialog = Value(truthOf(vx::lSetDialog.get()));
     vx::lSetDialog = Value(false);
     vx::lLbxRun = Value(true);
@@ -760,8 +764,9 @@ Value openList(Value file, Value title, Value where, Value page, Value fieldFind
     Value made = data::call("TVXLBX");
     auto* list = dynamic_cast<TVxLbx*>(made.object());
     if (!list) return Value();
-    Value answer = list->New(file, title, where, Value(truthOf(page)), fieldFind, find, param, dialog, db,
-                             get, window, block);
+    Value answer = list->New(std::move(file), std::move(title), std::move(where), Value(truthOf(page)),
+                             std::move(fieldFind), find, std::move(param), dialog, db, get, std::move(window),
+                             std::move(block));
     auto* shown = answer.isObject() ? dynamic_cast<TVxLbx*>(answer.object()) : nullptr;
     if (!shown || !truthOf(shown->lSqlOk())) {
         // Nothing of this list stays; the list that was current stays current.
@@ -790,7 +795,7 @@ Value openListByName(Args a) {
     return openList(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10), at(11));
 }
 
-Value listOfNumber(Value number) {
+Value listOfNumber(const Value& number) {
     if (number.isNil()) return Value(openLists().shallowCopy());
     TVxLbx* list = listNumbered(numberOf(number));
     return list ? Value(list) : Value();

@@ -99,18 +99,19 @@ public:
     xb::Field<xb::Value> aVars, nPos, cName, aBts, aDataEmpty, cWhereLog, cWhere_;
 
     // ---- Creation, the query and the small methods (list_browser.cpp) ----
-    xb::Value New(xb::Value file, xb::Value title, xb::Value where, xb::Value page, xb::Value fieldFind,
-                  xb::Value find, xb::Value param, xb::Value dialog, xb::Value db, xb::Value get,
-                  xb::Value window, xb::Value block);
+    xb::Value New(const xb::Value& file, const xb::Value& title, const xb::Value& where,
+                  const xb::Value& page, const xb::Value& fieldFind, const xb::Value& find,
+                  const xb::Value& param, const xb::Value& dialog, const xb::Value& db, const xb::Value& get,
+                  const xb::Value& window, const xb::Value& block);
     xb::Value Replace(xb::Value p1, xb::Value p2, xb::Value p3);
     void Set(xb::Value name, xb::Value value);
     bool IsDef(xb::Value name);
     void Gotop();
     void GotFocus();
     void Query();
-    void Find(xb::Value find);
+    void Find(const xb::Value& find);
     void SetFilter();
-    bool Reporte(xb::Value code);
+    bool Reporte(const xb::Value& code);
     xb::Array GetRowSql();
     xb::Value ClassName();
     bool ChkData();
@@ -123,8 +124,8 @@ public:
     void OpenTable(xb::Value sql);
     void CancelEdit() {}
     bool CancelFind();
-    xb::Value RunScript(xb::Value function, xb::Args args);
-    bool IsFunction(xb::Value name);
+    xb::Value RunScript(const xb::Value& function, xb::Args args);
+    bool IsFunction(const xb::Value& name);
     xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
     void End();
 
@@ -132,24 +133,26 @@ public:
     xb::Value Activate();
 
     // ---- The bar and the actions of buttons and keys (list_bar.cpp) ----
-    xb::Value SetBar(xb::Value window, xb::ByRef bar, xb::Value grid);
-    xb::Value RunAction(xb::Value button, xb::Value option, xb::Value run);
-    bool RunKey(xb::Value key);
-    xb::Value Refresh(xb::Value append, xb::Value key);
+    xb::Value SetBar(const xb::Value& window, xb::ByRef bar, const xb::Value& grid);
+    xb::Value RunAction(const xb::Value& button, const xb::Value& option, const xb::Value& run);
+    bool RunKey(const xb::Value& key);
+    xb::Value Refresh(const xb::Value& append, const xb::Value& key);
     void Close();
-    void Print(xb::Value report, xb::Value where);
+    void Print(const xb::Value& report, const xb::Value& where);
 
     // ---- Seeking, locating, sorting and the picker (list_finding.cpp) ----
-    bool GetValue(xb::Value field, xb::Value get, xb::Value action, xb::Value prefix, xb::Value value);
-    bool Locate(xb::Value condition, xb::Value next, xb::ByRef record);
+    bool GetValue(const xb::Value& field, const xb::Value& get, xb::Value action, xb::Value prefix,
+                  xb::Value value);
+    bool Locate(const xb::Value& condition, const xb::Value& next, xb::ByRef record);
     bool FindMas();
-    void SetOrder(xb::Value field);
-    bool DbSeek(xb::Value column, xb::Value value, xb::Value key);
-    bool DbSeek2(xb::Value column, xb::Value value, xb::Value key);
+    void SetOrder(const xb::Value& field);
+    bool DbSeek(const xb::Value& column, const xb::Value& value, const xb::Value& key);
+    bool DbSeek2(const xb::Value& column, xb::Value value, const xb::Value& key);
 
     // ---- Deleting a row (list_delete.cpp) ----
-    bool Delete(xb::Value message, xb::Value ask, xb::Value option, xb::Value keyValue, xb::Value keyFields,
-                xb::Value sqlDelete, xb::Value script);
+    bool Delete(const xb::Value& message, const xb::Value& ask, const xb::Value& option,
+                const xb::Value& keyValue, const xb::Value& keyFields, const xb::Value& sqlDelete,
+                const xb::Value& script);
 
     // A message the class does not define: "_X" with one argument adds member X and assigns it;
     // any other runs the function of that name through RunScript.

@@ -92,7 +92,7 @@ const std::pair<Text, Text>* find(std::string_view key) {
 }
 
 // GETLBX(cKey, lEmpty, cType, @lFound, lDefault).
-Value getLbx(Text key, bool emptyWhenMissing, Text type, ByRef found, bool fallback) {
+Value getLbx(const Text& key, bool emptyWhenMissing, const Text& type, ByRef found, bool fallback) {
     if (key.trimmed().empty()) return Value(Text());
     const std::pair<Text, Text>* row = find(key.view());
     if (found.passed()) found.set(Value(row != nullptr));
@@ -104,7 +104,7 @@ Value getLbx(Text key, bool emptyWhenMissing, Text type, ByRef found, bool fallb
 }
 
 // BUILDLBX(cFile): writes a missing list file from its row of the file table.
-bool buildLbx(Text file) {
+bool buildLbx(const Text& file) {
     Text name = file;
     std::size_t slash = name.view().find_last_of("\\/");
     if (slash != std::string_view::npos) name = name.substr(slash + 1);
@@ -157,7 +157,7 @@ Array definitionRows() {
 }
 
 void bindListDefinition(Runtime& rt) {
-    rt.function("INIGETLBX", [](Value text, Value file) {
+    rt.function("INIGETLBX", [](const Value& text, const Value& file) {
         Text body = text.isText() ? text.text() : Text();
         useDefinition(body, file.isText() ? file.text() : Text());
         return body;

@@ -59,8 +59,8 @@ void audit(const Value& list, const Value& table, const Text& key) {
 
 } // namespace
 
-bool TVxLbx::Delete(Value message, Value ask, Value, Value keyValue, Value keyFields, Value sqlDelete,
-                    Value scriptName) {
+bool TVxLbx::Delete(const Value& message, const Value& ask, const Value&, const Value& keyValue,
+                    const Value& keyFields, const Value& sqlDelete, const Value& scriptName) {
     Ref<TVxLbx> self(this);
     Value me(this);
     data::TTable* t = objectAs<data::TTable>(oCursor());

@@ -19,6 +19,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lists {
 
@@ -117,7 +118,7 @@ bool cellHolds(const Value& cell, const Value& wanted) {
 
 // ---- the picker ----
 
-bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Value value) {
+bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Value prefix, Value value) {
     Ref<TVxLbx> self(this);
     Value me(this);
     ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
@@ -143,7 +144,7 @@ bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Val
     // The value the field holds is sought, unless the query already narrows the rows.
     Value sought;
     if (target == Target::Field) sought = sendIf(get, "VarGet");
-    if (target == Target::GridColumn) sought = value;
+    if (target == Target::GridColumn) sought = std::move(value);
     bool found = false;
     if (!truthOf(data::call("EMPTY", {sought})) && textIn(cSql()).upper().find("WHERE") == Text::npos) {
         if (sought.isText()) {
@@ -250,7 +251,7 @@ bool TVxLbx::GetValue(Value fieldArg, Value get, Value action, Value prefix, Val
 
 // ---- seeking ----
 
-bool TVxLbx::DbSeek(Value column, Value value, Value key) {
+bool TVxLbx::DbSeek(const Value& column, const Value& value, const Value& key) {
     Ref<TVxLbx> self(this);
     if (!value.isText()) return DbSeek2(column, value, key);
     for (Text s = value.text().trimmedRight(); !s.empty(); s = s.substr(0, s.size() - 1)) {
@@ -260,7 +261,7 @@ bool TVxLbx::DbSeek(Value column, Value value, Value key) {
     return false;
 }
 
-bool TVxLbx::DbSeek2(Value column, Value value, Value) {
+bool TVxLbx::DbSeek2(const Value& column, Value value, const Value&) {
     Ref<TVxLbx> self(this);
     vx::nRecord = Value(0);
     data::TTable* t = objectAs<data::TTable>(oCursor());
@@ -329,7 +330,7 @@ bool TVxLbx::DbSeek2(Value column, Value value, Value) {
 
 // ---- locating ----
 
-bool TVxLbx::Locate(Value condition, Value next, ByRef record) {
+bool TVxLbx::Locate(const Value& condition, const Value& next, ByRef record) {
     Ref<TVxLbx> self(this);
     if (record.passed()) record.set(Value(0));
     if (condition.isBlock()) bFor = condition;
@@ -465,7 +466,7 @@ void TVxLbx::followQueryOrder() {
 
 // The field of that number becomes the order: ascending, and the other way round each time the
 // field that already is the order is chosen again.
-void TVxLbx::SetOrder(Value fieldArg) {
+void TVxLbx::SetOrder(const Value& fieldArg) {
     Ref<TVxLbx> self(this);
     data::TTable* t = objectAs<data::TTable>(oCursor());
     ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
@@ -495,8 +496,9 @@ void TVxLbx::SetOrder(Value fieldArg) {
 }
 
 void bindListFinding(Runtime& rt) {
-    rt.function("GETVALUE",
-                [](Value field, Value cursor, Value prefix) { return pickedValue(field, cursor, prefix); });
+    rt.function("GETVALUE", [](const Value& field, const Value& cursor, const Value& prefix) {
+        return pickedValue(field, cursor, prefix);
+    });
 }
 
 } // namespace lists

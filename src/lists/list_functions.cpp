@@ -18,6 +18,8 @@
 #include "platform/xbase/binding.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace lists {
 
 using namespace xb;
@@ -187,7 +189,7 @@ bool endGridEdits(const Value& grid) {
 namespace {
 
 // A list's cursor (a TTABLE) or a DBF browse's table (a TTABLA), each its own way.
-Value genCursorBlock(Value cursor, long long field, Value before, Value list) {
+Value genCursorBlock(const Value& cursor, long long field, const Value& before, const Value& list) {
     if (cursor.isObject() && dynamic_cast<data::TTabla*>(cursor.object()))
         return tableCursorBlock(cursor, field, before);
     if (!objectAs<data::TTable>(cursor)) return Value();
@@ -196,13 +198,13 @@ Value genCursorBlock(Value cursor, long long field, Value before, Value list) {
 
 Value genCursorData(Value cursor, long long field) {
     return keptBlock([field](Args, const Kept& kept) { return cellOf(kept[0], field); },
-                     "{|| oCursor:FieldGet( nField ) }", {cursor});
+                     "{|| oCursor:FieldGet( nField ) }", {std::move(cursor)});
 }
 
 Value genHeadBlock(Value list, long long field) {
     return keptBlock(
         [field](Args, const Kept& kept) { return data::send(kept[0], "SetOrder", {Value(field)}); },
-        "{|| oLbx:SetOrder( nField ) }", {list});
+        "{|| oLbx:SetOrder( nField ) }", {std::move(list)});
 }
 
 Value genActionBlock(Value list, Value button, Value option, Value run) {
@@ -211,10 +213,11 @@ Value genActionBlock(Value list, Value button, Value option, Value run) {
             vx::oLbx = kept[0];
             return data::send(kept[0], "RunAction", {kept[1], kept[2], kept[3]});
         },
-        "{|| oVx:oLbx := oLbx, oLbx:RunAction( nButton, nOption, lRun ) }", {list, button, option, run});
+        "{|| oVx:oLbx := oLbx, oLbx:RunAction( nButton, nOption, lRun ) }",
+        {std::move(list), std::move(button), std::move(option), std::move(run)});
 }
 
-Value buildSubQuery(Value text, Value) {
+Value buildSubQuery(const Value& text, const Value&) {
     if (!text.isText() || text.text().trimmed().empty()) return Value(false);
     return Value("\r\n("_t + text.text() + " LIMIT 1) ");
 }
@@ -225,32 +228,35 @@ void bindListFunctions(Runtime& rt) {
     rt.function("GENCURSORBLOCK", &genCursorBlock);
     rt.function("GENCURSORDATA", &genCursorData);
     // A list's cursor, or a lookup's grid over its array rows.
-    rt.function("GETFROMLOGIC", [](Value source, long long n) {
+    rt.function("GETFROMLOGIC", [](const Value& source, long long n) {
         if (source.isObject() && dynamic_cast<ui::TXBrowse*>(source.object()))
             return arrayLogicalBitmapBlock(source, n);
         return logicalBitmapBlock(source, n, false);
     });
     rt.function("GETFROMLOGIC_NUM",
-                [](Value cursor, long long field) { return logicalBitmapBlock(cursor, field, true); });
-    rt.function("LBXGETDATA",
-                [](Text expression, Value cursor) { return expressionBlock(expression, cursor); });
+                [](const Value& cursor, long long field) { return logicalBitmapBlock(cursor, field, true); });
+    rt.function("LBXGETDATA", [](const Text& expression, const Value& cursor) {
+        return expressionBlock(expression, cursor);
+    });
     rt.function("GENHEADBLOCK", &genHeadBlock);
     rt.function("GENBLQACTION", &genActionBlock);
-    rt.function("BRWCOLSETCOLORFIELD", [](Value list, long long field, Value pane1, Value pane2) {
-        return fieldColourBlock(list, field, pane1, pane2);
-    });
-    rt.function("LBXCOLSETCOLORDEF", [](Value cursor, Value grid, long long field, Value table, Value name,
-                                        Value pane1, Value pane2) {
-        return optionColourBlock(cursor, grid, field, table, name, pane1, pane2);
-    });
-    rt.function("LBXGETCOLOR_OPC", [](Value cursor, long long field, Value table, Value name) {
+    rt.function("BRWCOLSETCOLORFIELD",
+                [](const Value& list, long long field, const Value& pane1, const Value& pane2) {
+                    return fieldColourBlock(list, field, pane1, pane2);
+                });
+    rt.function("LBXCOLSETCOLORDEF",
+                [](const Value& cursor, const Value& grid, long long field, const Value& table,
+                   const Value& name, const Value& pane1, const Value& pane2) {
+                    return optionColourBlock(cursor, grid, field, table, name, pane1, pane2);
+                });
+    rt.function("LBXGETCOLOR_OPC", [](const Value& cursor, long long field, Value table, Value name) {
         data::TTable* t = objectAs<data::TTable>(cursor);
         if (!table.isText() && t) table = Value(t->cTable());
         if (!name.isText()) name = columnOf(cursor, field).at1(data::colName);
         return optionColour(cursor, field, table, name);
     });
     rt.function("BUILDSUBC", &buildSubQuery);
-    rt.function("KILLFIND", [](Value grid, Value) { return endGridEdits(grid); });
+    rt.function("KILLFIND", [](const Value& grid, const Value&) { return endGridEdits(grid); });
     rt.function("VXBAR_REFRESH", &refreshBar);
     rt.function("FONTBNTBAR", &barFont);
 }

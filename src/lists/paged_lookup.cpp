@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace lists {
 
@@ -152,8 +153,8 @@ Value& lastChosenKey() {
 
 // ---- TBRWCOL ----
 
-Value TBrwCol::New(Value field, Value header, Value width, Value picture, Value total, Value view,
-                   Value textColour, Value font) {
+Value TBrwCol::New(const Value& field, const Value& header, const Value& width, const Value& picture,
+                   const Value& total, const Value& view, const Value& textColour, const Value& font) {
     cField = field;
     cHeader = header;
     nWidth = width;
@@ -171,7 +172,8 @@ TVxBrwPag::TVxBrwPag() {
     bValid = Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
 }
 
-Value TVxBrwPag::New(Value file, Value title, Value where, Value db, Value whereDef, Value join) {
+Value TVxBrwPag::New(const Value& file, const Value& title, const Value& where, const Value& db,
+                     const Value& whereDef, const Value& join) {
     Ref<TVxBrwPag> hold(this);
     nRow = Value(10);
     nCol = Value(10);
@@ -321,22 +323,24 @@ void TVxBrwPag::buildHead() {
     cSelect = Value(head + joins);
 }
 
-Value TVxBrwPag::AddCol(Value field, Value header, Value width, Value picture, Value total, Value view,
-                        Value textColour, Value font) {
+Value TVxBrwPag::AddCol(const Value& field, const Value& header, const Value& width, Value picture,
+                        Value total, Value view, Value textColour, Value font) {
     Value made = call("TBRWCOL");
     Value w;
     if (width.isNumber())
         w = width;
     else if (width.isText() && !width.text().trimmed().empty())
         w = Value(std::atoll(width.text().trimmed().str().c_str()));
-    send(made, "New", {field, header, w, picture, total, view, textColour, font});
+    send(made, "New",
+         {field, header, w, std::move(picture), std::move(total), std::move(view), std::move(textColour),
+          std::move(font)});
     aCols().array().append(made);
     aFields().array().append(field);
     aHeader().array().append(header);
     return made;
 }
 
-bool TVxBrwPag::SetJoin(Text table, Value from, Value kind) {
+bool TVxBrwPag::SetJoin(const Text& table, const Value& from, const Value& kind) {
     const Text source =
         from.isText() && !from.text().trimmed().empty() ? from.text().trimmed() : textOf(cTabla());
     const Text how = kind.isText() ? kind.text() : Text(" INNER ");

@@ -28,8 +28,9 @@ public:
     xb::Field<xb::Value> nClrText = xb::Value(0);
     xb::Field<xb::Value> cFont = xb::Value(xb::Text());
 
-    xb::Value New(xb::Value field, xb::Value header, xb::Value width, xb::Value picture, xb::Value total,
-                  xb::Value view, xb::Value textColour, xb::Value font);
+    xb::Value New(const xb::Value& field, const xb::Value& header, const xb::Value& width,
+                  const xb::Value& picture, const xb::Value& total, const xb::Value& view,
+                  const xb::Value& textColour, const xb::Value& font);
     void End() {}
 };
 
@@ -60,12 +61,13 @@ public:
     TVxBrwPag();
 
     // ---- creation and the queries (paged_lookup.cpp) ----
-    xb::Value New(xb::Value file, xb::Value title, xb::Value where, xb::Value db, xb::Value whereDef,
-                  xb::Value join);
-    xb::Value AddCol(xb::Value field, xb::Value header, xb::Value width, xb::Value picture, xb::Value total,
-                     xb::Value view, xb::Value textColour, xb::Value font);
+    xb::Value New(const xb::Value& file, const xb::Value& title, const xb::Value& where, const xb::Value& db,
+                  const xb::Value& whereDef, const xb::Value& join);
+    xb::Value AddCol(const xb::Value& field, const xb::Value& header, const xb::Value& width,
+                     xb::Value picture, xb::Value total, xb::Value view, xb::Value textColour,
+                     xb::Value font);
     xb::Value BuildArray(bool next, bool refresh, bool goBottom);
-    bool SetJoin(xb::Text table, xb::Value from, xb::Value kind);
+    bool SetJoin(const xb::Text& table, const xb::Value& from, const xb::Value& kind);
     void Select();
     void EditFile();
     bool Find();
@@ -77,7 +79,7 @@ public:
     void End();
 
     // ---- the dialog (paged_lookup_dialog.cpp) ----
-    xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
+    xb::Value HandleEvent(const xb::Value& message, const xb::Value& wParam, const xb::Value& lParam);
     xb::Value Run();
 
     // Whether the file was found and read: without it there is nothing to browse.

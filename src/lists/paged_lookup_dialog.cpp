@@ -29,6 +29,8 @@
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace lists {
 
 using namespace xb;
@@ -398,7 +400,7 @@ Value TVxBrwPag::Run() {
     return runLookupDialog(*this);
 }
 
-Value TVxBrwPag::HandleEvent(Value, Value, Value) {
+Value TVxBrwPag::HandleEvent(const Value&, const Value&, const Value&) {
     return Value();
 }
 
@@ -408,11 +410,11 @@ namespace {
 
 Value barButton(const Value& bar, const char* bitmap, const Text& tip, Value action) {
     return send(call("TBTNBMP"), "NewBar",
-                {Value("BITMAPS\\"_t + Text(bitmap)), Value(tip), Value(tip), bar, action});
+                {Value("BITMAPS\\"_t + Text(bitmap)), Value(tip), Value(tip), bar, std::move(action)});
 }
 
 // VXBRWSETBAR(oDlg, oGrid, oLookup): the bar of the lookup's dialog.
-Value setBar(Value dialog, Value grid, Value lookupValue) {
+Value setBar(const Value& dialog, Value grid, Value lookupValue) {
     TVxBrwPag* lookup = lookupOf(lookupValue);
     if (!dialog.isObject()) return Value();
     const Value cursor = ui::newObject("TCURSOR", {Value(Text("HAND"))});
@@ -512,7 +514,7 @@ Value setBar(Value dialog, Value grid, Value lookupValue) {
 
 // CHANGESYSMENU(oOwner): the system menu of a screen, by the owner's class: a lookup's, a DBF
 // browse's, or (oWnd, oEditor) a quick editor's.
-Value changeSysMenu(Value owner, Value editor) {
+Value changeSysMenu(const Value& owner, const Value& editor) {
     if (editor.isObject() && dynamic_cast<TQuickBrw*>(editor.object()))
         return quickEditorSystemMenu(owner, editor);
     if (owner.isObject() && dynamic_cast<TBrwDbf*>(owner.object())) return dbfBrowseSystemMenu(owner);
@@ -522,7 +524,7 @@ Value changeSysMenu(Value owner, Value editor) {
     call("MENUBEGIN", {Value(false), Value(true), lookup->oDlg()});
     call("MENUADDITEM", {});
     auto item = [&](const Text& prompt, Value action) {
-        call("MENUADDITEM", {Value(prompt), Value(), Value(), Value(), action});
+        call("MENUADDITEM", {Value(prompt), Value(), Value(), Value(), std::move(action)});
     };
     item(core::translate("&Editar Parametros "_t, 1017), keptBlock(
                                                              [](Args, const Kept& kept) {
@@ -555,7 +557,7 @@ Value menuPop(Value window) {
     call("MENUADDITEM", {Value("&Select All"_t), Value(), Value(), Value(),
                          Value(Block::native([](Args) { return Value(); }, "{|| NIL }"))});
     const Value menu = call("MENUEND", {});
-    return send(menu, "Activate", {Value(10), Value(10), window});
+    return send(menu, "Activate", {Value(10), Value(10), std::move(window)});
 }
 
 } // namespace

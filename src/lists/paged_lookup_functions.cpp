@@ -19,6 +19,8 @@
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace lists {
 
 using namespace xb;
@@ -75,7 +77,7 @@ Value arrayLogicalBitmapBlock(const Value& grid, long long n) {
 namespace {
 
 // BRWSETPICTURE(oGrid, cPicture, n): column n shows its array cell through the picture.
-Value setPicture(Value gridValue, Text picture, long long n) {
+Value setPicture(const Value& gridValue, const Text& picture, long long n) {
     auto* grid = isGrid(gridValue) ? dynamic_cast<ui::TXBrowse*>(gridValue.object()) : nullptr;
     ui::TXBrwColumn* c = grid ? grid->column(n) : nullptr;
     if (!c) return Value();
@@ -104,11 +106,12 @@ Value setColour(Value gridValue, Value ink, Value pane1, Value pane2) {
             if (!g) return Value(Array{kept[1], Value(0xFFFFFF)});
             return Value(Array{Value(number(kept[1])), Value(zebra(*g, kept[2], kept[3]))});
         },
-        "{|| { nClrText, IIf( oBrw:nArrayAt % 2 == 0, nPane1, nPane2 ) } }", {gridValue, ink, pane1, pane2});
+        "{|| { nClrText, IIf( oBrw:nArrayAt % 2 == 0, nPane1, nPane2 ) } }",
+        {std::move(gridValue), std::move(ink), std::move(pane1), std::move(pane2)});
 }
 
 // GETCOLOR_OPC(oGrid, n, cTable, cField): the colour of the option that the cell of column n shows.
-Value optionColour(Value gridValue, long long n, Text table, Text field) {
+Value optionColour(const Value& gridValue, long long n, const Text& table, const Text& field) {
     auto* grid = isGrid(gridValue) ? dynamic_cast<ui::TXBrowse*>(gridValue.object()) : nullptr;
     if (!grid) return Value(0);
     const Value cell = arrayCell(*grid, n, true);
@@ -127,7 +130,8 @@ Value setOptionColour(Value gridValue, Value n, Value table, Value field, Value 
             return Value(Array{ink, Value(zebra(*g, kept[4], kept[5]))});
         },
         "{|| { GETCOLOR_OPC( oBrw, n, cTable, cField ), nZebra } }",
-        {gridValue, n, table, field, pane1, pane2});
+        {std::move(gridValue), std::move(n), std::move(table), std::move(field), std::move(pane1),
+         std::move(pane2)});
 }
 
 // Puts the chosen key into the field and lets its validation run again with it.
@@ -152,8 +156,8 @@ void putIntoField(const Value& get, const Value& key) {
 // VXBRWPAG(cFileBrw, oGet, @uValue, cPrimary, lShow, cWhere, cTitle, oDb, cWhereDef, cJoin): true
 // when the value names a row; otherwise the lookup opens, and a row chosen in it gives its key
 // through uValue and into the field, whose validation then runs again.
-Value vxBrwPag(Value file, Value get, ByRef value, Value primary, Value show, Value where, Value title,
-               Value db, Value whereDef, Value join) {
+Value vxBrwPag(Value file, const Value& get, ByRef value, const Value& primary, const Value& show,
+               const Value& where, Value title, Value db, Value whereDef, Value join) {
     vx::lLbxRun.setValue(Value(false));
     lastChosenKey() = Value();
     vx::cBrwPagGet.setValue(Value(Text()));
@@ -162,7 +166,8 @@ Value vxBrwPag(Value file, Value get, ByRef value, Value primary, Value show, Va
     auto* lookup = dynamic_cast<TVxBrwPag*>(made.object());
     if (!lookup) return Value(false);
     Ref<TVxBrwPag> hold(lookup);
-    lookup->New(file, title, where.isText() ? where : Value(Text()), db, whereDef, join);
+    lookup->New(std::move(file), std::move(title), where.isText() ? where : Value(Text()), db,
+                std::move(whereDef), std::move(join));
     if (!lookup->loaded()) return Value(false);
     // The caller names the field it wants back; without one, the lookup's order gives it.
     if (!textOf(primary).trimmed().empty()) lookup->cPrimary = Value(withoutDirections(textOf(primary)));

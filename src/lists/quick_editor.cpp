@@ -56,7 +56,7 @@ TQuickBrw::TQuickBrw() {
     lAppend = Value(false);
 }
 
-Value TQuickBrw::New(Value sql, Value name) {
+Value TQuickBrw::New(const Value& sql, const Value& name) {
     Ref<Object> hold(this);
     cSql = Value(textOf(sql));
     const Text given = textOf(name).trimmed();
@@ -133,7 +133,7 @@ Value TQuickBrw::New(Value sql, Value name) {
 
 // The grid's columns from the definition: with a [FIELDS] section only the fields that have a
 // TITLE get one. Nothing is editable until a row is.
-void TQuickBrw::IniFields(Value) {
+void TQuickBrw::IniFields(const Value&) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = objectAs<data::TTable>(oTable());
@@ -294,7 +294,7 @@ void TQuickBrw::setVariable(long long at, const Value& value) {
     if (entry.isArray() && entry.array().size() >= 2) entry.array()[1] = value;
 }
 
-void TQuickBrw::Add(Value name, Value value) {
+void TQuickBrw::Add(const Value& name, const Value& value) {
     const Text key = upperTrim(name);
     if (key.empty()) return;
     long long at = variableAt(key);
@@ -309,7 +309,7 @@ void TQuickBrw::Add(Value name, Value value) {
     nPos = Value(at);
 }
 
-Value TQuickBrw::Get(Value name) {
+Value TQuickBrw::Get(const Value& name) {
     long long at = name.isNil() ? number(nPos()) : variableAt(textOf(name));
     if (at == 0) return unknownMessage(className(), upperTrim(name));
     nPos = Value(at);
@@ -317,7 +317,7 @@ Value TQuickBrw::Get(Value name) {
     return variable(at);
 }
 
-Value TQuickBrw::Set(Value name, Value value) {
+Value TQuickBrw::Set(const Value& name, Value value) {
     long long at = name.isNil() ? number(nPos()) : variableAt(textOf(name));
     if (at == 0) {
         if (!data::isTrue(lAutomatic())) return unknownMessage(className(), "_" + upperTrim(name), Args());
@@ -329,11 +329,11 @@ Value TQuickBrw::Set(Value name, Value value) {
     return value;
 }
 
-long long TQuickBrw::GetPos(Value name) {
+long long TQuickBrw::GetPos(const Value& name) {
     return variableAt(textOf(name));
 }
 
-bool TQuickBrw::IsDef(Value name) {
+bool TQuickBrw::IsDef(const Value& name) {
     return variableAt(textOf(name)) > 0;
 }
 

@@ -48,37 +48,37 @@ public:
     xb::Field<xb::Value> oBar, oMsgBar, oFont;
 
     // ---- Creation, columns, variables and hooks (quick_editor.cpp) ----
-    xb::Value New(xb::Value sql, xb::Value name);
-    void IniFields(xb::Value unused);
+    xb::Value New(const xb::Value& sql, const xb::Value& name);
+    void IniFields(const xb::Value& unused);
     xb::Value View();
     void Close();
     xb::Value RunScr(xb::Value hook);
-    void Add(xb::Value name, xb::Value value);
-    xb::Value Get(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value);
-    long long GetPos(xb::Value name);
-    bool IsDef(xb::Value name);
+    void Add(const xb::Value& name, const xb::Value& value);
+    xb::Value Get(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, xb::Value value);
+    long long GetPos(const xb::Value& name);
+    bool IsDef(const xb::Value& name);
     void End() {}
     // "_X" with one argument assigns variable X (made when lAutomatic); X reads it. A variable
     // that does not exist is a run-time error.
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
 
     // ---- The editing cycle (quick_editor_editing.cpp) ----
-    bool Append(xb::Value add);
+    bool Append(const xb::Value& add);
     bool Delete();
-    void ActivateGets(xb::Value unused);
-    bool Cancel(xb::Value quiet);
-    bool Save(xb::Value unused);
+    void ActivateGets(const xb::Value& unused);
+    bool Cancel(const xb::Value& quiet);
+    bool Save(const xb::Value& unused);
     void Move();
-    void CheckCol(xb::Value column, long long n);
-    bool RunScrCol(xb::Value kind, xb::Value n, xb::Value column, xb::Value field, xb::Value value,
-                   xb::Value enter);
+    void CheckCol(const xb::Value& column, long long n);
+    bool RunScrCol(const xb::Value& kind, const xb::Value& n, const xb::Value& column, const xb::Value& field,
+                   const xb::Value& value, const xb::Value& enter);
 
     // ---- The window, the bar and the picker (quick_editor_window.cpp) ----
     xb::Value SetBar(xb::Value window, xb::ByRef bar);
-    xb::Value RunAction(xb::Value button, xb::Value option, xb::Value run);
+    xb::Value RunAction(const xb::Value& button, const xb::Value& option, const xb::Value& run);
     void CheckBtn();
-    void SetRequest(xb::Value target, xb::Value field, xb::Value prefix, xb::Value get);
+    void SetRequest(const xb::Value& target, const xb::Value& field, const xb::Value& prefix, xb::Value get);
     // The MDI child with its status bar and grid, made by New.
     void openWindow(const xb::Text& title, long long width, long long height);
     xb::Value makeBar(xb::Value window);
@@ -137,11 +137,12 @@ xb::Value quickBrw(xb::Value sql, xb::Value name);
 // its position through the script QUICKBRW, a separator and the one that edits its BRW file.
 // The system menu function of the module hands this call on when its second argument is a quick
 // editor.
-xb::Value quickEditorSystemMenu(xb::Value window, xb::Value editor);
+xb::Value quickEditorSystemMenu(const xb::Value& window, const xb::Value& editor);
 
 // PUTPOSTEDIT's case for a quick editor: column n of its grid writes the edited value into the
 // table's row and the editor's variable, and validates through the editor.
-xb::Value quickEditorPostEdit(xb::Value grid, xb::Value editor, xb::Value n, xb::Value field);
+xb::Value quickEditorPostEdit(const xb::Value& grid, const xb::Value& editor, const xb::Value& n,
+                              const xb::Value& field);
 
 void bindQuickEditor(xb::Runtime& runtime); // TQUICKBRW, QUICKBRW
 

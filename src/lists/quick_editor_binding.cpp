@@ -4,13 +4,15 @@
 #include "lists/quick_editor.h"
 #include "platform/xbase/binding.h"
 
+#include <utility>
+
 namespace lists {
 
 using namespace xb;
 
 Value quickBrw(Value sql, Value name) {
     Ref<TQuickBrw> editor = make<TQuickBrw>();
-    return editor->New(sql, name);
+    return editor->New(std::move(sql), std::move(name));
 }
 
 void bindQuickEditor(Runtime& rt) {

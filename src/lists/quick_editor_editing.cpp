@@ -121,7 +121,7 @@ void TQuickBrw::takeTableRows() {
 
 // ---- editing a row ----
 
-void TQuickBrw::ActivateGets(Value) {
+void TQuickBrw::ActivateGets(const Value&) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = objectAs<data::TTable>(oTable());
@@ -155,7 +155,7 @@ void TQuickBrw::ActivateGets(Value) {
     grid->SetFocus();
 }
 
-bool TQuickBrw::Append(Value add) {
+bool TQuickBrw::Append(const Value& add) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = objectAs<data::TTable>(oTable());
@@ -182,7 +182,7 @@ bool TQuickBrw::Append(Value add) {
 // After a cell's value was written back: the columns' conditions are evaluated again over the
 // row's values, the columns that cannot be edited after this one are passed over, and when no
 // editable column follows, the row is saved.
-void TQuickBrw::CheckCol(Value columnValue, long long n) {
+void TQuickBrw::CheckCol(const Value& columnValue, long long n) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     if (!grid) return;
@@ -217,7 +217,8 @@ void TQuickBrw::CheckCol(Value columnValue, long long n) {
     }
 }
 
-bool TQuickBrw::RunScrCol(Value, Value, Value column, Value, Value, Value) {
+bool TQuickBrw::RunScrCol(const Value&, const Value&, const Value& column, const Value&, const Value&,
+                          const Value&) {
     // Every value is accepted; the names a column's script would see are published for it.
     Runtime& rt = runtime();
     CallScope scope(rt.symbol("RUNSCRCOL"), Args(), true);
@@ -231,7 +232,7 @@ bool TQuickBrw::RunScrCol(Value, Value, Value column, Value, Value, Value) {
 // The row is written: the PRESAVE hook may refuse first, before anything of the table changes;
 // then its fields take the variables and the table commits. Only a commit that the server took
 // runs the SAVE hook and reloads the rows.
-bool TQuickBrw::Save(Value) {
+bool TQuickBrw::Save(const Value&) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = objectAs<data::TTable>(oTable());
@@ -297,7 +298,7 @@ bool TQuickBrw::Save(Value) {
     return true;
 }
 
-bool TQuickBrw::Cancel(Value quietArg) {
+bool TQuickBrw::Cancel(const Value& quietArg) {
     Ref<Object> hold(this);
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* table = objectAs<data::TTable>(oTable());
@@ -464,7 +465,8 @@ void TQuickBrw::reportRefusedCommit(bool appending) {
 // Column n of the editor's grid: an edited value goes into the table's row at the grid's row and
 // into the editor's variable, and the editor checks the columns; the first column does not let
 // an unfinished edit go.
-Value quickEditorPostEdit(Value gridValue, Value editorValue, Value nArg, Value fieldArg) {
+Value quickEditorPostEdit(const Value& gridValue, const Value& editorValue, const Value& nArg,
+                          const Value& fieldArg) {
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(gridValue);
     auto* editor = editorValue.isObject() ? dynamic_cast<TQuickBrw*>(editorValue.object()) : nullptr;
     const long long n = number(nArg);

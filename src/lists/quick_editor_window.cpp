@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace lists {
 
@@ -128,7 +129,7 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
 }
 
 Value TQuickBrw::SetBar(Value window, ByRef barOut) {
-    const Value bar = makeBar(window);
+    const Value bar = makeBar(std::move(window));
     if (barOut.passed()) barOut.set(bar);
     return bar;
 }
@@ -160,7 +161,7 @@ void TQuickBrw::fitColumns() {
 Value TQuickBrw::makeBar(Value window) {
     Ref<Object> hold(this);
     const Value bar = send(call("TBAR"), "New",
-                           {window, Value(number(vx::nBar_nWidth.get(), 36)),
+                           {std::move(window), Value(number(vx::nBar_nWidth.get(), 36)),
                             Value(number(vx::nBar_nHight.get(), 36)), Value(true)});
     oBar = bar;
     aBtnRun = Value(Array{});
@@ -200,7 +201,7 @@ Value TQuickBrw::makeBar(Value window) {
     return bar;
 }
 
-Value TQuickBrw::RunAction(Value button, Value option, Value run) {
+Value TQuickBrw::RunAction(const Value& button, const Value& option, const Value& run) {
     Ref<Object> hold(this);
     if (!data::isTrue(run)) return Value(true);
     const long long n = number(button);
@@ -249,7 +250,7 @@ void TQuickBrw::CheckBtn() {
 // SetRequest: the editor becomes a picker whose Enter or double click hands a field of the row
 // to a form: a line grid's SetValue, which ends the editor, or an entry field of an edit form,
 // which each pick adds to while the editor stays open.
-void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
+void TQuickBrw::SetRequest(const Value& target, const Value& field, const Value& prefix, Value get) {
     Ref<Object> hold(this);
     Text before, after;
     if (prefix.isArray()) {
@@ -293,7 +294,8 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
                 sendIf(get, "SetFocus");
                 return Value();
             },
-            "{|| oGet:VarPut( oQuickBrw:GetField( cField ) ), oGet:SetFocus() }", {Value(this), get});
+            "{|| oGet:VarPut( oQuickBrw:GetField( cField ) ), oGet:SetFocus() }",
+            {Value(this), std::move(get)});
     } else {
         action = keptBlock(
             [](Args, const Kept&) {
@@ -310,7 +312,7 @@ void TQuickBrw::SetRequest(Value target, Value field, Value prefix, Value get) {
 }
 
 // The editor's items of its window's system menu.
-Value quickEditorSystemMenu(Value window, Value editorValue) {
+Value quickEditorSystemMenu(const Value& window, const Value& editorValue) {
     TQuickBrw* editor = editorOf(editorValue);
     if (!editor || !objectAs<ui::TWindow>(window)) return Value();
     const Text file = textOf(editor->cFileIni());

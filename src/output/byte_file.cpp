@@ -18,13 +18,13 @@ Text asText(const Value& v) {
 
 } // namespace
 
-Value TFile::New(Value file, Value mode) {
+Value TFile::New(const Value& file, const Value& mode) {
     const long long m = mode.isNumber() ? mode.integer() & 3 : 2;
     open(asText(file), m, false);
     return Value(xb::Ref<xb::Object>(this));
 }
 
-Value TFile::Create(Value file) {
+Value TFile::Create(const Value& file) {
     open(asText(file), 2, true);
     return Value(xb::Ref<xb::Object>(this));
 }

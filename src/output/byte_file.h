@@ -26,8 +26,8 @@ public:
 
     // New(cFile, nMode = 2): opens the file; one that is missing is created unless it is opened
     // for reading only. On failure hFile is -1 and nError tells why.
-    Value New(Value file, Value mode);
-    Value Create(Value file);
+    Value New(const Value& file, const Value& mode);
+    Value Create(const Value& file);
     void End();
     bool isOpen() const { return hFile() >= 0; }
 

@@ -59,7 +59,7 @@ bool Crystal32::check(bool ok, const Text& message) {
     return ok;
 }
 
-Value Crystal32::New(Value library) {
+Value Crystal32::New(const Value& library) {
     const Text name =
         library.isText() && !library.text().trimmed().empty() ? library.text().trimmed() : "CRPE32.DLL"_t;
     windowOptions_ = engine::WindowOptions{};
@@ -137,7 +137,7 @@ Text Crystal32::PEErrorText() {
     return "Error Code " + number(code) + ":" + crlf + text;
 }
 
-bool Crystal32::PEOpenPrintJob(const Text& file, Value, Value screen) {
+bool Crystal32::PEOpenPrintJob(const Text& file, const Value&, const Value& screen) {
     if (screen.isLogical()) lScreen = screen.logical();
     cReport = file;
     auto f = call<engine::OpenPrintJob>("PEOpenPrintJob");
@@ -148,7 +148,7 @@ bool Crystal32::PEOpenPrintJob(const Text& file, Value, Value screen) {
 
 // A child filling the window given, or a window of its own (at 0, 0 of 3330 by 2210, its owner
 // the window given when there is one).
-bool Crystal32::PEOutputToWindow(Value window, Value title, bool child) {
+bool Crystal32::PEOutputToWindow(const Value& window, const Value& title, bool child) {
     auto f = call<engine::OutputToWindow>("PEOutputToWindow");
     const Text caption = title.isText() ? title.text() : cReport();
     const auto* w = window.isObject() ? dynamic_cast<const ui::TWindow*>(window.object()) : nullptr;
@@ -316,7 +316,7 @@ bool Crystal32::ImpostaIndex(const Text& field) {
 
 // Each table of the job moves to the folder of the first row (folder, part of a file name) whose
 // part its file name holds.
-void Crystal32::SetPercorso(Value paths) {
+void Crystal32::SetPercorso(const Value& paths) {
     if (!paths.isArray()) return;
     const xb::Array rows = paths.array();
     const long long tables = PEGetNTables();
@@ -374,7 +374,7 @@ void poll(const std::shared_ptr<RunningReport>& run) {
 
 // RUNRPT(cRptFile, p2, nMode, cTitle = cRptFile): prints (nMode 2) or shows a stored report through
 // the engine; 1 once the job runs, .F. when a file is missing or the engine failed (released then).
-Value runReport(Text file, Value, Value mode, Value title) {
+Value runReport(Text file, const Value&, const Value& mode, const Value& title) {
     const Value dll = vx::cFileDll.get();
     const Text library = dll.isText() ? dll.text().trimmed() : Text();
     if (library.empty() || !engineExists(library)) {

@@ -27,15 +27,15 @@ public:
     Field<bool> lScreen = true, l32 = true;
 
     // New(cLibrary = "CRPE32.DLL"): loads the engine and opens it.
-    Value New(Value library);
+    Value New(const Value& library);
     void FreeLibrary();
     long long GetModuleHandle(const Text& name) const;
     bool PEOpenEngine();
     Text PEErrorText();
     long long PEGetErrorCode();
     Text PEGetHandleString(long long handle, long long length);
-    bool PEOpenPrintJob(const Text& file, Value unused, Value screen);
-    bool PEOutputToWindow(Value window, Value title, bool child);
+    bool PEOpenPrintJob(const Text& file, const Value& unused, const Value& screen);
+    bool PEOutputToWindow(const Value& window, const Value& title, bool child);
     bool PEPrintWindow(bool wait);
     bool PEOutToPrinter(long long copies);
     bool PEStartPrintJob();
@@ -56,7 +56,7 @@ public:
     bool PECloseEngine();
     bool PeSetWindowOptions();
     bool ImpostaIndex(const Text& field);
-    void SetPercorso(Value paths);
+    void SetPercorso(const Value& paths);
     bool IfFinish();
 
     // Job, engine and library released, in that order; what is not open is skipped.

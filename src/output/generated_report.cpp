@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -126,7 +127,8 @@ Value topReport() {
 }
 
 Value vxRptAddGroup(Value group, Value header, Value footer, Value font, Value eject) {
-    Value made = make("TRGROUP", {group, header, footer, font, eject, topReport()});
+    Value made = make("TRGROUP", {std::move(group), std::move(header), std::move(footer), std::move(font),
+                                  std::move(eject), topReport()});
     if (!builds().open.empty()) builds().open.back().groups.push_back(made);
     return made;
 }

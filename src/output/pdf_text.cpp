@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace output {
 
@@ -109,8 +110,8 @@ void box(double x, double y, double w, double h) {
     }
 }
 
-bool open(Text file, Value unit, Value height, Value width, Value left, Value bottom, bool setMargins,
-          bool capTop) {
+bool open(Text file, const Value& unit, const Value& height, const Value& width, const Value& left,
+          const Value& bottom, bool setMargins, bool capTop) {
     Listing& l = listing();
     if (writer()) writer()->Pdfclose(); // one document at a time: the last one ends here
     l.unit = numberOr(unit, l.unit);
@@ -120,7 +121,7 @@ bool open(Text file, Value unit, Value height, Value width, Value left, Value bo
     l.bottom = numberOr(bottom, l.bottom);
     xb::Ref<TPdf> w = xb::make<TPdf>();
     w->setClass(xb::runtime().findClass("TPDF"));
-    if (w->New(file, Value(), Value(l.pageHeight), Value(l.pageWidth)).isNil()) {
+    if (w->New(std::move(file), Value(), Value(l.pageHeight), Value(l.pageWidth)).isNil()) {
         l.writer = xb::Ref<TPdf>();
         return false;
     }
@@ -139,13 +140,17 @@ bool open(Text file, Value unit, Value height, Value width, Value left, Value bo
     return true;
 }
 
-bool hbPdfNew(Text file, Value unit, Value height, Value width, Value left, Value bottom, Value, Value) {
-    return open(file.trimmed().lower(), unit, height, width, left, bottom, true, false);
+bool hbPdfNew(const Text& file, Value unit, Value height, Value width, Value left, Value bottom, const Value&,
+              const Value&) {
+    return open(file.trimmed().lower(), std::move(unit), std::move(height), std::move(width), std::move(left),
+                std::move(bottom), true, false);
 }
 
-long long pdfNew(Text file, Value unit, Value height, Value width, Value left, Value bottom, Value, Value,
-                 Value info) {
-    if (!open(file.trimmed(), unit, height, width, left, bottom, false, true)) return 0;
+long long pdfNew(const Text& file, Value unit, Value height, Value width, Value left, Value bottom,
+                 const Value&, const Value&, const Value& info) {
+    if (!open(file.trimmed(), std::move(unit), std::move(height), std::move(width), std::move(left),
+              std::move(bottom), false, true))
+        return 0;
     if (info.isArray()) {
         const Array a = info.array();
         auto text = [&](std::size_t n) { return a.at1(n).isText() ? a.at1(n).text() : Text(); };
@@ -154,7 +159,7 @@ long long pdfNew(Text file, Value unit, Value height, Value width, Value left, V
     return 1;
 }
 
-void hbPdfNewPage(Value title, Value image) {
+void hbPdfNewPage(const Value& title, const Value& image) {
     Listing& l = listing();
     TPdf* w = writer();
     if (!w) return;
@@ -193,7 +198,8 @@ bool pdfEnd() {
 }
 
 // PDFWRITETABLE: a table of rows of cells, boxed in one of seven styles.
-long long pdfWriteTable(double row, double col, Array rows, Array widths, double height, long long style) {
+long long pdfWriteTable(double row, double col, const Array& rows, const Array& widths, double height,
+                        long long style) {
     Listing& l = listing();
     if (!writer()) return 0;
     ensurePage();
@@ -334,11 +340,11 @@ Array wrappedLines(const Text& text, double widthUnits, bool bold) {
     return lines;
 }
 
-Array getText(Text text, double widthUnits, bool bold) {
+Array getText(const Text& text, double widthUnits, bool bold) {
     return wrappedLines(text, widthUnits, bold);
 }
 
-double pdfMaxBoxSize(Array texts, Array widths, bool bold) {
+double pdfMaxBoxSize(const Array& texts, const Array& widths, bool bold) {
     double tallest = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Text t = texts[i].isText() ? texts[i].text() : Text();
@@ -355,7 +361,7 @@ void setText(bool bold) {
 
 // PDFTEXTBOXED2(aTexts, aWidths, aCols, lAdvance, lBold): a row of boxed cells, each text wrapped
 // into its box; the row starts a page when it would cross the bottom margin.
-void pdfTextBoxed2(Array texts, Array widths, Array cols, bool advance, bool bold) {
+void pdfTextBoxed2(const Array& texts, const Array& widths, const Array& cols, bool advance, bool bold) {
     Listing& l = listing();
     if (!writer()) return;
     const double h = pdfMaxBoxSize(texts, widths, bold) * l.unit;
@@ -372,7 +378,7 @@ void pdfTextBoxed2(Array texts, Array widths, Array cols, bool advance, bool bol
     if (advance) l.y -= h;
 }
 
-void pdfHr(Value to, Value from) {
+void pdfHr(const Value& to, const Value& from) {
     Listing& l = listing();
     TPdf* w = writer();
     if (!w) return;
@@ -388,14 +394,14 @@ void pdfHr(Value to, Value from) {
 
 // PDFPLACEIMAGE(cFile, nCol, nRow, nPercent): the picture's lower left corner at that column and
 // row, at nPercent of its size; the scale applies to the position as well, hence the division.
-void pdfPlaceImage(Text file, double col, double row, Value percent) {
+void pdfPlaceImage(Text file, double col, double row, const Value& percent) {
     Listing& l = listing();
     TPdf* w = writer();
     if (!w) return;
     const double scale = percent.isNumber() && percent.number() > 0 ? percent.number() / 100 : 0.4;
     ensurePage();
-    w->Pdfimage(file, Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(), Value(),
-                Value(), Value(scale), Value(scale));
+    w->Pdfimage(std::move(file), Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(),
+                Value(), Value(), Value(scale), Value(scale));
 }
 
 } // namespace
@@ -405,10 +411,11 @@ void bindPdfText(xb::Runtime& rt) {
     rt.function("PDFNEW", &pdfNew);
     rt.function("HB_PDFNEWPAGE", &hbPdfNewPage);
     rt.function("HB_PDFWRITETEXT",
-                [](Value text) { writeLine(text, false, listing().unit, listing().lineStep); });
+                [](const Value& text) { writeLine(text, false, listing().unit, listing().lineStep); });
     rt.function("HB_PDFWRITEBOLDTEXT",
-                [](Value text) { writeLine(text, true, listing().unit, listing().lineStep); });
-    rt.function("HB_PDFWRITETEXTBOLD1", [](Value text) { writeLine(text, true, 15, listing().lineStep); });
+                [](const Value& text) { writeLine(text, true, listing().unit, listing().lineStep); });
+    rt.function("HB_PDFWRITETEXTBOLD1",
+                [](const Value& text) { writeLine(text, true, 15, listing().lineStep); });
     rt.function({"HB_PDFENDPAGE", "PDFENDPAGE"}, [] {
         if (writer()) endPage();
     });
@@ -419,7 +426,7 @@ void bindPdfText(xb::Runtime& rt) {
         const Listing& l = listing();
         return l.unit != 0 ? (l.pageHeight - 2 * l.left) / l.unit : 0.0;
     });
-    rt.function("PDFWRITETEXTAT", [](Value text, Value row, double col) {
+    rt.function("PDFWRITETEXTAT", [](const Value& text, const Value& row, double col) {
         const Listing& l = listing();
         writeAt(text, row.isNumber() ? l.top - row.number() * l.unit : l.y, col * l.unit);
     });
@@ -432,7 +439,7 @@ void bindPdfText(xb::Runtime& rt) {
         ensurePage();
         box(x, y, w, h);
     });
-    rt.function("PDFSTARTPAGE", [](Array lines, bool startPage) {
+    rt.function("PDFSTARTPAGE", [](const Array& lines, bool startPage) {
         Listing& l = listing();
         if (!writer()) return;
         if (startPage) {
@@ -448,7 +455,7 @@ void bindPdfText(xb::Runtime& rt) {
             writer()->Pdfatsay(lines[i], Value(l.y), Value(l.left), Value(), Value());
         }
     });
-    rt.function("PDFDRAWPAGE", [](Array lines, Value onNewPage) {
+    rt.function("PDFDRAWPAGE", [](const Array& lines, const Value& onNewPage) {
         for (const Value& line : lines)
             if (writeLine(line, false, listing().unit, listing().lineStep) && onNewPage.isBlock())
                 onNewPage.block()(Args());
@@ -471,7 +478,7 @@ void bindPdfText(xb::Runtime& rt) {
     rt.function("SETTEXT", &setText);
     rt.function("GETTEXT", &getText);
     rt.function("PDFMAXBOXSIZE", &pdfMaxBoxSize);
-    rt.function("CALCDATA", [](Value, double row, Value) { return std::trunc(row); });
+    rt.function("CALCDATA", [](const Value&, double row, const Value&) { return std::trunc(row); });
 }
 
 } // namespace output

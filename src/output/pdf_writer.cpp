@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <zlib.h>
 
 namespace output {
@@ -279,7 +280,7 @@ xb::Array initialSlots(const std::string& path, const Value& unused, double widt
 
 // --- the document ---
 
-Value TPdf::New(Text file, Value unused, Value height, Value width) {
+Value TPdf::New(const Text& file, const Value& unused, const Value& height, const Value& width) {
     open_ = pageOpen_ = false;
     pendingState_.clear();
     out_.clear();
@@ -294,7 +295,8 @@ Value TPdf::New(Text file, Value unused, Value height, Value width) {
     return Value(xb::Ref<xb::Object>(this));
 }
 
-void TPdf::Pdfnewpage(Value size, Value orient, Value lpi, Value family, Value style, Value fontSize) {
+void TPdf::Pdfnewpage(const Value& size, const Value& orient, const Value& lpi, const Value& family,
+                      const Value& style, const Value& fontSize) {
     if (!open_) return;
     if (pageOpen_) Pdfclosepage();
     const PdfReport r = report();
@@ -565,7 +567,7 @@ void TPdf::reportFailure(const Text& path, int error) const {
 
 // --- page set-up ---
 
-void TPdf::Pdfpagesize(Value size) {
+void TPdf::Pdfpagesize(const Value& size) {
     const PdfReport r = report();
     const Text name = size.isText() ? size.text().trimmed().upper() : Text("LETTER");
     double width = r.number(slotWidth, 595), height = r.number(slotHeight, 842);
@@ -585,7 +587,7 @@ void TPdf::Pdfpagesize(Value size) {
     r.set(slotHeight, height);
 }
 
-void TPdf::Pdfpageorient(Value orient) {
+void TPdf::Pdfpageorient(const Value& orient) {
     const PdfReport r = report();
     if (orient.isText())
         r.set(slotOrientation, Text(orient.text().trimmed().upper() == "L" ? "L" : "P"));
@@ -594,14 +596,14 @@ void TPdf::Pdfpageorient(Value orient) {
     Pdfpagesize(Value(r.text(slotSizeName)));
 }
 
-void TPdf::Pdfsetlpi(Value lpi) {
+void TPdf::Pdfsetlpi(const Value& lpi) {
     static constexpr int allowed[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 48};
     const long long n = lpi.isNumber() ? lpi.integer() : 6;
     report().set(slotLpi,
                  std::find(std::begin(allowed), std::end(allowed), n) != std::end(allowed) ? n : 6LL);
 }
 
-void TPdf::Pdfsetfont(Value family, Value style, Value fontSize) {
+void TPdf::Pdfsetfont(const Value& family, const Value& style, const Value& fontSize) {
     const PdfReport r = report();
     const Text name = family.isText() ? family.text().trimmed().upper() : Text("TIMES");
     const long long base = name == "TIMES" ? 0 : name == "HELVETICA" ? 4 : 8;
@@ -626,7 +628,7 @@ void TPdf::Pdfdrawheader() {
     r.set(slotBottom, r.number(slotHeight) * r.number(slotLpi, 6) - 1);
 }
 
-void TPdf::Pdfmargins(Value top, Value left, Value bottom) {
+void TPdf::Pdfmargins(const Value& top, const Value& left, const Value& bottom) {
     const PdfReport r = report();
     if (top.isNumber()) r.set(slotTop, top);
     if (left.isNumber()) r.set(slotLeft, left);
@@ -634,7 +636,7 @@ void TPdf::Pdfmargins(Value top, Value left, Value bottom) {
     r.set(slotMarginsPending, false);
 }
 
-long long TPdf::Pdfpagenum(Value n) {
+long long TPdf::Pdfpagenum(const Value& n) {
     const PdfReport r = report();
     if (n.isNumber() && n.integer() > 0) r.set(slotPageNumber, n.integer());
     return r.integer(slotPageNumber);
@@ -647,7 +649,7 @@ Text TPdf::Getpagetype(double width, double height) {
     return Text();
 }
 
-Value TPdf::Pdfgetfontinfo(Text what) const {
+Value TPdf::Pdfgetfontinfo(const Text& what) const {
     const std::size_t font = currentFont();
     if (what.trimmed().upper() == "NAME") return Value(Text(familyNames[font / 4]));
     return Value(static_cast<long long>(font % 4));
@@ -655,25 +657,25 @@ Value TPdf::Pdfgetfontinfo(Text what) const {
 
 // --- pictures ---
 
-xb::Array TPdf::Pdfimageinfo(Text file) {
+xb::Array TPdf::Pdfimageinfo(const Text& file) {
     const Text upper = file.trimmed().upper();
     if (upper.endsWith(".TIF") || upper.endsWith(".TIFF")) return Pdftiffinfo(file);
     if (upper.endsWith(".JPG") || upper.endsWith(".JPEG")) return Pdfjpeginfo(file);
     if (upper.endsWith(".PNG")) return Pdfpnginfo(file);
     return xb::Array();
 }
-xb::Array TPdf::Pdfjpeginfo(Text file) {
+xb::Array TPdf::Pdfjpeginfo(const Text& file) {
     return jpegInformation(file.trimmed().str());
 }
-xb::Array TPdf::Pdfpnginfo(Text file) {
+xb::Array TPdf::Pdfpnginfo(const Text& file) {
     return pngInformation(file.trimmed().str());
 }
-xb::Array TPdf::Pdftiffinfo(Text file) {
+xb::Array TPdf::Pdftiffinfo(const Text& file) {
     return tiffInformation(file.trimmed().str());
 }
 
-void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, Value, Value xScale,
-                    Value yScale) {
+void TPdf::Pdfimage(const Text& file, const Value& row, const Value& col, const Value& width,
+                    const Value& height, const Value&, const Value& xScale, const Value& yScale) {
     if (!open_) return;
     const std::string path = file.trimmed().str();
     const PdfPicture* picture = prepared(path);
@@ -697,7 +699,7 @@ void TPdf::Pdfimage(Text file, Value row, Value col, Value width, Value height, 
 
 // --- text ---
 
-Text TPdf::Pdfstringb(Text text) {
+Text TPdf::Pdfstringb(const Text& text) {
     Text out;
     out.reserve(text.size());
     for (char c : text.view()) {
@@ -707,7 +709,7 @@ Text TPdf::Pdfstringb(Text text) {
     return out;
 }
 
-void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
+void TPdf::Pdfatsay(const Value& text, const Value& row, const Value& col, const Value&, const Value&) {
     if (!open_ || !text.isText()) return;
     const PdfReport r = report();
     Text t = text.text();
@@ -736,7 +738,8 @@ void TPdf::Pdfatsay(Value text, Value row, Value col, Value, Value) {
     r.set(slotLastSize, size);
 }
 
-double TPdf::Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) const {
+double TPdf::Pdf_Str_Width(const Text& text, const Value& length, const Value& font,
+                           const Value& fontSize) const {
     const PdfReport r = report();
     const std::size_t f = font.isNumber() && font.integer() >= 1 && font.integer() <= 12
                               ? std::size_t(font.integer() - 1)
@@ -766,7 +769,7 @@ void TPdf::Pdfunder(Text text, Value length, double x, double y) {
     beginPageIfNone();
     if (!text.empty() && (text.byte(text.size() - 1) == 255 || text.byte(text.size() - 1) == 254))
         text = text.substr(0, text.size() - 1);
-    drawLine(x, y, Pdf_Str_Width(text, length, Value(), Value()));
+    drawLine(x, y, Pdf_Str_Width(text, std::move(length), Value(), Value()));
 }
 
 // The overline runs above the capitals, at four fifths of the size over the base line.
@@ -775,7 +778,8 @@ void TPdf::Pdfover(Text text, Value length, double x, double y) {
     beginPageIfNone();
     if (!text.empty() && (text.byte(text.size() - 1) == 255 || text.byte(text.size() - 1) == 254))
         text = text.substr(0, text.size() - 1);
-    drawLine(x, y + report().number(slotFontSize, 10) * 0.8, Pdf_Str_Width(text, length, Value(), Value()));
+    drawLine(x, y + report().number(slotFontSize, 10) * 0.8,
+             Pdf_Str_Width(text, std::move(length), Value(), Value()));
 }
 
 bool TPdf::Setoverline(bool on) {
@@ -882,7 +886,7 @@ void TPdf::Pdfcurveto(double x1, double y1, double x2, double y2, double x3, dou
                num(y3) + " c");
 }
 
-void TPdf::Pdfinfo(Text subject, Text author, Text keywords, Text other) {
+void TPdf::Pdfinfo(const Text& subject, const Text& author, const Text& keywords, const Text& other) {
     const PdfReport r = report();
     r.set(slotSubject, subject);
     r.set(slotAuthor, author);
@@ -914,7 +918,7 @@ void bindPdfWriter(xb::Runtime& rt) {
         .method("Pdfgetfontinfo", &TPdf::Pdfgetfontinfo)
         .method("Pdfpagenum", &TPdf::Pdfpagenum)
         .method(
-            "Pdfstringb", +[](TPdf&, Text t) { return TPdf::Pdfstringb(t); })
+            "Pdfstringb", +[](TPdf&, Text t) { return TPdf::Pdfstringb(std::move(t)); })
         .method(
             "Getpagetype", +[](TPdf&, double w, double h) { return TPdf::Getpagetype(w, h); })
         .method("Settop", &TPdf::Settop)
@@ -946,7 +950,7 @@ void bindPdfWriter(xb::Runtime& rt) {
         .method("Pdfinfo", &TPdf::Pdfinfo);
     // FILEPOS(h): a file's current offset; PDFM2X(n): n as it is.
     rt.function("FILEPOS", [](Value handle) {
-        std::vector<Value> args{handle, Value(0LL), Value(1LL)};
+        std::vector<Value> args{std::move(handle), Value(0LL), Value(1LL)};
         return xb::runtime().call("FSEEK", Args(args));
     });
     rt.function("PDFM2X", [](Value n) { return n; });

@@ -115,27 +115,28 @@ public:
 
     // New(cFile, n (unused), nHeight = 842, nWidth = 595): the writer, or NIL when the file
     // cannot be created.
-    Value New(Text file, Value unused, Value height, Value width);
-    void Pdfnewpage(Value size, Value orient, Value lpi, Value family, Value style, Value fontSize);
+    Value New(const Text& file, const Value& unused, const Value& height, const Value& width);
+    void Pdfnewpage(const Value& size, const Value& orient, const Value& lpi, const Value& family,
+                    const Value& style, const Value& fontSize);
     void Pdfclosepage();
     // Writes the file: .T., or .F. (reported to the user) when it could not be written.
     bool Pdfclose();
-    void Pdfpagesize(Value size);
-    void Pdfpageorient(Value orient);
-    void Pdfsetlpi(Value lpi);
-    void Pdfsetfont(Value family, Value style, Value fontSize);
+    void Pdfpagesize(const Value& size);
+    void Pdfpageorient(const Value& orient);
+    void Pdfsetlpi(const Value& lpi);
+    void Pdfsetfont(const Value& family, const Value& style, const Value& fontSize);
     void Pdfdrawheader();
-    void Pdfmargins(Value top, Value left, Value bottom);
-    xb::Array Pdfimageinfo(Text file);
-    xb::Array Pdfjpeginfo(Text file);
-    xb::Array Pdfpnginfo(Text file);
-    xb::Array Pdftiffinfo(Text file);
-    void Pdfimage(Text file, Value row, Value col, Value width, Value height, Value id, Value xScale,
-                  Value yScale);
-    void Pdfatsay(Value text, Value row, Value col, Value exact, Value id);
-    Value Pdfgetfontinfo(Text what) const;
-    long long Pdfpagenum(Value n);
-    static Text Pdfstringb(Text text);
+    void Pdfmargins(const Value& top, const Value& left, const Value& bottom);
+    xb::Array Pdfimageinfo(const Text& file);
+    xb::Array Pdfjpeginfo(const Text& file);
+    xb::Array Pdfpnginfo(const Text& file);
+    xb::Array Pdftiffinfo(const Text& file);
+    void Pdfimage(const Text& file, const Value& row, const Value& col, const Value& width,
+                  const Value& height, const Value& id, const Value& xScale, const Value& yScale);
+    void Pdfatsay(const Value& text, const Value& row, const Value& col, const Value& exact, const Value& id);
+    Value Pdfgetfontinfo(const Text& what) const;
+    long long Pdfpagenum(const Value& n);
+    static Text Pdfstringb(const Text& text);
     static Text Getpagetype(double width, double height);
     void Settop(double n) { report().set(slotTop, n); }
     void Setleft(double n) { report().set(slotLeft, n); }
@@ -153,7 +154,8 @@ public:
     Value Pdfrestore(bool add);
     void Pdfunder(Text text, Value length, double x, double y);
     void Pdfover(Text text, Value length, double x, double y);
-    double Pdf_Str_Width(Text text, Value length, Value font, Value fontSize) const;
+    double Pdf_Str_Width(const Text& text, const Value& length, const Value& font,
+                         const Value& fontSize) const;
     void Pdfsetrgbcolor(double r, double g, double b);
     void Pdfsetrgbcolorfill(double r, double g, double b);
     Value Pdfscale(double sx, double sy, bool add);
@@ -163,7 +165,7 @@ public:
     void Pdfendpath();
     void Pdfcurveto(double x1, double y1, double x2, double y2, double x3, double y3);
     void Pdfcomplevel(long long level) { report().set(slotLevel, std::clamp(level, 0LL, 9LL)); }
-    void Pdfinfo(Text subject, Text author, Text keywords, Text other);
+    void Pdfinfo(const Text& subject, const Text& author, const Text& keywords, const Text& other);
 
     // For the procedural layer.
     bool pageOpen() const { return pageOpen_; }

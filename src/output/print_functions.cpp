@@ -8,6 +8,8 @@
 #include "platform/xbase/library/printer_profile.h"
 #include "ui/values.h"
 
+#include <utility>
+
 namespace output {
 
 namespace {
@@ -23,7 +25,7 @@ Value openJob(Value document, bool user, bool preview, Value model, bool modal) 
     if (!p) return Value();
     // The job is current while it opens: its dialogs and messages may look for it.
     currentPrintJob() = printer;
-    p->New(document, user, preview, model, modal);
+    p->New(std::move(document), user, preview, std::move(model), modal);
     return printer;
 }
 
@@ -84,7 +86,7 @@ Value printEnd() {
 Value printWindow(Value window, Value row, Value col, Value scale) {
     TPrinter* p = currentPrinter();
     if (!p) return Value(false);
-    return p->PrintWindow(window, row, col, scale);
+    return p->PrintWindow(std::move(window), std::move(row), std::move(col), std::move(scale));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "ui/values.h"
 
 #include <cmath>
+#include <utility>
 
 namespace output {
 
@@ -86,7 +87,7 @@ Value& currentPrintJob() {
 
 // --- opening ---
 
-Value TPrinter::New(Value document, bool user, bool meta, Value model, bool modal) {
+Value TPrinter::New(const Value& document, bool user, bool meta, const Value& model, bool modal) {
     cDocument = document.isText() ? document.text() : plainText(vx::cSysName.get());
     setup_ = kit::PrinterSetup{};
     bool cancelled = false;
@@ -446,7 +447,7 @@ Value TPrinter::GetTextHeight(Value, Value font) {
     return Value(static_cast<long long>(std::abs(fontHeight(fontHandle(font)))));
 }
 
-Value TPrinter::SetFont(Value font) {
+Value TPrinter::SetFont(const Value& font) {
     if (font.isObject()) {
         oFont = font;
     } else if (!oFont().isObject()) {
@@ -462,11 +463,12 @@ Value TPrinter::SetFont(Value font) {
     return oFont();
 }
 
-Value TPrinter::CharSay(Value row, Value col, Value text) {
+Value TPrinter::CharSay(const Value& row, const Value& col, Value text) {
     const long long f = fontHandle(Value());
     const long long y = (std::clamp(number(row), 1LL, 1LL << 24) - 1) * fontHeight(f);
     const long long x = (std::clamp(number(col), 1LL, 1LL << 24) - 1) * kit::textWidth(f, "B");
-    return Say(Value(y), Value(x), text, Value(), Value(), Value(), Value(), Value(), Value(), Value());
+    return Say(Value(y), Value(x), std::move(text), Value(), Value(), Value(), Value(), Value(), Value(),
+               Value());
 }
 
 Value TPrinter::CharWidth() {
@@ -481,7 +483,7 @@ Value TPrinter::CharHeight() {
 
 // --- lines, boxes and pictures ---
 
-Value TPrinter::SetPos(Value row, Value col) {
+Value TPrinter::SetPos(const Value& row, const Value& col) {
     if (hDC()) kit::moveTo(hDCOut(), pixel(col), pixel(row));
     return Value();
 }
@@ -530,7 +532,8 @@ Value TPrinter::SayBitmap(Value row, Value col, Value bitmap, Value width, Value
     return Value();
 }
 
-Value TPrinter::SayImage(Value row, Value col, Value image, Value width, Value height, Value) {
+Value TPrinter::SayImage(const Value& row, const Value& col, const Value& image, const Value& width,
+                         const Value& height, const Value&) {
     if (!hDC()) return Value();
     long long b = member(image, "hBitmap");
     if (!b) b = member(image, "hBmp");
@@ -539,7 +542,7 @@ Value TPrinter::SayImage(Value row, Value col, Value image, Value width, Value h
     return Value();
 }
 
-Value TPrinter::PrintWindow(Value window, Value row, Value col, Value scale) {
+Value TPrinter::PrintWindow(const Value& window, const Value& row, const Value& col, const Value& scale) {
     if (!hDC()) return Value(false);
     const long long h = member(window, "hWnd");
     if (!kit::isWindow(h)) return Value(false);
@@ -567,7 +570,7 @@ Value TPrinter::pointPair(double row, double col) const {
         xb::Array{Value(Value::wholePart(std::max(0.0, row))), Value(Value::wholePart(std::max(0.0, col)))});
 }
 
-Value TPrinter::Cmtr2Pix(Value row, Value col) {
+Value TPrinter::Cmtr2Pix(const Value& row, const Value& col) {
     const double vr = kit::deviceCaps(hDC(), kit::caps::VertRes),
                  hr = kit::deviceCaps(hDC(), kit::caps::HorzRes);
     const double vs = std::max(1, kit::deviceCaps(hDC(), kit::caps::VertSize)),
@@ -575,14 +578,14 @@ Value TPrinter::Cmtr2Pix(Value row, Value col) {
     return pointPair(real(row) * 10 * vr / vs - nYOffset(), real(col) * 10 * hr / hs - nXOffset());
 }
 
-Value TPrinter::CmRect2Pix(Value rect) {
+Value TPrinter::CmRect2Pix(const Value& rect) {
     if (!rect.isArray() || rect.array().size() < 4) return Value(xb::Array{});
     const xb::Array& r = rect.array();
     Value a = Cmtr2Pix(r[0], r[1]), b = Cmtr2Pix(r[2], r[3]);
     return Value(xb::Array{a.array()[0], a.array()[1], b.array()[0], b.array()[1]});
 }
 
-Value TPrinter::Inch2Pix(Value row, Value col) {
+Value TPrinter::Inch2Pix(const Value& row, const Value& col) {
     const double vr = kit::deviceCaps(hDC(), kit::caps::VertRes),
                  hr = kit::deviceCaps(hDC(), kit::caps::HorzRes);
     const double vs = std::max(1, kit::deviceCaps(hDC(), kit::caps::VertSize)) / 25.4,
@@ -590,7 +593,7 @@ Value TPrinter::Inch2Pix(Value row, Value col) {
     return pointPair(real(row) * vr / vs - nYOffset(), real(col) * hr / hs - nXOffset());
 }
 
-Value TPrinter::Pix2Mmtr(Value row, Value col) {
+Value TPrinter::Pix2Mmtr(const Value& row, const Value& col) {
     const double vr = std::max(1, kit::deviceCaps(hDC(), kit::caps::VertRes)),
                  hr = std::max(1, kit::deviceCaps(hDC(), kit::caps::HorzRes));
     return Value(xb::Array{Value(real(row) * kit::deviceCaps(hDC(), kit::caps::VertSize) / vr),
@@ -598,7 +601,7 @@ Value TPrinter::Pix2Mmtr(Value row, Value col) {
 }
 
 Value TPrinter::Pix2Inch(Value row, Value col) {
-    Value mm = Pix2Mmtr(row, col);
+    Value mm = Pix2Mmtr(std::move(row), std::move(col));
     return Value(xb::Array{Value(mm.array()[0].number() / 25.4), Value(mm.array()[1].number() / 25.4)});
 }
 
@@ -622,7 +625,7 @@ Value TPrinter::SetViewPortExt(long long cx, long long cy) {
 
 // --- files ---
 
-Value TPrinter::ImportWMF(Value file, Value) {
+Value TPrinter::ImportWMF(const Value& file, const Value&) {
     if (!hDC() || !file.isText() || !host::fileExists(file.text().view())) return Value();
     const kit::Dc dc = hDCOut();
     const int width = kit::deviceCaps(hDC(), kit::caps::HorzRes),
@@ -663,7 +666,7 @@ Value TPrinter::ImportWMF(Value file, Value) {
     return Value(true);
 }
 
-Value TPrinter::ImportRAW(Value file) {
+Value TPrinter::ImportRAW(const Value& file) {
     if (!hDC() || !file.isText() || !host::fileExists(file.text().view())) return Value(false);
     // Raw bytes go to a system printer's queue as they are; a PDF file cannot take them.
     if (setup_.name == kit::kPdfPrinterName) return Value(false);

@@ -29,7 +29,7 @@ public:
     ~TPrinter() override;
 
     // New(cDocument, lUser, lMeta, cModel, lModal).
-    Value New(Value document, bool user, bool meta, Value model, bool modal);
+    Value New(const Value& document, bool user, bool meta, const Value& model, bool modal);
 
     // ReportDevice
     bool hasContext() const override { return hDC() != 0; }
@@ -61,13 +61,14 @@ public:
     Value nHorzSize() { return caps(kit::caps::HorzSize); }
     Value CmSay(Args a);
     Value InchSay(Args a);
-    Value SayImage(Value row, Value col, Value image, Value width, Value height, Value raster);
-    Value SetPos(Value row, Value col);
-    Value Cmtr2Pix(Value row, Value col);
-    Value CmRect2Pix(Value rect);
-    Value Inch2Pix(Value row, Value col);
+    Value SayImage(const Value& row, const Value& col, const Value& image, const Value& width,
+                   const Value& height, const Value& raster);
+    Value SetPos(const Value& row, const Value& col);
+    Value Cmtr2Pix(const Value& row, const Value& col);
+    Value CmRect2Pix(const Value& rect);
+    Value Inch2Pix(const Value& row, const Value& col);
     Value DraftMode(bool draft);
-    Value Pix2Mmtr(Value row, Value col);
+    Value Pix2Mmtr(const Value& row, const Value& col);
     Value Pix2Inch(Value row, Value col);
     Value SetMapMode(int mode);
     Value SetWindowExt(long long cx, long long cy);
@@ -82,14 +83,14 @@ public:
     Text GetPort() const { return modelPart(2); }
     Value GetPhySize();
     Value Setup();
-    Value SetFont(Value font);
-    Value CharSay(Value row, Value col, Value text);
+    Value SetFont(const Value& font);
+    Value CharSay(const Value& row, const Value& col, Value text);
     Value CharWidth();
     Value CharHeight();
-    Value ImportWMF(Value file, Value placeable);
-    Value ImportRAW(Value file);
+    Value ImportWMF(const Value& file, const Value& placeable);
+    Value ImportRAW(const Value& file);
     // The window's image on the page at (row, col), `scale` device pixels for each of its own.
-    Value PrintWindow(Value window, Value row, Value col, Value scale);
+    Value PrintWindow(const Value& window, const Value& row, const Value& col, const Value& scale);
 
     // The pages printed again from their files, on the job's printer (the preview's Print).
     bool printRecordedPages();

@@ -2,12 +2,14 @@
 #include "output/printer.h"
 #include "platform/xbase/binding.h"
 
+#include <utility>
+
 namespace output {
 
 namespace {
 
 Value newPrinter(TPrinter& p, Value document, bool user, bool meta, Value model, bool modal) {
-    return p.New(document, user, meta, model, modal);
+    return p.New(std::move(document), user, meta, std::move(model), modal);
 }
 Value say(TPrinter& p, Args a) {
     return p.Say(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(), Value());
@@ -25,16 +27,16 @@ Value box(TPrinter& p, Args a) {
     return p.Box(a[0], a[1], a[2], a[3], a[4]);
 }
 Value fillRect(TPrinter& p, Value rect, Value brush) {
-    return p.FillRect(rect, brush);
+    return p.FillRect(std::move(rect), std::move(brush));
 }
 Value textWidth(TPrinter& p, Value text, Value font) {
-    return p.GetTextWidth(text, font);
+    return p.GetTextWidth(std::move(text), std::move(font));
 }
 Value textHeight(TPrinter& p, Value text, Value font) {
-    return p.GetTextHeight(text, font);
+    return p.GetTextHeight(std::move(text), std::move(font));
 }
 Value setSize(TPrinter& p, Value width, Value height) {
-    return p.SetSize(width, height);
+    return p.SetSize(std::move(width), std::move(height));
 }
 template <int Mode> Value mapMode(TPrinter& p) {
     return p.SetMapMode(Mode);

@@ -12,6 +12,8 @@
 #include "ui/kit_objects.h"
 #include "ui/message_boxes.h"
 
+#include <utility>
+
 namespace output {
 
 using namespace values;
@@ -272,7 +274,7 @@ long long TReport::columnX(std::size_t i) const {
 }
 
 void TReport::AddColumn(Value column) {
-    aColumns().append(column);
+    aColumns().append(std::move(column));
 }
 
 void TReport::DelColumn(long long n) {
@@ -280,7 +282,7 @@ void TReport::DelColumn(long long n) {
     if (n >= 1 && n <= static_cast<long long>(items.size())) items.erase(items.begin() + (n - 1));
 }
 
-void TReport::InsColumn(Value column, long long n) {
+void TReport::InsColumn(const Value& column, long long n) {
     auto& items = aColumns().items();
     const auto at =
         static_cast<std::size_t>(std::clamp<long long>(n, 1, static_cast<long long>(items.size()) + 1));
@@ -288,7 +290,7 @@ void TReport::InsColumn(Value column, long long n) {
 }
 
 void TReport::AddGroup(Value group) {
-    aGroups().append(group);
+    aGroups().append(std::move(group));
 }
 
 void TReport::DelGroup(long long n) {
@@ -327,7 +329,7 @@ bool TReport::forHolds() {
     return bFor.value().isNil() || yes(eval(bFor.value()));
 }
 
-void TReport::Say(long long column, Value shown, long long f, long long pad, Value row) {
+void TReport::Say(long long column, const Value& shown, long long f, long long pad, const Value& row) {
     ReportDevice* d = device();
     std::vector<TRColumn*> cols = columns();
     if (!d || cols.empty()) return;
@@ -344,7 +346,7 @@ void TReport::SayBitmap(double row, double col, Value bitmap, double height, dou
     if (!d || onText()) return;
     const double px = double(nLogPixX()), py = double(nLogPixY());
     d->SayBitmap(Value(Value::wholePart(toInches(row, unit) * py)),
-                 Value(Value::wholePart(toInches(col, unit) * px)), bitmap,
+                 Value(Value::wholePart(toInches(col, unit) * px)), std::move(bitmap),
                  Value(Value::wholePart(toInches(width, unit) * px)),
                  Value(Value::wholePart(toInches(height, unit) * py)), Value());
 }

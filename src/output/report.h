@@ -49,21 +49,21 @@ public:
     Value New(xb::Args args);
     void AddColumn(Value column);
     void DelColumn(long long n);
-    void InsColumn(Value column, long long n);
+    void InsColumn(const Value& column, long long n);
     void AddGroup(Value group);
     void DelGroup(long long n);
     void Stabilize();
     Value Skip(long long n);
     void Init();
     void End();
-    void StartLine(Value height, bool separator);
-    void EndLine(Value height);
+    void StartLine(const Value& height, bool separator);
+    void EndLine(const Value& height);
     void StartGroup(long long n);
     void EndGroup(long long n);
     void StartPage();
     void EndPage();
     bool NeedNewPage() const { return nRow() + nStdLineHeight() >= nBottomRow(); }
-    void NewLine(Value height);
+    void NewLine(const Value& height);
     void BackLine(long long lines) { nRow = nRow() - lines * nStdLineHeight(); }
     void ColTitle();
     void TotalLine(long long kind, long long position);
@@ -71,13 +71,13 @@ public:
     void Activate(xb::Args args);
     void Play();
     void Margin(double value, long long side, long long unit);
-    void Say(long long column, Value text, long long font, long long pad, Value row);
+    void Say(long long column, const Value& text, long long font, long long pad, const Value& row);
     void SayBitmap(double row, double col, Value bitmap, double height, double width, long long unit);
     void Box(double top, double left, double bottom, double right, long long pen, long long unit);
     void Line(double top, double left, double bottom, double right, long long pen, long long unit);
     void Shadow(long long height);
-    void Grid(Value height, Value row, Value character);
-    void Separator(long long pen, Value row);
+    void Grid(const Value& height, const Value& row, const Value& character);
+    void Separator(long long pen, const Value& row);
     void CellView();
     double PhyWidth(long long unit) const;
     double PhyHeight(long long unit) const;

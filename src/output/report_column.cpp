@@ -154,7 +154,7 @@ void TRColumn::Stabilize(long long order) {
     nWidth = widest;
 }
 
-void TRColumn::SayTitle(Value row, Value col, long long line) {
+void TRColumn::SayTitle(const Value& row, const Value& col, long long line) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || line < 1 || line > titleLines()) return;
@@ -163,7 +163,7 @@ void TRColumn::SayTitle(Value row, Value col, long long line) {
            r->textColour(font), Value(1LL), Value(nPad() - 1), self(r), Value());
 }
 
-void TRColumn::SayData(Value row, Value col, long long line) {
+void TRColumn::SayData(const Value& row, const Value& col, long long line) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || line < 1 || line > dataLines()) return;
@@ -183,7 +183,7 @@ long long TRColumn::underRow(long long top, bool doubled) const {
     return top + nDataHeight() - (doubled ? 2 * w : w);
 }
 
-void TRColumn::SayTotal(Value row, Value col) {
+void TRColumn::SayTotal(const Value& row, const Value& col) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || !lTotal()) return;
@@ -193,7 +193,7 @@ void TRColumn::SayTotal(Value row, Value col) {
            Value());
 }
 
-void TRColumn::Underline(Value textOnly, Value doubled, long long line, Value row) {
+void TRColumn::Underline(const Value& textOnly, const Value& doubled, long long line, const Value& row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d) return;
@@ -221,7 +221,7 @@ void TRColumn::Underline(Value textOnly, Value doubled, long long line, Value ro
     d->Line(Value(y + w), Value(from), Value(y + w), Value(to), pen);
 }
 
-void TRColumn::Separator(Value row, bool force) {
+void TRColumn::Separator(const Value& row, bool force) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || !(lSeparator() || force)) return;

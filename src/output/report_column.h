@@ -28,13 +28,13 @@ public:
 
     Value New(Args args);
     void Stabilize(long long order);
-    void SayTitle(Value row, Value col, long long line);
-    void SayData(Value row, Value col, long long line);
-    void SayTotal(Value row, Value col);
-    void Underline(Value text, Value doubled, long long line, Value row);
+    void SayTitle(const Value& row, const Value& col, long long line);
+    void SayData(const Value& row, const Value& col, long long line);
+    void SayTotal(const Value& row, const Value& col);
+    void Underline(const Value& text, const Value& doubled, long long line, const Value& row);
     // The row of an underline under the text of a line whose top is `top`.
     long long underRow(long long top, bool doubled) const;
-    void Separator(Value row, bool force);
+    void Separator(const Value& row, bool force);
     void TitleHeight(long long line);
 
     // What the engine reads of a column.

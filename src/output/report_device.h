@@ -6,6 +6,8 @@
 
 #include "platform/xbase/value.h"
 
+#include <utility>
+
 namespace output {
 
 class ReportDevice {
@@ -55,7 +57,7 @@ public:
     // the engine draws on a text page, in code page 437), placed without conversion, left-aligned
     // at (row, col). Other devices take it as ordinary text.
     virtual xb::Value SayOem(xb::Value row, xb::Value col, xb::Value text) {
-        return Say(row, col, text, {}, {}, {}, {}, xb::Value(0LL), {}, {});
+        return Say(std::move(row), std::move(col), std::move(text), {}, {}, {}, {}, xb::Value(0LL), {}, {});
     }
     // A report broken off by an error: what was made is dropped where the device can (a file
     // keeps its old content); nothing by default.

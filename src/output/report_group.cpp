@@ -13,7 +13,8 @@ TReport* TRGroup::report() const {
     return as<TReport>(oReport.value());
 }
 
-Value TRGroup::New(Value group, Value header, Value footer, Value font, Value eject, Value report) {
+Value TRGroup::New(const Value& group, const Value& header, const Value& footer, const Value& font,
+                   const Value& eject, const Value& report) {
     bGroup = group.isNil() ? Value(Text()) : group;
     bHeader = header.isNil() ? Value(Text()) : header;
     bFooter = footer.isNil() ? Value("Total..."_t) : footer;
@@ -76,7 +77,7 @@ void TRGroup::add(std::size_t column, const Value& amount) {
     if (column < totals.size()) totals[column] = sum(totals[column], amount);
 }
 
-bool TRGroup::Header(Value row) {
+bool TRGroup::Header(const Value& row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || !lHeader()) return false;
@@ -95,7 +96,7 @@ bool TRGroup::headsWithTotals() const {
     return r && r->lSummary() && r->lTotal() && lHeader() && !lFooter();
 }
 
-void TRGroup::headerWithTotals(Value row) {
+void TRGroup::headerWithTotals(const Value& row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d) return;
@@ -105,7 +106,7 @@ void TRGroup::headerWithTotals(Value row) {
     Total(row);
 }
 
-bool TRGroup::Footer(Value row) {
+bool TRGroup::Footer(const Value& row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d) return false;
@@ -120,7 +121,7 @@ bool TRGroup::Footer(Value row) {
     return true;
 }
 
-void TRGroup::Total(Value row) {
+void TRGroup::Total(const Value& row) {
     TReport* r = report();
     ReportDevice* d = r ? r->device() : nullptr;
     if (!d || !r->lTotal()) return;

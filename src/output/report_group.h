@@ -22,12 +22,13 @@ public:
     Field<bool> lEject = false, lNeedStart = false, lHeader = false, lFooter = false;
     Field<Value> Cargo;
 
-    Value New(Value group, Value header, Value footer, Value font, Value eject, Value report);
+    Value New(const Value& group, const Value& header, const Value& footer, const Value& font,
+              const Value& eject, const Value& report);
     void Reset();
     void Stabilize(long long order);
-    bool Header(Value row);
-    bool Footer(Value row);
-    void Total(Value row);
+    bool Header(const Value& row);
+    bool Footer(const Value& row);
+    void Total(const Value& row);
     void Evaluate() { nCounter = nCounter() + 1; }
     bool Check();
 
@@ -39,7 +40,7 @@ public:
     // its end: the header's text is kept from its start.
     bool headsWithTotals() const;
     void keepHeader() { heldHeader_ = headerText(); }
-    void headerWithTotals(Value row);
+    void headerWithTotals(const Value& row);
 
 private:
     Text heldHeader_;

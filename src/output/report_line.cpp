@@ -24,7 +24,7 @@ TReport* TRLine::report() const {
     return as<TReport>(oReport.value());
 }
 
-Value TRLine::New(Value lines, Value report, Value pad) {
+Value TRLine::New(const Value& lines, const Value& report, const Value& pad) {
     oReport = report;
     xb::Array given = lines.isArray() ? lines.array() : xb::Array{};
     xb::Array list, fonts, rows, widths, pads;
@@ -106,7 +106,7 @@ void TRLine::relayout() {
     if (TReport* r = report(); r && r->lStable()) r->Stabilize();
 }
 
-void TRLine::Add(Value text, Value font, Value pad) {
+void TRLine::Add(const Value& text, const Value& font, const Value& pad) {
     xb::Array fonts = aFont();
     aLine().append(text.isNil() ? emptyLine() : text);
     aFont().append(font.isNil() ? (fonts.size() ? fonts[0] : constant(Value(1LL), "{|| 1 }")) : font);
@@ -133,7 +133,7 @@ void removeRange(const xb::Array& list, std::size_t from, std::size_t to) {
 
 } // namespace
 
-void TRLine::Ins(long long at, Value text, Value font, Value pad) {
+void TRLine::Ins(long long at, const Value& text, const Value& font, const Value& pad) {
     xb::Array fonts = aFont();
     const std::size_t i = static_cast<std::size_t>(std::max(1LL, at) - 1);
     insertAt(aLine(), i, text.isNil() ? emptyLine() : text);
@@ -144,7 +144,7 @@ void TRLine::Ins(long long at, Value text, Value font, Value pad) {
     relayout();
 }
 
-void TRLine::Del(long long from, Value to) {
+void TRLine::Del(long long from, const Value& to) {
     const long long last = whole(to, from);
     if (from < 1 || last < from) return;
     const auto a = static_cast<std::size_t>(from - 1), b = static_cast<std::size_t>(last - 1);

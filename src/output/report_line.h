@@ -20,12 +20,12 @@ public:
     Field<long long> nCol = 0, nHeight = 0, nWidth = 0;
     Field<Value> Cargo;
 
-    Value New(Value lines, Value report, Value pad);
+    Value New(const Value& lines, const Value& report, const Value& pad);
     void Stabilize(long long row, long long col);
     void Say(long long offset);
-    void Add(Value text, Value font, Value pad);
-    void Ins(long long at, Value text, Value font, Value pad);
-    void Del(long long from, Value to);
+    void Add(const Value& text, const Value& font, const Value& pad);
+    void Ins(long long at, const Value& text, const Value& font, const Value& pad);
+    void Del(long long from, const Value& to);
 
 private:
     TReport* report() const;

@@ -282,7 +282,7 @@ void TReport::EndPage() {
     if (!lFinish()) StartPage();
 }
 
-void TReport::StartLine(Value height, bool separator) {
+void TReport::StartLine(const Value& height, bool separator) {
     const long long h = height.isNumber() ? height.integer() : nStdLineHeight();
     if (h == 0) return;
     if (nRow() + h >= nBottomRow()) {
@@ -295,7 +295,7 @@ void TReport::StartLine(Value height, bool separator) {
     hook(bStartLine, inStartLine_, self(this));
 }
 
-void TReport::EndLine(Value height) {
+void TReport::EndLine(const Value& height) {
     const long long h = height.isNumber() ? height.integer() : nStdLineHeight();
     hook(bEndLine, inEndLine_, self(this));
     nRow = nRow() + h;
@@ -303,7 +303,7 @@ void TReport::EndLine(Value height) {
     if (NeedNewPage()) EndPage();
 }
 
-void TReport::NewLine(Value height) {
+void TReport::NewLine(const Value& height) {
     StartLine(height, false);
     if (!lFirstRow()) EndLine(height);
 }

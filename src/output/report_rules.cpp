@@ -108,7 +108,7 @@ void TReport::ruleOnPrinter(long long kind, long long position) {
     nRow = row + w;
 }
 
-void TReport::Grid(Value height, Value row, Value character) {
+void TReport::Grid(const Value& height, const Value& row, const Value& character) {
     ReportDevice* d = device();
     if (!d || !lGrid()) return;
     const std::vector<TRColumn*> cols = columns();
@@ -136,7 +136,7 @@ void TReport::Grid(Value height, Value row, Value character) {
     }
 }
 
-void TReport::Separator(long long penNumber, Value row) {
+void TReport::Separator(long long penNumber, const Value& row) {
     ReportDevice* d = device();
     if (!d) return;
     const std::vector<TRColumn*> cols = columns();

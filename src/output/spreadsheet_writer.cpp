@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace output {
 
@@ -84,7 +85,7 @@ bool isSheetInteger(const Value& v) {
     return n >= 0 && n <= 65535 && n == std::floor(n);
 }
 
-Value TXls::New(Value file, Value formats, Value cell) {
+Value TXls::New(const Value& file, const Value& formats, const Value& cell) {
     cName = file.isText() ? file.text().trimmed() : Text();
     lCell = cell.isLogical() && cell.logical();
     aFont = Value(xb::Array{});
@@ -172,7 +173,7 @@ void TXls::_setpos(long long row, long long col) {
     put16(static_cast<unsigned>(std::clamp(col - 1, 0LL, 65535LL)));
 }
 
-void TXls::SetStyle(bool border, bool shade, long long format, long long align, Value) {
+void TXls::SetStyle(bool border, bool shade, long long format, long long align, const Value&) {
     if (!open()) return;
     unsigned last = static_cast<unsigned>(std::clamp(align, 0LL, 7LL));
     if (border) last |= 0x78;
@@ -201,8 +202,8 @@ void TXls::cell(unsigned type, long long row, long long col, bool border, bool s
     flush(false);
 }
 
-void TXls::Say(Value row, Value col, Value value, Value border, Value shade, Value format, Value align,
-               Value) {
+void TXls::Say(const Value& row, const Value& col, Value value, const Value& border, const Value& shade,
+               const Value& format, const Value& align, const Value&) {
     if (!open()) return;
     const long long r = whole(row, 0), c = whole(col, 0);
     const bool framed = border.isLogical() ? border.logical() : lCell();
@@ -238,7 +239,7 @@ void TXls::Notes(long long row, long long col, const Text& text) {
     record(Note, data);
 }
 
-void TXls::Height(long long row, Value height) {
+void TXls::Height(long long row, const Value& height) {
     if (!open() || !height.isNumber() || row < 1 || row > maxRows) return;
     const unsigned twips =
         static_cast<unsigned>(std::clamp(std::llround(height.number() * 20), 0LL, 0x7FFFLL));
@@ -246,10 +247,10 @@ void TXls::Height(long long row, Value height) {
 }
 
 void TXls::Width(long long col, Value width) {
-    WidthTo(col, col, width);
+    WidthTo(col, col, std::move(width));
 }
 
-void TXls::WidthTo(long long first, long long last, Value width) {
+void TXls::WidthTo(long long first, long long last, const Value& width) {
     if (!open() || !width.isNumber()) return;
     first = std::max(first, 1LL);
     last = std::min(last, maxColumns);
@@ -291,7 +292,8 @@ long long TXls::WBrowse(const Text& title, bool header, long long row) {
     return row;
 }
 
-long long TXls::_ARRAY(Value rows, Value header, const Text& title, bool widths, long long row) {
+long long TXls::_ARRAY(const Value& rows, const Value& header, const Text& title, bool widths,
+                       long long row) {
     if (!open()) return row;
     if (!title.empty()) Say(Value(++row), Value(1LL), Value(title), {}, {}, {}, {}, {});
     auto sayRow = [&](const Value& values) {
@@ -335,7 +337,7 @@ void bindSpreadsheetWriter(xb::Runtime& rt) {
         .method("WidthTo", &TXls::WidthTo)
         .method("WBrowse", &TXls::WBrowse, xb::defaults(Text(), true, 0LL))
         .method("_ARRAY", &TXls::_ARRAY, xb::defaults(Value(), Text(), false, 0LL));
-    rt.function("ISINTEGER", [](Value v) { return isSheetInteger(v); });
+    rt.function("ISINTEGER", [](const Value& v) { return isSheetInteger(v); });
 }
 
 } // namespace output

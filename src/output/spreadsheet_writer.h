@@ -28,19 +28,19 @@ public:
     // The sheet's limits: cells beyond them are not written (their places would wrap).
     static constexpr long long maxRows = 65536, maxColumns = 256, maxLabel = 255, maxNote = 2048;
 
-    Value New(Value file, Value formats, Value cell);
+    Value New(const Value& file, const Value& formats, const Value& cell);
     bool End();
-    void Say(Value row, Value col, Value value, Value border, Value shade, Value format, Value align,
-             Value font);
+    void Say(const Value& row, const Value& col, Value value, const Value& border, const Value& shade,
+             const Value& format, const Value& align, const Value& font);
     void Notes(long long row, long long col, const Text& text);
     void _setpos(long long row, long long col);
-    void SetStyle(bool border, bool shade, long long format, long long align, Value font);
+    void SetStyle(bool border, bool shade, long long format, long long align, const Value& font);
     void Write(const Text& data, long long length);
-    void Height(long long row, Value height);
+    void Height(long long row, const Value& height);
     void Width(long long col, Value width);
-    void WidthTo(long long first, long long last, Value width);
+    void WidthTo(long long first, long long last, const Value& width);
     long long WBrowse(const Text& title, bool header, long long row);
-    long long _ARRAY(Value rows, Value header, const Text& title, bool widths, long long row);
+    long long _ARRAY(const Value& rows, const Value& header, const Text& title, bool widths, long long row);
 
     // The bytes waiting to go to the file (written in pieces of a useful size).
     std::size_t pending() const { return buffer_.size(); }

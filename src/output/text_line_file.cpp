@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace output {
 
@@ -31,7 +32,7 @@ Value numberOf(const Text& text) {
 } // namespace
 
 Value TTxtFile::New(Value file, Value mode) {
-    TFile::New(file, mode);
+    TFile::New(std::move(file), std::move(mode));
     if (!isOpen()) return Value(xb::Ref<xb::Object>(this));
     nMaxLineLength = 1024;
     nTLines = countLines();
@@ -243,7 +244,7 @@ Value TTxtFile::GetValue(const Text& section, const Text& key, Value fallback) {
 }
 
 // One change to the file, whole or not at all: false (and nError) when it could not be written.
-bool TTxtFile::SetValue(const Text& section, const Text& key, Value value) {
+bool TTxtFile::SetValue(const Text& section, const Text& key, const Value& value) {
     if (!isOpen()) return false;
     const Text line = key.trimmed() + "=" + core::valueText(value);
     bool done = false;

@@ -35,7 +35,7 @@ public:
     bool bof() const { return lBof_; }
     bool eof() const { return nOffset() >= nLen(); }
     Value GetValue(const Text& section, const Text& key, Value fallback);
-    bool SetValue(const Text& section, const Text& key, Value value);
+    bool SetValue(const Text& section, const Text& key, const Value& value);
 
 private:
     // Where the line after the one beginning at an offset begins; npos when that one has no end.

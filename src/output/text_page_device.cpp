@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace output {
 
@@ -68,7 +69,7 @@ std::string toPage(std::string_view text) {
 
 } // namespace
 
-Value TRFile::New(Value file) {
+Value TRFile::New(const Value& file) {
     cFile = asText(file);
     cPrnComp = Text(std::string(1, '\x0F'));
     nWidth = 80;
@@ -226,7 +227,7 @@ Value TRFile::SayOem(Value row, Value col, Value text) {
 }
 
 Value TRFile::CharSay(Value row, Value col, Value text) {
-    return Say(row, col, text, {}, {}, {}, {}, {}, {}, {});
+    return Say(std::move(row), std::move(col), std::move(text), {}, {}, {}, {}, {}, {}, {});
 }
 
 Value TRFile::GetTextWidth(Value text, Value) {

@@ -26,7 +26,7 @@ public:
     Field<Text> cFile;           // the file, as the script named it
     Field<long long> nError = 0; // why the file could not be written (0: it could)
 
-    Value New(Value file);
+    Value New(const Value& file);
     void SetHeight(long long rows);
     Value GetPhySize();
     long long CharWidth() const { return 1; }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace output {
 
@@ -115,7 +116,7 @@ public:
         cTextOverflow = Text();
     }
 
-    Value NewDoc(Text name) {
+    Value NewDoc(const Text& name) {
         OleDocs = prop(OleWord(), "Documents");
         call(OleDocs(), "Add");
         OleActiveDoc = prop(OleWord(), "ActiveDocument");
@@ -124,7 +125,7 @@ public:
         return Value(this);
     }
 
-    bool OpenDoc(Text file) {
+    bool OpenDoc(const Text& file) {
         OleDocs = prop(OleWord(), "Documents");
         if (!host::fileExists(file.view())) return false;
         Value doc = call(OleDocs(), "Open", {Value(file)});
@@ -191,9 +192,9 @@ public:
         return o.isLogical() ? o.logical() : num(o) != 0;
     }
 
-    Value TextBox(double top, double left, double bottom, double right, Text text, Value font, Value colour,
-                  Value highlight, long long align, Array fill, Array line, bool autoHeight,
-                  long long shapeType) {
+    Value TextBox(double top, double left, double bottom, double right, const Text& text, const Value& font,
+                  const Value& colour, const Value& highlight, long long align, const Array& fill,
+                  const Array& line, bool autoHeight, long long shapeType) {
         if (shapeType > 3) shapeType = 1;
         const int paragraphAlign = align == 1 ? 2 : align == 2 ? 1 : 0;
         top = cm(top), left = cm(left), bottom = cm(bottom), right = cm(right);
@@ -281,12 +282,12 @@ public:
     double GetTextWidth(const Text& text, const Value& font) {
         return lookOf(font).height / 1.6 * double(text.size());
     }
-    double GetTextHeight(Value font) {
+    double GetTextHeight(const Value& font) {
         const double h = lookOf(font).height;
         return lSetCm() ? h / kCm : h;
     }
 
-    Value Box(double top, double left, double bottom, double right, Array fill, Array line,
+    Value Box(double top, double left, double bottom, double right, const Array& fill, const Array& line,
               long long shapeType, double rotation, bool picture) {
         nlastrow = bottom;
         top = cm(top), left = cm(left), bottom = cm(bottom), right = cm(right);
@@ -300,13 +301,15 @@ public:
         return shape;
     }
 
-    Value AddImagen(double top, double left, double bottom, double right, Text file, Array line,
+    Value AddImagen(double top, double left, double bottom, double right, const Text& file, Array line,
                     long long shapeType, double rotation) {
         Array fill{Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(file)};
-        return Box(top, left, bottom, right, fill, line, shapeType == 0 ? 1 : shapeType, rotation, true);
+        return Box(top, left, bottom, right, fill, std::move(line), shapeType == 0 ? 1 : shapeType, rotation,
+                   true);
     }
 
-    Value Line(double top, double left, double bottom, double right, Value pen, Value colour, Value dash) {
+    Value Line(double top, double left, double bottom, double right, const Value& pen, const Value& colour,
+               const Value& dash) {
         top = cm(top), left = cm(left), bottom = cm(bottom), right = cm(right);
         double width = 1;
         double rgb = 0;
@@ -332,7 +335,7 @@ public:
         return shape;
     }
 
-    Value FillRect(Array rect, Value brush) {
+    Value FillRect(const Array& rect, const Value& brush) {
         for (std::size_t i = 0; i < 4 && i < rect.size(); ++i)
             rect[i] = Value(cm(num(rect[i])));
         const double top = num(element(rect, 0)), left = num(element(rect, 1)),
@@ -348,7 +351,7 @@ public:
         return shape;
     }
 
-    void Replace(Text find, Text replacement) {
+    void Replace(const Text& find, const Text& replacement) {
         Value r = call(oselection(), "Range");
         Value f = prop(r, "Find");
         assign(f, "Text", Value(find));
@@ -418,7 +421,7 @@ public:
         call(OleWord(), "ChangeFileOpenDirectory", {Value(here.empty() ? Text(".") : here)});
     }
 
-    Value SayGTF(double top, double left, Text gtf, double bottom, double right);
+    Value SayGTF(double top, double left, const Text& gtf, double bottom, double right);
 
     void End() {
         if (OleWord().isObject()) {
@@ -476,7 +479,7 @@ std::optional<Gtf> parseGtf(const Text& t) {
     return g;
 }
 
-Value TWord::SayGTF(double top, double left, Text gtf, double bottom, double right) {
+Value TWord::SayGTF(double top, double left, const Text& gtf, double bottom, double right) {
     const std::optional<Gtf> g = parseGtf(gtf);
     if (!g) return Value(Array{Value(false), Value("")});
     top = cm(top), left = cm(left), bottom = cm(bottom), right = cm(right);
@@ -558,7 +561,7 @@ Value TWord::SayGTF(double top, double left, Text gtf, double bottom, double rig
     return Value(Array{Value(false), Value(rest)});
 }
 
-Text dellastword(Text text) {
+Text dellastword(const Text& text) {
     return dropLastWord(text);
 }
 
@@ -591,14 +594,16 @@ void bindWordProcessor(xb::Runtime& rt) {
         .method("AddImagen", &W::AddImagen, xb::defaults(Array{}, 1, 0))
         .method(
             "addtabulador",
-            +[](W& w, double pos, Value range) {
+            +[](W& w, double pos, const Value& range) {
                 call(prop(prop(range.isObject() ? range : w.OleTexto(), "ParagraphFormat"), "TabStops"),
                      "Add", {Value(w.cm(pos))});
             })
         .method("Box", &W::Box, xb::defaults(Array{}, Array{}, 1, 0, false))
         .method(
             "close",
-            +[](W& w, Value doc) { call(doc.isObject() ? doc : w.OleActiveDoc(), "Close", {Value(0)}); })
+            +[](W& w, const Value& doc) {
+                call(doc.isObject() ? doc : w.OleActiveDoc(), "Close", {Value(0)});
+            })
         .method("CmSay", &W::CmSay)
         .method(
             "CheckSpelling", +[](W& w) { call(w.OleActiveDoc(), "CheckSpelling"); })
@@ -614,7 +619,7 @@ void bindWordProcessor(xb::Runtime& rt) {
             "Gotop", +[](W& w) { call(w.OleTexto(), "HomeKey", {Value(6)}); })
         .method(
             "JustificaDoc",
-            +[](W& w, Value align, Value range) {
+            +[](W& w, const Value& align, const Value& range) {
                 assign(prop(range.isObject() ? range : w.OleTexto(), "ParagraphFormat"), "Alignment", align);
             })
         .method("Line", &W::Line)
@@ -631,13 +636,14 @@ void bindWordProcessor(xb::Runtime& rt) {
             "PrintDoc", +[](W& w, Args a) { w.PrintDoc(a); })
         .method(
             "Protect",
-            +[](W& w, Value password, Value type) {
-                call(w.OleActiveDoc(), "Protect", {type.isNil() ? Value(1) : type, Value(false), password});
+            +[](W& w, Value password, const Value& type) {
+                call(w.OleActiveDoc(), "Protect",
+                     {type.isNil() ? Value(1) : type, Value(false), std::move(password)});
             })
         .method("Replace", &W::Replace)
         .method(
             "Save",
-            +[](W& w, Value file) {
+            +[](W& w, const Value& file) {
                 call(w.OleActiveDoc(), "SaveAs", {file.isText() ? file : Value(w.cNombreDoc())});
             })
         .method(
@@ -684,7 +690,7 @@ void bindWordProcessor(xb::Runtime& rt) {
         .method("StartPage", &W::StartPage)
         .method(
             "TabClearAll",
-            +[](W& w, Value range) {
+            +[](W& w, const Value& range) {
                 call(prop(prop(range.isObject() ? range : w.OleTexto(), "ParagraphFormat"), "TabStops"),
                      "ClearAll");
             })
@@ -707,7 +713,8 @@ void bindWordProcessor(xb::Runtime& rt) {
                                  a[11].isLogical() && a[11].logical(), static_cast<long long>(num(a[12], 1)));
             })
         .method(
-            "UnProtect", +[](W& w, Value password) { call(w.OleActiveDoc(), "UnProtect", {password}); })
+            "UnProtect",
+            +[](W& w, Value password) { call(w.OleActiveDoc(), "UnProtect", {std::move(password)}); })
         .method(
             "VistaCompleta",
             +[](W& w) {

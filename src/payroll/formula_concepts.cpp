@@ -10,6 +10,7 @@
 #include "script/script.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace payroll {
 
@@ -38,7 +39,7 @@ Value constantValue(const Value& stored, const Text& type) {
     return core::convertTo(Value(raw), t.empty() ? 'C' : t[0]);
 }
 
-Value constante(Value given) {
+Value constante(const Value& given) {
     const Text code = constantCode(given);
     TNomina* nm = engine();
     // The engine's list once it has loaded the constants (lLoad); before that, the table.
@@ -75,7 +76,7 @@ Value* variationRow(const Array& variations, const Text& code) {
     return nullptr;
 }
 
-bool creaVarCon(Value conceptGiven, Value quantity, Value observation) {
+bool creaVarCon(const Value& conceptGiven, Value quantity, const Value& observation) {
     TNomina* nm = engine();
     const Text code = text(conceptGiven).upper();
     const Text worker = workerCode();
@@ -125,7 +126,7 @@ Value* conceptRow(TNomina& nm, const Text& code) {
 constexpr const char* kLineVariables[] = {"NFACTOR1",   "NFACTOR2", "NFACTOR3", "NFACTOR4",
                                           "CVARDESCRI", "VARIAC",   "VAROBSERV"};
 
-Value concepto(Value given);
+Value concepto(const Value& given);
 
 Value conceptList(TNomina& nm, const std::vector<Text>& codes) {
     double sum = 0;
@@ -197,7 +198,7 @@ Value runConcept(TNomina& nm, const Text& code, Value* row) {
     return result.deref().isNumber() ? result.deref() : Value(0);
 }
 
-Value concepto(Value given) {
+Value concepto(const Value& given) {
     TNomina* nm = engine();
     if (!nm) return Value(0);
     Ref<Object> hold(nm);
@@ -234,7 +235,7 @@ Value concepto(Value given) {
 
 // ---- Sums and lists of concepts ----
 
-Value sumConceptos(Value codesGiven, bool evaluate) {
+Value sumConceptos(const Value& codesGiven, bool evaluate) {
     double sum = 0;
     Text expression;
     for (const Text& code : codeList(codesGiven)) {
@@ -246,7 +247,7 @@ Value sumConceptos(Value codesGiven, bool evaluate) {
     return Value(sum);
 }
 
-Array aConceptosCla(Value classes) {
+Array aConceptosCla(const Value& classes) {
     Text condition;
     for (const Text& c : codeList(classes))
         condition += (condition.empty() ? "" : " OR ") + ("CYC_CODCLA" + equals(Value(c)));
@@ -288,7 +289,7 @@ Array getSum(Value rangeGiven) {
 }
 
 Text nmSum(Value include, Value exclude) {
-    Array left = getSum(include);
+    Array left = getSum(std::move(include));
     std::vector<Text> drop;
     if (!exclude.deref().isNil() && !text(exclude).empty())
         for (const Value& v : getSum(exclude))
@@ -311,7 +312,7 @@ void bindConceptFunctions(Runtime& rt) {
         vx::uResp.setValue(value.deref());
         return 0;
     });
-    rt.function("VARPRE", [](Value codes) {
+    rt.function("VARPRE", [](const Value& codes) {
         TNomina* nm = engine();
         if (!nm) return 0.0;
         Array variations = variationsOf(*nm);
@@ -333,15 +334,16 @@ void bindConceptFunctions(Runtime& rt) {
     });
     rt.function("SUMCONCEPTOS", &sumConceptos);
     rt.function("SUMCONCEPTOSXCLA", [](Value classes, bool evaluate) {
-        return sumConceptos(Value(aConceptosCla(classes)), evaluate);
+        return sumConceptos(Value(aConceptosCla(std::move(classes))), evaluate);
     });
     rt.function("ACONCEPTOS_CLA", &aConceptosCla);
     rt.function("NMSUM", &nmSum);
     rt.function("GETSUM", &getSum);
-    rt.function("IFF",
-                [](Value condition, Value a, Value b) { return truthy(condition) ? a.deref() : b.deref(); });
+    rt.function("IFF", [](const Value& condition, Value a, Value b) {
+        return truthy(condition) ? a.deref() : b.deref();
+    });
     rt.function("ACTUAL", [](Value x) { return x.deref(); });
-    rt.function("FUNVAL", [](Value) { return 0; });
+    rt.function("FUNVAL", [](const Value&) { return 0; });
     rt.function("INTERESES", [] { return 0; });
     rt.function("TABLA", [] { return 0; });
 }

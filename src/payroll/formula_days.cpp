@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace payroll {
 
@@ -226,7 +227,7 @@ template <class F> void eachWorkingWeight(const DayRange& r, const Text& shift, 
     }
 }
 
-double diasHab(Value from, Value to, Value shift, Value holidays) {
+double diasHab(const Value& from, const Value& to, const Value& shift, Value holidays) {
     auto r = rangeOf(from, to, "DIAS_HAB");
     if (!r) return 0;
     double sum = 0;
@@ -235,7 +236,7 @@ double diasHab(Value from, Value to, Value shift, Value holidays) {
     return sum;
 }
 
-double horasTrab(Value shift, Value from, Value to, Value holidays) {
+double horasTrab(const Value& shift, const Value& from, const Value& to, Value holidays) {
     auto r = rangeOf(from, to, "HORAS_TRAB");
     if (!r) return 0;
     double hours = 0;
@@ -247,7 +248,7 @@ double horasTrab(Value shift, Value from, Value to, Value holidays) {
 
 // ---- Counting days ----
 
-long long nDias(Value fromGiven, Value toGiven, long long dow) {
+long long nDias(const Value& fromGiven, const Value& toGiven, long long dow) {
     Date from = dateOr(fromGiven, Date{}, "NDIAS");
     Date to = dateOr(toGiven, Date{}, "NDIAS");
     if (from.empty() || to.empty()) return 0;
@@ -259,7 +260,7 @@ long long nDias(Value fromGiven, Value toGiven, long long dow) {
 
 // Holidays of a range that fall on a day of the week (or for which the block is true); every
 // day when `day` is NIL and `everyDay`.
-long long holidaysOn(Value fromGiven, Value toGiven, const Value& day, bool everyDay) {
+long long holidaysOn(const Value& fromGiven, const Value& toGiven, const Value& day, bool everyDay) {
     Date from = dateOr(fromGiven, periodFrom(), "FERIAD_DOM");
     Date to = dateOr(toGiven, periodTo(), "FERIAD_DOM");
     if (from.empty() || to.empty()) return 0;
@@ -317,7 +318,7 @@ std::optional<Clock> readClock(const Value& v) {
     return c;
 }
 
-double nTime(Value fromGiven, Value toGiven) {
+double nTime(const Value& fromGiven, const Value& toGiven) {
     auto from = readClock(fromGiven);
     auto to = readClock(toGiven);
     if (!from || !to) return 0;
@@ -327,7 +328,7 @@ double nTime(Value fromGiven, Value toGiven) {
     return minutes / 60.0;
 }
 
-double jorSemHrs(Value shiftGiven) {
+double jorSemHrs(const Value& shiftGiven) {
     Text shift = text(shiftGiven);
     if (shift.empty()) shift = text(workerValue("TURNO"));
     Value opened = query("SELECT * FROM NMJORNADAS WHERE JOR_CODIGO" + equals(Value(shift)));
@@ -349,7 +350,7 @@ double jorSemHrs(Value shiftGiven) {
 
 // ---- The period ----
 
-bool finMes(Value, Value fromGiven, Value toGiven) {
+bool finMes(const Value&, const Value& fromGiven, const Value& toGiven) {
     Date from = dateOr(fromGiven, periodFrom(), "FINMES");
     Date to = dateOr(toGiven, periodTo(), "FINMES");
     if (to.empty()) return false;
@@ -362,7 +363,7 @@ bool finMes(Value, Value fromGiven, Value toGiven) {
     return from <= monthEnd && monthEnd <= to;
 }
 
-bool aniversario(Value dateGiven, Value fromGiven, Value toGiven) {
+bool aniversario(const Value& dateGiven, const Value& fromGiven, const Value& toGiven) {
     Date d = dateOr(dateGiven, Date{}, "ANIVERSARIO");
     Date from = dateOr(fromGiven, periodFrom(), "ANIVERSARIO");
     Date to = dateOr(toGiven, periodTo(), "ANIVERSARIO");
@@ -377,7 +378,7 @@ bool aniversario(Value dateGiven, Value fromGiven, Value toGiven) {
 
 // The nDays-th day of full weight from dFrom on. A shift without a full day would search for
 // ever: the search stops a year past the weeks that nDays working days could take.
-Date fchHabil(Value fromGiven, long long days, Value shift) {
+Date fchHabil(const Value& fromGiven, long long days, const Value& shift) {
     Date d = dateOr(fromGiven, periodFrom(), "FCHHABIL");
     if (d.empty()) return Date{};
     const long long wanted = days < 1 ? 1 : days;
@@ -396,26 +397,27 @@ Date fchHabil(Value fromGiven, long long days, Value shift) {
 
 void bindCalendarFunctions(Runtime& rt) {
     rt.function("NDIAS", &nDias, defaults(0));
-    rt.function("NDOM", [](Value a, Value b) { return nDias(a, b, 1); });
-    rt.function({"NLUN", "NLUNES"}, [](Value a, Value b) { return nDias(a, b, 2); });
-    rt.function("NMAR", [](Value a, Value b) { return nDias(a, b, 3); });
-    rt.function("NMIE", [](Value a, Value b) { return nDias(a, b, 4); });
-    rt.function("NJUE", [](Value a, Value b) { return nDias(a, b, 5); });
-    rt.function("NVIE", [](Value a, Value b) { return nDias(a, b, 6); });
-    rt.function("NSAB", [](Value a, Value b) { return nDias(a, b, 7); });
+    rt.function("NDOM", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 1); });
+    rt.function({"NLUN", "NLUNES"}, [](Value a, Value b) { return nDias(std::move(a), std::move(b), 2); });
+    rt.function("NMAR", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 3); });
+    rt.function("NMIE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 4); });
+    rt.function("NJUE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 5); });
+    rt.function("NVIE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 6); });
+    rt.function("NSAB", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 7); });
 
     // The maximum, for any period.
-    rt.function("DIAS_TRAB",
-                [](Value max, Value, Value, Value) { return max.deref().isNil() ? Value(0) : max.deref(); });
+    rt.function("DIAS_TRAB", [](Value max, const Value&, const Value&, const Value&) {
+        return max.deref().isNil() ? Value(0) : max.deref();
+    });
     rt.function("DIAS_HAB", &diasHab);
-    rt.function("DIAS_NOHAB", [](Value fromGiven, Value toGiven) {
+    rt.function("DIAS_NOHAB", [](const Value& fromGiven, const Value& toGiven) {
         Date from = dateOr(fromGiven, periodFrom(), "DIAS_NOHAB");
         Date to = dateOr(toGiven, periodTo(), "DIAS_NOHAB");
         if (from.empty() || to.empty() || to < from) return 0.0;
         return (to.julian - from.julian + 1) - diasHab(Value(from), Value(to), Value(), Value());
     });
     // Rest days from dFrom up to the day before dTo; holidays are not rest here.
-    rt.function("DIAS_DESCANSO", [](Value fromGiven, Value toGiven, Value shift) {
+    rt.function("DIAS_DESCANSO", [](const Value& fromGiven, const Value& toGiven, const Value& shift) {
         Date from = dateOr(fromGiven, periodFrom(), "DIAS_DESCANSO");
         Date to = dateOr(toGiven, periodTo(), "DIAS_DESCANSO");
         if (from.empty() || to.empty()) return 0LL;
@@ -426,29 +428,33 @@ void bindCalendarFunctions(Runtime& rt) {
         return n;
     });
     // Every holiday of the range: the day argument names no day here.
-    rt.function({"DIAS_FERIADOS", "DIASFERIAD"},
-                [](Value a, Value b, Value) { return holidaysOn(a, b, Value(), true); });
-    rt.function("FERIAD_DOM", [](Value a, Value b, Value day) { return holidaysOn(a, b, day, false); });
+    rt.function({"DIAS_FERIADOS", "DIASFERIAD"}, [](Value a, Value b, const Value&) {
+        return holidaysOn(std::move(a), std::move(b), Value(), true);
+    });
+    rt.function("FERIAD_DOM", [](Value a, Value b, const Value& day) {
+        return holidaysOn(std::move(a), std::move(b), day, false);
+    });
     const char* days[] = {"FERIAD_LUN", "FERIAD_MAR", "FERIAD_MIE", "FERIAD_JUE", "FERIAD_VIE", "FERIAD_SAB"};
     for (int i = 0; i < 6; ++i) {
         const long long dow = i + 2;
-        rt.function(days[i], [dow](Value a, Value b) { return holidaysOn(a, b, Value(dow), false); });
+        rt.function(days[i],
+                    [dow](const Value& a, const Value& b) { return holidaysOn(a, b, Value(dow), false); });
     }
-    rt.function("DIAFERIADO", [](Value date) {
+    rt.function("DIAFERIADO", [](const Value& date) {
         return Calendar::current().isHoliday(dateOr(date, periodFrom(), "DIAFERIADO"));
     });
     rt.function("FCHHABIL", &fchHabil);
-    rt.function("QUINCE", [](Value date) {
+    rt.function("QUINCE", [](const Value& date) {
         Date d = dateOr(date, periodTo(), "QUINCE");
         return !d.empty() && core::ymd(d).day <= 15;
     });
     rt.function("FINMES", &finMes);
     rt.function("HORAS_TRAB", &horasTrab);
-    rt.function("HORAJORNADA", [](Value, Value, Value) { return 0; });
+    rt.function("HORAJORNADA", [](const Value&, const Value&, const Value&) { return 0; });
     rt.function("JOR_SEMHRS", &jorSemHrs);
     rt.function("NTIME", &nTime, defaults(Text("02:30A"), Text("04:30P")));
     rt.function("ANIVERSARIO", &aniversario);
-    rt.function("FCHREPOSO", [](Value) { return true; });
+    rt.function("FCHREPOSO", [](const Value&) { return true; });
     rt.function("DESDE", [] { return Value(periodFrom()); });
     rt.function("HASTA", [] { return Value(periodTo()); });
     rt.function("LOADJORNADAS", [] { return shiftRows(); });

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace payroll {
 
@@ -94,8 +95,8 @@ Age ageAt(Date birth, Date day) {
 // GUARDINS / GUARDCUOTAS(dFrom, dTo, @cText, nMax, bAge, nTotal): each registration or fee of a
 // child whose age passes bAge counts up to nMax (0: its whole amount), and the sum up to nTotal
 // (0: no ceiling). Fees used are stamped with the receipt when updating.
-Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value maxGiven, Value ageTest,
-                Value totalGiven) {
+Value childCare(bool fees, const Value& fromGiven, const Value& toGiven, ByRef textOut, const Value& maxGiven,
+                Value ageTest, const Value& totalGiven) {
     const char* function = fees ? "GUARDCUOTAS" : "GUARDINS";
     const Date from = dateOr(fromGiven, periodFrom(), function);
     const Date to = dateOr(toGiven, periodTo(), function);
@@ -173,7 +174,8 @@ Value childCare(bool fees, Value fromGiven, Value toGiven, ByRef textOut, Value 
 
 // HCMCAPITAL(dFrom, dTo, @cText, lCapital=.T., lWorker=.F.): the exempt share (HCM_EXONER percent) of
 // the worker's premium instalments, or the worker's charge (the rest).
-Value hcmCapital(Value fromGiven, Value toGiven, ByRef textOut, bool capital, bool workerShare) {
+Value hcmCapital(const Value& fromGiven, const Value& toGiven, ByRef textOut, bool capital,
+                 bool workerShare) {
     const Date from = dateOr(fromGiven, periodFrom(), "HCMCAPITAL");
     const Date to = dateOr(toGiven, periodTo(), "HCMCAPITAL");
     const Text worker = workerCode();
@@ -199,7 +201,7 @@ Value hcmCapital(Value fromGiven, Value toGiven, ByRef textOut, bool capital, bo
 }
 
 // HCMFAMCAPITAL / HCMFAMINTERES(dFrom, dTo, @cText): the family's premium instalments.
-Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
+Value hcmFamily(bool capital, const Value& fromGiven, const Value& toGiven, ByRef textOut) {
     const char* function = capital ? "HCMFAMCAPITAL" : "HCMFAMINTERES";
     const Date from = dateOr(fromGiven, periodFrom(), function);
     const Date to = dateOr(toGiven, periodTo(), function);
@@ -231,33 +233,39 @@ Value hcmFamily(bool capital, Value fromGiven, Value toGiven, ByRef textOut) {
 } // namespace
 
 void bindFamilyFunctions(Runtime& rt) {
-    rt.function("CARGAS_FAM",
-                [](Value where, Value worker) { return familyCount(where, worker, "FAM_DEPEND='S'"); });
-    rt.function("NUM_DESCEN", [](Value where, Value worker) {
+    rt.function("CARGAS_FAM", [](const Value& where, const Value& worker) {
+        return familyCount(where, worker, "FAM_DEPEND='S'");
+    });
+    rt.function("NUM_DESCEN", [](const Value& where, const Value& worker) {
         return familyCount(where, worker, "FAM_PARENT LIKE 'Hij%'");
     });
-    rt.function("NUM_ASCEND", [](Value where, Value worker) {
+    rt.function("NUM_ASCEND", [](const Value& where, const Value& worker) {
         return familyCount(where, worker, "FAM_PARENT IN ('Madre','Padre')");
     });
     rt.function("GUARDINS", [](Value from, Value to, ByRef out, Value max, Value age, Value total) {
-        return childCare(false, from, to, out, max, age, total);
+        return childCare(false, std::move(from), std::move(to), out, std::move(max), std::move(age),
+                         std::move(total));
     });
     rt.function("GUARDCUOTAS", [](Value from, Value to, ByRef out, Value max, Value age, Value total) {
-        return childCare(true, from, to, out, max, age, total);
+        return childCare(true, std::move(from), std::move(to), out, std::move(max), std::move(age),
+                         std::move(total));
     });
     rt.function("HCMCAPITAL", &hcmCapital, defaults(Value(), Value(), Value(), true, false));
-    rt.function("HCMINTERES", [](Value from, Value to, ByRef out, Value) {
-        return hcmCapital(from, to, out, false, false);
+    rt.function("HCMINTERES", [](Value from, Value to, ByRef out, const Value&) {
+        return hcmCapital(std::move(from), std::move(to), out, false, false);
     });
-    rt.function("HCMTRABCAPITAL",
-                [](Value from, Value to, ByRef out, Value) { return hcmCapital(from, to, out, true, true); });
-    rt.function("HCMTRABINTERES", [](Value from, Value to, ByRef out, Value) {
-        return hcmCapital(from, to, out, false, true);
+    rt.function("HCMTRABCAPITAL", [](Value from, Value to, ByRef out, const Value&) {
+        return hcmCapital(std::move(from), std::move(to), out, true, true);
     });
-    rt.function("HCMFAMCAPITAL",
-                [](Value from, Value to, ByRef out) { return hcmFamily(true, from, to, out); });
-    rt.function("HCMFAMINTERES",
-                [](Value from, Value to, ByRef out) { return hcmFamily(false, from, to, out); });
+    rt.function("HCMTRABINTERES", [](Value from, Value to, ByRef out, const Value&) {
+        return hcmCapital(std::move(from), std::move(to), out, false, true);
+    });
+    rt.function("HCMFAMCAPITAL", [](Value from, Value to, ByRef out) {
+        return hcmFamily(true, std::move(from), std::move(to), out);
+    });
+    rt.function("HCMFAMINTERES", [](Value from, Value to, ByRef out) {
+        return hcmFamily(false, std::move(from), std::move(to), out);
+    });
 }
 
 } // namespace payroll

@@ -375,7 +375,8 @@ Value historyBound(Args args, bool last) {
 
 // AVGSALARIO(cWorker, dFrom=oVx:dFchInicio, dTo=oVx:dFchCierre, cWhere): the average amount, and
 // (in oVx:nPromedioDiv) the average in the foreign currency.
-Value avgSalario(Value workerGiven, Value fromGiven, Value toGiven, Value whereGiven) {
+Value avgSalario(const Value& workerGiven, const Value& fromGiven, const Value& toGiven,
+                 const Value& whereGiven) {
     const Text worker = workerOr(workerGiven);
     const Date from = dateOr(
         fromGiven, vx::dFchInicio.value().isDate() ? vx::dFchInicio.value().date() : Date{}, "AVGSALARIO");
@@ -437,7 +438,7 @@ double salarioAvg(const Text& letter, Date from, Date to, const Text& worker) {
 
 // SALARIOPRO(nMonths, dDate=working date, cLetter=oVx:cSalPres): the mean of the summary rows from
 // the month nMonths months before dDate on, at most nMonths of them.
-double salarioPro(Value monthsGiven, Value dateGiven, Value letterGiven) {
+double salarioPro(const Value& monthsGiven, const Value& dateGiven, const Value& letterGiven) {
     const long long months = Value::wholePart(number(monthsGiven));
     Text fallback = text(vx::cSalPres.value()).upper();
     if (fallback.empty()) fallback = "A";
@@ -473,7 +474,8 @@ Value promedioScript(int kind) {
 }
 
 // PROMEDIO(cLetter="A", dDate=dDesde, dTo=dHasta, lCompute, cWorker).
-Value promedio(Value letterGiven, Value dateGiven, Value toGiven, Value compute, Value workerGiven) {
+Value promedio(const Value& letterGiven, const Value& dateGiven, const Value& toGiven, const Value& compute,
+               const Value& workerGiven) {
     const Text letter = averageLetter(letterGiven, "A");
     if (letter.empty()) return Value(0);
     const Date day = dateOr(dateGiven, periodFrom(), "PROMEDIO");
@@ -492,7 +494,7 @@ Value promedio(Value letterGiven, Value dateGiven, Value toGiven, Value compute,
 
 // ---- The worker table ----
 
-Value sumWorkers(Value expression, Value where) {
+Value sumWorkers(const Value& expression, const Value& where) {
     const Text e = text(expression);
     if (e.empty()) return Value(0);
     const Text w = text(where);
@@ -503,31 +505,31 @@ Value sumWorkers(Value expression, Value where) {
 } // namespace
 
 void bindHistoryFunctions(Runtime& rt) {
-    rt.function("HISFECHA", [](Value type, Value pay) { return hisFecha(type, pay); });
+    rt.function("HISFECHA", [](const Value& type, const Value& pay) { return hisFecha(type, pay); });
     rt.function("ASIGN", &asignFunction);
-    rt.function("ASIGN_NORM", [](Value from, Value to, Value dateType) {
+    rt.function("ASIGN_NORM", [](const Value& from, const Value& to, const Value& dateType) {
         AsignArgs a = asignArgs(from, to, dateType, "ASIGN_NORM");
         a.acum1 = true;
         a.classes = "AD";
         return asign(a);
     });
-    rt.function("ASIGN_PRES", [](Value from, Value to, Value dateType) {
+    rt.function("ASIGN_PRES", [](const Value& from, const Value& to, const Value& dateType) {
         AsignArgs a = asignArgs(from, to, dateType, "ASIGN_PRES");
         a.acum2 = true;
         a.classes = "AD";
         return asign(a);
     });
-    rt.function("DEDUCC", [](Value from, Value to, Value dateType) {
+    rt.function("DEDUCC", [](const Value& from, const Value& to, const Value& dateType) {
         AsignArgs a = asignArgs(from, to, dateType, "DEDUCC");
         a.classes = "D";
         return -asign(a);
     });
-    rt.function("TOTAL", [](Value from, Value to, Value dateType) {
+    rt.function("TOTAL", [](const Value& from, const Value& to, const Value& dateType) {
         AsignArgs a = asignArgs(from, to, dateType, "TOTAL");
         a.classes = "AD";
         return asign(a);
     });
-    rt.function("ACUMULA_CLA", [](Value from, Value to, Value classes) {
+    rt.function("ACUMULA_CLA", [](const Value& from, const Value& to, Value classes) {
         AsignArgs a = asignArgs(from, to, Value(), "ACUMULA_CLA");
         std::vector<Text> codes = listCodes(core::upcall::callByName("ACONCEPTOS_CLA", {classes.deref()}));
         a.codes = &codes;
@@ -545,20 +547,21 @@ void bindHistoryFunctions(Runtime& rt) {
     rt.function("GETFCHINIHIS", [](Args args) { return historyBound(args, false); });
     rt.function("GETFCHFINHIS", [](Args args) { return historyBound(args, true); });
     rt.function("PROMEDIO", &promedio);
-    rt.function("PROMEDIO_A", [](Value) { return promedioScript(1); });
-    rt.function("PROMEDIO_B", [](Value) { return promedioScript(2); });
-    rt.function("PROMEDIO_D", [](Value) { return promedioScript(4); });
-    rt.function("PROMEDIO_C", [](Value from, Value to) {
+    rt.function("PROMEDIO_A", [](const Value&) { return promedioScript(1); });
+    rt.function("PROMEDIO_B", [](const Value&) { return promedioScript(2); });
+    rt.function("PROMEDIO_D", [](const Value&) { return promedioScript(4); });
+    rt.function("PROMEDIO_C", [](const Value& from, const Value& to) {
         const Date d = dateOr(from, periodFrom(), "PROMEDIO_C");
         return salarioAvg("C", d, dateOr(to, d, "PROMEDIO_C"), workerCode());
     });
-    rt.function("SALARIOAVG", [](Value letter, Value from, Value to, Value worker) {
-        const Date d = dateOr(from, periodFrom(), "SALARIOAVG");
-        return salarioAvg(averageLetter(letter, "A"), d, dateOr(to, d, "SALARIOAVG"), workerOr(worker));
-    });
+    rt.function(
+        "SALARIOAVG", [](const Value& letter, const Value& from, const Value& to, const Value& worker) {
+            const Date d = dateOr(from, periodFrom(), "SALARIOAVG");
+            return salarioAvg(averageLetter(letter, "A"), d, dateOr(to, d, "SALARIOAVG"), workerOr(worker));
+        });
     rt.function("SALARIOPRO", &salarioPro);
     rt.function("SUM", &sumWorkers);
-    rt.function("CONTAR", [](Value where) {
+    rt.function("CONTAR", [](const Value& where) {
         const Text w = text(where);
         return number(first("SELECT COUNT(*) FROM NMTRABAJADOR" + (w.empty() ? Text() : " WHERE " + w)));
     });

@@ -51,7 +51,8 @@ bool receiptReady(TNomina& nm, const char* function) {
 // ---- Loans ----
 
 // CREATABPRES(nAmount, nInstalment, nRate, x, cId): a new loan of the worker, recorded when updating.
-Value creaTabPres(Value amountGiven, Value instalmentGiven, Value rateGiven, Value, Value idGiven) {
+Value creaTabPres(Value amountGiven, const Value& instalmentGiven, const Value& rateGiven, const Value&,
+                  const Value& idGiven) {
     const double amount = number(amountGiven);
     TNomina* nm = engine();
     Ref<Object> hold(nm);
@@ -89,8 +90,8 @@ Text scheduleWhere(const Text& worker, const Text& id, const Text& branch, long 
 
 // LEEPRESTAMO(nMax, @cText, lAll, lInterest, cWorker, cId): the instalments due of the worker's
 // active loans in the engine's branch.
-Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestGiven, Value workerGiven,
-                  Value idGiven) {
+Value leePrestamo(const Value& maxGiven, ByRef textOut, const Value& allGiven, const Value& interestGiven,
+                  const Value& workerGiven, const Value& idGiven) {
     TNomina* nm = engine();
     if (!nm) return Value(0);
     Ref<Object> hold(nm);
@@ -172,7 +173,7 @@ Value leePrestamo(Value maxGiven, ByRef textOut, Value allGiven, Value interestG
 }
 
 // NMFCHPRESTM(cWorker, dDate, @nInstalment, cId): whether a fixed instalment falls on the date.
-bool fchPrestamo(Value workerGiven, Value dateGiven, ByRef instalment, Value idGiven) {
+bool fchPrestamo(const Value& workerGiven, const Value& dateGiven, ByRef instalment, const Value& idGiven) {
     Text worker = text(workerGiven);
     if (worker.empty()) worker = workerCode();
     const Date day = dateOr(dateGiven, periodTo(), "NMFCHPRESTM");
@@ -354,11 +355,12 @@ void bindLoanFunctions(Runtime& rt) {
     rt.function("CREATABPRES", &creaTabPres);
     rt.function("LEEPRESTAMO", &leePrestamo);
     rt.function("NMFCHPRESTM", &fchPrestamo);
-    rt.function("LASTASAS", [](Value from, Value to, Value column, Value fixed) {
+    rt.function("LASTASAS", [](const Value& from, const Value& to, const Value& column, const Value& fixed) {
         return lasTasas(dateOr(from, Date{}, "LASTASAS"), dateOr(to, Date{}, "LASTASAS"), column, fixed);
     });
-    rt.function("BUSCAINT",
-                [](Value day, Value rates) { return buscaInt(dateOr(day, Date{}, "BUSCAINT"), rates); });
+    rt.function("BUSCAINT", [](const Value& day, const Value& rates) {
+        return buscaInt(dateOr(day, Date{}, "BUSCAINT"), rates);
+    });
     rt.function("INTERES", &interes);
 }
 

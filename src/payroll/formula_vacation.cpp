@@ -82,7 +82,7 @@ void publishVacationDates(const Value& from, const Value& to, const Value& days)
     publish("TABDIAS", days);
 }
 
-long long creaTabVac(Value fromGiven, Value toGiven, Value days) {
+long long creaTabVac(const Value& fromGiven, const Value& toGiven, Value days) {
     const Text worker = workerCode();
     if (worker.empty()) return 0;
     const Value from(dateOr(fromGiven, Date{}, "CREATABVAC"));
@@ -107,7 +107,7 @@ long long creaTabVac(Value fromGiven, Value toGiven, Value days) {
     return 0;
 }
 
-Value graTabVac(Value columnGiven, Value value) {
+Value graTabVac(const Value& columnGiven, Value value) {
     const Text column = text(columnGiven).upper();
     const Text worker = workerCode();
     TNomina* nm = engine();
@@ -125,7 +125,7 @@ Value graTabVac(Value columnGiven, Value value) {
     return vx::uResp.value();
 }
 
-bool fechaTabVac(Value workerGiven, ByRef from, ByRef to) {
+bool fechaTabVac(const Value& workerGiven, ByRef from, ByRef to) {
     Text worker = text(workerGiven);
     if (worker.empty()) worker = workerCode();
     Array last = rows("SELECT TAB_DESDE,TAB_HASTA FROM NMTABVAC WHERE TAB_CODTRA" + equals(Value(worker)) +
@@ -158,7 +158,7 @@ bool tablaLiq() {
     return found;
 }
 
-bool graTabLiq(Value columnGiven, Value value) {
+bool graTabLiq(const Value& columnGiven, Value value) {
     const Text column = text(columnGiven).upper();
     const Text worker = workerCode();
     if (!hasColumn("NMTABLIQ", column) || worker.empty()) return false;

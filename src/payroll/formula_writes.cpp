@@ -48,7 +48,8 @@ Value grabarSueldo(Value salary, bool minimum) {
     return salary.deref();
 }
 
-Value grabarSalario(Value columnGiven, Value value, Value dateGiven, Value workerGiven, Value writeGiven) {
+Value grabarSalario(const Value& columnGiven, Value value, const Value& dateGiven, const Value& workerGiven,
+                    Value writeGiven) {
     const bool write = writeGiven.deref().isNil() ? updating(engine()) : truthy(writeGiven);
     if (!write) return value.deref();
     Text column = text(columnGiven).upper();
@@ -70,7 +71,7 @@ void noteError(TNomina& nm, const Text& message) {
     nm.cError = Value(now.empty() ? message : now + "\r\n" + message);
 }
 
-Value grabarCam(Value columnGiven, Value value, Value resultGiven) {
+Value grabarCam(const Value& columnGiven, Value value, Value resultGiven) {
     Value result = !resultGiven.deref().isNil() ? resultGiven.deref()
                    : !value.deref().isNil()     ? value.deref()
                                                 : vx::uResp.value();

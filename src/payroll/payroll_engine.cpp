@@ -145,7 +145,7 @@ script::TScript* scriptIn(const Value& v) {
 
 // ---- Building ----
 
-Value TNomina::New(Value, Value varName) {
+Value TNomina::New(const Value&, const Value& varName) {
     const Text name =
         varName.isText() && !varName.text().trimmed().empty() ? varName.text().trimmed() : Text("oNm");
     nLenRec = Value(declaredLength("NMRECIBOS", "REC_NUMERO"));
@@ -249,7 +249,7 @@ Value TNomina::Inspect() {
     return hook("INSPECT", {Value(static_cast<Object*>(this))});
 }
 
-void TNomina::Set(Value name, Value value) {
+void TNomina::Set(const Value& name, const Value& value) {
     if (Symbol* member = core::memberName(name)) setOrAdd(member, value);
 }
 

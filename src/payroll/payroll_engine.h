@@ -82,9 +82,9 @@ public:
     long long workerPosition = 0; // the current worker's position in oLee
 
     // ---- Building, ending and the small readers (payroll_engine.cpp) ----
-    Value New(Value unused, Value varName);
+    Value New(const Value& unused, const Value& varName);
     Value Inspect();
-    void Set(Value name, Value value);
+    void Set(const Value& name, const Value& value);
     Value DESDE() { return dDesde(); }
     Value HASTA() { return dHasta(); }
     Value DESDEN() { return dDesde(); }
@@ -109,7 +109,7 @@ public:
     Value CargaVariac();
 
     // ---- The run (payroll_process.cpp, concept_*.cpp) ----
-    bool Procesar(Value sysError);
+    bool Procesar(const Value& sysError);
     bool Compila();
     bool Calcular();
 
@@ -117,13 +117,13 @@ public:
     // payroll_temporary.cpp) ----
     Value GetRecibo();
     bool SaveRecibo();
-    bool SaveConcepto(Value value, Value variation);
+    bool SaveConcepto(const Value& value, const Value& variation);
     Value GetNumObs();
-    Value SaveMemo(Value text);
+    Value SaveMemo(const Value& text);
     bool UpDateFecha(bool partial);
     bool UpDateRecibo();
     bool Reversar();
-    bool CreateTempo(Value table, Value dbf);
+    bool CreateTempo(const Value& table, const Value& dbf);
 
     // Sends the history lines still collected in oHistorico (Calcular flushes a worker's lines
     // with it, and the history sums before they read). A refused write removes the current

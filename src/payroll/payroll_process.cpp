@@ -85,7 +85,7 @@ Text TNomina::auditText(long long receipts) {
            textOf(call("F8", {dHasta()})) + "]" + "/" + Text(std::to_string(receipts)) + "Rec " + range;
 }
 
-bool TNomina::Procesar(Value sysError) {
+bool TNomina::Procesar(const Value& sysError) {
     Ref<Object> hold(this);
     const Value self(static_cast<Object*>(this));
     aUpDateRecibo = Value(Array{});

@@ -246,7 +246,7 @@ bool TNomina::SaveRecibo() {
     return true;
 }
 
-bool TNomina::SaveConcepto(Value amount, Value variation) {
+bool TNomina::SaveConcepto(const Value& amount, const Value& variation) {
     Ref<Object> hold(this);
     const bool optimize = truth(lOptimiza(), true);
     data::TTable* lines = writeCursor(oHistorico, "NMHISTORICO", optimize ? 40 : 1);
@@ -312,7 +312,7 @@ bool TNomina::SaveConcepto(Value amount, Value variation) {
     return true;
 }
 
-Value TNomina::SaveMemo(Value text) {
+Value TNomina::SaveMemo(const Value& text) {
     const long long number = wholeNumber(queryValue("SELECT MAX(MEM_NUMERO) FROM NMMEMO"_t)) + 1;
     if (!execute("INSERT INTO NMMEMO (MEM_NUMERO,MEM_MEMO) VALUES (" + Text(std::to_string(number)) + "," +
                  core::sqlLiteral(Value(textOf(text))) + ")"))

@@ -76,7 +76,7 @@ void putField(long long position, const Value& value) {
 
 } // namespace
 
-bool TNomina::CreateTempo(Value tableArg, Value dbfArg) {
+bool TNomina::CreateTempo(const Value& tableArg, const Value& dbfArg) {
     Ref<Object> hold(this);
     const Text table =
         textOf(tableArg).trimmed().empty() ? "NMPRENOMINA"_t : textOf(tableArg).trimmed().upper();

@@ -26,6 +26,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace payroll {
 
@@ -233,7 +234,7 @@ bool atRangeStart(TNomina& nm, data::TTable& workers) {
 // VIEWNEXT(oNm, lSkip, oView): from the worker the list stands on (the next one with lSkip), the
 // first worker with results is calculated and shown. None has: the worker the list stood on is
 // calculated again, and the answer is false.
-bool viewNext(Value engine, bool skip, Value view) {
+bool viewNext(const Value& engine, bool skip, Value view) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers || workers->Eof()) return false;
@@ -269,7 +270,7 @@ bool viewNext(Value engine, bool skip, Value view) {
 // lSkip) to the first worker with results, not past the start of the code range. None has: the
 // worker the list stood on is calculated again, and the answer is false. A list standing before
 // its first worker (or empty) is at its start: true, and nothing moves.
-bool viewPrev(Value engine, bool skip, Value view) {
+bool viewPrev(const Value& engine, bool skip, Value view) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers || workers->Bof()) return true;
@@ -316,7 +317,7 @@ bool moveTo(data::TTable& workers, const Text& code) {
 } // namespace
 
 // VIEW_NMRECALC(cCode, oNm, oView): the worker calculated again and shown, when the list holds it.
-bool viewRecalc(Value code, Value engine, Value view) {
+bool viewRecalc(const Value& code, const Value& engine, Value view) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers) return false;
@@ -326,13 +327,13 @@ bool viewRecalc(Value code, Value engine, Value view) {
         return false;
     }
     nm->showProgress("Calculando"_t);
-    viewPrev(engine, false, view);
+    viewPrev(engine, false, std::move(view));
     return true;
 }
 
 // VIEWLIST(oNm, x, oView): a worker picked from the list of the selection; another worker than the
 // one shown is moved to and shown.
-bool viewList(Value engine, Value, Value view) {
+bool viewList(const Value& engine, const Value&, Value view) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers) return false;
@@ -347,17 +348,17 @@ bool viewList(Value engine, Value, Value view) {
         workers->GoTo(keep);
         return false;
     }
-    viewPrev(engine, false, view);
+    viewPrev(engine, false, std::move(view));
     return true;
 }
 
 // VIEWPRINT(oNm, cTitle): the collected results printed by the installation's RPRENOMARRAY.
-Value viewPrint(Value engine, Value title) {
+Value viewPrint(const Value& engine, Value title) {
     TNomina* nm = engineOf(engine);
     if (!nm) return Value();
     data::TTable* workers = workersOf(*nm);
     const Text code = workers ? currentCode(*workers) : Text();
-    return hook("RPRENOMARRAY", {nm->aTodos(), Value(1LL), title, Value("Trabajador:"_t + code)});
+    return hook("RPRENOMARRAY", {nm->aTodos(), Value(1LL), std::move(title), Value("Trabajador:"_t + code)});
 }
 
 // VIEWRUNTOTAL(oMeter, oSay, oDlg, lStop, oNm, x): every worker calculated (the history-only
@@ -389,7 +390,7 @@ Value viewRunTotal(Value meter, Value say, Value dialog, Value stop, Value engin
     nm->lHistorico = history;
     nm->oMeter = engineMeter;
     nm->oSayTrab = engineSay;
-    return hook("NMPRETOTAL", {engine.deref(), x});
+    return hook("NMPRETOTAL", {engine.deref(), std::move(x)});
 }
 
 // PRENOM_BARRA(oView, oNm): the view's bar.
@@ -401,8 +402,8 @@ Value viewBar(Value view, Value engine) {
                             vx::nGris.value().isNumber() ? vx::nGris.value() : Value()});
     setMemberOf(bar, "oFont", font(-10));
     using Body = std::function<void(const Value& view, const Value& engine)>;
-    auto button = [&](const char* member, const char* bitmap, const Text& caption, const Text& tip, Body body,
-                      const char* source) {
+    auto button = [&](const char* member, const char* bitmap, const Text& caption, const Text& tip,
+                      const Body& body, const char* source) {
         const Value action = keptBlock(
             [body](Args, const Kept& kept) {
                 body(kept[0], kept[1]);
@@ -704,14 +705,16 @@ Value viewPrenomina(Value params, Value given) {
 void bindPrepayrollViewer(Runtime& rt) {
     rt.function("VIEWPRENM", &viewPrenomina);
     rt.function("PRENOM_BARRA", &viewBar);
-    rt.function("VIEWNEXT",
-                [](Value nm, Value skip, Value view) { return viewNext(nm, isTrue(skip), view); });
-    rt.function("VIEWPREV",
-                [](Value nm, Value skip, Value view) { return viewPrev(nm, isTrue(skip), view); });
+    rt.function("VIEWNEXT", [](Value nm, const Value& skip, Value view) {
+        return viewNext(std::move(nm), isTrue(skip), std::move(view));
+    });
+    rt.function("VIEWPREV", [](Value nm, const Value& skip, Value view) {
+        return viewPrev(std::move(nm), isTrue(skip), std::move(view));
+    });
     rt.function("VIEWLIST", &viewList);
     rt.function("VIEW_NMRECALC", &viewRecalc);
     rt.function("SAVEVIEW", [] { return true; });
-    rt.function("APRENOMINA", [](Value rows) { return gridRows(rows); });
+    rt.function("APRENOMINA", [](const Value& rows) { return gridRows(rows); });
     rt.function("VIEWPRINT", &viewPrint);
     rt.function("VIEWRUNTOTAL", &viewRunTotal);
 }

@@ -23,6 +23,7 @@
 #include "ui/xbrowse.h"
 
 #include <string>
+#include <utility>
 
 namespace payroll {
 
@@ -198,10 +199,10 @@ void showQuestion(const Value& form) {
     setText(memberOf(form, "oConcepto"), question);
 }
 
-Value sayConcepts(Value form);
+Value sayConcepts(const Value& form);
 
 // The worker's name, the group caption, the grid and the state of both buttons.
-Value sayWorker(Value form) {
+Value sayWorker(const Value& form) {
     TNomina* nm = formEngine(form);
     const Text code = text(memberOf(form, "cCodigo")).trimmed();
     Text name = "Ningún Trabajador Cumple las Condiciones"_t;
@@ -223,7 +224,7 @@ Value sayWorker(Value form) {
 
 // The grid's rows: each concept of the engine's aVarCon the user may see, with the quantity and
 // comment its formula left, and its question.
-Value sayConcepts(Value form) {
+Value sayConcepts(const Value& form) {
     TNomina* nm = formEngine(form);
     Array rows, questions;
     if (nm && !text(memberOf(form, "cCodigo")).trimmed().empty()) {
@@ -343,12 +344,12 @@ Value storedVariation(TNomina& nm, const Value& form, const Text& conceptCode) {
     return Value(held);
 }
 
-Value varSkip(Value form, Value n);
+Value varSkip(const Value& form, const Value& n);
 
 // SAVECOL(oForm, nColumn, xValue): the cell takes the value, the variation is stored, and the
 // cursor goes on: after a comment to the next worker (by conceptCode) or the next row (by worker).
 // A write the server refused leaves the row as the server holds it, and the cursor on the cell.
-Value saveColumn(Value form, Value column, Value value) {
+Value saveColumn(const Value& form, const Value& column, Value value) {
     TNomina* nm = formEngine(form);
     ui::TXBrowse* g = gridOf(form);
     if (!nm || !g) return Value(false);
@@ -358,7 +359,7 @@ Value saveColumn(Value form, Value column, Value value) {
     const long long at = whole(g->nArrayAt(), 1);
     if (at < 1 || at > static_cast<long long>(rows.size()) || col < 1 || col > 5) return Value(false);
     Array row = arrayOf(rows.at1(std::size_t(at)));
-    row[std::size_t(col - 1)] = value;
+    row[std::size_t(col - 1)] = std::move(value);
     const Text conceptCode = codeOf(row.at1(colCode));
     const bool ok = storeVariation(*nm, form, conceptCode, row.at1(colQuantity), row.at1(colComment));
     if (!ok) {
@@ -407,7 +408,7 @@ Value saveColumn(Value form, Value column, Value value) {
 
 // VARSKIP(oForm, n): n workers on (or back), counting only those who need variations. The form
 // stays where it was when there is none that way.
-Value varSkip(Value form, Value n) {
+Value varSkip(const Value& form, const Value& n) {
     TNomina* nm = formEngine(form);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers) return Value(false);
@@ -438,7 +439,7 @@ Value varSkip(Value form, Value n) {
 }
 
 // VARVALCODTRA(oForm, cCode): a typed worker code must name a worker of this pre-payroll.
-Value validateWorker(Value form, Value codeValue) {
+Value validateWorker(const Value& form, const Value& codeValue) {
     TNomina* nm = formEngine(form);
     const Text code = text(codeValue).trimmed();
     if (!nm) return Value(false);
@@ -480,7 +481,7 @@ Value validateWorker(Value form, Value codeValue) {
 
 // LISTTRAB(oForm, cVar, cGetVar): a worker picked from the paged list of this pre-payroll's
 // workers; the list goes to him, on to the first who needs variations from there.
-Value listWorkers(Value form, Value, Value) {
+Value listWorkers(const Value& form, const Value&, const Value&) {
     TNomina* nm = formEngine(form);
     if (!nm) return Value(false);
     Ref<Object> hold(nm);
@@ -529,8 +530,8 @@ Value listWorkers(Value form, Value, Value) {
 }
 
 // INICIARNM: a new engine in variations mode over the period and the user's group.
-Value startEngine(Value type, Value other, Value from, Value to, Value previous, Value meter, Value say,
-                  ByRef report) {
+Value startEngine(const Value& type, const Value& other, const Value& from, const Value& to,
+                  const Value& previous, const Value& meter, const Value& say, ByRef report) {
     publish("LVARIAC", Value(false));
     if (TNomina* old = engineOf(previous)) old->End();
     setText(say, "Leyendo Conceptos de Pago"_t);
@@ -572,7 +573,7 @@ Value startEngine(Value type, Value other, Value from, Value to, Value previous,
 }
 
 // SKIPTRABAJADOR(oNm, nSkip): the code of the first worker from here, nSkip on, who needs variations.
-Value skipWorker(Value engine, Value skip) {
+Value skipWorker(const Value& engine, const Value& skip) {
     TNomina* nm = engineOf(engine);
     data::TTable* workers = nm ? workersOf(*nm) : nullptr;
     if (!workers) return Value(Text());
@@ -581,7 +582,7 @@ Value skipWorker(Value engine, Value skip) {
     return Value(seekQualifying(*nm, 1, true));
 }
 
-Value closeEngine(Value engine) {
+Value closeEngine(const Value& engine) {
     if (TNomina* nm = engineOf(engine)) {
         Ref<Object> hold(nm);
         nm->End();
@@ -591,7 +592,7 @@ Value closeEngine(Value engine) {
 }
 
 // GETOTRANM(oForm): lFecha off unless the payroll is another one ("O"), which keeps it as it is.
-Value otherPayrollDate(Value form) {
+Value otherPayrollDate(const Value& form) {
     if (typeLetter(memberOf(form, "cTipoNom")) != "O") setMemberOf(form, "lFecha", Value(false));
     return Value(true);
 }
@@ -612,12 +613,12 @@ Value memberGetSet(const Value& form, const char* name) {
         ("{|u| If(u == NIL, oFrmVar:"_t + name + ", oFrmVar:" + name + " := u)}").str().c_str(), {form});
 }
 
-Value formBlock(const Value& form, std::function<Value(const Value&, Args)> body, const char* shown) {
+Value formBlock(const Value& form, const std::function<Value(const Value&, Args)>& body, const char* shown) {
     return keptBlock([body](Args a, const Kept& kept) { return body(kept[0], a); }, shown, {form});
 }
 
 Value newControl(const char* klass, std::vector<Value> args) {
-    return send(call(klass), "New", args);
+    return send(call(klass), "New", std::move(args));
 }
 
 // The grid over the form's aVariac.
@@ -796,7 +797,8 @@ Value variationsBar(Value form) {
     const Value captionFont =
         ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-10LL), Value(), Value(true)});
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
-                      std::function<void(const Value&)> action, std::function<bool()> when) -> Value {
+                      const std::function<void(const Value&)>& action,
+                      const std::function<bool()>& when) -> Value {
         const Value b = send(call("TBTNBMP"), "NewBar",
                              {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar,
                               formBlock(
@@ -944,7 +946,7 @@ void loadEngine(Loading& loading) {
 } // namespace
 
 // VARIACION(x, bEnd): the entry, on the first worker who needs variations.
-Value variations(Value, Value end) {
+Value variations(const Value&, const Value& end) {
     if (refused(hook("NMCONCHK", {}))) return Value(false);
     if (TNomina* old = engineOf(vx::oNmVac.value())) {
         Ref<Object> hold(old);

@@ -67,9 +67,10 @@ void designHelp(const xb::Text& topic);
 void bindIdentificationDialog(xb::Runtime& runtime);
 
 // The result grid's double-click: the full text of a cell cut for display (result_grid.cpp).
-xb::Value viewMemo(xb::Value row, xb::Value column, xb::Value memoColumns, xb::Value rows);
+xb::Value viewMemo(const xb::Value& row, const xb::Value& column, const xb::Value& memoColumns,
+                   const xb::Value& rows);
 // REPSAVEDBF (dbf_save.cpp).
-bool saveRowsAsDbf(xb::Value statement, xb::Value file, xb::Value rows);
+bool saveRowsAsDbf(xb::Value statement, const xb::Value& file, xb::Value rows);
 void bindResultGrid(xb::Runtime& runtime);
 
 } // namespace reports

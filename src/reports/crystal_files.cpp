@@ -13,6 +13,7 @@
 #include "ui/xbrowse.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -144,7 +145,7 @@ void lookUpFile(const Edit& e) {
 
 // CRPEDITBAR(oDlg, bSave): the file dialog's bar, "Grabar" and "Cancelar" (which leaves without
 // checking anything).
-Value editBar(Value dialog, Value save) {
+Value editBar(const Value& dialog, const Value& save) {
     const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
     barButton(
         bar, "XSAVE.BMP", "Grabar",
@@ -159,7 +160,7 @@ Value editBar(Value dialog, Value save) {
 
 // CRPEDIT(oGrid, lNew, oReport): a new file for the list, or the current one changed. The rows are
 // the grid's; the report is taken for the scripts' calls and not needed here.
-bool editFile(Value grid, Value isNew, Value) {
+bool editFile(const Value& grid, const Value& isNew, const Value&) {
     auto e = std::make_shared<FileEdit>();
     e->grid = grid;
     e->isNew = isTrue(isNew);
@@ -333,7 +334,7 @@ Value makeGrid(const State& s) {
 }
 
 // CRPBROWSE(oReport)
-Value browseFiles(Value report) {
+Value browseFiles(const Value& report) {
     auto s = std::make_shared<ListState>();
     s->report = report;
     s->rows = copyOfRows(memberOf(report, "aFilesRpt"));
@@ -385,9 +386,9 @@ void bindCrystalFiles(Runtime& rt) {
     // CRPPUTBAR(oDlg, oGrid, oReport): a bar of the list's buttons over that grid.
     rt.function("CRPPUTBAR", [](Value dialog, Value grid, Value report) {
         auto s = std::make_shared<ListState>();
-        s->dialog = dialog;
-        s->grid = grid;
-        s->report = report;
+        s->dialog = std::move(dialog);
+        s->grid = std::move(grid);
+        s->report = std::move(report);
         return putBar(s);
     });
 }

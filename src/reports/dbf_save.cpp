@@ -34,7 +34,7 @@ Text companion(const Text& file, const char* extension) {
 
 } // namespace
 
-bool saveRowsAsDbf(Value statement, Value fileValue, Value rows) {
+bool saveRowsAsDbf(Value statement, const Value& fileValue, Value rows) {
     const std::vector<Text> filters{"Archivo DBF (*.dbf) |*.dbf", "Sólo formato DBF (*.dbf) |*.dbf"_t};
     const Text title = "["_t + textIn(vx::cVxSys.value()) + "] Guardar Como";
     const kit::FileChoice choice =

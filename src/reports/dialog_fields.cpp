@@ -3,6 +3,8 @@
 #include "reports/calls.h"
 #include "reports/settings.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -44,9 +46,9 @@ Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption,
                       std::function<void(const std::vector<Value>&)> action, const char* source,
                       std::vector<Value> kept) {
     const Value file(textIn(vx::cPathBitmaps.get()) + bitmap);
-    const Value button =
-        send(call("TBTNBMP"), "NewBar",
-             {file, Value(caption), Value(toolTip), bar, actionBlock(action, source, std::move(kept))});
+    const Value button = send(
+        call("TBTNBMP"), "NewBar",
+        {file, Value(caption), Value(toolTip), bar, actionBlock(std::move(action), source, std::move(kept))});
     setMemberOf(button, "cMsg", Value(toolTip));
     return button;
 }

@@ -8,6 +8,7 @@
 #include "ui/xbrowse.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -17,7 +18,7 @@ namespace {
 
 enum LookupItem : std::size_t { lkAlias = 1, lkType, lkField, lkTable, lkDescription };
 
-Array lookupRows(Value report) {
+Array lookupRows(const Value& report) {
     Array rows;
     const Value chosen = report.isObject() ? send(report, "aSelect") : Value();
     if (!chosen.isArray()) return rows;
@@ -62,8 +63,9 @@ void writeChoice(const Array& row, const Value& get, const Text& op, const Value
     }
 }
 
-Value selectField(Value report, Value get, Value, Value opValue, Value descriptionGet) {
-    Array rows = lookupRows(report);
+Value selectField(Value report, const Value& get, const Value&, const Value& opValue,
+                  const Value& descriptionGet) {
+    Array rows = lookupRows(std::move(report));
     const bool none = rows.empty();
     if (none) rows.append(Value(emptyFieldRow(5)));
     std::vector<Value> dialogArgs(16);

@@ -9,6 +9,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace reports {
 
@@ -169,7 +170,7 @@ void TRepSelect::BuildArray() {
     cTable = campos.empty() ? Value(Text()) : campos.at1(1).array().at1(1);
 }
 
-Array TRepSelect::Unique(Array rows, Array exclude, long long c1, long long c2) const {
+Array TRepSelect::Unique(Array rows, const Array& exclude, long long c1, long long c2) const {
     if (exclude.empty()) return rows;
     Array kept;
     for (const Value& row : rows) {
@@ -337,7 +338,7 @@ void swapRows(const Value& grid, bool up) {
 }
 
 void TRepSelect::SWAPLINE(Value grid, bool up) {
-    runByName("SELSWAP", {grid, Value(up)});
+    runByName("SELSWAP", {std::move(grid), Value(up)});
 }
 
 Value TRepSelect::New(Value report) {

@@ -69,7 +69,7 @@ public:
     void UnSelect(bool all);
     void ViewFields();
     // The rows whose values at c1 and c2 (trimmed) do not both match a row of `exclude`.
-    xb::Array Unique(xb::Array rows, xb::Array exclude, long long c1, long long c2) const;
+    xb::Array Unique(xb::Array rows, const xb::Array& exclude, long long c1, long long c2) const;
     void SWAPLINE(xb::Value grid, bool up);
     virtual void End();
 
@@ -122,9 +122,9 @@ void finishStep(TRepSelect& picker, bool accepted);
 // The bar of a picker's dialog (the step's *PUTBAR functions).
 void putPickerBar(const xb::Value& dialog, TRepSelect& picker);
 // The step functions by name: SELDIALOG, ORDDIALOG (report, picker) and the bars' (dialog, picker).
-xb::Value fieldsDialog(xb::Value report, xb::Value picker);
-xb::Value orderDialog(xb::Value report, xb::Value picker);
-xb::Value pickerBar(xb::Value dialog, xb::Value picker);
+xb::Value fieldsDialog(const xb::Value& report, const xb::Value& picker);
+xb::Value orderDialog(const xb::Value& report, xb::Value picker);
+xb::Value pickerBar(const xb::Value& dialog, const xb::Value& picker);
 // SELSELECT and SELSELTAB (field_lookup.cpp).
 void bindFieldLookup(xb::Runtime& runtime);
 

@@ -6,6 +6,8 @@
 #include "reports/field_picker.h"
 #include "reports/reports.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -86,13 +88,15 @@ void bindFieldPickers(Runtime& rt) {
     rt.function("ORDDIALOG", &orderDialog);
     rt.function("SELPUTBAR", &pickerBar);
     rt.function("ORDPUTBAR", &pickerBar);
-    rt.function("SELSWAP", [](Value grid, bool up) {
+    rt.function("SELSWAP", [](const Value& grid, bool up) {
         swapRows(grid, up);
         return Value();
     });
     // An expression of a range's or criterion's value is taken as written.
-    rt.function("VALEXP", [](Value) { return true; });
-    rt.function("COMBO_LOG", [](Value a, Value b, Value c) { return Array{a, b, c}; });
+    rt.function("VALEXP", [](const Value&) { return true; });
+    rt.function("COMBO_LOG", [](Value a, Value b, Value c) {
+        return Array{std::move(a), std::move(b), std::move(c)};
+    });
     bindFieldLookup(rt);
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -104,7 +105,7 @@ void fieldColumns(ui::TXBrowse& g, std::size_t tableAt, bool alias) {
 }
 
 Value button(const Value& dialog, long long top, long long left, const Text& caption, Value action,
-             Value when) {
+             const Value& when) {
     const Value b = newObject("TBUTTON", {Value(top), Value(left), Value(92LL), Value(26LL), Value(caption),
                                           dialog, std::move(action)});
     if (!when.isNil()) setMemberOf(b, "bWhen", when);
@@ -508,7 +509,7 @@ PickerStep orderStep() {
     return s;
 }
 
-Value stepDialog(Value picker, PickerStep (*make)()) {
+Value stepDialog(const Value& picker, PickerStep (*make)()) {
     TRepSelect* p = pickerOf(picker);
     if (!p) return Value(false);
     Ref<Object> hold(p);
@@ -520,16 +521,16 @@ Value stepDialog(Value picker, PickerStep (*make)()) {
 
 } // namespace
 
-Value fieldsDialog(Value, Value picker) {
+Value fieldsDialog(const Value&, const Value& picker) {
     if (TRepSelect* p = pickerOf(picker); p && p->oGenRep().isObject()) send(p->oGenRep(), "Depura");
     return stepDialog(picker, &fieldsStep);
 }
 
-Value orderDialog(Value, Value picker) {
-    return stepDialog(picker, &orderStep);
+Value orderDialog(const Value&, Value picker) {
+    return stepDialog(std::move(picker), &orderStep);
 }
 
-Value pickerBar(Value dialog, Value picker) {
+Value pickerBar(const Value& dialog, const Value& picker) {
     if (TRepSelect* p = pickerOf(picker)) putPickerBar(dialog, *p);
     return Value();
 }

@@ -11,6 +11,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace reports {
 
@@ -75,7 +76,7 @@ Value newItem(bool criteria, const Value& report, const Array& row) {
     return made;
 }
 
-Value buildItem(bool criteria, Value report, bool edit, Value n) {
+Value buildItem(bool criteria, const Value& report, bool edit, const Value& n) {
     if (!report.isObject()) return Value();
     Ref<Object> holdReport(report.object());
     const Value list = send(report, listName(criteria));
@@ -123,7 +124,7 @@ Value buildItem(bool criteria, Value report, bool edit, Value n) {
     return item;
 }
 
-void buildAllItems(bool criteria, Value report) {
+void buildAllItems(bool criteria, const Value& report) {
     if (!report.isObject()) return;
     const Value list = send(report, listName(criteria));
     if (!list.isArray()) return;
@@ -279,20 +280,22 @@ void bindRangeCriteria(Runtime& rt) {
     auto criteria = rt.defineClass<TRepCri>("TREPCRI", "TREPORDERBY");
     pickerFace<TRepCri>(criteria, &TRepCri::aCriterio, "aCriterio");
 
-    rt.function("RGOBUILD",
-                [](Value report, bool edit, Value n) { return buildItem(false, report, edit, n); });
-    rt.function("CRIBUILD",
-                [](Value report, bool edit, Value n) { return buildItem(true, report, edit, n); });
+    rt.function("RGOBUILD", [](Value report, bool edit, Value n) {
+        return buildItem(false, std::move(report), edit, std::move(n));
+    });
+    rt.function("CRIBUILD", [](Value report, bool edit, Value n) {
+        return buildItem(true, std::move(report), edit, std::move(n));
+    });
     rt.function("RGOBUILDALL", [](Value report) {
-        buildAllItems(false, report);
+        buildAllItems(false, std::move(report));
         return Value();
     });
     rt.function("CRIBUILDALL", [](Value report) {
-        buildAllItems(true, report);
+        buildAllItems(true, std::move(report));
         return Value();
     });
-    rt.function("RGOEDIT", [](Value item, bool isNew) { return editItem(item, isNew); });
-    rt.function("CRIEDIT", [](Value item, bool isNew) { return editItem(item, isNew); });
+    rt.function("RGOEDIT", [](Value item, bool isNew) { return editItem(std::move(item), isNew); });
+    rt.function("CRIEDIT", [](Value item, bool isNew) { return editItem(std::move(item), isNew); });
     rt.function("RGODIALOG", &rangeDialog);
     rt.function("CRIDIALOG", &criteriaDialog);
     rt.function("RGOPUTBAR", &pickerBar);

@@ -85,17 +85,17 @@ public:
 // RGOBUILD and CRIBUILD (report, lEdit, n): the item of a row, made when the row has none; with
 // lEdit its dialog opens. n names a row of the report's list; without it the current row of
 // the open picker's right grid (an empty placeholder first takes the left grid's row).
-xb::Value buildItem(bool criteria, xb::Value report, bool edit, xb::Value n);
+xb::Value buildItem(bool criteria, const xb::Value& report, bool edit, const xb::Value& n);
 // RGOBUILDALL and CRIBUILDALL: every row of the report's list gets its item; nothing is edited.
-void buildAllItems(bool criteria, xb::Value report);
+void buildAllItems(bool criteria, const xb::Value& report);
 // A new item for a field row, with the dictionary's defaults.
 xb::Value newItem(bool criteria, const xb::Value& report, const xb::Array& row);
 
 // RGOEDIT and CRIEDIT (item, lNew): the item's dialog; "Grabar" stores what it shows.
 bool editItem(xb::Value item, bool isNew);
 // The step dialogs RGODIALOG and CRIDIALOG (report, picker), their bars, the item dialogs' bars.
-xb::Value rangeDialog(xb::Value report, xb::Value picker);
-xb::Value criteriaDialog(xb::Value report, xb::Value picker);
+xb::Value rangeDialog(const xb::Value& report, xb::Value picker);
+xb::Value criteriaDialog(const xb::Value& report, xb::Value picker);
 // " Duplicar  ": a copy of the current criterion, with a new default item, after the rows; the
 // current row's item takes the operator "Or".
 void duplicateCriterion(TRepCri& picker);

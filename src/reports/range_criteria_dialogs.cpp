@@ -7,6 +7,7 @@
 #include "ui/xbrowse.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -97,7 +98,7 @@ void criteriaButtons(TRepSelect& s, const Value& dialog, long long top) {
     setMemberOf(parameter, "bWhen", when);
 }
 
-Value itemsDialog(Value picker, bool criteria) {
+Value itemsDialog(const Value& picker, bool criteria) {
     TRepItems* p = pickerOf(picker);
     if (!p) return Value(false);
     Ref<Object> hold(p);
@@ -219,12 +220,12 @@ std::shared_ptr<std::vector<Value>> itemValues(TRangeItem& item, bool criteria, 
 
 } // namespace
 
-Value rangeDialog(Value, Value picker) {
-    return itemsDialog(picker, false);
+Value rangeDialog(const Value&, Value picker) {
+    return itemsDialog(std::move(picker), false);
 }
 
-Value criteriaDialog(Value, Value picker) {
-    return itemsDialog(picker, true);
+Value criteriaDialog(const Value&, Value picker) {
+    return itemsDialog(std::move(picker), true);
 }
 
 bool editItem(Value itemValue, bool isNew) {
@@ -365,7 +366,7 @@ bool editItem(Value itemValue, bool isNew) {
 namespace {
 
 // RGOEDITBAR and CRIEDITBAR (dialog, item, bSave): "Grabar" runs bSave, "Salir" closes.
-Value itemBar(Value dialog, Value, Value save) {
+Value itemBar(const Value& dialog, const Value&, const Value& save) {
     if (!dialog.isObject()) return Value();
     const Value bar = newObject("TBAR", {dialog, Value(56LL), Value(46LL), Value(true)});
     auto button = [&bar](const char* bitmap, const Text& caption, const Value& action) {

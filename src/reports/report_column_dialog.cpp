@@ -44,11 +44,11 @@ void saveColumn(const Edit& e) {
 
 } // namespace
 
-Value columnDialogBar(Value dialog, Value save) {
+Value columnDialogBar(const Value& dialog, const Value& save) {
     return saveOrLeaveBar(dialog, save, 40LL, 40LL);
 }
 
-bool editColumn(Value item) {
+bool editColumn(const Value& item) {
     if (!item.isObject()) return false;
     Ref<Object> hold(item.object());
     auto e = std::make_shared<ColumnEdit>();

@@ -7,6 +7,8 @@
 #include "reports/calls.h"
 #include "reports/reports.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -108,7 +110,7 @@ void bindReportColumns(Runtime& rt) {
         .member("aCols", &TRepCols::aCols)
         .member("oBrwC", &TRepCols::oBrwC)
         .method(
-            "New", +[](TRepCols& c, Value report, bool dialog) { return c.New(report, dialog); },
+            "New", +[](TRepCols& c, Value report, bool dialog) { return c.New(std::move(report), dialog); },
             defaults(Value(), true))
         .method(
             "Dialog", +[](TRepCols& c) { return c.Dialog(); })

@@ -61,7 +61,7 @@ public:
 
     TRepCols();
     xb::Value New(xb::Value report) override { return New(report, true); }
-    xb::Value New(xb::Value report, bool dialog);
+    xb::Value New(const xb::Value& report, bool dialog);
     xb::Value Dialog() override;
     void BuildArray() override;
     // The column of right row n (0: the current one) gets its item; with `edit` its dialog opens.
@@ -82,11 +82,11 @@ public:
 xb::Array columnRowOf(const xb::Array& field, long long length);
 
 // COLDIALOG(report, picker), COLPUTBAR(oDlg, picker) (report_columns_step.cpp).
-xb::Value columnsDialog(xb::Value report, xb::Value picker);
-xb::Value columnsBar(xb::Value dialog, xb::Value picker);
+xb::Value columnsDialog(const xb::Value& report, const xb::Value& picker);
+xb::Value columnsBar(const xb::Value& dialog, const xb::Value& picker);
 
 // COLEDIT(item) and its bar PUTCOLEDIT(oDlg, bSave) (report_column_dialog.cpp).
-bool editColumn(xb::Value item);
-xb::Value columnDialogBar(xb::Value dialog, xb::Value save);
+bool editColumn(const xb::Value& item);
+xb::Value columnDialogBar(const xb::Value& dialog, const xb::Value& save);
 
 } // namespace reports

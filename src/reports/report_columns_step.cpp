@@ -119,7 +119,7 @@ TRepCols::TRepCols() {
     nTable = Value(static_cast<long long>(colsTable));
 }
 
-Value TRepCols::New(Value report, bool dialog) {
+Value TRepCols::New(const Value& report, bool dialog) {
     Ref<Object> hold(this);
     oGenRep = report;
     nTable = Value(static_cast<long long>(colsTable));
@@ -246,7 +246,7 @@ void TRepCols::End() {
     }
 }
 
-Value columnsDialog(Value report, Value pickerValue) {
+Value columnsDialog(const Value& report, const Value& pickerValue) {
     TRepCols* p = picker(pickerValue);
     if (!p) return Value(false);
     Ref<Object> hold(p);
@@ -262,7 +262,7 @@ Value columnsDialog(Value report, Value pickerValue) {
     return Value(accepted);
 }
 
-Value columnsBar(Value dialog, Value pickerValue) {
+Value columnsBar(const Value& dialog, const Value& pickerValue) {
     TRepCols* p = picker(pickerValue);
     if (!p) return Value();
     putPickerBar(dialog, *p);

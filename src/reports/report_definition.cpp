@@ -129,7 +129,7 @@ bool TGenRep::migrate(const Text& code) {
     return migrated;
 }
 
-Value TGenRep::IniReport(Value optionArg, Value codeArg, Value headArg) {
+Value TGenRep::IniReport(const Value& optionArg, Value codeArg, const Value& headArg) {
     Ref<Object> hold(this);
     const long long option = optionArg.isNumber() ? optionArg.integer() : 1;
     const Text code = option == 1 ? Text() : textOf(codeArg.deref());

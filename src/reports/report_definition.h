@@ -58,7 +58,7 @@ public:
 
     // ---- Creation, loading and saving (report_definition.cpp) ----
     xb::Value New(xb::Value code);
-    xb::Value IniReport(xb::Value option, xb::Value code, xb::Value head);
+    xb::Value IniReport(const xb::Value& option, xb::Value code, const xb::Value& head);
     bool Save();
     void End();
 
@@ -78,12 +78,13 @@ public:
     // A script gave a member of the definition a value: a different one is a change.
     void definitionAssigned(const xb::Value& before, const xb::Value& now);
     xb::Value OutPut(xb::Value p1, xb::Value p2);
-    bool SetRango(xb::Value n, xb::Value from, xb::Value to, bool refresh);
-    bool SetCriterio(xb::Value n, xb::Value value, xb::Value relation, xb::Value logical);
-    xb::Value PutPar(xb::Value name, xb::Value value);
+    bool SetRango(const xb::Value& n, const xb::Value& from, const xb::Value& to, bool refresh);
+    bool SetCriterio(const xb::Value& n, const xb::Value& value, const xb::Value& relation,
+                     const xb::Value& logical);
+    xb::Value PutPar(const xb::Value& name, xb::Value value);
     xb::Value GetPar(xb::Value name, xb::Value fallback);
-    long long GetPosParam(xb::Value name);
-    xb::Value Set(xb::Value name, xb::Value value);
+    long long GetPosParam(const xb::Value& name);
+    xb::Value Set(const xb::Value& name, const xb::Value& value);
     void GetTablas();
     bool BarPutFont();
     xb::Value ClassName() { return xb::Value("TGENREP"); }

@@ -12,6 +12,8 @@
 #include "reports/reports.h"
 #include "reports/settings.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -74,13 +76,13 @@ Value TGenRep::OutPut(Value p1, Value p2) {
     const Value run = oRun();
     if (run.isObject()) nOut = send(run, "nOut");
     vx::lResp.setValue(Value(false));
-    const Value result = core::upcall::runScript("REPOUTPUT", {p1, run, p2});
+    const Value result = core::upcall::runScript("REPOUTPUT", {std::move(p1), run, std::move(p2)});
     vx::lResp.setValue(result);
     if (run.isObject()) send(run, "nOut", {nOut()});
     return result;
 }
 
-bool TGenRep::SetRango(Value n, Value from, Value to, bool refresh) {
+bool TGenRep::SetRango(const Value& n, const Value& from, const Value& to, bool refresh) {
     Ref<Object> hold(this);
     const Value run = oRepRun();
     if (!run.isObject()) return false;
@@ -98,7 +100,7 @@ bool TGenRep::SetRango(Value n, Value from, Value to, bool refresh) {
     return true;
 }
 
-bool TGenRep::SetCriterio(Value n, Value value, Value relation, Value logical) {
+bool TGenRep::SetCriterio(const Value& n, const Value& value, const Value& relation, const Value& logical) {
     Ref<Object> hold(this);
     const Value run = oRepRun();
     if (!run.isObject()) return false;
@@ -121,7 +123,7 @@ bool TGenRep::SetCriterio(Value n, Value value, Value relation, Value logical) {
 }
 
 // Named values: a name keeps the first value stored under it.
-Value TGenRep::PutPar(Value name, Value value) {
+Value TGenRep::PutPar(const Value& name, Value value) {
     if (GetPosParam(name) == 0) {
         aSet().array().append(Value(Array{Value(parameterName(name)), value}));
         Changed();
@@ -130,11 +132,11 @@ Value TGenRep::PutPar(Value name, Value value) {
 }
 
 Value TGenRep::GetPar(Value name, Value fallback) {
-    const long long at = GetPosParam(name);
-    return at > 0 ? aSet().array().at1(static_cast<std::size_t>(at)).array().at1(2) : fallback;
+    const long long at = GetPosParam(std::move(name));
+    return at > 0 ? aSet().array().at1(static_cast<std::size_t>(at)).array().at1(2) : std::move(fallback);
 }
 
-long long TGenRep::GetPosParam(Value name) {
+long long TGenRep::GetPosParam(const Value& name) {
     if (!aSet().isArray()) aSet = Value(Array{});
     const Text wanted = parameterName(name);
     const Array rows = aSet().array();
@@ -145,7 +147,7 @@ long long TGenRep::GetPosParam(Value name) {
     return 0;
 }
 
-Value TGenRep::Set(Value name, Value value) {
+Value TGenRep::Set(const Value& name, const Value& value) {
     Symbol* member = runtime().symbol(textOf(name).trimmed().view());
     setOrAdd(member, value);
     Changed();
@@ -349,7 +351,8 @@ template <class B> B& operations(B& b) {
         .method(
             "Criterio", +[](TGenRep& r) { return step(r, "TREPCRI"); })
         .method(
-            "Ruptura", +[](TGenRep& r, Value automatic) { return step(r, "TREPRUP", {automatic}); })
+            "Ruptura",
+            +[](TGenRep& r, Value automatic) { return step(r, "TREPRUP", {std::move(automatic)}); })
         .method("OutPut", &TGenRep::OutPut)
         .method("SetRango", &TGenRep::SetRango)
         .method("SetCriterio", &TGenRep::SetCriterio)
@@ -399,7 +402,7 @@ template <class B> B& operations(B& b) {
         .method(
             "SetDevice",
             +[](TGenRep& r, Value device) {
-                return core::upcall::runScript("REPDEVICE", {device, r.oRun()});
+                return core::upcall::runScript("REPDEVICE", {std::move(device), r.oRun()});
             })
         .method("GetTablas", &TGenRep::GetTablas)
         .method(

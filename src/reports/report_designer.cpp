@@ -13,6 +13,8 @@
 #include "reports/settings.h"
 #include "ui/rich_edit.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -225,7 +227,7 @@ Value TGenRep::EditReport(Value init) {
                 return Value();
             },
             "{|| oMemo:SetTextColor( nClrText ), If( Eval( bInit ), oGenRep:PutBar(), oGenRep:Close() ) }",
-            {self(*this), editorKept, init, itemsKept[0], itemsKept[1], itemsKept[2]}));
+            {self(*this), editorKept, std::move(init), itemsKept[0], itemsKept[1], itemsKept[2]}));
 
     if (!isTrue(vx::lMenuXP.value(), true)) sendIf(memberOf(window, "oWnd"), "Cascade");
     send(window, "Activate");
@@ -333,7 +335,7 @@ bool TGenRep::Close() {
 namespace {
 
 // RTFSTATUS(oEditor): reads the character and paragraph formats at the caret.
-bool rtfStatus(Value editor) {
+bool rtfStatus(const Value& editor) {
     if (auto* e = dynamic_cast<ui::TRichEdit*>(editor.isObject() ? editor.object() : nullptr)) {
         e->GetCharFormat();
         e->GetAlign();

@@ -10,6 +10,8 @@
 #include "reports/reports.h"
 #include "script/runner.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -53,7 +55,8 @@ Value runReport(Value code, Value p2, Value p3, Value p4, Value p5) {
             return Value(false);
         }
     }
-    return core::upcall::runScript("ZUVEVAVAZU", {Value(0LL), Value(report), p2, p3, p4, p5});
+    return core::upcall::runScript("ZUVEVAVAZU", {Value(0LL), Value(report), std::move(p2), std::move(p3),
+                                                  std::move(p4), std::move(p5)});
 }
 
 } // namespace

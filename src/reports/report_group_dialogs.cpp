@@ -13,6 +13,7 @@
 #include "ui/xbrowse.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -138,11 +139,11 @@ Value lookUp(const Edit& e, const Value& get, const Value& descriptionGet) {
 
 } // namespace
 
-Value groupDialogBar(Value dialog, Value save) {
+Value groupDialogBar(const Value& dialog, const Value& save) {
     return saveOrLeaveBar(dialog, save, 56LL, 46LL);
 }
 
-bool checkGroupExpression(Text expression, Value rows, long long n) {
+bool checkGroupExpression(const Text& expression, const Value& rows, long long n) {
     const Text text = expression.trimmed();
     if (text.empty()) {
         call("MSGSTOP", {Value("Expresión Vacia"_t + "\r\n"), Value("Error de Sintaxis"_t)});
@@ -159,7 +160,7 @@ bool checkGroupExpression(Text expression, Value rows, long long n) {
     return true;
 }
 
-bool editGroup(Value picker, bool isNew, long long n, Value rows) {
+bool editGroup(const Value& picker, bool isNew, long long n, const Value& rows) {
     auto e = std::make_shared<GroupEdit>();
     e->picker = picker;
     e->rows = rows.isArray() ? rows : gridRows(picker);
@@ -236,7 +237,7 @@ void leave(const Value& picker, TRepRup::Ending how) {
 
 } // namespace
 
-void deleteGroup(Value picker) {
+void deleteGroup(const Value& picker) {
     const long long at = currentRow(picker);
     const Value rowsValue = gridRows(picker);
     if (!at || !rowsValue.isArray()) return;
@@ -263,8 +264,8 @@ void deleteGroup(Value picker) {
     refreshGrid(picker);
 }
 
-Value groupsBar(Value dialog, Value picker) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(56LL), Value(46LL), Value(true)});
+Value groupsBar(Value dialog, const Value& picker) {
+    const Value bar = send(call("TBAR"), "New", {std::move(dialog), Value(56LL), Value(46LL), Value(true)});
     captionedButton(bar, "XNEW.BMP", "Nuevo", "Nuevo Grupo",
                     [](const Kept& k) {
                         call("RUPEDIT", {k.at(0), Value(true), Value(0LL), Value()});
@@ -291,7 +292,7 @@ Value groupsBar(Value dialog, Value picker) {
     return bar;
 }
 
-Value browseGroups(Value picker) {
+Value browseGroups(const Value& picker) {
     Ref<Object> hold(picker.isObject() ? picker.object() : nullptr);
     const Value report = memberOf(picker, "oGenRep");
     if (chosenFields(report).empty()) {

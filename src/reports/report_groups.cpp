@@ -88,7 +88,7 @@ Text nextGroupTitle(const Array& rows) {
     return word;
 }
 
-Value TRup::New(Value report) {
+Value TRup::New(const Value& report) {
     oGenRep = report;
     return Value(static_cast<Object*>(this));
 }
@@ -111,7 +111,7 @@ bool TRup::Edit() {
     return true;
 }
 
-Value TRepRup::New(Value report, bool automatic) {
+Value TRepRup::New(const Value& report, bool automatic) {
     Ref<Object> hold(this);
     oGenRep = report;
     lAuto = Value(automatic);

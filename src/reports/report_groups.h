@@ -24,7 +24,7 @@ public:
     xb::Field<xb::Value> lPage = xb::Value(false), lLines = xb::Value(true), lNewLine = xb::Value(true),
                          lSumariza = xb::Value(false);
 
-    xb::Value New(xb::Value report);
+    xb::Value New(const xb::Value& report);
     // The group dialog over this item alone.
     bool Edit();
     xb::Value End() { return {}; }
@@ -40,7 +40,7 @@ public:
     enum class Ending { none, back, next, accept, close, emptied };
     Ending ending = Ending::none;
 
-    xb::Value New(xb::Value report, bool automatic);
+    xb::Value New(const xb::Value& report, bool automatic);
     xb::Value Dialog();
     void End();
 };
@@ -60,11 +60,11 @@ xb::Text titleFromFields(const xb::Text& expression, const xb::Array& chosenFiel
 xb::Text nextGroupTitle(const xb::Array& rows);
 
 // The step's functions (report_group_dialogs.cpp).
-xb::Value browseGroups(xb::Value picker);
-bool editGroup(xb::Value picker, bool isNew, long long n, xb::Value rows);
-bool checkGroupExpression(xb::Text expression, xb::Value rows, long long n);
-void deleteGroup(xb::Value picker);
-xb::Value groupsBar(xb::Value dialog, xb::Value picker);
-xb::Value groupDialogBar(xb::Value dialog, xb::Value save);
+xb::Value browseGroups(const xb::Value& picker);
+bool editGroup(const xb::Value& picker, bool isNew, long long n, const xb::Value& rows);
+bool checkGroupExpression(const xb::Text& expression, const xb::Value& rows, long long n);
+void deleteGroup(const xb::Value& picker);
+xb::Value groupsBar(xb::Value dialog, const xb::Value& picker);
+xb::Value groupDialogBar(const xb::Value& dialog, const xb::Value& save);
 
 } // namespace reports

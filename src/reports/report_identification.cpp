@@ -20,6 +20,7 @@
 #include "ui/combo_box.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -165,7 +166,7 @@ Value codeOfItem(const Value& value) {
 
 // VALTABLE(oGet, oSay, oReport): the main table, looked up in the dictionary as the field is left
 // by Enter or Tab. Not there: the lookup opens and the focus stays.
-bool validTable(Value get, Value label, Value reportValue) {
+bool validTable(const Value& get, const Value& label, const Value& reportValue) {
     TGenRep* report = reportIn(reportValue);
     if (!report || !get.isObject()) return true;
     Ref<Object> hold(report);
@@ -202,7 +203,7 @@ bool validTable(Value get, Value label, Value reportValue) {
 }
 
 // LISTTABLAS(oGet): the dictionary's tables in a paged lookup; the one chosen goes into the field.
-Value listTables(Value get) {
+Value listTables(const Value& get) {
     const Value before = fieldValue(get);
     Ref<Cell> chosen(new Cell(before));
     call("VXBRWPAG", {Value("VXTABLASEL.BRW"_t), get, Value::reference(chosen.get()), Value("TAB_NOMBRE"_t),
@@ -212,7 +213,7 @@ Value listTables(Value get) {
 
 // VALGRUPO(oGet, oSay, oReport): the group, zero-filled when it is a number, looked up in the
 // group table. A blank group is no group.
-bool validGroup(Value get, Value label, Value reportValue) {
+bool validGroup(const Value& get, const Value& label, const Value& reportValue) {
     TGenRep* report = reportIn(reportValue);
     if (!report || !get.isObject()) return true;
     Ref<Object> hold(report);
@@ -240,7 +241,7 @@ bool validGroup(Value get, Value label, Value reportValue) {
 
 // LISTGRUPOS(oGet, oReport): the installation's list of the group table; a group chosen goes
 // into the field and the report.
-Value listGroups(Value get, Value reportValue) {
+Value listGroups(const Value& get, const Value& reportValue) {
     const Value chosen = runByName(
         "REPBDLIST", {Value("VXGRUREP"_t), Value(Array{Value("GRR_CODIGO"_t), Value("GRR_DESCRI"_t)}), get});
     if (textOf(chosen).trimmed().empty()) return Value(false);
@@ -506,7 +507,7 @@ bool TGenRep::EditHead(Value next) {
     REP_APLICA = codeOfItem(REP_APLICA());
     REP_CODADD = codeOfItem(REP_CODADD());
 
-    Value continuation = next;
+    Value continuation = std::move(next);
     linksAfterIdentification(*this, isNew, &continuation);
 
     if (*goOn) {

@@ -159,7 +159,7 @@ Text TRepLink::GetTableName(Text table) {
 
 // The destinations of a table: what the dictionary links it to, "Ninguno" when nothing is or
 // (asked for) when the table is not the main one, the table itself when the list is still empty.
-Array TRepLink::GetListLinks(Text table, bool descriptions, bool other) {
+Array TRepLink::GetListLinks(const Text& table, bool descriptions, bool other) {
     Array names;
     const Value links = call("GETLINKS", {Value(table.trimmed())});
     if (links.isArray())
@@ -327,7 +327,7 @@ void TRepLink::LinkDelete() {
     g->Refresh(Value());
 }
 
-bool TRepLink::LinkSaveCol(long long n, Value value) {
+bool TRepLink::LinkSaveCol(long long n, const Value& value) {
     ui::TXBrowse* g = grid();
     if (!g) return false;
     Ref<Object> hold(this);
@@ -388,7 +388,7 @@ void TRepLink::keepRows(bool goOn) {
     goOn_ = goOn;
 }
 
-Value TRepLink::New(Value report, Value, bool listOnly) {
+Value TRepLink::New(const Value& report, const Value&, bool listOnly) {
     Ref<Object> hold(this);
     oGenRep = report;
     if (!listOnly && report.isObject()) runDialog();

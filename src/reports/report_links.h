@@ -23,13 +23,13 @@ public:
     xb::Field<xb::Value> oGenRep, oBrw;
     xb::Field<xb::Value> oDlg; // the dialog while it is open
 
-    xb::Value New(xb::Value report, xb::Value unused, bool listOnly);
+    xb::Value New(const xb::Value& report, const xb::Value& unused, bool listOnly);
     void LinkChange();
     xb::Value LinkDepura();
     void LinkAppend();
     void LinkDelete();
-    xb::Array GetListLinks(xb::Text table, bool descriptions, bool other);
-    bool LinkSaveCol(long long column, xb::Value value);
+    xb::Array GetListLinks(const xb::Text& table, bool descriptions, bool other);
+    bool LinkSaveCol(long long column, const xb::Value& value);
     xb::Text GetTableName(xb::Text table);
 
     // The dialog's buttons: the cleaned rows go to the report, and "Seguir" goes on afterwards.

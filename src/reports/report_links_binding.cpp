@@ -7,6 +7,8 @@
 #include "reports/report_links.h"
 #include "reports/reports.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -42,33 +44,33 @@ void bindReportLinks(Runtime& rt) {
         .method(
             "END", +[](TRepLink&) { return Value(); });
 
-    rt.function("REPLINKS", [](Value report) {
+    rt.function("REPLINKS", [](const Value& report) {
         Ref<TRepLink> link = legacyLink(Value(), report);
         link->New(report, Value(), false);
         return report.isObject() ? send(report, "aLinks") : Value();
     });
-    rt.function("LINKCHANGE", [](Value grid, Value report) {
+    rt.function("LINKCHANGE", [](const Value& grid, const Value& report) {
         legacyLink(grid, report)->LinkChange();
         return Value();
     });
-    rt.function("LINKAPPEND", [](Value grid, Value report) {
+    rt.function("LINKAPPEND", [](const Value& grid, const Value& report) {
         legacyLink(grid, report)->LinkAppend();
         return Value();
     });
-    rt.function("LINKSAVECOL", [](Value grid, Value report, long long column, Value value) {
-        return legacyLink(grid, report)->LinkSaveCol(column, value);
+    rt.function("LINKSAVECOL", [](const Value& grid, const Value& report, long long column, Value value) {
+        return legacyLink(grid, report)->LinkSaveCol(column, std::move(value));
     });
-    rt.function("LINKDELETE", [](Value grid, Value report) {
+    rt.function("LINKDELETE", [](const Value& grid, const Value& report) {
         legacyLink(grid, report)->LinkDelete();
         return Value();
     });
-    rt.function("LINKDEPURA", [](Value rows) {
+    rt.function("LINKDEPURA", [](const Value& rows) {
         return rows.isArray() ? Value(cleanLinks(rows.array(), true)) : Value(Array{});
     });
     rt.function(
         "GETLISTLINKS",
-        [](Text table, Value grid, bool other) {
-            return legacyLink(grid, Value())->GetListLinks(table, false, other);
+        [](Text table, const Value& grid, bool other) {
+            return legacyLink(grid, Value())->GetListLinks(std::move(table), false, other);
         },
         defaults(Text(), Value(), false));
 }

@@ -38,7 +38,7 @@ struct Choice {
 };
 
 // A get's or combo's block over one value of the choice.
-Value accessor(std::shared_ptr<Choice> choice, Value Choice::*slot) {
+Value accessor(const std::shared_ptr<Choice>& choice, Value Choice::*slot) {
     return Value(Block::native(
         [choice, slot](Args args) {
             if (args.count() > 0 && !args[0].isNil()) (*choice).*slot = args[0];
@@ -47,7 +47,7 @@ Value accessor(std::shared_ptr<Choice> choice, Value Choice::*slot) {
         "{|u| If(u == NIL, x, x := u) }"));
 }
 
-Value whenType(std::shared_ptr<Choice> choice, std::set<Text> types) {
+Value whenType(const std::shared_ptr<Choice>& choice, const std::set<Text>& types) {
     return Value(Block::native(
         [choice, types](Args) { return types.count(textOf(choice->type).trimmed()) > 0; }, "{|| .T. }"));
 }
@@ -65,7 +65,7 @@ Text nextParameterField(const Array& criteria) {
 
 namespace {
 
-Value createParameter(Value rowArg, Value grid) {
+Value createParameter(const Value& rowArg, const Value& grid) {
     if (!grid.isObject()) return Value(false);
     const Value shown = send(grid, "aArrayData");
     Array rows = shown.isArray() ? shown.array() : Array{};

@@ -17,6 +17,8 @@
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace reports {
 
 using namespace xb;
@@ -82,7 +84,7 @@ void stayOrMove(const Value& column, ui::TXBrowse* grid, bool down, long long to
 }
 
 // RUNBUILDRGO(run, report): {title, from, to, operator, item} for each range with a field.
-Value buildRanges(Value, Value report) {
+Value buildRanges(const Value&, const Value& report) {
     Array rows;
     const Value ranges = memberOr(report, "aRango");
     if (ranges.isArray())
@@ -98,7 +100,7 @@ Value buildRanges(Value, Value report) {
 }
 
 // RUNBUILDCRI(run): {title, relation, value, operator, item} for each criterion with a field.
-Value buildCriteria(Value run) {
+Value buildCriteria(const Value& run) {
     Array rows;
     const Value report = memberOr(run, "oGenRep");
     const Value criteria = memberOr(report, "aCriterio");
@@ -121,7 +123,7 @@ Value buildCriteria(Value run) {
 }
 
 // VALRGOGET(column, value, n): the range rules after "Desde" (2) or "Hasta" (3) is edited.
-Value rangePostEdit(Value column, Value value, long long n) {
+Value rangePostEdit(const Value& column, Value value, long long n) {
     GridRow at = currentRow(column);
     if (!at.row.isArray() || isPlaceholder(at.row) || n < rgoFrom || n > rgoOperator) return Value(true);
     Array row = at.row.array();
@@ -167,11 +169,11 @@ Value rangePostEdit(Value column, Value value, long long n) {
 }
 
 // VALCRIGET(column, value, n): stores the value; after the value column, the next row's value.
-Value criteriaPostEdit(Value column, Value value, long long n) {
+Value criteriaPostEdit(const Value& column, Value value, long long n) {
     GridRow at = currentRow(column);
     if (!at.row.isArray() || isPlaceholder(at.row) || n < 1 || n > static_cast<long long>(criOperator))
         return Value(true);
-    at.row.array()[std::size_t(n - 1)] = value;
+    at.row.array()[std::size_t(n - 1)] = std::move(value);
     redraw(at.grid);
     stayOrMove(column, at.grid, n == criValue, criValue);
     return Value(true);
@@ -179,7 +181,7 @@ Value criteriaPostEdit(Value column, Value value, long long n) {
 
 // RANCRIINICIAR(run): every from, to and criteria value back to the value it starts with: the
 // empty value of its type, and for a logical criterion NIL (either).
-Value clearValues(Value run) {
+Value clearValues(const Value& run) {
     auto clear = [](const Value& rows, std::initializer_list<std::size_t> columns, std::size_t itemAt,
                     bool logicalEither) {
         if (!rows.isArray()) return;
@@ -200,7 +202,7 @@ Value clearValues(Value run) {
 }
 
 // CREAVARRGO(range grid, criteria grid): the public RGO_ variables; their names.
-Value createRunValues(Value rangeGrid, Value criteriaGrid) {
+Value createRunValues(const Value& rangeGrid, const Value& criteriaGrid) {
     Array names;
     for (const Text& name : publishRunValues(rangeGrid, criteriaGrid))
         names.append(Value(name));
@@ -208,7 +210,7 @@ Value createRunValues(Value rangeGrid, Value criteriaGrid) {
 }
 
 // COLPUTCOLOR(column, text colour, even rows' colour, odd rows' colour).
-Value putColours(Value column, Value text, Value even, Value odd) {
+Value putColours(const Value& column, const Value& text, const Value& even, const Value& odd) {
     auto* c = objectAs<ui::TXBrwColumn>(column);
     if (!c) return Value();
     Object* held = c;
@@ -224,7 +226,7 @@ Value putColours(Value column, Value text, Value even, Value odd) {
 }
 
 // REPFCHINIMES / REPFCHFINMES(table, date field, condition): the month of the latest value.
-Value latestDate(Value table, Value field, Value where) {
+Value latestDate(Value table, Value field, const Value& where) {
     if (textOf(table).trimmed().empty()) table = Value("VXCBTE"_t);
     if (textOf(field).trimmed().empty()) field = Value("CBT_FECHA"_t);
     std::vector<Value> args{table, field};
@@ -312,7 +314,7 @@ void releaseAllRunValues() {
         if (symbol->name.view().starts_with("RGO_")) rt.forgetPublic(symbol);
 }
 
-Value TRepRun::New(Value report) {
+Value TRepRun::New(const Value& report) {
     Ref<Object> hold(this);
     const Value me(static_cast<Object*>(this));
     oGenRep = report;
@@ -390,7 +392,7 @@ void bindReportRun(Runtime& rt) {
             "SetMsg",
             +[](TRepRun& r, Value text) {
                 const Value form = r.oFrmRun();
-                if (form.isObject()) send(form, "SetMsg", {text});
+                if (form.isObject()) send(form, "SetMsg", {std::move(text)});
                 return Value();
             })
         .method(
@@ -415,10 +417,10 @@ void bindReportRun(Runtime& rt) {
         return core::upcall::runScript("REPLIST", std::move(given));
     });
     rt.function("REPFCHINIMES", [](Value table, Value field, Value where) {
-        return call("FCHINIMES", {latestDate(table, field, where)});
+        return call("FCHINIMES", {latestDate(std::move(table), std::move(field), std::move(where))});
     });
     rt.function("REPFCHFINMES", [](Value table, Value field, Value where) {
-        return call("FCHFINMES", {latestDate(table, field, where)});
+        return call("FCHFINMES", {latestDate(std::move(table), std::move(field), std::move(where))});
     });
     bindRunWindow(rt);
     bindRunWindowGrids(rt);

@@ -23,7 +23,7 @@ public:
     xb::Field<xb::Value> cTitle, cFileTmp = xb::Value(xb::Text()), cFileRpt, cFileTxt, cNameRpt;
 
     TRepRun() { cClassName = xb::Value("TREPRUN"); }
-    xb::Value New(xb::Value report);
+    xb::Value New(const xb::Value& report);
     void End();
 
     // Set while a lookup button fills a cell: its value bypasses the post-edit rules.

@@ -16,6 +16,7 @@
 #include "ui/rich_edit.h"
 
 #include <memory>
+#include <utility>
 
 namespace reports {
 
@@ -200,7 +201,7 @@ bool writeBack(const Value& editor, const Text& file) {
 }
 
 // REPVIEWTXT(cFile, cTitle, lSaved, bPostSave)
-Value viewText(Value fileValue, Value titleValue, Value saved, Value postSave) {
+Value viewText(Value fileValue, const Value& titleValue, const Value& saved, Value postSave) {
     const Text file = textIn(fileValue.deref()).trimmed();
     const Text title = titleValue.isText() ? titleValue.text() : shown("Visualizar ", 458) + file;
     const Value read = call("MEMOREAD", {Value(file)});
@@ -246,7 +247,7 @@ Value viewText(Value fileValue, Value titleValue, Value saved, Value postSave) {
             if (k.at(1).isBlock()) k.at(1).block()(Args());
         },
         "{|| If( lSaved, MemoWrit( cFile, oEditor:GetText() ), RTFSAVEAS( oEditor ) ), Eval( bPostSave ) }",
-        {editor, postSave});
+        {editor, std::move(postSave)});
     barButton(buttons, "XSALIR.BMP", shown("Cerrar", 432), [](const Kept& k) { sendIf(k.at(0), "End"); },
               "{|| oWnd:End() }", {window});
     openMaximised(window);
@@ -255,7 +256,7 @@ Value viewText(Value fileValue, Value titleValue, Value saved, Value postSave) {
 }
 
 // RTFSAVEAS(oEditor): a new name for the editor's text, as RTF or as plain text by the filter.
-Value saveAs(Value editor) {
+Value saveAs(const Value& editor) {
     const std::vector<Text> filters{"Rich Text Format (*.rtf) |*.rtf", "Only Text Format (*.txt) |*.txt"};
     const Text title = "["_t + textIn(vx::cVxSys.value()) + "] Guardar Como";
     const kit::FileChoice choice =
@@ -288,7 +289,7 @@ Value saveAs(Value editor) {
 }
 
 // VIEWRTF(cFile, cTitle, oFont): the document in an editable rich-text editor; the editor, or .F.
-Value viewDocument(Value fileValue, Value titleValue, Value fontValue) {
+Value viewDocument(const Value& fileValue, const Value& titleValue, const Value& fontValue) {
     Text file = fileValue.isText() ? fileValue.text().trimmed() : Text("docs\\capitulo1.rtf");
     Text slashed;
     for (char c : file.view())

@@ -177,7 +177,7 @@ void makeBar(const Value& window, const Value& grid, const Result& result, const
 }
 
 // REPVIEWDBF(cFile, cTitle, oTable)
-Value viewResult(Value fileValue, Value titleValue, Value tableValue) {
+Value viewResult(const Value& fileValue, const Value& titleValue, const Value& tableValue) {
     const Text file = textIn(fileValue).trimmed();
     const Text title = textIn(titleValue);
     Result result;
@@ -219,7 +219,7 @@ Value viewResult(Value fileValue, Value titleValue, Value tableValue) {
 
 // REPVIEWMEMO(nRow, nCol, aMemoCols, aRows): the whole text of a cell the grid shows cut, in a
 // window of its own that shows it and nothing else.
-Value viewMemo(Value row, Value column, Value memoColumns, Value rows) {
+Value viewMemo(const Value& row, const Value& column, const Value& memoColumns, const Value& rows) {
     const long long r = number(row), c = number(column);
     if (!memoColumns.isArray() || !listed(memoColumns.array(), c) || !rows.isArray()) return Value(false);
     if (r < 1 || r > static_cast<long long>(rows.array().size())) return Value(false);

@@ -211,7 +211,7 @@ void settleChoices(TRepRun& run, const Array& files, bool hasDefault) {
     run.cNameRpt = found->array().at1(2);
 }
 
-Value runWindow(Value runValue) {
+Value runWindow(const Value& runValue) {
     TRepRun* run = runOf(runValue);
     if (!run) return Value(false);
     Ref<Object> hold(run);
@@ -285,13 +285,13 @@ Value runWindow(Value runValue) {
 }
 
 // RUNPUTBAR(form, run): the bar; returns a block that lets go of what its buttons hold.
-Value putBar(Value form, Value runValue) {
+Value putBar(const Value& form, Value runValue) {
     TRepRun* run = runOf(runValue);
     const Value window = memberOf(form, "oWnd");
     if (!run || !window.isObject()) return Value();
     const Value bar = send(call("TBAR"), "New", {window, Value(36LL), Value(36LL), Value(true)});
-    auto button = [&](const char* bitmap, const Text& tip, std::function<void(TRepRun&)> action,
-                      std::function<bool(TRepRun&)> when) {
+    auto button = [&](const char* bitmap, const Text& tip, const std::function<void(TRepRun&)>& action,
+                      const std::function<bool(TRepRun&)>& when) {
         const Value run = keptBlock(
             [action](Args, const Kept& kept) {
                 if (TRepRun* r = runOf(kept[0])) action(*r);

@@ -96,7 +96,7 @@ void adaptValueColumn(ui::TXBrwColumn* c, const Value& item, bool criteria) {
 }
 
 // RGOCHANGE(range grid, run): the from/to editors follow the current row's item.
-Value rangeChange(Value grid, Value) {
+Value rangeChange(const Value& grid, const Value&) {
     auto* g = objectAs<ui::TXBrowse>(grid);
     const Value row = currentRow(g);
     if (!row.isArray() || isPlaceholder(row)) return Value();
@@ -109,7 +109,7 @@ Value rangeChange(Value grid, Value) {
 }
 
 // CRICHANGE(criteria grid, run): the relation and value editors follow the current row's item.
-Value criteriaChange(Value grid, Value) {
+Value criteriaChange(const Value& grid, const Value&) {
     auto* g = objectAs<ui::TXBrowse>(grid);
     const Value row = currentRow(g);
     if (!row.isArray() || isPlaceholder(row)) return Value();
@@ -153,12 +153,12 @@ void lookup(long long n, const Value& grid, const Value& rangeGrid, const Value&
     releaseRunValues(names);
 }
 
-Value rangeButton(long long n, Value rangeGrid, Value, Value criteriaGrid) {
+Value rangeButton(long long n, const Value& rangeGrid, const Value&, const Value& criteriaGrid) {
     lookup(n, rangeGrid, rangeGrid, criteriaGrid, true);
     return Value();
 }
 
-Value criteriaButton(long long n, Value criteriaGrid, Value, Value rangeGrid) {
+Value criteriaButton(long long n, const Value& criteriaGrid, const Value&, const Value& rangeGrid) {
     lookup(n, criteriaGrid, rangeGrid, criteriaGrid, false);
     return Value();
 }
@@ -182,7 +182,7 @@ ui::TXBrowse* newGrid(const Value& dialog, const Value& rows, long long top, lon
     return g;
 }
 
-void describe(ui::TXBrwColumn* c, const Text& header, Value width) {
+void describe(ui::TXBrwColumn* c, const Text& header, const Value& width) {
     if (!c) return;
     c->cHeader = Value(header);
     c->nWidth = std::move(width);

@@ -9,6 +9,8 @@
 #include "script/settings.h"
 #include "script/statement_text.h"
 
+#include <utility>
+
 namespace script {
 
 Text chkSyntaxMessage(std::string_view text) {
@@ -23,7 +25,7 @@ TScript* scriptOf(const Value& v) {
     return dynamic_cast<TScript*>(v.deref().object());
 }
 
-Value line2List(Text text, Value owner, std::optional<Text> separator) {
+Value line2List(const Text& text, const Value& owner, std::optional<Text> separator) {
     char sep = separator && !separator->empty() ? (*separator)[0] : ',';
     std::string problem;
     auto parts = splitOutside(text.view(), sep, &problem);
@@ -39,7 +41,7 @@ Value line2List(Text text, Value owner, std::optional<Text> separator) {
     return Value(out);
 }
 
-Value varList(Text text, Value owner, std::optional<bool> evaluate) {
+Value varList(const Text& text, const Value& owner, std::optional<bool> evaluate) {
     std::string problem;
     auto items = declarationList(text.view(), &problem);
     Array out;
@@ -59,7 +61,7 @@ Value varList(Text text, Value owner, std::optional<bool> evaluate) {
     return Value(out);
 }
 
-Value macEval(Text expression, Value owner, bool block) {
+Value macEval(const Text& expression, const Value& owner, bool block) {
     Text text = expression.trimmed();
     if (text.empty()) return Value();
     settings::put(settings::cScrLine, Value(text)); // what IFVALLOGIC and the error box show
@@ -82,7 +84,7 @@ Value macEval(Text expression, Value owner, bool block) {
     return result;
 }
 
-bool chkSyntax(Text expression, Value owner) {
+bool chkSyntax(const Text& expression, const Value& owner) {
     Text problem = chkSyntaxMessage(expression.view());
     if (problem.empty()) return true;
     if (TScript* s = scriptOf(owner)) s->cError = problem;
@@ -139,12 +141,12 @@ template <class Step> bool structureStep(TScrFun& f, const Value& statement, Ste
     return at && step(*c, at);
 }
 
-bool addVars(TScrFun& f, Text text, bool statics) {
+bool addVars(TScrFun& f, const Text& text, bool statics) {
     FunctionCompiler* c = builder(f);
     return c && c->declareVariables(std::string(text.view()), statics);
 }
 
-bool genForCode(TScrLin& l, Text text) {
+bool genForCode(TScrLin& l, const Text& text) {
     auto* f = dynamic_cast<TScrFun*>(l.oFunction.value().object());
     FunctionCompiler* c = f ? builder(*f) : nullptr;
     return c && c->forCode(l, std::string(text.view()));
@@ -168,7 +170,7 @@ void bindScript(xb::Runtime& rt) {
         .method("GetPCode", &TScrLin::GetPCode)
         .method(
             "New",
-            +[](TScrLin& self, Text text, Value function) -> Value {
+            +[](TScrLin& self, const Text& text, const Value& function) -> Value {
                 // The statement is made by its function's open build, as the compiler makes it.
                 auto* f = dynamic_cast<TScrFun*>(function.object());
                 if (!f) return Value(&self);
@@ -183,9 +185,9 @@ void bindScript(xb::Runtime& rt) {
                 return f ? f->runStatement(l) : 0;
             })
         .method(
-            "NewPLine", +[](TScrLin&, Text line, Value function) -> Value {
+            "NewPLine", +[](TScrLin&, Text line, const Value& function) -> Value {
                 auto* f = dynamic_cast<TScrFun*>(function.object());
-                return f ? f->AddPLine(line) : Value();
+                return f ? f->AddPLine(std::move(line)) : Value();
             });
 
     rt.defineClass<TScrFun>("TSCRFUN")
@@ -208,7 +210,7 @@ void bindScript(xb::Runtime& rt) {
         .member("xReturn", &TScrFun::xReturn)
         .method(
             "New",
-            +[](TScrFun& f, Text header, Value owner) -> Value {
+            +[](TScrFun& f, const Text& header, const Value& owner) -> Value {
                 if (TScript* s = scriptOf(owner)) f.beginBuild(header, *s);
                 return Value(&f);
             })
@@ -217,7 +219,7 @@ void bindScript(xb::Runtime& rt) {
             "Call", +[](TScrFun& f) { return f.call(); })
         .method(
             "AddLine",
-            +[](TScrFun& f, Text text) -> Value {
+            +[](TScrFun& f, const Text& text) -> Value {
                 if (!builder(f)) return Value(false);
                 return f.addStatement(text);
             })
@@ -229,101 +231,101 @@ void bindScript(xb::Runtime& rt) {
             })
         .method(
             "StExit",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopJump(true, p); });
             })
         .method(
             "StLoop",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopJump(false, p); });
             })
         .method("GetVars", &TScrFun::getVars)
         .method("AddVars", &addVars)
         .method(
-            "AddStatics", +[](TScrFun& f, Text text) { return addVars(f, text, true); })
+            "AddStatics", +[](TScrFun& f, Text text) { return addVars(f, std::move(text), true); })
         .method(
-            "AddLocals", +[](TScrFun& f, Text text) { return addVars(f, text, false); })
+            "AddLocals", +[](TScrFun& f, Text text) { return addVars(f, std::move(text), false); })
         .method(
             "IfBeg",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(
                     f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::If, p); });
             })
         .method(
             "IfElse",
-            +[](TScrFun& f, bool elseIf, Value at) {
+            +[](TScrFun& f, bool elseIf, const Value& at) {
                 return structureStep(f, at, [=](FunctionCompiler& c, int p) {
                     return c.structureMiddle(Flow::If, !elseIf, p);
                 });
             })
         .method(
             "IfEnd",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at,
                                      [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::If, p); });
             })
         .method(
             "IfFlowBeg",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(
                     f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::If, p); });
             })
         .method(
             "IfFlowElse",
-            +[](TScrFun& f, Value at, bool isElse) {
+            +[](TScrFun& f, const Value& at, bool isElse) {
                 return structureStep(f, at, [=](FunctionCompiler& c, int p) {
                     return c.structureMiddle(Flow::Either, isElse, p);
                 });
             })
         .method(
             "IfFlowEnd",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(
                     f, at, [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::Either, p); });
             })
         .method(
             "CaseBeg",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(
                     f, at, [](FunctionCompiler& c, int p) { return c.structureBegin(Flow::Case, p); });
             })
         .method(
             "CaseCase",
-            +[](TScrFun& f, bool otherwise, Value at) {
+            +[](TScrFun& f, bool otherwise, const Value& at) {
                 return structureStep(f, at, [=](FunctionCompiler& c, int p) {
                     return c.structureMiddle(Flow::Case, otherwise, p);
                 });
             })
         .method(
             "CaseEnd",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(
                     f, at, [](FunctionCompiler& c, int p) { return c.structureEnd(Flow::Case, p); });
             })
         .method(
             "WhileBeg",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopBegin(false, p); });
             })
         .method(
             "WhileEnd",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopEnd(false, p); });
             })
         .method(
             "ForBeg",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopBegin(true, p); });
             })
         .method(
             "ForEnd",
-            +[](TScrFun& f, Value at) {
+            +[](TScrFun& f, const Value& at) {
                 return structureStep(f, at, [](FunctionCompiler& c, int p) { return c.loopEnd(true, p); });
             })
         .method("GetPCode", &TScrFun::GetPCode)
         .method(
-            "NewPCode",
-            +[](TScrFun& f, Text header, Value owner) { return f.NewPCode(header, scriptOf(owner)); })
+            "NewPCode", +[](TScrFun& f, Text header,
+                            const Value& owner) { return f.NewPCode(std::move(header), scriptOf(owner)); })
         .method("AddPLine", &TScrFun::AddPLine)
         .method("PClose", &TScrFun::PClose)
         .method("HandleEvent", &TScrFun::handleEvent);
@@ -363,14 +365,14 @@ void bindScript(xb::Runtime& rt) {
         .member("lPreprocess", &TScript::lPreprocess)
         .member("lNoError", &TScript::lNoError)
         .method(
-            "New", +[](TScript& s, Text text) { return Value(s.New(text)); }, xb::defaults(""))
+            "New", +[](TScript& s, Text text) { return Value(s.New(std::move(text))); }, xb::defaults(""))
         .method("End", &TScript::End)
         .method("PreProcess", &TScript::PreProcess)
         .method("Compile", &TScript::Compile)
         .method("Run", &TScript::Run)
         .method("IsFunction", &TScript::IsFunction)
         .method(
-            "GetFunction", +[](TScript& s, Text name) { return Value(s.GetFunction(name)); })
+            "GetFunction", +[](TScript& s, Text name) { return Value(s.GetFunction(std::move(name))); })
         .method("DelFunction", &TScript::DelFunction)
         .method("AddPublic", &TScript::AddPublic)
         .method("IniPublics", &TScript::IniPublics)
@@ -393,11 +395,12 @@ void bindScript(xb::Runtime& rt) {
     rt.function("SCR_MACEVAL", &macEval);
     rt.function("CHKSYNTAX", &chkSyntax);
     rt.function(
-        "SCR_MACLIMITS", +[](Text text) { return Text(rewriteAssignment(text.view())); });
+        "SCR_MACLIMITS", +[](const Text& text) { return Text(rewriteAssignment(text.view())); });
     rt.function(
-        "SCR_GETERROR", +[](Value error, Value owner) { return formatError(error, scriptOf(owner)); });
+        "SCR_GETERROR",
+        +[](const Value& error, const Value& owner) { return formatError(error, scriptOf(owner)); });
     rt.function(
-        "SCRERRORSYS", +[](Value error, Value function) -> Value {
+        "SCRERRORSYS", +[](const Value& error, const Value& function) -> Value {
             auto* f = dynamic_cast<TScrFun*>(function.object());
             Value block =
                 errorBlockFor(f && f->script() ? f->script()->link() : std::make_shared<TScript::Link>());

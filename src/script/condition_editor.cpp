@@ -18,7 +18,7 @@ public:
     Field<Value> aTablas = Value(Array{});
     Field<Value> oFrm;
 
-    Value New(Value) {
+    Value New(const Value&) {
         Ref<Object> hold(this);
         cClassName = Value("TWHERE"_t);
         runInstallationScript("BRWSETWHERE", {Value(this)});

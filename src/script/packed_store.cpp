@@ -243,7 +243,7 @@ Value getFileStd(std::optional<Text> file, std::optional<bool> report, bool forc
     return Value(standardFile(name, report.value_or(true), force, closeFirst));
 }
 
-bool isFileStd(Text file, std::optional<bool> reportGiven, bool force) {
+bool isFileStd(const Text& file, std::optional<bool> reportGiven, bool force) {
     bool report = reportGiven.value_or(true);
     if (!packedStoreOn() && !force) {
         if (host::fileExists(file.trimmed().view())) return true;
@@ -288,13 +288,13 @@ Value runStd(Args args) {
 }
 
 // VXWRITEX: the file name, CHR(2), the compressed content; written as VXWRITE writes.
-bool writeX(Text file, Text content) {
+bool writeX(const Text& file, const Text& content) {
     std::string name(file.trimmed().view());
     std::string bytes = name + '\x02' + pack(content.view());
     return host::replaceFile(name, bytes) == 0 && host::fileExists(name);
 }
 
-Text memoReadX(Text file) {
+Text memoReadX(const Text& file) {
     auto bytes = readFile(file.trimmed().view());
     if (!bytes) return Text();
     std::size_t mark = bytes->find('\x02');
@@ -305,7 +305,7 @@ Text memoReadX(Text file) {
 }
 
 // BUILDSTD: the stores of the standard groups, each rebuilt only when its folder changed.
-void buildStd(std::optional<Text> baseGiven, Value groupsGiven) {
+void buildStd(std::optional<Text> baseGiven, const Value& groupsGiven) {
     Text base = baseGiven ? *baseGiven : settings::textOf(settings::cBin);
     Array groups = groupsGiven.isArray() ? groupsGiven.array() : Array{};
     for (auto [folder, ext] : {std::pair{"FORMS\\", "LBX"},

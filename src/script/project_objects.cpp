@@ -42,36 +42,36 @@ public:
     Field<Array> aAct = Array{};
     Field<bool> lMsgError = false;
 
-    Value New(Value name) {
+    Value New(const Value& name) {
         cName = name;
         settings::put(settings::oPry, Value(this));
         return Value(this);
     }
 
-    Value Get(Value name) {
+    Value Get(const Value& name) {
         Symbol* member = core::memberName(name);
         return member ? get(member) : Value();
     }
 
     // A member whose value is NIL is added when missing; either way it takes the value.
-    void Set(Value name, Value value) {
+    void Set(const Value& name, Value value) {
         if (Symbol* member = core::memberName(name)) setOrAdd(member, value.deref());
     }
 
     // Only a member the object does not have yet is added and given the value.
-    void Add(Value name, Value value) {
+    void Add(const Value& name, Value value) {
         Symbol* member = core::memberName(name);
         if (member && !has(member)) setOrAdd(member, value.deref());
     }
 
-    bool IsDef(Value name) {
+    bool IsDef(const Value& name) {
         Symbol* member = core::memberName(name);
         return member && !get(member).isNil();
     }
 
     Value Inspect() { return runInstallationScript("INSPECT", {Value(this)}); }
 
-    bool IsFunction(Text name) {
+    bool IsFunction(const Text& name) {
         TScript* s = scriptIn(oScript());
         return s && s->IsFunction(name.trimmed().upper());
     }
@@ -84,7 +84,7 @@ public:
     }
 
     // The object's script, compiled anew under that name (cScript when none is given).
-    Value SetScript(Value name) {
+    Value SetScript(const Value& name) {
         Text program =
             name.isText() && !name.text().trimmed().empty() ? name.text().trimmed() : cScript().trimmed();
         if (program.empty()) return oScript();
@@ -111,7 +111,7 @@ public:
 
     // RunScript(function, up to eleven arguments): the function of the object's script with
     // those arguments; NIL when there is no script, .T. when it has no such function.
-    Value RunScript(Value function, Args args) {
+    Value RunScript(const Value& function, Args args) {
         Ref<Object> hold(this);
         Text name = (function.isText() ? function.text() : Text()).trimmed().upper();
         if (!scriptIn(oScript())) SetScript(Value(cScript()));
@@ -171,7 +171,7 @@ public:
     }
 
     // Joins the given project, else the last one made.
-    Value New(Value name, Value project) {
+    Value New(const Value& name, Value project) {
         if (project.isNil()) project = settings::present() ? settings::oPry.value() : Value();
         cName = name;
         oPry = project;
@@ -191,7 +191,7 @@ public:
         cScript = Text("TTAREA");
     }
 
-    Value New(Value name) {
+    Value New(const Value& name) {
         Ref<Object> hold(this);
         settings::put(settings::oTarea, Value(this));
         cName = name;
@@ -210,7 +210,7 @@ public:
     }
 
     // The first argument is not used.
-    Value New(Value, Value name) {
+    Value New(const Value&, const Value& name) {
         settings::put(settings::oVar, Value(this));
         cName = name;
         return Value(this);

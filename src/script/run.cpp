@@ -209,7 +209,7 @@ const Text& TScrLin::traceExit() {
 
 // --- the error block of running script functions ---
 
-Value errorBlockFor(std::shared_ptr<TScript::Link> link) {
+Value errorBlockFor(const std::shared_ptr<TScript::Link>& link) {
     return Value(xb::Block::native(
         [link](Args args) -> Value {
             Value error = args[0];

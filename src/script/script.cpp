@@ -174,7 +174,7 @@ Field<Value>& TScript::param(std::size_t i) {
     return this->*members[i];
 }
 
-TScript* TScript::New(Text text) {
+TScript* TScript::New(const Text& text) {
     cPublics = Text();
     cText = text;
     cClpPif = Text();
@@ -200,7 +200,7 @@ bool TScript::declaresPublic(Symbol* name) const {
     return std::find(publicNames_.begin(), publicNames_.end(), name) != publicNames_.end();
 }
 
-Text TScript::PreProcess(Text text) {
+Text TScript::PreProcess(const Text& text) {
     std::vector<std::string> folders;
     if (aInclude.isNil()) {
         std::string flags = cClpFlags().str();
@@ -414,7 +414,7 @@ TScrFun* TScript::functionFor(Symbol* name) {
     return nullptr;
 }
 
-TScrFun* TScript::GetFunction(Text name) {
+TScrFun* TScript::GetFunction(const Text& name) {
     Text wanted = name.trimmed().upper();
     if (wanted.empty()) return nullptr;
     for (const Value& v : aFunctions().items()) {
@@ -425,7 +425,7 @@ TScrFun* TScript::GetFunction(Text name) {
     return nullptr;
 }
 
-void TScript::DelFunction(Text name) {
+void TScript::DelFunction(const Text& name) {
     Text wanted = name.trimmed().upper();
     auto& items = aFunctions().items();
     for (auto it = items.begin(); it != items.end(); ++it) {
@@ -439,7 +439,7 @@ void TScript::DelFunction(Text name) {
 }
 
 // STATIC outside the functions: script-level variables, public while the script runs.
-bool TScript::AddPublic(Text declaration) {
+bool TScript::AddPublic(const Text& declaration) {
     std::string text = trim(declaration.view());
     std::string problem;
     auto items = declarationList(text, &problem);

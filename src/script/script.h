@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace script {
@@ -155,8 +156,8 @@ public:
     Text GetPCode() const;
     // Rebuilding from the stored form: a header ("NAME" byte 1 parameters), then statement lines,
     // then PClose, which adds the function to its script.
-    bool NewPCode(Text header, TScript* script);
-    Value AddPLine(Text line);
+    bool NewPCode(const Text& header, TScript* script);
+    Value AddPLine(const Text& line);
     bool PClose();
     // Building from source statements, as a script's compiler does: New opens the build from a
     // header line ("FUNCTION Name(a, b)"), AddLine adds one statement (the TScrLin made, NIL when
@@ -244,15 +245,15 @@ public:
     Field<bool> lPreprocess = false;
     Field<bool> lNoError = true;
 
-    TScript* New(Text text);
+    TScript* New(const Text& text);
     void End() { Reset(); }
-    Text PreProcess(Text text);
+    Text PreProcess(const Text& text);
     bool Compile(std::optional<Text> text, bool show);
     static Value Run(TScript& self, Args args); // cFunction, p1 .. p25 (by reference)
-    bool IsFunction(Text name) { return GetFunction(name) != nullptr; }
-    TScrFun* GetFunction(Text name);
-    void DelFunction(Text name);
-    bool AddPublic(Text declaration);
+    bool IsFunction(Text name) { return GetFunction(std::move(name)) != nullptr; }
+    TScrFun* GetFunction(const Text& name);
+    void DelFunction(const Text& name);
+    bool AddPublic(const Text& declaration);
     void IniPublics();
     void EndPublics(bool release);
     void Reset();
@@ -263,7 +264,7 @@ public:
     Value SavePCode(std::optional<Text> file);
     // Fills the script from a stored form (the text itself, the compressed twin, the text form or
     // the packed store); returns the rebuilt source text. A load error leaves the script empty.
-    Text LoadPCode(Text file, bool noCompressed, bool keepText);
+    Text LoadPCode(const Text& file, bool noCompressed, bool keepText);
     // Fills the script from text-form text; false with cError set (and the script left empty).
     bool loadText(std::string_view text, bool keepText);
 

@@ -49,7 +49,7 @@ void TVxClass::publish() {
     publishObject(textOf(cVarName()), this);
 }
 
-Value TVxClass::New(Value script, Value variable) {
+Value TVxClass::New(const Value& script, Value variable) {
     cVarName = variable.deref();
     cClassName = klass() ? Value(klass()->name()) : Value("TVXCLASS");
     Text name = textOf(script).trimmed();
@@ -66,16 +66,16 @@ Value TVxClass::New(Value script, Value variable) {
     return Value(this);
 }
 
-void TVxClass::Add(Value name, Value value) {
+void TVxClass::Add(const Value& name, Value value) {
     if (Symbol* member = core::memberName(name)) setOrAdd(member, value.deref());
 }
 
-Value TVxClass::Get(Value name) {
+Value TVxClass::Get(const Value& name) {
     Symbol* member = core::memberName(name);
     return member ? get(member) : Value();
 }
 
-bool TVxClass::IsDef(Value name) {
+bool TVxClass::IsDef(const Value& name) {
     Symbol* s = core::memberName(name);
     if (!s) return false;
     lIsDef = true;

@@ -5,6 +5,8 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <utility>
+
 namespace script {
 
 // Publishes an object under a public variable of that name (trimmed); an empty name publishes
@@ -21,11 +23,11 @@ public:
     xb::Field<xb::Value> oScript;
     xb::Field<xb::Value> cClassName = xb::Value("TVXCLASS");
 
-    xb::Value New(xb::Value script, xb::Value variable);
-    void Add(xb::Value name, xb::Value value);
-    xb::Value Get(xb::Value name);
-    void Set(xb::Value name, xb::Value value) { Add(name, value); }
-    bool IsDef(xb::Value name);
+    xb::Value New(const xb::Value& script, xb::Value variable);
+    void Add(const xb::Value& name, xb::Value value);
+    xb::Value Get(const xb::Value& name);
+    void Set(xb::Value name, xb::Value value) { Add(std::move(name), std::move(value)); }
+    bool IsDef(const xb::Value& name);
     xb::Value ClassName() { return cClassName(); }
     xb::Value End() { return xb::Value(); }
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);

@@ -195,7 +195,8 @@ Value runMulti(Args args) {
 
 void bindScriptCopies(xb::Runtime& rt) {
     rt.function("RUNMDI", &runMdi);
-    rt.function("VXCLONEZXB", [](Value script, Value variable, Value renamed, Value) {
+    rt.function("VXCLONEZXB", [](const Value& script, const Value& variable, const Value& renamed,
+                                 const Value&) {
         return cloneCompiled(textOrEmpty(script, ""), variable.isText() ? variable.text().trimmed() : Text(),
                              renamed.isText() ? renamed.text().trimmed() : Text());
     });

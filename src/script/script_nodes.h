@@ -39,6 +39,6 @@ private:
 // The error block of a running script function: calls of the script's own functions, zero
 // division as 0, sharing and append-lock failures as a network error; the rest breaks out to the
 // statement loop, which records it.
-Value errorBlockFor(std::shared_ptr<TScript::Link> link);
+Value errorBlockFor(const std::shared_ptr<TScript::Link>& link);
 
 } // namespace script

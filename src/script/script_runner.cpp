@@ -18,6 +18,7 @@
 
 #include <ctime>
 #include <set>
+#include <utility>
 
 namespace script {
 
@@ -586,7 +587,7 @@ Value getScript(std::optional<Text> name) {
     return current ? Value(current) : Value();
 }
 
-Value loadScript(Text name) {
+Value loadScript(const Text& name) {
     if (!isPlainName(name.view())) {
         setScriptError("Nombre de Programa no Válido: "_t + name);
         return Value();
@@ -601,7 +602,7 @@ Value loadScript(Text name) {
 }
 
 // XCOMPILA: a new, uncached script for the name.
-Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb, bool erase,
+Value xCompila(const Text& name, std::optional<Text> text, std::optional<Text> fileZxb, bool erase,
                std::optional<Text> fileScr) {
     Forms f = formsOf(name);
     const bool byName =
@@ -641,7 +642,7 @@ Value xCompila(Text name, std::optional<Text> text, std::optional<Text> fileZxb,
     return Value(s.get());
 }
 
-bool compila(Value names, bool force) {
+bool compila(const Value& names, bool force) {
     if (packedStoreOn()) return false;
     std::vector<Text> list;
     if (names.isArray()) {
@@ -672,7 +673,7 @@ bool compila(Value names, bool force) {
     return loaded;
 }
 
-Value getRunScript(Text name) {
+Value getRunScript(const Text& name) {
     if (TScript* s = cached(name)) return Value(s);
     if (!isPlainName(name.view())) {
         setScriptError("Nombre de Programa no Válido: "_t + name);
@@ -727,7 +728,7 @@ Value runNew(Args args) {
     return result;
 }
 
-Value vxxHrbLoad(Text file) {
+Value vxxHrbLoad(const Text& file) {
     ModuleLoad load = loadModule(file);
     if (!load.handle && !load.problem.empty() && exists(file)) {
         xb::ErrorInfo e;
@@ -748,7 +749,7 @@ inline xb::Setting<Value> lRunHrb{"lRunHrb"};
 inline xb::Setting<Value> cPathHrb{"cPathHrb"};
 
 // HRBLOAD(cFile): the module's number, or .T. when nothing is loaded.
-Value hrbLoad(Text file) {
+Value hrbLoad(const Text& file) {
     const Text program = Text(host::utf8ToAnsi(baseName(host::programFile()))).upper();
     const Value run = lRunHrb.value();
     if (program.find("_HRB") != Text::npos || !(run.isLogical() && run.logical())) return Value(true);
@@ -774,7 +775,7 @@ Value hrbRun(Text name, Value a, Value b, Value c, Value d) {
     const std::string base = baseName(name.view()); // without its extension
     const std::size_t slash = name.rfind("\\");
     if (name.find('.', slash == Text::npos ? 0 : slash + 1) == Text::npos) name += ".HRB";
-    std::vector<Value> values{a, b, c, d};
+    std::vector<Value> values{std::move(a), std::move(b), std::move(c), std::move(d)};
     const Value module = hrbLoad(name);
     if (module.isNumber()) {
         auto& list = modules();
@@ -796,7 +797,7 @@ void bindScriptRunner(xb::Runtime& rt) {
     rt.function("SCRRUN", &scrRun);
     rt.function("RUNFUNC", &runFunc);
     rt.function(
-        "VXSCRIPTRUN", +[](Text name) { return static_cast<long long>(cachedAt(name)); });
+        "VXSCRIPTRUN", +[](const Text& name) { return static_cast<long long>(cachedAt(name)); });
     rt.function("GETSCRIPT", &getScript);
     rt.function(
         "PUTSCRIPT", +[](Value s) {
@@ -804,9 +805,9 @@ void bindScriptRunner(xb::Runtime& rt) {
             return s;
         });
     rt.function(
-        "SETSCRIPT", +[](Value s) { engine().running = scriptIn(s); });
+        "SETSCRIPT", +[](const Value& s) { engine().running = scriptIn(s); });
     rt.function(
-        "AADDSCRIPT", +[](Value s) {
+        "AADDSCRIPT", +[](const Value& s) {
             engine().running = scriptIn(s);
             return true;
         });
@@ -834,24 +835,24 @@ void bindScriptRunner(xb::Runtime& rt) {
     rt.function("LOADSCRIPT", &loadScript);
     rt.function("RUNNEW", &runNew);
     rt.function(
-        "COMPILA_SCR", +[](Text name) -> Value {
+        "COMPILA_SCR", +[](const Text& name) -> Value {
             Ref<TScript> s = rebuildFromSource(name);
             return s ? Value(s.get()) : Value(false);
         });
     rt.function(
-        "GETFILEPPO", +[](Text name) -> Value {
+        "GETFILEPPO", +[](const Text& name) -> Value {
             if (!isPlainName(name.view())) return Value(Text());
             return Value(fileToLoad(name));
         });
     rt.function("VXXHRBLOAD", &vxxHrbLoad);
     rt.function("HRBLOAD", &hrbLoad);
     rt.function(
-        "HRBRELEASE", +[](Value) { return true; });
+        "HRBRELEASE", +[](const Value&) { return true; });
     rt.function("HRBRUN", &hrbRun);
     rt.function(
         "SCRIPTEDIT", +[] { return upcall::callByName("VXLBX", {Value("vxprogra.lbx"_t)}); });
     rt.function(
-        "SAVEFILE", +[](Value) { return Value(); });
+        "SAVEFILE", +[](const Value&) { return Value(); });
 }
 
 } // namespace script

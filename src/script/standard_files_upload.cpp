@@ -76,7 +76,7 @@ void eraseFile(const Text& file) {
     if (host::fileExists(file.view())) host::removeFile(file.view());
 }
 
-bool uploadStandardFiles(Text nameGiven, Text sourceGiven) {
+bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
     Text name = nameGiven.trimmed();
     Text source = sourceGiven.trimmed();
     if (name.empty() || !isPlainName(name.view()) || source.empty()) {

@@ -57,7 +57,7 @@ Text TScrFun::GetPCode() const {
     return out;
 }
 
-bool TScrFun::NewPCode(Text header, TScript* owner) {
+bool TScrFun::NewPCode(const Text& header, TScript* owner) {
     if (!owner) return false;
     std::string h(header.view());
     std::size_t mark = h.find(fieldMark);
@@ -70,7 +70,7 @@ bool TScrFun::NewPCode(Text header, TScript* owner) {
     return ok;
 }
 
-Value TScrFun::AddPLine(Text stored) {
+Value TScrFun::AddPLine(const Text& stored) {
     if (!loader_) return Value();
     std::string line(stored.view());
     std::size_t mark = line.find(fieldMark);
@@ -182,7 +182,7 @@ bool TScript::loadText(std::string_view text, bool keepText) {
     return true;
 }
 
-Text TScript::LoadPCode(Text file, bool noCompressed, bool keepText) {
+Text TScript::LoadPCode(const Text& file, bool noCompressed, bool keepText) {
     std::optional<std::string> text;
     std::string path(file.trimmed().view());
     if (file.find("\r\n") != std::string::npos) {
@@ -245,7 +245,7 @@ Text TScript::LoadPCode(Text file, bool noCompressed, bool keepText) {
 namespace {
 
 // CTOZXBX(file, unused, lMsg): the compressed twin of a text-form file.
-bool toCompressed(Text file, Value, bool message) {
+bool toCompressed(const Text& file, const Value&, bool message) {
     std::string path(file.trimmed().view());
     std::string folder = folderOf(path);
     if (folder.empty()) {

@@ -8,6 +8,8 @@
 #include "script/statement_text.h"
 #include "script/upcalls.h"
 
+#include <utility>
+
 namespace script {
 
 namespace {
@@ -18,7 +20,7 @@ Value macroValue(const Text& text) {
 }
 
 // SCRGENBLOCK: byte 2 stands for a single quote.
-Value genBlock(Text text) {
+Value genBlock(const Text& text) {
     std::string t(text.view());
     for (char& c : t)
         if (c == '\x02') c = '\'';
@@ -68,7 +70,7 @@ Value assignObject(Value object, Text message, std::optional<bool> returnObject)
     return returnObject.value_or(true) ? object : result;
 }
 
-Value scrSelect(Text alias, Value block) {
+Value scrSelect(const Text& alias, const Value& block) {
     xb::Runtime& rt = xb::runtime();
     Value previous = rt.call("SELECT", Args());
     Value area = xb::evaluateMacro(alias);
@@ -78,17 +80,17 @@ Value scrSelect(Text alias, Value block) {
     return result;
 }
 
-void genPublic(Text name, Value value) {
+void genPublic(const Text& name, Value value) {
     xb::Runtime& rt = xb::runtime();
-    rt.declarePublic(rt.symbol(name.trimmed().view()))->value = value;
+    rt.declarePublic(rt.symbol(name.trimmed().view()))->value = std::move(value);
 }
 
 Value errorHandler(Value error, bool breakOut) {
-    if (breakOut) throw xb::Break(error);
+    if (breakOut) throw xb::Break(std::move(error));
     return Value();
 }
 
-bool ifValLogic(Value v) {
+bool ifValLogic(const Value& v) {
     if (v.isLogical()) return v.logical();
     Value line = settings::present() ? settings::cScrLine.value() : Value();
     upcall::callByName("MSGALERT", {line, Value("Error Condicional"_t)});
@@ -113,17 +115,17 @@ Text parOnBlock(Text block) {
     return Text(b.substr(0, second + 1) + " " + body.substr(1, body.size() - 2) + "}");
 }
 
-Text takeOffExt(Text file) {
+Text takeOffExt(const Text& file) {
     std::size_t dot = file.find('.');
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-Text cFilePath(Text file) {
+Text cFilePath(const Text& file) {
     std::size_t sep = file.rfind("\\");
     return sep == std::string::npos ? Text() : file.substr(0, sep);
 }
 
-long long tokenCount(Text text, std::optional<Text> separator) {
+long long tokenCount(const Text& text, std::optional<Text> separator) {
     std::string sep = separator && !separator->empty() ? std::string(separator->view()) : ",";
     long long n = 1;
     for (std::size_t at = text.find(sep); at != std::string::npos; at = text.find(sep, at + sep.size()))
@@ -150,7 +152,7 @@ struct LineBuffer {
     bool end = false;
 };
 
-Value readFileLine(Value arg) {
+Value readFileLine(const Value& arg) {
     LineBuffer& b = xb::runtimeState<LineBuffer>();
     if (arg.isNil()) {
         b = LineBuffer();
@@ -181,7 +183,7 @@ Value readFileLine(Value arg) {
 }
 
 // FIXLOG: lines ended by CR LF pass; a lone CR starts a piece kept only up to the next CR LF.
-Text fixLog(Text text) {
+Text fixLog(const Text& text) {
     std::string in(text.view()), out, piece;
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (in[i] != '\r') {

@@ -241,7 +241,7 @@ bool fetchComponents(const FetchRequest& request) {
 namespace {
 
 // VXAPTGET(xFiles, cFolder, lDebug, cSuffix, lRun)
-bool vxAptGet(Value files, Value folder, bool debug, Value suffix, std::optional<bool> run) {
+bool vxAptGet(Value files, const Value& folder, bool debug, const Value& suffix, std::optional<bool> run) {
     FetchRequest request;
     const Value& f = files.deref();
     if (f.isArray()) {
@@ -261,7 +261,7 @@ bool vxAptGet(Value files, Value folder, bool debug, Value suffix, std::optional
 }
 
 // ISVXFILE(cFile, lDebug): the file, fetched when it is missing.
-bool isVxFile(Text file, bool debug) {
+bool isVxFile(const Text& file, bool debug) {
     const Text path = file.trimmed();
     if (host::fileExists(path.view())) return true;
     // Named parts, not a structured binding: the lambda below captures them.

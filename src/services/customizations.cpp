@@ -20,6 +20,7 @@
 #include "services/store_paths.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace services {
 
@@ -39,7 +40,7 @@ using vx::cTableAdd;
 class TUploadTrace : public Object {
 public:
     Text lines;
-    void Append(Text line) { lines += line; }
+    void Append(const Text& line) { lines += line; }
 };
 
 Value newUploadTrace() {
@@ -77,7 +78,7 @@ Text useCustomerTables() {
 
 // UPSELAPL_PER(oDb, aFiles, oMemo): each file in one transaction with its pages, replacing the
 // rows of its name; true when every file was stored.
-bool uploadList(Value db, Value files, Value memo) {
+bool uploadList(const Value& db, const Value& files, Value memo) {
     if (!db.isObject()) return false;
     useCustomerTables();
     const StoreTables tables = storeTables();
@@ -146,7 +147,7 @@ bool uploadCustomizations(Value files) {
         return false;
     }
     setMemberOf(db, "lRemote", Value(true));
-    const bool stored = uploadList(db, files, Value());
+    const bool stored = uploadList(db, std::move(files), Value());
     closePool();
     core::upcall::servePendingMessages();
     return stored;
@@ -158,7 +159,8 @@ Text removeDownload(const Text& folder) {
 }
 
 // VXAPTGETPERSONALIZA(cWhere, lView, cTable, lCheck)
-bool fetchCustomizations(Value whereArg, Value viewArg, Value tableArg, Value checkArg) {
+bool fetchCustomizations(const Value& whereArg, const Value& viewArg, const Value& tableArg,
+                         const Value& checkArg) {
     const Text where =
         whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text() : Text(" 1=1 ");
     const bool view = !viewArg.isLogical() || viewArg.logical();
@@ -299,11 +301,11 @@ bool downloadSelected(const Value& memo) {
 
 void bindCustomizations(Runtime& rt) {
     rt.defineClass<TUploadTrace>("TUPLOADTRACE").method("Append", &TUploadTrace::Append);
-    rt.function("GETIDPERSONALIZA", [](Value) { return useCustomerTables(); });
+    rt.function("GETIDPERSONALIZA", [](const Value&) { return useCustomerTables(); });
     rt.function("UP_PERSONALIZA", &uploadCustomizations);
     rt.function("UPSELAPL_PER", &uploadList);
     rt.function("VXAPTGETPERSONALIZA", &fetchCustomizations);
-    rt.function("DESCARGAR_PERSONALIZA", [](Value memo) { return downloadSelected(memo); });
+    rt.function("DESCARGAR_PERSONALIZA", [](const Value& memo) { return downloadSelected(memo); });
 }
 
 } // namespace services

@@ -11,6 +11,7 @@
 #include "services/settings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace services {
 
@@ -206,7 +207,8 @@ Value makeGrid(const Value& form, const Value& window, const Array& rows) {
 }
 
 // VIEWPERSONALIZA(aRows, cTitle, cWhere, cId, oDb, cDirTable)
-bool viewCustomizations(Value rowsArg, Value title, Value where, Value id, Value db, Value directory) {
+bool viewCustomizations(const Value& rowsArg, Value title, const Value& where, const Value& id,
+                        const Value& db, const Value& directory) {
     Array rows;
     if (rowsArg.isArray())
         for (const Value& row : rowsArg.array())
@@ -216,7 +218,8 @@ bool viewCustomizations(Value rowsArg, Value title, Value where, Value id, Value
                     copy.append(Value(true));
                 rows.append(Value(copy));
             }
-    const Value form = call("VXMDI", {title, Value("oFrmGetPer"_t), Value("BRGETPERSONALIZA.EDT"_t)});
+    const Value form =
+        call("VXMDI", {std::move(title), Value("oFrmGetPer"_t), Value("BRGETPERSONALIZA.EDT"_t)});
     if (!form.isObject()) return true;
     setMemberOf(form, "lMsgBar", Value(false));
     setMemberOf(form, "cNombre", Value(Text()));
@@ -254,7 +257,7 @@ bool customizationsBar() {
     const Value bar = call("SETBOTBAR", {window, Value(60LL), Value(60LL)});
     setMemberOf(form, "oBar", bar);
     const Value captions = controls::captionFont();
-    auto act = [&](std::function<Value(const Value&, const Value&)> body, const char* source) {
+    auto act = [&](const std::function<Value(const Value&, const Value&)>& body, const char* source) {
         return controls::action([body](const Kept& k) { return body(k[0], k[1]); }, source, {form, grid});
     };
     controls::barButton(bar, "DOWNLOAD.BMP"_t, "Descargar"_t, "Descargar Componentes Seleccionados"_t,

@@ -33,7 +33,7 @@ Value memberBlock(const Value& form, std::string_view name) {
         "{|u| If( u == NIL, oForm:uMember, oForm:uMember := u ) }", {form});
 }
 
-Value action(std::function<Value(const Kept&)> body, const char* source, Kept kept) {
+Value action(const std::function<Value(const Kept&)>& body, const char* source, Kept kept) {
     return keptBlock([body](Args, const Kept& k) { return body(k); }, source, std::move(kept));
 }
 

@@ -12,7 +12,8 @@ namespace services::controls {
 // {|u| If(u == NIL, oForm:name, oForm:name := u)}, keeping the form where the collector sees it.
 xb::Value memberBlock(const xb::Value& form, std::string_view name);
 // A block that runs the body with the values kept (the form, usually) and answers its result.
-xb::Value action(std::function<xb::Value(const forms::Kept&)> body, const char* source, forms::Kept kept);
+xb::Value action(const std::function<xb::Value(const forms::Kept&)>& body, const char* source,
+                 forms::Kept kept);
 
 xb::Value label(const xb::Value& dialog, long long top, long long left, long long width,
                 const xb::Text& text);

@@ -257,8 +257,8 @@ bool logical(const Value& v) {
 
 // LECTURAPAG(cFolder, cFile, lTxt, oDb, oMemo, cPageTable, cBackup, cDirTable): the directory
 // table is named by the last argument, else found through the page table's foreign key.
-bool lecturaPag(Value folder, Value file, Value text, Value db, Value memo, Value pageTable, Value backup,
-                Value directoryTable) {
+bool lecturaPag(const Value& folder, const Value& file, const Value& text, const Value& db, const Value& memo,
+                const Value& pageTable, const Value& backup, const Value& directoryTable) {
     StoreTables tables = storeTables();
     const bool directoryNamed = directoryTable.isText() && !directoryTable.text().trimmed().empty();
     if (directoryNamed) tables.directory = directoryTable.text().trimmed();
@@ -278,7 +278,8 @@ bool lecturaPag(Value folder, Value file, Value text, Value db, Value memo, Valu
 }
 
 // LISTAPAG(aRows, oDb, oMemo, , cBackup, oMeter)
-bool listaPag(Value rows, Value db, Value memo, Value, Value backup, Value meter) {
+bool listaPag(Value rows, const Value& db, const Value& memo, const Value&, const Value& backup,
+              const Value& meter) {
     const Array list = rows.deref().isArray() ? rows.deref().array() : Array{};
     return restoreRows(db, list, storeTables(), memo, textOf(backup), meter);
 }

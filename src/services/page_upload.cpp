@@ -82,8 +82,9 @@ Value tableName(const Value& table) {
 
 // UPSAVEAPL(cFile, oDb, cFolder, , , , , dDate, cTime, oMemo, oDirTable, oPageTable): the tables
 // are those of the table objects (or names) given, else those of oVx.
-bool upSaveApl(Value file, Value db, Value folder, Value, Value, Value, Value, Value date, Value time,
-               Value memo, Value directoryTable, Value pageTable) {
+bool upSaveApl(const Value& file, const Value& db, const Value& folder, const Value&, const Value&,
+               const Value&, const Value&, const Value& date, const Value& time, const Value& memo,
+               const Value& directoryTable, const Value& pageTable) {
     const Text path = file.isText() && !file.text().trimmed().empty() ? file.text().trimmed()
                                                                       : Text("UPLOAD\\VXTABLAS.ZIP");
     StoreTables tables = storeTables();
@@ -97,7 +98,8 @@ bool upSaveApl(Value file, Value db, Value folder, Value, Value, Value, Value, V
 }
 
 // UPSELAPL(oDb, cDirUp, cDirDw, cId, oMemo, dDate, cTime, lErase)
-bool upSelApl(Value db, Value up, Value down, Value id, Value memo, Value date, Value time, Value erase) {
+bool upSelApl(const Value& db, const Value& up, const Value& down, const Value& id, const Value& memo,
+              const Value& date, const Value& time, const Value& erase) {
     StoreStamp stamp{date.isDate() ? date : core::upcall::callByName("VXFECHA", {}),
                      time.isText() ? time.text() : textOf(core::upcall::callByName("VXHORA", {}))};
     return storeFolder(db, up.isText() ? up.text() : Text("UPLOAD\\"),

@@ -12,6 +12,7 @@
 #include "services/settings.h"
 
 #include <cmath>
+#include <utility>
 
 namespace services {
 
@@ -110,8 +111,8 @@ std::optional<Text> serviceHost(const Text& name) {
 
 // VXMYSQLSTART(cHost, cUser, cPass, nPort, lAutoErr, lMsg): the pooled connection of that server
 // and login. An entry is the same server only with the same host, port, user and password.
-Value mysqlStart(Value hostValue, Value userValue, Value passValue, Value portValue, bool autoError,
-                 bool showMessage) {
+Value mysqlStart(const Value& hostValue, const Value& userValue, const Value& passValue,
+                 const Value& portValue, bool autoError, bool showMessage) {
     const Text host = trimmedText(hostValue, vx::cIp);
     const Text user = trimmedText(userValue, vx::cLogin);
     const Text password = trimmedText(passValue, vx::cPass);
@@ -187,10 +188,11 @@ Value remoteDatabase(const Value& databaseValue, const RemoteLogin& login, bool 
 namespace {
 
 // VXMYSQLBD(cDb, cHost, cUser, cPass, nPort, lAutoErr, lCreate, lAddDb, lMsg)
-Value mysqlDatabase(Value database, Value host, Value user, Value password, Value port, bool autoError,
+Value mysqlDatabase(const Value& database, Value host, Value user, Value password, Value port, bool autoError,
                     bool create, bool addToNative, bool showMessage) {
-    return remoteDatabase(database, RemoteLogin{host, user, password, port}, autoError, create, addToNative,
-                          showMessage);
+    return remoteDatabase(database,
+                          RemoteLogin{std::move(host), std::move(user), std::move(password), std::move(port)},
+                          autoError, create, addToNative, showMessage);
 }
 
 void endObject(const Value& v) {
@@ -249,15 +251,15 @@ void bindRemotePool(Runtime& rt) {
     rt.function("VXSERVERCLOSE", [] { return closeAll(false); });
     rt.function({"UPDATE_CERRARFRM", "VXCLOSEMYSQL"}, [] { return closeAll(true); });
     rt.function("VXGETKMRSERVER", &kmrServer);
-    rt.function("ISINTERNET", [](Value host) {
+    rt.function("ISINTERNET", [](const Value& host) {
         loadServerSettings();
         return reachable(host, vx::cInternetHost.value(), false);
     });
-    rt.function("ISVXSERVER", [](Value host) {
+    rt.function("ISVXSERVER", [](const Value& host) {
         loadServerSettings();
         return reachable(host, vx::cUrl_.value(), false);
     });
-    rt.function("ISINTERNET_KMR", [](Value host) {
+    rt.function("ISINTERNET_KMR", [](const Value& host) {
         loadServerSettings();
         return reachable(host, vx::cUrl_.value(), true);
     });

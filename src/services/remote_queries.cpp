@@ -114,12 +114,12 @@ Value serverData(const Text& statement, const Value& dbf, bool keep, Result resu
     return answer.isArray() ? answer : Value(Array{});
 }
 
-Value getData(Text statement, Value dbf, bool keep) {
+Value getData(const Text& statement, const Value& dbf, bool keep) {
     const bool toDbf = dbf.isText() && !dbf.text().trimmed().empty();
     return serverData(statement, dbf, keep, toDbf ? Result::Dbf : Result::Rows);
 }
 
-Value getCursor(Text statement, bool keep) {
+Value getCursor(const Text& statement, bool keep) {
     return serverData(statement, Value(), keep, Result::Cursor);
 }
 

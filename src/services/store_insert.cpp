@@ -15,7 +15,7 @@ using namespace xb;
 
 namespace {
 
-Value aAddStd(Value given) {
+Value aAddStd(const Value& given) {
     const Text file = given.isText() && !given.text().trimmed().empty() ? given.text().trimmed()
                                                                         : Text("vxxbase\\aaddstd.zxb");
     if (!host::fileExists(file.view())) {

@@ -68,7 +68,7 @@ Text databaseName(const Value& db) {
 }
 
 // SERVER_CHKTABLES(oDb): the tables named by oVx, on that database.
-bool serverCheckTables(Value db) {
+bool serverCheckTables(const Value& db) {
     return checkStoreTables(db, storeTables());
 }
 
@@ -96,9 +96,9 @@ bool checkStoreTables(const Value& db, const StoreTables& tables) {
 }
 
 void bindStoreTables(Runtime& rt) {
-    rt.function("TABLE_VXDIRAPL", [](Text name) { return directoryTableStatement(name); });
+    rt.function("TABLE_VXDIRAPL", [](const Text& name) { return directoryTableStatement(name); });
     rt.function("TABLE_VXDIRAPLPAG",
-                [](Text name, Text directory) { return pageTableStatement(name, directory); });
+                [](const Text& name, const Text& directory) { return pageTableStatement(name, directory); });
     rt.function("SERVER_CHKTABLES", &serverCheckTables);
 }
 

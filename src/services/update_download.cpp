@@ -503,9 +503,10 @@ bool releaseDates(const Value& form) {
 }
 
 void bindUpdateDownload(Runtime& rt) {
-    rt.function("SERVERDESCARGAR",
-                [](Value run, Value local) { return serverDownload(isTrue(run), isTrue(local)); });
-    rt.function("HACERFECHADOWN", [](Value form) {
+    rt.function("SERVERDESCARGAR", [](const Value& run, const Value& local) {
+        return serverDownload(isTrue(run), isTrue(local));
+    });
+    rt.function("HACERFECHADOWN", [](const Value& form) {
         releaseDates(form.isObject() ? form : downloadForm());
         return true;
     });

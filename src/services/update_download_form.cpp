@@ -288,7 +288,7 @@ bool downloadBar() {
     const Value bar = call("SETBOTBAR", {form, width, height});
     setMemberOf(form, "oBar", bar);
     const Value font = controls::captionFont();
-    auto run = [&](std::function<Value(const Value&)> body, const char* source) {
+    auto run = [&](const std::function<Value(const Value&)>& body, const char* source) {
         return controls::action([body](const Kept& k) { return body(k[0]); }, source, {form});
     };
     auto when = [&](bool (*test)(const Value&), const char* source) { return whenBlock(form, test, source); };
@@ -366,7 +366,7 @@ bool downloadBar() {
 }
 
 // VXSVRDOWN(cIdCnf, cMemo)
-bool downloadWindow(Value idArg, Value memoArg) {
+bool downloadWindow(const Value& idArg, const Value& memoArg) {
     const Value id = idArg.isText() && !idArg.text().trimmed().empty() ? Value(idArg.text().trimmed())
                                                                        : Value("SRVUPDSTD"_t);
     const Value memo = memoArg.isText() ? memoArg : cDown_Voz.value();

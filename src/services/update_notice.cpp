@@ -93,7 +93,7 @@ Text folderOrOwn(const Value& dirVer) {
 
 // VXFTPSETUPDATE(cDirVer, cBin, cFile, lShow): the notice written, or NIL (the file was there,
 // or the transfer failed, which a box tells).
-Value ftpSetUpdate(Value dirVer, Value bin, Value file, Value show) {
+Value ftpSetUpdate(const Value& dirVer, const Value& bin, const Value& file, const Value& show) {
     const Text path = file.isText() && !file.text().trimmed().empty() ? file.text().trimmed()
                                                                       : binFolder(bin) + "vx\\VXUPDATE.TXT";
     const NoticeOutcome sent = deliver(folderOrOwn(dirVer), path, !show.isLogical() || show.logical());
@@ -102,7 +102,7 @@ Value ftpSetUpdate(Value dirVer, Value bin, Value file, Value show) {
 
 // RTFUPDATEFTP(cMask, lShow, cList): each help text zipped into RTF\ beside it, the list of the
 // archives and the archives themselves sent. True when every transfer went through.
-bool rtfUpdateFtp(Value mask, Value show, Value list) {
+bool rtfUpdateFtp(const Value& mask, const Value& show, const Value& list) {
     const Text bin = binFolder(Value());
     const Text pattern =
         mask.isText() && !mask.text().trimmed().empty() ? mask.text().trimmed() : Text("RTF\\*.RTF");

@@ -85,7 +85,7 @@ RemoteLogin loginOf(const Value& f, const Text& address) {
 }
 
 // The block that reads and assigns a member of the form, as a script's {|u| ...} does.
-Value action(std::function<Value()> body, const Text& text) {
+Value action(const std::function<Value()>& body, const Text& text) {
     return Value(Block::native([body](Args) { return body(); }, text));
 }
 
@@ -199,7 +199,8 @@ void makeControls(const Value& f, const Value& dialog, const Roles& roles) {
 
 // ---- VXSRVUPDATE ----
 
-bool srvUpdate(Value idCnf, Value taxId, Value third, Value title, Value memo, Value, Value customer) {
+bool srvUpdate(const Value& idCnf, const Value& taxId, const Value& third, const Value& title,
+               const Value& memo, const Value&, const Value& customer) {
     vx::cTableAdd.setValue(Value(Text()));
     // The publishing role is VX\INSTALL.INI's: read before the roles are decided.
     loadServerSettings();
@@ -388,7 +389,7 @@ bool viewDatBar() {
 
 // ---- UPDATE_VALCLAVE ----
 
-bool valClave(Value create) {
+bool valClave(const Value& create) {
     const Value f = form();
     if (!f.isObject()) return false;
     const Text host = textMember(f, "cUrl");

@@ -72,7 +72,8 @@ bool fetchToFile(const Text& web, const Text& path, const Text& target, std::str
 }
 
 // VXDOWNVXSTD(cFile, cDirVer, , oSay, , cTarget): the target's path, whether or not the file came.
-Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targetGiven) {
+Text downVxStd(const Text& file, const Value& dirVersion, const Value&, Value say, const Value&,
+               const Value& targetGiven) {
     loadServerSettings();
     const Text channel = textOf(vx::cModoSrv.value()).trimmed().lower();
     vx::cModoSrv.setValue(Value(channel));
@@ -100,7 +101,7 @@ Text downVxStd(Text file, Value dirVersion, Value, Value say, Value, Value targe
 // VXGETUPDATEDOWN(cDirVer, cFile): the path of a new file under TEMP meant for the update notice,
 // "" when the server cannot be reached. As with VXDOWNVXSTD, a download that fails leaves no file
 // there: the caller tells by the file being absent.
-Text getUpdateDown(Value dirVersion, Value fileGiven) {
+Text getUpdateDown(const Value& dirVersion, const Value& fileGiven) {
     const Text target =
         "TEMP\\"_t + Text(std::to_string(std::llround(core::secondsSinceMidnight()))) + ".TXT";
     loadServerSettings();
@@ -139,7 +140,7 @@ bool loadsAsScript(const Text& extension, std::string bytes) {
 // when given, must lie inside the program folder too. The file is fetched beside its place and
 // put there only when it came whole, and a compiled script only when it also unpacks and loads:
 // until then the old file stays as it was.
-bool ftpFromKmr(Value fileGiven, Value localGiven) {
+bool ftpFromKmr(const Value& fileGiven, const Value& localGiven) {
     loadServerSettings();
     const Text file = fileGiven.isText() && !fileGiven.text().trimmed().empty() ? fileGiven.text().trimmed()
                                                                                 : Text("VXXBASE\\AAA.ZXBX");

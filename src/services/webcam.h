@@ -14,13 +14,13 @@ public:
     xb::Field<xb::Value> hWnd, aDrivers, nDriver;
     xb::Field<bool> lConnected = false;
 
-    xb::Value New(xb::Value driver, xb::Value select);
-    xb::Value CreateWnd(xb::Value window, xb::Value top, xb::Value left, xb::Value width, xb::Value height,
-                        xb::Value style, xb::Value title);
+    xb::Value New(const xb::Value& driver, const xb::Value& select);
+    xb::Value CreateWnd(xb::Value window, const xb::Value& top, const xb::Value& left, const xb::Value& width,
+                        const xb::Value& height, const xb::Value& style, const xb::Value& title);
     bool Connect();
     void Disconnect();
     bool Clipboard(xb::Value image);
-    bool Save(xb::Value image, xb::Value file, xb::Value quality);
+    bool Save(xb::Value image, const xb::Value& file, const xb::Value& quality);
     void Source();
     void Format();
     xb::Value GetStatus();

@@ -69,8 +69,8 @@ bool wcamGetDrvDesc(Args a) {
 
 // WCAMCREAWND(cName, nStyle, nX, nY, nWidth, nHeight, hParent, nId): a capture window; 0 when the
 // parent is not a live window.
-long long wcamCreaWnd(Value name, Value style, Value x, Value y, Value width, Value height, Value parent,
-                      Value id) {
+long long wcamCreaWnd(const Value& name, const Value& style, const Value& x, const Value& y,
+                      const Value& width, const Value& height, const Value& parent, const Value& id) {
     startCameraSupport();
     kit::WindowRequest w;
     w.caption = name.isText() ? name.text() : Text();
@@ -84,7 +84,7 @@ long long wcamCreaWnd(Value name, Value style, Value x, Value y, Value width, Va
     return kit::createCaptureWindow(w);
 }
 
-Value webcamVersion(Value driver) {
+Value webcamVersion(const Value& driver) {
     const long long n = ui::number(driver);
     if (n < 1) return Value();
     const auto all = kit::cameras();
@@ -124,7 +124,7 @@ long long TWebCamPhoto::driverIndex() const {
     return nDriver().isNumber() ? nDriver().integer() : 0;
 }
 
-Value TWebCamPhoto::New(Value driver, Value select) {
+Value TWebCamPhoto::New(const Value& driver, const Value& select) {
     startCameraSupport();
     vx::DllWebCam.setValue(Value(1LL));
     const Value wanted = driver.isNil() ? vx::cWebCamDriver.value() : driver;
@@ -143,8 +143,8 @@ Value TWebCamPhoto::New(Value driver, Value select) {
     return ui::self(this);
 }
 
-Value TWebCamPhoto::CreateWnd(Value window, Value top, Value left, Value width, Value height, Value style,
-                              Value) {
+Value TWebCamPhoto::CreateWnd(Value window, const Value& top, const Value& left, const Value& width,
+                              const Value& height, const Value& style, const Value&) {
     if (driverIndex() < 1) return Value();
     auto* parent = window.deref().isObject() ? dynamic_cast<ui::TWindow*>(window.deref().object()) : nullptr;
     if (!parent) return Value();
@@ -196,7 +196,7 @@ bool TWebCamPhoto::Clipboard(Value image) {
     return copied;
 }
 
-bool TWebCamPhoto::Save(Value image, Value file, Value quality) {
+bool TWebCamPhoto::Save(Value image, const Value& file, const Value& quality) {
     if (!window()) return false;
     kit::showWaitCursor();
     const Text name = file.isText() ? file.text() : Text();

@@ -55,7 +55,7 @@ Text stampNow() {
     return Text(out);
 }
 
-bool cksalir(Value taken) {
+bool cksalir(const Value& taken) {
     if (!ui::truth(taken)) return true;
     return ui::truth(core::upcall::callByName(
         "MSGNOYES", {Value(Text("The picture will not be saved. Are you sure to quit?"))}));
@@ -71,7 +71,7 @@ bool putfoto(Value image) {
 
 // WEBCAM(cName): the dialog with the live picture, "Capturar" saving the frame as
 // TEMP\<cName>.bmp and showing it; .T. when the user accepted.
-bool webcam(Value nameValue) {
+bool webcam(const Value& nameValue) {
     const Text name =
         nameValue.isText() && !nameValue.text().empty() ? nameValue.text() : "imap" + stampNow();
     const Text file = "TEMP\\" + name + ".bmp";
@@ -322,7 +322,7 @@ long long webcamFormatSelect(const Array& formats, long long current) {
 }
 
 void bindWebcamWindows(xb::Runtime& rt) {
-    rt.function("WEBCAMSELECT", [](Value fallback, Value drivers) {
+    rt.function("WEBCAMSELECT", [](const Value& fallback, const Value& drivers) {
         return webcamSelect(ui::number(fallback), drivers.isArray() ? drivers.array() : webcamList());
     });
     rt.function("CKSALIR", &cksalir);

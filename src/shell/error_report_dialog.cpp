@@ -50,7 +50,8 @@ Value listBox(const Value& dialog, long long top, long long left, long long widt
     return control;
 }
 
-Value errorReportDialog(Value description, Value stack, Value, Value, Value texts) {
+Value errorReportDialog(const Value& description, Value stack, const Value&, const Value&,
+                        const Value& texts) {
     const Array t = texts.isArray() ? texts.array() : Array{};
     const Array buttons = t.size() > 3 && t[3].isArray() ? t[3].array() : Array{};
     std::vector<Value> a(19);

@@ -269,7 +269,7 @@ bool myDsn() {
 
 // INSTALLSERV(x): the conditions of the server's installation; " Instalar " opens the page of its
 // download (oVx:cMySqlDownload) and closes.
-bool installServ(Value) {
+bool installServ(const Value&) {
     FontEnd fontEnd;
     Value dialog = pixelDialog("Instalar MySql-Server"_t, 470, 250, fontEnd.font);
     ui::newObject("TSAY",

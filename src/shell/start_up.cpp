@@ -68,7 +68,7 @@ bool chkMdi() {
 }
 
 // SALIR(x, lAsk): the orderly end of the process.
-Value salir(Value, bool ask) {
+Value salir(const Value&, bool ask) {
     if (ask) {
         Value answer = core::upcall::callByName(
             "MENSAJENS", {Value(message("Desea salir de ", 130) + textOf(member("cVxSys"))),
@@ -248,7 +248,7 @@ void bindShell(Runtime& rt) {
     // Called from a script, a command line that cannot run answers NIL, as it was told on the way;
     // only start-up turns such a failure into the program's exit status.
     rt.function(
-        "VXRUNINI", +[](Text name) -> Value {
+        "VXRUNINI", +[](const Text& name) -> Value {
             try {
                 return runCommandLine(name);
             } catch (const StartError&) {
@@ -256,8 +256,9 @@ void bindShell(Runtime& rt) {
             }
         });
     // Start-up again from a script: NIL when it ended cleanly, .F. when it ended on an error.
-    rt.function("VXWININI",
-                [](Text argument) -> Value { return startUp(argument) == 0 ? Value() : Value(false); });
+    rt.function("VXWININI", [](const Text& argument) -> Value {
+        return startUp(argument) == 0 ? Value() : Value(false);
+    });
     rt.function("SALIR", &salir);
     rt.function("CHKMDI", &chkMdi);
     rt.function("VXEXIT", &vxExit);

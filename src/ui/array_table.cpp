@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace ui {
 
@@ -80,7 +81,7 @@ void TRddArray::publish(std::size_t column, const Value& value) {
     if (Symbol* s = columnMember(fields[column])) setOrAdd(s, value);
 }
 
-Value TRddArray::New(Value data, Value title, Value mdi, Value run) {
+Value TRddArray::New(const Value& data, const Value& title, const Value& mdi, const Value& run) {
     aData = Value(Array{});
     aFields = Value(Array{});
     nRecno = Value(0LL);
@@ -96,7 +97,7 @@ Value TRddArray::New(Value data, Value title, Value mdi, Value run) {
     return self(this);
 }
 
-void TRddArray::take(Array rowList, Array fieldNames) {
+void TRddArray::take(const Array& rowList, const Array& fieldNames) {
     aData = Value(rowList);
     aFields = Value(fieldNames);
     for (const Value& name : fieldNames)
@@ -104,7 +105,7 @@ void TRddArray::take(Array rowList, Array fieldNames) {
     GoTop();
 }
 
-bool TRddArray::SetArray(Value data, Value) {
+bool TRddArray::SetArray(const Value& data, const Value&) {
     if (!data.isArray() || data.array().empty()) return false;
     Array copy;
     for (const Value& row : data.array())
@@ -157,7 +158,7 @@ bool TRddArray::Append() {
     return Goto(rowCount());
 }
 
-bool TRddArray::AddField(Value field, Value fill, Value value) {
+bool TRddArray::AddField(const Value& field, const Value& fill, const Value& value) {
     const Text name = nameOf(field);
     if (name.empty() || FieldPos(Value(name)) > 0) return false;
     names().append(Value(name));
@@ -173,7 +174,7 @@ bool TRddArray::AddField(Value field, Value fill, Value value) {
     return true;
 }
 
-Value TRddArray::Replace(Value field, Value value) {
+Value TRddArray::Replace(const Value& field, Value value) {
     const Text name = nameOf(field);
     if (name.empty()) return Value();
     if (FieldPos(Value(name)) == 0) AddField(Value(name), Value(true), value);
@@ -194,7 +195,7 @@ Value TRddArray::Replace(Value field, Value value) {
     return value;
 }
 
-bool TRddArray::Delete(Value row) {
+bool TRddArray::Delete(const Value& row) {
     const long long n = row.isNumber() ? row.integer() : recno();
     if (n < 1 || n > rowCount()) return false;
     rows().items().erase(rows().items().begin() + std::ptrdiff_t(n - 1));
@@ -202,7 +203,7 @@ bool TRddArray::Delete(Value row) {
     return true;
 }
 
-bool TRddArray::LocateFor(Value condition) {
+bool TRddArray::LocateFor(const Value& condition) {
     if (!condition.isBlock()) return false;
     xb::Ref<xb::Object> hold(this);
     for (long long i = 1; i <= rowCount(); ++i) {
@@ -215,7 +216,7 @@ bool TRddArray::LocateFor(Value condition) {
     return false;
 }
 
-long long TRddArray::DeleteFor(Value condition) {
+long long TRddArray::DeleteFor(const Value& condition) {
     if (!condition.isBlock()) return 0;
     xb::Ref<xb::Object> hold(this);
     const long long at = recno();
@@ -240,7 +241,7 @@ void TRddArray::Zap() {
     SetEmpty();
 }
 
-Value TRddArray::FromCursor(Value source) {
+Value TRddArray::FromCursor(const Value& source) {
     Value table = source;
     bool own = false;
     if (source.isText()) {
@@ -283,7 +284,7 @@ Value TRddArray::FromCursor(Value source) {
     return self(this);
 }
 
-long long TRddArray::FieldPos(Value field) {
+long long TRddArray::FieldPos(const Value& field) {
     if (field.isNumber()) {
         const long long n = field.integer();
         return n >= 1 && n <= static_cast<long long>(names().size()) ? n : 0;
@@ -296,7 +297,7 @@ long long TRddArray::FieldPos(Value field) {
 }
 
 Value TRddArray::FieldGet(Value which) {
-    const long long column = FieldPos(which);
+    const long long column = FieldPos(std::move(which));
     if (column == 0 || recno() < 1 || recno() > rowCount()) return Value();
     const Value row = rows()[std::size_t(recno() - 1)];
     return row.isArray() ? row.array().at1(std::size_t(column)) : Value();
@@ -320,7 +321,7 @@ bool TRddArray::SetUnique(long long column) {
     return true;
 }
 
-Value TRddArray::CopyFrom(Value other) {
+Value TRddArray::CopyFrom(const Value& other) {
     auto* source = other.isObject() ? dynamic_cast<TRddArray*>(other.object()) : nullptr;
     if (!source) return Value();
     Array copy;
@@ -330,7 +331,7 @@ Value TRddArray::CopyFrom(Value other) {
     return self(this);
 }
 
-bool TRddArray::IsDef(Value field) {
+bool TRddArray::IsDef(const Value& field) {
     const Text name = nameOf(field);
     if (name.empty()) return false;
     lSend = Value(true);

@@ -20,31 +20,31 @@ public:
     xb::Field<xb::Value> lSend = xb::Value(false); // a member is being probed
     xb::Field<xb::Value> cTitle, lMdi, bRun, oWnd;
 
-    xb::Value New(xb::Value data, xb::Value title, xb::Value mdi, xb::Value run);
-    xb::Value Replace(xb::Value field, xb::Value value);
+    xb::Value New(const xb::Value& data, const xb::Value& title, const xb::Value& mdi, const xb::Value& run);
+    xb::Value Replace(const xb::Value& field, xb::Value value);
     bool Append();
-    bool AddField(xb::Value field, xb::Value fill, xb::Value value);
+    bool AddField(const xb::Value& field, const xb::Value& fill, const xb::Value& value);
     bool DbSkip(long long rows) { return Goto(recno() + rows); }
     bool Eof() { return isTrue(lEof()) || rowCount() == 0; }
-    bool Delete(xb::Value row);
+    bool Delete(const xb::Value& row);
     bool GoTop() { return Goto(1); }
     bool GoBottom() { return Goto(rowCount()); }
     bool Goto(long long row);
     long long RecCount() { return rowCount(); }
-    bool LocateFor(xb::Value condition);
-    long long DeleteFor(xb::Value condition);
+    bool LocateFor(const xb::Value& condition);
+    long long DeleteFor(const xb::Value& condition);
     xb::Array SetEmpty();
     void Zap();
-    xb::Value FromCursor(xb::Value source);
+    xb::Value FromCursor(const xb::Value& source);
     xb::Value FieldGet(xb::Value which);
-    bool SetArray(xb::Value data, xb::Value unused);
+    bool SetArray(const xb::Value& data, const xb::Value& unused);
     bool SetUnique(long long column);
-    long long FieldPos(xb::Value field);
-    xb::Value WBrowse(xb::Value title, xb::Value copy, xb::Value font, xb::Value mdi, xb::Value heads,
-                      xb::Value run);
-    xb::Value CopyFrom(xb::Value other);
+    long long FieldPos(const xb::Value& field);
+    xb::Value WBrowse(const xb::Value& title, const xb::Value& copy, const xb::Value& font,
+                      const xb::Value& mdi, const xb::Value& heads, const xb::Value& run);
+    xb::Value CopyFrom(const xb::Value& other);
     long long Recno() { return recno(); }
-    bool IsDef(xb::Value field);
+    bool IsDef(const xb::Value& field);
     void End();
     xb::Value otherMessage(xb::Symbol* message, xb::Args args);
 
@@ -60,7 +60,7 @@ private:
     xb::Symbol* columnMember(const xb::Value& name);
     void publish(std::size_t column, const xb::Value& value);
     // Columns from the names given, their members made; rows taken as they are.
-    void take(xb::Array rows, xb::Array names);
+    void take(const xb::Array& rows, const xb::Array& names);
 };
 
 // Headers for the browse: a text splits on ","; ";" in a header becomes a line break.

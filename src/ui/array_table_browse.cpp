@@ -13,6 +13,8 @@
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace ui {
 
 using xb::Args;
@@ -111,7 +113,8 @@ Value rowsFor(TRddArray& table, bool copy) {
 
 } // namespace
 
-Value TRddArray::WBrowse(Value title, Value copy, Value font, Value mdi, Value heads, Value run) {
+Value TRddArray::WBrowse(const Value& title, const Value& copy, const Value& font, const Value& mdi,
+                         const Value& heads, const Value& run) {
     xb::Ref<xb::Object> hold(this);
     const Text shownTitle = xb::textOf(title.isText() ? title : cTitle());
     // The window kind asked, else the table's own, else the installation's.
@@ -182,7 +185,7 @@ Value TRddArray::WBrowse(Value title, Value copy, Value font, Value mdi, Value h
 namespace {
 
 // RDDBOTBAR(oWnd, oBrw, cTitle, oRdd): the browse's bar; each button runs a script with the grid.
-Value rddBotBar(Value window, Value gridValue, Text title, Value table) {
+Value rddBotBar(const Value& window, Value gridValue, const Text& title, const Value& table) {
     auto* grid = dynamic_cast<TXBrowse*>(gridValue.object());
     if (!grid || !window.isObject()) return Value();
     const Value grey =
@@ -192,7 +195,9 @@ Value rddBotBar(Value window, Value gridValue, Text title, Value table) {
     const Value captionFont = newFont("Arial", 10, true);
     auto button = [&](const char* bitmap, const Text& caption, Value action, Value when = Value()) {
         Value b = callWith("TBTNBMP", {});
-        sendWith(b, "NewBar", {Value(Text(bitmap)), Value(caption), Value(caption), bar, action, when});
+        sendWith(
+            b, "NewBar",
+            {Value(Text(bitmap)), Value(caption), Value(caption), bar, std::move(action), std::move(when)});
         sendWith(b, "SetColor", {Value(0LL), grey});
         if (xb::Object* o = b.object()) o->setOrAdd(xb::runtime().symbol("oFont"), captionFont);
         return b;
@@ -259,12 +264,12 @@ Value rddBotBar(Value window, Value gridValue, Text title, Value table) {
 }
 
 // VIEWARRAY(aData, cTitle, lFlag, lMdi, bRun): the array shown through a new TRDDARRAY.
-Value viewArray(Value data, Value title, Value, Value mdi, Value run) {
+Value viewArray(Value data, const Value& title, const Value&, const Value& mdi, const Value& run) {
     Value table = newObject("TRDDARRAY", {});
     auto* rdd = dynamic_cast<TRddArray*>(table.object());
     if (!rdd) return Value();
     const bool inMdi = mdi.isLogical() ? mdi.logical() : true;
-    rdd->New(data, title.isText() ? title : Value("Array"_t), Value(inMdi), run);
+    rdd->New(std::move(data), title.isText() ? title : Value("Array"_t), Value(inMdi), run);
     rdd->WBrowse(Value(), Value(true), Value(), Value(inMdi), Value(), run);
     return table;
 }
@@ -275,7 +280,7 @@ void bindArrayBrowse(xb::Runtime& rt) {
     rt.function("RDDBOTBAR", &rddBotBar);
     rt.function({"VIEWARRAY", "VIEWARRAY32"}, &viewArray);
     // RDD_GETFIELDARRAY(a, b): a block that yields "aqui".
-    rt.function("RDD_GETFIELDARRAY", [](Value, Value) {
+    rt.function("RDD_GETFIELDARRAY", [](const Value&, const Value&) {
         return Value(xb::Block::native([](Args) { return Value("aqui"_t); }, "{|| \"aqui\" }"));
     });
 }

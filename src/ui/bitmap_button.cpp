@@ -107,7 +107,7 @@ Value TBtnBmp::LButtonDown(long long row, long long col, long long flags) {
     return TButton::LButtonDown(row, col, flags);
 }
 
-bool TBtnBmp::LoadBitmap(Value file) {
+bool TBtnBmp::LoadBitmap(const Value& file) {
     if (file.isText()) cBmpFile = file;
     showPicture();
     return lHasBitmap();

@@ -17,7 +17,7 @@ public:
     // On a bar: NewBar(cBitmap, cCaption, cToolTip, oBar, bAction, bWhen, lGroup).
     Value NewBar(Args args);
     // Another picture (a missing one shows the text).
-    bool LoadBitmap(Value file);
+    bool LoadBitmap(const Value& file);
     void createIn(kit::Handle parentHandle) override;
     // A button whose oPopup holds a menu shows an arrow along its right edge; a press there opens
     // the menu under the button, a press elsewhere is the button's own.

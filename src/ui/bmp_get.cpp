@@ -183,7 +183,7 @@ Value TBmpGet::KeyDown(long long key, long long flags) {
     return TGet::KeyDown(key, flags);
 }
 
-void TBmpGet::SetBitmap(Value resName, Value file, Value action, Value cursor) {
+void TBmpGet::SetBitmap(const Value& resName, const Value& file, const Value& action, const Value& cursor) {
     DelBitmap();
     storeBitmap(resName, file, action, cursor);
     Default();
@@ -233,7 +233,7 @@ void bindBmpGet(xb::Runtime& rt) {
         .method("KeyDown", &keyDown)
         .method("SetBitmap", &TBmpGet::SetBitmap)
         .method("DelBitmap", &TBmpGet::DelBitmap);
-    rt.function("BMPGETKEYDOWN", [](Value field) {
+    rt.function("BMPGETKEYDOWN", [](const Value& field) {
         TWindow* w = windowArg(field);
         return w ? giveBmpGetKeys(*w) : false;
     });

@@ -17,7 +17,7 @@ public:
     // Places the button once the field has its window (only with an action and a picture name).
     void Default();
     Value KeyDown(long long key, long long flags) override;
-    void SetBitmap(Value resName, Value file, Value action, Value cursor);
+    void SetBitmap(const Value& resName, const Value& file, const Value& action, const Value& cursor);
     void DelBitmap();
     Value runAction();
 

@@ -100,7 +100,7 @@ void TBar::placeButton(TControl& button, bool startsGroup) {
     button.nRight = r.right - 1;
 }
 
-void TBar::AddButton(Value button) {
+void TBar::AddButton(const Value& button) {
     auto* b = dynamic_cast<TControl*>(windowArg(button));
     if (!b) return;
     placeButton(*b, false);
@@ -117,11 +117,11 @@ void TBar::DelButton(Value button) {
     if (auto* b = windowArg(button)) sendTo(*b, "End", {});
 }
 
-long long TBar::GetBtnTop(Value startsGroup) {
+long long TBar::GetBtnTop(const Value& startsGroup) {
     return nextSlot(truth(startsGroup)).top;
 }
 
-long long TBar::GetBtnLeft(Value startsGroup) {
+long long TBar::GetBtnLeft(const Value& startsGroup) {
     return nextSlot(truth(startsGroup)).left;
 }
 

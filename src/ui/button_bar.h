@@ -18,10 +18,10 @@ public:
     void createIn(kit::Handle parentHandle) override;
     // Where the next button goes, and adds it there.
     void placeButton(TControl& button, bool startsGroup);
-    void AddButton(Value button);
+    void AddButton(const Value& button);
     void DelButton(Value button);
-    long long GetBtnTop(Value startsGroup);
-    long long GetBtnLeft(Value startsGroup);
+    long long GetBtnTop(const Value& startsGroup);
+    long long GetBtnLeft(const Value& startsGroup);
     void AdjClient();
     Value Paint() override;
     Value EraseBkGnd(Value dc) override;

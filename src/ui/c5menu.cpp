@@ -318,7 +318,8 @@ long long TC5Menu::RegisColor(long long colour) {
     return brush;
 }
 
-void TC5Menu::SetColor(Value textColour, Value pane, Value select, Value selectedText) {
+void TC5Menu::SetColor(const Value& textColour, const Value& pane, const Value& select,
+                       const Value& selectedText) {
     if (textColour.isNumber()) nClrText = textColour.integer();
     if (pane.isNumber()) {
         nClrPane = pane.integer();
@@ -394,7 +395,7 @@ long long lastItemPos() {
     return levels.empty() ? 0 : static_cast<long long>(levels.back().items.size());
 }
 
-void c5InitItems(Value menu) {
+void c5InitItems(const Value& menu) {
     auto* m = menu.isObject() ? dynamic_cast<TC5Menu*>(menu.object()) : nullptr;
     const bool building = !builder().levels.empty();
     builder().levels.clear();
@@ -409,7 +410,8 @@ void c5InitItems(Value menu) {
 }
 
 // The standard pop-ups: each is a sub-menu of this menu whose items send the window's messages.
-Value addStandard(TC5Menu& m, const char* caption, std::vector<std::pair<const char*, const char*>> items) {
+Value addStandard(TC5Menu& m, const char* caption,
+                  const std::vector<std::pair<const char*, const char*>>& items) {
     Value sub = newObject("TC5MENU");
     auto* s = dynamic_cast<TC5Menu*>(sub.object());
     if (!s) return Value();

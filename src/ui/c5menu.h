@@ -49,7 +49,7 @@ public:
     void FreeRes();
     long long RegisBmp(const Text& name);
     long long RegisColor(long long colour);
-    void SetColor(Value text, Value pane, Value select, Value selectedText);
+    void SetColor(const Value& text, const Value& pane, const Value& select, const Value& selectedText);
     Text Save();
     void Load(const Text& record);
     // The entries of a saved record: its name, and its items added after those it has.

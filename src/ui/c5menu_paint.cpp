@@ -249,7 +249,7 @@ void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, lon
     if (was) kit::selectObject(dc, was);
 }
 
-void c5DrawItem(long long data, Value prompt, Value, Value bitmap) {
+void c5DrawItem(long long data, const Value& prompt, const Value&, const Value& bitmap) {
     kit::DrawItemData* d = kit::drawItemData(data);
     TMenuItemC5* item = d ? itemWithId(d->itemData) : nullptr;
     if (!item) return;
@@ -264,7 +264,7 @@ Value measureFields(long long data) {
                            Value(d->itemHeight), Value(static_cast<long long>(d->itemData))});
 }
 
-bool changeMeasure(long long data, Value width, Value height) {
+bool changeMeasure(long long data, const Value& width, const Value& height) {
     kit::MeasureItemData* d = kit::measureItemData(data);
     if (!d) return false;
     if (width.isNumber()) d->itemWidth = int(width.integer());
@@ -300,7 +300,7 @@ void bindC5Painting(xb::Runtime& rt) {
         return static_cast<long long>(kit::createBitmap(int(width), int(height)));
     });
     rt.function("BITBLT", [](long long dest, long long x, long long y, long long width, long long height,
-                             long long source, long long sx, long long sy, Value rop) {
+                             long long source, long long sx, long long sy, const Value& rop) {
         return kit::bitBlt(dest, int(x), int(y), int(width), int(height), source, int(sx), int(sy),
                            unsigned(number(rop, 0xCC0020)));
     });

@@ -238,7 +238,7 @@ void TCal::Default() {
     }
 }
 
-void TCal::SetFont(Value font) {
+void TCal::SetFont(const Value& font) {
     const long long f = fontOf(font);
     hFont = Value(f);
     setInfo(TopMargin, 30);
@@ -271,7 +271,7 @@ void TCal::Display() {
 }
 
 // MakeNewDate(nDay, nMonth, nYear): the date, or the empty date when there is no such day.
-Value TCal::MakeNewDate(Value day, Value month, Value year) {
+Value TCal::MakeNewDate(const Value& day, const Value& month, const Value& year) {
     auto read = [](const Value& v) {
         return v.isNumber() ? v.integer()
                : v.isText() ? std::atoll(std::string(v.text().trimmed().view()).c_str())
@@ -284,11 +284,11 @@ Value TCal::MakeNewDate(Value day, Value month, Value year) {
 }
 
 // SetPrompt(oItem, cText): a menu item's text, changed in place.
-void TCal::SetPrompt(Value item, Value text) {
+void TCal::SetPrompt(const Value& item, const Value& text) {
     if (item.isObject() && text.isText()) sendTo(*item.object(), "SetPrompt", {text});
 }
 
-void TCal::MarkDay(Value entry, bool holiday) {
+void TCal::MarkDay(const Value& entry, bool holiday) {
     const core::Ymd now = parts(shown());
     long long day = 0;
     if (entry.isDate() && !entry.date().empty()) {
@@ -354,7 +354,8 @@ void TCal::makeButtons() {
     const long long top = info(TopDays) + std::lround(6.1 * double(rs));
     const long long width = 3 * cs, height = rs + info(CellHeight) / 4;
     Value me = self(this);
-    auto make = [&](long long left, const char* caption, std::function<Value()> action, const char* source) {
+    auto make = [&](long long left, const char* caption, const std::function<Value()>& action,
+                    const char* source) {
         Value b = xb::runtime().call("TBUTTON", xb::Args());
         sendTo(*b.object(), "New",
                {Value(top), Value(left), Value(width), Value(height), Value(Text(caption)), me,
@@ -380,7 +381,7 @@ void TCal::makeButtons() {
         "{|| oCal:SetNone() }");
 }
 
-void TCal::SetBtnText(Value today, Value none) {
+void TCal::SetBtnText(const Value& today, const Value& none) {
     if (oBtnToday.value().isObject() && today.isText())
         sendTo(*oBtnToday.value().object(), "SetText", {today});
     if (oBtnNone.value().isObject() && none.isText()) sendTo(*oBtnNone.value().object(), "SetText", {none});
@@ -452,12 +453,12 @@ void TCal::SetYear(long long year) {
     goTo(addMonths(shown(), std::clamp(years, -1000000LL, 1000000LL) * 12), true);
 }
 
-void TCal::SetHiLight(Value list) {
+void TCal::SetHiLight(const Value& list) {
     aHiLight = list.isArray() ? list : Value(xb::Array{});
     UpdateVars(false);
 }
 
-void TCal::SetSpecialDate(Value list) {
+void TCal::SetSpecialDate(const Value& list) {
     aSpecialDays = list.isArray() ? list : Value(xb::Array{});
     UpDate(false);
 }
@@ -670,7 +671,7 @@ Value TCal::Paint() {
     return TControl::Paint();
 }
 
-void TCal::ShowFocus(Value dc) {
+void TCal::ShowFocus(const Value& dc) {
     const Handle h = handle();
     Dc target = number(dc);
     if (target) {

@@ -48,7 +48,7 @@ public:
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
 
     void Default();
-    void SetFont(Value font);
+    void SetFont(const Value& font);
     void UpdateVars(bool full);
     void UpDate(bool full);
     Value Paint() override;
@@ -61,28 +61,28 @@ public:
     Value LButtonUp(long long row, long long col, long long flags) override;
     Value MouseMove(long long row, long long col, long long flags) override;
 
-    void MarkDay(Value entry, bool holiday);
+    void MarkDay(const Value& entry, bool holiday);
     void SetMonth(long long month);
     void SetYear(long long year);
-    void SetHiLight(Value list);
-    void SetSpecialDate(Value list);
+    void SetHiLight(const Value& list);
+    void SetSpecialDate(const Value& list);
     Value HomeKey(Args args);
     Value EndKey(Args args);
     void SetHome();
     void SetEnd();
-    void SetBtnText(Value today, Value none);
+    void SetBtnText(const Value& today, const Value& none);
     bool isMonthLabel(long long row, long long col);
     void CapEndCap(bool on);
     // Moves the focus box to the cell at a pixel position; answers whether it was a day cell.
     bool ShowFocusDay(long long row, long long col);
     // Draws the sunken frame around the whole control, on the given context or the window's own.
-    void ShowFocus(Value dc);
+    void ShowFocus(const Value& dc);
     // Measures the font into the layout numbers; SetData gives them to the drawing routines.
     void SetDim();
     void SetData();
     void Display();
-    Value MakeNewDate(Value day, Value month, Value year);
-    void SetPrompt(Value item, Value text);
+    Value MakeNewDate(const Value& day, const Value& month, const Value& year);
+    void SetPrompt(const Value& item, const Value& text);
     Value Print(Args args);
 
     long long info(CellInfo which) const;

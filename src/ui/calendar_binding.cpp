@@ -12,6 +12,7 @@
 #include "ui/values.h"
 
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -44,13 +45,13 @@ Value lMondayMember(TCal& c, Args a) {
     }
     return c.llMonday.value();
 }
-Value firstDay(TCal&, Value d) {
+Value firstDay(TCal&, const Value& d) {
     return Value(firstOfMonth(core::dateArgument(d, "CAL_FDAY")));
 }
-Value lastDay(TCal&, Value d) {
+Value lastDay(TCal&, const Value& d) {
     return Value(lastOfMonthOf(core::dateArgument(d, "CAL_LDAY")));
 }
-Value monthsLater(TCal&, Value d, long long n) {
+Value monthsLater(TCal&, const Value& d, long long n) {
     return Value(addMonths(core::dateArgument(d, "CAL_MADD"), n));
 }
 Value nothing(TCal&) {
@@ -61,7 +62,7 @@ Value endCal(TCal& c, Args a) {
 }
 
 // {top, left} of a window of the size that stands just under the control, kept on the screen.
-Value adjustWindow(Value control, long long width, long long height) {
+Value adjustWindow(const Value& control, long long width, long long height) {
     TWindow* c = windowArg(control);
     if (!c) return Value();
     kit::Rect r = kit::windowRect(c->handle());
@@ -86,7 +87,7 @@ void takeHelp() {
 
 // The pickers share everything but the window: a modal dialog answers the chosen date, a plain
 // window answers the starting date at once and stays open.
-Value openCalendar(Value topic, Value date, bool modal) {
+Value openCalendar(const Value& topic, const Value& date, bool modal) {
     if (truth(lRunCal.value())) return Value(false);
     if (topic.isText()) cCalTopic.setValue(topic);
     const xb::Date start = date.isDate() && !date.date().empty() ? date.date() : core::workingDate();
@@ -189,7 +190,7 @@ namespace {
 
 // ShowFocusDay(lFocused, nRow, nCol): the focus box on the day at a pixel point of the control, by
 // default where the mouse last went; the cell's number, 0 outside the days.
-Value showFocusDay(TCal& c, Value, Value row, Value col) {
+Value showFocusDay(TCal& c, const Value&, const Value& row, const Value& col) {
     const long long r = row.isNumber() ? row.integer() : number(c.nLastRow.value());
     const long long at = col.isNumber() ? col.integer() : number(c.nLastCol.value());
     if (!c.ShowFocusDay(r, at)) return Value(0LL);
@@ -293,18 +294,24 @@ void bindCalendar(xb::Runtime& rt) {
         .method({"nMaxRow", "_nMaxRow"}, &layoutMember<MaxRow>)
         .method({"lMonday", "_lMonday"}, &lMondayMember);
 
-    rt.function("CAL_FDAY", [](Value d) { return Value(firstOfMonth(core::dateArgument(d, "CAL_FDAY"))); });
+    rt.function("CAL_FDAY",
+                [](const Value& d) { return Value(firstOfMonth(core::dateArgument(d, "CAL_FDAY"))); });
     // The function form answers the first day of the next month, which callers count back from.
     rt.function("CAL_LDAY",
-                [](Value d) { return Value(firstOfNextMonth(core::dateArgument(d, "CAL_LDAY"))); });
-    rt.function("CAL_MADD",
-                [](Value d, long long n) { return Value(addMonths(core::dateArgument(d, "CAL_MADD"), n)); });
+                [](const Value& d) { return Value(firstOfNextMonth(core::dateArgument(d, "CAL_LDAY"))); });
+    rt.function("CAL_MADD", [](const Value& d, long long n) {
+        return Value(addMonths(core::dateArgument(d, "CAL_MADD"), n));
+    });
     rt.function("MONTHNAME", [](long long n) { return xb::monthName(int(n)); });
     rt.function("SETDAYNAMES", [] { return dayNamesText(); });
     rt.function("ADJUSTWND", &adjustWindow);
     calendar_drawing::bind(rt);
-    rt.function("CALENDARIO", [](Value topic, Value date) { return openCalendar(topic, date, false); });
-    rt.function("CALENDARIODLG", [](Value topic, Value date) { return openCalendar(topic, date, true); });
+    rt.function("CALENDARIO", [](Value topic, Value date) {
+        return openCalendar(std::move(topic), std::move(date), false);
+    });
+    rt.function("CALENDARIODLG", [](Value topic, Value date) {
+        return openCalendar(std::move(topic), std::move(date), true);
+    });
 }
 
 } // namespace ui

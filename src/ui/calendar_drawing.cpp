@@ -239,7 +239,7 @@ Rect rectArgs(long long top, long long left, long long bottom, long long right) 
 
 void bind(xb::Runtime& rt) {
     using xb::Value;
-    rt.function("SETCELLDATA", [](Value info) {
+    rt.function("SETCELLDATA", [](const Value& info) {
         setCellData(arrayArg(info));
         return Value();
     });
@@ -252,13 +252,15 @@ void bind(xb::Runtime& rt) {
         measure(dc, font, a);
         return dims;
     });
-    rt.function("TCALDRWHEADER", [](long long dc, long long font, Value month, Value back, Value ink) {
-        drawHeader(dc, font, month.isText() ? month.text() : Text(), colourArg(back, 0xFFFFFF),
-                   colourArg(ink, 0xFF0000));
-    });
-    rt.function("TCALDRWNAMEDAYS", [](long long dc, long long font, Value back, Value ink, bool monday) {
-        drawDayNames(dc, font, colourArg(back, 0xFFFFFF), colourArg(ink, 0xFF0000), monday);
-    });
+    rt.function("TCALDRWHEADER",
+                [](long long dc, long long font, const Value& month, const Value& back, const Value& ink) {
+                    drawHeader(dc, font, month.isText() ? month.text() : Text(), colourArg(back, 0xFFFFFF),
+                               colourArg(ink, 0xFF0000));
+                });
+    rt.function("TCALDRWNAMEDAYS",
+                [](long long dc, long long font, const Value& back, const Value& ink, bool monday) {
+                    drawDayNames(dc, font, colourArg(back, 0xFFFFFF), colourArg(ink, 0xFF0000), monday);
+                });
     // TCALDRWDAYS(hDC, nDayIni, nLastDay, lMonday, nLastDayPrevMonth, hFont, nClrBack, nClrDayIn,
     // nClrDayOut, nClrHoly, aRowCol, aHoliDays, lSundays, aBoldDays, hFontBold)
     rt.function("TCALDRWDAYS", [](xb::Args a) {
@@ -282,19 +284,19 @@ void bind(xb::Runtime& rt) {
         }
         return Value(rowCol);
     });
-    rt.function("ACTIVEDAY",
-                [](long long dc, long long oldCell, long long row, long long col, Value pane, bool focused) {
-                    return activeDay(dc, oldCell, row, col, colourArg(pane, 0xFFFFFF), focused);
-                });
+    rt.function("ACTIVEDAY", [](long long dc, long long oldCell, long long row, long long col,
+                                const Value& pane, bool focused) {
+        return activeDay(dc, oldCell, row, col, colourArg(pane, 0xFFFFFF), focused);
+    });
     rt.function("WND3D", [](long long dc, long long top, long long left, long long bottom, long long right) {
         frame3d(dc, rectArgs(top, left, bottom, right));
     });
     rt.function("PRNELLIPSE", [](long long dc, long long top, long long left, long long bottom,
-                                 long long right, Value text) {
+                                 long long right, const Value& text) {
         ellipseWithText(dc, rectArgs(top, left, bottom, right), text.isText() ? text.text() : Text());
     });
     rt.function("CAJAVACIA", [](long long dc, long long top, long long left, long long bottom,
-                                long long right, Value text) {
+                                long long right, const Value& text) {
         emptyBox(dc, rectArgs(top, left, bottom, right), text.isText() ? text.text() : Text());
     });
 }

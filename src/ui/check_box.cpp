@@ -8,6 +8,7 @@
 #include "ui/values.h"
 
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -137,7 +138,7 @@ void TCheckBox::Refresh(Value erase) {
 }
 
 void TCheckBox::VarPut(Value value) {
-    TControl::VarPut(value, false);
+    TControl::VarPut(std::move(value), false);
     const Text caption = cForm.value().isText() ? cForm.value().text() : Text();
     cCaption = Value(caption);
     setWindowText(handle(), caption);
@@ -145,7 +146,7 @@ void TCheckBox::VarPut(Value value) {
 }
 
 void TCheckBox::SetText(Value value) {
-    TControl::VarPut(value, false);
+    TControl::VarPut(std::move(value), false);
     showValue();
 }
 

@@ -73,11 +73,11 @@ std::string_view sideOf(const Text& colours, bool back) {
 } // namespace
 
 void bindColourLetters(xb::Runtime& rt) {
-    rt.function("NGETFORERGB", [](Value colours) -> Value {
+    rt.function("NGETFORERGB", [](const Value& colours) -> Value {
         if (!colours.isText()) return Value(0LL);
         return Value(colourOf(sideOf(colours.text(), false)).value_or(0x000000));
     });
-    rt.function("NGETBACKRGB", [](Value colours) -> Value {
+    rt.function("NGETBACKRGB", [](const Value& colours) -> Value {
         if (!colours.isText()) return Value(0xFFFFFFLL);
         return Value(colourOf(sideOf(colours.text(), true)).value_or(0xFFFFFF));
     });

@@ -11,6 +11,8 @@
 #include "platform/xbase/block.h"
 #include "ui/values.h"
 
+#include <utility>
+
 namespace ui {
 
 using namespace kit;
@@ -174,7 +176,7 @@ void TComboBox::Default() {
     shown_ = windowText(handle());
 }
 
-void TComboBox::Set(Value value) {
+void TComboBox::Set(const Value& value) {
     const std::vector<Text> list = items();
     if (value.isNumber()) {
         long long n = value.integer();
@@ -259,7 +261,7 @@ Value TComboBox::VarGet() {
     return Value(windowText(handle()));
 }
 
-void TComboBox::VarPut(Value text) {
+void TComboBox::VarPut(const Value& text) {
     const Text t = text.isText() ? text.text() : Text();
     const int found = findItemPrefix(handle(), t);
     if (found >= 0) {
@@ -366,7 +368,7 @@ void TComboBox::Del(long long position) {
         nAt = selectedItem(handle()) + 1;
 }
 
-void TComboBox::SetItems(Value newItems) {
+void TComboBox::SetItems(const Value& newItems) {
     xb::Ref<xb::Object> hold(this);
     const bool wasNumber = numeric();
     aItems = newItems.isArray() ? newItems : Value(xb::Array{});
@@ -407,7 +409,7 @@ bool TComboBox::Find(const Text& text) {
     return FindString(text, 0) > 0;
 }
 
-void TComboBox::SetBitmaps(Value names) {
+void TComboBox::SetBitmaps(const Value& names) {
     aBitmaps = names.isArray() ? names : Value(xb::Array{});
     lOwnerDraw = Value(true);
     nBmpWidth = Value();
@@ -452,11 +454,11 @@ Value comboToChar(TComboBox& c) {
 Value nothing(TComboBox&) {
     return Value();
 }
-void addItem(TComboBox& c, Text item, long long position) {
+void addItem(TComboBox& c, const Text& item, long long position) {
     c.Add(item, position);
 }
 Value defControl(TComboBox& c, Value control) {
-    if (auto* d = c.parent()) return sendTo(*d, "DefControl", {control});
+    if (auto* d = c.parent()) return sendTo(*d, "DefControl", {std::move(control)});
     return Value();
 }
 

@@ -21,12 +21,12 @@ public:
     Value Destroy() override;
 
     void Default();
-    void Set(Value value);
+    void Set(const Value& value);
     Value Change() override;
     Value CloseUp();
     Value LostFocus(Value gaining) override;
     Value VarGet();
-    void VarPut(Value text);
+    void VarPut(const Value& text);
     Value KeyDown(long long key, long long flags) override;
     Value KeyChar(long long key, long long flags) override;
     bool lValid() override;
@@ -36,13 +36,13 @@ public:
     void Insert(const Text& item, long long position);
     void Modify(const Text& item, long long position);
     void Del(long long position);
-    void SetItems(Value items);
+    void SetItems(const Value& items);
     void Reset();
     void Select(long long item);
     void Open();
     long long FindString(const Text& text, long long from);
     bool Find(const Text& text);
-    void SetBitmaps(Value names);
+    void SetBitmaps(const Value& names);
 
     bool isEditable() const { return comboStyle_ == 2; }
 

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -535,7 +536,7 @@ long long controlIdCounter(Args a) {
     return state().initId;
 }
 
-Text TControl::cToChar(Value cls) {
+Text TControl::cToChar(const Value& cls) {
     // A control's entry of a dialog template, in dialog units: y x cy cx, id, style, class, caption.
     auto rows = [](long long v) { return 16 * v / kBaseUnitY; };
     auto cols = [](long long v) { return 8 * v / kBaseUnitX; };
@@ -562,7 +563,7 @@ void TControl::KeyBoard(const Text& keys) {
 }
 
 Value TControl::VarPut(Value value, bool refresh) {
-    if (bSetGet.value().isBlock()) evaluate(bSetGet.value(), {value});
+    if (bSetGet.value().isBlock()) evaluate(bSetGet.value(), {std::move(value)});
     if (refresh) Refresh(Value());
     return Value();
 }
@@ -590,7 +591,7 @@ Value TControl::Inspect(const Text& what) {
     return Value();
 }
 
-Value TControl::Redefine(Value id, Value parentValue) {
+Value TControl::Redefine(const Value& id, const Value& parentValue) {
     takeFont(oFont.value()); // as place does
     nId = id;
     oWnd = parentValue;
@@ -705,7 +706,8 @@ void TControl::AdjClient() {
 
 // --- the form's message windows ---
 
-Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Value heightValue) {
+Value TControl::MsgErr(const Value& textValue, const Value& titleValue, const Value& widthValue,
+                       const Value& heightValue) {
     xb::Ref<xb::Object> hold(this);
     auto toNumber = [](const Value& v, long long fallback) {
         if (v.isText()) return static_cast<long long>(std::atof(v.text().str().c_str()));
@@ -820,12 +822,12 @@ Value TControl::MsgErr(Value textValue, Value titleValue, Value widthValue, Valu
 
 bool TControl::MsgValid(bool ok, Value text, Value title, Value width, Value height) {
     if (ok) return true;
-    MsgErr(text, title, width, height);
+    MsgErr(std::move(text), std::move(title), std::move(width), std::move(height));
     return false;
 }
 
 // A borderless window under the control with a hint, drawn in the settings' tool colours.
-Value TControl::ShowMsg(Value textValue, Value rowValue, Value colValue) {
+Value TControl::ShowMsg(const Value& textValue, const Value& rowValue, const Value& colValue) {
     DestroyMsg();
     if (!isWindow(handle())) return Value();
     Text text = textValue.isText() ? textValue.text() : Text();

@@ -56,7 +56,7 @@ public:
     Value EraseBkGnd(Value dc) override;
     void Default();
     long long GetNewId();
-    Text cToChar(Value cls);
+    Text cToChar(const Value& cls);
     void ChangeFocus();
     void KeyBoard(const Text& keys);
     Value VarPut(Value value, bool refresh);
@@ -64,7 +64,7 @@ public:
     void LimitText(long long count);
     Value HelpTopic();
     Value Inspect(const Text& what);
-    Value Redefine(Value id, Value parent);
+    Value Redefine(const Value& id, const Value& parent);
     long long nAlign(Args args);
     bool l3D(Args args);
     void Set3DLook();
@@ -82,9 +82,9 @@ public:
     void setOwnInitId(long long id) { ownInitId_ = id; }
 
     // Messages of a form.
-    Value MsgErr(Value text, Value title, Value width, Value height);
+    Value MsgErr(const Value& text, const Value& title, const Value& width, const Value& height);
     bool MsgValid(bool ok, Value text, Value title, Value width, Value height);
-    Value ShowMsg(Value text, Value row, Value col);
+    Value ShowMsg(const Value& text, const Value& row, const Value& col);
     void DestroyMsg();
 
     // Design mode.

@@ -146,7 +146,7 @@ Value TDialog::Define(Args a) {
     return self(this);
 }
 
-Value TDialog::DefControl(Value control) {
+Value TDialog::DefControl(const Value& control) {
     auto* c = dynamic_cast<TControl*>(windowArg(control));
     if (!c) return Value();
     if (number(c->nId.value()) == 0) c->nId = Value(c->GetNewId());
@@ -397,7 +397,7 @@ Value TDialog::endWith(long long result) {
     return End(Args(v, 1));
 }
 
-Value TDialog::Close(Value result) {
+Value TDialog::Close(const Value& result) {
     if (isModal()) return Value();
     xb::Ref<xb::Object> hold(this);
     if (!lValid()) return Value(true);
@@ -485,7 +485,7 @@ long long TDialog::GetItem(long long id) {
     return childById(handle(), int(id));
 }
 
-Text TDialog::cToChar(Value parentHandle) {
+Text TDialog::cToChar(const Value& parentHandle) {
     // The template's header in dialog units from the owner's window, then each control's entry.
     Rect owner = windowRect(number(parentHandle));
     // In floating point, so that no coordinate a script gave can overflow them.
@@ -504,12 +504,12 @@ Text TDialog::cToChar(Value parentHandle) {
     return out;
 }
 
-void TDialog::SetControl(Value control) {
+void TDialog::SetControl(const Value& control) {
     oClient = control;
     ReSize(Value(0LL), Value(nWidth({})), Value(nHeight({})));
 }
 
-void TDialog::SetFont(Value font) {
+void TDialog::SetFont(const Value& font) {
     auto* next = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
     if (!next) return;
     // A new font counts one more use and ends the old one; then the dialog and every child
@@ -526,7 +526,7 @@ void TDialog::Help95() {
         setWindowExStyle(handle(), windowExStyle(handle()) | ws::ExContextHelp);
 }
 
-Value TDialog::Help(long long id, Value) {
+Value TDialog::Help(long long id, const Value&) {
     kit::Handle under = childById(handle(), int(id));
     if (TWindow* c = windowOf(under)) return sendTo(*c, "HelpTopic", {});
     if (core::upcall::defined("HELPTOPIC")) return core::upcall::callByName("HELPTOPIC", {nHelpId.value()});
@@ -554,13 +554,13 @@ int dialogNesting() {
 
 void bindDialogFunctions(xb::Runtime& rt) {
     rt.function("GETNEWCONTROL", [] { return state().newestControl; });
-    rt.function("PUTID", [](long long id, Value control) {
+    rt.function("PUTID", [](long long id, const Value& control) {
         Value c = control.isObject() ? control : state().newestControl;
         setControlIdCounter(id);
         if (auto* ctl = dynamic_cast<TControl*>(windowArg(c))) ctl->l97Look = Value(true);
         return id;
     });
-    rt.function("CREATEDLGERROR", [](Value dialog) {
+    rt.function("CREATEDLGERROR", [](const Value& dialog) {
         auto* d = dynamic_cast<TDialog*>(windowArg(dialog));
         Text what;
         if (d && d->cResName.value().isText() && !d->cResName.value().text().empty())

@@ -20,7 +20,7 @@ public:
     Value Command(long long wParam, long long lParam) override;
     Value KeyChar(long long key, long long flags) override;
     Value End(Args args) override;
-    Value Close(Value result);
+    Value Close(const Value& result);
     Value endWith(long long result);
     Value Destroy() override;
     Value Display();
@@ -29,14 +29,14 @@ public:
     Value LostFocus(Value gaining) override;
     Value SysCommand(long long command, long long lParam) override;
     Value QueryEndSession();
-    Value DefControl(Value control);
+    Value DefControl(const Value& control);
     long long GetHotPos(long long character, long long skip);
     long long GetItem(long long id);
-    Text cToChar(Value parentHandle);
-    void SetControl(Value control);
-    void SetFont(Value font);
+    Text cToChar(const Value& parentHandle);
+    void SetControl(const Value& control);
+    void SetFont(const Value& font);
     void Help95();
-    Value Help(long long id, Value data);
+    Value Help(long long id, const Value& data);
     void ChangeFocus();
     void AdjTop();
 

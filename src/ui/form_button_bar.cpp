@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // SETBOTBAR(oWnd, nBtnWidth, nBtnHeight): buttons 37 by 45 by default.
-Value setBotBar(Value window, Value buttonWidth, Value buttonHeight) {
+Value setBotBar(Value window, const Value& buttonWidth, const Value& buttonHeight) {
     Value owner = window.deref();
     if (xb::Object* o = owner.object(); o && o->klass() && o->klass()->isKindOf("VXEDIT"))
         owner = xb::runtime().send(owner, "oDlg", Args());

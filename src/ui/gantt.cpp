@@ -160,7 +160,7 @@ Value TGantt::Paint() {
     return Value(0LL);
 }
 
-void TGantt::GridMonth(Value dcValue) {
+void TGantt::GridMonth(const Value& dcValue) {
     auto draw = [&](Dc dc) {
         const int width = int(nWidth({}));
         const int height = int(nHeight({}));
@@ -194,7 +194,7 @@ void TGantt::Display() {
     Refresh(Value(false));
 }
 
-void TGantt::FillRect(Value rect, Value brush, Value item) {
+void TGantt::FillRect(const Value& rect, Value brush, const Value& item) {
     const Bar shape = barOf(rect);
     onDc([&](Dc dc) {
         if (GdiObject b = memberOf(brush, "hBrush"))

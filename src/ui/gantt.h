@@ -36,8 +36,8 @@ public:
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
     // FillRect(aRect, oBrush, nItem): fills {top, left, bottom, right} with the brush; with an item
     // number that bar takes the rectangle (a number past the last bar adds one).
-    void FillRect(Value rect, Value brush, Value item);
-    void GridMonth(Value dc);
+    void FillRect(const Value& rect, Value brush, const Value& item);
+    void GridMonth(const Value& dc);
     void Display();
     Value Paint() override;
     Value LButtonDown(long long row, long long col, long long flags) override;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -225,13 +226,13 @@ bool TGet::deleteSelection() {
     return true;
 }
 
-void TGet::SetSel(Value start, Value end) {
+void TGet::SetSel(const Value& start, const Value& end) {
     long long from = number(start, 1);
     setEditSelection(handle(), int(from), int(number(end, from)));
 }
 
 // 1-based: SetPos(n) puts the caret on place n, SetPos(a, b) selects places a to b.
-void TGet::SetPos(Value start, Value end) {
+void TGet::SetPos(const Value& start, const Value& end) {
     long long from = number(start, 1), to = number(end, from);
     auto* g = get();
     if (g && g->hasFocus()) {
@@ -261,7 +262,7 @@ void TGet::Copy() {
 }
 
 // The selection leaves the buffer (and, when asked, goes to the clipboard first).
-void TGet::Cut(Value copy) {
+void TGet::Cut(const Value& copy) {
     if (lReadOnly()) {
         messageBox(handle(), "The get is read only!", "Can't cut", mb::Ok | mb::IconExclamation);
         return;
@@ -274,7 +275,7 @@ void TGet::Cut(Value copy) {
 
 // The text goes into the buffer at the caret, place by place, as if typed in insert mode: the
 // picture decides what each place takes, and nothing goes past the buffer's length.
-void TGet::Paste(Value textValue) {
+void TGet::Paste(const Value& textValue) {
     xb::Ref<xb::Object> hold(this);
     oGetFocus.setValue(Value());
     if (lReadOnly()) return;
@@ -305,7 +306,7 @@ void TGet::Paste(Value textValue) {
     changeBlock(Value(), Value());
 }
 
-void TGet::SelFile(Value mask, Value title) {
+void TGet::SelFile(const Value& mask, const Value& title) {
     Value now = Value_();
     Text filter = mask.isText()                                   ? mask.text()
                   : now.isText() && !now.text().trimmed().empty() ? now.text().trimmed()
@@ -412,7 +413,7 @@ void TGet::focusColours(bool focused) {
 
 Value TGet::changeBlock(Value key, Value flags) {
     if (!bChange.value().isBlock()) return Value(true);
-    return evaluate(bChange.value(), {key, flags, self(this)});
+    return evaluate(bChange.value(), {std::move(key), std::move(flags), self(this)});
 }
 
 void TGet::postKey() {
@@ -667,7 +668,7 @@ Value TGet::RButtonDown(long long row, long long col, long long flags) {
     const bool unchanged = !g || !g->hasFocus() || !g->changed();
     const bool clipboardEmpty = clipboardText().empty();
     Value me = self(this);
-    auto item = [&](const char* prompt, bool active, std::function<void()> action) {
+    auto item = [&](const char* prompt, bool active, const std::function<void()>& action) {
         Value block(xb::Block::native(
             [action](Args) {
                 action();
@@ -710,7 +711,7 @@ void TGet::Move(long long top, long long left, Value width, Value height, Value 
 
 Value TGet::Resize(Value type, Value width, Value height) {
     if (truth(lDrag.value())) Refresh(Value());
-    return TWindow::ReSize(type, width, height);
+    return TWindow::ReSize(std::move(type), std::move(width), std::move(height));
 }
 
 // --- messages ---
@@ -766,7 +767,7 @@ Value TGet::HandleEvent(long long message, long long w, long long l) {
 
 // --- the spinner ---
 
-void TGet::Spinner(Value up, Value down, Value min, Value max) {
+void TGet::Spinner(const Value& up, const Value& down, const Value& min, const Value& max) {
     if (lReadOnly()) return;
     auto one = [](Args) { return Value(1LL); };
     bUp = up.isBlock() ? up : Value(xb::Block::native(one, "{|| 1 }"));
@@ -1078,7 +1079,7 @@ Value TGet::Initiate(long long dialog) {
     return Value();
 }
 
-Value TGet::Create(Value) {
+Value TGet::Create(const Value&) {
     TWindow* p = parent();
     if (!isWindow(handle()) && p && isWindow(p->handle())) createIn(p->handle());
     return Value(static_cast<long long>(handle()));

@@ -23,12 +23,12 @@ public:
     Value ReDefine(Args args);
     void createIn(kit::Handle parentHandle) override;
     Value Initiate(long long dialog) override;
-    Value Create(Value className);
+    Value Create(const Value& className);
     void Default();
     Value Destroy() override;
     void Disable() override;
     Text cGenPrg();
-    Text cToCharEdit(Value) { return cToChar(Value(Text("EDIT"))); }
+    Text cToCharEdit(const Value&) { return cToChar(Value(Text("EDIT"))); }
 
     // The value and the buffer.
     xb::GetBuffer* get() const;
@@ -47,14 +47,14 @@ public:
     Text GetSel();
     void GetSelPos(xb::ByRef start, xb::ByRef end);
     void GetDelSel(long long start, long long end);
-    void SetSel(Value start, Value end);
-    void SetPos(Value start, Value end);
+    void SetSel(const Value& start, const Value& end);
+    void SetPos(const Value& start, const Value& end);
     void HideSel();
     void SelectAll();
     void Copy();
-    void Cut(Value copy);
-    void Paste(Value text);
-    void SelFile(Value mask, Value title);
+    void Cut(const Value& copy);
+    void Paste(const Value& text);
+    void SelFile(const Value& mask, const Value& title);
 
     // Focus and validation.
     Value GotFocus(Value lost) override;
@@ -76,7 +76,7 @@ public:
     Value Resize(Value type, Value width, Value height);
 
     // The spinner.
-    void Spinner(Value up, Value down, Value min, Value max);
+    void Spinner(const Value& up, const Value& down, const Value& min, const Value& max);
     void Inc();
     void Dec();
     void ScrollNumber(double step);

@@ -198,7 +198,7 @@ xb::Array copyOf(const xb::Array& list) {
 }
 } // namespace
 
-long long TGraph::AddSerie(Value values, Value legend, Value colour) {
+long long TGraph::AddSerie(const Value& values, const Value& legend, const Value& colour) {
     const Value data = values.isArray() ? values : Value(xb::Array{});
     const Value serie(xb::Array{legend.isText() ? legend : Value(Text()), Value(number(colour))});
     // Each list is assigned back: an empty one may have had no storage of its own to append to.
@@ -215,7 +215,7 @@ long long TGraph::AddSerie(Value values, Value legend, Value colour) {
     return static_cast<long long>(aSeries().size());
 }
 
-Value TGraph::SetYVals(Value labels) {
+Value TGraph::SetYVals(const Value& labels) {
     const Value before(aYVals());
     const xb::Array given = labels.isArray() ? labels.array() : xb::Array{};
     aYVals = copyOf(given);
@@ -223,7 +223,7 @@ Value TGraph::SetYVals(Value labels) {
     return before;
 }
 
-void TGraph::SelSerie(Value which) {
+void TGraph::SelSerie(const Value& which) {
     if (which.isLogical()) {
         aSeries = copyOf(aSTemp());
         aData = copyOf(aDTemp());

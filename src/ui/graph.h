@@ -63,9 +63,9 @@ public:
     void Display();
 
     // Data.
-    long long AddSerie(Value values, Value legend, Value colour);
-    Value SetYVals(Value labels);
-    void SelSerie(Value which);
+    long long AddSerie(const Value& values, const Value& legend, const Value& colour);
+    Value SetYVals(const Value& labels);
+    void SelSerie(const Value& which);
     void SelPeriod(long long category);
     long long nMax() const;
 
@@ -75,10 +75,10 @@ public:
     void DrawLine(long long row1, long long col1, long long row2, long long col2, long long colour,
                   bool dotted);
     void DrawPoint(long long x, long long y, long long colour, long long style, long long size);
-    void DrawPoly(Value points, long long colour);
+    void DrawPoly(const Value& points, long long colour);
     void FillRect(long long top, long long left, long long bottom, long long right, long long colour);
     void DrawPie();
-    long long CreatePen(long long colour, Value width);
+    long long CreatePen(long long colour, const Value& width);
     void DeletePen();
     void Say(long long row, long long col, const Text& text, long long colour, long long font,
              long long align);

@@ -18,10 +18,10 @@ Value paintGraph(TGraph& g, Args a) {
 Value endGraph(TGraph& g, Args a) {
     return g.End(a);
 }
-Value saveGraph(TGraph& g, Value file) {
+Value saveGraph(TGraph& g, const Value& file) {
     return Value(g.Save2Bmp(file.isText() ? file.text() : Text()));
 }
-Value countPointOf(TGraph&, Value rect, double angle) {
+Value countPointOf(TGraph&, const Value& rect, double angle) {
     const xb::Array r = rect.isArray() ? rect.array() : xb::Array{};
     auto at = [&](std::size_t i) { return i < r.size() ? int(number(r[i])) : 0; };
     const kit::Point p = countPoint(kit::Rect{at(0), at(1), at(2), at(3)}, angle);

@@ -684,7 +684,7 @@ void TGraph::DrawPoint(long long x, long long y, long long colour, long long sty
     });
 }
 
-void TGraph::DrawPoly(Value points, long long colour) {
+void TGraph::DrawPoly(const Value& points, long long colour) {
     std::vector<Point> shape;
     const xb::Array& list = arrayOf(points);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -705,7 +705,7 @@ void TGraph::FillRect(long long top, long long left, long long bottom, long long
 }
 
 // The pen cache: a pen is made again only when the colour changes.
-long long TGraph::CreatePen(long long colour, Value width) {
+long long TGraph::CreatePen(long long colour, const Value& width) {
     const long long w = number(width, 1);
     if (hPen() && nClr() == colour) return hPen();
     if (hPen()) deleteObject(hPen());

@@ -35,7 +35,7 @@ public:
     Field<long long> nPanRow = 0, nPanCol = 0;
 
     // New(cTitle, nWidth, nHeight, oFont): the window and its chart, not yet shown.
-    Value New(Value title, long long width, long long height, Value font);
+    Value New(const Value& title, long long width, long long height, const Value& font);
     Value Activate();
     void End();
     void Zoom(double factor, long long row, long long col);
@@ -51,7 +51,7 @@ private:
     bool dragging_ = false;
 };
 
-Value TGraphWindow::New(Value title, long long width, long long height, Value font) {
+Value TGraphWindow::New(const Value& title, long long width, long long height, const Value& font) {
     Value w = xb::runtime().call("TWINDOW", xb::Args());
     const long long right = 60 + std::max(200LL, width), bottom = 40 + std::max(150LL, height);
     sendTo(*w.object(), "New",

@@ -11,6 +11,7 @@
 #include "ui/values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -105,10 +106,10 @@ Value TIconGroup::New(Args a) {
     return self(this);
 }
 
-long long TIconGroup::Add(Value icon, Value caption, Value action) {
+long long TIconGroup::Add(const Value& icon, const Value& caption, Value action) {
     if (!aItems.value().isArray()) aItems = Value(xb::Array{});
     xb::Array items = aItems.value().array();
-    items.append(Value(xb::Array{Value(textOf(icon)), Value(textOf(caption)), action}));
+    items.append(Value(xb::Array{Value(textOf(icon)), Value(textOf(caption)), std::move(action)}));
     if (nOption() == 0) nOption = 1;
     invalidate(handle());
     return static_cast<long long>(items.size());
@@ -137,7 +138,7 @@ void TIconGroup::Select(long long at) {
 
 // Runs an icon's action (the chosen one by default) with the group and the icon's number;
 // answers what the action answers, NIL without one.
-Value TIconGroup::Run(Value at) {
+Value TIconGroup::Run(const Value& at) {
     const long long which = number(at, nOption());
     if (which < 1 || which > Len()) return Value();
     xb::Ref<xb::Object> hold(this);
@@ -152,7 +153,7 @@ Value TIconGroup::GetCaption(long long at) {
     return row.size() > 1 ? row[1] : Value();
 }
 
-bool TIconGroup::SetCaption(long long at, Value caption) {
+bool TIconGroup::SetCaption(long long at, const Value& caption) {
     if (at < 1 || at > Len() || !caption.isText()) return false;
     xb::Array row = rowOf(aItems.value().array()[std::size_t(at - 1)]);
     if (row.size() < 2) return false;
@@ -161,7 +162,7 @@ bool TIconGroup::SetCaption(long long at, Value caption) {
     return true;
 }
 
-bool TIconGroup::SetIcon(long long at, Value icon) {
+bool TIconGroup::SetIcon(long long at, const Value& icon) {
     if (at < 1 || at > Len() || !icon.isText()) return false;
     xb::Array row = rowOf(aItems.value().array()[std::size_t(at - 1)]);
     if (row.empty()) return false;
@@ -335,7 +336,7 @@ void TIconGroup::freePictures() {
     pictures_.clear();
 }
 
-bool TIconGroup::EditCaption(Value at) {
+bool TIconGroup::EditCaption(const Value& at) {
     const long long which = number(at, nOption());
     if (which < 1 || which > Len() || !isWindow(handle())) return false;
     EndEdit(true);

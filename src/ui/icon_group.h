@@ -25,16 +25,16 @@ public:
     Field<Value> oEdit; // the open caption field, NIL while none
 
     Value New(Args args) override;
-    long long Add(Value icon, Value caption, Value action);
+    long long Add(const Value& icon, const Value& caption, Value action);
     bool Del(long long at);
     void Select(long long at);
-    Value Run(Value at);
+    Value Run(const Value& at);
     long long Len();
     Value GetCaption(long long at);
-    bool SetCaption(long long at, Value caption);
-    bool SetIcon(long long at, Value icon);
+    bool SetCaption(long long at, const Value& caption);
+    bool SetIcon(long long at, const Value& icon);
     // Opens the caption field over an icon (the chosen one by default); false when there is none.
-    bool EditCaption(Value at);
+    bool EditCaption(const Value& at);
     // Closes the caption field, keeping its text as the caption or not.
     void EndEdit(bool keep);
     // The icon under a point of the client area, from 1; 0 over no icon.

@@ -57,7 +57,7 @@ bool TImage::show(long long picture) {
 }
 
 // A file that is no picture leaves the control as it was, the file it names included.
-bool TImage::LoadImage(Value, Value file) {
+bool TImage::LoadImage(const Value&, const Value& file) {
     if (!file.isText() || file.text().empty()) return false;
     if (!show(kit::readImageFile(Text(host::resolve(file.text().view()))))) return false;
     cBmpFile = file;

@@ -16,7 +16,7 @@ public:
     void createIn(kit::Handle parentHandle) override;
     Value Destroy() override;
     // LoadImage(cResName, cFile): the picture of the file (a resource name is not read here).
-    bool LoadImage(Value resource, Value file);
+    bool LoadImage(const Value& resource, const Value& file);
     bool LoadFromClipboard();
 
 private:

@@ -43,7 +43,7 @@ Value makeRect(long long top, long long left, long long bottom, long long right)
 
 // --- brushes and pens ---
 
-Value TBrush::New(Value colour, Value style, Value file) {
+Value TBrush::New(const Value& colour, const Value& style, const Value& file) {
     cStyle = style.isText() ? style.text().trimmed().upper() : Text("SOLID");
     nRGBColor = number(colour, 0xFFFFFF);
     cBmpFile = file.isText() ? file.text().trimmed() : Text();
@@ -72,7 +72,7 @@ void TBrush::End() {
     nCount = 0;
 }
 
-Value TPen::New(Value style, Value width, Value colour) {
+Value TPen::New(const Value& style, const Value& width, const Value& colour) {
     nStyle = number(style, 0);
     nWidth = number(width, 1);
     nColor = number(colour, 0);
@@ -87,7 +87,7 @@ void TPen::End() {
 
 // --- cursors and icons ---
 
-Value TCursor::New(Value name) {
+Value TCursor::New(const Value& name) {
     struct Named {
         const char* name;
         long long id;
@@ -105,7 +105,7 @@ Value TCursor::New(Value name) {
     return self(this);
 }
 
-Value TIcon::New(Value file, Value resource) {
+Value TIcon::New(const Value& file, const Value& resource) {
     cIcoFile = file;
     cResName = resource;
     hIcon = path().empty() ? 0 : 1;
@@ -143,7 +143,7 @@ kit::Handle ownerHandle(const Value& window) {
 
 } // namespace
 
-Value TTimer::New(Value interval, Value action, Value window) {
+Value TTimer::New(const Value& interval, const Value& action, const Value& window) {
     nInterval = number(interval, 1000);
     bAction = action;
     oWnd = window;
@@ -189,7 +189,7 @@ Value tickTimer(long long id) {
 
 // --- the clipboard ---
 
-Value TClipboard::New(Value format, Value window) {
+Value TClipboard::New(const Value& format, const Value& window) {
     nFormat = number(format, 1);
     oWnd = window;
     lOpened = false;

@@ -30,7 +30,7 @@ class TBrush : public xb::Object {
 public:
     Field<long long> hBrush = 0, nRGBColor = 0, nCount = 0;
     Field<Text> cStyle, cBmpFile;
-    Value New(Value colour, Value style, Value file);
+    Value New(const Value& colour, const Value& style, const Value& file);
     void End();
     // Whether the brush tiles a picture.
     bool picture() const { return hBrush() != 0 && cStyle() == "BITMAP"; }
@@ -40,7 +40,7 @@ public:
 class TPen : public xb::Object {
 public:
     Field<long long> hPen = 0, nStyle = 0, nWidth = 1, nColor = 0;
-    Value New(Value style, Value width, Value colour);
+    Value New(const Value& style, const Value& width, const Value& colour);
     void End();
 };
 
@@ -50,7 +50,7 @@ class TCursor : public xb::Object {
 public:
     Field<long long> hCursor = 32512;
     Field<Value> cResName;
-    Value New(Value name);
+    Value New(const Value& name);
     void End() {}
 };
 
@@ -60,7 +60,7 @@ class TIcon : public xb::Object {
 public:
     Field<long long> hIcon = 0;
     Field<Value> cIcoFile, cResName;
-    Value New(Value file, Value resource);
+    Value New(const Value& file, const Value& resource);
     void End();
     // The picture file's path, "" when the icon has none.
     Text path() const;
@@ -74,7 +74,7 @@ public:
     Field<long long> nId = 0, nInterval = 0, hWndOwner = 0;
     Field<Value> bAction, oWnd, Cargo;
     Field<bool> lActive = false;
-    Value New(Value interval, Value action, Value window);
+    Value New(const Value& interval, const Value& action, const Value& window);
     void Activate();
     void DeActivate();
     void End();
@@ -90,7 +90,7 @@ public:
     Field<long long> nFormat = 1;
     Field<Value> oWnd;
     Field<bool> lOpened = false;
-    Value New(Value format, Value window);
+    Value New(const Value& format, const Value& window);
     bool Open();
     void Close();
     bool Clear();

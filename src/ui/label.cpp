@@ -146,7 +146,7 @@ Value TLabel::HandleEvent(long long message, long long w, long long l) {
     return TControl::HandleEvent(message, w, l);
 }
 
-void TLabel::SetText(Value value) {
+void TLabel::SetText(const Value& value) {
     const Text t = formatted(value);
     cCaption = Value(t);
     setWindowText(handle(), t);
@@ -164,7 +164,7 @@ void TLabel::Refresh(Value erase) {
 }
 
 // The new value shows at the next Refresh.
-void TLabel::VarPut(Value value) {
+void TLabel::VarPut(const Value& value) {
     bGet = constantBlock(Value(formatted(value)), "{|| cText }");
     shownAsPut_ = true;
 }

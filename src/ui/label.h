@@ -17,8 +17,8 @@ public:
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
     void Default();
     void Refresh(Value erase) override;
-    void SetText(Value value);
-    void VarPut(Value value);
+    void SetText(const Value& value);
+    void VarPut(const Value& value);
     Text cGenPrg();
     Text formatted(const Value& value) const;
 

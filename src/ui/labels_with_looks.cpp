@@ -52,7 +52,7 @@ void TBitmap::createIn(kit::Handle parentHandle) {
     LoadBitmap(Value());
 }
 
-bool TBitmap::LoadBitmap(Value file) {
+bool TBitmap::LoadBitmap(const Value& file) {
     if (file.isText()) cBmpFile = file;
     lHasBitmap =
         setLabelPicture(handle(), cBmpFile.value().isText() ? cBmpFile.value().text() : Text(), lStretch());

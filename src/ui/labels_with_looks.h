@@ -21,7 +21,7 @@ public:
     Field<bool> lStretch = false, lHasBitmap = false;
     Value New(Args args) override;
     void createIn(kit::Handle parentHandle) override;
-    bool LoadBitmap(Value file);
+    bool LoadBitmap(const Value& file);
 };
 
 // New(nTop, nLeft, nWidth, nHeight, cText, oWnd, nClrText, nClrPane, oFont), in pixels.

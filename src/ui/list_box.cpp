@@ -70,7 +70,7 @@ Value TListBox::Change() {
     return Value();
 }
 
-void TListBox::Add(const Text& item, Value position) {
+void TListBox::Add(const Text& item, const Value& position) {
     if (!aItems.value().isArray()) aItems = Value(xb::Array{});
     int at = listInsert(handle(), position.isNumber() ? int(position.integer()) - 1 : -1, item);
     auto& items = aItems.value().array().items();
@@ -78,7 +78,7 @@ void TListBox::Add(const Text& item, Value position) {
     items.insert(items.begin() + at, Value(item));
 }
 
-void TListBox::Del(Value position) {
+void TListBox::Del(const Value& position) {
     if (!aItems.value().isArray()) return;
     long long pos = number(position, GetPos());
     auto& items = aItems.value().array().items();
@@ -87,7 +87,7 @@ void TListBox::Del(Value position) {
     items.erase(items.begin() + (pos - 1));
 }
 
-void TListBox::Modify(const Text& item, Value position) {
+void TListBox::Modify(const Text& item, const Value& position) {
     if (!aItems.value().isArray()) return;
     long long pos = number(position, GetPos());
     auto& items = aItems.value().array().items();
@@ -101,7 +101,7 @@ void TListBox::Reset() {
     listSetItems(handle(), {});
 }
 
-void TListBox::SetItems(Value items) {
+void TListBox::SetItems(const Value& items) {
     aItems = items.isArray() ? Value(items.array().shallowCopy()) : Value(xb::Array{});
     listSetItems(handle(), textsOf(aItems.value()));
     showValue();

@@ -15,11 +15,11 @@ public:
     Value New(Args args) override;
     void createIn(kit::Handle parentHandle) override;
     Value Change() override;
-    void Add(const Text& item, Value position);
-    void Del(Value position);
-    void Modify(const Text& item, Value position);
+    void Add(const Text& item, const Value& position);
+    void Del(const Value& position);
+    void Modify(const Text& item, const Value& position);
     void Reset();
-    void SetItems(Value items);
+    void SetItems(const Value& items);
     Text GetItem(long long position);
     long long GetPos();
     void Select(long long position);

@@ -51,7 +51,8 @@ Text stampNow() {
 // MSGMEMO(cText, cTitle, nWidth, nHeight, uPos): the text in a modal box nWidth by nHeight pixels
 // owned by the main window; uPos is handed to the script "FRMMOVE" with the dialog, which places
 // it. Always .T., except that with oVx:lMsgOff it answers what "MSGOFF" answers.
-Value msgMemo(Value textValue, Value titleValue, Value widthValue, Value heightValue, Value position) {
+Value msgMemo(const Value& textValue, const Value& titleValue, const Value& widthValue,
+              const Value& heightValue, const Value& position) {
     const Text text = textValue.isNil() ? Text() : shown(textValue);
     const Text title = titleValue.isNil() ? Text("Mensaje") : shown(titleValue);
     const long long width = number(widthValue, 410), height = number(heightValue, 200);
@@ -116,7 +117,7 @@ Value msgMemo(Value textValue, Value titleValue, Value widthValue, Value heightV
 
 // MSGOBJ(oControl, cText, cTitle, nWidth, nHeight): the control's own error pop-up; without a
 // control, MENSAJEERR.
-Value msgObj(Value control, Value text, Value title, Value width, Value height) {
+Value msgObj(Value control, const Value& text, const Value& title, const Value& width, const Value& height) {
     const Value t = text.isNil() ? Value(Text("MsgObj")) : text;
     if (control.deref().isObject()) {
         std::vector<Value> args{t, title, width.isNil() ? Value(310LL) : width,

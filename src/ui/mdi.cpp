@@ -149,7 +149,7 @@ Value TMdiFrame::ChildActive() {
     return oWndActive.value();
 }
 
-void TMdiFrame::Tile(Value vertical) {
+void TMdiFrame::Tile(const Value& vertical) {
     mdiTile(clientHandle(), truth(vertical));
     for (TWindow* w : childrenOfClient(clientHandle()))
         w->CoorsUpdate();
@@ -203,7 +203,7 @@ void TMdiFrame::settleWindowMenu() {
     kit::setMdiWindowMenu(client, position >= 0 ? kit::subMenu(bar, position) : 0);
 }
 
-long long TMdiFrame::AddSysItem(const Text& prompt, Value action) {
+long long TMdiFrame::AddSysItem(const Text& prompt, const Value& action) {
     return addSystemItem(*this, aSysItems, prompt, action);
 }
 
@@ -319,7 +319,7 @@ Value TMdiChild::HandleEvent(long long message, long long w, long long l) {
     return TWindow::HandleEvent(message, w, l);
 }
 
-long long TMdiChild::AddSysItem(const Text& prompt, Value action) {
+long long TMdiChild::AddSysItem(const Text& prompt, const Value& action) {
     return addSystemItem(*this, aSysItems, prompt, action);
 }
 

@@ -25,14 +25,14 @@ public:
     // The children that are alive, in the order they were made.
     Value aChildren();
     Value ChildActive();
-    void Tile(Value vertical);
+    void Tile(const Value& vertical);
     void Cascade();
     void NextWin();
     void PrevWin();
     void ArrangeIcons();
     void IconizeAll();
     bool CloseAll();
-    long long AddSysItem(const Text& prompt, Value action);
+    long long AddSysItem(const Text& prompt, const Value& action);
     Field<Value> aSysItems;
     // The window menu's place in the frame's menu bar, counted back from its last item (1: the
     // one before it). The client lists its children under that pop-up.
@@ -54,7 +54,7 @@ public:
     // WM_MDIACTIVATE is the child's got-focus and lost-focus (bGotFocus, bLostFocus): it becomes or
     // stops being the active child, whether the focus lands on the child or on a control inside.
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
-    long long AddSysItem(const Text& prompt, Value action);
+    long long AddSysItem(const Text& prompt, const Value& action);
     Value oFrame();
 };
 

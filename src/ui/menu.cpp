@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace ui {
 
@@ -178,7 +179,7 @@ ItemBase* MenuBase::itemAt(std::size_t i) {
     return dynamic_cast<ItemBase*>(list[i].object());
 }
 
-Value MenuBase::Add(Value item, Value position) {
+Value MenuBase::Add(Value item, const Value& position) {
     auto* it = item.isObject() ? dynamic_cast<ItemBase*>(item.object()) : nullptr;
     if (!it) return Value();
     it->oMenu = self(this);
@@ -195,10 +196,10 @@ Value MenuBase::Add(Value item, Value position) {
 }
 
 Value MenuBase::Insert(Value item, long long position) {
-    return Add(item, Value(position));
+    return Add(std::move(item), Value(position));
 }
 
-void MenuBase::Initiate(Value handle) {
+void MenuBase::Initiate(const Value& handle) {
     const long long h = number(handle, hMenu());
     if (h != hMenu()) {
         if (Value sub = GetPopup(h); sub.isObject())
@@ -263,7 +264,7 @@ Value MenuBase::LastItem() {
     return list.empty() ? Value() : list[list.size() - 1];
 }
 
-Value MenuBase::Activate(long long row, long long col, Value window, Value centred) {
+Value MenuBase::Activate(long long row, long long col, const Value& window, const Value& centred) {
     TWindow* w = windowArg(window.isNil() ? oWnd.value() : window);
     if (!w || !kit::isWindow(w->handle()) || !hMenu()) return Value();
     xb::Ref<xb::Object> hold(this);
@@ -338,7 +339,7 @@ kit::Handle MenuBase::acceleratorTable() {
     return table;
 }
 
-void MenuBase::attachTo(Value window) {
+void MenuBase::attachTo(const Value& window) {
     if (TWindow* w = windowArg(window)) {
         oWnd = window;
         sendTo(*w, "SetMenu", {self(this)});
@@ -366,7 +367,7 @@ Value TMenuItem::New(Args a) {
     return self(this);
 }
 
-Value TMenu::New(Value popup, Value window) {
+Value TMenu::New(const Value& popup, const Value& window) {
     lPopup = popup.isLogical() && popup.logical();
     hMenu = lPopup() ? kit::createPopupMenu() : kit::createMenu();
     aItems = Value(xb::Array{});
@@ -377,7 +378,7 @@ Value TMenu::New(Value popup, Value window) {
     return self(this);
 }
 
-Value TMenu::NewSys(Value window) {
+Value TMenu::NewSys(const Value& window) {
     lSysMenu = true;
     lPopup = false;
     aItems = Value(xb::Array{});
@@ -432,7 +433,7 @@ Value newObject(const char* className) {
 }
 
 // MENUBEGIN(lPopup, lSystem, oWnd): a new level; its menu is made now.
-Value menuBegin(Value popup, Value system, Value window) {
+Value menuBegin(const Value& popup, const Value& system, const Value& window) {
     Value menu = newObject("TMENU");
     auto* m = dynamic_cast<TMenu*>(menu.object());
     if (!m) return Value();

@@ -60,11 +60,11 @@ public:
     // Appends the item to the kit menu; the two classes append differently.
     virtual void appendToKit(ItemBase& item, int position) = 0;
 
-    Value Add(Value item, Value position);
+    Value Add(Value item, const Value& position);
     Value Insert(Value item, long long position);
     // Evaluates the when blocks of the items of the menu whose handle is given (this one by
     // default, or one of its sub-menus), greying those whose block is false.
-    void Initiate(Value handle);
+    void Initiate(const Value& handle);
     // The chosen command: a pop-up only records the item; other menus run its action.
     Value Command(long long id);
     Value GetMenuItem(long long id);
@@ -72,7 +72,7 @@ public:
     Value GetSubMenu(long long position);
     Value LastItem();
     // Shows a pop-up at a row and column of a window and runs the item chosen there.
-    Value Activate(long long row, long long col, Value window, Value centred);
+    Value Activate(long long row, long long col, const Value& window, const Value& centred);
     void DelItems();
     void Refresh();
     virtual void End();
@@ -81,7 +81,7 @@ public:
     // Accelerators of the items (nVirtKey with nKeyFlags) as a kit table.
     kit::Handle acceleratorTable();
     // Shows the menu as the window's bar (through the window's SetMenu).
-    void attachTo(Value window);
+    void attachTo(const Value& window);
 };
 
 class TMenuItem : public ItemBase {
@@ -97,8 +97,8 @@ class TMenu : public MenuBase {
 public:
     Field<Value> oMenuItemPopup;
     // New(lPopup, oWnd), NewSys(oWnd)
-    Value New(Value popup, Value window);
-    Value NewSys(Value window);
+    Value New(const Value& popup, const Value& window);
+    Value NewSys(const Value& window);
     void appendToKit(ItemBase& item, int position) override;
 };
 

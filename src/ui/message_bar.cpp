@@ -171,7 +171,7 @@ void TMsgBar::KeybOn() {
     layout();
 }
 
-void TMsgBar::AddItem(Value item) {
+void TMsgBar::AddItem(const Value& item) {
     if (!windowArg(item)) return;
     aItem.value().array().append(item);
     layout();
@@ -213,7 +213,7 @@ void TMsgBar::AdjClient() {
 }
 
 // A text with the default flag becomes the default; an empty text shows the default again.
-void TMsgBar::SetMsg(Value text, Value asDefault) {
+void TMsgBar::SetMsg(const Value& text, const Value& asDefault) {
     Text t = text.isText() ? text.text() : Text();
     if (truth(asDefault)) cMsgDef = t;
     cMsgShown = t.empty() ? cMsgDef() : t;

@@ -28,9 +28,9 @@ public:
 
     // New(oWnd, cMsg, lCentered, lClock, lDate, lKbd, nClrText, nClrPane, oFont).
     Value New(Args args) override;
-    void SetMsg(Value text, Value asDefault);
+    void SetMsg(const Value& text, const Value& asDefault);
     Text GetMsg();
-    void AddItem(Value item);
+    void AddItem(const Value& item);
     void DelItem(Value item);
     void ClockOn();
     void DateOn();

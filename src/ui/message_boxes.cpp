@@ -64,7 +64,7 @@ Value label(const Value& dialog, long long top, long long left, long long width,
 
 // MSGRUN(cText, cTitle, bAction): the text in a small dialog while bAction runs with the dialog;
 // answers what bAction answers.
-Value msgRun(Value text, Value title, Value action) {
+Value msgRun(const Value& text, const Value& title, Value action) {
     Value dialog = pixelDialog(340, 110, textOr(title, "Espere, por favor"_t));
     label(dialog, 24, 16, 300, 40, textOr(text, "Procesando..."_t), 1);
     Value result;
@@ -76,7 +76,7 @@ Value msgRun(Value text, Value title, Value action) {
 }
 
 // MSGWAIT(cText, cTitle, nSeconds): the text for nSeconds (1 by default), or until Esc.
-void msgWait(Value text, Value title, Value seconds) {
+void msgWait(const Value& text, const Value& title, const Value& seconds) {
     Value dialog = pixelDialog(340, 110, textOr(title, "Aviso"_t));
     label(dialog, 24, 16, 300, 40, shown(text), 1);
     const long long ms = static_cast<long long>((seconds.isNumber() ? seconds.number() : 1.0) * 1000);
@@ -104,7 +104,7 @@ void msgWait(Value text, Value title, Value seconds) {
 // METERDIALOG(bAction, cText, cTitle, cCancel): the dialog of MSGMETER. When it starts, bAction
 // runs with (oMeter, oText, oDlg, @lEnd, oButton); the button sets lEnd and marks the run
 // cancelled; the dialog closes only once lEnd is set. Answers whether the user cancelled.
-bool meterDialog(Value action, Value text, Value title, Value cancel) {
+bool meterDialog(Value action, const Value& text, const Value& title, const Value& cancel) {
     // Rows 5 to 13 and columns 5 to 45 of a dialog in text units.
     std::vector<Value> a(19);
     a[0] = Value(5LL);
@@ -223,22 +223,22 @@ void runDialog(const Value& dialog, const std::function<bool()>& start, const Va
 }
 
 void bindMessageBoxes(xb::Runtime& rt) {
-    rt.function("MSGINFO", [](Value text, Value title) {
+    rt.function("MSGINFO", [](const Value& text, const Value& title) {
         plainBox(text, title, "Información"_t, mb::Ok | mb::IconInformation);
         return nil();
     });
-    rt.function("MSGSTOP", [](Value text, Value title) {
+    rt.function("MSGSTOP", [](const Value& text, const Value& title) {
         plainBox(text, title, "Error"_t, mb::Ok | mb::IconStop);
         return nil();
     });
-    rt.function("MSGALERT", [](Value text, Value title) {
+    rt.function("MSGALERT", [](const Value& text, const Value& title) {
         plainBox(text, title, "Atención"_t, mb::Ok | mb::IconExclamation);
         return nil();
     });
-    rt.function("MSGYESNO", [](Value text, Value title) {
+    rt.function("MSGYESNO", [](const Value& text, const Value& title) {
         return plainBox(text, title, "Seleccione una opción"_t, mb::YesNo | mb::IconQuestion) == id::Yes;
     });
-    rt.function("MSGNOYES", [](Value text, Value title) {
+    rt.function("MSGNOYES", [](const Value& text, const Value& title) {
         return plainBox(text, title, "Seleccione una opción"_t,
                         mb::YesNo | mb::IconQuestion | mb::DefButton2) == id::Yes;
     });

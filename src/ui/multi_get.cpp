@@ -15,6 +15,7 @@
 #include "ui/values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -120,7 +121,7 @@ Value TMultiGet::Initiate(long long dialog) {
     return Value();
 }
 
-Value TMultiGet::Create(Value) {
+Value TMultiGet::Create(const Value&) {
     TWindow* p = parent();
     if (!isWindow(handle()) && p && isWindow(p->handle())) createIn(p->handle());
     return Value(static_cast<long long>(handle()));
@@ -162,7 +163,7 @@ void TMultiGet::writeBack() {
 
 Value TMultiGet::changeBlock(Value key, Value flags) {
     if (!bChange.value().isBlock()) return Value();
-    return evaluate(bChange.value(), {key, flags, self(this)});
+    return evaluate(bChange.value(), {std::move(key), std::move(flags), self(this)});
 }
 
 void TMultiGet::edited(const std::function<void()>& edit) {
@@ -185,11 +186,11 @@ void TMultiGet::Append(const Text& text) {
 long long TMultiGet::GetLineCount() {
     return textLineCount(handle());
 }
-Text TMultiGet::GetLine(Value line) {
+Text TMultiGet::GetLine(const Value& line) {
     const long long n = line.isNumber() ? line.integer() : GetRow();
     return textLine(handle(), int(n) - 1);
 }
-long long TMultiGet::LineIndex(Value line) {
+long long TMultiGet::LineIndex(const Value& line) {
     const long long n = line.isNumber() ? line.integer() : GetRow();
     return textLineIndex(handle(), int(n) - 1);
 }
@@ -211,12 +212,12 @@ void TMultiGet::GoBottom() {
 long long TMultiGet::Len() {
     return textLength(handle());
 }
-void TMultiGet::SetSel(Value start, Value end) {
+void TMultiGet::SetSel(const Value& start, const Value& end) {
     const long long from = number(start, 1) - 1;
     setTextSelection(handle(), int(from), int(end.isNumber() ? end.integer() - 1 : from));
 }
 void TMultiGet::SetPos(Value start, Value end) {
-    SetSel(start, end);
+    SetSel(std::move(start), std::move(end));
     nPos = textSelection(handle()).caret;
 }
 void TMultiGet::HideSel() {
@@ -235,7 +236,7 @@ bool TMultiGet::selection() const {
     EditSelection s = textSelection(handle());
     return s.end > s.start;
 }
-void TMultiGet::DelLine(Value line) {
+void TMultiGet::DelLine(const Value& line) {
     const int n = int(line.isNumber() ? line.integer() : GetRow()) - 1;
     const int from = textLineIndex(handle(), n);
     if (from < 0) return;
@@ -279,7 +280,7 @@ void TMultiGet::Replace(const Text& text) {
 
 // The system's find dialog offers no dialog here: the next hit after the caret is selected,
 // wrapping round to the top.
-Value TMultiGet::Find(Value text) {
+Value TMultiGet::Find(const Value& text) {
     if (!text.isText() || text.text().empty()) return Value(false);
     const EditSelection s = textSelection(handle());
     int hit = textFind(handle(), text.text(), s.end, true, false, false);

@@ -21,8 +21,8 @@ public:
     Value ReDefine(Args args);
     void createIn(kit::Handle parentHandle) override;
     Value Initiate(long long dialog) override;
-    Text cToCharEdit(Value) { return cToChar(Value(Text("EDIT"))); }
-    Value Create(Value className);
+    Text cToCharEdit(const Value&) { return cToChar(Value(Text("EDIT"))); }
+    Value Create(const Value& className);
     void Default();
     Value Destroy() override;
 
@@ -34,19 +34,19 @@ public:
 
     // Lines and positions.
     long long GetLineCount();
-    Text GetLine(Value line);
-    long long LineIndex(Value line);
+    Text GetLine(const Value& line);
+    long long LineIndex(const Value& line);
     long long GetRow();
     long long GetCol();
     void GoTo(long long line);
     void GoBottom();
     long long Len();
-    void SetSel(Value start, Value end);
+    void SetSel(const Value& start, const Value& end);
     void SetPos(Value start, Value end);
     void HideSel();
     void SelectAll();
     Text GetSel();
-    void DelLine(Value line);
+    void DelLine(const Value& line);
 
     // Editing and the clipboard.
     virtual void Copy();
@@ -55,7 +55,7 @@ public:
     virtual void Paste(Value text);
     virtual void UnDo();
     void Replace(const Text& text);
-    Value Find(Value text);
+    Value Find(const Value& text);
     Value Print(Args args);
 
     // Focus, keys and mouse.

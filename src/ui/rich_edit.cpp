@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -169,7 +170,7 @@ void TRichEdit::Default() {
 
 // --- files ---
 
-bool TRichEdit::IsRTF(Value file) {
+bool TRichEdit::IsRTF(const Value& file) {
     const Value name = file.isText() ? file : cFile.value();
     if (!name.isText()) return false;
     Value bytes = callFile("MEMOREAD", {name});
@@ -194,13 +195,13 @@ Value TRichEdit::LoadFile() {
     return Value(true);
 }
 
-Value TRichEdit::LoadRTF(Value file) {
+Value TRichEdit::LoadRTF(const Value& file) {
     if (file.isText()) cFile = file;
     nFormat = 2;
     return LoadFile();
 }
 
-Value TRichEdit::LoadTxt(Value file) {
+Value TRichEdit::LoadTxt(const Value& file) {
     if (file.isText()) cFile = file;
     nFormat = 1;
     return LoadFile();
@@ -216,7 +217,7 @@ Value TRichEdit::SaveFile() {
     return ok;
 }
 
-Value TRichEdit::InsertFile(Value file) {
+Value TRichEdit::InsertFile(const Value& file) {
     if (!file.isText()) return Value(false);
     Value bytes = callFile("MEMOREAD", {file});
     const Text data = bytes.isText() ? bytes.text() : Text();
@@ -236,7 +237,7 @@ void TRichEdit::InsertRTF(const Text& text) {
 bool TRichEdit::IsModify() {
     return textModified(handle());
 }
-void TRichEdit::SetModify(Value on) {
+void TRichEdit::SetModify(const Value& on) {
     setTextModified(handle(), truth(on, true));
 }
 void TRichEdit::SetClear() {
@@ -277,12 +278,12 @@ void TRichEdit::Paste(Value text) {
     if (lReadOnly()) return;
     edited([this] { textEdit(handle(), TextEdit::Paste); });
 }
-void TRichEdit::LimitText(Value size) {
+void TRichEdit::LimitText(const Value& size) {
     nSize = std::max(number(size, nSize()), kMinimumSize);
     setTextLimit(handle(), int(std::min<long long>(nSize(), 0x7FFFFFFF)));
 }
-void TRichEdit::LimitUnDo(Value) {}
-void TRichEdit::SetReadOnly(Value on) {
+void TRichEdit::LimitUnDo(const Value&) {}
+void TRichEdit::SetReadOnly(const Value& on) {
     lReadOnly = truth(on, true);
     setTextReadOnly(handle(), lReadOnly());
 }
@@ -292,7 +293,7 @@ void TRichEdit::SetReadOnly(Value on) {
 long long TRichEdit::GetPos() {
     return textSelection(handle()).caret;
 }
-void TRichEdit::SetPos(Value at) {
+void TRichEdit::SetPos(const Value& at) {
     const int p = int(number(at));
     setTextSelection(handle(), p, p);
 }
@@ -300,7 +301,7 @@ Value TRichEdit::GetSelection() {
     EditSelection s = textSelection(handle());
     return Value(xb::Array{Value(static_cast<long long>(s.start)), Value(static_cast<long long>(s.end))});
 }
-void TRichEdit::SetSelection(Value start, Value end) {
+void TRichEdit::SetSelection(const Value& start, const Value& end) {
     setTextSelection(handle(), int(number(start)), int(number(end, number(start))));
 }
 bool TRichEdit::IsSelection() {
@@ -408,7 +409,7 @@ void TRichEdit::SetFontName(const Text& face) {
     setCharFormat(handle(), f, cfm::Face);
     Change();
 }
-void TRichEdit::SetFontSize(Value points) {
+void TRichEdit::SetFontSize(const Value& points) {
     CharFormat f;
     f.twips = int(std::lround(real(points, 10) * 20));
     setCharFormat(handle(), f, cfm::Size);
@@ -424,7 +425,7 @@ long long TRichEdit::GetTextColor() {
     CharFormat f = charFormat(handle());
     return f.colour == kNone ? systemColour(8) : f.colour;
 }
-void TRichEdit::SetHighlight(Value colour) {
+void TRichEdit::SetHighlight(const Value& colour) {
     CharFormat f;
     f.back = colour.isNumber() ? Colour(colour.integer()) : kNone;
     setCharFormat(handle(), f, cfm::Back);
@@ -466,7 +467,7 @@ Value TRichEdit::SetCharFormat() {
     return Value(true);
 }
 
-void TRichEdit::SetFont2RTF(Value font) {
+void TRichEdit::SetFont2RTF(const Value& font) {
     if (!font.isObject()) return;
     Value height = font.object()->get(xb::runtime().symbol("nHeight"));
     setDefaultCharSize(handle(), int(std::llabs(font2Rtf(number(height))) * 20));
@@ -474,7 +475,7 @@ void TRichEdit::SetFont2RTF(Value font) {
 
 // --- paragraphs ---
 
-void TRichEdit::SetAlign(Value align) {
+void TRichEdit::SetAlign(const Value& align) {
     ParaFormat p;
     const long long n = number(align, 1);
     p.align = n == 2 ? rtf::Align::Right : n == 3 ? rtf::Align::Centre : rtf::Align::Left;
@@ -493,7 +494,7 @@ long long TRichEdit::GetAlign() {
         return 1;
     }
 }
-void TRichEdit::SetBullet(Value on) {
+void TRichEdit::SetBullet(const Value& on) {
     ParaFormat p;
     p.bullet = truth(on, true);
     setParaFormat(handle(), p, pfm::Bullet);
@@ -502,7 +503,7 @@ void TRichEdit::SetBullet(Value on) {
 bool TRichEdit::GetBullet() {
     return paraFormat(handle()).bullet;
 }
-void TRichEdit::SetNumbering(Value on) {
+void TRichEdit::SetNumbering(const Value& on) {
     if (!lRE30()) return;
     ParaFormat p;
     p.numbered = truth(on, true);
@@ -512,7 +513,7 @@ void TRichEdit::SetNumbering(Value on) {
 bool TRichEdit::GetNumbering() {
     return paraFormat(handle()).numbered;
 }
-void TRichEdit::SetIndent(Value first, Value right, Value left) {
+void TRichEdit::SetIndent(const Value& first, const Value& right, const Value& left) {
     ParaFormat p;
     p.first = twipsOfCm(real(first));
     p.right = twipsOfCm(real(right));
@@ -525,7 +526,7 @@ Value TRichEdit::GetIndent() {
     ParaFormat p = paraFormat(handle());
     return Value(xb::Array{Value(cmOfTwips(p.first)), Value(cmOfTwips(p.right)), Value(cmOfTwips(p.left))});
 }
-void TRichEdit::SetTabStop(Value cm) {
+void TRichEdit::SetTabStop(const Value& cm) {
     ParaFormat p;
     p.tab = twipsOfCm(real(cm, 1.25));
     setParaFormat(handle(), p, pfm::Tab);
@@ -693,7 +694,7 @@ Value keyChar(TRichEdit& r, long long key, long long flags) {
 Value nothing(TRichEdit&, Args) {
     return Value();
 }
-template <unsigned Mask> Value effectOf(TRichEdit& r, Value on) {
+template <unsigned Mask> Value effectOf(TRichEdit& r, const Value& on) {
     r.setEffect(Mask, truth(on, true));
     return Value();
 }
@@ -705,9 +706,9 @@ Value pasteSpecial(TRichEdit& r) {
 // A change of size is a change the field tells, as every key and click.
 Value resize(TRichEdit& r, Value type, Value width, Value height) {
     postMessage(r.handle(), fm::Change, 0, 0);
-    return r.ReSize(type, width, height);
+    return r.ReSize(std::move(type), std::move(width), std::move(height));
 }
-Value setAutoUrl(TRichEdit& r, Value on) {
+Value setAutoUrl(TRichEdit& r, const Value& on) {
     r.lURL = truth(on, true);
     return Value();
 }

@@ -24,15 +24,15 @@ public:
     void Default();
 
     // Files.
-    bool IsRTF(Value file);
+    bool IsRTF(const Value& file);
     Value LoadFile();
-    Value LoadRTF(Value file);
-    Value LoadTxt(Value file);
+    Value LoadRTF(const Value& file);
+    Value LoadTxt(const Value& file);
     Value SaveFile();
-    Value InsertFile(Value file);
+    Value InsertFile(const Value& file);
     void InsertRTF(const Text& text);
     bool IsModify();
-    void SetModify(Value on);
+    void SetModify(const Value& on);
     void SetClear();
 
     // Editing.
@@ -46,16 +46,16 @@ public:
     void ReDo();
     void UnDo() override;
     void Paste(Value text) override;
-    void LimitText(Value size);
+    void LimitText(const Value& size);
     bool OpenLinkAt(long long row, long long col);
-    void LimitUnDo(Value steps);
-    void SetReadOnly(Value on);
+    void LimitUnDo(const Value& steps);
+    void SetReadOnly(const Value& on);
 
     // Positions and text.
     long long GetPos();
-    void SetPos(Value at);
+    void SetPos(const Value& at);
     Value GetSelection();
-    void SetSelection(Value start, Value end);
+    void SetSelection(const Value& start, const Value& end);
     bool IsSelection();
     Text GetTextRange(long long start, long long end);
     void GoToLine(long long line);
@@ -72,24 +72,24 @@ public:
     void setEffect(unsigned mask, bool on);
     Value GetCharFormat();
     void SetFontName(const Text& face);
-    void SetFontSize(Value points);
+    void SetFontSize(const Value& points);
     void SetTextColor(long long colour);
     long long GetTextColor();
-    void SetHighlight(Value colour);
+    void SetHighlight(const Value& colour);
     Value GetHighlight();
     void SetBkGndColor(long long colour);
     Value SetCharFormat();
-    void SetFont2RTF(Value font);
+    void SetFont2RTF(const Value& font);
     // Paragraphs.
-    void SetAlign(Value align);
+    void SetAlign(const Value& align);
     long long GetAlign();
-    void SetBullet(Value on);
+    void SetBullet(const Value& on);
     bool GetBullet();
-    void SetNumbering(Value on);
+    void SetNumbering(const Value& on);
     bool GetNumbering();
-    void SetIndent(Value first, Value right, Value left);
+    void SetIndent(const Value& first, const Value& right, const Value& left);
     Value GetIndent();
-    void SetTabStop(Value cm);
+    void SetTabStop(const Value& cm);
     double GetTabStop();
     void PageSetup(Args args);
 

@@ -33,7 +33,8 @@ int TScrollBar::which() const {
     return lIsChild() ? sb::Ctl : lVertical() ? sb::Vert : sb::Horz;
 }
 
-Value TScrollBar::WinNew(Value min, Value max, Value page, Value vertical, Value window) {
+Value TScrollBar::WinNew(const Value& min, const Value& max, const Value& page, const Value& vertical,
+                         const Value& window) {
     oWnd = window;
     lIsChild = false;
     lVertical = vertical.isLogical() ? vertical.logical() : true;

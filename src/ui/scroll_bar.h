@@ -14,7 +14,8 @@ public:
     Field<Value> bGoUp, bGoDown, bGoTop, bGoBottom, bPageUp, bPageDown, bPos, bTrack;
 
     // A window's own bar: WinNew(nMin, nMax, nPgStep, lVertical, oWnd).
-    Value WinNew(Value min, Value max, Value page, Value vertical, Value window);
+    Value WinNew(const Value& min, const Value& max, const Value& page, const Value& vertical,
+                 const Value& window);
     // A control: New(nTop, nLeft, nMin, nMax, nPgStep, lVertical, oWnd, nWidth, nHeight, lPixel).
     Value New(Args args) override;
     // Makes the control's window in its parent's (when the parent got its window after New).

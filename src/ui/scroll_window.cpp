@@ -8,6 +8,8 @@
 #include "ui/scroll_bar.h"
 #include "ui/values.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -28,11 +30,11 @@ Value TScrWnd::bar(bool vertical) const {
     return w ? (vertical ? w->oVScroll.value() : w->oHScroll.value()) : Value();
 }
 
-Value TScrWnd::New(Value window, Value vMin, Value vMax, Value hMin, Value hMax) {
+Value TScrWnd::New(const Value& window, Value vMin, Value vMax, Value hMin, Value hMax) {
     nVPos = 0;
     nHPos = 0;
     oWnd = window;
-    SetScroll(vMin, vMax, hMin, hMax);
+    SetScroll(std::move(vMin), std::move(vMax), std::move(hMin), std::move(hMax));
     if (TWindow* w = this->window()) {
         // A roll towards the user (a negative delta) steps down, any other up.
         TScrWnd* me = this;
@@ -47,7 +49,7 @@ Value TScrWnd::New(Value window, Value vMin, Value vMax, Value hMin, Value hMax)
     return Value(xb::Ref<xb::Object>(this));
 }
 
-void TScrWnd::SetScroll(Value vMin, Value vMax, Value hMin, Value hMax) {
+void TScrWnd::SetScroll(const Value& vMin, const Value& vMax, const Value& hMin, const Value& hMax) {
     TScrWnd* me = this;
     const Value held(xb::Ref<xb::Object>(this));
     auto call = [me, held](const char* source, auto method) {

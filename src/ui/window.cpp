@@ -122,8 +122,9 @@ bool TWindow::Register(Args) {
     return true;
 }
 
-Value TWindow::Create(Value cls, Value caption, Value style, Value top, Value left, Value bottom, Value right,
-                      Value parentHandle, Value id) {
+Value TWindow::Create(const Value& cls, const Value& caption, const Value& style, const Value& top,
+                      const Value& left, const Value& bottom, const Value& right, const Value& parentHandle,
+                      const Value& id) {
     WindowRequest wanted;
     wanted.className = cls.isText() ? cls.text() : className();
     wanted.caption = caption.isText() ? caption.text() : Text();
@@ -302,7 +303,7 @@ Value TWindow::Destroy() {
 
 // --- showing ---
 
-void TWindow::Show(Value command) {
+void TWindow::Show(const Value& command) {
     showWindow(handle(), int(number(command, sw::Show)));
 }
 void TWindow::Hide() {
@@ -327,7 +328,7 @@ void TWindow::GoTop() {
     raiseWindow(handle());
 }
 
-void TWindow::Center(Value over) {
+void TWindow::Center(const Value& over) {
     Rect me = windowRect(handle());
     Rect area = workArea();
     TWindow* w = over.isObject() ? dynamic_cast<TWindow*>(over.object()) : nullptr;
@@ -397,7 +398,7 @@ void TWindow::Move(long long top, long long left, Value width, Value height, Val
 }
 
 void TWindow::SetSize(Value width, Value height, Value repaint) {
-    Move(nTop(), nLeft(), width, height, repaint);
+    Move(nTop(), nLeft(), std::move(width), std::move(height), std::move(repaint));
 }
 
 long long TWindow::nWidth(Args a) {
@@ -452,7 +453,7 @@ void TWindow::AEvalWhen() {
     }
 }
 
-void TWindow::SetColor(Value text, Value pane, Value brush) {
+void TWindow::SetColor(const Value& text, const Value& pane, const Value& brush) {
     nClrText = text.isNumber() ? text : Value(0LL);
     nClrPane = pane.isNumber() ? pane : Value(static_cast<long long>(systemColour(5)));
     if (brush.isObject()) oBrush = brush;
@@ -466,7 +467,7 @@ void TWindow::SetColor(Value text, Value pane, Value brush) {
 
 void TWindow::AddControl(Value control) {
     if (!aControls.value().isArray()) aControls = Value(xb::Array{});
-    aControls.value().array().append(control);
+    aControls.value().array().append(std::move(control));
     lValidating = Value(false);
 }
 
@@ -574,12 +575,12 @@ void TWindow::passFocusOn() {
 Value TWindow::LostFocus(Value gaining) {
     lFocused = Value(false);
     closeToolTip();
-    if (bLostFocus.value().isBlock()) return evaluate(bLostFocus.value(), {gaining});
+    if (bLostFocus.value().isBlock()) return evaluate(bLostFocus.value(), {std::move(gaining)});
     return Value();
 }
 
 Value TWindow::KillFocus(Value gaining) {
-    return LostFocus(gaining);
+    return LostFocus(std::move(gaining));
 }
 
 Value TWindow::SysCommand(long long command, long long lParam) {
@@ -749,9 +750,9 @@ void TWindow::ReleaseDC() {
     }
 }
 
-void TWindow::Say(long long row, long long col, const Text& text, Value fore, Value back, Value font,
-                  Value pixel, Value transparent, Value align) {
-    Value foreColour = fore, backColour = back;
+void TWindow::Say(long long row, long long col, const Text& text, const Value& fore, Value back,
+                  const Value& font, const Value& pixel, const Value& transparent, const Value& align) {
+    Value foreColour = fore, backColour = std::move(back);
     if (fore.isText()) {
         // A colour given as text is "fore/back" in the old colour letters.
         foreColour = callFunction("NGETFORERGB", {fore});
@@ -790,7 +791,7 @@ Value TWindow::ReSize(Value type, Value width, Value height) {
     for (Field<Value>* docked : {&oTop, &oBottom, &oMsgBar, &oBar, &oLeft, &oRight, &oClient})
         if (docked->value().isObject()) sendTo(*docked->value().object(), "AdjClient", {});
     if (OnResize.value().isBlock()) evaluate(OnResize.value(), {self(this)});
-    return evaluate(bResized.value(), {type, width, height});
+    return evaluate(bResized.value(), {std::move(type), std::move(width), std::move(height)});
 }
 
 // --- commands ---
@@ -843,7 +844,7 @@ Value TWindow::Notify(long long from, long long code) {
     return Value();
 }
 
-void TWindow::SetMsg(Value text, Value asDefault) {
+void TWindow::SetMsg(const Value& text, const Value& asDefault) {
     if (oMsgBar.value().isObject()) {
         sendTo(*oMsgBar.value().object(), "SetMsg", {text, asDefault});
         return;

@@ -44,8 +44,9 @@ public:
     // Creation.
     virtual Value New(Args args);
     bool Register(Args args);
-    Value Create(Value className, Value caption, Value style, Value top, Value left, Value bottom,
-                 Value right, Value parentHandle, Value id);
+    Value Create(const Value& className, const Value& caption, const Value& style, const Value& top,
+                 const Value& left, const Value& bottom, const Value& right, const Value& parentHandle,
+                 const Value& id);
     void Link();
     void UnLink();
     virtual Value Activate(Args args);
@@ -57,7 +58,7 @@ public:
     virtual Value End(Args args);
     virtual Value Destroy();
     // Showing.
-    void Show(Value command);
+    void Show(const Value& command);
     void Hide();
     void Normal();
     void Maximize();
@@ -65,7 +66,7 @@ public:
     void Restore();
     void Iconize();
     void GoTop();
-    void Center(Value over);
+    void Center(const Value& over);
     virtual void Refresh(Value erase);
     // Text.
     void SetText(const Text& text);
@@ -84,7 +85,7 @@ public:
     bool lWhen();
     virtual bool lValid();
     void AEvalWhen();
-    void SetColor(Value text, Value pane, Value brush);
+    void SetColor(const Value& text, const Value& pane, const Value& brush);
     void AddControl(Value control);
     // Keys and focus.
     virtual Value KeyDown(long long key, long long flags);
@@ -115,8 +116,8 @@ public:
     virtual Value EraseBkGnd(Value dc);
     Value GetDC();
     void ReleaseDC();
-    void Say(long long row, long long col, const Text& text, Value fore, Value back, Value font, Value pixel,
-             Value transparent, Value align);
+    void Say(long long row, long long col, const Text& text, const Value& fore, Value back, const Value& font,
+             const Value& pixel, const Value& transparent, const Value& align);
     // Sizes.
     virtual Value ReSize(Value type, Value width, Value height);
     // Commands, control notifications and the message bar.
@@ -125,7 +126,7 @@ public:
     virtual Value Notify(long long fromHandle, long long code);
     // Sends a message to another window and answers its answer (NIL: the default).
     static Value SendMsgTo(kit::Handle h, unsigned message, long long wParam, long long lParam);
-    void SetMsg(Value text, Value asDefault);
+    void SetMsg(const Value& text, const Value& asDefault);
 
     // Whether Shift was held with the key now in nLastKey (the focus moves after the key is gone).
     bool shiftWithLastKey = false;
@@ -149,7 +150,7 @@ public:
 
     // --- Tool tips (window_tool_tips.cpp) ---
     void CheckToolTip();
-    Value ShowToolTip(Value row, Value col, Value text);
+    Value ShowToolTip(const Value& row, const Value& col, const Value& text);
     void DestroyToolTip();
     virtual Value NcMouseMove(long long hitTest, long long x, long long y);
 
@@ -171,29 +172,29 @@ public:
     virtual Value HScroll(long long wParam, long long lParam);
     virtual Value MouseWheel(long long keys, long long delta, long long x, long long y);
     Value GetFont();
-    void SetFont(Value font);
+    void SetFont(const Value& font);
     // The window takes a font it is given as one more user of it: its Destroy ends that use only.
     void takeFont(const Value& font);
-    Value SelColor(Value previous);
+    Value SelColor(const Value& previous);
     Value SelFont();
     Value GetRect();
     Value GetCliRect();
-    void SetCoors(Value rect);
-    void SetBrush(Value brush);
+    void SetCoors(const Value& rect);
+    void SetBrush(const Value& brush);
     // The window's brush (oBrush) erases it when it tiles a picture; otherwise the pane colour does.
     void applyBrush();
-    void SetIcon(Value icon);
+    void SetIcon(const Value& icon);
     void ClientEdge();
     void ToolWindow();
     long long nVertRes();
     long long nHorzRes();
-    long long GetWidth(const Text& text, Value font);
+    long long GetWidth(const Text& text, const Value& font);
     long long nGetChrHeight();
     void Capture();
-    long long ChildLevel(Value ofClass);
-    void Keyboard(Value keys);
-    Value Print(Value printer, Value row, Value col, Value scale);
-    Value HardCopy(Value scale, Value choose);
+    long long ChildLevel(const Value& ofClass);
+    void Keyboard(const Value& keys);
+    Value Print(const Value& printer, const Value& row, const Value& col, const Value& scale);
+    Value HardCopy(const Value& scale, const Value& choose);
     Value VbxFireEvent(Args args);
     // New's scroll-bar objects for the scroll flags; Destroy's end of them and of the tool tip.
     void makeOwnScrollBars(bool vertical, bool horizontal);
@@ -204,20 +205,21 @@ public:
     Value handleMoreEvents(unsigned message, long long wParam, long long lParam, bool& handled);
 
     // --- Drawing on the window (window_drawing.cpp) ---
-    void SayBitmap(long long row, long long col, Value bitmap, Value width, Value height, Value raster);
+    void SayBitmap(long long row, long long col, Value bitmap, Value width, Value height,
+                   const Value& raster);
     void SayRect(long long row, long long col, long long width, long long height, Value colour);
-    void Line(long long top, long long left, long long bottom, long long right, Value pen);
-    void Box(long long top, long long left, long long bottom, long long right, Value pen);
-    void Circle(long long row, long long col, long long width, Value pen);
+    void Line(long long top, long long left, long long bottom, long long right, const Value& pen);
+    void Box(long long top, long long left, long long bottom, long long right, const Value& pen);
+    void Circle(long long row, long long col, long long width, const Value& pen);
     void FloodFill(long long row, long long col, long long border, Value brush);
     void SetPixel(long long x, long long y, long long colour);
 
     // --- Saved window objects (window_saving.cpp) ---
     Text Save();
-    Value SaveFile(Value name);
-    Text SaveToText(Value indent);
+    Value SaveFile(const Value& name);
+    Text SaveToText(const Value& indent);
     void Load(const Text& record);
-    Value LoadFile(Value name);
+    Value LoadFile(const Value& name);
 
 protected:
     // The focus that reached the window itself goes on to its last control, or its first one.

@@ -10,6 +10,8 @@
 #include "ui/tool_tip.h"
 #include "ui/window_table.h"
 
+#include <utility>
+
 namespace ui {
 
 void bindWindowSaving(xb::Runtime& rt);
@@ -170,14 +172,14 @@ void bindWindowRest(xb::Runtime& rt) {
         events.append(Value(xb::Array{Value(Text(e))}));
     setClassMember(cls, kEvents, Value(events));
 
-    rt.function("SETDROPINFO", [](Value v) { xb::runtimeState<DropInfo>().value = v; });
+    rt.function("SETDROPINFO", [](Value v) { xb::runtimeState<DropInfo>().value = std::move(v); });
     rt.function("GETDROPINFO", [] {
         Value v = xb::runtimeState<DropInfo>().value;
         xb::runtimeState<DropInfo>().value = Value();
         return v;
     });
     // The kit's error 6, with the kit's reason for not making the window.
-    rt.function("WNDCREATEERROR", [](Value window) {
+    rt.function("WNDCREATEERROR", [](const Value& window) {
         const Text cls = window.isObject() ? window.object()->className() : Text();
         auto* w = window.isObject() ? dynamic_cast<TWindow*>(window.object()) : nullptr;
         const Text caption = w && w->cCaption.value().isText() ? w->cCaption.value().text() : Text();

@@ -28,7 +28,7 @@ template <class F> void drawWith(TWindow& w, const Value& pen, F draw) {
 
 } // namespace
 
-void TWindow::SayBitmap(long long row, long long col, Value bitmap, Value width, Value height, Value) {
+void TWindow::SayBitmap(long long row, long long col, Value bitmap, Value width, Value height, const Value&) {
     // A bitmap object draws itself; a name is a picture file, loaded for the call and freed after.
     if (bitmap.isObject()) {
         std::vector<Value> a{Value(row), Value(col), width, height, Value(xb::Ref<xb::Object>(this))};
@@ -49,14 +49,14 @@ void TWindow::SayRect(long long row, long long col, long long width, long long h
     });
 }
 
-void TWindow::Line(long long top, long long left, long long bottom, long long right, Value pen) {
+void TWindow::Line(long long top, long long left, long long bottom, long long right, const Value& pen) {
     drawWith(*this, pen, [&](Dc dc) {
         moveTo(dc, int(left), int(top));
         lineTo(dc, int(right), int(bottom));
     });
 }
 
-void TWindow::Box(long long top, long long left, long long bottom, long long right, Value pen) {
+void TWindow::Box(long long top, long long left, long long bottom, long long right, const Value& pen) {
     drawWith(*this, pen, [&](Dc dc) {
         moveTo(dc, int(left), int(top));
         lineTo(dc, int(right), int(top));
@@ -66,7 +66,7 @@ void TWindow::Box(long long top, long long left, long long bottom, long long rig
     });
 }
 
-void TWindow::Circle(long long row, long long col, long long width, Value pen) {
+void TWindow::Circle(long long row, long long col, long long width, const Value& pen) {
     drawWith(*this, pen, [&](Dc dc) {
         GdiObject hollow = createHollowBrush();
         GdiObject was = selectObject(dc, hollow);

@@ -21,6 +21,8 @@
 #include "ui/window.h"
 #include "ui/window_table.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -59,7 +61,7 @@ Value ownerOf(const Value& v) {
 
 // GETDLG(oCtrl): the dialog a control stands in; a dialog that a plain window owns gives that
 // window, and a control outside a dialog its window.
-Value getDlg(Value control) {
+Value getDlg(const Value& control) {
     const Value window = ownerOf(control);
     if (!holds(classOf(window), "DIALOG")) return window;
     const Value owner = ownerOf(window);
@@ -68,7 +70,7 @@ Value getDlg(Value control) {
 }
 
 // GETWND(oCtrl, cClass): the first window up the owners whose class name holds the text ("MDI").
-Value getWnd(Value control, Value klass) {
+Value getWnd(const Value& control, const Value& klass) {
     const Text wanted =
         klass.isText() && !klass.text().trimmed().empty() ? klass.text().trimmed().upper() : Text("MDI");
     Value at = ownerOf(control);
@@ -81,13 +83,13 @@ Value getWnd(Value control, Value klass) {
 
 // GETMDI(oCtrl): the window of the control's dialog.
 Value getMdi(Value control) {
-    return ownerOf(getDlg(control));
+    return ownerOf(getDlg(std::move(control)));
 }
 
 // VXFOCUS(oCtrl): the focus goes to a created control, its window's last key cleared. What is
 // pending is not served first: callers focus an editor they have just opened, whose own posted
 // messages must find it as it was made.
-Value vxFocus(Value control) {
+Value vxFocus(const Value& control) {
     TWindow* w = win(control);
     if (!w || !w->handle()) return Value();
     xb::Ref<xb::Object> hold(w);
@@ -98,7 +100,7 @@ Value vxFocus(Value control) {
 
 // DESTROY(oCtrl | aCtrls, lEnd): the controls it holds first; entries and buttons lose their
 // blocks; an entry lets its editing go; then the control ends.
-bool destroy(Value target, Value endArg) {
+bool destroy(Value target, const Value& endArg) {
     const bool end = truth(endArg, true);
     target = target.deref();
     if (target.isArray()) {
@@ -123,13 +125,13 @@ bool destroy(Value target, Value endArg) {
 }
 
 // VXRUNCLICK(oCtrl): a click, posted to the control.
-Value vxRunClick(Value control) {
+Value vxRunClick(const Value& control) {
     if (TWindow* w = win(control)) w->PostMsg(kit::fm::Click, 0, 0);
     return Value();
 }
 
 // SAYACTION(oSay, bAction): the label runs the action on a left click, with the mouse held.
-Value sayAction(Value label, Value action) {
+Value sayAction(Value label, const Value& action) {
     TWindow* w = win(label);
     if (!w) return Value();
     if (w->handle()) kit::setCursorShape(w->handle(), 32649);
@@ -155,7 +157,8 @@ TWindow* lastControl(TWindow* window) {
 
 // SAYTEXTO(cText, oFont, oWnd, nWidth, nHeight, nClrPane, nClrText): the window's last control
 // gets the text as its tooltip and a caption above it, 190 x 10 and in navy unless given.
-Value sayTexto(Value text, Value font, Value window, Value width, Value height, Value pane, Value ink) {
+Value sayTexto(const Value& text, const Value& font, const Value& window, const Value& width,
+               const Value& height, const Value& pane, const Value& ink) {
     TWindow* parent = win(window);
     if (!parent) parent = win(defaultWindow());
     TWindow* last = lastControl(parent);
@@ -176,12 +179,14 @@ Value sayTexto(Value text, Value font, Value window, Value width, Value height, 
 }
 
 // SAYTEXTO2(...): the same caption, in black unless given.
-Value sayTexto2(Value text, Value font, Value window, Value width, Value height, Value pane, Value ink) {
-    return sayTexto(text, font, window, width, height, pane, ink.isNumber() ? ink : Value(0LL));
+Value sayTexto2(Value text, Value font, Value window, Value width, Value height, Value pane,
+                const Value& ink) {
+    return sayTexto(std::move(text), std::move(font), std::move(window), std::move(width), std::move(height),
+                    std::move(pane), ink.isNumber() ? ink : Value(0LL));
 }
 
 // BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window.
-Value bmpTiled(Value dc, Value window, Value bitmap) {
+Value bmpTiled(const Value& dc, const Value& window, Value bitmap) {
     TWindow* w = win(window);
     const long long h = bitmap.isNumber() ? bitmap.integer()
                         : bitmap.deref().isObject()
@@ -230,7 +235,7 @@ void bindMainWindowFunction(xb::Runtime& rt) {
     rt.function("SAYTEXTO2", &sayTexto2);
     rt.function("BMPTILED", &bmpTiled);
     rt.function("BITMAPFRAMEEND", &bitmapFrameEnd);
-    rt.function("SETDIALOG", [](Value on) {
+    rt.function("SETDIALOG", [](const Value& on) {
         lSetDialog.setValue(Value(truth(on)));
         return true;
     });

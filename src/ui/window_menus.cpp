@@ -177,7 +177,7 @@ Value menuChar(TWindow& w, long long key, long long, long long menu) {
     return Value();
 }
 
-Value initMenuPopup(TWindow& w, long long popup, long long, Value system) {
+Value initMenuPopup(TWindow& w, long long popup, long long, const Value& system) {
     if (MenuBase* m = menuOf(w.oPopup.value()); m && m->GetPopup(popup).isObject()) {
         m->Initiate(Value(popup));
         return Value();
@@ -192,7 +192,7 @@ Value initMenuPopup(TWindow& w, long long popup, long long, Value system) {
 }
 
 // SetMenu(oMenu, nMenuInfo): an MDI frame also takes the place of its window menu (nMenuInfo).
-Value setMenu(TWindow& w, Value menu, Value menuInfo) {
+Value setMenu(TWindow& w, const Value& menu, const Value& menuInfo) {
     w.oMenu = menu;
     auto* frame = dynamic_cast<TMdiFrame*>(&w);
     if (frame && menuInfo.isNumber()) frame->nMenuInfo = menuInfo.integer();

@@ -371,7 +371,7 @@ Text TWindow::Save() {
     return objectRecord(*this);
 }
 
-Value TWindow::SaveFile(Value name) {
+Value TWindow::SaveFile(const Value& name) {
     Text file;
     if (name.isText() && !name.text().empty()) {
         file = name.text();
@@ -383,7 +383,7 @@ Value TWindow::SaveFile(Value name) {
     return Value(host::replaceFile(file.view(), record.view()) == 0);
 }
 
-Text TWindow::SaveToText(Value indent) {
+Text TWindow::SaveToText(const Value& indent) {
     const long long spaces = indent.isNumber() && indent.integer() > 0 ? indent.integer() : 0;
     // An indent is a few spaces a level: one of thousands would only make a text no memory holds.
     if (spaces > 1024) xb::argumentError("TWINDOW:SAVETOTEXT", 3010);
@@ -394,7 +394,7 @@ void TWindow::Load(const Text& record) {
     loadInto(Value(xb::Ref<xb::Object>(this)), record);
 }
 
-Value TWindow::LoadFile(Value name) {
+Value TWindow::LoadFile(const Value& name) {
     const Text file = name.isText() ? name.text() : Text();
     if (file.empty() || !host::fileExists(file.view())) {
         call("MSGSTOP", {Value(Text("File not found: ") + file)});
@@ -429,15 +429,15 @@ Text savedBody(const Text& record, std::string_view className, std::string_view 
 
 void bindWindowSaving(xb::Runtime& rt) {
     bindMenuRecords();
-    rt.function("OREAD", [](Text record) { return readObject(record); });
-    rt.function("ASAVE", [](xb::Array a) { return arrayRecord(a); });
-    rt.function("AREAD", [](Text record) {
+    rt.function("OREAD", [](const Text& record) { return readObject(record); });
+    rt.function("ASAVE", [](const xb::Array& a) { return arrayRecord(a); });
+    rt.function("AREAD", [](const Text& record) {
         Reader r(record, "AREAD");
         if (r.letter() != 'A') recordError("AREAD", "the saved record holds no array");
         Reader inner(r.take(r.count()), "AREAD");
         return Value(readArray(inner, "AREAD"));
     });
-    rt.function("ATOTEXT", [](xb::Array a, Text name, long long indent) {
+    rt.function("ATOTEXT", [](const xb::Array& a, const Text& name, long long indent) {
         return arrayText(a, name, std::size_t(std::max(indent, 0LL)));
     });
 }

@@ -101,7 +101,7 @@ Value TWindow::DropFiles(Value drop, long long row, long long col) {
 }
 
 Value TWindow::DropOver(Value a, Value b, Value c) {
-    return evaluate(bDropOver.value(), {call("GETDROPINFO"), a, b, c});
+    return evaluate(bDropOver.value(), {call("GETDROPINFO"), std::move(a), std::move(b), std::move(c)});
 }
 
 namespace {
@@ -186,7 +186,7 @@ void TWindow::takeFont(const Value& font) {
     oFont = font;
 }
 
-void TWindow::SetFont(Value font) {
+void TWindow::SetFont(const Value& font) {
     auto* next = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
     if (!next) return;
     auto* previous = oFont.value().isObject() ? dynamic_cast<TFont*>(oFont.value().object()) : nullptr;
@@ -200,7 +200,7 @@ void TWindow::SetFont(Value font) {
     invalidate(handle());
 }
 
-Value TWindow::SelColor(Value previous) {
+Value TWindow::SelColor(const Value& previous) {
     Colour c = Colour(number(previous, number(nClrPane.value(), 0xFFFFFF)));
     if (!chooseColour(handle(), c)) return previous.isNil() ? nClrPane.value() : previous;
     return Value(static_cast<long long>(c));
@@ -230,7 +230,7 @@ Value TWindow::GetCliRect() {
     return makeRect(r.top, r.left, r.bottom, r.right);
 }
 
-void TWindow::SetCoors(Value rect) {
+void TWindow::SetCoors(const Value& rect) {
     if (!rect.isObject()) return;
     const long long top = number(member(rect, "nTop")), left = number(member(rect, "nLeft"));
     const long long bottom = number(member(rect, "nBottom")), right = number(member(rect, "nRight"));
@@ -245,7 +245,7 @@ long long TWindow::nHorzRes() {
     return systemMetric(0);
 }
 
-long long TWindow::GetWidth(const Text& text, Value font) {
+long long TWindow::GetWidth(const Text& text, const Value& font) {
     GdiObject f = 0;
     if (font.isObject())
         f = number(member(font, "hFont"));
@@ -263,7 +263,7 @@ long long TWindow::nGetChrHeight() {
 
 // --- styles, icons, brushes ---
 
-void TWindow::SetBrush(Value brush) {
+void TWindow::SetBrush(const Value& brush) {
     if (!brush.isObject()) return;
     if (oBrush.value().isObject() && oBrush.value().object() != brush.object()) send(oBrush.value(), "End");
     oBrush = brush;
@@ -279,7 +279,7 @@ void TWindow::applyBrush() {
     setBackgroundBrush(handle(), brush && brush->picture() ? brush->hBrush() : 0);
 }
 
-void TWindow::SetIcon(Value icon) {
+void TWindow::SetIcon(const Value& icon) {
     oIcon = icon;
     if (auto* i = icon.isObject() ? dynamic_cast<TIcon*>(icon.object()) : nullptr)
         setWindowIcon(handle(), i->path());
@@ -299,7 +299,7 @@ void TWindow::Capture() {
 
 // How many parents up the chain the window has, or the depth at which a parent of that class
 // stands (0 when none is).
-long long TWindow::ChildLevel(Value ofClass) {
+long long TWindow::ChildLevel(const Value& ofClass) {
     long long level = 0;
     for (TWindow* p = parent(); p; p = p->parent()) {
         ++level;
@@ -309,7 +309,7 @@ long long TWindow::ChildLevel(Value ofClass) {
 }
 
 // Posts each character (or key code) as the keys that type it, to be handled by the next loop.
-void TWindow::Keyboard(Value keys) {
+void TWindow::Keyboard(const Value& keys) {
     const kit::Handle h = handle();
     if (keys.isNumber()) {
         postMessage(h, wm::KeyDown, std::uint64_t(keys.integer()), 0);
@@ -322,7 +322,7 @@ void TWindow::Keyboard(Value keys) {
 
 // --- printing ---
 
-Value TWindow::Print(Value printer, Value row, Value col, Value scale) {
+Value TWindow::Print(const Value& printer, const Value& row, const Value& col, const Value& scale) {
     if (bPrint.value().isBlock()) return evaluate(bPrint.value(), {self(this)});
     const Value r = row.isNil() ? Value(0LL) : row, c = col.isNil() ? Value(0LL) : col;
     const Value s = scale.isNil() ? Value(4LL) : scale;
@@ -337,7 +337,7 @@ Value TWindow::Print(Value printer, Value row, Value col, Value scale) {
     return send(printer, "PrintWindow", {self(this), r, c, s});
 }
 
-Value TWindow::HardCopy(Value scale, Value choose) {
+Value TWindow::HardCopy(const Value& scale, const Value& choose) {
     call("PRINTBEGIN", {Value(GetText()), choose.isNil() ? Value(true) : choose});
     call("PAGEBEGIN");
     Refresh(Value());

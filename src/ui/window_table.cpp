@@ -156,7 +156,7 @@ xb::Array scanParents(const Value& of) {
 void bindWindowFunctions(xb::Runtime& rt) {
     rt.function("NWINDOWS", [] { return static_cast<long long>(state().table.size()); });
     rt.function("GETALLWIN", [] { return Value(state().table); });
-    rt.function({"SETWNDDEFAULT", "_SETWNDDEFAUL"}, [](Value w) { setDefaultWindow(w); });
+    rt.function({"SETWNDDEFAULT", "_SETWNDDEFAUL"}, [](const Value& w) { setDefaultWindow(w); });
     rt.function("GETWNDDEFAULT", [] { return state().defaultParent; });
     rt.function("WNDMAIN", []() -> Value {
         TWindow* w = windowOf(state().appWindow);
@@ -171,8 +171,8 @@ void bindWindowFunctions(xb::Runtime& rt) {
         TWindow* w = windowOf(h);
         return w ? Value(xb::Ref<xb::Object>(w)) : Value();
     });
-    rt.function("SCANPARENTS", [](Value of) { return Value(scanParents(of)); });
-    rt.function("WNDPARENTS", [](Value a, Value b) {
+    rt.function("SCANPARENTS", [](const Value& of) { return Value(scanParents(of)); });
+    rt.function("WNDPARENTS", [](const Value& a, const Value& b) {
         xb::Array first = scanParents(a);
         xb::Array second = scanParents(b);
         for (std::size_t i = 0; i < first.size(); ++i)

@@ -124,7 +124,7 @@ void TWindow::CheckToolTip() {
                          active ? Value(xb::Ref<xb::Object>(active)) : Value());
 }
 
-Value TWindow::ShowToolTip(Value row, Value col, Value text) {
+Value TWindow::ShowToolTip(const Value& row, const Value& col, const Value& text) {
     TipState& s = tips();
     closeToolTip();
     Value tipText = text.isNil() ? cToolTip.value() : text;

@@ -110,7 +110,7 @@ Value TXBrowse::CreateFromCode() {
     return self(this);
 }
 
-Value TXBrowse::CreateFromResource(Value id) {
+Value TXBrowse::CreateFromResource(const Value& id) {
     nId = id;
     return CreateFromCode();
 }
@@ -192,7 +192,7 @@ Value TXBrowse::AddCol() {
     return col;
 }
 
-Value TXBrowse::InsCol(Value position) {
+Value TXBrowse::InsCol(const Value& position) {
     Value col = AddCol();
     long long at = number(position, columnCount());
     xb::Array cols = aCols.value().array();
@@ -206,7 +206,7 @@ Value TXBrowse::InsCol(Value position) {
     return col;
 }
 
-Value TXBrowse::DelCol(Value position) {
+Value TXBrowse::DelCol(const Value& position) {
     const long long at = number(position, columnCount());
     TXBrwColumn* gone = column(at);
     if (!gone) return Value();
@@ -222,7 +222,7 @@ Value TXBrowse::DelCol(Value position) {
 }
 
 // Swaps the columns at two display positions in the column list.
-void TXBrowse::SwapCols(Value from, Value to, Value refresh) {
+void TXBrowse::SwapCols(const Value& from, const Value& to, const Value& refresh) {
     xb::Array shown = arrayOf(aDisplay);
     const long long a = number(from), b = number(to), n = static_cast<long long>(shown.size());
     if (a < 1 || b < 1 || a > n || b > n || a == b) return;
@@ -234,7 +234,7 @@ void TXBrowse::SwapCols(Value from, Value to, Value refresh) {
 }
 
 // Moves the column at one display position to another, the ones between shifting over.
-void TXBrowse::MoveCol(Value from, Value to, Value refresh) {
+void TXBrowse::MoveCol(const Value& from, const Value& to, const Value& refresh) {
     xb::Array shown = arrayOf(aDisplay);
     const long long a = number(from), b = number(to), n = static_cast<long long>(shown.size());
     if (a < 1 || b < 1 || a > n || b > n || a == b) return;
@@ -422,7 +422,7 @@ Value TXBrowse::SetRDD(Args) {
     return Value();
 }
 
-Value TXBrowse::SetArray(Value rows, Value sort) {
+Value TXBrowse::SetArray(const Value& rows, const Value& sort) {
     if (!rows.isArray() || rows.array().empty()) return Value();
     aArrayData = rows;
     nDataType = Value(1LL);
@@ -649,7 +649,7 @@ void TXBrowse::GoDown() {
     Refresh(Value(false));
 }
 
-void TXBrowse::PageUp(Value lines) {
+void TXBrowse::PageUp(const Value& lines) {
     endPendingWork();
     const long long page = number(lines, RowCount());
     const long long moved = -Skip(-page);
@@ -659,7 +659,7 @@ void TXBrowse::PageUp(Value lines) {
     Refresh(Value(false));
 }
 
-void TXBrowse::PageDown(Value lines) {
+void TXBrowse::PageDown(const Value& lines) {
     endPendingWork();
     const long long page = number(lines, RowCount());
     const long long moved = Skip(page);
@@ -726,7 +726,7 @@ void TXBrowse::GoRightMost() {
     SelectCol(displayCount());
 }
 
-void TXBrowse::GotoCol(Value which) {
+void TXBrowse::GotoCol(const Value& which) {
     if (which.isObject()) {
         for (long long i = 1; i <= displayCount(); ++i)
             if (displayed(i) == which.object()) return SelectCol(i);
@@ -1046,7 +1046,7 @@ Value TXBrowse::ColCreatedAtOrder(long long order) {
     return Value();
 }
 
-long long TXBrowse::nGetColSel(Value which) {
+long long TXBrowse::nGetColSel(const Value& which) {
     TXBrwColumn* c = which.isObject() ? dynamic_cast<TXBrwColumn*>(which.object())
                                       : displayed(number(which, number(nColSel.value(), 1)));
     return c ? number(c->nColArray.value()) : 0;
@@ -1065,7 +1065,7 @@ Text TXBrowse::SaveState() {
     return Text(out);
 }
 
-bool TXBrowse::RestoreState(Value state) {
+bool TXBrowse::RestoreState(const Value& state) {
     if (!state.isText() || state.text().trimmed().empty()) return false;
     std::vector<std::string> parts;
     {

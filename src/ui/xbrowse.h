@@ -76,14 +76,14 @@ public:
     Value New(Args args) override;
     Value Destroy() override;
     Value SetRDD(Args args);
-    Value SetArray(Value rows, Value sort);
+    Value SetArray(const Value& rows, const Value& sort);
     Value AddCol();
-    Value InsCol(Value position);
-    Value DelCol(Value position);
-    void SwapCols(Value from, Value to, Value refresh);
-    void MoveCol(Value from, Value to, Value refresh);
+    Value InsCol(const Value& position);
+    Value DelCol(const Value& position);
+    void SwapCols(const Value& from, const Value& to, const Value& refresh);
+    void MoveCol(const Value& from, const Value& to, const Value& refresh);
     Value CreateFromCode();
-    Value CreateFromResource(Value id);
+    Value CreateFromResource(const Value& id);
     Value Initiate(long long dialog) override;
     void Adjust();
     void createIn(kit::Handle parentHandle) override;
@@ -96,8 +96,8 @@ public:
     long long KeyCount();
     void GoUp();
     void GoDown();
-    void PageUp(Value lines);
-    void PageDown(Value lines);
+    void PageUp(const Value& lines);
+    void PageDown(const Value& lines);
     void GoTop();
     void GoBottom();
     void GoLeft();
@@ -105,12 +105,12 @@ public:
     void GoLeftMost();
     void GoRightMost();
     void SelectCol(long long displayPos);
-    void GotoCol(Value column);
+    void GotoCol(const Value& column);
     void Select(long long how);
     void SelectAll();
     void SelectNone();
     Text SaveState();
-    bool RestoreState(Value state);
+    bool RestoreState(const Value& state);
 
     // --- scroll bars ---
     void VUpdatePos();
@@ -152,13 +152,13 @@ public:
     long long LastRow();
     long long FooterRow();
     long long DataHeight();
-    long long nGetColSel(Value column);
+    long long nGetColSel(const Value& column);
     long long recordSelectorWidth();
 
     // --- painting (xbrowse_paint.cpp) ---
     void Refresh(Value erase) override;
     void RefreshCurrent();
-    void DrawLine(Value selected, Value line);
+    void DrawLine(const Value& selected, const Value& line);
     void Display();
     Value Paint() override;
     Value EraseBkGnd(Value dc) override;
@@ -184,7 +184,7 @@ public:
     Value LostFocus(Value gaining) override;
     Value KeyDown(long long key, long long flags) override;
     Value KeyChar(long long key, long long flags) override;
-    bool Seek(Value text);
+    bool Seek(const Value& text);
     Value LButtonDown(long long row, long long col, long long flags) override;
     Value LButtonUp(long long row, long long col, long long flags) override;
     Value MouseMove(long long row, long long col, long long flags) override;
@@ -197,7 +197,7 @@ public:
     long long MouseAtFooter(long long row);
     long long MouseColPos(long long col);
     long long MouseRowPos(long long row);
-    void SetColumns(Value row, Value col);
+    void SetColumns(const Value& row, const Value& col);
     Value EraseData();
     Value Timer(long long id, long long lParam) override;
     Value NcMouseMove(long long hitTest, long long x, long long y) override;
@@ -206,17 +206,17 @@ public:
     void CancelEdit();
     void endEdits();
     // After an edit; the result of bPreSave or bPostSave when one ran.
-    Value goNext(Value handle);
+    Value goNext(const Value& handle);
     void GoNextCtrl(Value handle) override { goNext(handle); }
     void GoPrevCtrl(Value handle) override;
     void CheckToolTip();
-    Value EVALCHANGE(Value block, Value a, Value b);
+    Value EVALCHANGE(const Value& block, Value a, Value b);
 
     // --- members and scripts (xbrowse_functions.cpp) ---
-    void Add(Value name, Value value);
-    Value Get(Value name);
+    void Add(const Value& name, Value value);
+    Value Get(const Value& name);
     void Set(Value name, Value value);
-    bool IsDef(Value name);
+    bool IsDef(const Value& name);
     Value otherMessage(xb::Symbol* message, Args args);
     Value Print(Args args);
 
@@ -280,23 +280,23 @@ public:
         lAutoList, lCustom, lAvg, lTotal, lSelectAll, lButton, Cargo;
 
     // --- xbrowse_column.cpp ---
-    Value New(Value browse, Value numeric);
+    Value New(const Value& browse, const Value& numeric);
     void End();
     Value nEditType(Args args);
     // The column's bitmaps (aBitmaps), numbered from 1 for bBmpData and the header's and
     // footer's bitmap numbers: each entry is {hBitmap, nWidth, nHeight, lOwned}. A name or file
     // that reads no picture still takes its number, and draws nothing.
-    bool AddResource(Value name);
-    bool AddBmpFile(Value file);
-    bool AddBmpHandle(Value handle);
+    bool AddResource(const Value& name);
+    bool AddBmpFile(const Value& file);
+    bool AddBmpHandle(const Value& handle);
     // The bitmap of a number, 0 when there is none; the widest and highest of them.
     std::int64_t bitmapAt(long long n) const;
     kit::Point largestBitmap() const;
     void releaseBitmaps();
-    long long DefStyle(Value align, Value singleLine);
+    long long DefStyle(const Value& align, const Value& singleLine);
     void Show();
     void Hide();
-    void SetKey(Value key);
+    void SetKey(const Value& key);
     bool IsEdit();
     bool IsVisible();
     void Adjust();
@@ -307,17 +307,17 @@ public:
     long long DataHeight();
     long long DataWidth();
     void PaintHeader();
-    void PaintData(Value row, Value col, Value height, Value selected);
+    void PaintData(const Value& row, const Value& col, const Value& height, const Value& selected);
     void EraseData();
     void Box();
     void PaintFooter();
     void RefreshFooter();
     Value HandleEvent(long long message, long long wParam, long long lParam);
-    void HeaderLButtonDown(Value row, Value col, Value flags);
-    void HeaderLButtonUp(Value row, Value col, Value flags);
+    void HeaderLButtonDown(const Value& row, const Value& col, const Value& flags);
+    void HeaderLButtonUp(const Value& row, const Value& col, const Value& flags);
     void FooterLButtonDown(Value row, Value col, Value flags);
-    void FooterLButtonUp(Value row, Value col, Value flags);
-    void MouseMove(Value row, Value col, Value flags);
+    void FooterLButtonUp(const Value& row, const Value& col, const Value& flags);
+    void MouseMove(const Value& row, const Value& col, const Value& flags);
     void ResizeBeg();
     void ResizeEnd();
     // The list button (edit types 2 and 4) or the action button (3 and 5): a real button on the
@@ -331,15 +331,15 @@ public:
     long long width() const;
 
     // --- xbrowse_edit.cpp ---
-    Value Edit(Value key);
+    Value Edit(const Value& key);
     void KillGet();
-    Value ShowBtnList(Value key);
+    Value ShowBtnList(const Value& key);
     Value RunBtnAction(Value key);
-    Value PostEdit(Value value, Value button);
+    Value PostEdit(Value value, const Value& button);
     // Writes an open edit's value now, as Enter does, with no move after it; an edit that cannot
     // be written is dropped.
     void endEdit();
-    Value VarPut(Value value, Value refresh, Value row);
+    Value VarPut(Value value, const Value& refresh, const Value& row);
     TXBrowse* grid() const;
     bool inPostEdit = false;
     bool ending_ = false; // endEdit is writing the value

@@ -15,7 +15,7 @@ Value paintGrid(TXBrowse& grid) {
     return grid.Paint();
 }
 
-Value initiateGrid(TXBrowse& grid, Value dialog) {
+Value initiateGrid(TXBrowse& grid, const Value& dialog) {
     return grid.Initiate(number(dialog));
 }
 

@@ -121,7 +121,7 @@ bool TXBrwColumn::addBitmap(std::int64_t bitmap, bool owned) {
 }
 
 // A picture file of the installation (a Windows path).
-bool TXBrwColumn::AddBmpFile(Value file) {
+bool TXBrwColumn::AddBmpFile(const Value& file) {
     const Text path = file.isText() ? file.text().trimmed() : Text();
     const Bitmap b = path.empty() ? 0 : loadPictureFile(Text(host::resolve(path.view())));
     return addBitmap(b, true);
@@ -129,7 +129,7 @@ bool TXBrwColumn::AddBmpFile(Value file) {
 
 // There are no picture resources: a resource name is a picture file of the installation, its
 // ".bmp" understood when the name has no extension.
-bool TXBrwColumn::AddResource(Value name) {
+bool TXBrwColumn::AddResource(const Value& name) {
     const Text given = name.isText() ? name.text().trimmed() : Text();
     Bitmap b = given.empty() ? 0 : loadPictureFile(Text(host::resolve(given.view())));
     if (!b && !given.empty() && given.view().find('.') == std::string_view::npos)
@@ -138,7 +138,7 @@ bool TXBrwColumn::AddResource(Value name) {
 }
 
 // A bitmap that someone else owns (the grid's sort marks, say): drawn, never deleted here.
-bool TXBrwColumn::AddBmpHandle(Value handle) {
+bool TXBrwColumn::AddBmpHandle(const Value& handle) {
     const std::int64_t b = handle.isNumber() ? handle.integer() : 0;
     return addBitmap(isBitmap(b) ? b : 0, false);
 }

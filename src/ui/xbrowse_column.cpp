@@ -8,6 +8,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -34,7 +35,7 @@ TXBrowse* TXBrwColumn::grid() const {
     return oBrw.value().isObject() ? dynamic_cast<TXBrowse*>(oBrw.value().object()) : nullptr;
 }
 
-Value TXBrwColumn::New(Value browse, Value numeric) {
+Value TXBrwColumn::New(const Value& browse, const Value& numeric) {
     oBrw = browse;
     TXBrowse* g = grid();
     const long long order = g ? g->columnCount() + 1 : 1;
@@ -76,7 +77,7 @@ Value TXBrwColumn::nEditType(Args a) {
 
 // The text-drawing flags: the alignment (0 left, 1 right, 2 centre), centred vertically, and one
 // line when asked.
-long long TXBrwColumn::DefStyle(Value align, Value singleLine) {
+long long TXBrwColumn::DefStyle(const Value& align, const Value& singleLine) {
     long long flags = 0;
     switch (number(align)) {
     case 1:
@@ -110,7 +111,7 @@ void TXBrwColumn::Hide() {
     }
 }
 
-void TXBrwColumn::SetKey(Value key) {
+void TXBrwColumn::SetKey(const Value& key) {
     nKey = Value(number(key));
 }
 
@@ -215,7 +216,7 @@ void TXBrwColumn::PaintHeader() {
     if (TXBrowse* g = grid()) invalidate(g->handle());
 }
 
-void TXBrwColumn::PaintData(Value, Value, Value, Value) {
+void TXBrwColumn::PaintData(const Value&, const Value&, const Value&, const Value&) {
     if (TXBrowse* g = grid()) g->RefreshCurrent();
 }
 
@@ -239,21 +240,22 @@ Value TXBrwColumn::HandleEvent(long long, long long, long long) {
     return Value();
 }
 
-void TXBrwColumn::HeaderLButtonDown(Value row, Value col, Value flags) {
+void TXBrwColumn::HeaderLButtonDown(const Value& row, const Value& col, const Value& flags) {
     if (TXBrowse* g = grid()) g->LButtonDown(number(row), number(col), number(flags));
 }
 
-void TXBrwColumn::HeaderLButtonUp(Value row, Value col, Value flags) {
+void TXBrwColumn::HeaderLButtonUp(const Value& row, const Value& col, const Value& flags) {
     if (TXBrowse* g = grid()) g->LButtonUp(number(row), number(col), number(flags));
 }
 
 void TXBrwColumn::FooterLButtonDown(Value row, Value col, Value flags) {
-    if (bLClickFooter.value().isBlock()) evalWith(bLClickFooter.value(), {row, col, flags, self(this)});
+    if (bLClickFooter.value().isBlock())
+        evalWith(bLClickFooter.value(), {std::move(row), std::move(col), std::move(flags), self(this)});
 }
 
-void TXBrwColumn::FooterLButtonUp(Value, Value, Value) {}
+void TXBrwColumn::FooterLButtonUp(const Value&, const Value&, const Value&) {}
 
-void TXBrwColumn::MouseMove(Value row, Value col, Value flags) {
+void TXBrwColumn::MouseMove(const Value& row, const Value& col, const Value& flags) {
     if (TXBrowse* g = grid()) g->MouseMove(number(row), number(col), number(flags));
 }
 

@@ -15,6 +15,8 @@
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace ui {
 
 using namespace kit;
@@ -38,7 +40,7 @@ Value newObject(const char* cls) {
 }
 
 // A get/set block over a value of its own.
-Value holder(std::shared_ptr<Value> held) {
+Value holder(const std::shared_ptr<Value>& held) {
     return Value(xb::Block::native(
         [held](Args a) {
             if (a.count() > 0) *held = a[0];
@@ -71,7 +73,7 @@ Text typeLetter(const Value& v) {
 
 // --- TXBrwColumn ---
 
-Value TXBrwColumn::Edit(Value key) {
+Value TXBrwColumn::Edit(const Value& key) {
     xb::Ref<xb::Object> hold(this);
     TXBrowse* g = grid();
     if (!g) return Value(false);
@@ -248,7 +250,7 @@ void TXBrwColumn::KillGet() {
     if (TXBrowse* g = grid()) g->lEditMode = Value(false);
 }
 
-Value TXBrwColumn::ShowBtnList(Value) {
+Value TXBrwColumn::ShowBtnList(const Value&) {
     xb::Ref<xb::Object> hold(this);
     TXBrowse* g = grid();
     if (!g) return Value(false);
@@ -332,14 +334,14 @@ Value TXBrwColumn::RunBtnAction(Value key) {
         return Value(false);
     }
     cBrwPagGet.setValue(Value(Text())); // a lookup starts: no key of an earlier one stays
-    Value result =
-        evalWith(bEditBlock.value(), {Value(g ? number(g->nRowSel.value(), 1) : 1),
-                                      Value(g ? number(g->nColSel.value(), 1) : 1), self(this), key});
+    Value result = evalWith(bEditBlock.value(),
+                            {Value(g ? number(g->nRowSel.value(), 1) : 1),
+                             Value(g ? number(g->nColSel.value(), 1) : 1), self(this), std::move(key)});
     PostEdit(result, Value(true));
     return Value(true);
 }
 
-Value TXBrwColumn::PostEdit(Value value, Value button) {
+Value TXBrwColumn::PostEdit(Value value, const Value& button) {
     if (inPostEdit) return Value();
     xb::Ref<xb::Object> hold(this);
     inPostEdit = true;
@@ -400,7 +402,7 @@ Value TXBrwColumn::PostEdit(Value value, Value button) {
 }
 
 // Writes a value into the column's own element of an array row (the current one by default).
-Value TXBrwColumn::VarPut(Value value, Value refresh, Value row) {
+Value TXBrwColumn::VarPut(Value value, const Value& refresh, const Value& row) {
     TXBrowse* g = grid();
     if (!g || !g->aArrayData.value().isArray()) return Value(false);
     xb::Array rows = g->aArrayData.value().array();
@@ -410,7 +412,7 @@ Value TXBrwColumn::VarPut(Value value, Value refresh, Value row) {
     xb::Array cells = rows[std::size_t(at - 1)].array();
     const long long element = number(nColArray.value());
     if (element < 1 || element > static_cast<long long>(cells.size())) return Value(false);
-    cells.items()[std::size_t(element - 1)] = value;
+    cells.items()[std::size_t(element - 1)] = std::move(value);
     if (truth(refresh)) {
         g->Refresh(Value(false));
         g->SetFocus();
@@ -487,7 +489,7 @@ void TXBrowse::endEdits() {
 
 // After an edit that ended with Enter: fast edit moves to the next editable column, and past the
 // last one saves the row through the hooks and goes down.
-Value TXBrowse::goNext(Value window) {
+Value TXBrowse::goNext(const Value& window) {
     xb::Ref<xb::Object> hold(this);
     if (window.isNumber() && window.integer() != 0) {
         TWindow* from = windowOf(window.integer());
@@ -536,9 +538,9 @@ void TXBrowse::GoPrevCtrl(Value window) {
     SetFocus();
 }
 
-Value TXBrowse::EVALCHANGE(Value block, Value a, Value b) {
+Value TXBrowse::EVALCHANGE(const Value& block, Value a, Value b) {
     if (!block.isBlock()) return Value();
-    return evalWith(block, {a, b});
+    return evalWith(block, {std::move(a), std::move(b)});
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -66,20 +67,20 @@ Text nthLine(const Text& text, long long n) {
 
 // --- members and the script ---
 
-void TXBrowse::Add(Value name, Value value) {
+void TXBrowse::Add(const Value& name, Value value) {
     if (xb::Symbol* member = core::memberName(name)) setOrAdd(member, value.deref());
 }
 
-Value TXBrowse::Get(Value name) {
+Value TXBrowse::Get(const Value& name) {
     xb::Symbol* member = core::memberName(name);
     return member && has(member) ? get(member) : Value();
 }
 
 void TXBrowse::Set(Value name, Value value) {
-    Add(name, value);
+    Add(std::move(name), std::move(value));
 }
 
-bool TXBrowse::IsDef(Value name) {
+bool TXBrowse::IsDef(const Value& name) {
     xb::Symbol* member = core::memberName(name);
     return member && (has(member) || (klass() && klass()->find(member)));
 }
@@ -204,8 +205,8 @@ Value TXBrowse::Print(Args a) {
 
 void bindXBrowseFunctions(xb::Runtime& rt) {
     // GENFIELDBLOCK(cAlias, aStruct, n, lText): the display block of field n of a work area.
-    rt.function("GENFIELDBLOCK", [](Value alias, Value structure, long long n, bool asText) -> Value {
-        const Value held = alias;
+    rt.function("GENFIELDBLOCK", [](Value alias, const Value& structure, long long n, bool asText) -> Value {
+        const Value held = std::move(alias);
         int width = 0, decimals = 0;
         if (structure.isArray() && n >= 1 && n <= static_cast<long long>(structure.array().size()) &&
             structure.array()[std::size_t(n - 1)].isArray()) {
@@ -239,33 +240,36 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
     // The body reaches the grid, the row block and the column through plain pointers: the block
     // holds them, where the collector sees them (a body that owned copies would keep the grid and
     // its columns alive after their window's end).
-    rt.function("GENARRAYBLOCK", [](Value source, long long n, bool asText, Value col) -> Value {
-        TXBrowse* g = gridArg(source);
-        xb::BlockData* rowBlock = source.isBlock() ? source.block().data() : nullptr;
-        TXBrwColumn* c = columnArg(col);
-        return Value(xb::Block::native(
-            [g, rowBlock, n, asText, c](Args) -> Value {
-                Value row;
-                if (g) {
-                    xb::Array rows =
-                        g->aArrayData.value().isArray() ? g->aArrayData.value().array() : xb::Array{};
-                    const long long at = number(g->nArrayAt.value(), 1);
-                    if (at >= 1 && at <= static_cast<long long>(rows.size())) row = rows[std::size_t(at - 1)];
-                } else if (rowBlock) {
-                    row = xb::Block(xb::Ref<xb::BlockData>(rowBlock))(Args());
-                }
-                if (!row.isArray() || n < 1 || n > static_cast<long long>(row.array().size())) return Value();
-                Value v = row.array()[std::size_t(n - 1)];
-                if (!asText) return v;
-                if (c && c->cEditPicture.value().isText() && !c->cEditPicture.value().text().empty())
-                    return callFunction("FVX", {v, c->cEditPicture.value()});
-                if (v.isLogical()) return Value(Text(v.logical() ? "Si" : "No "));
-                return Value(core::asText(v));
-            },
-            "{|| oBrw:aArrayData[ oBrw:nArrayAt ][ n ] }", {source, col}));
-    });
+    rt.function(
+        "GENARRAYBLOCK", [](const Value& source, long long n, bool asText, const Value& col) -> Value {
+            TXBrowse* g = gridArg(source);
+            xb::BlockData* rowBlock = source.isBlock() ? source.block().data() : nullptr;
+            TXBrwColumn* c = columnArg(col);
+            return Value(xb::Block::native(
+                [g, rowBlock, n, asText, c](Args) -> Value {
+                    Value row;
+                    if (g) {
+                        xb::Array rows =
+                            g->aArrayData.value().isArray() ? g->aArrayData.value().array() : xb::Array{};
+                        const long long at = number(g->nArrayAt.value(), 1);
+                        if (at >= 1 && at <= static_cast<long long>(rows.size()))
+                            row = rows[std::size_t(at - 1)];
+                    } else if (rowBlock) {
+                        row = xb::Block(xb::Ref<xb::BlockData>(rowBlock))(Args());
+                    }
+                    if (!row.isArray() || n < 1 || n > static_cast<long long>(row.array().size()))
+                        return Value();
+                    Value v = row.array()[std::size_t(n - 1)];
+                    if (!asText) return v;
+                    if (c && c->cEditPicture.value().isText() && !c->cEditPicture.value().text().empty())
+                        return callFunction("FVX", {v, c->cEditPicture.value()});
+                    if (v.isLogical()) return Value(Text(v.logical() ? "Si" : "No "));
+                    return Value(core::asText(v));
+                },
+                "{|| oBrw:aArrayData[ oBrw:nArrayAt ][ n ] }", {source, col}));
+        });
     // SORTARRAY(oCol, aData): sorts the rows by the column, ascending and descending in turn.
-    rt.function("SORTARRAY", [](Value col, Value data) -> Value {
+    rt.function("SORTARRAY", [](const Value& col, const Value& data) -> Value {
         TXBrwColumn* c = columnArg(col);
         TXBrowse* g = c ? c->grid() : nullptr;
         if (!c || !data.isArray()) return Value(false);
@@ -327,7 +331,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
     });
     // SEEKONARRAY(oBrw, aData, cText): the first row whose text in the sorted column begins with
     // the text, whatever the case.
-    rt.function("SEEKONARRAY", [](Value grid, Value data, Text text) -> Value {
+    rt.function("SEEKONARRAY", [](const Value& grid, const Value& data, const Text& text) -> Value {
         TXBrowse* g = gridArg(grid);
         if (!g || !data.isArray()) return Value(false);
         TXBrwColumn* sorted = nullptr;
@@ -351,7 +355,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
         return Value(false);
     });
     // GENMENUBLOCK(aCols, n): the column menu's block that shows or hides column n.
-    rt.function("GENMENUBLOCK", [](Value cols, long long n) -> Value {
+    rt.function("GENMENUBLOCK", [](const Value& cols, long long n) -> Value {
         return Value(xb::Block::native(
             [cols, n](Args) -> Value {
                 if (!cols.isArray() || n < 1 || n > static_cast<long long>(cols.array().size()))
@@ -363,7 +367,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
             },
             "{|| If( aCols[ n ]:lHide, aCols[ n ]:Show(), aCols[ n ]:Hide() ) }", {cols}));
     });
-    rt.function("FINFO1", [](Value col) -> Value {
+    rt.function("FINFO1", [](const Value& col) -> Value {
         return Value(xb::Block::native(
             [col](Args) -> Value {
                 TXBrwColumn* c = columnArg(col);
@@ -371,7 +375,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
             },
             "{|| oCol:cHeader }", {col}));
     });
-    rt.function("FINFO2", [](Value col) -> Value {
+    rt.function("FINFO2", [](const Value& col) -> Value {
         return Value(xb::Block::native(
             [col](Args) -> Value {
                 TXBrwColumn* c = columnArg(col);
@@ -379,7 +383,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
             },
             "{|| Eval( oCol:bStrData ) }", {col}));
     });
-    rt.function("FINFO3", [](Value col, long long n) -> Value {
+    rt.function("FINFO3", [](const Value& col, long long n) -> Value {
         return Value(xb::Block::native(
             [col, n](Args) -> Value {
                 TXBrwColumn* c = columnArg(col);
@@ -387,7 +391,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
             },
             "{|| ExtractLine( Eval( oCol:bStrData ), n ) }", {col}));
     });
-    rt.function("FONTHEIGHT", [](Value grid, Value font) -> long long {
+    rt.function("FONTHEIGHT", [](const Value& grid, const Value& font) -> long long {
         Value f = font.isObject() ? font : (gridArg(grid) ? gridArg(grid)->oFont.value() : Value());
         Value h = f.isObject() ? f.object()->get(xb::runtime().symbol("hFont")) : Value();
         if (h.isNumber()) return fontCharHeight(h.integer());
@@ -395,7 +399,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
         return 0;
     });
     // EXTRACTLINE(cText, @nFrom): the line from nFrom up to the next CR LF; nFrom moves past it.
-    rt.function("EXTRACTLINE", [](Text text, xb::ByRef from) -> Text {
+    rt.function("EXTRACTLINE", [](const Text& text, xb::ByRef from) -> Text {
         const long long start = std::max(1LL, number(from.get(), 1));
         std::string_view v = text.view();
         if (std::size_t(start - 1) >= v.size()) {
@@ -410,7 +414,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
         from.set(Value(static_cast<long long>(end) + 3));
         return Text(v.substr(std::size_t(start - 1), end - std::size_t(start - 1)));
     });
-    rt.function("EDITGETKEYDOWN", [](Value col, long long key) -> Value {
+    rt.function("EDITGETKEYDOWN", [](const Value& col, long long key) -> Value {
         TXBrwColumn* c = columnArg(col);
         return c ? editGetKeyDown(*c, key) : Value();
     });

@@ -159,7 +159,7 @@ Value TXBrowse::KeyChar(long long key, long long flags) {
     return answer;
 }
 
-bool TXBrowse::Seek(Value text) {
+bool TXBrowse::Seek(const Value& text) {
     xb::Ref<xb::Object> hold(this);
     if (!bSeek.value().isBlock()) return false;
     endEdits();
@@ -457,7 +457,7 @@ Value TXBrowse::MouseWheel(long long keys, long long delta, long long x, long lo
 }
 
 // The pop-up menu of the columns, each checked while it shows; choosing one shows or hides it.
-void TXBrowse::SetColumns(Value row, Value col) {
+void TXBrowse::SetColumns(const Value& row, const Value& col) {
     std::vector<MenuItem> items;
     for (long long i = 1; i <= columnCount(); ++i) {
         TXBrwColumn* c = column(i);

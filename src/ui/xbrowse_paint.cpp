@@ -126,7 +126,7 @@ void TXBrowse::RefreshCurrent() {
     Refresh(Value(false));
 }
 
-void TXBrowse::DrawLine(Value, Value) {
+void TXBrowse::DrawLine(const Value&, const Value&) {
     Refresh(Value(false));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/host/path.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace dbf {
 
@@ -17,8 +18,8 @@ xb::Text aliasFromPath(const std::string& path) {
 
 // DBUSEAREA(lNewArea, cDriver, cName, cAlias, lShared, lReadOnly). A table in use elsewhere in a
 // way that excludes this use sets NETERR() and opens nothing.
-bool useArea(bool newArea, xb::Value, xb::Text name, xb::Text alias, std::optional<bool> shared,
-             bool readOnly) {
+bool useArea(bool newArea, const xb::Value&, const xb::Text& name, const xb::Text& alias,
+             std::optional<bool> shared, bool readOnly) {
     DbfWorkAreas& all = areas();
     all.netErr = false;
     int n = newArea ? all.freeArea() : all.selected();
@@ -96,7 +97,8 @@ bool netErr(std::optional<bool> set) {
 }
 
 // DBCREATE(cFile, aStruct [, cDriver, lNew, cAlias]): aStruct holds {name, type, length, decimals}.
-bool create(xb::Text name, xb::Array structure, xb::Value, std::optional<bool> open, xb::Text alias) {
+bool create(const xb::Text& name, const xb::Array& structure, const xb::Value&, std::optional<bool> open,
+            xb::Text alias) {
     std::vector<FieldInfo> fields;
     for (const xb::Value& row : structure) {
         if (!row.deref().isArray() || row.deref().array().size() < 3)
@@ -113,7 +115,7 @@ bool create(xb::Text name, xb::Array structure, xb::Value, std::optional<bool> o
     }
     std::string path = tablePath(name);
     DbfTable::create(path, fields);
-    if (open) return useArea(*open, {}, name, alias, std::nullopt, false);
+    if (open) return useArea(*open, {}, name, std::move(alias), std::nullopt, false);
     return true;
 }
 

@@ -30,7 +30,7 @@ xb::Text fieldName(long long n) {
     return a->table->fields()[static_cast<std::size_t>(n - 1)].name;
 }
 
-int fieldPos(xb::Text name) {
+int fieldPos(const xb::Text& name) {
     WorkArea* a = areas().current();
     return a ? a->table->fieldIndex(name.trimmed().view()) + 1 : 0;
 }

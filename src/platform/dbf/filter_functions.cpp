@@ -4,11 +4,13 @@
 #include "platform/dbf/record_scope.h"
 #include "platform/xbase/operators.h"
 
+#include <utility>
+
 namespace dbf {
 
 namespace {
 
-void setFilter(xb::Block block, xb::Text text) {
+void setFilter(xb::Block block, const xb::Text& text) {
     WorkArea& a = current("DBSETFILTER");
     if (!block && !text.empty() && areas().compiler) block = areas().compiler(text);
     a.filter = block;
@@ -29,7 +31,7 @@ xb::Text filterText() {
 
 // DBSETRELATION(alias | n, bExpr, cExpr): the child follows this area by key (when it has an
 // order) or by record number.
-void setRelation(xb::Value child, xb::Block block, xb::Text text) {
+void setRelation(const xb::Value& child, xb::Block block, const xb::Text& text) {
     WorkArea& a = current("DBSETRELATION");
     int n = areas().areaOf(child);
     if (!n || !areas().area(n)) tableError(xb::EG_NOALIAS, "DBSETRELATION");
@@ -68,14 +70,14 @@ long long relationArea(long long n) {
 void dbEval(xb::Block body, xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
             std::optional<long long> record, bool rest) {
     WorkArea& a = current("DBEVAL");
-    walk(a, RecordScope{forCondition, whileCondition, next, record, rest}, [&] {
+    walk(a, RecordScope{std::move(forCondition), std::move(whileCondition), next, record, rest}, [&] {
         body();
         return true;
     });
 }
 
 // __DBLOCATE(bFor, bWhile, nNext, nRecord, lRest): stops on the first record that satisfies FOR.
-void locate(xb::Block forCondition, xb::Block whileCondition, std::optional<long long> next,
+void locate(const xb::Block& forCondition, const xb::Block& whileCondition, std::optional<long long> next,
             std::optional<long long> record, bool rest) {
     WorkArea& a = current("__DBLOCATE");
     a.locateFor = forCondition;

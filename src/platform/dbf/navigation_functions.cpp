@@ -54,7 +54,7 @@ bool dbAppend(std::optional<bool> releaseLocks) {
 }
 
 // DBSEEK(key [, lSoft, lLast]): SET SOFTSEEK gives the default of lSoft.
-bool seek(xb::Value key, std::optional<bool> soft, bool last) {
+bool seek(const xb::Value& key, std::optional<bool> soft, bool last) {
     return current("DBSEEK").seek(key, soft.value_or(xb::runtime().sets.softSeek()), last);
 }
 

@@ -2,6 +2,8 @@
 #include "platform/dbf/bind.h"
 #include "platform/dbf/dbf_error.h"
 
+#include <utility>
+
 namespace dbf {
 
 namespace {
@@ -29,18 +31,19 @@ bool ordCondSet(xb::Args args) {
 }
 
 // ORDCREATE(cBag, cTag, cKey, bKey, lUnique).
-void ordCreate(xb::Text bag, xb::Text tag, xb::Text keyText, xb::Block key, std::optional<bool> unique) {
+void ordCreate(const xb::Text& bag, const xb::Text& tag, const xb::Text& keyText, xb::Block key,
+               std::optional<bool> unique) {
     WorkArea& a = current("ORDCREATE");
     OrderConditions c = areas().nextConditions;
     areas().nextConditions = {};
     std::string bagPath = bag.trimmed().empty() ? std::string() : tablePath(bag, ".CDX");
-    a.createOrder(bagPath, tag.trimmed().upper().str(), keyText.trimmed(), key,
+    a.createOrder(bagPath, tag.trimmed().upper().str(), keyText.trimmed(), std::move(key),
                   unique.value_or(xb::runtime().sets[xb::SET_UNIQUE].isLogical() &&
                                   xb::runtime().sets[xb::SET_UNIQUE].logical()),
                   c);
 }
 
-void ordListAdd(xb::Text bag) {
+void ordListAdd(const xb::Text& bag) {
     WorkArea& a = current("ORDLISTADD");
     a.addBag(tablePath(bag, ".CDX"));
 }
@@ -59,28 +62,28 @@ xb::Text ordSetFocus(xb::Value which) {
     return previous;
 }
 
-xb::Text ordKey(xb::Value which) {
+xb::Text ordKey(const xb::Value& which) {
     WorkArea* a = areas().current();
     if (!a) return {};
     int n = orderArgument(*a, which);
     return n ? a->orders()[static_cast<std::size_t>(n - 1)].tag->keyText() : xb::Text();
 }
 
-xb::Text ordFor(xb::Value which) {
+xb::Text ordFor(const xb::Value& which) {
     WorkArea* a = areas().current();
     if (!a) return {};
     int n = orderArgument(*a, which);
     return n ? a->orders()[static_cast<std::size_t>(n - 1)].tag->forText() : xb::Text();
 }
 
-xb::Text ordName(xb::Value which) {
+xb::Text ordName(const xb::Value& which) {
     WorkArea* a = areas().current();
     if (!a) return {};
     int n = orderArgument(*a, which);
     return n ? xb::Text(a->orders()[static_cast<std::size_t>(n - 1)].tag->name()) : xb::Text();
 }
 
-xb::Text ordBagName(xb::Value which) {
+xb::Text ordBagName(const xb::Value& which) {
     WorkArea* a = areas().current();
     if (!a) return {};
     int n = orderArgument(*a, which);

@@ -658,7 +658,7 @@ void startTracking(Handle owner, bool system, MenuView* bar) {
 
 // The window that had the focus when the menu opened gets it back (and is active again), as
 // though the menu had never taken it.
-void giveFocusBack(QPointer<QWidget> focus) {
+void giveFocusBack(const QPointer<QWidget>& focus) {
     // Only a focus that went nowhere comes back: what an action did with it since stays.
     if (!focus || !focus->isVisible() || QApplication::focusWidget()) return;
     QWidget* top = focus->window();

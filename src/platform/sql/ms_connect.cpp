@@ -39,7 +39,8 @@ bool TMSConnect::report(bool ok) {
     return ok;
 }
 
-bool TMSConnect::Connect(xb::Text host, xb::Text user, xb::Text password, xb::Text database, long long port) {
+bool TMSConnect::Connect(const xb::Text& host, const xb::Text& user, const xb::Text& password,
+                         const xb::Text& database, long long port) {
     cHost = host;
     cUser = user;
     nPort = port;
@@ -75,7 +76,7 @@ xb::Array TMSConnect::aDatabases() {
     return names ? textArray(*names) : xb::Array{};
 }
 
-bool TMSConnect::ExistDB(xb::Text name) {
+bool TMSConnect::ExistDB(const xb::Text& name) {
     const auto names = connection.databases();
     if (!report(names.has_value())) return false;
     const xb::Text wanted = name.trimmed().upper();
@@ -84,23 +85,23 @@ bool TMSConnect::ExistDB(xb::Text name) {
     return false;
 }
 
-bool TMSConnect::CreateDB(xb::Text name) {
+bool TMSConnect::CreateDB(const xb::Text& name) {
     return report(connection.execute("CREATE DATABASE IF NOT EXISTS " + quotedName(name.trimmed().view())));
 }
 
-bool TMSConnect::SelectDB(xb::Text name) {
+bool TMSConnect::SelectDB(const xb::Text& name) {
     const bool ok = connection.selectDatabase(name.trimmed());
     if (ok) oDataBase = xb::Value(name.trimmed());
     return report(ok);
 }
 
-xb::Array TMSConnect::ListTables(xb::Text database) {
+xb::Array TMSConnect::ListTables(const xb::Text& database) {
     auto names = connection.tables(database.trimmed());
     report(names.has_value());
     return names ? textArray(*names) : xb::Array{};
 }
 
-bool TMSConnect::Execute(xb::Text statement) {
+bool TMSConnect::Execute(const xb::Text& statement) {
     return report(connection.execute(statement.view()));
 }
 

@@ -25,24 +25,25 @@ public:
     xb::Field<bool> lRemote = false;
 
     xb::Value New();
-    bool Connect(xb::Text host, xb::Text user, xb::Text password, xb::Text database, long long port);
+    bool Connect(const xb::Text& host, const xb::Text& user, const xb::Text& password,
+                 const xb::Text& database, long long port);
     xb::Value SetAutoError(bool on);
     bool Reconnect();
     void Close();
     bool lConnected() const { return connection.connected(); }
     long long hConnect() const { return connection.connected() ? handle_ : 0; }
     xb::Array aDatabases();
-    bool ExistDB(xb::Text name);
-    bool CreateDB(xb::Text name);
-    bool SelectDB(xb::Text name);
-    xb::Array ListTables(xb::Text database);
-    bool Execute(xb::Text statement);
+    bool ExistDB(const xb::Text& name);
+    bool CreateDB(const xb::Text& name);
+    bool SelectDB(const xb::Text& name);
+    xb::Array ListTables(const xb::Text& database);
+    bool Execute(const xb::Text& statement);
     bool Begin();
     bool Commit();
     bool Rollback();
     bool SetAutoCommit(bool on);
-    xb::Text Escape(xb::Text text) { return connection.escape(text.view()); }
-    xb::Text Quote(xb::Value value) { return connection.literal(value); }
+    xb::Text Escape(const xb::Text& text) { return connection.escape(text.view()); }
+    xb::Text Quote(const xb::Value& value) { return connection.literal(value); }
     xb::Text GetServerInfo() const { return connection.serverVersion(); }
     long long AffectedRows() const { return static_cast<long long>(connection.affectedRows()); }
     long long InsertId() const { return static_cast<long long>(connection.insertId()); }

@@ -4,7 +4,7 @@
 
 namespace sql {
 
-xb::Value TMSQuery::New(xb::Value database) {
+xb::Value TMSQuery::New(const xb::Value& database) {
     if (TMSConnect* c = connectionOf(database)) oConnect = xb::Value(c);
     return xb::Value(this);
 }
@@ -13,7 +13,7 @@ TMSConnect* TMSQuery::connect(std::string_view) const {
     return connectionOf(oConnect());
 }
 
-bool TMSQuery::Open(xb::Text statement) {
+bool TMSQuery::Open(const xb::Text& statement) {
     cQuery = statement;
     Free();
     TMSConnect* c = connect("OPEN");
@@ -24,7 +24,7 @@ bool TMSQuery::Open(xb::Text statement) {
     return true;
 }
 
-bool TMSQuery::ExecSql(xb::Text statement) {
+bool TMSQuery::ExecSql(const xb::Text& statement) {
     TMSConnect* c = connect("EXECSQL");
     return c && c->report(c->connection.execute(statement.view()));
 }
@@ -96,7 +96,7 @@ std::size_t TMSQuery::columnIndex(const xb::Value& given) const {
     return std::string_view::npos;
 }
 
-xb::Value TMSQuery::FieldGet(xb::Value column) const {
+xb::Value TMSQuery::FieldGet(const xb::Value& column) const {
     const std::size_t i = columnIndex(column);
     if (i == std::string_view::npos || eof_) return xb::Value();
     return result_->value(static_cast<std::size_t>(recno_ - 1), i);
@@ -107,14 +107,14 @@ xb::Text TMSQuery::FieldName(long long n) const {
     return i == std::string_view::npos ? xb::Text() : result_->columns()[i].name;
 }
 
-long long TMSQuery::FieldPos(xb::Text name) const {
+long long TMSQuery::FieldPos(const xb::Text& name) const {
     const std::size_t i = columnIndex(xb::Value(name));
     return i == std::string_view::npos ? 0 : static_cast<long long>(i + 1);
 }
 
 // The first row from the top whose column holds the value (text compared without trailing
 // blanks); the row becomes current. Not found: the position stays where it was.
-bool TMSQuery::Find(xb::Value wanted, xb::Value column) {
+bool TMSQuery::Find(xb::Value wanted, const xb::Value& column) {
     const std::size_t i = columnIndex(column.isNil() ? xb::Value(1) : column);
     if (i == std::string_view::npos) return false;
     const xb::Value& w = wanted.deref();
@@ -169,7 +169,7 @@ xb::Array TMSQuery::Keys() const {
     return out;
 }
 
-xb::Value TMSACursor::New(xb::Value query) {
+xb::Value TMSACursor::New(const xb::Value& query) {
     oQuery = query;
     return xb::Value(this);
 }

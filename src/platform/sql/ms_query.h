@@ -12,9 +12,9 @@ public:
     xb::Field<xb::Value> oConnect; // the TMSConnect
     xb::Field<xb::Text> cQuery;
 
-    xb::Value New(xb::Value database);
-    bool Open(xb::Text statement);
-    bool ExecSql(xb::Text statement);
+    xb::Value New(const xb::Value& database);
+    bool Open(const xb::Text& statement);
+    bool ExecSql(const xb::Text& statement);
     bool Refresh();
     void Free();
     long long hResult() const { return result_ ? 1 : 0; }
@@ -29,10 +29,10 @@ public:
     long long RecCount() const { return result_ ? static_cast<long long>(result_->rowCount()) : 0; }
     long long Recno() const { return recno_; }
     long long FCount() const { return result_ ? static_cast<long long>(result_->columns().size()) : 0; }
-    xb::Value FieldGet(xb::Value column) const;
+    xb::Value FieldGet(const xb::Value& column) const;
     xb::Text FieldName(long long n) const;
-    long long FieldPos(xb::Text name) const;
-    bool Find(xb::Value wanted, xb::Value column);
+    long long FieldPos(const xb::Text& name) const;
+    bool Find(xb::Value wanted, const xb::Value& column);
     xb::Array FillCursor() const;
     xb::Array Struct() const;
     xb::Array ServerStruct() const;
@@ -55,7 +55,7 @@ public:
     xb::Field<xb::Value> oQuery;
     xb::Field<xb::Array> aCursor = xb::Array{};
 
-    xb::Value New(xb::Value query);
+    xb::Value New(const xb::Value& query);
     bool Open();
     xb::Array Cursor() const { return aCursor(); }
     void Free() { aCursor = xb::Array{}; }

@@ -1,5 +1,7 @@
 #include "platform/sql/odbc_objects.h"
 
+#include <utility>
+
 namespace sql {
 
 namespace {
@@ -14,7 +16,7 @@ xb::Value TOdbcConnection::New() {
     return xb::Value(this);
 }
 
-bool TOdbcConnection::DriverConnect(xb::Text connectionText) {
+bool TOdbcConnection::DriverConnect(const xb::Text& connectionText) {
     Disconnect();
     const int rc = connection.driverConnect(connectionText);
     return rc == OdbcSuccess || rc == OdbcSuccessWithInfo;
@@ -31,18 +33,18 @@ TOdbcConnection::~TOdbcConnection() {
     Disconnect();
 }
 
-bool TOdbcConnection::Execute(xb::Text statement) {
+bool TOdbcConnection::Execute(const xb::Text& statement) {
     return succeeded(connection.execute(statement.view()));
 }
 
 xb::Value TOdbcConnection::Query(xb::Text statement) {
     xb::Ref<TOdbcStatement> s = xb::make<TOdbcStatement>();
     s->New(xb::Value(this));
-    s->Execute(statement);
+    s->Execute(std::move(statement));
     return xb::Value(s);
 }
 
-xb::Value TOdbcConnection::Tables(xb::Text mask, bool views) {
+xb::Value TOdbcConnection::Tables(const xb::Text& mask, bool views) {
     const auto names = connection.tables(mask.empty() ? xb::Text("%") : replaceAll(mask, "*", "%"), views);
     if (!names) return xb::Array{};
     xb::Array out;
@@ -92,7 +94,7 @@ bool TOdbcStatement::outcome(int code) {
     return succeeded(code);
 }
 
-bool TOdbcStatement::Execute(xb::Text statement) {
+bool TOdbcStatement::Execute(const xb::Text& statement) {
     if (!statement_) return outcome(OdbcError);
     return outcome(statement_->execDirect(statement.view()));
 }
@@ -140,15 +142,15 @@ xb::Value TOdbcStatement::GetData(long long column) {
     return d ? valueOf(statement_->columns()[i], std::string_view(*d)) : xb::Value();
 }
 
-bool TOdbcStatement::Tables(xb::Text mask, xb::Text types) {
+bool TOdbcStatement::Tables(const xb::Text& mask, const xb::Text& types) {
     return statement_ ? outcome(statement_->tables(mask, types)) : outcome(OdbcError);
 }
 
-bool TOdbcStatement::Statistics(xb::Text table) {
+bool TOdbcStatement::Statistics(const xb::Text& table) {
     return statement_ ? outcome(statement_->statistics(table)) : outcome(OdbcError);
 }
 
-bool TOdbcStatement::PrimaryKeys(xb::Text table) {
+bool TOdbcStatement::PrimaryKeys(const xb::Text& table) {
     return statement_ ? outcome(statement_->primaryKeys(table)) : outcome(OdbcError);
 }
 

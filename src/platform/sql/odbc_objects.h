@@ -15,19 +15,19 @@ class TOdbcStatement;
 class TOdbcConnection : public xb::Object {
 public:
     xb::Value New();
-    bool DriverConnect(xb::Text connectionText);
+    bool DriverConnect(const xb::Text& connectionText);
     void Disconnect();
     bool lConnected() const { return connection.connected(); }
     xb::Text cConnect() const { return connection.completedText(); }
     long long nRetCode() const { return connection.error().code; }
-    bool Execute(xb::Text statement);
+    bool Execute(const xb::Text& statement);
     xb::Value Query(xb::Text statement); // a TOdbcStatement over the statement's rows
-    xb::Value Tables(xb::Text mask, bool views);
+    xb::Value Tables(const xb::Text& mask, bool views);
     bool Commit() { return connection.commit() >= 0; }
     bool RollBack() { return connection.rollback() >= 0; }
     bool SetAutoCommit(bool on) { return connection.setAutoCommit(on) >= 0; }
     xb::Value GetInfo(long long item);
-    xb::Text Quote(xb::Value value) { return connection.literal(value); }
+    xb::Text Quote(const xb::Value& value) { return connection.literal(value); }
     xb::Text GetError() const { return connection.error().message; }
     long long GetErrNo() const { return connection.error().native; }
     xb::Text cState() const { return connection.error().state; }
@@ -43,7 +43,7 @@ public:
     xb::Field<xb::Value> oConnection; // declared first: it outlives the statement handle
 
     xb::Value New(xb::Value connection);
-    bool Execute(xb::Text statement);
+    bool Execute(const xb::Text& statement);
     long long nRetCode() const { return code_; }
     xb::Array Columns();
     xb::Array Struct();
@@ -52,9 +52,9 @@ public:
     xb::Array FetchAll();
     xb::Value GetData(long long column);
     long long RowCount() { return statement_ ? statement_->rowCount() : -1; }
-    bool Tables(xb::Text mask, xb::Text types);
-    bool Statistics(xb::Text table);
-    bool PrimaryKeys(xb::Text table);
+    bool Tables(const xb::Text& mask, const xb::Text& types);
+    bool Statistics(const xb::Text& table);
+    bool PrimaryKeys(const xb::Text& table);
     void Close();
     xb::Text GetError() const { return error().message; }
     long long GetErrNo() const { return error().native; }

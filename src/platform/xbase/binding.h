@@ -150,7 +150,7 @@ template <class T, class S, class R, class... P> struct MethodSignature<T, R (*)
 };
 // A raw method: Value(T&, Args), arguments untouched.
 template <class T, class S> struct MethodSignature<T, Value (*)(S&, Args)> {
-    static Method wrap(Value (*m)(S&, Args), Defaults, Text) {
+    static Method wrap(Value (*m)(S&, Args), const Defaults&, const Text&) {
         return [m](Object& self, Args args) { return m(static_cast<S&>(self), args); };
     }
 };

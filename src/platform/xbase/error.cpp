@@ -167,7 +167,7 @@ Value substitute(ErrorInfo info) {
     return runtime().launchError(error);
 }
 
-bool retryOrDefault(ErrorInfo info) {
+bool retryOrDefault(const ErrorInfo& info) {
     Ref<ErrorObject> error = ErrorObject::from(info);
     Value answer = runtime().launchError(error);
     if (answer.isLogical()) {

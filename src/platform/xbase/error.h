@@ -121,7 +121,7 @@ private:
 // The block's answer replaces the operation's result.
 Value substitute(ErrorInfo info);
 // True: try the operation again; false: take its default.
-bool retryOrDefault(ErrorInfo info);
+bool retryOrDefault(const ErrorInfo& info);
 
 // The error of a message an object does not answer (an assignment when it begins with "_"), as
 // "<general text>: CLASS:NAME"; the block's answer is the message's result.

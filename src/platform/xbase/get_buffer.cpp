@@ -310,12 +310,12 @@ void GetBuffer::typeChar(char c, bool insert) {
     checkDate();
 }
 
-void GetBuffer::Insert(Text c) {
+void GetBuffer::Insert(const Text& c) {
     for (char ch : c.view())
         typeChar(ch, true);
 }
 
-void GetBuffer::OverStrike(Text c) {
+void GetBuffer::OverStrike(const Text& c) {
     for (char ch : c.view())
         typeChar(ch, false);
 }
@@ -499,19 +499,19 @@ void bindGetBuffer(Runtime& rt) {
         .method("DelEnd", &GetBuffer::DelEnd)
         .method("ToDecPos", &GetBuffer::ToDecPos);
     // GetNew(row, col, block, name, picture, colour): a new GET over a get/set block.
-    rt.function("GETNEW",
-                [](long long row, long long col, Value block, Text name, Value picture, Value colour) {
-                    auto get = make<GetBuffer>();
-                    get->row = row;
-                    get->col = col;
-                    get->block = block;
-                    get->name = name;
-                    get->picture = picture;
-                    get->colorSpec = colour;
-                    get->Reset();
-                    get->pos = 0;
-                    return Value(get);
-                });
+    rt.function("GETNEW", [](long long row, long long col, const Value& block, const Text& name,
+                             const Value& picture, const Value& colour) {
+        auto get = make<GetBuffer>();
+        get->row = row;
+        get->col = col;
+        get->block = block;
+        get->name = name;
+        get->picture = picture;
+        get->colorSpec = colour;
+        get->Reset();
+        get->pos = 0;
+        return Value(get);
+    });
 }
 
 } // namespace xb

@@ -49,8 +49,8 @@ public:
     void Undo();
     Value UnTransform(); // the value the buffer holds
 
-    void Insert(Text c);
-    void OverStrike(Text c);
+    void Insert(const Text& c);
+    void OverStrike(const Text& c);
     void Left();
     void Right();
     void Home();

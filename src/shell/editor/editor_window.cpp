@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace shell::editor {
 
@@ -304,8 +305,9 @@ Value makeEditor(const Value& window, bool rich, bool readOnly) {
 }
 
 // VXXBASEEDIT(nOption, cName, bPostSave, cSaveScript, cText, cTable, cField, cWhere, cTitle)
-Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScript, Value textArg,
-                 Value tableArg, Value fieldArg, Value whereArg, Value titleArg) {
+Value openEditor(const Value& optionArg, const Value& nameArg, const Value& postSave, const Value& saveScript,
+                 const Value& textArg, const Value& tableArg, Value fieldArg, const Value& whereArg,
+                 const Value& titleArg) {
     long long option = optionArg.isNumber() ? optionArg.integer() : 1;
     Text name = nameArg.isText() ? nameArg.text().trimmed() : Text();
     const bool target = tableArg.isText() && !tableArg.text().trimmed().empty();
@@ -366,7 +368,7 @@ Value openEditor(Value optionArg, Value nameArg, Value postSave, Value saveScrip
     setSlot(window, slOption2, Value(option));
     if (target)
         setSlot(window, slTarget,
-                Value(Array{Value(opened.text), tableArg, fieldArg,
+                Value(Array{Value(opened.text), tableArg, std::move(fieldArg),
                             whereArg.isText() ? whereArg : Value(Text())}));
 
     const Value itemFont = font("Arial", -10, false);
@@ -490,17 +492,17 @@ bool checkExit(const Value& window, const Value& editor, long long option) {
 void bindEditorWindow(Runtime& rt) {
     rt.function("VXXBASEEDIT", &openEditor);
     rt.function(
-        "CHECKEXIT", +[](Value window, Value editor, Value option) {
+        "CHECKEXIT", +[](const Value& window, const Value& editor, const Value& option) {
             return checkExit(window, editor,
                              option.isNumber() ? option.integer() : slotNumber(window, slOption));
         });
     rt.function(
-        "SETCOORS", +[](Value editor, Value rowItem, Value colItem) {
+        "SETCOORS", +[](const Value& editor, const Value& rowItem, const Value& colItem) {
             showPlace(editor, rowItem, colItem);
             return Value();
         });
     rt.function(
-        "NEWSCRIPT", +[](Value editor) {
+        "NEWSCRIPT", +[](const Value& editor) {
             setEditorText(editor, textOf(call("MEMOREAD", {Value("SCRIPT\\NEW.SCR"_t)})));
             sendIf(editor, "Refresh");
             return Value();

@@ -87,7 +87,7 @@ void replaceAll(const Value& editor) {
 }
 
 Value button(const Value& dialog, long long top, long long left, long long width, const Text& caption,
-             Value block, Value when = Value()) {
+             Value block, const Value& when = Value()) {
     const Value b =
         ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption), dialog,
                                   std::move(block), Value(false), Value(false)});
@@ -201,12 +201,12 @@ void openFind(const Value& window, const Value& editor, bool replacing) {
 
 void bindFind(Runtime& rt) {
     rt.function(
-        "RTFFIND", +[](Value window, Value editor) {
+        "RTFFIND", +[](const Value& window, const Value& editor) {
             openFind(window, editor, false);
             return Value();
         });
     rt.function(
-        "RTFREPLACE", +[](Value window, Value editor) {
+        "RTFREPLACE", +[](const Value& window, const Value& editor) {
             openFind(window, editor, true);
             return Value();
         });

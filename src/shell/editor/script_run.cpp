@@ -112,17 +112,18 @@ void checkSyntax(const Value& window, const Value& editor) {
 
 void bindRunning(Runtime& rt) {
     rt.function(
-        "RUNSCRIPT", +[](Value step, Value editor, Value name, Value window, Value saveOnly) {
+        "RUNSCRIPT", +[](const Value& step, const Value& editor, const Value& name, const Value& window,
+                         const Value& saveOnly) {
             return runEdited(isTrue(step), editor, name.isText() ? name.text() : Text("new"), window,
                              isTrue(saveOnly));
         });
     rt.function(
-        "CHECKSCR", +[](Value window, Value editor) {
+        "CHECKSCR", +[](const Value& window, const Value& editor) {
             checkSyntax(window, editor);
             return Value();
         });
     rt.function(
-        "TESTSCRIPT", +[](Value editor, Value quiet) {
+        "TESTSCRIPT", +[](const Value& editor, const Value& quiet) {
             const Value window = forms::memberOf(editor, "oWnd");
             const Text name = slotText(window, slName);
             long long line = 0;
@@ -133,7 +134,7 @@ void bindRunning(Runtime& rt) {
             return false;
         });
     rt.function(
-        "SETFUNCTION", +[](Value function) {
+        "SETFUNCTION", +[](const Value& function) {
             setFunction(function.isText() ? function : Value());
             return Value();
         });

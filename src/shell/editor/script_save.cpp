@@ -355,14 +355,15 @@ Text compileError(const Text& name, const Text& text, long long* line) {
 
 void bindSaving(Runtime& rt) {
     rt.function(
-        "SAVESCRIPT", +[](Value editor, Value window, Value automatic) {
+        "SAVESCRIPT", +[](const Value& editor, const Value& window, const Value& automatic) {
             if (slotNumber(window, slOption) == 2) return false;
             return saveScript(editor, window, isTrue(automatic));
         });
     rt.function(
-        "SAVEAUTO", +[](Value editor, Value window) { return saveAuto(editor, window); });
+        "SAVEAUTO", +[](const Value& editor, const Value& window) { return saveAuto(editor, window); });
     rt.function(
-        "GENSCR", +[](Text name, Value oldName, Value text, Value zxb, Value scr) {
+        "GENSCR",
+        +[](const Text& name, const Value& oldName, const Value& text, const Value& zxb, const Value& scr) {
             const Text zxbFolder =
                 zxb.isText() && !zxb.text().trimmed().empty() ? zxb.text().trimmed() : compiledFolder();
             const Text scrFolder =
@@ -380,7 +381,7 @@ void bindSaving(Runtime& rt) {
             return Value();
         });
     rt.function(
-        "SAVEAUDITAELIMOD", +[](Value form) {
+        "SAVEAUDITAELIMOD", +[](const Value& form) {
             return script::runInstallationScript(
                 "VXAUDELIMODTAB",
                 {Value(scriptTable()), Value("PRG_CODIGO"_t), memberOf(form, "PRG_CODIGO")});

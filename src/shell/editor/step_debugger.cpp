@@ -224,7 +224,7 @@ void closeDebugger() {
 
 void bindDebugger(Runtime& rt) {
     rt.function(
-        "DEBUGDLG", +[](Value line, Value editor, Value window, Value watch) {
+        "DEBUGDLG", +[](const Value& line, const Value& editor, const Value& window, const Value& watch) {
             return debugStep(line, editor, window, watch);
         });
 }

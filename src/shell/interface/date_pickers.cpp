@@ -172,7 +172,7 @@ void refresh(const Value& object) {
 }
 
 // LBXDATE(oGet | oBrw, dDate, bValid, oRefresh, bEnd)
-Value lbxDate(Value control, Value date, Value valid, Value refreshed, Value end) {
+Value lbxDate(Value control, Value date, const Value& valid, const Value& refreshed, const Value& end) {
     control = control.deref();
     if (!control.isObject()) return date;
     xb::Ref<xb::Object> hold(control.object());
@@ -210,7 +210,7 @@ Value lbxDate(Value control, Value date, Value valid, Value refreshed, Value end
 
 // COLDATE(oCol, dDate, lFlag): the "Calendario" dialog; a chosen date goes into the column's cell
 // of the current row.
-Value colDate(Value column, Value date, Value) {
+Value colDate(Value column, const Value& date, const Value&) {
     column = column.deref();
     const Value start = date.isDate() ? date : cellValue(column);
     const std::optional<Value> chosen = pickDate(start, Placement{.framed = true});

@@ -26,7 +26,7 @@ std::size_t firstBeginning(const Array& items, const Text& text) {
 
 // GETFROMLIST(uValue, aItems): the first item that begins with the value, case ignored; an empty
 // text when none does.
-Value getFromList(Value value, Value items) {
+Value getFromList(const Value& value, const Value& items) {
     if (!items.isArray()) return Value(Text());
     const std::size_t at = firstBeginning(items.array(), textOf(value));
     return at ? items.array()[at - 1] : Value(Text());
@@ -34,7 +34,7 @@ Value getFromList(Value value, Value items) {
 
 // COMBOINI(oCbx, lTrace): the combo shows the item that its bound value begins; without one (or
 // with an empty value) the first item is selected and bound. The when block stays as it was.
-bool comboIni(Value combo, Value) {
+bool comboIni(Value combo, const Value&) {
     combo = combo.deref();
     if (!combo.isObject()) return true;
     xb::Ref<xb::Object> hold(combo.object());
@@ -67,7 +67,7 @@ void pressEnter(const Value& control) {
 // CERO(cText, lEmpty, u3, nWidth): a code of digits typed short is zero-padded to the width (its
 // own length by default) in the current entry, which is sent Enter to go on with it (.F. now); an
 // empty text answers lEmpty; anything else .T.
-bool cero(Value textArg, Value emptyAllowed, Value, Value widthArg) {
+bool cero(Value textArg, const Value& emptyAllowed, const Value&, const Value& widthArg) {
     const Text text = textOf(textArg.deref());
     const Text digits = text.trimmed();
     if (digits.empty()) return truth(emptyAllowed);
@@ -112,7 +112,7 @@ bool up() {
 }
 
 // FRMTEXT(cText): the progress window shows the text; answers the window.
-Value frmText(Value text) {
+Value frmText(const Value& text) {
     const Value window = vx::oMsgRun.value();
     if (window.isObject()) sendIf(window, "FRMTEXT", {Value(textOf(text))});
     return window;

@@ -4,6 +4,8 @@
 #include "shell/interface/settings.h"
 #include "ui/xbrowse.h"
 
+#include <utility>
+
 namespace shell::interface {
 
 namespace {
@@ -50,9 +52,9 @@ bool brwSetClrStd(Value grid, Value pane1, Value pane2, Value ink, Value source)
         const Value own = source.isObject() ? memberOf(source, name) : Value();
         return own.isNumber() ? own : fallback.value();
     };
-    const Value even = from("nClrPane1", vx::nClrPane1, pane1);
-    const Value odd = from("nClrPane2", vx::nClrPane2, pane2);
-    Value text = from("nClrText", vx::nClrText, ink);
+    const Value even = from("nClrPane1", vx::nClrPane1, std::move(pane1));
+    const Value odd = from("nClrPane2", vx::nClrPane2, std::move(pane2));
+    Value text = from("nClrText", vx::nClrText, std::move(ink));
     if (!text.isNumber()) text = Value(0LL);
     const Value before = memberOf(grid, "bClrStd");
     const Value colours = keptBlock(

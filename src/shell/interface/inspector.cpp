@@ -176,7 +176,7 @@ void refreshWatch() {
     sendIf(grid, "Refresh");
 }
 
-Value watchButton(const Value& dialog, long long left, const char* caption, std::function<void()> body,
+Value watchButton(const Value& dialog, long long left, const char* caption, const std::function<void()>& body,
                   const char* source) {
     return made("TBUTTON", {Value(272LL), Value(left), Value(80LL), Value(26LL), Value(Text(caption)), dialog,
                             Value(xb::Block::native(
@@ -233,7 +233,7 @@ void makeWatch() {
 
 // VXDEBUG(cName, uValue, lStop): the value joins the watch list; with lStop the caller waits for
 // "Segir" (or the window's close), the messages served meanwhile.
-Value vxDebug(Value name, Value value, Value stop) {
+Value vxDebug(Value name, Value value, const Value& stop) {
     if (!name.isText()) name = Value(Text("oVx"));
     if (value.isNil()) value = oVx();
     value = value.deref();
@@ -271,7 +271,7 @@ bool debugIni(Value list, Value grid) {
 
 // VXXGETPROCE(lCurrent): with lCurrent the running statement's place is noted and the trace
 // gathered so far handed over (and cleared); otherwise the place noted with the trace since.
-Text vxxGetProce(Value current) {
+Text vxxGetProce(const Value& current) {
     const Text trace = textOf(vx::cTraceText.value());
     if (truth(current)) {
         const Value line = vx::oRunLine.value();

@@ -95,7 +95,7 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
 }
 
 // VXMEMOEDIT(oOwner, oMemo, oFocus, bEnd, lReadOnly): the memo window of the owner form.
-Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, Value readOnly) {
+Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, const Value& readOnly) {
     owner = owner.deref();
     memoForm = memoForm.deref();
     if (memoForm.isObject() && forms::alive(memberOf(memoForm, "oWnd"))) {

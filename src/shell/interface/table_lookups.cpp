@@ -9,6 +9,8 @@
 #include "shell/interface/settings.h"
 #include "ui/window.h"
 
+#include <utility>
+
 namespace shell::interface {
 
 namespace {
@@ -42,7 +44,7 @@ Value cellEditor(const Value& scroll) {
 
 // PUTONCELL(oScroll, uValue): the value goes into the field of the grid's current row, which
 // counts as validated.
-bool putOnCell(Value given, Value value) {
+bool putOnCell(const Value& given, Value value) {
     const Value scroll = fieldGrid(given);
     if (!scroll.isObject()) return false;
     xb::Ref<xb::Object> hold(scroll.object());
@@ -59,7 +61,7 @@ bool putOnCell(Value given, Value value) {
 }
 
 // PUTFROMLBX(oScroll, uValue): into the editor of the cell being edited, or onto the cell.
-bool putFromLbx(Value given, Value value) {
+bool putFromLbx(const Value& given, Value value) {
     const Value scroll = fieldGrid(given);
     if (!scroll.isObject()) return false;
     const Value editor = cellEditor(scroll);
@@ -92,8 +94,8 @@ bool isEmptyValue(const Value& v) {
 }
 
 // SEEKTABLE(cTable, cField, uValue, cLbxFile, oGet, lForce, cVarName, cWhere)
-bool seekTable(Value tableArg, Value fieldArg, Value value, Value lbxFile, Value get, Value force,
-               Value variable, Value where) {
+bool seekTable(const Value& tableArg, const Value& fieldArg, Value value, const Value& lbxFile, Value get,
+               const Value& force, const Value& variable, const Value& where) {
     const Text table = textOf(tableArg).trimmed(), field = textOf(fieldArg).trimmed();
     const Text extra = where.isText() ? where.text().trimmed() : Text();
     value = value.deref();
@@ -133,7 +135,8 @@ bool seekTable(Value tableArg, Value fieldArg, Value value, Value lbxFile, Value
 
 // LBXTABLE(...): the list browser always opens; oVx:lLbxTable tells it did.
 bool lbxTable(Value table, Value field, Value value, Value lbxFile, Value get, Value variable, Value where) {
-    const bool found = seekTable(table, field, value, lbxFile, get, Value(true), variable, where);
+    const bool found = seekTable(std::move(table), std::move(field), std::move(value), std::move(lbxFile),
+                                 std::move(get), Value(true), std::move(variable), std::move(where));
     vx::lLbxTable.setValue(Value(true));
     return found;
 }
@@ -145,15 +148,16 @@ Value getLbxDb() {
 
 // COLOR_OPTIONS(cTable, cField, uValue, u4, aOptions): the colour of the option the value shows.
 // A value that is not text shows no option: it has no colour, not the one looked up last.
-Value colorOptions(Value table, Value field, Value value, Value, Value options) {
+Value colorOptions(Value table, Value field, Value value, const Value&, Value options) {
     vx::nClrOptions.setValue(Value(0));
-    forms::call("SAYOPTIONS", {table, field, value.deref(), Value(), options});
+    forms::call("SAYOPTIONS",
+                {std::move(table), std::move(field), value.deref(), Value(), std::move(options)});
     return vx::nClrOptions.value();
 }
 
 // LISTBOX(cTable, aFields, aHeaders): a window browsing the table's first four fields (or the
 // given ones), read again each time the window gets the focus.
-Value listBox(Value tableArg, Value fieldsArg, Value headersArg) {
+Value listBox(const Value& tableArg, const Value& fieldsArg, const Value& headersArg) {
     const Text table =
         tableArg.isText() && !tableArg.text().trimmed().empty() ? tableArg.text().trimmed() : Text("VXGRU");
     const Value db = core::upcall::connectionOf(table);

@@ -39,7 +39,7 @@ services::TWebCamPhoto* cameraOf(const Value& v) {
 }
 
 // A block over the camera and what it keeps.
-Value cameraBlock(std::function<Value(services::TWebCamPhoto&, const Kept&)> body, const char* source,
+Value cameraBlock(const std::function<Value(services::TWebCamPhoto&, const Kept&)>& body, const char* source,
                   Kept kept) {
     return keptBlock(
         [body](Args, const Kept& k) {
@@ -55,7 +55,7 @@ Text captureFile(const Text& name) {
 }
 
 // WEBCAM2(cName, oImage): .T. when the user accepted a capture, which the image then shows.
-bool webcam2(Value nameArg, Value image) {
+bool webcam2(const Value& nameArg, Value image) {
     const Text name = nameArg.isText() && !nameArg.text().trimmed().empty() ? nameArg.text().trimmed()
                                                                             : "imap" + stampNow();
     const Text file = captureFile(name);
@@ -140,7 +140,8 @@ Value webcamImg(Value target) {
     if (!cameraOf(camera)) return Value();
     // {camera, window, image, taken, target, file}
     const Array state{camera, Value(), Value(), Value(false), target.deref(), Value(file)};
-    auto run = [state](std::function<void(services::TWebCamPhoto&, const Array&)> body, const char* source) {
+    auto run = [state](const std::function<void(services::TWebCamPhoto&, const Array&)>& body,
+                       const char* source) {
         return cameraBlock(
             [body](services::TWebCamPhoto& cam, const Kept& k) {
                 body(cam, k[1].array());

@@ -471,7 +471,7 @@ Value formInit(const Value& form) {
 
 // ---- GETUSUARIO ----
 
-Value getUsuario(bool messages, Text topic, Value passed) {
+Value getUsuario(bool messages, const Text& topic, const Value& passed) {
     const long long companies = rowsOf("VXEMPRESA");
     assign("cExeRev", Value(programRevision()));
     assign("lAfiliaSas", Value(rowsOf("VXAFILIASAS", "SAS_ACTIVO=1") > 1));
@@ -541,7 +541,7 @@ Value getUsuario(bool messages, Text topic, Value passed) {
 
 // VALIDUSUARIO(oForm, lFinal): the installation's check of what was typed; a true answer to the
 // final check (the enter button) accepts the login.
-Value validUsuario(Value form, bool final) {
+Value validUsuario(const Value& form, bool final) {
     setMember(form, "cUsuario", Value(textOf(memberOf(form, "cGetUsuario")).trimmed()));
     setMember(form, "cClave", Value(textOf(memberOf(form, "cGetClave")).trimmed()));
     Value answer = core::upcall::runScript("VALIDUSUARIO", {form, Value(final)});

@@ -58,12 +58,12 @@ Value userColumn(const Value& user, const Text& column) {
 }
 
 void bindUserColumns(Runtime& rt) {
-    rt.function("OPE_NOMBRE", [](Value user, Value column) {
+    rt.function("OPE_NOMBRE", [](const Value& user, const Value& column) {
         return userColumn(user, column.isText() && !column.text().trimmed().empty() ? column.text()
                                                                                     : Text("OPE_NOMBRE"));
     });
-    rt.function("OPE_CARGO", [](Value user) { return userColumn(user, "OPE_CARGO"); });
-    rt.function("OPE_CLAVE", [](Value user) { return userColumn(user, "OPE_CLAVE"); });
+    rt.function("OPE_CARGO", [](const Value& user) { return userColumn(user, "OPE_CARGO"); });
+    rt.function("OPE_CLAVE", [](const Value& user) { return userColumn(user, "OPE_CLAVE"); });
 }
 
 } // namespace shell::login

@@ -87,7 +87,7 @@ bool withinAllowedHours(bool showMessages) {
 namespace menus {
 
 void bindAllowedHours(Runtime& rt) {
-    rt.function("REV_HORA", [](Value show, Value key) {
+    rt.function("REV_HORA", [](const Value& show, const Value& key) {
         return checkAllowedHours(show.isLogical() && show.logical(), textOf(key));
     });
 }

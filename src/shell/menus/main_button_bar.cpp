@@ -160,7 +160,8 @@ Value newButton(std::vector<Value> args) {
 // VXBOTBAR(oBar, cModulo, aBar, nWidth, nHeight): the module's buttons, or only the exit button
 // outside the allowed hours or when the bar is switched off. The bar's buttons are those of this
 // module alone: the ones it had go first.
-void placeButtons(Value bar, Value moduleGiven, Value buttons, Value width, Value height) {
+void placeButtons(const Value& bar, const Value& moduleGiven, Value buttons, const Value& width,
+                  const Value& height) {
     if (!bar.isObject()) return;
     if (Value old = sendTo(bar, "aButtons"); old.isArray()) {
         Array list = old.array().shallowCopy();

@@ -34,7 +34,7 @@ Value script(const char* name, std::vector<Value> args = {}) {
 }
 
 // A block that runs an installation script with fixed arguments.
-Value scriptBlock(const char* name, std::vector<Value> args = {}) {
+Value scriptBlock(const char* name, const std::vector<Value>& args = {}) {
     Text source = Text("{|| EJECUTAR(\"") + name + "\")}";
     return Value(Block::native([name, args](Args) { return script(name, args); }, source, args));
 }
@@ -138,7 +138,7 @@ Value addWindowPopup(const Builder& b, const Value& window) {
         return Value(Block::native([window, atLeast](Args) { return Value(childCount(window) >= atLeast); },
                                    "{|| Len(oWnd:aChildren()) >= n}", {window}));
     };
-    auto act = [&window](const char* method, std::vector<Value> args = {}) {
+    auto act = [&window](const char* method, const std::vector<Value>& args = {}) {
         std::string name(method);
         std::vector<Value> held = args;
         held.push_back(window);
@@ -274,7 +274,7 @@ void addExitItem(const Builder& b) {
            true, scriptBlock("VXFIN"), textSetting("cBmpSalir"), Value());
 }
 
-Value buildOldMenu(Value windowGiven, Value moduleGiven) {
+Value buildOldMenu(const Value& windowGiven, const Value& moduleGiven) {
     const Value window = mainWindow(windowGiven);
     const Text module = moduleGiven.isText() ? moduleGiven.text() : textSetting("cModulo", "01");
     assign("cModulo", Value(module));
@@ -316,7 +316,7 @@ Value buildOldMenu(Value windowGiven, Value moduleGiven) {
 }
 
 // BUILDMENU(oWnd, cModulo): the module's owner-drawn bar on the main window.
-Value buildMenu(Value windowGiven, Value moduleGiven) {
+Value buildMenu(const Value& windowGiven, const Value& moduleGiven) {
     checkAllowedHours(false, Text());
     const Value window = mainWindow(windowGiven);
     if (!flagSetting("lMenu", true)) return exitOnlyMenu(window);
@@ -359,8 +359,9 @@ void bindMainMenu(Runtime& rt) {
     rt.function("BUILDMENU", &buildMenu);
     rt.function("BUILDOLDMENU", &buildOldMenu);
     rt.function("HACERMENU", [](Value group) { addGroupEntries(currentBuilder(), group.deref()); });
-    rt.function("ADDMDI", [](Value window) { addWindowPopup(currentBuilder(), mainWindow(window)); });
-    rt.function("ADDHELP", [](Value about, Value name) { addHelpPopup(currentBuilder(), about, name); });
+    rt.function("ADDMDI", [](const Value& window) { addWindowPopup(currentBuilder(), mainWindow(window)); });
+    rt.function("ADDHELP",
+                [](const Value& about, const Value& name) { addHelpPopup(currentBuilder(), about, name); });
     rt.function("NEWMENU", [](Value menu) { sendIfAny(menu.deref(), "DelItems"); });
 }
 

@@ -138,12 +138,12 @@ Value conditionBlock(const Text& key, const Text& condition, bool traced) {
 }
 
 // VER_MNU(text): the syntax of a menu text, while tracing.
-void traceSyntax(Value text) {
+void traceSyntax(const Value& text) {
     if (tracing()) traceLine("MENU SINTAX:" + core::asText(text));
 }
 
 // SAYMENUCONDIC(key): the condition being evaluated, in the trace and in the main window's title.
-bool sayCondition(Value key) {
+bool sayCondition(const Value& key) {
     traceLine("MENU CONDICION:" + core::asText(key));
     Value frame = setting("oFrameVx");
     if (frame.isObject()) sendTo(frame, "SetText", {Value("CONDICION DEL MENU " + core::asText(key))});
@@ -233,7 +233,7 @@ Text& loadedMenuModule() {
 }
 
 void bindMenuGroups(Runtime& rt) {
-    rt.function("LEERMENU", [](Value module, Value group) {
+    rt.function("LEERMENU", [](const Value& module, const Value& group) {
         return readMenuGroup(textOf(module), textOf(group).upper());
     });
     rt.function("VER_MNU", &traceSyntax);

@@ -6,9 +6,9 @@ namespace shell::start {
 using namespace xb;
 
 void bindStart(Runtime& rt) {
-    rt.function("DIALOGINI", [](Value argument) { runStartDialog(textOf(argument)); });
-    rt.function("VXINI", [](Value argument) { return checkConnections(textOf(argument)); });
-    rt.function("VXMAIN", [](Value argument) { runSystem(textOf(argument)); });
+    rt.function("DIALOGINI", [](const Value& argument) { runStartDialog(textOf(argument)); });
+    rt.function("VXINI", [](const Value& argument) { return checkConnections(textOf(argument)); });
+    rt.function("VXMAIN", [](const Value& argument) { runSystem(textOf(argument)); });
     rt.function("XBUILDMENU", [] { return firstMenu(); });
     rt.function("XBUILDBAR", [] { buttonBar(); });
 }

@@ -19,7 +19,7 @@ using namespace xb;
 
 namespace {
 
-Value runsScript(const char* name, std::vector<Value> args = {}) {
+Value runsScript(const char* name, const std::vector<Value>& args = {}) {
     Text script = name;
     return Value(Block::native([script, args](Args) { return start::script(script.view(), args); },
                                "{|| EJECUTAR(\"" + script + "\") }"));

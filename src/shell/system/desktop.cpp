@@ -14,7 +14,7 @@ using namespace xb;
 namespace {
 
 // COPYCLIPBOARD(cText, oDlg) and CLPCOPY(cText, oWnd): the text, put on the clipboard.
-Text copyToClipboard(Value given, Value) {
+Text copyToClipboard(const Value& given, const Value&) {
     const Text text = textOf(given);
     kit::setClipboardText(text);
     if (kit::clipboardText() != text) core::upcall::alert("Clipboard no Está Disponible"_t, "Clipboard"_t);
@@ -49,7 +49,7 @@ void calculadora() {
 }
 
 // QRCODE(cText, cFile): 1 when the QR code of the text was written to the file (a BMP picture), 0 when not.
-long long qrCode(Text text, Text file) {
+long long qrCode(const Text& text, const Text& file) {
     if (file.trimmed().empty()) return 0;
     return host::writeQrCode(text.view(), file.trimmed().view()) == 0 ? 1 : 0;
 }

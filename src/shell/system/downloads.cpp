@@ -22,7 +22,7 @@ bool fetch(const Text& url, const Text& file) {
 }
 
 // URLDOWNLOADTOFILE(pCaller, cUrl, cFile, nReserved, pCallback): 0 when the file came whole.
-long long urlDownloadToFile(Value, Text url, Text file) {
+long long urlDownloadToFile(const Value&, const Text& url, const Text& file) {
     return fetch(url, file) ? 0 : failed;
 }
 

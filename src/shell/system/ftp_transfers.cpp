@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace shell::system {
 
@@ -102,7 +103,8 @@ std::optional<Text> clearLog(const char* log) {
 }
 
 // VXGETFILEFTP(oMemo, cFile, cLocal, cRemote, lFlag): the transfer's log, or an error text.
-Text getFileFtp(Value memo, Text file, Value localGiven, Value remoteGiven, Value) {
+Text getFileFtp(const Value& memo, Text file, const Value& localGiven, const Value& remoteGiven,
+                const Value&) {
     loadFtpSettings();
     const auto templateText = core::readWholeFile(getTemplate);
     if (!templateText) return Text(getTemplate) + " no Existe";
@@ -168,7 +170,7 @@ Text getFileFtp(Value memo, Text file, Value localGiven, Value remoteGiven, Valu
 
 // VXRUNFTP(cScript, cMode, oMemo): runs an FTP script with the server's values put in; its log,
 // or an error text. The mode is not used; the memo hears when the log is in use.
-Text runFtp(Text scriptGiven, Value, Value memo) {
+Text runFtp(Text scriptGiven, const Value&, const Value& memo) {
     loadFtpSettings();
     eraseOldCommandFiles();
     if (auto inUse = clearLog(runLog)) {
@@ -179,7 +181,7 @@ Text runFtp(Text scriptGiven, Value, Value memo) {
                password = setting(vx::cFtpPassword);
     for (const Text& value : {server, user, password})
         if (breaksLine(value)) return "Nombre no válido (salto de línea): no se envió nada al servidor FTP"_t;
-    Text script = replaceAll(scriptGiven, "{URL}", openTarget(server));
+    Text script = replaceAll(std::move(scriptGiven), "{URL}", openTarget(server));
     script = replaceAll(script, "{LOGIN}", user);
     script = replaceAll(script, "{CLAVE}", password);
     const host::FtpScriptOutcome outcome = host::runFtpScript(script.view(), optionsFor(Text()));

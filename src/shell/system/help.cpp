@@ -9,6 +9,8 @@
 #include "shell/system/settings.h"
 #include "shell/system/system.h"
 
+#include <utility>
+
 namespace shell::system {
 
 using namespace xb;
@@ -39,7 +41,7 @@ bool openHelp(const Text& file) {
 
 // HELPTOPIC(xTopic, cFile): the help at a topic; .F. for compiled help, which HELPINDEX and the
 // menus open, and when there is no help file.
-bool helpTopic(Value topic, Value fileGiven) {
+bool helpTopic(const Value& topic, const Value& fileGiven) {
     (void)topic;
     const Text rtf = textSetting(vx::cHelpRtf);
     if (!rtf.empty()) {
@@ -67,20 +69,20 @@ bool helpIndex() {
 }
 
 // WINHELP(cFile, nCommand, xData), SPWINHELP and SPWINHELPC(hWnd, cFile, nCommand, xData).
-bool winHelp(Value file, Value, Value) {
+bool winHelp(const Value& file, const Value&, const Value&) {
     const Text named = textOf(file).trimmed();
     return openHelp(named.empty() ? helpFile() : named);
 }
 
 // RUNCHM(cFile, cTopic): the installation's script RUNCHM with the help file and topic in force.
-Value runChm(Value file, Value topic) {
+Value runChm(const Value& file, const Value& topic) {
     const Value f = file.isText() && !file.text().trimmed().empty() ? file : vx::cFileChm.value();
     const Value t = topic.isNil() ? vx::cHelpTopic.value() : topic;
     return core::upcall::runScript("RUNCHM", {f, t});
 }
 
 // GETFILECHM(cTable): the help file of the table's application, "" when it has none.
-Text getFileChm(Text table) {
+Text getFileChm(const Text& table) {
     const Value tables = core::upcall::callByName("GETTABLES", {});
     if (!tables.isArray()) return Text();
     const Text wanted = table.trimmed().upper();
@@ -106,10 +108,11 @@ Text getFileChm(Text table) {
 void bindHelp(Runtime& rt) {
     rt.function("HELPTOPIC", &helpTopic);
     rt.function("HELPINDEX", &helpIndex);
-    rt.function({"HELPSEARCH", "HELPPOPUP"}, [](Value) { return openHelp(helpFile()); });
+    rt.function({"HELPSEARCH", "HELPPOPUP"}, [](const Value&) { return openHelp(helpFile()); });
     rt.function("WINHELP", &winHelp);
-    rt.function({"SPWINHELP", "SPWINHELPC"},
-                [](Value, Value file, Value command, Value data) { return winHelp(file, command, data); });
+    rt.function({"SPWINHELP", "SPWINHELPC"}, [](const Value&, Value file, Value command, Value data) {
+        return winHelp(std::move(file), std::move(command), std::move(data));
+    });
     rt.function("RUNCHM", &runChm);
     rt.function("GETFILECHM", &getFileChm);
 }

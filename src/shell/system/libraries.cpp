@@ -28,7 +28,8 @@ Value unavailableCall(const Text& library, const Text& title) {
 } // namespace
 
 void bindLibraries(Runtime& rt) {
-    rt.function("RSPROCESS", [](Value, Value) { return unavailableCall("KERNEL32.DLL", "RSPROCESS"); });
+    rt.function("RSPROCESS",
+                [](const Value&, const Value&) { return unavailableCall("KERNEL32.DLL", "RSPROCESS"); });
     rt.function("LECARTAO",
                 [](Args) { return unavailableCall(textOf(vx::xDllTef.value()).trimmed(), "LECARTAO"); });
     rt.function("WCAMGETDRVDESC2", [](Args a) { return runtime().call("WCAMGETDRVDESC", a); });

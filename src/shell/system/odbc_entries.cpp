@@ -41,7 +41,7 @@ bool plainName(const Text& name) {
 }
 
 // PUTODBCINI_(cName, cDriverFile, cDriverName): the data source among the 32-bit ones, with its driver.
-bool putOdbcIniLines(Text name, Text driverFile, Text driverName) {
+bool putOdbcIniLines(Text name, const Text& driverFile, const Text& driverName) {
     name = name.trimmed();
     if (!plainName(name) || !oneLine(driverFile) || !oneLine(driverName)) return false;
     const Text file = data::userOdbcFile();
@@ -71,7 +71,7 @@ bool createEntry(const Array& entry, const std::vector<std::pair<const char*, Te
 }
 
 // ADSCREATEDSN(aEntry): a data source over the entry's DBF tables, with the keys of its driver.
-bool adsCreateDsn(Array entry) {
+bool adsCreateDsn(const Array& entry) {
     const Text database = field(entry, eDatabase);
     return createEntry(entry, {{"Database", database},
                                {"CharSet", "ANSI"},
@@ -89,7 +89,7 @@ bool adsCreateDsn(Array entry) {
 }
 
 // FOXCREATEDSN(aEntry): a data source of the FoxPro driver over the entry's DBF tables.
-bool foxCreateDsn(Array entry) {
+bool foxCreateDsn(const Array& entry) {
     return createEntry(entry, {{"BackgroundFetch", "Yes"},
                                {"Collate", "Machine"},
                                {"Description", field(entry, eDescription)},

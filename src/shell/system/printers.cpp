@@ -75,7 +75,7 @@ Array printerNames() {
 }
 
 // WISPRINTER(lFlag): whether a default printer can be printed on.
-bool wIsPrinter(Value) {
+bool wIsPrinter(const Value&) {
     const Value kept = vx::hDC.value();
     if (kept.isNumber() && kept.number() != 0) return true;
     kit::showWaitCursor();
@@ -94,7 +94,7 @@ Text vxGetPrinter() {
 
 // PRNGETPAPER(oPrinter): {constant, number, description} of the page size of the printer's
 // context, {"", 0, ""} when it has none that is a paper of its own.
-Array prnGetPaper(Value printer) {
+Array prnGetPaper(const Value& printer) {
     Array none{Value(Text()), Value(0LL), Value(Text())};
     const Value dcValue = printer.isObject() ? printer.object()->get(runtime().symbol("hDC")) : Value();
     if (!dcValue.isNumber() || dcValue.number() == 0) return none;

@@ -53,7 +53,7 @@ void runNetCommand(const Text& command) {
 }
 
 // ISSERVICERUN(cService): whether it is started; a "NET " command is run instead, and answers .F.
-bool isServiceRun(Text service) {
+bool isServiceRun(const Text& service) {
     host::removeFile(oldCommandFile);
     if (service.upper().find("NET ") != Text::npos) {
         runNetCommand(service);
@@ -63,7 +63,7 @@ bool isServiceRun(Text service) {
 }
 
 // SERVICERUN(cService): started when it is not; whether it runs now.
-bool serviceRun(Text service) {
+bool serviceRun(const Text& service) {
     if (isRunning(service)) return true;
     if (!host::isServiceName(service.trimmed().view())) return false;
     host::startService(service.trimmed().view());
@@ -71,7 +71,7 @@ bool serviceRun(Text service) {
 }
 
 // SERVICESTOP(cService): .F. when it was not running; else stopped, and whether it still runs.
-bool serviceStop(Text service) {
+bool serviceStop(const Text& service) {
     if (!isRunning(service)) return false;
     host::stopService(service.trimmed().view());
     return isRunning(service);
@@ -80,7 +80,7 @@ bool serviceStop(Text service) {
 // APAGAR(nFlags, nReserved): logs off, powers off or restarts as ExitWindowsEx's flags ask (0 log off, 1 shut
 // down, 2 restart, 8 power off; 4 and 16, forcing, change nothing here). 1 when the system took
 // the request, 0 when not.
-int apagar(Value flags, Value) {
+int apagar(const Value& flags, const Value&) {
     const long long how = flags.isNumber() ? static_cast<long long>(flags.number()) : 0;
     host::Shutdown end = host::Shutdown::LogOff;
     if (how & 2)
@@ -93,7 +93,8 @@ int apagar(Value flags, Value) {
 } // namespace
 
 void bindProcesses(Runtime& rt) {
-    rt.function("KILLPROCESSBYNAME", [](Text name) { return host::terminateProcessesNamed(name.str()) > 0; });
+    rt.function("KILLPROCESSBYNAME",
+                [](const Text& name) { return host::terminateProcessesNamed(name.str()) > 0; });
     rt.function("GCP", [] { return host::processId(); });
     rt.function("ISSERVICERUN", &isServiceRun);
     rt.function("SERVICERUN", &serviceRun);

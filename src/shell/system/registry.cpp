@@ -70,7 +70,7 @@ long long regQueryValue(Args a) {
 }
 
 // REGDELETEVALUEA(hKey, cName): 0 when deleted, 2 when there was none, 6 for no root.
-long long regDeleteValue(Value handle, Text name) {
+long long regDeleteValue(const Value& handle, const Text& name) {
     const Text root = rootOf(handle);
     if (root.empty()) return invalidHandle;
     const auto [key, value] = place(root, name);
@@ -78,7 +78,7 @@ long long regDeleteValue(Value handle, Text name) {
 }
 
 // MIMEEXT(cExt): the media type of an extension given without its dot.
-Text mimeExt(Text extension) {
+Text mimeExt(const Text& extension) {
     const auto type = host::mimeTypeOf(extension.trimmed().view());
     return type ? Text(*type) : Text("application/octet-stream");
 }

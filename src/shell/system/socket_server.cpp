@@ -46,7 +46,7 @@ public:
         served().push_back(Ref<TSocket>(this));
     }
 
-    long long SendData(Text data) {
+    long long SendData(const Text& data) {
         if (!socket.isOpen()) return -1;
         return socket.send(data.view()) == 0 ? static_cast<long long>(data.size()) : -1;
     }
@@ -102,7 +102,7 @@ Text scriptName(const Value& given, const char* fallback) {
 }
 
 // VXSERVER(nPort, cRead, cWrite, cClose): the listening socket; NIL when the port cannot be had.
-Value vxServer(Value portGiven, Value read, Value, Value close) {
+Value vxServer(const Value& portGiven, const Value& read, const Value&, const Value& close) {
     const long long port = portGiven.isNumber() ? portGiven.integer() : 2000;
     if (port < 0 || port > 65535) return Value();
     int error = 0;
@@ -120,7 +120,7 @@ Value vxServer(Value portGiven, Value read, Value, Value close) {
 }
 
 // IP_HEXTODEC(cHex): the value of a hexadecimal text; letters count in either case.
-double ipHexToDec(Text hex) {
+double ipHexToDec(const Text& hex) {
     double value = 0;
     for (const char c : hex.trimmed().view()) {
         const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'

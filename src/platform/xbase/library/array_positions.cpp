@@ -3,13 +3,15 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/operators.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
 
 // hb_AIns(a, n [, value, lGrow]): value put at n, the elements from n moved up; the last one
 // drops off unless the array grows. A position outside the array changes nothing.
-Array insert(Array a, long long pos, Value v, bool grow) {
+Array insert(Array a, long long pos, const Value& v, bool grow) {
     const auto size = static_cast<long long>(a.size());
     if (grow && a.size() >= Array::maxSize) argumentError("HB_AINS", 1123);
     if (pos >= 1 && pos <= size + (grow ? 1 : 0)) {
@@ -39,8 +41,8 @@ bool sameCaseBlind(const Value& element, const Value& what, bool exact) {
 
 // hb_AScan(a, value | block [, start, count, lExact]): as AScan; with lExact values match as "=="
 // does. hb_AScanI is the same with text compared without regard to case.
-long long scan(Array a, Value what, std::optional<long long> start, std::optional<long long> count,
-               bool exact, bool caseBlind) {
+long long scan(const Array& a, const Value& what, std::optional<long long> start,
+               std::optional<long long> count, bool exact, bool caseBlind) {
     const auto size = static_cast<long long>(a.size());
     const long long first = std::max(1LL, start.value_or(1));
     const long long last = std::min(size, first - 1 + std::max(0LL, count.value_or(size)));
@@ -65,10 +67,10 @@ void bindArrayPositions(Runtime& rt) {
     rt.function("HB_ADEL", &remove);
     rt.function("HB_ASCAN",
                 [](Array a, Value what, std::optional<long long> start, std::optional<long long> count,
-                   bool exact) { return scan(a, what, start, count, exact, false); });
+                   bool exact) { return scan(std::move(a), std::move(what), start, count, exact, false); });
     rt.function("HB_ASCANI",
                 [](Array a, Value what, std::optional<long long> start, std::optional<long long> count,
-                   bool exact) { return scan(a, what, start, count, exact, true); });
+                   bool exact) { return scan(std::move(a), std::move(what), start, count, exact, true); });
 }
 
 } // namespace xb

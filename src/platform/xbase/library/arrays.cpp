@@ -36,7 +36,7 @@ Value makeArray(Args args) {
     return build(build, 0);
 }
 
-Value aAdd(Array a, Value v) {
+Value aAdd(const Array& a, Value v) {
     if (a.size() >= Array::maxSize) argumentError("AADD", 1123);
     a.append(v);
     return v;
@@ -55,7 +55,7 @@ Array aDel(Array a, std::size_t pos, bool shrink) {
     return a;
 }
 
-Array aIns(Array a, std::size_t pos, Value v, bool grow) {
+Array aIns(Array a, std::size_t pos, const Value& v, bool grow) {
     if (pos >= 1 && pos <= a.size() + (grow ? 1 : 0)) {
         a.items().insert(a.items().begin() + static_cast<std::ptrdiff_t>(pos - 1), v);
         if (!grow) a.items().pop_back();
@@ -78,7 +78,7 @@ Range rangeOf(const Array& a, std::optional<long long> start, std::optional<long
     return Range{static_cast<std::size_t>(s - 1), static_cast<std::size_t>(e)};
 }
 
-Array aFill(Array a, Value v, std::optional<long long> start, std::optional<long long> count) {
+Array aFill(Array a, const Value& v, std::optional<long long> start, std::optional<long long> count) {
     Range r = rangeOf(a, start, count);
     for (std::size_t i = r.first; i < r.last; ++i)
         a[i] = v;
@@ -87,7 +87,8 @@ Array aFill(Array a, Value v, std::optional<long long> start, std::optional<long
 
 // AScan(a, value | block [, start, count]): the position of the first match, 0 when none. A value
 // matches as "=" does; a block matches when it answers .T. for the element (and its position).
-std::size_t aScan(Array a, Value what, std::optional<long long> start, std::optional<long long> count) {
+std::size_t aScan(const Array& a, const Value& what, std::optional<long long> start,
+                  std::optional<long long> count) {
     Range r = rangeOf(a, start, count);
     for (std::size_t i = r.first; i < r.last && i < a.size(); ++i) {
         Value element = a[i];
@@ -101,7 +102,7 @@ std::size_t aScan(Array a, Value what, std::optional<long long> start, std::opti
     return 0;
 }
 
-Array aEval(Array a, Block body, std::optional<long long> start, std::optional<long long> count) {
+Array aEval(Array a, const Block& body, std::optional<long long> start, std::optional<long long> count) {
     if (!body) argumentError("AEVAL", 1123);
     Range r = rangeOf(a, start, count);
     // The block may shrink the array: read the size again at each step.
@@ -110,7 +111,7 @@ Array aEval(Array a, Block body, std::optional<long long> start, std::optional<l
     return a;
 }
 
-Array aCopy(Array source, Array target, std::optional<long long> start, std::optional<long long> count,
+Array aCopy(const Array& source, Array target, std::optional<long long> start, std::optional<long long> count,
             std::optional<long long> targetPos) {
     Range r = rangeOf(source, start, count);
     long long t = targetPos.value_or(1);
@@ -121,11 +122,11 @@ Array aCopy(Array source, Array target, std::optional<long long> start, std::opt
     return target;
 }
 
-Value aClone(Value v) {
+Value aClone(const Value& v) {
     return v.isArray() ? Value(v.array().deepCopy()) : Value();
 }
 
-Value aTail(Array a) {
+Value aTail(const Array& a) {
     return a.empty() ? Value() : a[a.size() - 1];
 }
 

@@ -7,6 +7,7 @@
 #include "platform/xbase/library/library.h"
 
 #include <map>
+#include <utility>
 
 namespace xb {
 
@@ -20,7 +21,7 @@ public:
     DispatchRef server;
     Field<Text> cClassName; // the server's name for the object's kind
 
-    Value New(Text progId);
+    Value New(const Text& progId);
 };
 
 struct Servers {
@@ -42,7 +43,7 @@ Value raised(const Text& operation, const automation::Fault& f, Args args = {}) 
     return substitute(e);
 }
 
-Value AutomationObject::New(Text progId) {
+Value AutomationObject::New(const Text& progId) {
     try {
         server = automation::create(progId.view());
         cClassName = server->typeName();
@@ -76,7 +77,7 @@ Value send(AutomationObject& self, Symbol* message, Args args) {
 Value createObject(Text progId) {
     Ref<AutomationObject> o(new AutomationObject());
     o->setClass(runtime().findClass("TOLEAUTO"));
-    return o->New(progId);
+    return o->New(std::move(progId));
 }
 
 } // namespace

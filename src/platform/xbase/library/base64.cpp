@@ -86,7 +86,7 @@ private:
 };
 
 // HB_BASE64ENCODE(cData [, nLineLength]): one line, or lines of that length ended by CR LF.
-Text base64Encode(Text data, long long lineLength) {
+Text base64Encode(const Text& data, long long lineLength) {
     std::string encoded;
     encodeInto(data.view(), encoded);
     if (lineLength <= 0) return Text(encoded);
@@ -99,7 +99,7 @@ Text base64Encode(Text data, long long lineLength) {
     return Text(out);
 }
 
-Text base64Decode(Text text) {
+Text base64Decode(const Text& text) {
     std::string out;
     Decoder decoder;
     decoder.feed(text.view(), out);
@@ -207,7 +207,7 @@ bool decodeStream(Source& in, Sink& out) {
 
 // FMIMEENC(cSource, cTarget) and FMIMEDEC(cSource, cTarget): .T. when the target was written. The
 // target is written beside and renamed, so a failure leaves any old target as it was.
-template <bool (*Code)(Source&, Sink&)> bool codeFile(Text source, Text target) {
+template <bool (*Code)(Source&, Sink&)> bool codeFile(const Text& source, const Text& target) {
     host::IoResult result;
     FileSource in;
     in.file = host::File::open(source.view(), host::Access::Read, host::Share::DenyWrite, &result);
@@ -219,7 +219,7 @@ template <bool (*Code)(Source&, Sink&)> bool codeFile(Text source, Text target) 
 
 // FFMIMEENC(nSourceHandle, nTargetHandle) and FFMIMEDEC: the same between open files, from their
 // current positions.
-template <bool (*Code)(Source&, Sink&)> bool codeHandles(Value source, Value target) {
+template <bool (*Code)(Source&, Sink&)> bool codeHandles(const Value& source, const Value& target) {
     if (!source.isNumber() || !target.isNumber()) argumentError("FFMIMEENC", 3012);
     HandleSource in;
     in.handle = source;

@@ -41,16 +41,16 @@ std::uint64_t wrapped(double n) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(r));
 }
 
-long long bin2i(Text t) {
+long long bin2i(const Text& t) {
     return static_cast<std::int16_t>(bytesOf(t, 2));
 }
-long long bin2w(Text t) {
+long long bin2w(const Text& t) {
     return static_cast<std::uint16_t>(bytesOf(t, 2));
 }
-long long bin2l(Text t) {
+long long bin2l(const Text& t) {
     return static_cast<std::int32_t>(bytesOf(t, 4));
 }
-long long bin2u(Text t) {
+long long bin2u(const Text& t) {
     return static_cast<std::uint32_t>(bytesOf(t, 4));
 }
 Text i2bin(double n) {
@@ -64,7 +64,7 @@ Text l2bin(double n) {
 Text f2bin(double n) {
     return textOf(std::bit_cast<std::uint64_t>(n), 8);
 }
-double bin2f(Text t) {
+double bin2f(const Text& t) {
     return std::bit_cast<double>(bytesOf(t, 8));
 }
 

@@ -4,12 +4,14 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/work_areas.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
 
 // MemVarBlock(cName): NIL when no variable of that name is visible now.
-Value memVarBlock(Text name) {
+Value memVarBlock(const Text& name) {
     Runtime& rt = runtime();
     Symbol* symbol = rt.symbol(name.trimmed().view());
     if (!rt.variable(symbol)) return Value();
@@ -32,7 +34,7 @@ Value memVarBlock(Text name) {
 }
 
 // The block over a field of an area; area 0 means the area selected when the block runs.
-Value fieldBlockOf(Text name, int area) {
+Value fieldBlockOf(const Text& name, int area) {
     Runtime& rt = runtime();
     Symbol* field = rt.symbol(name.trimmed().view());
     WorkAreas* areas = rt.workAreas;
@@ -54,14 +56,14 @@ Value fieldBlockOf(Text name, int area) {
 }
 
 Value fieldBlock(Text name) {
-    return fieldBlockOf(name, 0);
+    return fieldBlockOf(std::move(name), 0);
 }
 
 // FieldWBlock(cField, nArea | cAlias): over a field of one given area.
-Value fieldWBlock(Text name, Value area) {
+Value fieldWBlock(Text name, const Value& area) {
     WorkAreas* areas = runtime().workAreas;
     const int number = areas && !area.isNil() ? areas->areaOf(area) : 0;
-    return number == 0 ? Value() : fieldBlockOf(name, number);
+    return number == 0 ? Value() : fieldBlockOf(std::move(name), number);
 }
 
 // Runs what a description names: a block, a function by name, or an object and a message.
@@ -103,12 +105,13 @@ Value execFromArray(Args args) {
 
 // ErrorNew([cSubSystem, nGenCode, nSubCode, cOperation, cDescription]): a new error object, as
 // scripts make one to raise with Eval(ErrorBlock(), oError).
-Value errorNew(Text subsystem, long long genCode, long long subCode, Text operation, Text description) {
+Value errorNew(Text subsystem, long long genCode, long long subCode, Text operation,
+               const Text& description) {
     ErrorInfo info;
-    info.subsystem = subsystem;
+    info.subsystem = std::move(subsystem);
     info.genCode = static_cast<int>(genCode);
     info.subCode = static_cast<int>(subCode);
-    info.operation = operation;
+    info.operation = std::move(operation);
     info.description = description;
     Ref<ErrorObject> e = ErrorObject::from(info);
     if (description.empty() && genCode == 0) e->Description = Text();

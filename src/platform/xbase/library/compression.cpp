@@ -164,7 +164,7 @@ Value hbZUncompress(Args args) {
 }
 
 // HB_ZUNCOMPRESSLEN(cPacked [, @nResult]): the unpacked length, -1 when the data is damaged.
-long long hbZUncompressLen(Text packed, ByRef result) {
+long long hbZUncompressLen(const Text& packed, ByRef result) {
     std::string out;
     const int code = remember(unpack(packed.view(), defaultUnpackLimit, out));
     result.set(Value(code));
@@ -172,7 +172,7 @@ long long hbZUncompressLen(Text packed, ByRef result) {
 }
 
 // HB_ZCOMPRESSBOUND(cText | nLen) and HB_COMPRESSBUFLEN(nLen): the largest packed size.
-long long compressedBound(Value what) {
+long long compressedBound(const Value& what) {
     double n = what.isText() ? static_cast<double>(what.text().size()) : what.isNumber() ? what.number() : 0;
     n = std::clamp(n, 0.0, static_cast<double>(Text::maxSize));
     return static_cast<long long>(compressBound(static_cast<uLong>(n)));

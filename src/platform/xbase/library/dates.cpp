@@ -67,7 +67,7 @@ Text dToS(Date d) {
     return Text(buffer);
 }
 
-Date sToD(Text c) {
+Date sToD(const Text& c) {
     std::string_view s = c.view();
     if (s.size() < 8) return Date{};
     for (std::size_t i = 0; i < 8; ++i)
@@ -87,7 +87,7 @@ bool centuryOn() {
 
 // __SetCentury([lOn | "ON" | "OFF"]): whether years show four digits; turning it on or off
 // rewrites the format. SET CENTURY ON and OFF hand over the word.
-bool setCentury(Value given) {
+bool setCentury(const Value& given) {
     std::optional<bool> on;
     if (given.isLogical()) on = given.logical();
     if (given.isText()) {
@@ -216,8 +216,9 @@ void bindDates(Runtime& rt) {
     rt.function("DTOS", &dToS);
     rt.function("STOD", &sToD);
     rt.function("DTOC", [](Date d) { return dateToText(d, runtime().sets.dateFormat()); });
-    rt.function("CTOD",
-                [](Text c) { return textToDate(c, runtime().sets.dateFormat(), runtime().sets.epoch()); });
+    rt.function("CTOD", [](const Text& c) {
+        return textToDate(c, runtime().sets.dateFormat(), runtime().sets.epoch());
+    });
     rt.function("__SETCENTURY", &setCentury);
 }
 

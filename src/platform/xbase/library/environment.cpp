@@ -10,7 +10,7 @@ namespace xb {
 namespace {
 
 // GetEnv(cName, cDefault = ""): the variable, or the default when it is not set.
-Text getEnv(Text name, Text otherwise) {
+Text getEnv(const Text& name, const Text& otherwise) {
     return Text(host::environmentVariable(name.view()).value_or(otherwise.str()));
 }
 
@@ -18,10 +18,10 @@ Text netName() {
     return Text(host::machineName());
 }
 
-Text ansiToOem(Text text) {
+Text ansiToOem(const Text& text) {
     return Text(host::ansiToOem(text.view()));
 }
-Text oemToAnsi(Text text) {
+Text oemToAnsi(const Text& text) {
     return Text(host::oemToAnsi(text.view()));
 }
 

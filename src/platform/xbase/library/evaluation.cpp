@@ -3,6 +3,8 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/macro.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
@@ -54,7 +56,7 @@ long long procLine(long long level) {
     return f ? f->line : 0;
 }
 
-Value errorBlock(Value replacement) {
+Value errorBlock(const Value& replacement) {
     Runtime& rt = runtime();
     Value previous = rt.errorBlock;
     if (replacement.isBlock()) rt.errorBlock = replacement;
@@ -62,7 +64,7 @@ Value errorBlock(Value replacement) {
 }
 
 [[noreturn]] void breakTo(Value v) {
-    throw Break(v);
+    throw Break(std::move(v));
 }
 
 bool blankText(std::string_view s) {
@@ -121,7 +123,7 @@ void bindEvaluation(Runtime& rt) {
     rt.function("PROCLINE", &procLine);
     rt.function("ERRORBLOCK", &errorBlock);
     rt.function("BREAK", &breakTo);
-    rt.function("EMPTY", [](Value v) { return isEmptyValue(v); });
+    rt.function("EMPTY", [](const Value& v) { return isEmptyValue(v); });
     rt.function("LEN", &len);
 }
 

@@ -18,14 +18,14 @@ std::optional<host::DirEntry> entryOf(const Text& path) {
 }
 
 // hb_FSize(cFile): its size in bytes; 0, with FError() 2, when there is no such file.
-long long fSize(Text path) {
+long long fSize(const Text& path) {
     const auto entry = entryOf(path);
     setFileError(entry ? 0 : host::FileNotFound);
     return entry ? static_cast<long long>(entry->size) : 0;
 }
 
 // hb_FGetDateTime(cFile, @dDate [, @cTime]): .T. with the date and "hh:mm:ss" of its last change.
-bool fGetDateTime(Text path, ByRef date, ByRef time) {
+bool fGetDateTime(const Text& path, ByRef date, ByRef time) {
     const auto entry = entryOf(path);
     setFileError(entry ? 0 : host::FileNotFound);
     if (!entry) return false;

@@ -4,6 +4,8 @@
 #include "platform/host/path.h"
 #include "platform/xbase/library/library.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
@@ -39,7 +41,7 @@ NameParts split(const Text& path) {
 
 // hb_FNameSplit(cPath, @cFolder, @cName, @cExtension, @cDrive): the folder keeps the drive and its
 // last separator; the extension keeps its dot. A name that begins with a dot has no extension.
-void fNameSplit(Text path, ByRef folder, ByRef name, ByRef extension, ByRef drive) {
+void fNameSplit(const Text& path, ByRef folder, ByRef name, ByRef extension, ByRef drive) {
     const NameParts parts = split(path);
     folder.set(Value(parts.drive + parts.folder));
     name.set(Value(parts.name));
@@ -49,8 +51,8 @@ void fNameSplit(Text path, ByRef folder, ByRef name, ByRef extension, ByRef driv
 
 // hb_FNameMerge(cFolder, cName, cExtension): a separator after the folder and a dot before the
 // extension where they are missing.
-Text fNameMerge(Text folder, Text name, Text extension) {
-    Text out = folder;
+Text fNameMerge(Text folder, const Text& name, const Text& extension) {
+    Text out = std::move(folder);
     if (!out.empty() && !separator(out[out.size() - 1]) && out[out.size() - 1] != ':' && !name.empty())
         out += "\\";
     out += name;
@@ -72,13 +74,13 @@ Text tempFolder() {
 void bindFileNames(Runtime& rt) {
     rt.function("HB_FNAMESPLIT", &fNameSplit);
     rt.function("HB_FNAMEMERGE", &fNameMerge);
-    rt.function("HB_FNAMEDIR", [](Text path) {
+    rt.function("HB_FNAMEDIR", [](const Text& path) {
         const NameParts p = split(path);
         return p.drive + p.folder;
     });
-    rt.function("HB_FNAMENAME", [](Text path) { return split(path).name; });
-    rt.function("HB_FNAMEEXT", [](Text path) { return split(path).extension; });
-    rt.function("HB_FNAMENAMEEXT", [](Text path) {
+    rt.function("HB_FNAMENAME", [](const Text& path) { return split(path).name; });
+    rt.function("HB_FNAMEEXT", [](const Text& path) { return split(path).extension; });
+    rt.function("HB_FNAMENAMEEXT", [](const Text& path) {
         const NameParts p = split(path);
         return p.name + p.extension;
     });

@@ -56,7 +56,7 @@ long long keep(host::File file) {
 
 // FOpen(cFile, nMode = 0): the low two bits give the access (0 read, 1 write, 2 both), the next
 // bits the sharing (0 and 64 none denied, 16 exclusive, 32 writing denied, 48 reading denied).
-long long fOpen(Text path, long long mode) {
+long long fOpen(const Text& path, long long mode) {
     const long long accessBits = mode & 3;
     const host::Access access = accessBits == 1   ? host::Access::Write
                                 : accessBits == 2 ? host::Access::ReadWrite
@@ -86,7 +86,7 @@ long long fOpen(Text path, long long mode) {
 }
 
 // FCreate(cFile, nAttribute = 0): a new empty file open for reading and writing.
-long long fCreate(Text path, long long) {
+long long fCreate(const Text& path, long long) {
     host::IoResult result;
     host::File file = host::File::create(path.view(), host::Share::DenyNone, &result);
     if (setError(result.error) != 0) return -1;
@@ -139,7 +139,7 @@ Text fReadStr(long long handle, long long bytes) {
 }
 
 // FWrite(nHandle, cText, nBytes = Len(cText)): the number of bytes written.
-long long fWrite(long long handle, Text text, std::optional<long long> bytes) {
+long long fWrite(long long handle, const Text& text, std::optional<long long> bytes) {
     OpenFile* open = find(handle);
     if (open == nullptr) return 0;
     std::size_t count = text.size();
@@ -182,20 +182,20 @@ long long fError() {
     return handles().lastError;
 }
 
-long long fErase(Text path) {
+long long fErase(const Text& path) {
     return setError(host::removeFile(path.view())) == 0 ? 0 : -1;
 }
 
-long long fRename(Text from, Text to) {
+long long fRename(const Text& from, const Text& to) {
     return setError(host::renameFile(from.view(), to.view())) == 0 ? 0 : -1;
 }
 
-bool file(Text mask) {
+bool file(const Text& mask) {
     return !mask.empty() && host::fileExists(mask.view());
 }
 
 // MemoRead(cFile): the whole file, "" when it cannot be read.
-Text memoRead(Text path) {
+Text memoRead(const Text& path) {
     host::IoResult result;
     host::File source = host::File::open(path.view(), host::Access::Read, host::Share::DenyNone, &result);
     if (!result) return {};
@@ -206,7 +206,7 @@ Text memoRead(Text path) {
 
 // MemoWrit(cFile, cText): writes the file anew (beside the old one, then renamed over it); .T.
 // only when all of it was written.
-bool memoWrit(Text path, Text text) {
+bool memoWrit(const Text& path, const Text& text) {
     return setError(host::replaceFile(path.view(), text.view())) == 0;
 }
 
@@ -249,7 +249,7 @@ bool fUnlock(long long handle, long long start, long long length) {
 // hb_FReadLine(nHandle, @cLine [, aEnds, nMaxLength = 4096]): the next line, without its end (CR LF,
 // LF, or the texts of aEnds), into cLine; 0 when a line was read, -1 at the end of the file. A line
 // longer than the maximum comes back in pieces of that length.
-long long fReadLine(long long handle, ByRef line, Array ends, long long maxLength) {
+long long fReadLine(long long handle, ByRef line, const Array& ends, long long maxLength) {
     OpenFile* open = find(handle);
     line.set(Value(Text()));
     if (open == nullptr) return -1;
@@ -289,7 +289,7 @@ long long fReadLine(long long handle, ByRef line, Array ends, long long maxLengt
 // else has, in the folder (the temporary one by default), open for reading and writing; -1 on
 // failure. The name is random, so that it cannot be guessed in a folder that others write to,
 // and the file is made only if no file of that name exists.
-long long fTempCreate(Text folder, Text prefix, long long, ByRef name) {
+long long fTempCreate(Text folder, const Text& prefix, long long, ByRef name) {
     if (folder.empty()) folder = Text(host::toWindows(host::tempFolder()));
     if (!folder.empty() && folder[folder.size() - 1] != '\\' && folder[folder.size() - 1] != '/')
         folder += "\\";
@@ -325,14 +325,14 @@ std::optional<std::string> wholeFile(const Text& path) {
 }
 
 // hb_FCopy(cSource, cTarget): 0, or -1 with FError() telling why. The target is replaced whole.
-long long fCopy(Text from, Text to) {
+long long fCopy(const Text& from, const Text& to) {
     const auto bytes = wholeFile(from);
     if (!bytes) return -1;
     return setError(host::replaceFile(to.view(), *bytes)) == 0 ? 0 : -1;
 }
 
 // __CopyFile(cSource, cTarget), the COPY FILE command: a failure is a script error.
-void copyFile(Text from, Text to) {
+void copyFile(const Text& from, const Text& to) {
     const auto bytes = wholeFile(from);
     const int error = bytes ? setError(host::replaceFile(to.view(), *bytes)) : handles().lastError;
     if (error == 0) return;

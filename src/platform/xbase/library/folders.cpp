@@ -21,7 +21,7 @@ Text hhmmss(const std::tm& t) {
 // Directory(cMask = "*.*", cAttributes = ""): rows {name, size, date, time, attributes}. Folders
 // are listed when the attributes hold "D", hidden entries when they hold "H"; a row's attributes
 // are "A" for a file, "D" for a folder, and "H" added for a hidden one.
-Array directory(Text mask, Text attributes) {
+Array directory(Text mask, const Text& attributes) {
     const Text wanted = attributes.upper();
     const bool folders = wanted.find('D') != Text::npos;
     const bool hidden = wanted.find('H') != Text::npos;
@@ -43,7 +43,7 @@ Array directory(Text mask, Text attributes) {
 }
 
 // CurDir(): the current folder as Windows shows it without a drive: backslashes, no leading one.
-Text curDir(Value) {
+Text curDir(const Value&) {
     std::string folder = host::utf8ToAnsi(host::currentFolder());
     std::replace(folder.begin(), folder.end(), '/', '\\');
     while (!folder.empty() && folder.front() == '\\')
@@ -51,21 +51,21 @@ Text curDir(Value) {
     return Text(folder);
 }
 
-long long dirChange(Text path) {
+long long dirChange(const Text& path) {
     return host::changeFolder(path.view());
 }
-long long makeDir(Text path) {
+long long makeDir(const Text& path) {
     return host::makeFolder(path.view());
 }
-long long dirRemove(Text path) {
+long long dirRemove(const Text& path) {
     return host::removeFolder(path.view());
 }
-bool isDirectory(Text path) {
+bool isDirectory(const Text& path) {
     return !path.empty() && host::folderExists(path.view());
 }
 
 // DiskSpace([cPath | nDrive]): the free bytes of the disk of a path, or of the current folder.
-double diskSpace(Value where) {
+double diskSpace(const Value& where) {
     const Text path = where.isText() ? where.text() : Text();
     const auto space = host::diskSpace(path.view());
     return space ? static_cast<double>(space->free) : 0.0;

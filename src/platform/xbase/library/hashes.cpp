@@ -41,7 +41,7 @@ Value makeHash(Args args) {
 }
 
 // HHasKey(h, key [, @nPos]): whether the key is there; its position goes to nPos (0 when absent).
-bool hasKey(Hash h, Value key, ByRef position) {
+bool hasKey(const Hash& h, const Value& key, ByRef position) {
     const std::size_t at = Hash::validKey(key) ? h.positionOf(key) : Hash::npos;
     position.set(Value(static_cast<long long>(at == Hash::npos ? 0 : at + 1)));
     return at != Hash::npos;
@@ -59,7 +59,7 @@ Value get(Args args) {
 }
 
 // hb_HGetDef(h, key [, default]): the value, or the default (the hash is not changed).
-Value getDef(Hash h, Value key, Value otherwise) {
+Value getDef(const Hash& h, const Value& key, Value otherwise) {
     if (!Hash::validKey(key)) return otherwise;
     Value* v = h.find(key);
     return v ? *v : otherwise;
@@ -72,26 +72,26 @@ Value set(Args args) {
     return args[0];
 }
 
-Hash del(Hash h, Value key) {
+Hash del(Hash h, const Value& key) {
     if (Hash::validKey(key)) h.remove(key);
     return h;
 }
 
-Array keys(Hash h) {
+Array keys(const Hash& h) {
     Array a;
     for (std::size_t i = 0; i < h.size(); ++i)
         a.append(h.keyAt(i));
     return a;
 }
 
-Array values(Hash h) {
+Array values(const Hash& h) {
     Array a;
     for (std::size_t i = 0; i < h.size(); ++i)
         a.append(h.valueAt(i));
     return a;
 }
 
-long long position(Hash h, Value key) {
+long long position(const Hash& h, const Value& key) {
     const std::size_t at = Hash::validKey(key) ? h.positionOf(key) : Hash::npos;
     return at == Hash::npos ? 0 : static_cast<long long>(at + 1);
 }
@@ -131,7 +131,7 @@ Span spanOf(const Hash& h, std::optional<long long> start, std::optional<long lo
 }
 
 // HEval(h, {|k, v, n| ...} [, start, count]): the block for each entry; the hash back.
-Hash eval(Hash h, Block body, std::optional<long long> start, std::optional<long long> count) {
+Hash eval(Hash h, const Block& body, std::optional<long long> start, std::optional<long long> count) {
     if (!body) argumentError("HB_HEVAL", 1123);
     Span r = spanOf(h, start, count);
     // The block may change the hash: read its size again at each step.
@@ -142,8 +142,8 @@ Hash eval(Hash h, Block body, std::optional<long long> start, std::optional<long
 
 // HScan(h, value | block [, start, count, lExact]): the position of the first value that matches
 // ("=", or "==" when exact; a block gets key, value and position), 0 when none.
-long long scan(Hash h, Value what, std::optional<long long> start, std::optional<long long> count,
-               bool exact) {
+long long scan(const Hash& h, const Value& what, std::optional<long long> start,
+               std::optional<long long> count, bool exact) {
     Span r = spanOf(h, start, count);
     for (std::size_t i = r.first; i < r.last && i < h.size(); ++i) {
         Value v = h.valueAt(i);
@@ -178,13 +178,14 @@ Value deepClone(const Value& v, std::unordered_map<const Heap*, Value>& done) {
     return copy;
 }
 
-Hash clone(Hash h) {
+Hash clone(const Hash& h) {
     std::unordered_map<const Heap*, Value> done;
     return deepClone(Value(h), done).hash();
 }
 
 // HCopy(source, target [, start, count]): entries of the source set into the target; the target.
-Hash copyInto(Hash source, Hash target, std::optional<long long> start, std::optional<long long> count) {
+Hash copyInto(const Hash& source, Hash target, std::optional<long long> start,
+              std::optional<long long> count) {
     Span r = spanOf(source, start, count);
     for (std::size_t i = r.first; i < r.last && i < source.size(); ++i)
         target.set(source.keyAt(i), source.valueAt(i));
@@ -248,7 +249,7 @@ Value merge(Args args) {
     return args[0];
 }
 
-Hash fill(Hash h, Value v) {
+Hash fill(Hash h, const Value& v) {
     for (std::size_t i = 0; i < h.size(); ++i)
         h.valueAt(i) = v;
     return h;
@@ -261,7 +262,7 @@ Hash setCaseMatch(Hash h, bool match) {
 }
 
 // hb_HCaseMatch(h [, lMatch]): the setting before; changed when lMatch is given.
-bool caseMatch(Hash h, std::optional<bool> match) {
+bool caseMatch(const Hash& h, std::optional<bool> match) {
     const bool was = !h.caseless();
     if (match) h.setCaseless(!*match);
     return was;
@@ -325,13 +326,13 @@ void bindHashes(Runtime& rt) {
     rt.function({"HB_HDELAT", "HDELAT"}, &delAt);
     rt.function({"HB_HCASEMATCH"}, &caseMatch);
     rt.function({"HSETCASEMATCH", "HB_HSETCASEMATCH"}, &setCaseMatch);
-    rt.function({"HGETCASEMATCH", "HB_HGETCASEMATCH"}, [](Hash h) { return !h.caseless(); });
+    rt.function({"HGETCASEMATCH", "HB_HGETCASEMATCH"}, [](const Hash& h) { return !h.caseless(); });
     rt.function({"HB_HAUTOADD"}, &autoAdd);
     rt.function({"HSETAUTOADD", "HB_HSETAUTOADD"}, &setAutoAdd);
-    rt.function({"HGETAUTOADD", "HB_HGETAUTOADD"}, [](Hash h) { return h.data()->autoAdd; });
+    rt.function({"HGETAUTOADD", "HB_HGETAUTOADD"}, [](const Hash& h) { return h.data()->autoAdd; });
     rt.function({"HB_HDEFAULT"}, &defaultOf);
     rt.function({"HB_HFILL", "HFILL"}, &fill);
-    rt.function({"HB_HLEN", "HLEN"}, [](Hash h) { return static_cast<long long>(h.size()); });
+    rt.function({"HB_HLEN", "HLEN"}, [](const Hash& h) { return static_cast<long long>(h.size()); });
 }
 
 } // namespace xb

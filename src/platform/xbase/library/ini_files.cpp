@@ -14,6 +14,7 @@
 #include "platform/xbase/library/printer_profile.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace xb {
 
@@ -112,7 +113,7 @@ Text nameList(const std::vector<std::string_view>& names) {
 
 // GETPVPROFSTRING(cSection, cKey, cDefault, cFile): the value, else the default. Without a key, the
 // section's keys; without a section, the file's sections (each name followed by Chr(0)).
-Text getProfileString(Value section, Value key, Text fallback, Text file) {
+Text getProfileString(const Value& section, const Value& key, const Text& fallback, const Text& file) {
     if (!section.isText() || !key.isText()) {
         const auto lines = readProfile(file);
         std::vector<std::string_view> names;
@@ -131,7 +132,7 @@ Text getProfileString(Value section, Value key, Text fallback, Text file) {
 
 // GETPVPROFINT(cSection, cKey, nDefault, cFile): the leading whole number of the value; the default
 // when the key is missing, 0 when its value does not begin with a number.
-long long getProfileInt(Text section, Text key, long long fallback, Text file) {
+long long getProfileInt(const Text& section, const Text& key, long long fallback, const Text& file) {
     const auto value = lookUp(file, section.view(), key.view());
     if (!value) return fallback;
     return std::strtoll(value->c_str(), nullptr, 10);
@@ -139,7 +140,7 @@ long long getProfileInt(Text section, Text key, long long fallback, Text file) {
 
 // WRITEPPROSTRING(cSection, cKey, cValue, cFile): sets a key, adding the section and the file when
 // missing. A NIL value removes the key; a NIL key removes the whole section. .T. when written.
-bool writeProfileString(Text section, Value key, Value value, Text file) {
+bool writeProfileString(const Text& section, const Value& key, const Value& value, const Text& file) {
     if (section.empty()) return false;
     auto read = readProfileForChange(file);
     if (!read) return false;
@@ -191,7 +192,7 @@ bool isSection(const Value& section, std::string_view name) {
     return section.isText() && same(trim(section.bytes()), name);
 }
 
-Text getWinIniString(Value section, Value key, Text fallback) {
+Text getWinIniString(const Value& section, const Value& key, const Text& fallback) {
     const PrinterProfile& printers = printerProfile();
     if (printers.devices && isSection(section, "Devices")) {
         const auto devices = printers.devices();
@@ -211,9 +212,9 @@ Text getWinIniString(Value section, Value key, Text fallback) {
     return getProfileString(section, key, fallback, "WIN.INI");
 }
 long long getWinIniInt(Text section, Text key, long long fallback) {
-    return getProfileInt(section, key, fallback, "WIN.INI");
+    return getProfileInt(std::move(section), std::move(key), fallback, "WIN.INI");
 }
-bool writeWinIniString(Text section, Value key, Value value) {
+bool writeWinIniString(const Text& section, const Value& key, const Value& value) {
     const PrinterProfile& printers = printerProfile();
     // The printers are not installed through the profile; the default is changed for this program.
     if (printers.devices && isSection(Value(section), "Devices")) return false;

@@ -4,6 +4,7 @@
 #include "platform/xbase/library/library.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace xb {
 
@@ -87,12 +88,12 @@ std::vector<MemoLine> layOut(std::string_view memo, const Layout& l, std::size_t
     return lines;
 }
 
-long long mlCount(Text memo, std::optional<long long> width, std::optional<long long> tab,
+long long mlCount(const Text& memo, std::optional<long long> width, std::optional<long long> tab,
                   std::optional<bool> wrap) {
     return static_cast<long long>(layOut(memo.view(), layoutOf(width, tab, wrap)).size());
 }
 
-Text memoLine(Text memo, std::optional<long long> width, std::optional<long long> lineNo,
+Text memoLine(const Text& memo, std::optional<long long> width, std::optional<long long> lineNo,
               std::optional<long long> tab, std::optional<bool> wrap) {
     Layout l = layoutOf(width, tab, wrap);
     long long n = lineNo.value_or(1);
@@ -106,7 +107,7 @@ Text memoLine(Text memo, std::optional<long long> width, std::optional<long long
 
 // MLPos(memo, width, line): the position of the line's first character (past the end when the
 // memo has fewer lines).
-long long mlPos(Text memo, long long width, long long lineNo, std::optional<long long> tab,
+long long mlPos(const Text& memo, long long width, long long lineNo, std::optional<long long> tab,
                 std::optional<bool> wrap) {
     Layout l = layoutOf(width, tab, wrap);
     if (lineNo < 1) return 1;
@@ -116,7 +117,7 @@ long long mlPos(Text memo, long long width, long long lineNo, std::optional<long
 }
 
 // MemoTran(memo [, hard, soft]): hard returns become `hard` (";" by default), soft ones `soft`.
-Text memoTran(Text memo, std::optional<Text> hard, std::optional<Text> soft) {
+Text memoTran(const Text& memo, const std::optional<Text>& hard, const std::optional<Text>& soft) {
     Text hardWith = hard.value_or(Text(";"));
     Text softWith = soft.value_or(Text(" "));
     Text result;
@@ -135,7 +136,7 @@ Text memoTran(Text memo, std::optional<Text> hard, std::optional<Text> soft) {
 
 // HardCR(memo): soft returns become hard ones.
 Text hardCr(Text memo) {
-    Text result = memo;
+    Text result = std::move(memo);
     char* p = result.mutableData();
     for (std::size_t i = 0; i + 1 < result.size(); ++i)
         if (static_cast<unsigned char>(p[i]) == 141 && p[i + 1] == '\n') p[i] = '\r';

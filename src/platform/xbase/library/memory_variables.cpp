@@ -6,6 +6,8 @@
 #include "platform/xbase/library/library.h"
 #include "platform/xbase/mem_file.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
@@ -46,28 +48,28 @@ bool matches(Symbol* name, const Text& mask, bool include) {
 
 // __MvRelease(mask, lInclude): RELEASE ALL [LIKE | EXCEPT mask], on the private variables of the
 // current procedure.
-void mvRelease(Text mask, bool include) {
+void mvRelease(const Text& mask, bool include) {
     Runtime& rt = runtime();
     for (Symbol* name : rt.procedurePrivateNames())
         if (matches(name, mask.trimmed(), include)) rt.releaseVariable(name);
 }
 
 // 1 public, 2 private, 0 not a variable (as __MvScope answers).
-int mvScope(Text name) {
+int mvScope(const Text& name) {
     Symbol* s = runtime().findSymbol(name.trimmed().view());
     if (!s || !s->variable) return 0;
     return s->publicCell && s->variable == s->publicCell.get() ? 1 : 2;
 }
 
 bool mvExist(Text name) {
-    return mvScope(name) != 0;
+    return mvScope(std::move(name)) != 0;
 }
 
-Value mvGet(Text name) {
+Value mvGet(const Text& name) {
     return runtime().read(runtime().symbol(name.trimmed().view()));
 }
 
-Value mvPut(Text name, Value value) {
+Value mvPut(const Text& name, Value value) {
     runtime().assign(runtime().symbol(name.trimmed().view()), value);
     return value;
 }
@@ -81,7 +83,7 @@ void mvClear() {
         rt.releaseVariable(name);
 }
 
-Text memFileName(Text file) {
+Text memFileName(const Text& file) {
     Text name = file.trimmed();
     std::string_view v = name.view();
     std::size_t slash = v.find_last_of("\\/");
@@ -102,7 +104,7 @@ Text memFileName(Text file) {
 }
 
 // __MvSave(file, mask, lInclude): SAVE TO file [ALL [LIKE | EXCEPT mask]].
-void mvSave(Text file, Text mask, bool include) {
+void mvSave(Text file, const Text& mask, bool include) {
     Runtime& rt = runtime();
     std::vector<SavedVariable> saved;
     std::vector<Symbol*> names = rt.privateNames();
@@ -111,7 +113,7 @@ void mvSave(Text file, Text mask, bool include) {
     for (Symbol* name : names)
         if (name->variable && matches(name, mask.trimmed(), include))
             saved.push_back(SavedVariable{name->name, name->variable->value});
-    Text path = memFileName(file);
+    Text path = memFileName(std::move(file));
     Text tooLong;
     std::optional<std::string> bytes = encodeMemFile(saved, &tooLong);
     if (!bytes) {
@@ -132,7 +134,7 @@ void mvSave(Text file, Text mask, bool include) {
 // variables there were are released first. A damaged file changes nothing.
 void mvRestore(Text file, bool additive) {
     Runtime& rt = runtime();
-    Text path = memFileName(file);
+    Text path = memFileName(std::move(file));
     host::IoResult result;
     host::File f = host::File::open(path.view(), host::Access::Read, host::Share::DenyWrite, &result);
     if (!f.isOpen()) fileError("__MVRESTORE", path, result.error, EG_OPEN);

@@ -47,7 +47,7 @@ Value strZero(Args args) {
 
 // Val(c): the number that the text begins with, after blanks; its decimals are the digits written
 // after the point.
-Value val(Text c) {
+Value val(const Text& c) {
     std::string_view s = c.view();
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))

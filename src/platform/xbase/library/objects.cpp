@@ -23,13 +23,13 @@ Array namesOf(const std::vector<Symbol*>& symbols) {
 }
 
 // __objGetMsgList(o [, lData]): the names of the members (lData .T., the default) or of the methods.
-Array getMsgList(Value o, bool data) {
+Array getMsgList(const Value& o, bool data) {
     Object* obj = objectOf(o, "__OBJGETMSGLIST");
     return namesOf(data ? obj->klass()->memberNames() : obj->klass()->methodNames());
 }
 
 // __objGetValueList(o): {{name, value}, ...} for every member.
-Array getValueList(Value o) {
+Array getValueList(const Value& o) {
     Object* obj = objectOf(o, "__OBJGETVALUELIST");
     Array list;
     for (Symbol* name : obj->klass()->memberNames())
@@ -38,7 +38,7 @@ Array getValueList(Value o) {
 }
 
 // __objSetValueList(o, aList): assigns each {name, value} pair that names a member.
-Value setValueList(Value o, Array list) {
+Value setValueList(Value o, const Array& list) {
     Object* obj = objectOf(o, "__OBJSETVALUELIST");
     for (const Value& pair : list) {
         if (!pair.isArray() || pair.array().size() < 2 || !pair.array()[0].isText()) continue;
@@ -47,19 +47,19 @@ Value setValueList(Value o, Array list) {
     return o;
 }
 
-bool hasData(Value o, Text name) {
+bool hasData(const Value& o, const Text& name) {
     Object* obj = objectOf(o, "__OBJHASDATA");
     return obj->has(runtime().symbol(name.trimmed().view()));
 }
 
-bool hasMethod(Value o, Text name) {
+bool hasMethod(const Value& o, const Text& name) {
     Object* obj = objectOf(o, "__OBJHASMETHOD");
     const Class::Entry* entry = obj->klass()->find(runtime().symbol(name.trimmed().view()));
     return entry && entry->kind == Class::Kind::Method;
 }
 
 // __objAddData(o, cName): a member added to the object's class, NIL in every object.
-Value addData(Value o, Text name) {
+Value addData(Value o, const Text& name) {
     Object* obj = objectOf(o, "__OBJADDDATA");
     Symbol* s = runtime().symbol(name.trimmed().view());
     if (!obj->has(s)) obj->klass()->addMember(s);

@@ -5,7 +5,8 @@
 namespace xb {
 
 void bindPictures(Runtime& rt) {
-    rt.function("TRANSFORM", [](Value value, Text picture) { return transform(value, picture); });
+    rt.function("TRANSFORM",
+                [](const Value& value, const Text& picture) { return transform(value, picture); });
 }
 
 } // namespace xb

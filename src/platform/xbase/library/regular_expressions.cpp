@@ -12,6 +12,7 @@
 #include <memory>
 #include <pcre2.h>
 #include <string>
+#include <utility>
 
 namespace xb {
 
@@ -186,25 +187,26 @@ Value regexComp(Value pattern, bool caseSensitive, bool newLine) {
         new CompiledRegex(compile("HB_REGEXCOMP", pattern.text(), caseSensitive, newLine), pattern.text())));
 }
 
-bool isRegex(Value v) {
+bool isRegex(const Value& v) {
     return dynamic_cast<CompiledRegex*>(v.object()) != nullptr;
 }
 
 // HB_REGEX(regex, cText [, lCaseSensitive, lNewLine]): the first match's array, NIL when none.
-Value regexFirst(Value regex, Text subject, bool caseSensitive, bool newLine) {
-    Matcher matcher("HB_REGEX", codeOf("HB_REGEX", regex, caseSensitive, newLine), subject);
+Value regexFirst(const Value& regex, Text subject, bool caseSensitive, bool newLine) {
+    Matcher matcher("HB_REGEX", codeOf("HB_REGEX", regex, caseSensitive, newLine), std::move(subject));
     auto m = matcher.find(0);
     return m ? Value(matcher.groups(*m)) : Value();
 }
 
 // HB_REGEXLIKE and HB_REGEXMATCH: whether the whole text matches; HB_REGEXHAS: whether any part does.
-bool regexLike(Value regex, Text subject, bool caseSensitive, bool newLine) {
-    Matcher matcher("HB_REGEXLIKE", codeOf("HB_REGEXLIKE", regex, caseSensitive, newLine), subject);
+bool regexLike(const Value& regex, Text subject, bool caseSensitive, bool newLine) {
+    Matcher matcher("HB_REGEXLIKE", codeOf("HB_REGEXLIKE", regex, caseSensitive, newLine),
+                    std::move(subject));
     auto m = matcher.find(0, PCRE2_ANCHORED | PCRE2_ENDANCHORED);
     return m.has_value();
 }
-bool regexHas(Value regex, Text subject, bool caseSensitive, bool newLine) {
-    Matcher matcher("HB_REGEXHAS", codeOf("HB_REGEXHAS", regex, caseSensitive, newLine), subject);
+bool regexHas(const Value& regex, Text subject, bool caseSensitive, bool newLine) {
+    Matcher matcher("HB_REGEXHAS", codeOf("HB_REGEXHAS", regex, caseSensitive, newLine), std::move(subject));
     return matcher.find(0).has_value();
 }
 
@@ -212,9 +214,9 @@ bool regexHas(Value regex, Text subject, bool caseSensitive, bool newLine) {
 // match. With nGetMatch 0 each element is a match's array; with n it is the text of group n - 1
 // (1 the whole match). With lOnlyMatch .F. each text becomes {text, start, end}, positions counted
 // from 1. NIL when nothing matches.
-Value regexAll(Value regex, Text subject, bool caseSensitive, bool newLine, long long maxMatches,
+Value regexAll(const Value& regex, Text subject, bool caseSensitive, bool newLine, long long maxMatches,
                long long getMatch, bool onlyMatch) {
-    Matcher matcher("HB_REGEXALL", codeOf("HB_REGEXALL", regex, caseSensitive, newLine), subject);
+    Matcher matcher("HB_REGEXALL", codeOf("HB_REGEXALL", regex, caseSensitive, newLine), std::move(subject));
     const auto matches = matcher.all(static_cast<std::size_t>(std::max(0LL, maxMatches)));
     if (matches.empty()) return Value();
     auto item = [&](const std::pair<std::size_t, std::size_t>& g) {
@@ -241,7 +243,8 @@ Value regexAll(Value regex, Text subject, bool caseSensitive, bool newLine, long
 
 // HB_REGEXSPLIT(regex, cText [, lCaseSensitive, lNewLine, nMaxMatches]): the pieces between the
 // matches (at most nMaxMatches splits); the whole text when nothing matches.
-Array regexSplit(Value regex, Text subject, bool caseSensitive, bool newLine, long long maxMatches) {
+Array regexSplit(const Value& regex, const Text& subject, bool caseSensitive, bool newLine,
+                 long long maxMatches) {
     Matcher matcher("HB_REGEXSPLIT", codeOf("HB_REGEXSPLIT", regex, caseSensitive, newLine), subject);
     Array out;
     std::size_t from = 0;
@@ -256,8 +259,8 @@ Array regexSplit(Value regex, Text subject, bool caseSensitive, bool newLine, lo
 
 // HB_ATX(regex, cText [, lCaseSensitive, @nStart, @nLength]): the first match at or after nStart
 // (from 1), with its position and length stored back; NIL, 0 and 0 when there is none.
-Value atx(Value regex, Text subject, bool caseSensitive, ByRef start, ByRef length) {
-    Matcher matcher("HB_ATX", codeOf("HB_ATX", regex, caseSensitive, false), subject);
+Value atx(const Value& regex, Text subject, bool caseSensitive, ByRef start, ByRef length) {
+    Matcher matcher("HB_ATX", codeOf("HB_ATX", regex, caseSensitive, false), std::move(subject));
     const Value& given = start.get();
     const long long from = given.isNumber() ? std::max<std::int64_t>(1, given.integer()) : 1;
     auto m = matcher.find(static_cast<std::size_t>(from - 1));

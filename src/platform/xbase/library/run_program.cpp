@@ -4,6 +4,8 @@
 #include "platform/host/process.h"
 #include "platform/xbase/library/library.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
@@ -30,7 +32,7 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 // hb_Run(cCommand): the program's exit code; -1 when it could not be started.
-long long run(Text command) {
+long long run(const Text& command) {
     const std::vector<std::string> arguments = words(command.view());
     if (arguments.empty()) return -1;
     const host::RunResult result = host::runAndWait(arguments);
@@ -41,7 +43,7 @@ long long run(Text command) {
 
 void bindRunProgram(Runtime& rt) {
     rt.function("HB_RUN", &run);
-    rt.function("__RUN", [](Text command) { run(command); });
+    rt.function("__RUN", [](Text command) { run(std::move(command)); });
 }
 
 } // namespace xb

@@ -9,6 +9,8 @@
 #include "platform/host/network.h"
 #include "platform/xbase/library/library.h"
 
+#include <utility>
+
 namespace xb {
 
 namespace {
@@ -81,7 +83,7 @@ std::uint16_t portOf(long long port) {
 }
 
 // INETCONNECT(cHost, nPort [, socket]): the socket, connected or carrying the error.
-Value inetConnect(Text hostName, long long port, Value given) {
+Value inetConnect(const Text& hostName, long long port, const Value& given) {
     Ref<InetSocket> s(given.isNil() ? new InetSocket() : socketOf("INETCONNECT", given));
     s->socket.close();
     s->pending.clear();
@@ -94,7 +96,7 @@ Value inetConnect(Text hostName, long long port, Value given) {
 }
 
 // INETSERVER(nPort [, socket | cAddress] [, cAddress]): a socket listening on the port.
-Value inetServer(long long port, Value second, Value third) {
+Value inetServer(long long port, const Value& second, const Value& third) {
     Ref<InetSocket> s(second.isObject() ? socketOf("INETSERVER", second) : new InetSocket());
     const Text address = second.isText() ? second.text() : third.text();
     int e = 0;
@@ -104,7 +106,7 @@ Value inetServer(long long port, Value second, Value third) {
 }
 
 // INETACCEPT(socket): the next connection, NIL after the timeout or on an error.
-Value inetAccept(Value listening) {
+Value inetAccept(const Value& listening) {
     InetSocket* server = socketOf("INETACCEPT", listening);
     int e = 0;
     host::Socket accepted = server->socket.accept(server->timeout, &e);
@@ -118,7 +120,7 @@ Value inetAccept(Value listening) {
 }
 
 // INETSEND(socket, cText [, nLength]): the bytes sent, -1 on an error.
-long long inetSend(Value target, Text bytes, std::optional<long long> length) {
+long long inetSend(const Value& target, const Text& bytes, std::optional<long long> length) {
     InetSocket* s = socketOf("INETSEND", target);
     std::size_t n = bytes.size();
     if (length) n = static_cast<std::size_t>(std::clamp<long long>(*length, 0, static_cast<long long>(n)));
@@ -144,7 +146,7 @@ std::optional<std::string> take(InetSocket* s, std::size_t most, bool all) {
 // INETRECV(socket, @cBuffer [, nLength]) and INETRECVALL: bytes received into the start of the
 // buffer (at most nLength, else its length); 0 when the peer closed, -1 on an error or timeout.
 // INETRECVALL waits until all of them came.
-template <bool All> long long inetRecv(Value from, ByRef buffer, std::optional<long long> length) {
+template <bool All> long long inetRecv(const Value& from, ByRef buffer, std::optional<long long> length) {
     InetSocket* s = socketOf("INETRECV", from);
     Text target = buffer.get().text();
     std::size_t most = length ? static_cast<std::size_t>(std::clamp<long long>(*length, 0, Text::maxSize - 1))
@@ -161,7 +163,7 @@ template <bool All> long long inetRecv(Value from, ByRef buffer, std::optional<l
 // INETRECVENDBLOCK(socket [, cEnd = CR LF, @nBytes, nMaxLength, nBufferSize]): the text up to the
 // end mark, without it. When the peer closes first, what came (NIL when nothing). NIL with nBytes
 // -1 on an error, a timeout, or when nMaxLength bytes came without the mark (they stay unread).
-Value inetRecvEndBlock(Value from, Text end, ByRef bytes, long long maxLength, long long bufferSize) {
+Value inetRecvEndBlock(const Value& from, Text end, ByRef bytes, long long maxLength, long long bufferSize) {
     InetSocket* s = socketOf("INETRECVENDBLOCK", from);
     if (end.empty()) end = "\r\n";
     const std::size_t chunk = static_cast<std::size_t>(std::clamp<long long>(bufferSize, 1, 1 << 20));
@@ -197,12 +199,12 @@ Value inetRecvEndBlock(Value from, Text end, ByRef bytes, long long maxLength, l
 }
 
 Value inetRecvLine(Value from, ByRef bytes, long long maxLength, long long bufferSize) {
-    return inetRecvEndBlock(from, "\r\n", bytes, maxLength, bufferSize);
+    return inetRecvEndBlock(std::move(from), "\r\n", bytes, maxLength, bufferSize);
 }
 
 // INETDATAREADY(socket [, nMilliseconds = 0]): 1 when bytes wait to be read, 0 when none came in
 // time, -1 on an error or when the peer closed.
-long long inetDataReady(Value of, long long waitMs) {
+long long inetDataReady(const Value& of, long long waitMs) {
     InetSocket* s = socketOf("INETDATAREADY", of);
     if (!s->pending.empty()) return 1;
     if (s->fill(4096, static_cast<int>(std::max(0LL, waitMs)))) return 1;
@@ -214,7 +216,7 @@ long long inetDataReady(Value of, long long waitMs) {
     return -1;
 }
 
-long long inetClose(Value of) {
+long long inetClose(const Value& of) {
     InetSocket* s = socketOf("INETCLOSE", of);
     if (!s->socket.isOpen()) {
         s->error = host::SocketNotConnected;
@@ -226,37 +228,37 @@ long long inetClose(Value of) {
     return 0;
 }
 
-long long inetErrorCode(Value of) {
+long long inetErrorCode(const Value& of) {
     return socketOf("INETERRORCODE", of)->error;
 }
-Text inetErrorDesc(Value of) {
+Text inetErrorDesc(const Value& of) {
     return describe(socketOf("INETERRORDESC", of)->error);
 }
-long long inetCount(Value of) {
+long long inetCount(const Value& of) {
     return socketOf("INETCOUNT", of)->count;
 }
-Text inetAddress(Value of) {
+Text inetAddress(const Value& of) {
     return Text(socketOf("INETADDRESS", of)->peer);
 }
-long long inetPort(Value of) {
+long long inetPort(const Value& of) {
     return socketOf("INETPORT", of)->socket.port();
 }
-long long inetGetTimeout(Value of) {
+long long inetGetTimeout(const Value& of) {
     return socketOf("INETGETTIMEOUT", of)->timeout;
 }
-Value inetSetTimeout(Value of, long long ms) {
+Value inetSetTimeout(const Value& of, long long ms) {
     socketOf("INETSETTIMEOUT", of)->timeout = static_cast<int>(std::clamp<long long>(ms, -1, INT32_MAX));
     return Value();
 }
-Value inetClearTimeout(Value of) {
+Value inetClearTimeout(const Value& of) {
     socketOf("INETCLEARTIMEOUT", of)->timeout = -1;
     return Value();
 }
-long long inetStatus(Value of) {
+long long inetStatus(const Value& of) {
     InetSocket* s = socketOf("INETSTATUS", of);
     return s->socket.isOpen() && s->error == 0 ? 1 : -1;
 }
-bool inetIsSocket(Value v) {
+bool inetIsSocket(const Value& v) {
     return dynamic_cast<InetSocket*>(v.object()) != nullptr;
 }
 Text inetCrlf() {
@@ -266,7 +268,7 @@ Value nothing() {
     return Value();
 }
 
-Text hostAddress(Text name) {
+Text hostAddress(const Text& name) {
     return Text(host::lookUpHost(name.view()));
 }
 Text machineName() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace xb {
 
@@ -18,7 +19,7 @@ std::size_t checkedLength(double n, std::string_view operation) {
 }
 
 // SubStr(c, start [, count]): a start below zero counts from the end; 0 is the same as 1.
-Text subStr(Text c, long long start, std::optional<long long> count) {
+Text subStr(const Text& c, long long start, std::optional<long long> count) {
     auto size = static_cast<long long>(c.size());
     if (start < 0)
         start = std::max(0LL, size + start);
@@ -30,7 +31,7 @@ Text subStr(Text c, long long start, std::optional<long long> count) {
     return c.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(n));
 }
 
-Text left(Text c, long long n) {
+Text left(const Text& c, long long n) {
     if (n <= 0) return Text();
     return c.substr(0, static_cast<std::size_t>(n));
 }
@@ -44,7 +45,8 @@ Text right(Text c, long long n) {
 
 // At(search, c [, start, end]): the position of the first occurrence, 0 when none or when the
 // search text is empty.
-std::size_t at(Text search, Text c, std::optional<long long> start, std::optional<long long> end) {
+std::size_t at(const Text& search, const Text& c, std::optional<long long> start,
+               std::optional<long long> end) {
     if (search.empty()) return 0;
     long long from = std::max(1LL, start.value_or(1)) - 1;
     long long to = std::min(static_cast<long long>(c.size()), end.value_or(static_cast<long long>(c.size())));
@@ -54,7 +56,7 @@ std::size_t at(Text search, Text c, std::optional<long long> start, std::optiona
     return pos == std::string_view::npos ? 0 : pos + 1;
 }
 
-std::size_t rAt(Text search, Text c) {
+std::size_t rAt(const Text& search, const Text& c) {
     if (search.empty()) return 0;
     std::size_t pos = c.rfind(search.view());
     return pos == Text::npos ? 0 : pos + 1;
@@ -64,7 +66,7 @@ Text space(double n) {
     return Text(checkedLength(n, "SPACE"), ' ');
 }
 
-Text replicate(Text c, double times) {
+Text replicate(const Text& c, double times) {
     std::size_t n = checkedLength(times, "REPLICATE");
     if (c.empty() || n == 0) return Text();
     if (n > Text::maxSize / c.size()) argumentError("REPLICATE", 1234);
@@ -87,7 +89,7 @@ Text padSource(const Value& v) {
 
 enum class Align { Left, Right, Centre };
 
-Text pad(const Value& v, double width, Text fill, Align align, std::string_view operation) {
+Text pad(const Value& v, double width, const Text& fill, Align align, std::string_view operation) {
     std::size_t n = checkedLength(width, operation);
     char filler = fill.empty() ? ' ' : fill[0];
     Text c = padSource(v);
@@ -101,18 +103,18 @@ Text pad(const Value& v, double width, Text fill, Align align, std::string_view 
     return result;
 }
 
-Text padR(Value v, double n, Text fill) {
-    return pad(v, n, fill, Align::Left, "PADR");
+Text padR(const Value& v, double n, Text fill) {
+    return pad(v, n, std::move(fill), Align::Left, "PADR");
 }
-Text padL(Value v, double n, Text fill) {
-    return pad(v, n, fill, Align::Right, "PADL");
+Text padL(const Value& v, double n, Text fill) {
+    return pad(v, n, std::move(fill), Align::Right, "PADL");
 }
-Text padC(Value v, double n, Text fill) {
-    return pad(v, n, fill, Align::Centre, "PADC");
+Text padC(const Value& v, double n, Text fill) {
+    return pad(v, n, std::move(fill), Align::Centre, "PADC");
 }
 
 // StrTran(c, search [, replace, start, count]): replaces occurrences start to start + count - 1.
-Text strTran(Text c, Text search, Text replace, std::optional<long long> start,
+Text strTran(Text c, const Text& search, const Text& replace, std::optional<long long> start,
              std::optional<long long> count) {
     if (search.empty()) return c;
     long long first = std::max(1LL, start.value_or(1));
@@ -141,7 +143,7 @@ Text strTran(Text c, Text search, Text replace, std::optional<long long> start,
 }
 
 // Stuff(c, start, delete, insert): removes `delete` characters at `start` and puts `insert` there.
-Text stuff(Text c, long long start, long long remove, Text insert) {
+Text stuff(const Text& c, long long start, long long remove, const Text& insert) {
     auto size = static_cast<long long>(c.size());
     long long from = std::clamp(start - 1, 0LL, size);
     long long n = std::clamp(remove, 0LL, size - from);
@@ -194,7 +196,7 @@ Value descend(Value v) {
 
 // hb_ATokens(c [, delimiter]): the parts between delimiters (blank by default, where runs of
 // blanks count as one), as an array.
-Array aTokens(Text c, std::optional<Text> delimiter) {
+Array aTokens(const Text& c, std::optional<Text> delimiter) {
     Array parts;
     std::string_view s = c.view();
     if (!delimiter || delimiter->empty() || *delimiter == " ") {
@@ -232,11 +234,11 @@ void bindStrings(Runtime& rt) {
     rt.function("RIGHT", &right);
     rt.function("AT", &at);
     rt.function("RAT", &rAt);
-    rt.function("UPPER", [](Text c) { return c.upper(); });
-    rt.function("LOWER", [](Text c) { return c.lower(); });
-    rt.function({"TRIM", "RTRIM"}, [](Text c) { return c.trimmedRight(); });
-    rt.function("LTRIM", [](Text c) { return c.trimmedLeft(); });
-    rt.function("ALLTRIM", [](Text c) { return c.trimmed(); });
+    rt.function("UPPER", [](const Text& c) { return c.upper(); });
+    rt.function("LOWER", [](const Text& c) { return c.lower(); });
+    rt.function({"TRIM", "RTRIM"}, [](const Text& c) { return c.trimmedRight(); });
+    rt.function("LTRIM", [](const Text& c) { return c.trimmedLeft(); });
+    rt.function("ALLTRIM", [](const Text& c) { return c.trimmed(); });
     rt.function("SPACE", &space);
     rt.function("REPLICATE", &replicate);
     rt.function({"PADR", "PAD"}, &padR, defaults(Value(), 0, " "));
@@ -246,10 +248,10 @@ void bindStrings(Runtime& rt) {
     rt.function("STUFF", &stuff);
     rt.function("CHR", &chr);
     rt.function("ASC", &asc);
-    rt.function("ISALPHA", [](Text c) { return firstIs(c, isAlphaChar); });
-    rt.function("ISDIGIT", [](Text c) { return firstIs(c, isDigitChar); });
-    rt.function("ISUPPER", [](Text c) { return firstIs(c, isUpperChar); });
-    rt.function("ISLOWER", [](Text c) { return firstIs(c, isLowerChar); });
+    rt.function("ISALPHA", [](const Text& c) { return firstIs(c, isAlphaChar); });
+    rt.function("ISDIGIT", [](const Text& c) { return firstIs(c, isDigitChar); });
+    rt.function("ISUPPER", [](const Text& c) { return firstIs(c, isUpperChar); });
+    rt.function("ISLOWER", [](const Text& c) { return firstIs(c, isLowerChar); });
     rt.function("DESCEND", &descend);
     rt.function("HB_ATOKENS", &aTokens);
 }

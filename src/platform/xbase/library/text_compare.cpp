@@ -49,7 +49,7 @@ bool asciiLetter(char c) {
 
 // Soundex(c): a letter and three digits ("R163" for "Robert"); "" without a letter. Characters
 // that are not letters are skipped.
-Text soundex(Text c) {
+Text soundex(const Text& c) {
     std::string code;
     char last = 0;
     for (char ch : c.view()) {
@@ -72,10 +72,10 @@ Text soundex(Text c) {
 
 // hb_LeftEq(c, cPrefix): c begins with cPrefix, byte for byte; hb_LeftEqI the same without
 // regard to case.
-bool leftEq(Text c, Text prefix) {
+bool leftEq(const Text& c, const Text& prefix) {
     return c.startsWith(prefix.view());
 }
-bool leftEqI(Text c, Text prefix) {
+bool leftEqI(const Text& c, const Text& prefix) {
     return c.size() >= prefix.size() && sameName(c.view().substr(0, prefix.size()), prefix.view());
 }
 

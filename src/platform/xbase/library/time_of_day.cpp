@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace xb {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr long long secondsPerDay = 86400;
 
 // Secs("hh:mm:ss"): the seconds since midnight; missing parts count as 0.
-long long secs(Text time) {
+long long secs(const Text& time) {
     const std::string_view s = time.view();
     long long parts[3] = {0, 0, 0};
     std::size_t part = 0;
@@ -39,7 +40,7 @@ Text tString(double seconds) {
 
 // ElapTime(cStart, cEnd): the time from start to end, past midnight when the end is earlier.
 Text elapTime(Text start, Text end) {
-    long long d = secs(end) - secs(start);
+    long long d = secs(std::move(end)) - secs(std::move(start));
     if (d < 0) d += secondsPerDay;
     return tString(static_cast<double>(d));
 }
@@ -51,7 +52,7 @@ long long days(double seconds) {
 }
 
 // AMPM("hh:mm:ss"): the time on a twelve-hour clock: "12:30:00 am", " 1:15:00 pm".
-Text amPm(Text time) {
+Text amPm(const Text& time) {
     long long hour = 0;
     for (std::size_t i = 0; i < 2 && i < time.size() && time[i] >= '0' && time[i] <= '9'; ++i)
         hour = hour * 10 + (time[i] - '0');

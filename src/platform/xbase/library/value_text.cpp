@@ -106,7 +106,7 @@ void expression(const Value& x, Text& out, std::unordered_set<const Heap*>& open
     }
 }
 
-Text valToPrg(Value v) {
+Text valToPrg(const Value& v) {
     Text out;
     std::unordered_set<const Heap*> open;
     expression(v, out, open);
@@ -142,7 +142,7 @@ int hexDigit(char c) {
 
 // hb_HexToNum(c): the number that hexadecimal digits write, blanks around them allowed; 0 when
 // anything else is there.
-long long hexToNum(Text c) {
+long long hexToNum(const Text& c) {
     const Text t = c.trimmed();
     std::uint64_t n = 0;
     for (char ch : t.view()) {
@@ -154,7 +154,7 @@ long long hexToNum(Text c) {
 }
 
 // hb_StrToHex(c [, cSeparator]): two digits for each byte.
-Text strToHex(Text c, Text separator) {
+Text strToHex(const Text& c, const Text& separator) {
     Text out;
     for (std::size_t i = 0; i < c.size(); ++i) {
         if (i) out += separator;
@@ -165,7 +165,7 @@ Text strToHex(Text c, Text separator) {
 }
 
 // hb_HexToStr(c): the bytes that pairs of digits write; anything between pairs is skipped.
-Text hexToStr(Text c) {
+Text hexToStr(const Text& c) {
     Text out;
     int high = -1;
     for (char ch : c.view()) {
@@ -206,7 +206,7 @@ Text displayText(const Value& x) {
 
 void bindValueText(Runtime& rt) {
     rt.function({"VALTOPRG", "HB_VALTOEXP"}, &valToPrg);
-    rt.function({"HB_VALTOSTR"}, [](Value v) { return displayText(v); });
+    rt.function({"HB_VALTOSTR"}, [](const Value& v) { return displayText(v); });
     rt.function({"CSTR"}, &cStr);
     rt.function({"HB_NUMTOHEX", "NUMTOHEX"}, &numToHex);
     rt.function({"HB_HEXTONUM", "HEXTONUM"}, &hexToNum);

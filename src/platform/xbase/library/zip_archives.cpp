@@ -185,8 +185,8 @@ int makeFolders(const std::string& folder, const std::vector<std::string>& parts
     return 0;
 }
 
-bool unzipFile(Text archive, Block onEntry, bool withPath, Text password, Text folder, Value files,
-               Block progress) {
+bool unzipFile(const Text& archive, const Block& onEntry, bool withPath, const Text& password,
+               const Text& folder, const Value& files, const Block& progress) {
     const auto bytes = readWhole(archive);
     if (!bytes) return false;
     Archive zip;
@@ -313,8 +313,9 @@ std::string storedName(const std::string& file, bool withPath) {
     return out;
 }
 
-bool zipFile(Text archive, Value files, std::optional<long long> level, Block onEntry, bool overwrite,
-             Text password, bool withPath, bool /*withDrive: never stored*/, Block progress) {
+bool zipFile(const Text& archive, const Value& files, std::optional<long long> level, const Block& onEntry,
+             bool overwrite, const Text& password, bool withPath, bool /*withDrive: never stored*/,
+             const Block& progress) {
     const auto names = filesToAdd(files);
     if (names.empty() || archive.empty()) return false;
     const int compression = static_cast<int>(std::clamp<long long>(level.value_or(-1), -1, 9));
@@ -366,7 +367,7 @@ bool zipFile(Text archive, Value files, std::optional<long long> level, Block on
 
 // HB_GETFILESINZIP(cArchive, lVerbose): the names, or with lVerbose rows {name, size, method,
 // packed size, ratio, date, time, CRC in hexadecimal, encrypted}.
-Value filesInZip(Text archive, bool verbose) {
+Value filesInZip(const Text& archive, bool verbose) {
     const auto bytes = readWhole(archive);
     if (!bytes) return Value(Array{});
     Archive zip;
@@ -400,7 +401,7 @@ Value filesInZip(Text archive, bool verbose) {
     return Value(out);
 }
 
-long long fileCount(Text archive) {
+long long fileCount(const Text& archive) {
     const auto bytes = readWhole(archive);
     if (!bytes) return 0;
     Archive zip;
