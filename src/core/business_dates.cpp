@@ -184,8 +184,8 @@ void bindBusinessDates(Runtime& rt) {
     rt.function("TABLAFCHFINMES", [](Value t, Value c, Value w) {
         return latestMonthBound(std::move(t), std::move(c), std::move(w), true, "TABLAFCHFINMES");
     });
-    rt.function("VXDIARIO_HABIL", [](Value f, Value t, Value a, Value b) {
-        return workingDays(std::move(f), std::move(t), std::move(a), std::move(b), "VXDIARIO_HABIL");
+    rt.function("VXDIARIO_HABIL", [](const Value& f, const Value& t, Value a, Value b) {
+        return workingDays(f, t, std::move(a), std::move(b), "VXDIARIO_HABIL");
     });
     rt.function("VXDIARIO_NOHABIL", &otherDays);
 }

@@ -128,8 +128,8 @@ void bindDateText(Runtime& rt) {
     rt.function("CMES", &monthNameOf, defaults(false));
     rt.function("CFECHA", &longDate);
     rt.function("SAYDATE", &sayDate);
-    rt.function("F8", [](Value d) { return shortMonthDate(std::move(d), true, "F8"); });
-    rt.function("F82", [](Value d) { return shortMonthDate(std::move(d), false, "F82"); });
+    rt.function("F8", [](const Value& d) { return shortMonthDate(d, true, "F8"); });
+    rt.function("F82", [](const Value& d) { return shortMonthDate(d, false, "F82"); });
     rt.function("F6", &digitsDate, defaults(false));
     rt.function("SQLTODATE", &sqlToDate, defaults(false));
     rt.function("FILEDATE", &fileDate);

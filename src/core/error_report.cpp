@@ -107,7 +107,7 @@ Text systemSection() {
     Text out = heading("System");
     host::ProcessorInfo cpu = host::processor();
     out += "   CPU type: " + Text(cpu.name) + " " + Text(std::to_string(cpu.megahertz)) + " Mhz\r\n";
-    out += "   Hardware memory: " + Text(std::to_string(host::physicalMemory() / (1024 * 1024) + 1)) +
+    out += "   Hardware memory: " + Text(std::to_string(host::physicalMemory() / (1024ULL * 1024) + 1)) +
            " megs\r\n";
     out += "   Free System resources: 0 %\r\n";
     out += "        GDI    resources: 0 %\r\n";
@@ -249,7 +249,7 @@ Text variableDump(std::size_t first, std::size_t last, const Secrets& secrets) {
             bool secretName =
                 f->procedure && i < privates.size() && namesPassword(privates[i].first->name.view());
             const Value& a = f->args[i];
-            out += "     Param " + padLeft(static_cast<long long>(i + 1), 3) + ":    " +
+            out += "     Param " + padLeft(static_cast<long long>(i) + 1, 3) + ":    " +
                    Text(std::string(1, a.deref().typeLetter())) + "    " + described(a, secrets, secretName) +
                    "\r\n";
         }

@@ -152,8 +152,8 @@ Text shortPathName(const Text& path) {
 
 // GetShortPathNameA(cLong, @cShort, nLength): the length of the short path; it is stored when it
 // fits in nLength characters (the terminating NUL counted), else the length needed is answered.
-long long getShortPathNameA(Text path, ByRef target, long long length) {
-    const Text shortName = shortPathName(std::move(path));
+long long getShortPathNameA(const Text& path, ByRef target, long long length) {
+    const Text shortName = shortPathName(path);
     if (shortName.empty()) return 0;
     const auto size = static_cast<long long>(shortName.size());
     if (size + 1 > length) return size + 1;
@@ -161,8 +161,8 @@ long long getShortPathNameA(Text path, ByRef target, long long length) {
     return size;
 }
 
-Text cShortName(Text path) {
-    Text shortName = shortPathName(std::move(path));
+Text cShortName(const Text& path) {
+    Text shortName = shortPathName(path);
     return shortName.size() > 164 ? shortName.substr(0, 164) : shortName;
 }
 

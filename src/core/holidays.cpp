@@ -83,9 +83,8 @@ Date fromEasterOfYear(const Value& yearGiven, int days, std::string_view functio
 
 void bindHolidays(Runtime& rt) {
     rt.function("PASCUA", &easter);
-    rt.function("CARNAVAL", [](Value year) { return fromEasterOfYear(std::move(year), -48, "CARNAVAL"); });
-    rt.function("SEMANASANTA",
-                [](Value year) { return fromEasterOfYear(std::move(year), -3, "SEMANASANTA"); });
+    rt.function("CARNAVAL", [](const Value& year) { return fromEasterOfYear(year, -48, "CARNAVAL"); });
+    rt.function("SEMANASANTA", [](const Value& year) { return fromEasterOfYear(year, -3, "SEMANASANTA"); });
 }
 
 } // namespace core

@@ -31,8 +31,8 @@ Value safeDivide(const Value& a, const Value& b) {
     return divide(a, b);
 }
 
-Value ratio(Value a, Value b) {
-    return multiply(safeDivide(std::move(a), std::move(b)), Value(100));
+Value ratio(const Value& a, const Value& b) {
+    return multiply(safeDivide(a, b), Value(100));
 }
 
 Value percentOf(double amount, double percent, long long decimals) {

@@ -547,8 +547,7 @@ void bindDictionary(Runtime& rt) {
     rt.function("GETTABLENAME", &tableDescription);
     rt.function("ISFIELD", &isField, defaults(false));
     rt.function("GETLINKS", &linksOf);
-    rt.function("NGETLINKS",
-                [](Text table) { return static_cast<long long>(linksOf(std::move(table)).size()); });
+    rt.function("NGETLINKS", [](const Text& table) { return static_cast<long long>(linksOf(table).size()); });
     rt.function("GETLINKTABLE", &linkFields, defaults(1, false));
 }
 

@@ -175,8 +175,8 @@ Value pictureOf(const Text& table, const Text& field) {
 }
 
 // A code without the separator its picture puts after the last filled group.
-Text withoutTrailingSeparator(Text code, Text table, Text field) {
-    Value picture = pictureOf(std::move(table), std::move(field));
+Text withoutTrailingSeparator(Text code, const Text& table, const Text& field) {
+    Value picture = pictureOf(table, field);
     if (!picture.isText()) return code;
     const std::size_t length = code.size();
     Text trimmed = code.trimmed();

@@ -99,8 +99,8 @@ long long TInsertInto::FieldPos(const Value& field) {
     return 0;
 }
 
-bool TInsertInto::Replace(Value field, Value value) {
-    const long long at = FieldPos(std::move(field));
+bool TInsertInto::Replace(const Value& field, Value value) {
+    const long long at = FieldPos(field);
     if (at == 0) return false;
     Array entry = columnsOf(aFields()).at1(static_cast<std::size_t>(at)).array();
     const Text type = upperName(entry.at1(insType));

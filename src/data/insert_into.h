@@ -31,7 +31,7 @@ public:
     xb::Value New(const xb::Value& table, const xb::Value& connection, const xb::Value& rowsPerStatement);
     void SetDefault();
     bool AppendBlank();
-    bool Replace(xb::Value field, xb::Value value);
+    bool Replace(const xb::Value& field, xb::Value value);
     long long FieldPos(const xb::Value& field);
     bool Commit();
     bool Execute(const xb::Text& statement, const xb::Text& title);

@@ -171,8 +171,8 @@ Value TintRef::New(const Value& tableArg, const Value& reset) {
     return Value(this);
 }
 
-bool TintRef::Run(Value table) {
-    return PutRecord(std::move(table), false);
+bool TintRef::Run(const Value& table) {
+    return PutRecord(table, false);
 }
 
 bool TintRef::PutRecord(const Value& tableArg, bool old) {
@@ -547,9 +547,9 @@ void bindIntegrity(Runtime& rt) {
         .method(
             "GetAsociate", +[](TintRef&, const Value&, const Value&) { return Text(); })
         .method("End", &TintRef::End);
-    rt.function("INTREF", [](Value table, const Value& reset) {
+    rt.function("INTREF", [](const Value& table, const Value& reset) {
         Ref<TintRef> made = make<TintRef>();
-        return made->New(std::move(table), reset.isLogical() ? reset : Value(true));
+        return made->New(table, reset.isLogical() ? reset : Value(true));
     });
     rt.function("GETLINK",
                 [](const Text& table, const Value&, const Value&) { return linkEntries(linksFrom(table)); });

@@ -45,7 +45,7 @@ public:
     xb::Field<xb::Value> aLink = xb::Value(xb::Array{});
 
     xb::Value New(const xb::Value& table, const xb::Value& reset);
-    bool Run(xb::Value table);
+    bool Run(const xb::Value& table);
     bool PutRecord(const xb::Value& table, bool old);
     bool SetValue(const xb::Text& table, const xb::Text& field, xb::Value value, bool old, const xb::Value&);
     bool Write();

@@ -281,15 +281,15 @@ Text TMSDataBase::IndexKey(const Text& table, long long n, bool keys) {
     return found[static_cast<std::size_t>(n) - 1];
 }
 
-bool TMSDataBase::IsPrimary(Text table, const Text& name) {
-    Array names = GetIndex(std::move(table), true);
+bool TMSDataBase::IsPrimary(const Text& table, const Text& name) {
+    Array names = GetIndex(table, true);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].isText() && sameName(names[i].text(), name)) return true;
     return false;
 }
 
-bool TMSDataBase::IsIndex(Text table, const Text& name) {
-    Array names = GetIndex(std::move(table), false);
+bool TMSDataBase::IsIndex(const Text& table, const Text& name) {
+    Array names = GetIndex(table, false);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].isText() && sameName(names[i].text(), name)) return true;
     return false;

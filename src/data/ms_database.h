@@ -45,8 +45,8 @@ public:
     bool Used();
     bool Select();
     bool ExecSQL(const xb::Value& statement, bool showError);
-    bool Execute(xb::Value statement, const xb::Value& /*title*/, bool showError) {
-        return ExecSQL(std::move(statement), showError);
+    bool Execute(const xb::Value& statement, const xb::Value& /*title*/, bool showError) {
+        return ExecSQL(statement, showError);
     }
     bool Begin();
     bool Commit();
@@ -65,8 +65,8 @@ public:
     long long AllocStatement() const;
     xb::Array GetIndex(const xb::Text& table, bool primary);
     xb::Text IndexKey(const xb::Text& table, long long n, bool keys);
-    bool IsPrimary(xb::Text table, const xb::Text& name);
-    bool IsIndex(xb::Text table, const xb::Text& name);
+    bool IsPrimary(const xb::Text& table, const xb::Text& name);
+    bool IsIndex(const xb::Text& table, const xb::Text& name);
     bool CreateTableVx(xb::Text table, const xb::Array& structure, const xb::Text& indexFile, bool lower);
     xb::Text GetVersion();
 

@@ -221,7 +221,7 @@ Text TMSTable::literal(const Value& value, std::size_t column) const {
     TMSDataBase* db = database();
     sql::TMSConnect* c = db ? db->connect() : nullptr;
     if (v.isText() && column < columns_.size() && columns_[column].letter == 'N') {
-        const Text t = v.text().trimmed();
+        Text t = v.text().trimmed();
         if (t.empty()) return "NULL";
         if (isNumberText(t.view())) return t;
     }
@@ -234,7 +234,7 @@ bool TMSTable::Insert(bool refresh) {
     Array buffer = aBuffer();
     Text values;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const bool autoIncrement = static_cast<long long>(i + 1) == nFieldAutoInc();
+        const bool autoIncrement = static_cast<long long>(i) + 1 == nFieldAutoInc();
         values +=
             (i ? ", " : "") + (autoIncrement || i >= buffer.size() ? Text("NULL") : literal(buffer[i], i));
     }

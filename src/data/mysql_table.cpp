@@ -434,7 +434,7 @@ Value tableDatabase(const Text& table) {
     return openDatabase(textOf(cDsnData.value()), false, Value(), false);
 }
 
-Value nativeCursor(const Text& statement, bool inArray, Text dsn, Text table, bool checkTable,
+Value nativeCursor(const Text& statement, bool inArray, const Text& dsn, Text table, bool checkTable,
                    Value database) {
     if (isTrue(lMySqlChkConn.value(), false) && openQueries().list.size() > 0)
         script::runInstallationScript("MYSQLCHKCONN", {Value(), Value(), aDataBase.value()});
@@ -444,7 +444,7 @@ Value nativeCursor(const Text& statement, bool inArray, Text dsn, Text table, bo
         writeStatementFile("temp\\query_" + hhmmss() + "_" + table + ".sql",
                            core::statementForLog(statement) + "\r\n" + textOf(core::upcall::callStack()));
     Ref<MySqlTable> cursor = make<MySqlTable>();
-    cursor->New(statement, inArray, std::move(dsn), table, checkTable, std::move(database));
+    cursor->New(statement, inArray, dsn, table, checkTable, std::move(database));
     return Value(cursor);
 }
 

@@ -52,8 +52,8 @@ private:
 xb::Value myTable(xb::Text statement, bool inArray, xb::Text dsn, bool checkTable, xb::Value database);
 // The native query cursor of a statement that needs no more of the dictionary (its table already
 // the database's): MYTABLE from its query file on, as a table object reads its rows.
-xb::Value nativeCursor(const xb::Text& statement, bool inArray, xb::Text dsn, xb::Text table, bool checkTable,
-                       xb::Value database);
+xb::Value nativeCursor(const xb::Text& statement, bool inArray, const xb::Text& dsn, xb::Text table,
+                       bool checkTable, xb::Value database);
 
 // MYCLOSEALL: frees every open query and empties the open query list.
 void closeAllQueries();

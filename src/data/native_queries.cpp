@@ -47,9 +47,8 @@ long long myCount(const Text& table, const Text& where) {
     return n.isNumber() ? n.integer() : 0;
 }
 
-bool isMySqlGet(Text table, const Text& field, const Value& value, const Value&) {
-    return myCount(std::move(table),
-                   field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
+bool isMySqlGet(const Text& table, const Text& field, const Value& value, const Value&) {
+    return myCount(table, field.trimmed() + "=" + sql::literalOf(value, sql::Escaping::Backslash)) > 0;
 }
 
 // A cell as the server sent it, for rows that CTOXBASE converts later: its text, NIL for NULL.
@@ -72,7 +71,7 @@ std::optional<std::vector<sql::Column>> describe(TMSDataBase& db, const Text& st
         Array row(columns.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
             row[i] = convert ? cellValue(columns[i], result->bytes(r, i)) : serverText(result->bytes(r, i));
-        rows.append(Value(std::move(row)));
+        rows.append(Value(row));
     }
     return columns;
 }
@@ -115,8 +114,8 @@ Array aQuery(const Text& statement, Value database, const Value& convert, const 
     return rows;
 }
 
-Array mySqlArray(Text statement) {
-    return aQuery(std::move(statement), Value(), Value(true), Value());
+Array mySqlArray(const Text& statement) {
+    return aQuery(statement, Value(), Value(true), Value());
 }
 
 // SETLOGICO: a numeric column of length 1 becomes a logical when the list is empty or names it.

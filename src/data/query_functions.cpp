@@ -161,8 +161,8 @@ std::optional<long long> countRows(const Text& table, const Text& where, Value d
     return v.isNumber() ? v.integer() : core::readNumber(core::asText(v).trimmed()).integer();
 }
 
-Value countFunction(Text table, Text where, Value db, bool view) {
-    const std::optional<long long> n = countRows(std::move(table), std::move(where), std::move(db), view);
+Value countFunction(const Text& table, const Text& where, Value db, bool view) {
+    const std::optional<long long> n = countRows(table, where, std::move(db), view);
     return n ? Value(*n) : Value();
 }
 
@@ -474,12 +474,12 @@ Value knownConnection(const Text& sql) {
     return dsn.empty() ? Value() : openDataSource(dsn);
 }
 
-Array aSql(const Text& sql, const Value& db, bool view, Value dictionary, Value exclude,
-           Value dictionaryError) {
+Array aSql(const Text& sql, const Value& db, bool view, const Value& dictionary, const Value& exclude,
+           const Value& dictionaryError) {
     lErrorSql.setValue(Value(false));
     const ServerErrors server(db.isObject() ? db : knownConnection(sql));
-    Value opened = openTable(Value(sql), Value(true), db, std::move(dictionary), std::move(exclude),
-                             std::move(dictionaryError), Value(), Value());
+    Value opened =
+        openTable(Value(sql), Value(true), db, dictionary, exclude, dictionaryError, Value(), Value());
     TTable* t = tableOf(opened);
     if (!t) {
         lErrorSql.setValue(Value(true));
@@ -502,13 +502,13 @@ Array aSql(const Text& sql, const Value& db, bool view, Value dictionary, Value 
     return rows;
 }
 
-Array aTable(const Text& sql, bool sort, Value db) {
+Array aTable(const Text& sql, bool sort, const Value& db) {
     Text error;
     if (!checkSqlText(sql, error)) {
         core::upcall::showError(sql + "\r\n" + core::callStackText(), "Error Function aTable");
         return Array{};
     }
-    Array rows = aSql(sql, std::move(db), false, Value(), Value(), Value());
+    Array rows = aSql(sql, db, false, Value(), Value(), Value());
     std::vector<Text> lines;
     for (const Value& r : rows) {
         Text line;
@@ -523,9 +523,9 @@ Array aTable(const Text& sql, bool sort, Value db) {
     return out;
 }
 
-Text selectFrom(const Text& table, bool select, const Text& exclude, Value db, const Value&) {
-    Value opened = openTable(Value("SELECT * FROM " + table), Value(false), std::move(db), Value(),
-                             Value(false), Value(), Value(), Value());
+Text selectFrom(const Text& table, bool select, const Text& exclude, const Value& db, const Value&) {
+    Value opened = openTable(Value("SELECT * FROM " + table), Value(false), db, Value(), Value(false),
+                             Value(), Value(), Value());
     TTable* t = tableOf(opened);
     if (!t) return Text();
     const Text skip = "," + exclude.upper() + ",";
@@ -561,25 +561,25 @@ Text fieldLabel(const Text& table, const Text& field) {
 
 void bindQueryFunctions(Runtime& rt) {
     rt.function("SQLGET", &sqlGet, defaults(""_t, false, Value()));
-    rt.function("ISSQLGET", [](Text table, Text field, const Value& value, const Value& action,
+    rt.function("ISSQLGET", [](const Text& table, Text field, const Value& value, const Value& action,
                                const Text& whereAdd, Value db) {
         Text where = std::move(field) + core::comparison("=", value) +
                      (whereAdd.trimmed().empty() ? Text() : " AND " + whereAdd);
-        const bool found = countRows(std::move(table), where, std::move(db), false).value_or(0) > 0;
+        const bool found = countRows(table, where, std::move(db), false).value_or(0) > 0;
         if (action.isBlock())
             action.block()(Value(found));
         else if (action.isText() && !action.text().trimmed().empty())
             call("MACROEJE", {action, Value(found)});
         return found;
     });
-    rt.function("SQLSEEK", [](Text table, Text where, const Value&, Value db) {
-        return countRows(std::move(table), std::move(where), std::move(db), false).value_or(0) > 0;
+    rt.function("SQLSEEK", [](const Text& table, const Text& where, const Value&, Value db) {
+        return countRows(table, where, std::move(db), false).value_or(0) > 0;
     });
     rt.function("COUNT", &countFunction, defaults(""_t, Value(), false));
     rt.function("SQLGETMAX", &sqlGetMax, defaults(""_t, 0, true, Value()));
-    rt.function("SQLGETMIN", [](Text table, Text field, Text where, long long back, const Value&, Value db) {
-        return sqlGetMax(std::move(table), std::move(field), std::move(where), back, false, std::move(db));
-    });
+    rt.function("SQLGETMIN",
+                [](const Text& table, const Text& field, const Text& where, long long back, const Value&,
+                   Value db) { return sqlGetMax(table, field, where, back, false, std::move(db)); });
     rt.function("SQLINCREMENTAL", &sqlIncremental);
     rt.function("VXINCREMENTAL", &nextCode, defaults("000-001"_t, true, 1));
     rt.function("VXMAX", &larger);
@@ -587,8 +587,8 @@ void bindQueryFunctions(Runtime& rt) {
     rt.function("INCREMENTAL", &incremental, defaults(true));
     rt.function("SQLUPDATE", &sqlUpdate, defaults(""_t, false, Value()));
     rt.function("SQLDELETE", &sqlDelete, defaults(""_t, false, Value(), Value()));
-    rt.function("DELETESQL", [](Value table, Text where, bool integrity) {
-        return sqlDelete(std::move(table), std::move(where), integrity, Value(), Value());
+    rt.function("DELETESQL", [](const Value& table, const Text& where, bool integrity) {
+        return sqlDelete(table, where, integrity, Value(), Value());
     });
     rt.function("TABLEDELETE", &tableDelete);
     rt.function("SQLPUT", &sqlPut);

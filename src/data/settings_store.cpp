@@ -200,10 +200,10 @@ Value TDataSet::Get(const Text& name, const Value& fallback, const Value& type) 
     return value;
 }
 
-Value TDataSet::Set(Text name, const Value& value, const Value& type) {
+Value TDataSet::Set(const Text& name, const Value& value, const Value& type) {
     const Text letter =
         textOf(type).trimmed().empty() ? Text(std::size_t(1), value.typeLetter()) : textOf(type);
-    return Add(std::move(name), converted(value, letter), true);
+    return Add(name, converted(value, letter), true);
 }
 
 bool TDataSet::IsDef(const Text& name) {
@@ -413,11 +413,11 @@ Value TDataSet::otherMessage(Symbol* message, Args args) {
 
 namespace {
 
-Value makeDataSet(const Text& group, const Text& mode, const Value&, Value table, const Value& user,
+Value makeDataSet(const Text& group, const Text& mode, const Value&, const Value& table, const Value& user,
                   const Text& scope, const Value&, const Value& pc) {
     Ref<TDataSet> set = make<TDataSet>();
     set->_cUser = user.isNil() ? core::asText(cUsuario.value()).trimmed() : core::asText(user).trimmed();
-    set->New(Value(group.trimmed().empty() ? Text("CONFIG") : group), std::move(table), Value(scope));
+    set->New(Value(group.trimmed().empty() ? Text("CONFIG") : group), table, Value(scope));
     const Text pcName = pc.isText() && !pc.text().trimmed().empty() ? pc.text() : textOf(cPcName.value());
     set->_cMode = set->resolveMode(mode, pcName);
     auto& list = moduleList();
@@ -486,10 +486,9 @@ void bindSettingsStore(Runtime& rt) {
         .otherwise(&TDataSet::otherMessage);
     rt.function("DATASET", &makeDataSet,
                 defaults("CONFIG"_t, "ALL"_t, false, Value(), Value(), ""_t, true, Value()));
-    rt.function("DATACONFIG", [](Text group, Text mode, Value reload, const Value&, Value user, Text scope,
-                                 Value cache) {
-        return makeDataSet(std::move(group), std::move(mode), std::move(reload), Value(Text("VXDATACNF")),
-                           std::move(user), std::move(scope), std::move(cache), Value());
+    rt.function("DATACONFIG", [](const Text& group, const Text& mode, const Value& reload, const Value&,
+                                 const Value& user, const Text& scope, const Value& cache) {
+        return makeDataSet(group, mode, reload, Value(Text("VXDATACNF")), user, scope, cache, Value());
     });
     rt.function("RELEASEDATASET", [] {
         moduleList().clear();

@@ -29,7 +29,7 @@ public:
     xb::Value New(const xb::Value& group, const xb::Value& table, const xb::Value& scope);
     xb::Value Add(const xb::Text& name, xb::Value value, bool isNew);
     xb::Value Get(const xb::Text& name, const xb::Value& fallback, const xb::Value& type);
-    xb::Value Set(xb::Text name, const xb::Value& value, const xb::Value& type);
+    xb::Value Set(const xb::Text& name, const xb::Value& value, const xb::Value& type);
     bool Del(const xb::Text& name);
     bool Delete();
     bool DelGroup();

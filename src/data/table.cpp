@@ -578,10 +578,10 @@ bool TTable::Replace(const Value& field, Value value, Value length, Value decima
     return true;
 }
 
-bool TTable::ScriptReplace(Value field, Value value, Value length, Value decimals, Value fallback) {
+bool TTable::ScriptReplace(const Value& field, Value value, Value length, Value decimals,
+                           const Value& fallback) {
     scriptSetting_ = true;
-    return Replace(std::move(field), std::move(value), std::move(length), std::move(decimals),
-                   std::move(fallback));
+    return Replace(field, std::move(value), std::move(length), std::move(decimals), fallback);
 }
 
 Value TTable::GetValKey(const Value& key) {

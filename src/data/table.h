@@ -78,8 +78,8 @@ public:
     // sent as that call.
     bool Replace(const xb::Value& field, xb::Value value, xb::Value length, xb::Value decimals,
                  const xb::Value& fallback);
-    bool ScriptReplace(xb::Value field, xb::Value value, xb::Value length, xb::Value decimals,
-                       xb::Value fallback);
+    bool ScriptReplace(const xb::Value& field, xb::Value value, xb::Value length, xb::Value decimals,
+                       const xb::Value& fallback);
     xb::Value FieldGet(const xb::Value& field);
     long long FieldPos(const xb::Value& field);
     xb::Value FieldName(long long n);
@@ -97,7 +97,7 @@ public:
     bool Append();
     bool Commit(const xb::Value& where, bool reload, const xb::Value&, bool resetLinks, const xb::Value&);
     bool Delete(const xb::Value& where, const xb::Value& reset, bool reload);
-    bool DeleteAll(xb::Value reset);
+    bool DeleteAll(const xb::Value& reset);
     // Deletes every row by its key, as DeleteAll does; whether each one was deleted.
     bool deleteEach(const xb::Value& reset);
     xb::Value ReplaceSpeed(const xb::Value& field, xb::Value value, const xb::Value& showMessage);

@@ -369,8 +369,7 @@ void bindTable(Runtime& rt) {
             +[](TTable& t, const Value& field, Value value, Value len, Value dec, Value fallback) {
                 Value member = t.get(memberSymbol(field));
                 if (!core::isEmpty(member)) return false;
-                return t.ScriptReplace(field, std::move(value), std::move(len), std::move(dec),
-                                       std::move(fallback));
+                return t.ScriptReplace(field, std::move(value), std::move(len), std::move(dec), fallback);
             })
         .method(
             "DbStruct", +[](TTable& t) { return Value(t.columns()); })
@@ -416,8 +415,8 @@ void bindTable(Runtime& rt) {
             })
         .method("SaveSpeed", &TTable::SaveSpeed)
         .method(
-            "SeekBin", +[](TTable& t, Value value, Value field,
-                           Value x) { return t.DbSeek(std::move(value), std::move(x), std::move(field)); })
+            "SeekBin", +[](TTable& t, const Value& value, const Value& field,
+                           const Value& x) { return t.DbSeek(value, x, field); })
         .method(
             "CTONUM",
             +[](TTable& t, const Text& field) { return t.convertColumn(field.trimmed().upper(), 'N'); })
@@ -506,7 +505,7 @@ void bindTable(Runtime& rt) {
                 return r;
             })
         .method(
-            "ISFIELD", +[](TTable& t, Value f) { return t.FieldPos(std::move(f)) > 0; })
+            "ISFIELD", +[](TTable& t, const Value& f) { return t.FieldPos(f) > 0; })
         .method(
             "CLOSE", +[](TTable& t, bool full) { t.End(full); })
         .method(
@@ -583,14 +582,13 @@ void bindTable(Runtime& rt) {
         .method({"ShowError", "MsgError"}, &showError)
         .method(
             "AddField",
-            +[](TTable& t, Text field, const Value& type, const Value& len, const Value& dec,
+            +[](TTable& t, const Text& field, const Value& type, const Value& len, const Value& dec,
                 const Value& value) {
                 Text letter = type.isText() && !type.text().empty() ? type.text() : Text("C");
                 long long n = len.isNumber() ? len.integer() : 0;
                 Value v = value.isNil() ? emptyOfColumn(letter.upper(), n, dec.isNumber() ? dec.integer() : 0)
                                         : value;
-                return t.AddFields(std::move(field), v, Value(letter), Value(n),
-                                   dec.isNumber() ? dec : Value(0));
+                return t.AddFields(field, v, Value(letter), Value(n), dec.isNumber() ? dec : Value(0));
             })
         .method("GetWhere", &getWhere)
         .method(

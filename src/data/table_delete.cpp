@@ -165,8 +165,8 @@ bool TTable::Delete(const Value& whereArg, const Value& resetArg, bool reload) {
 }
 
 // True only when every row was deleted.
-bool TTable::DeleteAll(Value resetArg) {
-    return deleteEach(std::move(resetArg));
+bool TTable::DeleteAll(const Value& resetArg) {
+    return deleteEach(resetArg);
 }
 
 bool TTable::deleteEach(const Value& reset) {

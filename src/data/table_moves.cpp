@@ -347,22 +347,17 @@ ConnectionCheck checkTableConnection(TTable& t) {
 
 void bindTableMoves(ClassBuilder<TTable>& b) {
     b.method(
-         "GotoMax",
-         +[](TTable& t, Value f, Value w, const Value& m) {
-             return gotoExtreme(t, std::move(f), std::move(w), !m.isLogical() || m.logical());
-         })
+         "GotoMax", +[](TTable& t, const Value& f, const Value& w,
+                        const Value& m) { return gotoExtreme(t, f, w, !m.isLogical() || m.logical()); })
         .method(
-            "GotoMin",
-            +[](TTable& t, Value f, Value w) { return gotoExtreme(t, std::move(f), std::move(w), false); })
+            "GotoMin", +[](TTable& t, const Value& f, const Value& w) { return gotoExtreme(t, f, w, false); })
         .method("GotoSkip", &gotoSkip, defaults(1))
         .method(
-            "GetNext",
-            +[](TTable& t, Value f, Value v, const Value& n) {
-                return getNeighbour(t, std::move(f), std::move(v), !n.isLogical() || n.logical());
-            })
+            "GetNext", +[](TTable& t, const Value& f, const Value& v,
+                           const Value& n) { return getNeighbour(t, f, v, !n.isLogical() || n.logical()); })
         .method(
             "GetPrev",
-            +[](TTable& t, Value f, Value v) { return getNeighbour(t, std::move(f), std::move(v), false); })
+            +[](TTable& t, const Value& f, const Value& v) { return getNeighbour(t, f, v, false); })
         .method("SeekTable", &seekTable)
         .method("DbSeek2", &dbSeek2)
         .method("CLONE", &cloneRow)

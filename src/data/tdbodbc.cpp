@@ -827,8 +827,8 @@ Text TDbOdbc::GenDbf(Text file, bool copy, const Text& driver) {
     return file;
 }
 
-void TDbOdbc::SQLError(Text title) {
-    if (TOdbc* c = connection()) c->NewError(std::move(title), Value(), Value(hStmt()), 0);
+void TDbOdbc::SQLError(const Text& title) {
+    if (TOdbc* c = connection()) c->NewError(title, Value(), Value(hStmt()), 0);
 }
 
 void TDbOdbc::End() {
@@ -837,9 +837,9 @@ void TDbOdbc::End() {
     hStmt = 0;
 }
 
-bool TDbOdbc::Execute(Text text) {
+bool TDbOdbc::Execute(const Text& text) {
     TOdbc* c = connection();
-    return c && c->Execute(std::move(text), "TDbOdbc:Execute()", Value());
+    return c && c->Execute(text, "TDbOdbc:Execute()", Value());
 }
 
 long long TDbOdbc::AllocStatement() {
@@ -971,7 +971,7 @@ void bindDbOdbc(Runtime& rt) {
         .method("Skip", &TDbOdbc::Skip, defaults(1))
         .method({"Update", "UnLock"}, &TDbOdbc::Update, defaults(false))
         .method(
-            "DbfFld2SQLFld", +[](TDbOdbc&, Array field) { return sqlTypeOf(std::move(field)); })
+            "DbfFld2SQLFld", +[](TDbOdbc&, const Array& field) { return sqlTypeOf(field); })
         .method(
             "SQLFld2DbfFld",
             +[](TDbOdbc& self, long long n) {

@@ -33,7 +33,7 @@ public:
     xb::Value New(const xb::Text& source, xb::Value connection, long long workArea, const xb::Text& alias,
                   const xb::Value&, bool readOnly);
     void End();
-    bool Execute(xb::Text statement);
+    bool Execute(const xb::Text& statement);
     long long AllocStatement();
 
     // Moving; a pending change is written first.
@@ -88,7 +88,7 @@ public:
     xb::Text GenDbf(xb::Text file, bool copy, const xb::Text& driver);
     xb::Text GetCurName() const { return cursorName_; }
     void SetCurName(const xb::Text& name) { cursorName_ = name.trimmed(); }
-    void SQLError(xb::Text title);
+    void SQLError(const xb::Text& title);
 
     xb::Value columnMessage(xb::Symbol* message, xb::Args args);
 

@@ -58,9 +58,9 @@ void TDbOdbcDirect::End() {
     oTimer = Value();
 }
 
-bool TDbOdbcDirect::Execute(Text statement) {
+bool TDbOdbcDirect::Execute(const Text& statement) {
     TOdbc* c = connection();
-    return c && c->Execute(std::move(statement), "TDbOdbcDirect:Execute()", Value());
+    return c && c->Execute(statement, "TDbOdbcDirect:Execute()", Value());
 }
 
 long long TDbOdbcDirect::AllocStatement() {

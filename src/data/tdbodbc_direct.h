@@ -27,7 +27,7 @@ public:
 
     xb::Value New(const xb::Text& statement, xb::Value connection);
     void End();
-    bool Execute(xb::Text statement);
+    bool Execute(const xb::Text& statement);
     long long AllocStatement();
     void DropStatement();
     xb::Array CursorFields();

@@ -87,7 +87,7 @@ bool createPermanent(const Text& name, const Text& source, const Value& connecti
 // columns (and, with cWhere, the rows) of cFrom; "" when it could not be made.
 Text createTemporary(const Text& nameArg, const Value& fromArg, const Value& whereArg, const Value& dsnArg,
                      bool force) {
-    const Text name = nameArg.trimmed().upper();
+    Text name = nameArg.trimmed().upper();
     if (name.empty()) return Text();
     const Text from = fromArg.isText() && !fromArg.text().trimmed().empty() ? fromArg.text().trimmed() : name;
     const Text where = whereArg.isText() ? whereArg.text() : Text(" WHERE 1=0");

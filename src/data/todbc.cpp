@@ -155,9 +155,9 @@ Value TOdbc::GetValue(long long n, const Value& handle, const Value&) {
     return cellValue(columns[static_cast<std::size_t>(n - 1)], std::string_view(*bytes));
 }
 
-Value TOdbc::Query(Text statement) {
+Value TOdbc::Query(const Text& statement) {
     Ref<TDbOdbcDirect> cursor = make<TDbOdbcDirect>();
-    cursor->New(std::move(statement), Value(this));
+    cursor->New(statement, Value(this));
     return Value(cursor);
 }
 
@@ -274,8 +274,8 @@ Array TOdbc::QueryRow(const Text& statement) {
     return s.row();
 }
 
-Value TOdbc::QueryData(Text statement) {
-    Array row = QueryRow(std::move(statement));
+Value TOdbc::QueryData(const Text& statement) {
+    Array row = QueryRow(statement);
     return row.size() ? row[0] : Value();
 }
 

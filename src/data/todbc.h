@@ -30,9 +30,9 @@ public:
     xb::Array CursorFields(const xb::Value& handle, xb::Value datesAsText);
     xb::Value GetValue(long long column, const xb::Value& handle, const xb::Value& fields);
     bool Fetch(const xb::Value& handle);
-    xb::Value Query(xb::Text statement); // a TDbOdbcDirect
+    xb::Value Query(const xb::Text& statement); // a TDbOdbcDirect
     xb::Array QueryRow(const xb::Text& statement);
-    xb::Value QueryData(xb::Text statement);
+    xb::Value QueryData(const xb::Text& statement);
     bool File(const xb::Text& table);
     xb::Array GetTables(const xb::Text& mask, bool views);
     bool DelTable(const xb::Text& table);
@@ -48,7 +48,7 @@ public:
     // Indexes and catalog (todbc_catalog.cpp).
     xb::Array GetIndex(const xb::Text& table);
     xb::Text IndexKey(const xb::Text& table, long long n);
-    bool isIndex(xb::Text table, const xb::Text& name);
+    bool isIndex(const xb::Text& table, const xb::Text& name);
     bool DbSeek(const xb::Text& table, xb::Value wanted, const xb::Value&, long long n, xb::Text where);
     // The primary key's columns (upper case), else those of the first unique index.
     std::vector<xb::Text> keyColumns(const xb::Text& table);

@@ -76,8 +76,8 @@ Text TOdbc::IndexKey(const Text& table, long long n) {
     return joined(indexes[static_cast<std::size_t>(n - 1)].columns, " + ");
 }
 
-bool TOdbc::isIndex(Text table, const Text& name) {
-    Array names = GetIndex(std::move(table));
+bool TOdbc::isIndex(const Text& table, const Text& name) {
+    Array names = GetIndex(table);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (names[i].text().trimmed().upper() == name.trimmed().upper()) return true;
     return false;

@@ -396,8 +396,8 @@ Value TDocGrid::GetPosAt(const Value& field) {
     return Value(0);
 }
 
-Value TDocGrid::SetColPos(Value field) {
-    const long long n = number(GetPosAt(std::move(field)));
+Value TDocGrid::SetColPos(const Value& field) {
+    const long long n = number(GetPosAt(field));
     if (n > 0)
         if (ui::TXBrowse* b = control(*this)) b->SelectCol(n);
     return Value(n);
@@ -445,13 +445,13 @@ Value TDocGrid::Get(const Value& name) {
     return member(runtime().symbol(upperTrim(name).view()));
 }
 
-Value TDocGrid::SetV(Value name, Value value) {
-    const Value target = Get(std::move(name));
+Value TDocGrid::SetV(const Value& name, Value value) {
+    const Value target = Get(name);
     return Set(target, std::move(value), Value());
 }
 
-Value TDocGrid::GetV(Value name) {
-    return Get(Get(std::move(name)));
+Value TDocGrid::GetV(const Value& name) {
+    return Get(Get(name));
 }
 
 Value TDocGrid::IsDef(const Value& name) {
@@ -630,8 +630,8 @@ Value TDocGrid::WBrowse() {
     return callIf("VIEWARRAY", {aFields(), Value(text(cTable()))});
 }
 
-Value TDocGrid::COUNT(Value fields) {
-    return call("COUNT", {cTable(), GetWhere(std::move(fields), Value()), oDb()});
+Value TDocGrid::COUNT(const Value& fields) {
+    return call("COUNT", {cTable(), GetWhere(fields, Value()), oDb()});
 }
 
 Value TDocGrid::SetFocus() {

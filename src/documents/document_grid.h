@@ -204,12 +204,12 @@ public:
     xb::Value InsertCol(const xb::Value& field, xb::Value u2, const xb::Value& pos, const xb::Value& after);
     xb::Value GetCol(const xb::Value& field, const xb::Value& showMessage);
     xb::Value GetPosAt(const xb::Value& field);
-    xb::Value SetColPos(xb::Value field);
+    xb::Value SetColPos(const xb::Value& field);
     xb::Value FieldPos(const xb::Value& field);
     xb::Value Set(const xb::Value& name, xb::Value value, const xb::Value& cell);
     xb::Value Get(const xb::Value& name);
-    xb::Value SetV(xb::Value name, xb::Value value);
-    xb::Value GetV(xb::Value name);
+    xb::Value SetV(const xb::Value& name, xb::Value value);
+    xb::Value GetV(const xb::Value& name);
     xb::Value IsDef(const xb::Value& name);
     xb::Value Replace(const xb::Value& field, xb::Value value, const xb::Value& set);
     xb::Value GetTotalWidth();
@@ -234,7 +234,7 @@ public:
     xb::Value Inspect();
     xb::Value BRWREFRESCAR();
     xb::Value WBrowse();
-    xb::Value COUNT(xb::Value fields);
+    xb::Value COUNT(const xb::Value& fields);
     xb::Value SetFocus();
     xb::Value HandleEvent(xb::Args args);
     xb::Value End();
@@ -267,9 +267,9 @@ public:
     xb::Value GoBottom();
     xb::Value CalCols();
     xb::Value ShowTotal();
-    xb::Value GetTotal(xb::Value field);
+    xb::Value GetTotal(const xb::Value& field);
     xb::Value ColCalc(const xb::Value& field);
-    xb::Value CalculeRow(xb::Value block);
+    xb::Value CalculeRow(const xb::Value& block);
     xb::Value ChkRecord();
     xb::Value SetMemo(const xb::Value& field, const xb::Value& title, xb::Value u3, xb::Value u4,
                       xb::Value u5, xb::Value u6);
@@ -312,7 +312,7 @@ public:
     xb::Value GetColEdit();
     xb::Value ItemSelect();
     xb::Value SetFind(const xb::Value& on);
-    xb::Value DbSeek(const xb::Value& u1, xb::Value value, const xb::Value& u3);
+    xb::Value DbSeek(const xb::Value& u1, const xb::Value& value, const xb::Value& u3);
     xb::Value Find();
     xb::Value ColorFind();
     xb::Value SetColor();
@@ -321,7 +321,7 @@ public:
     static double chordClock();
     // The grid control's character handler: RunKey for a character, which is a letter or sign
     // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
-    xb::Value KeyCharacter(xb::Value key);
+    xb::Value KeyCharacter(const xb::Value& key);
     bool characterRoad_ = false;
     // The find's end, by its seek or by Esc in its editor: the cells leave the find.
     void endFind();

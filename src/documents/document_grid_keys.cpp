@@ -137,10 +137,10 @@ Value TDocGrid::KeyBoard(const Value& keyValue) {
     return Value();
 }
 
-Value TDocGrid::KeyCharacter(Value keyValue) {
+Value TDocGrid::KeyCharacter(const Value& keyValue) {
     Ref<Object> hold(this);
     const bool was = std::exchange(characterRoad_, true);
-    const Value answer = RunKey(std::move(keyValue));
+    const Value answer = RunKey(keyValue);
     characterRoad_ = was;
     return answer;
 }
@@ -316,9 +316,9 @@ Value TDocGrid::SetFind(const Value& on) {
     return Value(true);
 }
 
-Value TDocGrid::DbSeek(const Value&, Value value, const Value&) {
+Value TDocGrid::DbSeek(const Value&, const Value& value, const Value&) {
     TDocGridCol* c = columnAt(*this, selectedColumn(*this));
-    return c ? c->Find(std::move(value), Value()) : Value(false);
+    return c ? c->Find(value, Value()) : Value(false);
 }
 
 Value TDocGrid::Find() {

@@ -526,9 +526,9 @@ Value TDocGrid::ShowTotal() {
     return Value(true);
 }
 
-Value TDocGrid::GetTotal(Value field) {
+Value TDocGrid::GetTotal(const Value& field) {
     CalCols();
-    TDocGridCol* c = columnAt(*this, number(GetPosAt(std::move(field))));
+    TDocGridCol* c = columnAt(*this, number(GetPosAt(field)));
     return c ? c->nTotal() : Value(0);
 }
 
@@ -541,9 +541,9 @@ Value TDocGrid::ColCalc(const Value& field) {
     return c->RunCalc();
 }
 
-Value TDocGrid::CalculeRow(Value block) {
+Value TDocGrid::CalculeRow(const Value& block) {
     TDocGridCol* c = columnAt(*this, 1);
-    return c ? c->CalCuleRow(std::move(block)) : Value(0);
+    return c ? c->CalCuleRow(block) : Value(0);
 }
 
 // ---- the unique line ----

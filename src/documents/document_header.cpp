@@ -324,14 +324,14 @@ Value TDocEnc::Mensaje(const Value& text, const Value& title) {
 
 // MensajeErr(cText, cTitle): the text in the document's message label when it has one, else
 // in the error box.
-Value TDocEnc::MensajeErr(const Value& text, Value title) {
+Value TDocEnc::MensajeErr(const Value& text, const Value& title) {
     if (windowOpen(oSayMsgErr())) {
         cSayMsgErr = Value(textOf(text));
         sendIf(oSayMsgErr(), "SetText", {cSayMsgErr()});
         sendIf(oSayMsgErr(), "Show");
         return Value(false);
     }
-    return Mensaje(text, std::move(title));
+    return Mensaje(text, title);
 }
 
 // SetMsg(cText): the text of the window's message bar.

@@ -193,7 +193,7 @@ public:
     xb::Value RunScript(const xb::Value& function, xb::Value second, xb::Value third);
     xb::Value IsFunction(const xb::Value& name);
     xb::Value Mensaje(const xb::Value& text, const xb::Value& title);
-    xb::Value MensajeErr(const xb::Value& text, xb::Value title);
+    xb::Value MensajeErr(const xb::Value& text, const xb::Value& title);
     xb::Value SetMsg(xb::Value text);
     xb::Value ONCLOSE();
     xb::Value Inspect();

@@ -231,8 +231,8 @@ public:
     // ---- Messages and window services (edit_form_messages.cpp) ----
     xb::Value ShowMsg(const xb::Value& text, xb::Value control, const xb::Value& pane, const xb::Value& ink,
                       const xb::Value& top, const xb::Value& left);
-    xb::Value MensajeErr(const xb::Value& text, xb::Value control, xb::Value pane, xb::Value ink,
-                         xb::Value top, xb::Value left);
+    xb::Value MensajeErr(const xb::Value& text, xb::Value control, const xb::Value& pane,
+                         const xb::Value& ink, const xb::Value& top, const xb::Value& left);
     void DestroyMsg();
     void SetMsgItem(const xb::Value& text, const xb::Value& width, const xb::Value& action);
     void SetMsgItemText(const xb::Value& item, const xb::Value& text);
@@ -259,7 +259,7 @@ public:
     xb::Value FRMSETTOTAL(const xb::Value& total);
     xb::Value FRMSET(const xb::Value& value, const xb::Value& showCount, xb::Value after,
                      const xb::Value& text);
-    bool FRMTEXT(const xb::Value& text, xb::Value after);
+    bool FRMTEXT(const xb::Value& text, const xb::Value& after);
     bool FRMSAY(const xb::Value& text, const xb::Value& after);
     void FRMHIDE();
     void FRMSHOW();

@@ -80,7 +80,7 @@ Text nameOf(const Array& row) {
 long long rowNamed(VxEdit& form, const Text& name) {
     Array rows = rowsOf(form);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].isArray() && nameOf(rows[i].array()) == name) return static_cast<long long>(i + 1);
+        if (rows[i].isArray() && nameOf(rows[i].array()) == name) return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -328,7 +328,7 @@ void VxEdit::putBar() {
         if ((name == "BROWSE" || name == "XBROWSE") && !textOf(cBtnList()).trimmed().empty())
             row[sBitmap - 1] = cBtnList();
         const Text path = bitmapPath(textOf(row.at1(sBitmap)));
-        const long long n = static_cast<long long>(i + 1);
+        const long long n = static_cast<long long>(i) + 1;
         Value action = formBlock(
             *this, [n](VxEdit& f, Args) { return f.RunBtn(Value(n), Value(true)); },
             "{|| oVxEdit:RunBtn(n, .T.) }");
@@ -423,7 +423,7 @@ bool VxEdit::CheckBtn() {
         Array row = rows[i].array();
         Value button = row.at1(sButton);
         if (!button.isObject() || !alive(button)) continue;
-        if (!isTrue(RunBtn(Value(static_cast<long long>(i + 1)), Value(false)))) continue;
+        if (!isTrue(RunBtn(Value(static_cast<long long>(i) + 1), Value(false)))) continue;
         sendIf(button, "Enable");
         sendIf(button, "Move", {Value(3), Value(x), Value(width), Value(height)});
         x += width + 1;
@@ -475,7 +475,7 @@ bool VxEdit::RunKey(const Value& keyArg) {
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size() && n == 0; ++i)
             if (rows[i].isArray() && number(rows[i].array().at1(sKey)) == key && key != 0)
-                n = static_cast<long long>(i + 1);
+                n = static_cast<long long>(i) + 1;
     }
     if (!name.empty()) n = rowNamed(*this, name);
     Array row = rowAt(*this, n);

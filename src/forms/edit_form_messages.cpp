@@ -178,14 +178,14 @@ Value VxEdit::ShowMsg(const Value& text, Value control, const Value& pane, const
 
 // As ShowMsg: next to the control given, or the one that has the focus. Only when there is no
 // control to stand by does the text go to an error box, so that it is never lost.
-Value VxEdit::MensajeErr(const Value& text, Value control, Value pane, Value ink, Value top, Value left) {
+Value VxEdit::MensajeErr(const Value& text, Value control, const Value& pane, const Value& ink,
+                         const Value& top, const Value& left) {
     Value target = std::move(control);
     if (!target.isObject()) {
         if (ui::TWindow* w = ui::windowOf(kit::focusedWindow())) target = Value(Ref<Object>(w));
     }
     auto* owner = dynamic_cast<ui::TWindow*>(target.object());
-    if (owner && kit::isWindow(owner->handle()))
-        return ShowMsg(text, target, std::move(pane), std::move(ink), std::move(top), std::move(left));
+    if (owner && kit::isWindow(owner->handle())) return ShowMsg(text, target, pane, ink, top, left);
     return core::upcall::showError(textOf(text), Text(textOf(cTitle())));
 }
 

@@ -162,7 +162,7 @@ long long TXScroll::rowOf(const Value& field) {
     const Array rows = aData().array();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].isArray() && textOf(rows[i].array().at1(sField)).trimmed().upper() == wanted)
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -409,10 +409,10 @@ Value TXScroll::Put(const Value& field, Value value, const Value&, const Value& 
 }
 
 // As Put, with the reference refreshed, the row kept and the grid focused.
-Value TXScroll::Import(const Value& field, Value value, Value col) {
+Value TXScroll::Import(const Value& field, Value value, const Value& col) {
     const long long r = rowOf(field);
     if (r == 0) return Value(false);
-    Put(field, value, std::move(col), Value(false));
+    Put(field, value, col, Value(false));
     PutRefresh(Value(), Value(r), value, Value(false), Value(), Value(false));
     SetFocus();
     return value;
@@ -623,13 +623,12 @@ Value TXScroll::New(const Value& table, const Value& file, const Value& exclude,
 }
 
 // SCROLLGET(cTable, cFileScg, cExcluye, oWnd, nU5, oForm, oFont, nStyle): a field grid.
-Value scrollGet(Value table, Value file, Value exclude, Value window, Value u5, Value form, Value font,
-                Value style) {
+Value scrollGet(const Value& table, const Value& file, const Value& exclude, Value window, const Value& u5,
+                const Value& form, Value font, const Value& style) {
     if (!vx::nClrScrollOff.value().isNumber()) vx::nClrScrollOff.setValue(Value(8421504));
     const Value made = call("TXSCROLL");
     auto* grid = dynamic_cast<TXScroll*>(made.object());
-    return grid ? grid->New(std::move(table), std::move(file), std::move(exclude), std::move(window),
-                            std::move(u5), std::move(form), std::move(font), std::move(style))
+    return grid ? grid->New(table, file, exclude, std::move(window), u5, form, std::move(font), style)
                 : Value();
 }
 
@@ -641,8 +640,7 @@ Value VxEdit::ScrollGet(Value table, Value file, Value exclude, Value window, Va
     if (table.isNil()) table = cTable();
     if (file.isNil()) file = Value(withoutFolder(textOf(cFileEdit())));
     if (window.isNil()) window = oDlg().isObject() ? oDlg() : call("GETWNDDEFAULT");
-    Value grid = scrollGet(table, file, std::move(exclude), window, std::move(u5), Value(this),
-                           std::move(font), std::move(style));
+    Value grid = scrollGet(table, file, exclude, window, u5, Value(this), std::move(font), style);
     if (!aScrollGets().isArray()) aScrollGets = Value(Array{});
     aScrollGets().array().append(grid);
     if (option() == 0) send(grid, "SetEdit", {Value(false), Value(0)});

@@ -43,7 +43,7 @@ public:
     xb::Value Put(const xb::Value& field, xb::Value value, const xb::Value& col, const xb::Value& draw);
     xb::Value Get(const xb::Value& field);
     void UpdateFromForm();
-    xb::Value Import(const xb::Value& field, xb::Value value, xb::Value col);
+    xb::Value Import(const xb::Value& field, xb::Value value, const xb::Value& col);
     void Release();
     xb::Value GetValue(const xb::Value& field, const xb::Value& col);
     xb::Value SetFromForm(const xb::Value& field, xb::Value value, const xb::Value& draw);
@@ -53,7 +53,7 @@ public:
     void End();
 
     // --- field_grid_cells.cpp ---
-    xb::Value PutData(xb::Value col, xb::Value value, const xb::Value&, const xb::Value& field,
+    xb::Value PutData(const xb::Value& col, xb::Value value, const xb::Value&, const xb::Value& field,
                       const xb::Value& row, const xb::Value&, const xb::Value& valid);
     void SetSize(const xb::Value& widths);
     xb::Value IniGet(const xb::Value& col);
@@ -109,8 +109,8 @@ private:
 };
 
 // SCROLLGET(cTable, cFileScg, cExcluye, oWnd, nU5, oForm, oFont, nStyle): a field grid.
-xb::Value scrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
-                    xb::Value form, xb::Value font, xb::Value style);
+xb::Value scrollGet(const xb::Value& table, const xb::Value& file, const xb::Value& exclude, xb::Value window,
+                    const xb::Value& u5, const xb::Value& form, xb::Value font, const xb::Value& style);
 
 void bindFieldGridCells(xb::Runtime& runtime);  // SCRGETVIEW, BRWCOLORDATA
 void bindFieldGridEditor(xb::Runtime& runtime); // SCROLLFIELD

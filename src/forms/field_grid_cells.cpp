@@ -317,7 +317,7 @@ Value TXScroll::PostGet(const Value& col) {
 
 // Puts a value into the form: a private variable named like the field, the form's member and the
 // cell; with lValid the row's valid must accept it, else the member goes back to what it was.
-Value TXScroll::PutData(Value col, Value value, const Value&, const Value& field, const Value& at,
+Value TXScroll::PutData(const Value& col, Value value, const Value&, const Value& field, const Value& at,
                         const Value&, const Value& valid) {
     Ref<TXScroll> hold(this);
     Runtime& rt = runtime();
@@ -330,7 +330,7 @@ Value TXScroll::PutData(Value col, Value value, const Value&, const Value& field
     setFormMember(name, value);
     showRow(r, value, Value());
     if (isTrue(valid, true) &&
-        !isTrue(ValidCol(row(r).at1(sValid), std::move(col), Value(true), Value(r), Value(name), value))) {
+        !isTrue(ValidCol(row(r).at1(sValid), col, Value(true), Value(r), Value(name), value))) {
         setFormMember(name, before);
         showRow(r, before, Value());
         redraw();

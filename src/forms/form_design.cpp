@@ -216,7 +216,9 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         const Value& grid = k[1];
         const long long at = number(memberOf(grid, "nArrayAt"));
         if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
-        const Value control = k[std::size_t(at) + 1];
+        const Value control =
+            k[std::size_t(at) +
+              1]; // NOLINT(performance-unnecessary-copy-initialization): held while the scripts it calls run
         sendIf(list, "Hide");
         scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
         if (alive(list)) {
@@ -229,7 +231,7 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
     send(grid, "CreateFromCode");
     const long long buttonTop = 8 + gridHeight + 12;
     send(call("TBUTTON"), "New",
-         {Value(buttonTop), Value(width - 2 * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
+         {Value(buttonTop), Value(width - 2LL * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
           list, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept), Value(true)});
     send(call("TBUTTON"), "New",
          {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
@@ -276,7 +278,6 @@ void put00(const Value& control, bool gotFocus) {
 void menuOpction(const Value& control, long long row, long long col, const Value& window);
 
 void putMenu(const Value& control) {
-    Value held = control;
     setMemberOf(control, "bRClicked",
                 keptBlock(
                     [](Args a, const Kept& kept) {
@@ -287,7 +288,7 @@ void putMenu(const Value& control) {
                                     parent);
                         return Value();
                     },
-                    "{|nRow, nCol| MENUOPCTION(oControl, nRow, nCol) }", {held}));
+                    "{|nRow, nCol| MENUOPCTION(oControl, nRow, nCol) }", {control}));
 }
 
 void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
@@ -329,16 +330,15 @@ void designMode(const Value& dialogArg, bool main, bool on, const Value& form) {
     // A folder page repaints itself whenever it gets or loses the focus, so that what its design
     // moved or recoloured shows when its tab is chosen again.
     if (!main) {
-        Value page = dialog;
         for (const char* handler : {"bGotFocus", "bLostFocus"})
-            setMemberOf(page, handler,
+            setMemberOf(dialog, handler,
                         keptBlock(
                             [](Args, const Kept& kept) {
                                 sendIf(kept[0], "Refresh");
                                 return Value();
                             },
-                            "{|| oPage:Refresh() }", {page}));
-        sendIf(page, "Refresh");
+                            "{|| oPage:Refresh() }", {dialog}));
+        sendIf(dialog, "Refresh");
     }
 }
 
@@ -707,8 +707,9 @@ void menuOpction(const Value& control, long long row, long long col, const Value
 } // namespace
 
 void bindFormDesign(Runtime& rt) {
-    rt.function("CHANGEMENU", [](Value window, Value dialog, Value file, Value form, const Value&) {
-        changeMenu(std::move(window), std::move(dialog), std::move(file), std::move(form));
+    rt.function("CHANGEMENU", [](const Value& window, const Value& dialog, const Value& file,
+                                 const Value& form, const Value&) {
+        changeMenu(window, dialog, file, form);
         return Value();
     });
     rt.function("DLGDESING", [](const Value& dialog, const Value& main, const Value& on, const Value& form) {

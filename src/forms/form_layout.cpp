@@ -518,14 +518,15 @@ void clearLayoutCache() {
 
 void bindFormLayout(Runtime& rt) {
     rt.function("LOADFILEEDT",
-                [](Value file, Value form) { return Value(loadFileEdt(std::move(file), std::move(form))); });
-    rt.function("AUTOID", [](Value window, const Value& base, const Value& suffix, Value paneVx) {
-        autoId(std::move(window), number(base), textOf(suffix), std::move(paneVx));
-        return Value();
-    });
-    rt.function("PUTCONTROLS", [](Value window, Value fonts, Value resize, Value u4, Value u5, Value form) {
-        putControls(std::move(window), std::move(fonts), std::move(resize), std::move(u4), std::move(u5),
-                    std::move(form));
+                [](const Value& file, Value form) { return Value(loadFileEdt(file, std::move(form))); });
+    rt.function("AUTOID",
+                [](const Value& window, const Value& base, const Value& suffix, const Value& paneVx) {
+                    autoId(window, number(base), textOf(suffix), paneVx);
+                    return Value();
+                });
+    rt.function("PUTCONTROLS", [](const Value& window, const Value& fonts, const Value& resize,
+                                  const Value& u4, const Value& u5, const Value& form) {
+        putControls(window, fonts, resize, u4, u5, form);
         return Value();
     });
     rt.function("SAVEDLG", &saveDlg);

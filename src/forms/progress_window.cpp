@@ -204,7 +204,7 @@ Value msgRunView(Value title, Value text, const Value& total, const Value& stop,
 }
 
 // VXMSGRUN(cText, cTitle, bAfter, nTotal, lStop, lReset=.T.): shows a text.
-Value vxMsgRun(Value text, Value title, Value after, Value total, Value stop, const Value& reset) {
+Value vxMsgRun(Value text, Value title, Value after, Value total, const Value& stop, const Value& reset) {
     if (VxEdit* open = openWindow()) {
         if (title.isNil()) title = send(open->oWnd(), "GetText");
         if (text.isNil()) text = open->cText();
@@ -213,23 +213,23 @@ Value vxMsgRun(Value text, Value title, Value after, Value total, Value stop, co
     text = Value(asText(text));
     total = Value(numberOf(total));
     VxEdit* form = openWindow();
-    if (!form) form = dynamic_cast<VxEdit*>(msgRunView(title, text, total, std::move(stop), reset).object());
+    if (!form) form = dynamic_cast<VxEdit*>(msgRunView(title, text, total, stop, reset).object());
     if (!form) return Value();
     Ref<VxEdit> held(form);
     Value before = send(form->oWnd(), "GetText");
     if (title.isText()) sendIf(form->oWnd(), "SetText", {title});
-    form->FRMTEXT(text, std::move(after));
+    form->FRMTEXT(text, after);
     if (title.isText() && alive(form->oWnd())) sendIf(form->oWnd(), "SetText", {before});
     drain();
     return Value(form);
 }
 
 // VXMSGSETTOTAL(nTotal, cTitle, cText, lStop, lReset).
-Value vxMsgSetTotal(const Value& total, Value title, Value text, Value stop, Value reset) {
+Value vxMsgSetTotal(const Value& total, Value title, Value text, const Value& stop, const Value& reset) {
     VxEdit* form = openWindow();
     if (!form)
-        form = dynamic_cast<VxEdit*>(
-            msgRunView(std::move(title), std::move(text), total, std::move(stop), std::move(reset)).object());
+        form =
+            dynamic_cast<VxEdit*>(msgRunView(std::move(title), std::move(text), total, stop, reset).object());
     if (!form) return Value();
     return form->FRMSETTOTAL(total);
 }
@@ -253,7 +253,7 @@ Value vxMsgSet(const Value& value, const Value& showCount, Value after, const Va
     if (isTrue(showCount)) {
         Text line = asText(Value(n)) + "/" + asText(form->nData());
         if (text.isText() && !text.text().empty()) line += " " + text.text();
-        form->FRMTEXT(Value(line), std::move(after));
+        form->FRMTEXT(Value(line), after);
     }
     sendIf(form->oMeter(), "Set", {Value(n)});
     drain();
@@ -311,15 +311,14 @@ Value VxEdit::FRMSET(const Value& value, const Value& showCount, Value after, co
     Ref<VxEdit> held(form);
     sendIf(form->oMeter(), "Show");
     if (isTrue(showCount))
-        form->FRMTEXT(Value(asText(text) + " " + asText(value) + "/" + asText(form->nData())),
-                      std::move(after));
+        form->FRMTEXT(Value(asText(text) + " " + asText(value) + "/" + asText(form->nData())), after);
     sendIf(form->oMeter(), "Set", {Value(numberOf(value))});
     drain();
     return Value(form);
 }
 
-bool VxEdit::FRMTEXT(const Value& text, Value after) {
-    return FRMSAY(Value(asText(text)), std::move(after));
+bool VxEdit::FRMTEXT(const Value& text, const Value& after) {
+    return FRMSAY(Value(asText(text)), after);
 }
 
 bool VxEdit::FRMSAY(const Value& text, const Value& after) {

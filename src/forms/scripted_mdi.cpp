@@ -212,10 +212,9 @@ Value TMdi::Windows(const Value& top, const Value& left, const Value& bottom, co
     return oWnd();
 }
 
-Value TMdi::CreateWindow(const Value&, Value top, Value left, Value bottom, Value right, Value maximize,
-                         Value menu) {
-    return Windows(std::move(top), std::move(left), std::move(bottom), std::move(right), std::move(maximize),
-                   std::move(menu));
+Value TMdi::CreateWindow(const Value&, const Value& top, const Value& left, const Value& bottom,
+                         const Value& right, const Value& maximize, const Value& menu) {
+    return Windows(top, left, bottom, right, maximize, menu);
 }
 
 void TMdi::SetMenu(const Value& menu) {
@@ -587,8 +586,8 @@ Value bmpGetButton(const Value& target, const Value&, const Value& widthArg) {
     return last;
 }
 
-Value TMdi::BMPGETBTN(Value target, Value u2, Value width) {
-    return bmpGetButton(std::move(target), std::move(u2), std::move(width));
+Value TMdi::BMPGETBTN(const Value& target, const Value& u2, const Value& width) {
+    return bmpGetButton(target, u2, width);
 }
 
 void bindScriptedMdi(Runtime& rt) {
@@ -686,11 +685,11 @@ void bindScriptedMdi(Runtime& rt) {
         .method("SetMsg", &TMdi::SetMsg)
         .method(
             "RunScript",
-            +[](TMdi& self, Value function, Args rest) { return self.RunScript(std::move(function), rest); })
+            +[](TMdi& self, const Value& function, Args rest) { return self.RunScript(function, rest); })
         .method(
             "SetScript",
-            +[](TMdi& self, Value name) {
-                script::TScript* s = self.SetScript(std::move(name));
+            +[](TMdi& self, const Value& name) {
+                script::TScript* s = self.SetScript(name);
                 return s ? Value(s) : Value();
             })
         .method("SETBTNBAR", &TMdi::SETBTNBAR)

@@ -30,8 +30,9 @@ public:
                   const xb::Value& windows, const xb::Value& menu);
     xb::Value Windows(const xb::Value& top, const xb::Value& left, const xb::Value& bottom,
                       const xb::Value& right, const xb::Value& maximize, const xb::Value& menu);
-    xb::Value CreateWindow(const xb::Value&, xb::Value top, xb::Value left, xb::Value bottom, xb::Value right,
-                           xb::Value maximize, xb::Value menu);
+    xb::Value CreateWindow(const xb::Value&, const xb::Value& top, const xb::Value& left,
+                           const xb::Value& bottom, const xb::Value& right, const xb::Value& maximize,
+                           const xb::Value& menu);
     void SetMenu(const xb::Value& menu);
     xb::Value NewFilter(const xb::Value&);
     bool IsDef(const xb::Value& name);
@@ -60,7 +61,7 @@ public:
     void End();
     bool ONCLOSE();
     void SetFunction(const xb::Value& name);
-    xb::Value BMPGETBTN(xb::Value target, xb::Value u2, xb::Value width);
+    xb::Value BMPGETBTN(const xb::Value& target, const xb::Value& u2, const xb::Value& width);
     xb::Value HandleEvent(xb::Value message, xb::Value wParam, xb::Value lParam);
     // The window's message bar with cMsgBar (the title when empty), made when missing.
     void messageBar();

@@ -97,7 +97,7 @@ long long rowOfKey(data::TTable& t, const Text& fields, const Value& key) {
         const Value cell = rows[r].isArray() ? rows[r].array().at1(std::size_t(at)) : Value();
         if ((cell.isNumber() && wanted.isNumber() && cell.number() == wanted.number()) ||
             (cell.isDate() && wanted.isDate() && cell.date() == wanted.date()))
-            return static_cast<long long>(r + 1);
+            return static_cast<long long>(r) + 1;
     }
     return 0;
 }
@@ -111,7 +111,7 @@ long long TVxLbx::buttonOfType(std::string_view type) {
     const Array buttons = aBtns().array();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i].isArray() && textIn(buttons[i].array().at1(bType)) == type)
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -123,7 +123,7 @@ long long TVxLbx::findButton() {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i].isArray() &&
             textIn(buttons[i].array().at1(bBitmap)).upper().find("XFIND") != Text::npos)
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -164,7 +164,7 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     const bool captions = bar_.captions || truthOf(vx::lBtnText.get());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         Array row = buttons[i].array();
-        const long long n = static_cast<long long>(i + 1);
+        const long long n = static_cast<long long>(i) + 1;
         const Value option = row.at1(bOption);
         const Text type = textIn(row.at1(bType));
         Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));

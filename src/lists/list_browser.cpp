@@ -561,12 +561,12 @@ Value TVxLbx::Replace(Value p1, Value p2, Value p3) {
                                          {Value(this), std::move(p1), std::move(p2), std::move(p3)});
 }
 
-void TVxLbx::Set(Value name, Value value) {
-    Add(std::move(name), std::move(value));
+void TVxLbx::Set(const Value& name, Value value) {
+    Add(name, std::move(value));
 }
 
-bool TVxLbx::IsDef(Value name) {
-    return TVxClass::IsDef(std::move(name));
+bool TVxLbx::IsDef(const Value& name) {
+    return TVxClass::IsDef(name);
 }
 
 void TVxLbx::Gotop() {
@@ -742,8 +742,9 @@ Value TVxLbx::otherMessage(Symbol* message, Args args) {
 
 namespace {
 
-Value openList(Value file, Value title, Value where, const Value& page, Value fieldFind, Value find,
-               Value param, Value dialog, Value db, Value get, Value window, Value block) {
+Value openList(const Value& file, const Value& title, const Value& where, const Value& page,
+               const Value& fieldFind, Value find, const Value& param, Value dialog, Value db, Value get,
+               const Value& window, const Value& block) {
     if (dialog.isNil()) dialog = Value(truthOf(vx::lSetDialog.get()));
     vx::lSetDialog = Value(false);
     vx::lLbxRun = Value(true);
@@ -764,9 +765,8 @@ Value openList(Value file, Value title, Value where, const Value& page, Value fi
     Value made = data::call("TVXLBX");
     auto* list = dynamic_cast<TVxLbx*>(made.object());
     if (!list) return Value();
-    Value answer = list->New(std::move(file), std::move(title), std::move(where), Value(truthOf(page)),
-                             std::move(fieldFind), find, std::move(param), dialog, db, get, std::move(window),
-                             std::move(block));
+    Value answer = list->New(file, title, where, Value(truthOf(page)), fieldFind, find, param, dialog, db,
+                             get, window, block);
     auto* shown = answer.isObject() ? dynamic_cast<TVxLbx*>(answer.object()) : nullptr;
     if (!shown || !truthOf(shown->lSqlOk())) {
         // Nothing of this list stays; the list that was current stays current.

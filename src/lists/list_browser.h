@@ -104,8 +104,8 @@ public:
                   const xb::Value& param, const xb::Value& dialog, const xb::Value& db, const xb::Value& get,
                   const xb::Value& window, const xb::Value& block);
     xb::Value Replace(xb::Value p1, xb::Value p2, xb::Value p3);
-    void Set(xb::Value name, xb::Value value);
-    bool IsDef(xb::Value name);
+    void Set(const xb::Value& name, xb::Value value);
+    bool IsDef(const xb::Value& name);
     void Gotop();
     void GotFocus();
     void Query();

@@ -156,8 +156,8 @@ void putIntoField(const Value& get, const Value& key) {
 // VXBRWPAG(cFileBrw, oGet, @uValue, cPrimary, lShow, cWhere, cTitle, oDb, cWhereDef, cJoin): true
 // when the value names a row; otherwise the lookup opens, and a row chosen in it gives its key
 // through uValue and into the field, whose validation then runs again.
-Value vxBrwPag(Value file, const Value& get, ByRef value, const Value& primary, const Value& show,
-               const Value& where, Value title, Value db, Value whereDef, Value join) {
+Value vxBrwPag(const Value& file, const Value& get, ByRef value, const Value& primary, const Value& show,
+               const Value& where, const Value& title, Value db, const Value& whereDef, const Value& join) {
     vx::lLbxRun.setValue(Value(false));
     lastChosenKey() = Value();
     vx::cBrwPagGet.setValue(Value(Text()));
@@ -166,8 +166,7 @@ Value vxBrwPag(Value file, const Value& get, ByRef value, const Value& primary, 
     auto* lookup = dynamic_cast<TVxBrwPag*>(made.object());
     if (!lookup) return Value(false);
     Ref<TVxBrwPag> hold(lookup);
-    lookup->New(std::move(file), std::move(title), where.isText() ? where : Value(Text()), db,
-                std::move(whereDef), std::move(join));
+    lookup->New(file, title, where.isText() ? where : Value(Text()), db, whereDef, join);
     if (!lookup->loaded()) return Value(false);
     // The caller names the field it wants back; without one, the lookup's order gives it.
     if (!textOf(primary).trimmed().empty()) lookup->cPrimary = Value(withoutDirections(textOf(primary)));

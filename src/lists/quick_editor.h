@@ -131,7 +131,7 @@ public:
 };
 
 // QUICKBRW(cSql, cName): a quick table editor over the query, with the named BRW file.
-xb::Value quickBrw(xb::Value sql, xb::Value name);
+xb::Value quickBrw(const xb::Value& sql, const xb::Value& name);
 
 // The editor's items of its window's system menu: a separator, the two that save its size and
 // its position through the script QUICKBRW, a separator and the one that edits its BRW file.

@@ -10,9 +10,9 @@ namespace lists {
 
 using namespace xb;
 
-Value quickBrw(Value sql, Value name) {
+Value quickBrw(const Value& sql, const Value& name) {
     Ref<TQuickBrw> editor = make<TQuickBrw>();
-    return editor->New(std::move(sql), std::move(name));
+    return editor->New(sql, name);
 }
 
 void bindQuickEditor(Runtime& rt) {

@@ -129,7 +129,7 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
 }
 
 Value TQuickBrw::SetBar(Value window, ByRef barOut) {
-    const Value bar = makeBar(std::move(window));
+    Value bar = makeBar(std::move(window));
     if (barOut.passed()) barOut.set(bar);
     return bar;
 }
@@ -160,9 +160,9 @@ void TQuickBrw::fitColumns() {
 // The bar: one shaded button for each BTNnn_BMP of the definition (01 to 20).
 Value TQuickBrw::makeBar(Value window) {
     Ref<Object> hold(this);
-    const Value bar = send(call("TBAR"), "New",
-                           {std::move(window), Value(number(vx::nBar_nWidth.get(), 36)),
-                            Value(number(vx::nBar_nHight.get(), 36)), Value(true)});
+    Value bar = send(call("TBAR"), "New",
+                     {std::move(window), Value(number(vx::nBar_nWidth.get(), 36)),
+                      Value(number(vx::nBar_nHight.get(), 36)), Value(true)});
     oBar = bar;
     aBtnRun = Value(Array{});
     aBtnWhen = Value(Array{});
@@ -215,7 +215,7 @@ Value TQuickBrw::RunAction(const Value& button, const Value& option, const Value
     rt.declarePrivate(rt.symbol("oTable"), oTable());
     rt.declarePrivate(rt.symbol("oWnd"), oWnd());
     rt.declarePrivate(rt.symbol("nOption"), Value(number(option)));
-    const Value result = ui::evalWith(action, {Value(this)});
+    Value result = ui::evalWith(action, {Value(this)});
     if (forms::alive(oWnd())) CheckBtn();
     return result;
 }
@@ -283,7 +283,8 @@ void TQuickBrw::SetRequest(const Value& target, const Value& field, const Value&
                 auto* e = editorOf(kept[0]);
                 if (!e) return Value();
                 const Value value = pickedValue(*e, name);
-                const Value get = kept[1];
+                const Value get = kept[1]; // NOLINT(performance-unnecessary-copy-initialization): held while
+                                           // the scripts it calls run
                 const Text was = core::asText(sendIf(get, "VarGet"));
                 Text text = (before.empty() ? Text() : was.trimmed() + before) +
                             core::asText(value).trimmed() + after;
@@ -332,7 +333,7 @@ Value quickEditorSystemMenu(const Value& window, const Value& editorValue) {
             script::runInstallationScript("QUICKBRW", {editor, Value(size)});
         };
     };
-    const Value menu = call("MENUBEGIN", {Value(false), Value(true), window});
+    Value menu = call("MENUBEGIN", {Value(false), Value(true), window});
     call("MENUADDITEM", {});
     item("&Grabar Tamaño         "_t, editorValue, saveCoordinates(true));
     item("&Grabar Posición (X,Y) "_t, editorValue, saveCoordinates(false));

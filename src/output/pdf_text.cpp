@@ -110,7 +110,7 @@ void box(double x, double y, double w, double h) {
     }
 }
 
-bool open(Text file, const Value& unit, const Value& height, const Value& width, const Value& left,
+bool open(const Text& file, const Value& unit, const Value& height, const Value& width, const Value& left,
           const Value& bottom, bool setMargins, bool capTop) {
     Listing& l = listing();
     if (writer()) writer()->Pdfclose(); // one document at a time: the last one ends here
@@ -121,7 +121,7 @@ bool open(Text file, const Value& unit, const Value& height, const Value& width,
     l.bottom = numberOr(bottom, l.bottom);
     xb::Ref<TPdf> w = xb::make<TPdf>();
     w->setClass(xb::runtime().findClass("TPDF"));
-    if (w->New(std::move(file), Value(), Value(l.pageHeight), Value(l.pageWidth)).isNil()) {
+    if (w->New(file, Value(), Value(l.pageHeight), Value(l.pageWidth)).isNil()) {
         l.writer = xb::Ref<TPdf>();
         return false;
     }
@@ -140,17 +140,14 @@ bool open(Text file, const Value& unit, const Value& height, const Value& width,
     return true;
 }
 
-bool hbPdfNew(const Text& file, Value unit, Value height, Value width, Value left, Value bottom, const Value&,
-              const Value&) {
-    return open(file.trimmed().lower(), std::move(unit), std::move(height), std::move(width), std::move(left),
-                std::move(bottom), true, false);
+bool hbPdfNew(const Text& file, const Value& unit, const Value& height, const Value& width, const Value& left,
+              const Value& bottom, const Value&, const Value&) {
+    return open(file.trimmed().lower(), unit, height, width, left, bottom, true, false);
 }
 
-long long pdfNew(const Text& file, Value unit, Value height, Value width, Value left, Value bottom,
-                 const Value&, const Value&, const Value& info) {
-    if (!open(file.trimmed(), std::move(unit), std::move(height), std::move(width), std::move(left),
-              std::move(bottom), false, true))
-        return 0;
+long long pdfNew(const Text& file, const Value& unit, const Value& height, const Value& width,
+                 const Value& left, const Value& bottom, const Value&, const Value&, const Value& info) {
+    if (!open(file.trimmed(), unit, height, width, left, bottom, false, true)) return 0;
     if (info.isArray()) {
         const Array a = info.array();
         auto text = [&](std::size_t n) { return a.at1(n).isText() ? a.at1(n).text() : Text(); };
@@ -394,14 +391,14 @@ void pdfHr(const Value& to, const Value& from) {
 
 // PDFPLACEIMAGE(cFile, nCol, nRow, nPercent): the picture's lower left corner at that column and
 // row, at nPercent of its size; the scale applies to the position as well, hence the division.
-void pdfPlaceImage(Text file, double col, double row, const Value& percent) {
+void pdfPlaceImage(const Text& file, double col, double row, const Value& percent) {
     Listing& l = listing();
     TPdf* w = writer();
     if (!w) return;
     const double scale = percent.isNumber() && percent.number() > 0 ? percent.number() / 100 : 0.4;
     ensurePage();
-    w->Pdfimage(std::move(file), Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(),
-                Value(), Value(), Value(scale), Value(scale));
+    w->Pdfimage(file, Value((l.top - row * l.unit) / scale), Value(col * l.unit / scale), Value(), Value(),
+                Value(), Value(scale), Value(scale));
 }
 
 } // namespace

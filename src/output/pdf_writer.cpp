@@ -764,22 +764,21 @@ void TPdf::drawLine(double x, double y, double width) {
            num(y) + " l\r\nS\r\nQ ");
 }
 
-void TPdf::Pdfunder(Text text, Value length, double x, double y) {
+void TPdf::Pdfunder(Text text, const Value& length, double x, double y) {
     if (!open_) return;
     beginPageIfNone();
     if (!text.empty() && (text.byte(text.size() - 1) == 255 || text.byte(text.size() - 1) == 254))
         text = text.substr(0, text.size() - 1);
-    drawLine(x, y, Pdf_Str_Width(text, std::move(length), Value(), Value()));
+    drawLine(x, y, Pdf_Str_Width(text, length, Value(), Value()));
 }
 
 // The overline runs above the capitals, at four fifths of the size over the base line.
-void TPdf::Pdfover(Text text, Value length, double x, double y) {
+void TPdf::Pdfover(Text text, const Value& length, double x, double y) {
     if (!open_) return;
     beginPageIfNone();
     if (!text.empty() && (text.byte(text.size() - 1) == 255 || text.byte(text.size() - 1) == 254))
         text = text.substr(0, text.size() - 1);
-    drawLine(x, y + report().number(slotFontSize, 10) * 0.8,
-             Pdf_Str_Width(text, std::move(length), Value(), Value()));
+    drawLine(x, y + report().number(slotFontSize, 10) * 0.8, Pdf_Str_Width(text, length, Value(), Value()));
 }
 
 bool TPdf::Setoverline(bool on) {
@@ -918,7 +917,7 @@ void bindPdfWriter(xb::Runtime& rt) {
         .method("Pdfgetfontinfo", &TPdf::Pdfgetfontinfo)
         .method("Pdfpagenum", &TPdf::Pdfpagenum)
         .method(
-            "Pdfstringb", +[](TPdf&, Text t) { return TPdf::Pdfstringb(std::move(t)); })
+            "Pdfstringb", +[](TPdf&, const Text& t) { return TPdf::Pdfstringb(t); })
         .method(
             "Getpagetype", +[](TPdf&, double w, double h) { return TPdf::Getpagetype(w, h); })
         .method("Settop", &TPdf::Settop)

@@ -152,8 +152,8 @@ public:
     void Pdfsetdash(double on, double off);
     Value Pdfsave(bool add);
     Value Pdfrestore(bool add);
-    void Pdfunder(Text text, Value length, double x, double y);
-    void Pdfover(Text text, Value length, double x, double y);
+    void Pdfunder(Text text, const Value& length, double x, double y);
+    void Pdfover(Text text, const Value& length, double x, double y);
     double Pdf_Str_Width(const Text& text, const Value& length, const Value& font,
                          const Value& fontSize) const;
     void Pdfsetrgbcolor(double r, double g, double b);

@@ -19,13 +19,13 @@ TPrinter* currentPrinter() {
     return job.isObject() ? dynamic_cast<TPrinter*>(job.object()) : nullptr;
 }
 
-Value openJob(Value document, bool user, bool preview, Value model, bool modal) {
+Value openJob(const Value& document, bool user, bool preview, const Value& model, bool modal) {
     Value printer = xb::runtime().call("TPRINTER", xb::Args());
     auto* p = printer.isObject() ? dynamic_cast<TPrinter*>(printer.object()) : nullptr;
     if (!p) return Value();
     // The job is current while it opens: its dialogs and messages may look for it.
     currentPrintJob() = printer;
-    p->New(std::move(document), user, preview, std::move(model), modal);
+    p->New(document, user, preview, model, modal);
     return printer;
 }
 
@@ -83,10 +83,10 @@ Value printEnd() {
 }
 
 // PRINTWINDOW(oWnd, nRow, nCol, nScale): the window's image on the current job's page.
-Value printWindow(Value window, Value row, Value col, Value scale) {
+Value printWindow(const Value& window, const Value& row, const Value& col, const Value& scale) {
     TPrinter* p = currentPrinter();
     if (!p) return Value(false);
-    return p->PrintWindow(std::move(window), std::move(row), std::move(col), std::move(scale));
+    return p->PrintWindow(window, row, col, scale);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ void TPrinter::releaseContext() {
 }
 
 Text TPrinter::pdfFile() const {
-    const Text wanted = plainText(vx::cPdfPrinterFile.get()).trimmed();
+    Text wanted = plainText(vx::cPdfPrinterFile.get()).trimmed();
     if (!wanted.empty()) return wanted;
     host::makeFolder("TEMP");
     return "TEMP\\"_t + fileNameOf(cDocument()) + ".pdf";
@@ -600,8 +600,8 @@ Value TPrinter::Pix2Mmtr(const Value& row, const Value& col) {
                            Value(real(col) * kit::deviceCaps(hDC(), kit::caps::HorzSize) / hr)});
 }
 
-Value TPrinter::Pix2Inch(Value row, Value col) {
-    Value mm = Pix2Mmtr(std::move(row), std::move(col));
+Value TPrinter::Pix2Inch(const Value& row, const Value& col) {
+    Value mm = Pix2Mmtr(row, col);
     return Value(xb::Array{Value(mm.array()[0].number() / 25.4), Value(mm.array()[1].number() / 25.4)});
 }
 

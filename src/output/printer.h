@@ -69,7 +69,7 @@ public:
     Value Inch2Pix(const Value& row, const Value& col);
     Value DraftMode(bool draft);
     Value Pix2Mmtr(const Value& row, const Value& col);
-    Value Pix2Inch(Value row, Value col);
+    Value Pix2Inch(const Value& row, const Value& col);
     Value SetMapMode(int mode);
     Value SetWindowExt(long long cx, long long cy);
     Value SetViewPortExt(long long cx, long long cy);

@@ -8,8 +8,8 @@ namespace output {
 
 namespace {
 
-Value newPrinter(TPrinter& p, Value document, bool user, bool meta, Value model, bool modal) {
-    return p.New(std::move(document), user, meta, std::move(model), modal);
+Value newPrinter(TPrinter& p, const Value& document, bool user, bool meta, const Value& model, bool modal) {
+    return p.New(document, user, meta, model, modal);
 }
 Value say(TPrinter& p, Args a) {
     return p.Say(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], Value(), Value());

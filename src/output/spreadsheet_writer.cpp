@@ -246,8 +246,8 @@ void TXls::Height(long long row, const Value& height) {
     record(RowInfo, le16(unsigned(row - 1)) + le16(0) + le16(0) + le16(twips) + std::string(8, '\0'));
 }
 
-void TXls::Width(long long col, Value width) {
-    WidthTo(col, col, std::move(width));
+void TXls::Width(long long col, const Value& width) {
+    WidthTo(col, col, width);
 }
 
 void TXls::WidthTo(long long first, long long last, const Value& width) {

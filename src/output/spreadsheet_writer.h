@@ -37,7 +37,7 @@ public:
     void SetStyle(bool border, bool shade, long long format, long long align, const Value& font);
     void Write(const Text& data, long long length);
     void Height(long long row, const Value& height);
-    void Width(long long col, Value width);
+    void Width(long long col, const Value& width);
     void WidthTo(long long first, long long last, const Value& width);
     long long WBrowse(const Text& title, bool header, long long row);
     long long _ARRAY(const Value& rows, const Value& header, const Text& title, bool widths, long long row);

@@ -31,8 +31,8 @@ Value numberOf(const Text& text) {
 
 } // namespace
 
-Value TTxtFile::New(Value file, Value mode) {
-    TFile::New(std::move(file), std::move(mode));
+Value TTxtFile::New(const Value& file, const Value& mode) {
+    TFile::New(file, mode);
     if (!isOpen()) return Value(xb::Ref<xb::Object>(this));
     nMaxLineLength = 1024;
     nTLines = countLines();

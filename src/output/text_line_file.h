@@ -15,7 +15,7 @@ public:
     Field<long long> nMaxLineLength = 1024;
     Field<long long> nOffset = 0; // where the current line begins
 
-    Value New(Value file, Value mode);
+    Value New(const Value& file, const Value& mode);
     // Add(c), AppendLn(c): a line at the end, with its CR LF (after one for a last line that lacked
     // it), which becomes the current one.
     // Add and the other changes answer false when the file could not be written (nError tells

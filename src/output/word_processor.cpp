@@ -301,11 +301,10 @@ public:
         return shape;
     }
 
-    Value AddImagen(double top, double left, double bottom, double right, const Text& file, Array line,
+    Value AddImagen(double top, double left, double bottom, double right, const Text& file, const Array& line,
                     long long shapeType, double rotation) {
         Array fill{Value(), Value(), Value(), Value(), Value(), Value(), Value(), Value(file)};
-        return Box(top, left, bottom, right, fill, std::move(line), shapeType == 0 ? 1 : shapeType, rotation,
-                   true);
+        return Box(top, left, bottom, right, fill, line, shapeType == 0 ? 1 : shapeType, rotation, true);
     }
 
     Value Line(double top, double left, double bottom, double right, const Value& pen, const Value& colour,

@@ -333,8 +333,8 @@ void bindConceptFunctions(Runtime& rt) {
         return concepto(code.isNumber() ? Value("F" + zeroPadded(code.integer(), 3)) : Value(text(code)));
     });
     rt.function("SUMCONCEPTOS", &sumConceptos);
-    rt.function("SUMCONCEPTOSXCLA", [](Value classes, bool evaluate) {
-        return sumConceptos(Value(aConceptosCla(std::move(classes))), evaluate);
+    rt.function("SUMCONCEPTOSXCLA", [](const Value& classes, bool evaluate) {
+        return sumConceptos(Value(aConceptosCla(classes)), evaluate);
     });
     rt.function("ACONCEPTOS_CLA", &aConceptosCla);
     rt.function("NMSUM", &nmSum);

@@ -397,13 +397,13 @@ Date fchHabil(const Value& fromGiven, long long days, const Value& shift) {
 
 void bindCalendarFunctions(Runtime& rt) {
     rt.function("NDIAS", &nDias, defaults(0));
-    rt.function("NDOM", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 1); });
-    rt.function({"NLUN", "NLUNES"}, [](Value a, Value b) { return nDias(std::move(a), std::move(b), 2); });
-    rt.function("NMAR", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 3); });
-    rt.function("NMIE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 4); });
-    rt.function("NJUE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 5); });
-    rt.function("NVIE", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 6); });
-    rt.function("NSAB", [](Value a, Value b) { return nDias(std::move(a), std::move(b), 7); });
+    rt.function("NDOM", [](const Value& a, const Value& b) { return nDias(a, b, 1); });
+    rt.function({"NLUN", "NLUNES"}, [](const Value& a, const Value& b) { return nDias(a, b, 2); });
+    rt.function("NMAR", [](const Value& a, const Value& b) { return nDias(a, b, 3); });
+    rt.function("NMIE", [](const Value& a, const Value& b) { return nDias(a, b, 4); });
+    rt.function("NJUE", [](const Value& a, const Value& b) { return nDias(a, b, 5); });
+    rt.function("NVIE", [](const Value& a, const Value& b) { return nDias(a, b, 6); });
+    rt.function("NSAB", [](const Value& a, const Value& b) { return nDias(a, b, 7); });
 
     // The maximum, for any period.
     rt.function("DIAS_TRAB", [](Value max, const Value&, const Value&, const Value&) {
@@ -428,11 +428,10 @@ void bindCalendarFunctions(Runtime& rt) {
         return n;
     });
     // Every holiday of the range: the day argument names no day here.
-    rt.function({"DIAS_FERIADOS", "DIASFERIAD"}, [](Value a, Value b, const Value&) {
-        return holidaysOn(std::move(a), std::move(b), Value(), true);
-    });
-    rt.function("FERIAD_DOM", [](Value a, Value b, const Value& day) {
-        return holidaysOn(std::move(a), std::move(b), day, false);
+    rt.function({"DIAS_FERIADOS", "DIASFERIAD"},
+                [](const Value& a, const Value& b, const Value&) { return holidaysOn(a, b, Value(), true); });
+    rt.function("FERIAD_DOM", [](const Value& a, const Value& b, const Value& day) {
+        return holidaysOn(a, b, day, false);
     });
     const char* days[] = {"FERIAD_LUN", "FERIAD_MAR", "FERIAD_MIE", "FERIAD_JUE", "FERIAD_VIE", "FERIAD_SAB"};
     for (int i = 0; i < 6; ++i) {

@@ -242,29 +242,28 @@ void bindFamilyFunctions(Runtime& rt) {
     rt.function("NUM_ASCEND", [](const Value& where, const Value& worker) {
         return familyCount(where, worker, "FAM_PARENT IN ('Madre','Padre')");
     });
-    rt.function("GUARDINS", [](Value from, Value to, ByRef out, Value max, Value age, Value total) {
-        return childCare(false, std::move(from), std::move(to), out, std::move(max), std::move(age),
-                         std::move(total));
+    rt.function("GUARDINS", [](const Value& from, const Value& to, ByRef out, const Value& max, Value age,
+                               const Value& total) {
+        return childCare(false, from, to, out, max, std::move(age), total);
     });
-    rt.function("GUARDCUOTAS", [](Value from, Value to, ByRef out, Value max, Value age, Value total) {
-        return childCare(true, std::move(from), std::move(to), out, std::move(max), std::move(age),
-                         std::move(total));
+    rt.function("GUARDCUOTAS", [](const Value& from, const Value& to, ByRef out, const Value& max, Value age,
+                                  const Value& total) {
+        return childCare(true, from, to, out, max, std::move(age), total);
     });
     rt.function("HCMCAPITAL", &hcmCapital, defaults(Value(), Value(), Value(), true, false));
-    rt.function("HCMINTERES", [](Value from, Value to, ByRef out, const Value&) {
-        return hcmCapital(std::move(from), std::move(to), out, false, false);
+    rt.function("HCMINTERES", [](const Value& from, const Value& to, ByRef out, const Value&) {
+        return hcmCapital(from, to, out, false, false);
     });
-    rt.function("HCMTRABCAPITAL", [](Value from, Value to, ByRef out, const Value&) {
-        return hcmCapital(std::move(from), std::move(to), out, true, true);
+    rt.function("HCMTRABCAPITAL", [](const Value& from, const Value& to, ByRef out, const Value&) {
+        return hcmCapital(from, to, out, true, true);
     });
-    rt.function("HCMTRABINTERES", [](Value from, Value to, ByRef out, const Value&) {
-        return hcmCapital(std::move(from), std::move(to), out, false, true);
+    rt.function("HCMTRABINTERES", [](const Value& from, const Value& to, ByRef out, const Value&) {
+        return hcmCapital(from, to, out, false, true);
     });
-    rt.function("HCMFAMCAPITAL", [](Value from, Value to, ByRef out) {
-        return hcmFamily(true, std::move(from), std::move(to), out);
-    });
-    rt.function("HCMFAMINTERES", [](Value from, Value to, ByRef out) {
-        return hcmFamily(false, std::move(from), std::move(to), out);
+    rt.function("HCMFAMCAPITAL",
+                [](const Value& from, const Value& to, ByRef out) { return hcmFamily(true, from, to, out); });
+    rt.function("HCMFAMINTERES", [](const Value& from, const Value& to, ByRef out) {
+        return hcmFamily(false, from, to, out);
     });
 }
 

@@ -220,7 +220,7 @@ Value TNomina::New(const Value&, const Value& varName) {
         watch.append(Value(Array{Value("Priva"_t), Value(Text(v))}));
     aVar_Depu = Value(watch);
 
-    const Value self(static_cast<Object*>(this));
+    Value self(static_cast<Object*>(this));
     publish(name.view(), self);
     publish("oNm", self);
     publish("FCHINICIO", vx::dFchInicio.value());
@@ -315,7 +315,7 @@ Value TNomina::otherMessage(Symbol* message, Args args) {
     std::vector<Value> run{Value(name)};
     for (std::size_t i = 0; i < args.count() && i < 11; ++i)
         run.push_back(args.raw(i));
-    const Value result = script::TScript::Run(*s, Args(run));
+    Value result = script::TScript::Run(*s, Args(run));
     if (!s->cError().empty() && isTrue(lMsgError(), true))
         call("MENSAJEERR", {Value(s->cError()), Value("Programa: "_t + program + crlf + "Function: " + name +
                                                       crlf + core::callStackText())});

@@ -705,11 +705,11 @@ Value viewPrenomina(Value params, Value given) {
 void bindPrepayrollViewer(Runtime& rt) {
     rt.function("VIEWPRENM", &viewPrenomina);
     rt.function("PRENOM_BARRA", &viewBar);
-    rt.function("VIEWNEXT", [](Value nm, const Value& skip, Value view) {
-        return viewNext(std::move(nm), isTrue(skip), std::move(view));
+    rt.function("VIEWNEXT", [](const Value& nm, const Value& skip, Value view) {
+        return viewNext(nm, isTrue(skip), std::move(view));
     });
-    rt.function("VIEWPREV", [](Value nm, const Value& skip, Value view) {
-        return viewPrev(std::move(nm), isTrue(skip), std::move(view));
+    rt.function("VIEWPREV", [](const Value& nm, const Value& skip, Value view) {
+        return viewPrev(nm, isTrue(skip), std::move(view));
     });
     rt.function("VIEWLIST", &viewList);
     rt.function("VIEW_NMRECALC", &viewRecalc);

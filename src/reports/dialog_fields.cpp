@@ -46,7 +46,7 @@ Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption,
                       std::function<void(const std::vector<Value>&)> action, const char* source,
                       std::vector<Value> kept) {
     const Value file(textIn(vx::cPathBitmaps.get()) + bitmap);
-    const Value button = send(
+    Value button = send(
         call("TBTNBMP"), "NewBar",
         {file, Value(caption), Value(toolTip), bar, actionBlock(std::move(action), source, std::move(kept))});
     setMemberOf(button, "cMsg", Value(toolTip));
@@ -54,7 +54,7 @@ Value captionedButton(const Value& bar, const Text& bitmap, const Text& caption,
 }
 
 Value saveOrLeaveBar(const Value& dialog, const Value& save, long long width, long long height) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(width), Value(height), Value(true)});
+    Value bar = send(call("TBAR"), "New", {dialog, Value(width), Value(height), Value(true)});
     captionedButton(
         bar, "XSAVE.BMP", "Grabar", "Grabar",
         [save](const Kept&) {

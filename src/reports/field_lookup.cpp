@@ -63,9 +63,9 @@ void writeChoice(const Array& row, const Value& get, const Text& op, const Value
     }
 }
 
-Value selectField(Value report, const Value& get, const Value&, const Value& opValue,
+Value selectField(const Value& report, const Value& get, const Value&, const Value& opValue,
                   const Value& descriptionGet) {
-    Array rows = lookupRows(std::move(report));
+    Array rows = lookupRows(report);
     const bool none = rows.empty();
     if (none) rows.append(Value(emptyFieldRow(5)));
     std::vector<Value> dialogArgs(16);

@@ -58,7 +58,7 @@ public:
     xb::Field<xb::Value> lSeguir = xb::Value(false), lCerrar = xb::Value(false), lRegresar = xb::Value(false),
                          lAceptar = xb::Value(false);
 
-    virtual ~TRepSelect() = default;
+    ~TRepSelect() override = default;
 
     virtual xb::Value New(xb::Value report);
     virtual xb::Value Dialog();
@@ -123,7 +123,7 @@ void finishStep(TRepSelect& picker, bool accepted);
 void putPickerBar(const xb::Value& dialog, TRepSelect& picker);
 // The step functions by name: SELDIALOG, ORDDIALOG (report, picker) and the bars' (dialog, picker).
 xb::Value fieldsDialog(const xb::Value& report, const xb::Value& picker);
-xb::Value orderDialog(const xb::Value& report, xb::Value picker);
+xb::Value orderDialog(const xb::Value& report, const xb::Value& picker);
 xb::Value pickerBar(const xb::Value& dialog, const xb::Value& picker);
 // SELSELECT and SELSELTAB (field_lookup.cpp).
 void bindFieldLookup(xb::Runtime& runtime);

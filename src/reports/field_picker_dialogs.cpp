@@ -24,7 +24,7 @@ namespace {
 
 // The dialog's size in pixels (26 rows by 106 columns): wide enough for the right grid to show the
 // fields step's four columns and its scroll bar, with a margin to the dialog's frame.
-constexpr long long kWidth = 106 * 8, kHeight = 26 * 16;
+constexpr long long kWidth = 106LL * 8, kHeight = 26LL * 16;
 constexpr long long kBarHeight = 52;
 constexpr long long kGridTop = kBarHeight + 32, kGridBottom = kHeight - 96;
 constexpr long long kLeftRight = 330, kMiddle = 338, kRightLeft = 436;
@@ -66,7 +66,7 @@ bool listHasRows(const Value& rows) {
 }
 
 Value newGrid(const Value& dialog, const Value& rows, long long left, long long right) {
-    const Value gridValue = call("TXBROWSE");
+    Value gridValue = call("TXBROWSE");
     send(gridValue, "New", {dialog});
     auto* g = gridOf(gridValue);
     g->SetArray(rows, Value(false));
@@ -106,8 +106,8 @@ void fieldColumns(ui::TXBrowse& g, std::size_t tableAt, bool alias) {
 
 Value button(const Value& dialog, long long top, long long left, const Text& caption, Value action,
              const Value& when) {
-    const Value b = newObject("TBUTTON", {Value(top), Value(left), Value(92LL), Value(26LL), Value(caption),
-                                          dialog, std::move(action)});
+    Value b = newObject("TBUTTON", {Value(top), Value(left), Value(92LL), Value(26LL), Value(caption), dialog,
+                                    std::move(action)});
     if (!when.isNil()) setMemberOf(b, "bWhen", when);
     return b;
 }
@@ -526,8 +526,8 @@ Value fieldsDialog(const Value&, const Value& picker) {
     return stepDialog(picker, &fieldsStep);
 }
 
-Value orderDialog(const Value&, Value picker) {
-    return stepDialog(std::move(picker), &orderStep);
+Value orderDialog(const Value&, const Value& picker) {
+    return stepDialog(picker, &orderStep);
 }
 
 Value pickerBar(const Value& dialog, const Value& picker) {

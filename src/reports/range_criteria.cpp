@@ -32,7 +32,7 @@ Array optionTexts(const Value& table, const Value& field) {
 }
 
 Value newItem(bool criteria, const Value& report, const Array& row) {
-    const Value made = call(criteria ? "TCRI" : "TRGO");
+    Value made = call(criteria ? "TCRI" : "TRGO");
     auto* item = itemOf(made);
     if (!item) return made;
     Ref<Object> hold(item);
@@ -157,7 +157,7 @@ Value TRepItems::New(Value report) {
     nTable = Value(4LL);
     if (report.isObject())
         send(report, criteria() ? "oCriterio" : "oRango", {Value(static_cast<Object*>(this))});
-    TRepSelect::BuildArray();
+    TRepOrderBy::BuildArray();
     Dialogx();
     return Value(static_cast<Object*>(this));
 }
@@ -280,18 +280,18 @@ void bindRangeCriteria(Runtime& rt) {
     auto criteria = rt.defineClass<TRepCri>("TREPCRI", "TREPORDERBY");
     pickerFace<TRepCri>(criteria, &TRepCri::aCriterio, "aCriterio");
 
-    rt.function("RGOBUILD", [](Value report, bool edit, Value n) {
-        return buildItem(false, std::move(report), edit, std::move(n));
+    rt.function("RGOBUILD", [](const Value& report, bool edit, const Value& n) {
+        return buildItem(false, report, edit, n);
     });
-    rt.function("CRIBUILD", [](Value report, bool edit, Value n) {
-        return buildItem(true, std::move(report), edit, std::move(n));
+    rt.function("CRIBUILD", [](const Value& report, bool edit, const Value& n) {
+        return buildItem(true, report, edit, n);
     });
-    rt.function("RGOBUILDALL", [](Value report) {
-        buildAllItems(false, std::move(report));
+    rt.function("RGOBUILDALL", [](const Value& report) {
+        buildAllItems(false, report);
         return Value();
     });
-    rt.function("CRIBUILDALL", [](Value report) {
-        buildAllItems(true, std::move(report));
+    rt.function("CRIBUILDALL", [](const Value& report) {
+        buildAllItems(true, report);
         return Value();
     });
     rt.function("RGOEDIT", [](Value item, bool isNew) { return editItem(std::move(item), isNew); });

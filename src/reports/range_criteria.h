@@ -94,8 +94,8 @@ xb::Value newItem(bool criteria, const xb::Value& report, const xb::Array& row);
 // RGOEDIT and CRIEDIT (item, lNew): the item's dialog; "Grabar" stores what it shows.
 bool editItem(xb::Value item, bool isNew);
 // The step dialogs RGODIALOG and CRIDIALOG (report, picker), their bars, the item dialogs' bars.
-xb::Value rangeDialog(const xb::Value& report, xb::Value picker);
-xb::Value criteriaDialog(const xb::Value& report, xb::Value picker);
+xb::Value rangeDialog(const xb::Value& report, const xb::Value& picker);
+xb::Value criteriaDialog(const xb::Value& report, const xb::Value& picker);
 // " Duplicar  ": a copy of the current criterion, with a new default item, after the rows; the
 // current row's item takes the operator "Or".
 void duplicateCriterion(TRepCri& picker);

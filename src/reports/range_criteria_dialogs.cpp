@@ -220,12 +220,12 @@ std::shared_ptr<std::vector<Value>> itemValues(TRangeItem& item, bool criteria, 
 
 } // namespace
 
-Value rangeDialog(const Value&, Value picker) {
-    return itemsDialog(std::move(picker), false);
+Value rangeDialog(const Value&, const Value& picker) {
+    return itemsDialog(picker, false);
 }
 
-Value criteriaDialog(const Value&, Value picker) {
-    return itemsDialog(std::move(picker), true);
+Value criteriaDialog(const Value&, const Value& picker) {
+    return itemsDialog(picker, true);
 }
 
 bool editItem(Value itemValue, bool isNew) {

@@ -110,7 +110,7 @@ void bindReportColumns(Runtime& rt) {
         .member("aCols", &TRepCols::aCols)
         .member("oBrwC", &TRepCols::oBrwC)
         .method(
-            "New", +[](TRepCols& c, Value report, bool dialog) { return c.New(std::move(report), dialog); },
+            "New", +[](TRepCols& c, const Value& report, bool dialog) { return c.New(report, dialog); },
             defaults(Value(), true))
         .method(
             "Dialog", +[](TRepCols& c) { return c.Dialog(); })

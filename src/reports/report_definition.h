@@ -82,7 +82,7 @@ public:
     bool SetCriterio(const xb::Value& n, const xb::Value& value, const xb::Value& relation,
                      const xb::Value& logical);
     xb::Value PutPar(const xb::Value& name, xb::Value value);
-    xb::Value GetPar(xb::Value name, xb::Value fallback);
+    xb::Value GetPar(const xb::Value& name, xb::Value fallback);
     long long GetPosParam(const xb::Value& name);
     xb::Value Set(const xb::Value& name, const xb::Value& value);
     void GetTablas();

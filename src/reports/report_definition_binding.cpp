@@ -29,7 +29,7 @@ Value self(TGenRep& report) {
 Value step(TGenRep& report, const char* className, std::vector<Value> more = {}) {
     Ref<Object> hold(&report);
     more.insert(more.begin(), self(report));
-    const Value made = send(call(className), "New", std::move(more));
+    Value made = send(call(className), "New", std::move(more));
     report.Changed();
     return made;
 }
@@ -76,7 +76,7 @@ Value TGenRep::OutPut(Value p1, Value p2) {
     const Value run = oRun();
     if (run.isObject()) nOut = send(run, "nOut");
     vx::lResp.setValue(Value(false));
-    const Value result = core::upcall::runScript("REPOUTPUT", {std::move(p1), run, std::move(p2)});
+    Value result = core::upcall::runScript("REPOUTPUT", {std::move(p1), run, std::move(p2)});
     vx::lResp.setValue(result);
     if (run.isObject()) send(run, "nOut", {nOut()});
     return result;
@@ -131,8 +131,8 @@ Value TGenRep::PutPar(const Value& name, Value value) {
     return value;
 }
 
-Value TGenRep::GetPar(Value name, Value fallback) {
-    const long long at = GetPosParam(std::move(name));
+Value TGenRep::GetPar(const Value& name, Value fallback) {
+    const long long at = GetPosParam(name);
     return at > 0 ? aSet().array().at1(static_cast<std::size_t>(at)).array().at1(2) : std::move(fallback);
 }
 
@@ -374,7 +374,7 @@ template <class B> B& operations(B& b) {
         .method(
             "BuildPrg",
             +[](TGenRep& r, Args a) {
-                const Value made = scriptOperation<kBuildPrg>(r, a);
+                Value made = scriptOperation<kBuildPrg>(r, a);
                 r.Changed();
                 return made;
             })

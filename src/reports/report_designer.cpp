@@ -194,7 +194,7 @@ Value TGenRep::EditReport(Value init) {
                     send(Value(static_cast<Object*>(&r)), "Close");
                     return Value(false);
                 }));
-    const Value editorKept = editorValue, itemsKept[] = {items.bytes, items.line, items.column};
+    const Value itemsKept[] = {items.bytes, items.line, items.column};
     setMemberOf(
         window, "bInit",
         keptBlock(
@@ -220,14 +220,15 @@ Value TGenRep::EditReport(Value init) {
                                 },
                                 "{|| RTFSTATUS( oMemo ), oGenRep:lSave := .F. }",
                                 {kept.at(0), kept.at(1), kept.at(3), kept.at(4), kept.at(5)}));
-                const Value start = kept.at(2);
+                const Value start = kept.at(2); // NOLINT(performance-unnecessary-copy-initialization): held
+                                                // while the scripts it calls run
                 // Only a false start closes the window: a start with nothing to do answers NIL.
                 const Value result = start.isBlock() ? start.block()(Args()) : Value();
                 send(kept.at(0), result.isLogical() && !result.logical() ? "Close" : "PutBar");
                 return Value();
             },
             "{|| oMemo:SetTextColor( nClrText ), If( Eval( bInit ), oGenRep:PutBar(), oGenRep:Close() ) }",
-            {self(*this), editorKept, std::move(init), itemsKept[0], itemsKept[1], itemsKept[2]}));
+            {self(*this), editorValue, std::move(init), itemsKept[0], itemsKept[1], itemsKept[2]}));
 
     if (!isTrue(vx::lMenuXP.value(), true)) sendIf(memberOf(window, "oWnd"), "Cascade");
     send(window, "Activate");

@@ -413,7 +413,7 @@ void TRepLink::makeColumns(ui::TXBrowse& g) {
     // SetArray made a column for each element of the rows.
     const Value gridValue = oBrw();
     for (std::size_t i = 0; i < headings.size(); ++i)
-        if (ui::TXBrwColumn* c = g.column(static_cast<long long>(i + 1))) {
+        if (ui::TXBrwColumn* c = g.column(static_cast<long long>(i) + 1)) {
             c->cHeader = Value(headings[i].header);
             c->nWidth = Value(headings[i].width);
         }

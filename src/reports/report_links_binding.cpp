@@ -57,9 +57,10 @@ void bindReportLinks(Runtime& rt) {
         legacyLink(grid, report)->LinkAppend();
         return Value();
     });
-    rt.function("LINKSAVECOL", [](const Value& grid, const Value& report, long long column, Value value) {
-        return legacyLink(grid, report)->LinkSaveCol(column, std::move(value));
-    });
+    rt.function("LINKSAVECOL",
+                [](const Value& grid, const Value& report, long long column, const Value& value) {
+                    return legacyLink(grid, report)->LinkSaveCol(column, value);
+                });
     rt.function("LINKDELETE", [](const Value& grid, const Value& report) {
         legacyLink(grid, report)->LinkDelete();
         return Value();
@@ -69,8 +70,8 @@ void bindReportLinks(Runtime& rt) {
     });
     rt.function(
         "GETLISTLINKS",
-        [](Text table, const Value& grid, bool other) {
-            return legacyLink(grid, Value())->GetListLinks(std::move(table), false, other);
+        [](const Text& table, const Value& grid, bool other) {
+            return legacyLink(grid, Value())->GetListLinks(table, false, other);
         },
         defaults(Text(), Value(), false));
 }

@@ -316,7 +316,7 @@ void releaseAllRunValues() {
 
 Value TRepRun::New(const Value& report) {
     Ref<Object> hold(this);
-    const Value me(static_cast<Object*>(this));
+    Value me(static_cast<Object*>(this));
     oGenRep = report;
     if (report.isObject()) {
         send(report, "oRepRun", {me});
@@ -416,11 +416,11 @@ void bindReportRun(Runtime& rt) {
             given.push_back(a[i]);
         return core::upcall::runScript("REPLIST", std::move(given));
     });
-    rt.function("REPFCHINIMES", [](Value table, Value field, Value where) {
-        return call("FCHINIMES", {latestDate(std::move(table), std::move(field), std::move(where))});
+    rt.function("REPFCHINIMES", [](Value table, Value field, const Value& where) {
+        return call("FCHINIMES", {latestDate(std::move(table), std::move(field), where)});
     });
-    rt.function("REPFCHFINMES", [](Value table, Value field, Value where) {
-        return call("FCHFINMES", {latestDate(std::move(table), std::move(field), std::move(where))});
+    rt.function("REPFCHFINMES", [](Value table, Value field, const Value& where) {
+        return call("FCHFINMES", {latestDate(std::move(table), std::move(field), where)});
     });
     bindRunWindow(rt);
     bindRunWindowGrids(rt);

@@ -55,7 +55,7 @@ constexpr long long kOutputCount = static_cast<long long>(std::size(kOutputs));
 Text defaultPrinter() {
     const Text entry = kit::defaultPrinterEntry().trimmed();
     const std::size_t comma = entry.find(',');
-    const Text name = comma == Text::npos ? entry : Text(entry.view().substr(0, comma)).trimmed();
+    Text name = comma == Text::npos ? entry : Text(entry.view().substr(0, comma)).trimmed();
     for (const kit::PrinterEntry& printer : kit::installedPrinters())
         if (printer.name.upper() == name.upper()) return name;
     return Text();
@@ -225,7 +225,7 @@ Value runWindow(const Value& runValue) {
     call("VP", {Value("SCRPROGRAM"_t), Value(Text())});
 
     const Value title = call("GETFROMVAR", {run->cTitle()});
-    const Value form =
+    Value form =
         send(call("VXEDIT"), "New",
              {Value("Informe: "_t + textOf(title)), Value("reprun.edt"_t), Value("oFrmRun"_t), Value(true)});
     if (!form.isObject()) return Value(false);
@@ -298,8 +298,8 @@ Value putBar(const Value& form, Value runValue) {
                 return Value();
             },
             "{|| RunBarAction( oRun ) }", {runValue});
-        const Value b = send(call("TBTNBMP"), "NewBar",
-                             {Value("BITMAPS\\"_t + bitmap), Value(Text()), Value(tip), bar, run});
+        Value b = send(call("TBTNBMP"), "NewBar",
+                       {Value("BITMAPS\\"_t + bitmap), Value(Text()), Value(tip), bar, run});
         setMemberOf(b, "cMsg", Value(tip));
         if (when)
             setMemberOf(b, "bWhen",
@@ -375,7 +375,8 @@ Value putBar(const Value& form, Value runValue) {
     setMemberOf(form, "oBar", bar);
     return keptBlock(
         [](Args, const Kept& kept) {
-            const Value b = kept[0];
+            const Value b = kept[0]; // NOLINT(performance-unnecessary-copy-initialization): held while the
+                                     // scripts it calls run
             const Value controls = memberOf(b, "aControls");
             if (controls.isArray())
                 for (const Value& c : controls.array()) {

@@ -185,7 +185,7 @@ ui::TXBrowse* newGrid(const Value& dialog, const Value& rows, long long top, lon
 void describe(ui::TXBrwColumn* c, const Text& header, const Value& width) {
     if (!c) return;
     c->cHeader = Value(header);
-    c->nWidth = std::move(width);
+    c->nWidth = width;
 }
 
 // The post-edit block of a column: the rule by name, skipped while a lookup fills the cell.

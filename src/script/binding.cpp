@@ -185,9 +185,9 @@ void bindScript(xb::Runtime& rt) {
                 return f ? f->runStatement(l) : 0;
             })
         .method(
-            "NewPLine", +[](TScrLin&, Text line, const Value& function) -> Value {
+            "NewPLine", +[](TScrLin&, const Text& line, const Value& function) -> Value {
                 auto* f = dynamic_cast<TScrFun*>(function.object());
-                return f ? f->AddPLine(std::move(line)) : Value();
+                return f ? f->AddPLine(line) : Value();
             });
 
     rt.defineClass<TScrFun>("TSCRFUN")
@@ -242,9 +242,9 @@ void bindScript(xb::Runtime& rt) {
         .method("GetVars", &TScrFun::getVars)
         .method("AddVars", &addVars)
         .method(
-            "AddStatics", +[](TScrFun& f, Text text) { return addVars(f, std::move(text), true); })
+            "AddStatics", +[](TScrFun& f, const Text& text) { return addVars(f, text, true); })
         .method(
-            "AddLocals", +[](TScrFun& f, Text text) { return addVars(f, std::move(text), false); })
+            "AddLocals", +[](TScrFun& f, const Text& text) { return addVars(f, text, false); })
         .method(
             "IfBeg",
             +[](TScrFun& f, const Value& at) {
@@ -324,8 +324,8 @@ void bindScript(xb::Runtime& rt) {
             })
         .method("GetPCode", &TScrFun::GetPCode)
         .method(
-            "NewPCode", +[](TScrFun& f, Text header,
-                            const Value& owner) { return f.NewPCode(std::move(header), scriptOf(owner)); })
+            "NewPCode", +[](TScrFun& f, const Text& header,
+                            const Value& owner) { return f.NewPCode(header, scriptOf(owner)); })
         .method("AddPLine", &TScrFun::AddPLine)
         .method("PClose", &TScrFun::PClose)
         .method("HandleEvent", &TScrFun::handleEvent);
@@ -365,14 +365,14 @@ void bindScript(xb::Runtime& rt) {
         .member("lPreprocess", &TScript::lPreprocess)
         .member("lNoError", &TScript::lNoError)
         .method(
-            "New", +[](TScript& s, Text text) { return Value(s.New(std::move(text))); }, xb::defaults(""))
+            "New", +[](TScript& s, const Text& text) { return Value(s.New(text)); }, xb::defaults(""))
         .method("End", &TScript::End)
         .method("PreProcess", &TScript::PreProcess)
         .method("Compile", &TScript::Compile)
         .method("Run", &TScript::Run)
         .method("IsFunction", &TScript::IsFunction)
         .method(
-            "GetFunction", +[](TScript& s, Text name) { return Value(s.GetFunction(std::move(name))); })
+            "GetFunction", +[](TScript& s, const Text& name) { return Value(s.GetFunction(name)); })
         .method("DelFunction", &TScript::DelFunction)
         .method("AddPublic", &TScript::AddPublic)
         .method("IniPublics", &TScript::IniPublics)

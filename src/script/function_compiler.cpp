@@ -171,7 +171,7 @@ bool FunctionCompiler::middle(Kind kind, bool isElse, int at) {
         if (innermost(kind))
             return fail(isIf ? "Unclosed structures on IF-ENDIF statement"
                              : "Unclosed structures on DOCASE-ENDCASE statement");
-        if (isIf) return fail(isElse ? "ELSE does not match IF" : "ELSE does not match IF");
+        if (isIf) return fail("ELSE does not match IF");
         return fail(isElse ? "OTHERWISE does not match DOCASE" : "CASE does not match DOCASE");
     }
     Open& o = open_.back();

@@ -250,7 +250,7 @@ public:
     Text PreProcess(const Text& text);
     bool Compile(std::optional<Text> text, bool show);
     static Value Run(TScript& self, Args args); // cFunction, p1 .. p25 (by reference)
-    bool IsFunction(Text name) { return GetFunction(std::move(name)) != nullptr; }
+    bool IsFunction(const Text& name) { return GetFunction(name) != nullptr; }
     TScrFun* GetFunction(const Text& name);
     void DelFunction(const Text& name);
     bool AddPublic(const Text& declaration);

@@ -26,7 +26,7 @@ public:
     xb::Value New(const xb::Value& script, xb::Value variable);
     void Add(const xb::Value& name, xb::Value value);
     xb::Value Get(const xb::Value& name);
-    void Set(xb::Value name, xb::Value value) { Add(std::move(name), std::move(value)); }
+    void Set(const xb::Value& name, xb::Value value) { Add(name, std::move(value)); }
     bool IsDef(const xb::Value& name);
     xb::Value ClassName() { return cClassName(); }
     xb::Value End() { return xb::Value(); }

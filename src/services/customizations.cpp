@@ -122,7 +122,7 @@ bool uploadList(const Value& db, const Value& files, Value memo) {
 }
 
 // UP_PERSONALIZA(aFiles)
-bool uploadCustomizations(Value files) {
+bool uploadCustomizations(const Value& files) {
     loadServerSettings();
     cMemoUp.setValue(Value(Text()));
     const Text host = textOf(vx::cUrl_.value()).trimmed();
@@ -147,7 +147,7 @@ bool uploadCustomizations(Value files) {
         return false;
     }
     setMemberOf(db, "lRemote", Value(true));
-    const bool stored = uploadList(db, std::move(files), Value());
+    const bool stored = uploadList(db, files, Value());
     closePool();
     core::upcall::servePendingMessages();
     return stored;

@@ -115,9 +115,8 @@ Value captionFont() {
 
 Value barButton(const Value& bar, const Text& bitmap, const Text& caption, const Text& toolTip,
                 const Value& run, const Value& when, const Value& font) {
-    const Value button =
-        send(call("TBTNBMP"), "NewBar",
-             {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(toolTip), bar, run, when});
+    Value button = send(call("TBTNBMP"), "NewBar",
+                        {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(toolTip), bar, run, when});
     forms::setMemberOf(button, "cMsg", Value(toolTip.empty() ? caption : toolTip));
     if (font.isObject()) forms::sendIf(button, "SetFont", {font});
     forms::setMemberOf(button, "nClrText", Value(grey));

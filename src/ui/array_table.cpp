@@ -296,8 +296,8 @@ long long TRddArray::FieldPos(const Value& field) {
     return 0;
 }
 
-Value TRddArray::FieldGet(Value which) {
-    const long long column = FieldPos(std::move(which));
+Value TRddArray::FieldGet(const Value& which) {
+    const long long column = FieldPos(which);
     if (column == 0 || recno() < 1 || recno() > rowCount()) return Value();
     const Value row = rows()[std::size_t(recno() - 1)];
     return row.isArray() ? row.array().at1(std::size_t(column)) : Value();

@@ -36,7 +36,7 @@ public:
     xb::Array SetEmpty();
     void Zap();
     xb::Value FromCursor(const xb::Value& source);
-    xb::Value FieldGet(xb::Value which);
+    xb::Value FieldGet(const xb::Value& which);
     bool SetArray(const xb::Value& data, const xb::Value& unused);
     bool SetUnique(long long column);
     long long FieldPos(const xb::Value& field);

@@ -264,12 +264,12 @@ Value rddBotBar(const Value& window, Value gridValue, const Text& title, const V
 }
 
 // VIEWARRAY(aData, cTitle, lFlag, lMdi, bRun): the array shown through a new TRDDARRAY.
-Value viewArray(Value data, const Value& title, const Value&, const Value& mdi, const Value& run) {
+Value viewArray(const Value& data, const Value& title, const Value&, const Value& mdi, const Value& run) {
     Value table = newObject("TRDDARRAY", {});
     auto* rdd = dynamic_cast<TRddArray*>(table.object());
     if (!rdd) return Value();
     const bool inMdi = mdi.isLogical() ? mdi.logical() : true;
-    rdd->New(std::move(data), title.isText() ? title : Value("Array"_t), Value(inMdi), run);
+    rdd->New(data, title.isText() ? title : Value("Array"_t), Value(inMdi), run);
     rdd->WBrowse(Value(), Value(true), Value(), Value(inMdi), Value(), run);
     return table;
 }

@@ -306,12 +306,10 @@ void bindCalendar(xb::Runtime& rt) {
     rt.function("SETDAYNAMES", [] { return dayNamesText(); });
     rt.function("ADJUSTWND", &adjustWindow);
     calendar_drawing::bind(rt);
-    rt.function("CALENDARIO", [](Value topic, Value date) {
-        return openCalendar(std::move(topic), std::move(date), false);
-    });
-    rt.function("CALENDARIODLG", [](Value topic, Value date) {
-        return openCalendar(std::move(topic), std::move(date), true);
-    });
+    rt.function("CALENDARIO",
+                [](const Value& topic, const Value& date) { return openCalendar(topic, date, false); });
+    rt.function("CALENDARIODLG",
+                [](const Value& topic, const Value& date) { return openCalendar(topic, date, true); });
 }
 
 } // namespace ui

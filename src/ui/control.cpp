@@ -664,8 +664,7 @@ Area dockArea(TWindow& p, TControl& me) {
 void TControl::AdjTop() {
     if (TWindow* p = parent()) {
         Area a = dockArea(*p, *this);
-        Move(a.top - (windowArg(p->oTop.value()) == this ? 0 : 0), 0, Value(clientRect(p->handle()).right),
-             Value(nHeight({})), Value(true));
+        Move(a.top, 0, Value(clientRect(p->handle()).right), Value(nHeight({})), Value(true));
     }
     if (truth(lDrag.value())) ShowDots();
 }
@@ -798,12 +797,11 @@ Value TControl::MsgErr(const Value& textValue, const Value& titleValue, const Va
         "{|| oDlg:Move() }", {}));
     sendTo(*watchTimer, "New", {Value(20LL), watch, dialog});
     GdiObject font = createFont(FontAttributes{.face = "Arial", .height = -12, .weight = 700});
-    Value buttonHold = button;
     Value init(xb::Block::native(
-        [memo, font, buttonHold, d, watchTimer](Args) {
+        [memo, font, button, d, watchTimer](Args) {
             setWindowFont(memo->handle(), font);
             // The Ok button takes the focus once the pop-up shows; the init keeps it there.
-            if (auto* b = windowArg(buttonHold)) d->PostMsg(fm::FocusChange, b->handle(), 0);
+            if (auto* b = windowArg(button)) d->PostMsg(fm::FocusChange, b->handle(), 0);
             sendTo(*watchTimer, "Activate", {});
             return Value(false);
         },
@@ -820,9 +818,10 @@ Value TControl::MsgErr(const Value& textValue, const Value& titleValue, const Va
     return Value(true);
 }
 
-bool TControl::MsgValid(bool ok, Value text, Value title, Value width, Value height) {
+bool TControl::MsgValid(bool ok, const Value& text, const Value& title, const Value& width,
+                        const Value& height) {
     if (ok) return true;
-    MsgErr(std::move(text), std::move(title), std::move(width), std::move(height));
+    MsgErr(text, title, width, height);
     return false;
 }
 

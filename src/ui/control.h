@@ -83,7 +83,7 @@ public:
 
     // Messages of a form.
     Value MsgErr(const Value& text, const Value& title, const Value& width, const Value& height);
-    bool MsgValid(bool ok, Value text, Value title, Value width, Value height);
+    bool MsgValid(bool ok, const Value& text, const Value& title, const Value& width, const Value& height);
     Value ShowMsg(const Value& text, const Value& row, const Value& col);
     void DestroyMsg();
 

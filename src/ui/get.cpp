@@ -1020,7 +1020,7 @@ Value TGet::New(Args a) {
 // ReDefine(nId, bSetGet, oWnd, nHelpId, cPict, bValid, nClrFore, nClrBack, oFont, oCursor, cMsg,
 //          lUpdate, bWhen, bChanged, lReadOnly, lSpinner, bUp, bDown, bMin, bMax)
 Value TGet::ReDefine(Args a) {
-    Value block = a[1];
+    const Value& block = a[1];
     if (block.isBlock() && block.block()(xb::Args()).isNil()) {
         std::vector<Value> blanks{Value(Text(30, ' '))};
         block.block()(xb::Args(blanks));

@@ -216,7 +216,7 @@ long long TGraph::AddSerie(const Value& values, const Value& legend, const Value
 }
 
 Value TGraph::SetYVals(const Value& labels) {
-    const Value before(aYVals());
+    Value before(aYVals());
     const xb::Array given = labels.isArray() ? labels.array() : xb::Array{};
     aYVals = copyOf(given);
     aYTemp = copyOf(given);

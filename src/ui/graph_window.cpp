@@ -91,7 +91,7 @@ Value TGraphWindow::New(const Value& title, long long width, long long height, c
     oGraph = chart;
     TGraph* g = graph();
     g->nDlgCode = Value(static_cast<long long>(kit::dlgc::WantAllKeys));
-    const Value me = self(this);
+    Value me = self(this);
     g->bKeyDown = Value(xb::Block::native([this](Args k) { return key(number(k[0])); },
                                           "{|nKey| oGraphWnd:Key( nKey ) }", {me}));
     g->bMouseWheel = Value(xb::Block::native(

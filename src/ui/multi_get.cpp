@@ -216,8 +216,8 @@ void TMultiGet::SetSel(const Value& start, const Value& end) {
     const long long from = number(start, 1) - 1;
     setTextSelection(handle(), int(from), int(end.isNumber() ? end.integer() - 1 : from));
 }
-void TMultiGet::SetPos(Value start, Value end) {
-    SetSel(std::move(start), std::move(end));
+void TMultiGet::SetPos(const Value& start, const Value& end) {
+    SetSel(start, end);
     nPos = textSelection(handle()).caret;
 }
 void TMultiGet::HideSel() {

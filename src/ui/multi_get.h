@@ -42,7 +42,7 @@ public:
     void GoBottom();
     long long Len();
     void SetSel(const Value& start, const Value& end);
-    void SetPos(Value start, Value end);
+    void SetPos(const Value& start, const Value& end);
     void HideSel();
     void SelectAll();
     Text GetSel();

@@ -30,11 +30,12 @@ Value TScrWnd::bar(bool vertical) const {
     return w ? (vertical ? w->oVScroll.value() : w->oHScroll.value()) : Value();
 }
 
-Value TScrWnd::New(const Value& window, Value vMin, Value vMax, Value hMin, Value hMax) {
+Value TScrWnd::New(const Value& window, const Value& vMin, const Value& vMax, const Value& hMin,
+                   const Value& hMax) {
     nVPos = 0;
     nHPos = 0;
     oWnd = window;
-    SetScroll(std::move(vMin), std::move(vMax), std::move(hMin), std::move(hMax));
+    SetScroll(vMin, vMax, hMin, hMax);
     if (TWindow* w = this->window()) {
         // A roll towards the user (a negative delta) steps down, any other up.
         TScrWnd* me = this;

@@ -14,7 +14,8 @@ public:
     Field<Value> oWnd;
     Field<long long> nVPos = 0, nHPos = 0;
 
-    Value New(const Value& window, Value vMin, Value vMax, Value hMin, Value hMax);
+    Value New(const Value& window, const Value& vMin, const Value& vMax, const Value& hMin,
+              const Value& hMax);
     void SetScroll(const Value& vMin, const Value& vMax, const Value& hMin, const Value& hMax);
     void VScroll();
     void VScrollThumb(long long pos);

@@ -177,8 +177,8 @@ Value TWindow::Activate(Args a) {
         if (!sb) continue;
         const char* names[] = {"bGoUp", "bGoDown", "bPageUp", "bPageDown"};
         for (int i = 0; i < 4; ++i)
-            if (!a[std::size_t(first + i)].isNil())
-                sb->set(xb::runtime().symbol(names[i]), a[std::size_t(first + i)]);
+            if (!a[std::size_t(first) + std::size_t(i)].isNil())
+                sb->set(xb::runtime().symbol(names[i]), a[std::size_t(first) + std::size_t(i)]);
     }
     const kit::Handle h = handle();
     AEvalWhen();

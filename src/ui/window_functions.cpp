@@ -82,8 +82,8 @@ Value getWnd(const Value& control, const Value& klass) {
 }
 
 // GETMDI(oCtrl): the window of the control's dialog.
-Value getMdi(Value control) {
-    return ownerOf(getDlg(std::move(control)));
+Value getMdi(const Value& control) {
+    return ownerOf(getDlg(control));
 }
 
 // VXFOCUS(oCtrl): the focus goes to a created control, its window's last key cleared. What is
@@ -179,10 +179,9 @@ Value sayTexto(const Value& text, const Value& font, const Value& window, const 
 }
 
 // SAYTEXTO2(...): the same caption, in black unless given.
-Value sayTexto2(Value text, Value font, Value window, Value width, Value height, Value pane,
-                const Value& ink) {
-    return sayTexto(std::move(text), std::move(font), std::move(window), std::move(width), std::move(height),
-                    std::move(pane), ink.isNumber() ? ink : Value(0LL));
+Value sayTexto2(const Value& text, const Value& font, const Value& window, const Value& width,
+                const Value& height, const Value& pane, const Value& ink) {
+    return sayTexto(text, font, window, width, height, pane, ink.isNumber() ? ink : Value(0LL));
 }
 
 // BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window.

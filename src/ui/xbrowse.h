@@ -215,7 +215,7 @@ public:
     // --- members and scripts (xbrowse_functions.cpp) ---
     void Add(const Value& name, Value value);
     Value Get(const Value& name);
-    void Set(Value name, Value value);
+    void Set(const Value& name, Value value);
     bool IsDef(const Value& name);
     Value otherMessage(xb::Symbol* message, Args args);
     Value Print(Args args);

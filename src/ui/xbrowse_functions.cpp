@@ -76,8 +76,8 @@ Value TXBrowse::Get(const Value& name) {
     return member && has(member) ? get(member) : Value();
 }
 
-void TXBrowse::Set(Value name, Value value) {
-    Add(std::move(name), std::move(value));
+void TXBrowse::Set(const Value& name, Value value) {
+    Add(name, std::move(value));
 }
 
 bool TXBrowse::IsDef(const Value& name) {

@@ -98,7 +98,7 @@ bool netErr(std::optional<bool> set) {
 
 // DBCREATE(cFile, aStruct [, cDriver, lNew, cAlias]): aStruct holds {name, type, length, decimals}.
 bool create(const xb::Text& name, const xb::Array& structure, const xb::Value&, std::optional<bool> open,
-            xb::Text alias) {
+            const xb::Text& alias) {
     std::vector<FieldInfo> fields;
     for (const xb::Value& row : structure) {
         if (!row.deref().isArray() || row.deref().array().size() < 3)
@@ -115,7 +115,7 @@ bool create(const xb::Text& name, const xb::Array& structure, const xb::Value&, 
     }
     std::string path = tablePath(name);
     DbfTable::create(path, fields);
-    if (open) return useArea(*open, {}, name, std::move(alias), std::nullopt, false);
+    if (open) return useArea(*open, {}, name, alias, std::nullopt, false);
     return true;
 }
 

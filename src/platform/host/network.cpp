@@ -52,7 +52,7 @@ std::string lookUpHost(std::string_view name) {
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) return "0.0.0.0";
-    const std::string address = dotted(*reinterpret_cast<const sockaddr_in*>(found->ai_addr));
+    std::string address = dotted(*reinterpret_cast<const sockaddr_in*>(found->ai_addr));
     ::freeaddrinfo(found);
     return address;
 }

@@ -37,7 +37,7 @@ public:
     // Up to maxBytes that arrive within timeoutMs (negative: for ever). An empty text with error 0
     // means the peer closed the connection; a timeout gives 10060.
     // At most maxReceive bytes come back from one call, whatever maxBytes asks for.
-    static constexpr std::size_t maxReceive = 64 * 1024;
+    static constexpr std::size_t maxReceive = std::size_t{64} * 1024;
     std::string receive(std::size_t maxBytes, int timeoutMs, int* error = nullptr);
     void close();
 

@@ -37,10 +37,10 @@ bool TOdbcConnection::Execute(const xb::Text& statement) {
     return succeeded(connection.execute(statement.view()));
 }
 
-xb::Value TOdbcConnection::Query(xb::Text statement) {
+xb::Value TOdbcConnection::Query(const xb::Text& statement) {
     xb::Ref<TOdbcStatement> s = xb::make<TOdbcStatement>();
     s->New(xb::Value(this));
-    s->Execute(std::move(statement));
+    s->Execute(statement);
     return xb::Value(s);
 }
 

@@ -21,7 +21,7 @@ public:
     xb::Text cConnect() const { return connection.completedText(); }
     long long nRetCode() const { return connection.error().code; }
     bool Execute(const xb::Text& statement);
-    xb::Value Query(xb::Text statement); // a TOdbcStatement over the statement's rows
+    xb::Value Query(const xb::Text& statement); // a TOdbcStatement over the statement's rows
     xb::Value Tables(const xb::Text& mask, bool views);
     bool Commit() { return connection.commit() >= 0; }
     bool RollBack() { return connection.rollback() >= 0; }

@@ -34,8 +34,8 @@ struct Date {
     bool empty() const { return julian == 0; }
     static Date fromYmd(int year, int month, int day); // empty when invalid
     void toYmd(int& year, int& month, int& day) const;
-    int dayOfWeek() const; // 1 Sunday .. 7 Saturday, 0 when empty
-    friend auto operator<=>(const Date&, const Date&) = default;
+    int dayOfWeek() const;                                       // 1 Sunday .. 7 Saturday, 0 when empty
+    friend auto operator<=>(const Date&, const Date&) = default; // NOLINT(modernize-use-nullptr)
 };
 
 class ArrayData;

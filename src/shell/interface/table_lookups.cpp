@@ -134,9 +134,10 @@ bool seekTable(const Value& tableArg, const Value& fieldArg, Value value, const 
 }
 
 // LBXTABLE(...): the list browser always opens; oVx:lLbxTable tells it did.
-bool lbxTable(Value table, Value field, Value value, Value lbxFile, Value get, Value variable, Value where) {
-    const bool found = seekTable(std::move(table), std::move(field), std::move(value), std::move(lbxFile),
-                                 std::move(get), Value(true), std::move(variable), std::move(where));
+bool lbxTable(const Value& table, const Value& field, Value value, const Value& lbxFile, Value get,
+              const Value& variable, const Value& where) {
+    const bool found =
+        seekTable(table, field, std::move(value), lbxFile, std::move(get), Value(true), variable, where);
     vx::lLbxTable.setValue(Value(true));
     return found;
 }

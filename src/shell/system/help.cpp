@@ -28,7 +28,7 @@ bool isCompiledHelp(const Text& file) {
 
 // The help file in force with its folder.
 Text helpFile() {
-    const Text file = textSetting(vx::cFileChm);
+    Text file = textSetting(vx::cFileChm);
     if (file.empty() || file.find('\\') != Text::npos || file.find('/') != Text::npos) return file;
     return textSetting(vx::cPathChm) + file;
 }
@@ -110,9 +110,8 @@ void bindHelp(Runtime& rt) {
     rt.function("HELPINDEX", &helpIndex);
     rt.function({"HELPSEARCH", "HELPPOPUP"}, [](const Value&) { return openHelp(helpFile()); });
     rt.function("WINHELP", &winHelp);
-    rt.function({"SPWINHELP", "SPWINHELPC"}, [](const Value&, Value file, Value command, Value data) {
-        return winHelp(std::move(file), std::move(command), std::move(data));
-    });
+    rt.function({"SPWINHELP", "SPWINHELPC"}, [](const Value&, const Value& file, const Value& command,
+                                                const Value& data) { return winHelp(file, command, data); });
     rt.function("RUNCHM", &runChm);
     rt.function("GETFILECHM", &getFileChm);
 }

@@ -65,12 +65,12 @@ long long scan(const Array& a, const Value& what, std::optional<long long> start
 void bindArrayPositions(Runtime& rt) {
     rt.function("HB_AINS", &insert);
     rt.function("HB_ADEL", &remove);
-    rt.function("HB_ASCAN",
-                [](Array a, Value what, std::optional<long long> start, std::optional<long long> count,
-                   bool exact) { return scan(std::move(a), std::move(what), start, count, exact, false); });
-    rt.function("HB_ASCANI",
-                [](Array a, Value what, std::optional<long long> start, std::optional<long long> count,
-                   bool exact) { return scan(std::move(a), std::move(what), start, count, exact, true); });
+    rt.function("HB_ASCAN", [](const Array& a, const Value& what, std::optional<long long> start,
+                               std::optional<long long> count,
+                               bool exact) { return scan(a, what, start, count, exact, false); });
+    rt.function("HB_ASCANI", [](const Array& a, const Value& what, std::optional<long long> start,
+                                std::optional<long long> count,
+                                bool exact) { return scan(a, what, start, count, exact, true); });
 }
 
 } // namespace xb

@@ -74,10 +74,10 @@ Value send(AutomationObject& self, Symbol* message, Args args) {
     }
 }
 
-Value createObject(Text progId) {
+Value createObject(const Text& progId) {
     Ref<AutomationObject> o(new AutomationObject());
     o->setClass(runtime().findClass("TOLEAUTO"));
-    return o->New(std::move(progId));
+    return o->New(progId);
 }
 
 } // namespace

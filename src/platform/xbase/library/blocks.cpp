@@ -55,15 +55,15 @@ Value fieldBlockOf(const Text& name, int area) {
         "{|x| iif(x == NIL, FIELD->" + field->name + ", FIELD->" + field->name + " := x)}");
 }
 
-Value fieldBlock(Text name) {
-    return fieldBlockOf(std::move(name), 0);
+Value fieldBlock(const Text& name) {
+    return fieldBlockOf(name, 0);
 }
 
 // FieldWBlock(cField, nArea | cAlias): over a field of one given area.
-Value fieldWBlock(Text name, const Value& area) {
+Value fieldWBlock(const Text& name, const Value& area) {
     WorkAreas* areas = runtime().workAreas;
     const int number = areas && !area.isNil() ? areas->areaOf(area) : 0;
-    return number == 0 ? Value() : fieldBlockOf(std::move(name), number);
+    return number == 0 ? Value() : fieldBlockOf(name, number);
 }
 
 // Runs what a description names: a block, a function by name, or an object and a message.

@@ -93,7 +93,7 @@ Array values(const Hash& h) {
 
 long long position(const Hash& h, const Value& key) {
     const std::size_t at = Hash::validKey(key) ? h.positionOf(key) : Hash::npos;
-    return at == Hash::npos ? 0 : static_cast<long long>(at + 1);
+    return at == Hash::npos ? 0 : static_cast<long long>(at) + 1;
 }
 
 Value keyAt(Args args) {
@@ -136,7 +136,7 @@ Hash eval(Hash h, const Block& body, std::optional<long long> start, std::option
     Span r = spanOf(h, start, count);
     // The block may change the hash: read its size again at each step.
     for (std::size_t i = r.first; i < r.last && i < h.size(); ++i)
-        body(h.keyAt(i), h.valueAt(i), Value(static_cast<long long>(i + 1)));
+        body(h.keyAt(i), h.valueAt(i), Value(static_cast<long long>(i) + 1));
     return h;
 }
 
@@ -148,10 +148,10 @@ long long scan(const Hash& h, const Value& what, std::optional<long long> start,
     for (std::size_t i = r.first; i < r.last && i < h.size(); ++i) {
         Value v = h.valueAt(i);
         if (what.isBlock()) {
-            Value found = what.block()(h.keyAt(i), v, Value(static_cast<long long>(i + 1)));
-            if (found.isLogical() && found.logical()) return static_cast<long long>(i + 1);
+            Value found = what.block()(h.keyAt(i), v, Value(static_cast<long long>(i) + 1));
+            if (found.isLogical() && found.logical()) return static_cast<long long>(i) + 1;
         } else if (v.type() == what.type() || (v.isNumber() && what.isNumber())) {
-            if (exact ? exactEqual(v, what) : equal(v, what)) return static_cast<long long>(i + 1);
+            if (exact ? exactEqual(v, what) : equal(v, what)) return static_cast<long long>(i) + 1;
         }
     }
     return 0;
@@ -203,7 +203,7 @@ Value merge(Args args) {
     const Value& how = args[2];
     if (how.isBlock()) {
         for (std::size_t i = 0; i < source.size(); ++i) {
-            Value yes = how.block()(source.keyAt(i), source.valueAt(i), Value(static_cast<long long>(i + 1)));
+            Value yes = how.block()(source.keyAt(i), source.valueAt(i), Value(static_cast<long long>(i) + 1));
             if (yes.isLogical() && yes.logical() && i < source.size())
                 target.set(source.keyAt(i), source.valueAt(i));
         }

@@ -211,8 +211,8 @@ Text getWinIniString(const Value& section, const Value& key, const Text& fallbac
         return printers.defaultDevice();
     return getProfileString(section, key, fallback, "WIN.INI");
 }
-long long getWinIniInt(Text section, Text key, long long fallback) {
-    return getProfileInt(std::move(section), std::move(key), fallback, "WIN.INI");
+long long getWinIniInt(const Text& section, const Text& key, long long fallback) {
+    return getProfileInt(section, key, fallback, "WIN.INI");
 }
 bool writeWinIniString(const Text& section, const Value& key, const Value& value) {
     const PrinterProfile& printers = printerProfile();

@@ -61,8 +61,8 @@ int mvScope(const Text& name) {
     return s->publicCell && s->variable == s->publicCell.get() ? 1 : 2;
 }
 
-bool mvExist(Text name) {
-    return mvScope(std::move(name)) != 0;
+bool mvExist(const Text& name) {
+    return mvScope(name) != 0;
 }
 
 Value mvGet(const Text& name) {
@@ -104,7 +104,7 @@ Text memFileName(const Text& file) {
 }
 
 // __MvSave(file, mask, lInclude): SAVE TO file [ALL [LIKE | EXCEPT mask]].
-void mvSave(Text file, const Text& mask, bool include) {
+void mvSave(const Text& file, const Text& mask, bool include) {
     Runtime& rt = runtime();
     std::vector<SavedVariable> saved;
     std::vector<Symbol*> names = rt.privateNames();
@@ -113,7 +113,7 @@ void mvSave(Text file, const Text& mask, bool include) {
     for (Symbol* name : names)
         if (name->variable && matches(name, mask.trimmed(), include))
             saved.push_back(SavedVariable{name->name, name->variable->value});
-    Text path = memFileName(std::move(file));
+    Text path = memFileName(file);
     Text tooLong;
     std::optional<std::string> bytes = encodeMemFile(saved, &tooLong);
     if (!bytes) {
@@ -132,9 +132,9 @@ void mvSave(Text file, const Text& mask, bool include) {
 // __MvRestore(file, lAdditive): RESTORE FROM file [ADDITIVE]. The variables become private to the
 // procedure that restores them, unless a public of the name exists; without ADDITIVE the
 // variables there were are released first. A damaged file changes nothing.
-void mvRestore(Text file, bool additive) {
+void mvRestore(const Text& file, bool additive) {
     Runtime& rt = runtime();
-    Text path = memFileName(std::move(file));
+    Text path = memFileName(file);
     host::IoResult result;
     host::File f = host::File::open(path.view(), host::Access::Read, host::Share::DenyWrite, &result);
     if (!f.isOpen()) fileError("__MVRESTORE", path, result.error, EG_OPEN);

@@ -140,7 +140,7 @@ public:
         Match m;
         const std::uint32_t count = pcre2_get_ovector_count(data_);
         for (std::uint32_t i = 0; i < count; ++i)
-            m.groups.emplace_back(ovector[2 * i], ovector[2 * i + 1]);
+            m.groups.emplace_back(ovector[std::size_t{2} * i], ovector[std::size_t{2} * i + 1]);
         // Groups beyond the highest that the pattern declares are not reported.
         std::uint32_t declared = 0;
         pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &declared);

@@ -43,7 +43,7 @@ long long run(const Text& command) {
 
 void bindRunProgram(Runtime& rt) {
     rt.function("HB_RUN", &run);
-    rt.function("__RUN", [](Text command) { run(std::move(command)); });
+    rt.function("__RUN", [](const Text& command) { run(command); });
 }
 
 } // namespace xb

@@ -198,8 +198,8 @@ Value inetRecvEndBlock(const Value& from, Text end, ByRef bytes, long long maxLe
     }
 }
 
-Value inetRecvLine(Value from, ByRef bytes, long long maxLength, long long bufferSize) {
-    return inetRecvEndBlock(std::move(from), "\r\n", bytes, maxLength, bufferSize);
+Value inetRecvLine(const Value& from, ByRef bytes, long long maxLength, long long bufferSize) {
+    return inetRecvEndBlock(from, "\r\n", bytes, maxLength, bufferSize);
 }
 
 // INETDATAREADY(socket [, nMilliseconds = 0]): 1 when bytes wait to be read, 0 when none came in

@@ -103,14 +103,14 @@ Text pad(const Value& v, double width, const Text& fill, Align align, std::strin
     return result;
 }
 
-Text padR(const Value& v, double n, Text fill) {
-    return pad(v, n, std::move(fill), Align::Left, "PADR");
+Text padR(const Value& v, double n, const Text& fill) {
+    return pad(v, n, fill, Align::Left, "PADR");
 }
-Text padL(const Value& v, double n, Text fill) {
-    return pad(v, n, std::move(fill), Align::Right, "PADL");
+Text padL(const Value& v, double n, const Text& fill) {
+    return pad(v, n, fill, Align::Right, "PADL");
 }
-Text padC(const Value& v, double n, Text fill) {
-    return pad(v, n, std::move(fill), Align::Centre, "PADC");
+Text padC(const Value& v, double n, const Text& fill) {
+    return pad(v, n, fill, Align::Centre, "PADC");
 }
 
 // StrTran(c, search [, replace, start, count]): replaces occurrences start to start + count - 1.

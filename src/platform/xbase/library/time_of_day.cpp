@@ -39,8 +39,8 @@ Text tString(double seconds) {
 }
 
 // ElapTime(cStart, cEnd): the time from start to end, past midnight when the end is earlier.
-Text elapTime(Text start, Text end) {
-    long long d = secs(std::move(end)) - secs(std::move(start));
+Text elapTime(const Text& start, const Text& end) {
+    long long d = secs(end) - secs(start);
     if (d < 0) d += secondsPerDay;
     return tString(static_cast<double>(d));
 }
