@@ -112,6 +112,14 @@ void TNomina::stepConcept(const Array& conceptRow) {
         "{|oLine| DEBUGDLG(oLine, NIL, NIL, aWatch) .OR. .T.}", {watch}));
 }
 
+void TNomina::closeStepDebugger() {
+    if (stepped && vx::oDlg.value().isObject()) {
+        send(vx::oDlg.value(), "End");
+        vx::oDlg.setValue(Value());
+    }
+    stepped = false;
+}
+
 bool TNomina::Calcular() {
     Ref<Object> hold(this);
     const Value self(static_cast<Object*>(this));
@@ -282,6 +290,7 @@ bool TNomina::Calcular() {
         }
     }
 
+    closeStepDebugger();
     endCursor(variableValue("oNMTABLIQ"));
     if (emptyValue(variableValue("SALARIO"))) addTo(nSinSalario, 1);
     if (variationsMode) return !arrayOf(aVarCon()).empty();

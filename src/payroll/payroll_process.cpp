@@ -166,11 +166,7 @@ bool TNomina::Procesar(const Value& sysError) {
     endCursor(oLee());
     oLee = Value();
     IniVars(false);
-    // The debugger would otherwise stay open on the last statement it stepped.
-    if (stepped && vx::oDlg.value().isObject()) {
-        send(vx::oDlg.value(), "End");
-        vx::oDlg.setValue(Value());
-    }
+    closeStepDebugger();
     hook("NMRUNEND", {self});
     return !writeFailed;
 }

@@ -5,7 +5,7 @@
 
 FUNCTION Main()
    LOCAL oFrame
-   PUBLIC aStops := {}, nClosed := 0, nDialog := 0
+   PUBLIC aStops := {}, nClosed := 0, nDialog := 0, nStops := 6
 
    CHECKEQ(PayrollCompany(), 0, "the demo's SQL loads")
    CHECKEQ(CompanySql({"DELETE FROM NMCONCEPTOS", ;
@@ -54,6 +54,18 @@ FUNCTION Exercise(oFrame)
       oVx:oDlg:End()
    ENDIF
    oNm:End()
+
+   // One worker's Calcular, as the pre-payroll viewer calls it, closes the debugger after that
+   // worker's concepts: it does not stay open on the last statement it stepped.
+   oNm := MonthlyEngine()
+   CHECK(oNm:Iniciar(), "a third run starts")
+   aStops := {}
+   nStops := 2
+   LATER({|| AtStop()}, 200)
+   oNm:Calcular()
+   CHECKEQ(Len(aStops), 2, "the first worker's concept stops twice")
+   CHECK(oVx:oDlg == NIL, "and its debugger is closed once the worker's concepts are done")
+   oNm:End()
    oFrame:End()
 RETURN NIL
 
@@ -80,7 +92,7 @@ FUNCTION AtStop()
       SCREENSHOT(oVx:oDlg:hWnd, "editor_payroll_step.png")
    ENDIF
    CLICK(DialogButton("Seguir "):hWnd, 5, 5)
-   IF Len(aStops) < 6
+   IF Len(aStops) < nStops
       LATER({|| AtStop()}, 100)
    ENDIF
 RETURN NIL
