@@ -115,13 +115,15 @@ Text calendarWithoutEngine() {
     return holidayCalendar(Value());
 }
 
-// The shifts and calendar a function works with: the engine's, else read once for the call.
+// The shifts and calendar a function works with: the engine's once it has loaded them (lLoad),
+// else read once for the call.
 struct Calendar {
     Array shifts;
     Text holidays;
     static Calendar current() {
         Calendar c;
-        if (TNomina* nm = engine()) {
+        TNomina* nm = engine();
+        if (nm && nm->lLoad().isLogical() && nm->lLoad().logical()) {
             c.shifts = nm->aJornadas().isArray() ? nm->aJornadas().array() : Array{};
             c.holidays = nm->cCalendar().isText() ? nm->cCalendar().text() : Text();
         } else {

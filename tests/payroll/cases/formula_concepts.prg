@@ -20,7 +20,8 @@ FUNCTION Main()
    MakeEngine(STOD("20240701"), STOD("20240731"))
    MakeWorker("000001")
    oNm:aConstantes := {}
-   CHECKEQ({oNm:lLoad == .T., CNS(1)}, {.F., 30}, "an engine that has not loaded them yet reads the table")
+   oNm:lLoad := .F.
+   CHECKEQ(CNS(1), 30, "an engine that has not loaded them yet reads the table")
    oNm:aConstantes := {{"001", 31}, {"003", 14.5}}
    oNm:lLoad := .T.
    CHECKEQ({CNS(1), CONSTANTE("003"), CNS(2)}, {31, 14.5, 0}, "the engine's constants once loaded")

@@ -49,6 +49,12 @@ FUNCTION Main()
    // The engine's calendar is the one used: without holidays, the 15th is worked.
    oNm:cCalendar := ""
    CHECKEQ(DIAS_HAB(dAug1, dAug31, "LV"), 22, "the engine's calendar")
+   // An engine that has not loaded its lists yet (as NOMINA runs it, before Iniciar) reads the
+   // tables: its empty lists are no calendar and no shifts.
+   oNm:lLoad := .F.
+   CHECKEQ({DIAS_HAB(dAug1, dAug31, "LV"), DIAS_HAB(STOD("20240701"), STOD("20240707"), "MT")}, {21, 2}, ;
+           "an engine that has not loaded its lists reads the tables")
+   oNm:lLoad := .T.
    oNm:cCalendar := LEEFERIADOS()
 
    // Without a start: the period, cut to the hire date, vacation days left out. Nuria was hired on

@@ -74,6 +74,7 @@ FUNCTION MakeEngine(dFrom, dTo)
    oNm:dHasta := dTo
    oNm:aJornadas := LOADJORNADAS()
    oNm:cCalendar := LEEFERIADOS()
+   oNm:lLoad := .T.
    oNm:aConstantes := {}
    oNm:aConceptos := {}
    oNm:aVariac := {}
