@@ -52,9 +52,11 @@ FUNCTION Main()
    // An engine that has not loaded its lists yet (as NOMINA runs it, before Iniciar) reads the
    // tables: its empty lists are no calendar and no shifts.
    oNm:lLoad := .F.
+   oNm:aJornadas := {}
    CHECKEQ({DIAS_HAB(dAug1, dAug31, "LV"), DIAS_HAB(STOD("20240701"), STOD("20240707"), "MT")}, {21, 2}, ;
            "an engine that has not loaded its lists reads the tables")
    oNm:lLoad := .T.
+   oNm:aJornadas := LOADJORNADAS()
    oNm:cCalendar := LEEFERIADOS()
 
    // Without a start: the period, cut to the hire date, vacation days left out. Nuria was hired on
