@@ -61,9 +61,13 @@ bool cksalir(const Value& taken) {
         "MSGNOYES", {Value(Text("The picture will not be saved. Are you sure to quit?"))}));
 }
 
-bool putfoto(Value image) {
-    if (host::fileExists(kMdiPicture) && image.deref().isObject()) {
-        std::vector<Value> args{Value(), Value(Text(kMdiPicture))};
+// PUTFOTO(oImage, cFile): the picture of cFile (by default the capture window's) into the image.
+bool putfoto(const Value& image, const Value& fileGiven) {
+    const Text file = fileGiven.deref().isText() && !fileGiven.deref().text().trimmed().empty()
+                          ? fileGiven.deref().text().trimmed()
+                          : Text(kMdiPicture);
+    if (host::fileExists(file.view()) && image.deref().isObject()) {
+        std::vector<Value> args{Value(), Value(file)};
         xb::runtime().send(image.deref(), "LoadImage", Args(args));
     }
     return true;

@@ -20,7 +20,7 @@ FUNCTION Cameras()
 RETURN NIL
 
 FUNCTION CameraChecks(oDlg)
-   LOCAL hWnd, oWnd, aPix
+   LOCAL hWnd, oWnd, aPix, oImg2
    FErase("TEMP\producto.bmp")
    LATER({|| hWnd := ACTIVEWINDOW(), ;
              CHECKEQ(WINDOWTEXT(hWnd), "Adquirir imagen del Producto via WebCam", "WEBCAM2's dialog"), ;
@@ -69,6 +69,19 @@ FUNCTION CameraChecks(oDlg)
    CHECK(File("TEMP\WEBCAM32.JPG") .AND. !ISWINDOW(hWnd), "Save/Exit closes the window")
    CHECKEQ(oVx:cWebCamImg, "TEMP\WEBCAM32.JPG", "the capture file's default")
    CHECK(NearRed(SHOWN(oImg:hWnd, 80, 60)), "and the target shows the picture")
+
+   // A capture file of the installation's own is the one the target is given.
+   oImg2 := TImage():New(10, 180, 160, 120, , oDlg, .T.)
+   oVx:cWebCamImg := "TEMP\otra.jpg"
+   FErase("TEMP\WEBCAM32.JPG")
+   oWnd := WEBCAMIMG(oImg2)
+   PUMP()
+   hWnd := oWnd:hWnd
+   ClickNamed(hWnd, "Click")
+   PUMP()
+   ClickNamed(hWnd, "Save/Exit")
+   PUMP()
+   CHECK(oImg2:lHasBitmap .AND. NearRed(SHOWN(oImg2:hWnd, 80, 60)), "Save/Exit shows the installation's capture file")
 RETURN NIL
 
 FUNCTION Controls()
