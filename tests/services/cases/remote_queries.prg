@@ -20,8 +20,8 @@ PROCEDURE Main()
    oKit:Execute("CREATE FUNCTION toca() RETURNS INT MODIFIES SQL DATA BEGIN INSERT INTO escrito VALUES (1); RETURN 1; END")
    InstallFile("TAXID=J-1" + Chr(13) + Chr(10))
    InsertWhere()
-   // The installation's writer of a table object into a DBF file (its CTODBF).
-   WriteScript("TTABLETODBF", {"FUNCTION Main(oTable, cFile)", "RETURN COPYTODBF(oTable, cFile)"})
+   // The demo's writer of a table object into a DBF file (its CTODBF).
+   DemoScripts({"TTABLETODBF"})
    // The local company has a table of the same name: a query must never fall back to it.
    oCom := CompanyKit()
    oCom:Execute("CREATE TABLE empdb.notas (not_codigo CHAR(4) PRIMARY KEY, not_monto INT)")
