@@ -21,7 +21,7 @@ const Text crlf = "\r\n";
 long long nextLibrary = 1;
 
 void alert(const Text& text) {
-    core::upcall::messageBox("MSGALERT", text, "Crystal Reports"_t);
+    core::upcall::messageBox("MSGALERT", text, "Advertencia"_t);
 }
 
 Text bytesOf(const void* data, std::size_t size) {
@@ -398,7 +398,7 @@ Value runReport(Text file, const Value&, const Value& mode, const Value& title) 
     }
     Crystal32& job = *run->job;
     if (!job.PEOpenPrintJob(file, Value(), Value(!run->printer))) {
-        core::upcall::showInformation("Errore peopenprintjob "_t, "Crystal Reports"_t);
+        core::upcall::showInformation("Errore peopenprintjob "_t, "Advertencia"_t);
         run->job->release();
         return Value(false);
     }
