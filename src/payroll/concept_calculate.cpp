@@ -247,7 +247,10 @@ bool TNomina::Calcular() {
 
         if (con.startsWith("A")) addTo(nAsigna, amount);
         if (con.startsWith("D")) addTo(nDeduccion, -amount);
-        if (emptyValue(cCodigoIni())) cCodigoIni = Value(code);
+        if (emptyValue(cCodigoIni())) {
+            cCodigoIni = Value(code);
+            codeFilledIn = code;
+        }
         const Text classTotal = "C_"_t + con.substr(0, 1);
         publish(classTotal.view(), Value(numberOf(variableValue(classTotal.view())) + amount));
         publish("ASIGNA", nAsigna());

@@ -74,8 +74,9 @@ public:
     void zeroConceptVariables();             // every concept variable and class total back to 0
     bool runWorker();                        // Calcular inside the worker's transaction when updating
     bool writeFailed = false;                // a receipt or history line of this run was refused
-    bool stepped = false;                    // a concept of this worker was stepped: its debugger closes after it
+    bool stepped = false;        // a concept of this worker was stepped: its debugger closes after it
     bool codeRangeGiven = false; // Iniciar was given a worker code range (Calcular may set cCodigoIni)
+    xb::Text codeFilledIn;       // the first paid worker's code that Calcular put into cCodigoIni
     // The step debugger put on a concept's script (lDebug, or the concept's CON_DEPURA, item 12 of
     // its row), with the watch list aVar_Depu; else taken off it.
     void stepConcept(const xb::Array& conceptRow);

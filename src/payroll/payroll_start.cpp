@@ -170,6 +170,11 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     }
     step(5, "Leyendo Trabajadores"_t);
 
+    // The first paid worker's code that the last run left in cCodigoIni is no range the caller
+    // chose: left there, the next run would start from that worker.
+    if (!codeFilledIn.empty() && cCodigoIni().isText() && cCodigoIni().text() == codeFilledIn)
+        cCodigoIni = Value(Text(static_cast<std::size_t>(std::max<long long>(0, nLenTra().integer())), ' '));
+    codeFilledIn = Text();
     Text condition = selectionWhere();
     codeRangeGiven = !emptyValue(cCodigoIni()) || !emptyValue(cCodigoFin());
     lTodos = Value(emptyValue(cCodigoIni()) && emptyValue(cGrupoIni()));

@@ -75,11 +75,12 @@ FUNCTION Main()
    CHECKEQ(ASort(WorkersOf(oNm:aTodos, 1)), {"000001"}, "nobody is paid twice")
    CHECK("Recibos Existentes: 2" $ oNm:GetRepProc(), "the process report counts the receipts found")
    // The same engine for October: only October's receipts count (000003's), not November's. The
-   // run left its first worker's code in cCodigoIni alone: the range it makes is open above.
+   // run left its first worker's code in cCodigoIni alone; the next start does not take it for a range.
    CHECKEQ({oNm:cCodigoIni, Empty(oNm:cCodigoFin)}, {"000001", .T.}, "the run's first worker, no last")
    oNm:dDesde := SToD("20261001")
    oNm:dHasta := SToD("20261031")
    CHECK(oNm:Iniciar(), "the pre-payroll of another period starts")
+   CHECKEQ({oNm:lTodos, Empty(oNm:cCodigoIni)}, {.T., .T.}, "the code the last run left is no range the caller chose")
    CHECKEQ({oNm:aCodTra, oNm:nRecibos}, {{"000003"}, 1}, "the workers paid in that period alone")
    CHECKEQ({Len(oNm:aVar_Depu), AScan(oNm:aVar_Depu, {|w| w[1] == "Result" .AND. w[2] == "C_A001"}) > 0}, {nWatch, .T.}, ;
            "the debugger watches each field and result once, however often the engine starts")
