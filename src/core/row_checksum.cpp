@@ -34,7 +34,7 @@ Value vxCheckSum(Value table) {
     Value fields = send(t, "aFieldsC");
     Text text;
     if (fields.isArray()) {
-        const Array names = fields.array(); // a copy: the row's scripts may change the list
+        const Array names = fields.array().shallowCopy(); // the row's scripts may change the list
         for (std::size_t n = 1; n <= names.size(); ++n) {
             Value value = send(t, "FieldGet", {names.at1(n)});
             text += asText(value).trimmed() + Text(std::to_string(n));

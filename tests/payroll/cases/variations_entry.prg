@@ -219,7 +219,7 @@ FUNCTION Exercise(oFrame)
    oVx:cCodGru := "0002"
    BOXANSWER(1)
    CHECKEQ(VARIACION(), .F., "nothing to enter in group 0002")
-   CHECK("mplió las condiciones de Prenómina" $ LASTBOX()[1] .OR. "las condiciones de Pren" $ LASTBOX()[1], ;
+   CHECK(At("Ningún Trabajador Cumplió las condiciones de Prenómina" + Chr(13) + Chr(10), LASTBOX()[1]) == 1, ;
          "said, with the process report: " + LASTBOX()[1])
    CHECK("Trabajadores: 2" $ LASTBOX()[1], "... which counts the group's two workers")
    oVx:cCodGru := ""
