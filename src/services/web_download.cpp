@@ -87,7 +87,9 @@ Text downVxStd(const Text& file, const Value& dirVersion, const Value&, Value sa
     }
     const Text path = "/vxdirapl/"_t + folder + "_" + channel + "/vxstd/" + name;
     if (say.deref().isObject()) {
-        std::vector<Value> args{Value("http://"_t + webHost() + path)};
+        // A host written with its scheme keeps it; a bare host reads as the plain web address.
+        const Text host = webHost();
+        std::vector<Value> args{Value((host.find("://") == Text::npos ? "http://"_t : Text()) + host + path)};
         runtime().send(say.deref(), "SetText", Args(args));
     }
     // A given target is the caller's; the file's name comes from elsewhere and must be a name.
