@@ -381,7 +381,7 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
                              return Value();
                          },
                          "{|| VALIDUSUARIO(oForm, .T.) }")),
-                     "Ingresar al Sistema" + system, look.buttonFont));
+                     "Ingresar al Sistema " + system, look.buttonFont));
     Value leave = button(dialog, 190, fields + 110, "BITMAPS\\XSALIR.BMP", "Salir",
                          Value(Block::native(
                              [held](Args) {
