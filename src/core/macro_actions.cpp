@@ -325,9 +325,12 @@ bool validExp(const Text& text, const Text& method) {
         }
         if (s[i] != ';') cleaned.push_back(s[i]);
     }
-    Value block = toBlock(Value(Text(cleaned)));
+    Text why;
+    Value block = toBlock(Value(Text(cleaned)), &why);
     lCallar.setValue(Value(false));
     if (block.isBlock()) return true;
+    // The compiler's complaint, as the error system leaves it for the alert.
+    if (textOf(cMsgError.value()).empty()) cMsgError.setValue(Value(why));
     upcall::alert("Metodo :" + method + "\r\n" + text + "\r\n" + textOf(cMsgError.value()),
                   "Expresión Incorrecta"_t);
     return false;

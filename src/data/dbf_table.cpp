@@ -27,7 +27,6 @@ long long number(const Value& v) {
 }
 
 // The aliases that TTABLA objects opened, closed together by CERRARDBF.
-// The aliases that CERRARDBF closes, for the runtime's life.
 struct OpenAliases {
     std::vector<Text> aliases;
 };

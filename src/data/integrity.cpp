@@ -351,7 +351,9 @@ bool TintRef::IsTableRel() {
         }
         if (condition.empty() || !anyOld) continue;
         const Text where = " WHERE " + condition;
-        auto read = namedRowsOf(destination, "SELECT COUNT(*) AS CUANTOS FROM " + link.destination + where);
+        const Text statement = "SELECT COUNT(*) AS CUANTOS FROM " + link.destination + where;
+        Text why;
+        auto read = checkSqlText(statement, why) ? namedRowsOf(destination, statement) : std::nullopt;
         // A count that could not be made is taken as referring rows: nothing is deleted on a guess.
         const long long count = read && !read->rows.empty() ? countOf(read->rows[0].array().at1(1)) : -1;
         if (count == 0) continue;
@@ -442,6 +444,8 @@ bool integrityAllowsDelete(const Text& table, const Text& condition, const Value
 namespace {
 
 Array pairLists(const Text& source, const Text& destination) {
+    // The error system's block again: a script may have set its own before the update it asks for.
+    core::upcall::callIfDefined("ERRORSYS");
     const Text s = upperTrim(source), d = upperTrim(destination);
     auto& cache = state().pairs;
     if (auto found = cache.find(s + "." + d); found != cache.end()) return found->second;

@@ -7,6 +7,7 @@
 #include "data/ms_database.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/statement_trace.h"
 #include "platform/host/path.h"
 #include "script/runner.h"
 
@@ -101,17 +102,11 @@ bool TMSDataBase::CreateTableVx(Text table, const Array& structure, const Text& 
     const bool ok = ExecSQL(Value(statement), false);
     core::cSql.setValue(Value(statement));
     if (core::lTracerSql.value().isLogical() && core::lTracerSql.value().logical()) {
-        // The same trace as every other statement's, with the script tracer off while it runs.
+        // The same trace as every other statement's.
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const Value tracer = lTracer.value();
-        lTracer.setValue(Value(false));
-        core::lTracerSql.setValue(Value(false));
-        script::runInstallationScript("VXTRAZASQL",
-                                      {Value(statement), Value(table), cDsn(), Value(seconds), Value(),
-                                       Value(core::callStackText()), core::cVxXbaseLine.value()});
-        core::lTracerSql.setValue(Value(true));
-        lTracer.setValue(tracer);
+        traceStatement({Value(statement), Value(table), cDsn(), Value(seconds), Value(),
+                        Value(core::callStackText()), core::cVxXbaseLine.value()});
     }
     if (!ok) {
         host::replaceFile("create.sql", core::statementForLog(statement, Value(this)).view());

@@ -332,16 +332,6 @@ void TMSTable::Import() {
     aBuffer = out;
 }
 
-bool TMSTable::Lock() {
-    TMSDataBase* db = database();
-    return db && db->ExecSQL(Value("LOCK TABLES " + cName() + " WRITE"), true);
-}
-
-bool TMSTable::UnLock() {
-    TMSDataBase* db = database();
-    return db && db->ExecSQL(Value(Text("UNLOCK TABLES")), true);
-}
-
 void bindMsTable(Runtime& rt) {
     rt.defineClass<TMSTable>("TMSTABLE", "TMSQUERY")
         .member("cName", &TMSTable::cName)
@@ -381,8 +371,11 @@ void bindMsTable(Runtime& rt) {
         .method("SetxBuffer", &TMSTable::SetxBuffer)
         .method("Export", &TMSTable::Export)
         .method("Import", &TMSTable::Import)
-        .method("Lock", &TMSTable::Lock)
-        .method("UnLock", &TMSTable::UnLock)
+        // Left to classes made on this one. All native databases share one server connection, on
+        // which a LOCK TABLES would end a save's transaction and an UNLOCK TABLES would drop the
+        // locks that LockTable holds for other tables: locks go through LockTable only.
+        .method(
+            {"Lock", "UnLock"}, +[](TMSTable&, Args) { return Value(); })
         .method("HandleEvent", &TMSTable::HandleEvent);
 }
 

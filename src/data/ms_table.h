@@ -42,8 +42,6 @@ public:
     void SetxBuffer(const xb::Array& buffer) { axBuffer = buffer; }
     void Export();
     void Import();
-    virtual bool Lock();
-    virtual bool UnLock();
     bool HandleEvent() const { return true; }
 
     TMSDataBase* database() const;

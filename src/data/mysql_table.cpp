@@ -38,7 +38,7 @@ bool nativeInstallation() {
     return textOf(core::cTypeBD.value()).trimmed().upper() == "MYSQL" && isTrue(lNativo.value(), true);
 }
 
-// The first word after " FROM ", without "(" and line breaks.
+// The time of day as TIME gives it, without its colons, for the names of statement files.
 Text hhmmss() {
     Text t = textOf(runtime().call("TIME", Args()));
     return replaceAll(t, ":", "");

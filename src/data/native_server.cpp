@@ -200,8 +200,11 @@ Value openDatabase(Text name, bool byTable, const Value& server, bool select) {
         if (textOf(entry[0]) != name) continue;
         auto* db = dynamic_cast<TMSDataBase*>(entry[1].object());
         if (!db) continue;
-        // An entry that MYCLOSEDATABASE closed but kept is opened again on the server's connection.
-        if (!db->lOpen() || !db->connect()) {
+        // An entry that MYCLOSEDATABASE closed but kept is opened again on the server's connection,
+        // and so is one left on a connection that MYSQLSTART has since replaced: every database
+        // shares the one server connection, which MYSQLCLOSEDATABASE closes.
+        const bool stale = db->connect() != c && c == serverConnection();
+        if (!db->lOpen() || !db->connect() || stale) {
             db->New(Value(c), name, select);
             if (!db->lOpen()) return Value();
         }

@@ -15,6 +15,7 @@
 #include "data/query_text.h"
 #include "data/row_limits.h"
 #include "data/settings.h"
+#include "data/statement_trace.h"
 #include "data/status_line.h"
 #include "data/table.h"
 #include "data/values.h"
@@ -257,17 +258,9 @@ Value openTable(const Value& sqlArg, const Value& fillArg, const Value& db, cons
     core::cSql.setValue(Value(sql));
     table->nSeconds =
         Value(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    if (isTrue(core::lTracerSql.value())) {
-        // The script tracer is off while the trace script runs.
-        const Value tracer = lTracer.value();
-        lTracer.setValue(Value(false));
-        core::lTracerSql.setValue(Value(false));
-        script::runInstallationScript("VXTRAZASQL",
-                                      {Value(sql), Value(table), Value(dsn), table->nSeconds(), Value(),
-                                       Value(elapsedStack()), core::cVxXbaseLine.value()});
-        core::lTracerSql.setValue(Value(true));
-        lTracer.setValue(tracer);
-    }
+    if (isTrue(core::lTracerSql.value()))
+        traceStatement({Value(sql), Value(table), Value(dsn), table->nSeconds(), Value(),
+                        Value(elapsedStack()), core::cVxXbaseLine.value()});
     return Value(table);
 }
 

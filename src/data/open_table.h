@@ -11,6 +11,9 @@ namespace data {
 xb::Value openTable(const xb::Value& sql, const xb::Value& fill, const xb::Value& db,
                     const xb::Value& dictionary, const xb::Value& exclude, const xb::Value& dictionaryError,
                     const xb::Value&, const xb::Value& lower);
+// CHKSQL: whether the statement names a table and, while oVx:lChkSql is on, opens; `error` says
+// why not.
+bool checkSqlText(const xb::Text& sql, xb::Text& error);
 // BUILDEXCLUYE: the statement with a table's exclusion filter.
 xb::Text buildExclusion(const xb::Text& sql, const xb::Text& condition, const xb::Text& op);
 // A statement on a table (its upper-case name) turned to the database table of its dictionary

@@ -21,6 +21,7 @@
 #include "data/server_errors.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/statement_trace.h"
 #include "data/status_line.h"
 #include "data/table.h"
 #include "data/todbc.h"
@@ -84,20 +85,13 @@ Text dataSourceOfConnection(const Value& connection) {
     return Text();
 }
 
-// The trace of a statement sent on `connection` for `table`, begun at `started`. The script
-// tracer is off while the trace script runs, and so is this trace, whose script may query too.
+// The trace of a statement sent on `connection` for `table`, begun at `started`.
 void trace(const Text& statement, const Text& table, const Value& connection,
            std::chrono::steady_clock::time_point started) {
     if (!isTrue(core::lTracerSql.value())) return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const Value tracer = lTracer.value();
-    lTracer.setValue(Value(false));
-    core::lTracerSql.setValue(Value(false));
-    script::runInstallationScript(
-        "VXTRAZASQL", {Value(statement), Value(table), Value(dataSourceOfConnection(connection)),
-                       Value(seconds), Value(), Value(core::callStackText()), core::cVxXbaseLine.value()});
-    core::lTracerSql.setValue(Value(true));
-    lTracer.setValue(tracer);
+    traceStatement({Value(statement), Value(table), Value(dataSourceOfConnection(connection)), Value(seconds),
+                    Value(), Value(core::callStackText()), core::cVxXbaseLine.value()});
 }
 
 void errorFile(const Text& name, const Text& statement) {
@@ -178,9 +172,11 @@ Value sqlGetMax(const Text& table, const Text& field, const Text& where, long lo
     cSqlMax.setValue(core::cSql.value());
     if (back > 0 && !value.isNil() && !(value.isText() && value.text().trimmed().empty())) {
         const Value reached = db.isObject() ? db : connectionOfTable(table);
+        // The count as STR writes it, ten wide.
+        std::string rows = std::to_string(back);
+        if (rows.size() < 10) rows.insert(0, 10 - rows.size(), ' ');
         const Text sql = "SELECT " + field + " FROM " + table + " WHERE " + field + "<" +
-                         literalOn(reached, value) + " ORDER BY " + field + " DESC LIMIT " +
-                         Text(std::to_string(back));
+                         literalOn(reached, value) + " ORDER BY " + field + " DESC LIMIT " + Text(rows);
         Value opened = openTable(Value(sql), Value(true), db.isObject() ? db : Value(), Value(), Value(false),
                                  Value(), Value(), Value());
         if (TTable* t = tableOf(opened)) {
@@ -312,8 +308,6 @@ Value incremental(const Text& table, const Text& field, bool zero) {
     return value;
 }
 
-bool checkSqlText(const Text& sql, Text& error);
-
 bool execute(const Value& db, const Text& statement) {
     return executeOn(db, statement);
 }
@@ -323,7 +317,7 @@ bool sqlUpdate(const Value& tables, const Value& fields, const Value& values, co
     const ExclusionsOff exclusionsOff;
     mysqlCheckConnection();
     const Text shown = textOf(tables.isArray() ? tables.array().at1(1) : tables).trimmed();
-    showStatus("Actualizando Tabla "_t + shown);
+    const StatusWhile status("Actualizando Tabla "_t + shown);
     if (fields.isNil() || (fields.isText() && fields.text().trimmed().empty())) {
         core::upcall::showError(
             "Requiere parámetro cField, SQLUPDATE(cTable,cField,cUpdate,cWhere,lView,oOdbc) "_t, "SQLUPDATE");
@@ -417,6 +411,8 @@ bool tableDelete(const Text& table, const Text& where) {
     return execute(connectionOfTable(table), statement);
 }
 
+} // namespace
+
 bool checkSqlText(const Text& sql, Text& error) {
     if (statementTable(sql).empty()) {
         error = "Sentencia SQL requiere Tabla "_t;
@@ -440,6 +436,8 @@ bool checkSqlText(const Text& sql, Text& error) {
     t->End(true);
     return good;
 }
+
+namespace {
 
 bool sqlPut(const Text& table, const Text& field, const Value& value, const Text& where) {
     const Text condition = whereClause(where);

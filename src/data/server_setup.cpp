@@ -5,6 +5,7 @@
 #include "data/server_setup.h"
 
 #include "core/core.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/upcalls.h"
 #include "data/connection_registry.h"
@@ -257,8 +258,8 @@ bool mysqlIni(bool loadOnly) {
     settleSqlDate();
     if (loadOnly) return true;
     // The client library is linked into the program: there is no library file to check.
-    const Text progress = "Servidor " + address();
-    const Text title = "Conectando con MySql-Server"_t;
+    const Text progress = core::translate("Servidor"_t, 300) + " " + address();
+    const Text title = core::translate("Conectando con MySql-Server"_t, 301);
     if (host::fileExists(checkFile) && host::fileExists(memFile)) {
         if (withProgress(progress, title, [] { return mysqlConect(Value()); })) {
             trimSettings();

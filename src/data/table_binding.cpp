@@ -155,7 +155,11 @@ Value getDataKey(TTable& t, const Value&, const Value& keyArg) {
     for (const Text& p : parts) {
         Text name = p.trimmed();
         long long at = t.FieldPos(Value(name));
-        if (at == 0) return Value("Campo " + name + " No existe");
+        // A key column that is not there is said, not handed on as if it were the key's value.
+        if (at == 0) {
+            core::upcall::showError("Campo " + name + " No existe", "GetDataKey");
+            return Value();
+        }
         Value v = t.buffers()[static_cast<std::size_t>(at - 1)].array().at1(bufValue);
         if (parts.size() == 1) return v;
         joined += core::asText(v);

@@ -12,6 +12,7 @@
 #include "data/query_text.h"
 #include "data/settings.h"
 #include "data/statement_files.h"
+#include "data/statement_trace.h"
 #include "data/table.h"
 #include "data/values.h"
 #include "platform/xbase/number_text.h"
@@ -404,14 +405,9 @@ std::optional<bool> sendStatement(TTable& t, Text& statement, Sending& how) {
         if (t.lLock()) t.UnLockTable();
         if (!how.locks.lifted) how.locks.lifted = t.suspendServerLocks();
     }
-    if (isTrue(core::lTracerSql.value())) {
-        Value tracer = lTracer.value();
-        lTracer.setValue(Value(false));
-        hook("VXTRAZASQL",
-             {Value(statement), Value(t.cTable()), Value(how.dsn), Value(secondsSince(how.started)), Value(),
-              Value(core::callStackText()), Value(how.from)});
-        lTracer.setValue(tracer);
-    }
+    if (isTrue(core::lTracerSql.value()))
+        traceStatement({Value(statement), Value(t.cTable()), Value(how.dsn), Value(secondsSince(how.started)),
+                        Value(), Value(core::callStackText()), Value(how.from)});
     if (!how.driverText.empty()) {
         core::upcall::callIfDefined("MSGERRSQL", {Value(statement), Value("Class Ttable:Commit()")});
         core::upcall::showInformation(how.driverText + "\r\noVx:cMsgOdbc", "Commit");

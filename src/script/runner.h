@@ -42,6 +42,10 @@ bool copyFromSourceFolder(const Text& file);
 // form; nullptr, with oVx:cScriptErr set, when there is no source or it does not compile.
 Ref<TScript> rebuildFromSource(const Text& name);
 
+// The same, answering the script either way: when its form could not be rebuilt (the stored
+// forms then stay as they were) its cError, and oVx:cScriptErr, say why.
+Ref<TScript> compileFromSource(const Text& name, bool* rebuilt);
+
 // A new script named and set up for compiling: upper-case name, preprocessor on, include flags.
 Ref<TScript> newScript(const Text& name);
 

@@ -313,9 +313,11 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
     nLine = 1;
     bool inBlock = false;
     std::unique_ptr<FunctionCompiler> open;
+    // A line-number mark ("#line 120") numbers the lines after it from its number on.
+    int shift = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string raw = trim(lines[i].first);
-        int number = lines[i].second;
+        int number = lines[i].second + shift;
         nLine = number;
         cLine = Text(raw);
         settings::put(settings::cCompile, Value(Text(raw)));
@@ -329,6 +331,7 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
                         Text(raw));
                     return false;
                 }
+                if (i + 1 < lines.size()) shift = mark - lines[i + 1].second;
                 continue;
             }
             if (startsWith(upperAscii(raw), "EXTERN")) continue;
@@ -342,11 +345,12 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
             return false;
         }
         std::string text = trim(stripComments(raw, inBlock));
-        // A line ending ";" goes on in the next one.
+        // A line ending ";" goes on in the next one, which is appended as it stands; the
+        // preprocessor's lines are joined by a blank.
         while (!text.empty() && text.back() == ';' && i + 1 < lines.size()) {
             text.pop_back();
             std::string next = trim(stripComments(trim(lines[++i].first), inBlock));
-            text = trim(text) + " " + next;
+            text = lPreprocess() ? trim(text) + " " + next : text + next;
         }
         if (!text.empty() && text.back() == ';') text.pop_back();
         text = trim(text);

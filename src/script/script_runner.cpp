@@ -413,24 +413,32 @@ Value runInstallationScript(const Text& name, std::vector<Value> args) {
     return runByName(name, Args(args));
 }
 
-Ref<TScript> rebuildFromSource(const Text& rawName) {
+Ref<TScript> compileFromSource(const Text& rawName, bool* rebuilt) {
     Text name = rawName.trimmed();
-    if (!isPlainName(name.view())) return Ref<TScript>();
-    Forms f = formsOf(name);
     Ref<TScript> s = newScript(name);
+    *rebuilt = false;
+    auto failed = [&](const Text& why) {
+        s->cError = why;
+        setScriptError(why);
+        return s;
+    };
+    if (!isPlainName(name.view())) return failed("Nombre de Programa no Válido: "_t + rawName);
+    Forms f = formsOf(name);
     Text source = exists(f.S) ? fileText(f.S) : sourceFromTable(name);
-    if (source.trimmed().empty()) {
-        setScriptError("Programa " + name + " no Existe");
-        return Ref<TScript>();
-    }
+    if (source.trimmed().empty()) return failed("Programa " + name + " no Existe");
     // The old stored forms stay until the new text form exists.
-    if (!compileText(*s, source)) return Ref<TScript>();
+    if (!compileText(*s, source)) return s;
     Value saved = s->SavePCode(f.D);
-    if (saved.isLogical()) {
-        setScriptError("Archivo " + f.D + " no pudo ser Grabado");
-        return Ref<TScript>();
-    }
+    if (saved.isLogical()) return failed("Archivo " + f.D + " no pudo ser Grabado");
+    *rebuilt = true;
     return s;
+}
+
+Ref<TScript> rebuildFromSource(const Text& rawName) {
+    if (!isPlainName(rawName.trimmed().view())) return Ref<TScript>();
+    bool rebuilt = false;
+    Ref<TScript> s = compileFromSource(rawName, &rebuilt);
+    return rebuilt ? s : Ref<TScript>();
 }
 
 Value runByName(const Text& rawName, Args args) {
@@ -505,7 +513,8 @@ Value runByName(const Text& rawName, Args args) {
             if (attempt == 0)
                 upcall::fetchFromWeb(relativePath(f.X).lower());
             else
-                fetchWithMessage(name, Text(baseName(file.view())) + "." + Text(extensionOf(file.view())));
+                // The text form is asked for, even when only its compressed twin was there.
+                fetchWithMessage(name, Text(baseName(f.D.view())) + "." + Text(extensionOf(f.D.view())));
             if (!packedStoreOn()) file = fileToLoad(name);
             s = loadedFrom(name, file);
         }
@@ -569,7 +578,6 @@ Value scrRun(Args args) {
 
 Value runFunc(Args args) {
     Text name = args[0].isText() ? args[0].text() : Text();
-    upcall::namedValue("SCRRUNFUNCTION");
     upcall::setNamedValue("SCRRUNFUNCTION", args[1].isText() ? args[1] : Value());
     Args rest = args.from(2);
     if (rest.count() > 20) rest = Args(rest.begin(), 20);
@@ -835,9 +843,9 @@ void bindScriptRunner(xb::Runtime& rt) {
     rt.function("LOADSCRIPT", &loadScript);
     rt.function("RUNNEW", &runNew);
     rt.function(
-        "COMPILA_SCR", +[](const Text& name) -> Value {
-            Ref<TScript> s = rebuildFromSource(name);
-            return s ? Value(s.get()) : Value(false);
+        "COMPILA_SCR", +[](const Text& name) {
+            bool rebuilt = false;
+            return Value(compileFromSource(name, &rebuilt).get());
         });
     rt.function(
         "GETFILEPPO", +[](const Text& name) -> Value {

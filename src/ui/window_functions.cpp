@@ -7,6 +7,7 @@
 #include "ui/window_functions.h"
 
 #include "core/upcalls.h"
+#include "platform/host/path.h"
 #include "platform/kit/bitmaps.h"
 #include "platform/kit/device_context.h"
 #include "platform/kit/mdi.h"
@@ -184,13 +185,22 @@ Value sayTexto2(const Value& text, const Value& font, const Value& window, const
     return sayTexto(text, font, window, width, height, pane, ink.isNumber() ? ink : Value(0LL));
 }
 
-// BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window.
+// BMPTILED(hDC, oWnd, oBmp): the bitmap repeated over the window. The bitmap is a handle, an
+// object with one, or a picture file, such as the wallpaper that oVx:oBmp names.
 Value bmpTiled(const Value& dc, const Value& window, Value bitmap) {
     TWindow* w = win(window);
+    struct Picture {
+        long long handle = 0;
+        ~Picture() {
+            if (handle) kit::deleteBitmap(kit::Bitmap(handle));
+        }
+    } read;
+    if (bitmap.deref().isText() && w && dc.isNumber())
+        read.handle = kit::loadPictureFile(Text(host::resolve(bitmap.deref().text().view())));
     const long long h = bitmap.isNumber() ? bitmap.integer()
                         : bitmap.deref().isObject()
                             ? number(xb::runtime().send(bitmap.deref(), "hBitmap", Args()))
-                            : 0;
+                            : read.handle;
     if (!w || !h || !dc.isNumber()) return Value();
     const kit::Point size = kit::bitmapSize(kit::Bitmap(h));
     if (size.x <= 0 || size.y <= 0) return Value();

@@ -264,6 +264,8 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
                     if (c && c->cEditPicture.value().isText() && !c->cEditPicture.value().text().empty())
                         return callFunction("FVX", {v, c->cEditPicture.value()});
                     if (v.isLogical()) return Value(Text(v.logical() ? "Si" : "No "));
+                    // A number shows the decimals it carries, a whole amount as well as any other.
+                    if (v.isNumber()) return Value(core::numberText(v));
                     return Value(core::asText(v));
                 },
                 "{|| oBrw:aArrayData[ oBrw:nArrayAt ][ n ] }", {source, col}));

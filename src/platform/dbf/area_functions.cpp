@@ -89,6 +89,15 @@ bool used() {
     return areas().current() != nullptr;
 }
 
+// RDDLIST(): the drivers the program has, DBF files with compound indexes alone; RDDNAME(): the
+// driver of the current area, "" when none is open there.
+xb::Array rddList() {
+    return xb::Array{xb::Value(xb::Text("DBFCDX"))};
+}
+xb::Text rddName() {
+    return areas().current() ? xb::Text("DBFCDX") : xb::Text();
+}
+
 // NETERR([lNew]): whether the last open or append failed for another process.
 bool netErr(std::optional<bool> set) {
     bool previous = areas().netErr;
@@ -130,6 +139,8 @@ void bindAreaFunctions(xb::Runtime& rt) {
     rt.function("ALIAS", &aliasOf);
     rt.function("USED", &used);
     rt.function("NETERR", &netErr);
+    rt.function("RDDLIST", &rddList);
+    rt.function("RDDNAME", &rddName);
     rt.function("DBCREATE", &create);
 }
 

@@ -316,6 +316,9 @@ Value openEditor(const Value& optionArg, const Value& nameArg, const Value& post
         call("MENSAJEERR", {Value("Nombre de Programa no Válido: "_t + name), Value("Programa VxXbase"_t)});
         return Value();
     }
+    // The rich-text control is the kit's own: it is marked loaded once, as CHKMDI expects.
+    if (!vx::hDllRtf.value().isNumber() || vx::hDllRtf.value().integer() == 0)
+        vx::hDllRtf.setValue(Value(1LL));
     reports::prepareFindState();
     // The installation's mode (BRIVANT.INI, MODO), upper-cased, when it names one.
     if (const Text mode = textOf(call("GETINI", {Value("BRIVANT.INI"_t), Value("MODO"_t)})).trimmed();

@@ -224,19 +224,15 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
 
 } // namespace
 
-// GENSCR: the source file, then the compiled form beside it, or the compiler's error.
+// GENSCR: the source file, then the compiled form beside it, or the compiler's error. The
+// compiled forms go only once the new text compiles: a text that does not leaves the form it
+// replaces in place, so that the script goes on running as it did.
 bool generate(const Text& name, const Text& oldName, const Text& text, const Text& zxbFolder,
               const Text& scrFolder) {
     const Text source = scrFolder + name + ".SCR";
     erase(source);
     writeFile(source, text);
     TimersResting resting;
-    if (!(name.upper() == oldName.upper()) && !oldName.empty()) {
-        erase(zxbFolder + oldName + ".ZXB");
-        erase(zxbFolder + oldName + ".ZXBX");
-    }
-    const Text compiled = zxbFolder + name + ".ZXB";
-    erase(compiled);
     vx::cMsgError.setValue(Value(Text()));
     Ref<script::TScript> s = script::newScript(name);
     if (!s->Compile(text, false)) {
@@ -244,9 +240,19 @@ bool generate(const Text& name, const Text& oldName, const Text& text, const Tex
         call("MENSAJEERR", {Value(s->GetError() + kCrLf + line), Value("Programa "_t + name)});
         return false;
     }
+    if (!(name.upper() == oldName.upper()) && !oldName.empty()) {
+        erase(zxbFolder + oldName + ".ZXB");
+        erase(zxbFolder + oldName + ".ZXBX");
+    }
     const Text folder = zxbFolder.substr(0, zxbFolder.size() ? zxbFolder.size() - 1 : 0);
     if (!folder.empty() && !host::folderExists(folder.view())) host::makeFolder(folder.view());
-    s->SavePCode(compiled);
+    // Written beside the old form and renamed over it. A form that cannot be written takes the old
+    // ones with it, so that the runner compiles the new source rather than run the old text.
+    const Text compiled = zxbFolder + name + ".ZXB";
+    if (s->SavePCode(compiled).isLogical()) {
+        erase(compiled);
+        erase(zxbFolder + name + ".ZXBX");
+    }
     // An expression the compiler evaluated may have failed without stopping it.
     const Value macroError = vx::cMsgError.value();
     if (macroError.isText() && !macroError.text().trimmed().empty())

@@ -28,6 +28,7 @@ inline Setting<Value> aRow{"aRow"};               // the first row of the last S
 inline Setting<Value> oWnd{"oWnd"};
 inline Setting<Value> MdiDefault{"MdiDefault"}; // the MDI child that last had the focus
 inline Setting<Value> lMenuXP{"lMenuXP"};       // rich text editor and owner-drawn look
+inline Setting<Value> hDllRtf{"hDllRtf"};       // the rich-text library, loaded once
 inline Setting<Value> cModeVideo{"cModeVideo"}; // set: a larger editor font
 inline Setting<Value> nGris{"nGris"};
 inline Setting<Value> nGris2{"nGris2"};

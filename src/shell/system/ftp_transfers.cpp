@@ -9,6 +9,7 @@
 #include "platform/host/ftp_script.h"
 #include "platform/host/path.h"
 #include "platform/xbase/convert.h"
+#include "script/runner.h"
 #include "services/remote_pool.h"
 #include "services/server_settings.h"
 #include "shell/system/settings.h"
@@ -68,9 +69,10 @@ Text maskLogin(Text text, const Text& user, const Text& password) {
     return text;
 }
 
-// The progress memo hears of each step through the installation's script VXCHKOMEMO.
+// The progress memo hears of each step through the installation's script VXCHKOMEMO, when it
+// has one: the memo only watches, and a transfer goes on without it.
 void report(const Value& memo, const Text& text) {
-    core::upcall::runScript("VXCHKOMEMO", {memo, Value(text)});
+    script::runInstallationScript("VXCHKOMEMO", {memo, Value(text)});
 }
 
 void eraseOldCommandFiles() {
@@ -165,6 +167,7 @@ Text getFileFtp(const Value& memo, Text file, const Value& localGiven, const Val
     core::writeWholeFile(getLog, log.view());
     report(memo, "Descargado ("_t + core::numberText(std::round(seconds)) + ") Segundos \r\n" + getLog);
     report(memo, log);
+    core::upcall::servePendingMessages();
     return log;
 }
 

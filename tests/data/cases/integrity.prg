@@ -4,7 +4,7 @@
 // part of the composite key moves only the record's own children and grandchildren; deleting
 // goes through the integrity check of SQLDELETE.
 FUNCTION Main(cRoad, cFolder, cScript)
-   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oInt, oSame
+   LOCAL cPass := ServerValue(cFolder, "password"), cPort := ServerValue(cFolder, "port"), oKit, cIni, o, oInt, oSame, bMine
 
    oKit := TMSConnect():New()
    oKit:SetAutoError(.F.)
@@ -69,6 +69,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
            "the fields that refer to a table and take key changes")
    CHECKEQ(GETLINKCOMUN("orders", "items"), {{"BR", "NUM"}, {"BR", "NUM"}, {"NAME"}, {"ONAME"}}, "a pair with extra fields")
    CHECKEQ(GETLINKCOMUN("items", "taxes"), {}, "a pair without extra fields")
+   bMine := ErrorBlock({|e| Break(e)})
+   bMine := ErrorBlock()
+   GETLINKCOMUN("items", "taxes")
+   CHECK(!(ErrorBlock() == bMine), "the error system's block is set again first")
 
    // A composite key change: order 01/1 becomes 01/7 and is renamed. The items and taxes of 02/1,
    // which share NUM=1, stay; the log, whose link takes no key change, stays.

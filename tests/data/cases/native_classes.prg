@@ -34,6 +34,13 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oCur := MYTABLE("SELECT * FROM stock WHERE name <> ' ORDER BY ' ORDER BY size DESC", .T., "empdb", , oDb)
    oCur:SetOrder("code, size")
    CHECKEQ({oCur:cSql, oCur:RecCount()}, {"SELECT * FROM stock WHERE name <> ' ORDER BY ' ORDER BY code, size", 3}, "a new order")
+   // A table object's own locks do nothing: on the shared connection a LOCK TABLES would end the
+   // transaction that a save holds open
+   oDb:Begin()
+   oDb:ExecSQL("INSERT INTO stock VALUES ('EF', 3, 'four', NULL)")
+   CHECKEQ({oTab:Lock(), oTab:UnLock()}, {NIL, NIL}, "Lock and UnLock answer nothing")
+   oDb:RollBack()
+   CHECKEQ(oDb:QueryData("SELECT COUNT(*) FROM stock"), 3, "and the transaction is still there to roll back")
    oDb:ExecSQL("DROP TABLE stock")
 RETURN NIL
 

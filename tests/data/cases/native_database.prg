@@ -43,6 +43,12 @@ FUNCTION Main(cRoad, cFolder, cScript)
    ENDIF
    CHECKEQ({oDb:ClassName(), oDb:cName, oDb:cType, oDb:cDsn}, {"TMSDATABASE", "EMPDB", "MYSQL", "EMPDB"}, "named for its database")
    CHECK(MYOPENDATABASE("EMPDB", .F.) == oDb, "opened once")
+   // A server connection that MYSQLSTART makes anew takes the databases along
+   oOther := oVx:oMySqlCon
+   oOther:Close()
+   CHECK(MYSQLSTART() .AND. !(oVx:oMySqlCon == oOther), "a lost server connection is made anew")
+   CHECK(MYOPENDATABASE("empdb", .F.) == oDb .AND. oDb:oConnect == oVx:oMySqlCon, "the cached database moves onto it")
+   CHECK(!oOther:lConnected, "and the old one stays closed")
    oOther := MYOPENDATABASE("cfgdb", .F.)
    CHECKEQ(Len(MYGETDATABASES()), 2, "two in the list")
    CHECK(oVx:aDataBase == MYGETDATABASES(), "which oVx shares")

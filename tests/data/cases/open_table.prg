@@ -136,6 +136,7 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ({SQLGET("goods", "id", "id=99"), oVx:aRowEmpty[1]}, {0, 0}, "nothing found gives the empty value")
    CHECKEQ({COUNT("goods"), COUNT("goods", "   "), COUNT("goods", "code='B'"), COUNT("goods", "WHERE code='A'")}, {3, 3, 2, 1}, "counts")
    CHECKEQ({SQLGETMAX("goods", "id"), SQLGETMIN("goods", "id"), SQLGETMAX("goods", "id", , 1)}, {3, 1, 2}, "largest, smallest, one below")
+   CHECK(" DESC LIMIT          1" $ oVx:cSql, "the look back's count as STR writes it: " + oVx:cSql)
    CHECKEQ({ISFIELDZERO("goods", "num"), ISFIELDZERO("goods", "code")}, {.T., .F.}, "zero-padded codes")
    CHECKEQ({SQLINCREMENTAL("goods", "num"), SQLINCREMENTAL("goods", "id"), SQLINCREMENTAL("goods", "id", , , 10)}, {"0010", 4, 10}, "next codes")
    CHECKEQ({VXINCREMENTAL(), VXINCREMENTAL("A-0099"), VXINCREMENTAL("000-009"), VXINCREMENTAL("  "), VXINCREMENTAL("7", .F.)}, ;
@@ -168,6 +169,22 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oVx:lTracer := .F.
    FErase("SCRIPT\VXTRAZASQL.SCR")
    CHECKEQ(oVx:aTraced, {{"UPDATE", "goods", "empdb", "N", .F.}, {"DELETE", "goods", "empdb", "N", .F.}}, "what the trace gets")
+   // A trace script that ends tracing ends it, and what it sends itself is not traced
+   FErase("VXXBASE\VXTRAZASQL.ZXB")
+   SHUTDOWNSCR("VXTRAZASQL")
+   MemoWrit("SCRIPT\VXTRAZASQL.SCR", "FUNCTION Main(cSql)" + Chr(13) + Chr(10) + ;
+            "   AAdd(oVx:aTraced, Left(cSql, 6))" + Chr(13) + Chr(10) + ;
+            "   SQLDELETE('goods', 'id=98')" + Chr(13) + Chr(10) + ;
+            "   oVx:lTracerSql := .F." + Chr(13) + Chr(10) + ;
+            "RETURN NIL" + Chr(13) + Chr(10))
+   oVx:aTraced := {}
+   oVx:lTracerSql := .T.
+   SQLUPDATE("goods", "name", "put", "id=1")
+   SQLDELETE("goods", "id=99")
+   FErase("SCRIPT\VXTRAZASQL.SCR")
+   FErase("VXXBASE\VXTRAZASQL.ZXB")
+   SHUTDOWNSCR("VXTRAZASQL")
+   CHECKEQ({oVx:aTraced, oVx:lTracerSql}, {{"UPDATE"}, .F.}, "the trace ends where its script ended it")
    lSaveSql := oVx:lSaveSqlFile
    oVx:lSaveSqlFile := .T.
    SQLDELETE("goods", "id=77 AND code='a longer condition'")

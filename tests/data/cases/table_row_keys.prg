@@ -60,6 +60,10 @@ FUNCTION Main(cRoad, cFolder, cScript)
 
    // A changed key: the update matches the key as it was read
    o := TTABLE():New(, "SELECT * FROM k ORDER BY id", oCon, , 0, "ID")
+   CHECKEQ(o:GetDataKey(), 1, "the key's value in the current row")
+   SHOWNBOXES()
+   CHECK(o:GetDataKey(, "ID+NOPE") == NIL .AND. AScan(SHOWNBOXES(), {|a| "Campo NOPE No existe" $ a[1]}) > 0, ;
+         "a key column that is not there is said, and gives no value")
    o:Replace("ID", 2)
    o:Replace("NAME", "renamed")
    CHECK(!o:Commit(), "a key that another row holds is refused")

@@ -146,6 +146,7 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ({WINDOWTEXT(oBrw:oWnd:hWnd), Len(oBrw:aArrayData), oBrw:aCols[2]:cHeader}, {"Browse Clientes", 2, "CLI_NOMBRE"}, ;
            "TTABLE's WBrowse shows its rows with their column names")
+   CHECKEQ(AllTrim(Eval(oBrw:aCols[3]:bStrData)), "100.00", "a whole amount shows its column's decimals")
    SCREENSHOT(oBrw:oWnd:hWnd, "array_table_ttable.png")
    oBrw:oWnd:End()
    // Its record's referring tables go to the same browse (none here: the browse says so).

@@ -80,6 +80,13 @@ STATIC FUNCTION Messages()
    BOXES()
    o:Compile(, .T.)
    CHECKEQ(BOXES(), {{o:GetError(), "Compilación"}}, "shown, when asked, in a stop box")
+   // Without the preprocessor a line ending ";" goes on in the next one as it stands, and a
+   // line-number mark numbers the lines after it
+   o := TScript():New(Lines({"FUNCTION F()", "LOCAL n := 12;", "3", "RETURN n"}))
+   CHECK(o:Compile() .AND. o:Run("F") == 123, "a continued line is joined as written")
+   o := TScript():New(Lines({"FUNCTION F()", "#line 120", "x := 1", "RETURN (x"}))
+   CHECK(!o:Compile(), "an error after a line-number mark")
+   CHECKEQ(o:nLine, 121, "... is on the line the mark numbers")
    o := TScript():New("#include 'nothere.ch'" + CRLF + Lines({"FUNCTION F()", "RETURN 1"}))
    o:lPreprocess := .T.
    o:cClpFlags := "/iINCLUDE"

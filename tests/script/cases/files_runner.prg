@@ -5,7 +5,7 @@
 #include "stored_script.ch"
 
 FUNCTION Main()
-   LOCAL x := 1, y := "", e, cOld, aRow, n
+   LOCAL x := 1, y := "", e, cOld, aRow, n, oScr
    AEval({"SCRIPT", "VXXBASE", "TEMP", "INCLUDE", "VXSTD", "vxxhrb"}, {|c| MakeDir(c)})
    oVx:cPathInc := "INCLUDE"
 
@@ -110,8 +110,10 @@ FUNCTION Main()
    CTOZXBX("VXXBASE\BROKEN.ZXB")
    cOld := MemoRead("VXXBASE\BROKEN.ZXB")
    MEMOWRIT("SCRIPT\BROKEN.SCR", "FUNCTION Main()" + CRLF + "RETURN 'bad' +" + CRLF)
-   CHECKEQ(COMPILA_SCR("BROKEN"), .F., "the broken source does not compile")
-   CHECK(!Empty(oVx:cScriptErr), "... and says why")
+   oScr := COMPILA_SCR("BROKEN")
+   CHECK(ValType(oScr) == "O" .AND. oScr:cProgram == "BROKEN", "the broken source does not compile, its script is answered")
+   CHECK(!Empty(oScr:cError) .AND. oScr:cError == oVx:cScriptErr, "... and says why")
+   CHECK("no Existe" $ COMPILA_SCR("NOSUCH"):cError .AND. !File("VXXBASE\NOSUCH.ZXB"), "a script without a source says so")
    CHECKEQ(MemoRead("VXXBASE\BROKEN.ZXB"), cOld, "the text form is intact")
    CHECK(File("VXXBASE\BROKEN.zxbx"), "the compressed form is intact")
    SHUTDOWNSCR("BROKEN")

@@ -107,6 +107,14 @@ PROCEDURE Main()
    VXCLOSEMYSQL()
    CHECK(VXAPTGET("VIEJO.ZXB") .AND. MemoRead("VXXBASE\VIEJO.ZXB") == cTriple, "the new copy is fetched")
    CHECKEQ(EJECUTAR("VIEJO", 21), 63, "... and runs in place of the cached one")
+   // Only a compressed form, without functions: the runner asks for the text form
+   MemoWrit("VXXBASE\VIEJO.ZXB", "* sin funciones" + cCrLf)
+   CTOZXBX("VXXBASE\VIEJO.ZXB")
+   FErase("VXXBASE\VIEJO.ZXB")
+   SHUTDOWNSCR("VIEJO")
+   aInstalled := {}
+   CHECKEQ(EJECUTAR("VIEJO", 21), 63, "a compressed form without functions gives way to the fetched text form")
+   CHECKEQ(aInstalled, {"VXXBASE\VIEJO.ZXB"}, "... which is what was asked for")
 
    // A channel with a blank and a "-": its tables are made and read under that name.
    InstallFile("SERVICEDIRTABLE=vxdirapl_un canal-2" + cCrLf + "SERVICEPAGETABLE=vxdiraplpag_un canal-2" + cCrLf)

@@ -19,16 +19,21 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oWnd, oEd, cText, aBackup
+   LOCAL oWnd, oEd, cText, aBackup, cForm
 
    CHECKEQ(EJECUTAR("SALUDO"), "hola", "the script runs its stored text")
-   // GENSCR: the source file and its compiled form, or the compiler's error and no form.
+   // GENSCR: the source file and its compiled form, or the compiler's error and the old form.
    CHECK(GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN 2"})) .AND. File("VXXBASE\BIEN.ZXB") .AND. ;
          MemoRead("SCRIPT\BIEN.SCR") == Lines({"FUNCTION Main()", "RETURN 2"}), "GENSCR writes the source and the compiled form")
+   cForm := MemoRead("VXXBASE\BIEN.ZXB")
+   MemoWrit("VXXBASE\VIEJO.ZXB", "x")
    BOXANSWER(1)
-   CHECK(!GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN (2"})) .AND. !File("VXXBASE\BIEN.ZXB"), ;
-         "a text that does not compile leaves no compiled form")
+   CHECK(!GENSCR("BIEN", "VIEJO", Lines({"FUNCTION Main()", "RETURN (2"})) .AND. MemoRead("VXXBASE\BIEN.ZXB") == cForm, ;
+         "a text that does not compile leaves the compiled form it would replace")
    CHECK("Descuadre" $ LASTBOX()[1], "and its error is shown")
+   CHECK(File("VXXBASE\VIEJO.ZXB") .AND. EJECUTAR("BIEN") == 2, "so the script runs as it did, and a former name keeps its form")
+   SHUTDOWNSCR("BIEN")
+   FErase("VXXBASE\VIEJO.ZXB")
    // Under a new name the old name's compiled forms go; the timers are as they were.
    oVx:lRunTimer := NIL
    GENSCR("BIEN", NIL, Lines({"FUNCTION Main()", "RETURN 2"}))
@@ -39,8 +44,10 @@ FUNCTION Exercise(oFrame)
    BOXANSWER(1)
    CHECK(VXXBASEEDIT(3, "..\SALUDO") == NIL .AND. "no V" + Chr(225) + "lido" $ LASTBOX()[1] .AND. !File("SALUDO_*.PRG"), ;
          "a name that would reach another folder opens nothing")
+   oVx:hDllRtf := 0
    oWnd := VXXBASEEDIT(3, "SALUDO")
    oEd := oWnd:Cargo[5]
+   CHECK(oVx:hDllRtf != 0, "the rich-text control is marked loaded")
    CHECKEQ(oEd:GetText(), RowOf("SALUDO", "PRG_TEXTO"), "the editor holds the row's text")
    CHECK("SALUDO / Saluda en VXPROGRA" $ oWnd:GetText(), "titled with the script, its description and table")
    CHECK(File("vxxhrb\SALUDO.hrb"), "opening leaves the script's module alone")

@@ -174,6 +174,11 @@ FUNCTION ControlChecks(oDlg)
    BMPTILED(hDC, oDlg, hBmp)
    CHECKEQ({ DCPIXEL(hDC, 1, 1), DCPIXEL(hDC, 200, 150), DCPIXEL(hDC, 490, 390) }, { 51200, 51200, 51200 }, "BMPTILED")
    DELDC(hDC)
+   // ... and the file of a picture, as oVx:oBmp names the wallpaper's.
+   hDC := MEMDC(500, 400)
+   BMPTILED(hDC, oDlg, "TEMP\producto.bmp")
+   CHECKEQ({ DCPIXEL(hDC, 1, 1), DCPIXEL(hDC, 490, 390) }, { 51200, 51200 }, "BMPTILED of a picture file")
+   DELDC(hDC)
 
    // XFONT and FRMTEXT.
    oFont := TFont():New("Verdana", 0, -12)

@@ -39,6 +39,12 @@ PROCEDURE Main()
    cAvance := ""
    VXGETFILEFTP(NIL, "otro.txt", "recibido\")
    CHECK(!("Encontrado" $ cAvance) .AND. MemoRead("recibido\otro.txt") == "otro", "the second transfer goes to the folder asked, unchecked")
+   // An installation without VXCHKOMEMO transfers all the same: the memo only watches.
+   AEval({"SCRIPT\VXCHKOMEMO.SCR", "VXXBASE\VXCHKOMEMO.ZXB", "recibido\otro.txt"}, {|c| FErase(c)})
+   SHUTDOWNSCR("VXCHKOMEMO")
+   cLog := VXGETFILEFTP(NIL, "otro.txt", "recibido\")
+   CHECK(MemoRead("recibido\otro.txt") == "otro", "without the memo's script the file arrives: " + cLog)
+   CaseScript("VXCHKOMEMO", {"FUNCTION Main(oMemo, cText)", "   cAvance += cText + Chr(10)", "RETURN NIL"})
 
    // A line break in a name would be a command of its own.
    CHECK("salto de l" $ VXGETFILEFTP(NIL, "datos.txt" + cCrLf + "delete otro.txt"), "a name with a line break is refused")
