@@ -15,6 +15,7 @@
 #include "script/runner.h"
 #include "script/script_class.h"
 #include "ui/bitmap_button.h"
+#include "ui/message_boxes.h"
 #include "ui/xbrowse.h"
 
 #include <cstdlib>
@@ -153,9 +154,9 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     oFontBtn = barFont();
     const Value menu = findMenu(me, window);
     const Value pane = vx::nGris.get();
-    Value bar =
-        data::send(data::call("TBAR"), "New",
-                   {window, Value(width), Value(height), Value(false), Value(Text("TOP")), Value(), pane});
+    Value bar = data::send(data::call("TBAR"), "New",
+                           {window, Value(width), Value(height), Value(false), Value(Text("TOP")),
+                            ui::newObject("TCURSOR", {Value(Text("HAND"))}), pane});
     oBar = bar;
     if (barRef.passed()) barRef.set(bar);
     script::publishObject("oCursor"_t, oCursor().object());
@@ -183,11 +184,21 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
                 return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
             },
             "{|| oLbx:RunAction( n, nOption, .F. ) }", {me});
-        const Value caption = captions || !fileThere(bitmap) ? row.at1(bCaption) : Value(Text());
-        Value button = data::send(data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP"), "NewBar",
-                                  {Value(bitmap), caption, row.at1(bTip), bar, action, when, Value(false)});
+        // A shaded button's text is its message, over its picture, on a white pane shaded from
+        // light green; a plain one's is its caption, over the picture when captions are on.
+        // Without a picture the text is the button's face.
+        Value button = data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP");
+        const Value text = bar_.shaded ? row.at1(bMessage) : row.at1(bCaption);
+        setMemberOf(button, "cBmpFile2", Value(disabled));
+        if (bar_.shaded) {
+            setMemberOf(button, "nClrPane", Value(kShadePane));
+            setMemberOf(button, "aGradColors", shadeColours());
+        }
+        data::send(button, "NewBar", {Value(bitmap), text, row.at1(bTip), bar, action, when, Value(false)});
         setMemberOf(button, "cMsg", row.at1(bMessage));
-        setMemberOf(button, "cDisaBmp", Value(disabled));
+        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
+            picture && (bar_.shaded || captions) && fileThere(bitmap) && !textIn(text).empty())
+            picture->setTitle(textIn(text), oFontBtn());
         if (type == "FIND" && menu.isObject()) {
             // A plain button shows the menu's arrow at its right; a click there opens the menu.
             setMemberOf(button, "oPopup", menu);
@@ -209,8 +220,10 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     if (!truthOf(lDialog())) {
         Value controls = memberOf(bar, "aButtons");
         long long right = 32;
+        // The bar's grey behind every control; a shaded button keeps its white pane.
         for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
-            sendIf(c, "SetColor", {Value(), pane});
+            if (!c.isObject() || !dynamic_cast<ui::TSButton*>(c.object()))
+                sendIf(c, "SetColor", {Value(), pane});
             right += numberOf(sendIf(c, "nWidth"));
         }
         if (!textIn(cFilter_Log()).trimmed().empty()) {

@@ -207,6 +207,7 @@ Value columnTotals(const Value& cursor) {
 // ---- the class ----
 
 TVxLbx::TVxLbx() {
+    cScript = Value(Text());
     nClrPane1 = vx::nClrPane1.get();
     nClrPane2 = vx::nClrPane2.get();
     nClrText = vx::nGris.get();
@@ -323,7 +324,7 @@ Value TVxLbx::New(const Value& file, const Value& title, const Value& where, con
 
     // The definition.
     cFileLbx = Value(loadListFile(textIn(file)));
-    cMemo = Value(Text());
+    cMemo = Value(definitionSource());
     cFileSql = Value("temp\\"_t + baseName(textIn(cFileLbx())) + ".SQL");
     oFontMsg_ = data::call("TFONT");
     oFontMsg_ = sendIf(
@@ -759,7 +760,11 @@ Value openList(const Value& file, const Value& title, const Value& where, const 
         vx::oDbServer = Value();
     }
     vx::aRowSql = Value(Array{});
-    if (truthOf(data::call("EMPTY", {find})) && get.isObject()) find = sendIf(get, "VarGet");
+    // Without a value to find the calling field's text is sought, as the user sees it.
+    if (truthOf(data::call("EMPTY", {find})) && get.isObject()) {
+        find = sendIf(get, "cText");
+        if (!find.isText()) find = sendIf(get, "VarGet");
+    }
 
     const Value before = vx::oLbx.get();
     Value made = data::call("TVXLBX");

@@ -127,6 +127,10 @@ void useDefinition(const Text& text, const Text& file) {
     loaded().emplace_back(file, text);
 }
 
+Text definitionSource() {
+    return current().text;
+}
+
 std::optional<Text> definitionValue(std::string_view key) {
     const std::pair<Text, Text>* row = find(key);
     if (!row) return std::nullopt;

@@ -20,6 +20,9 @@ namespace lists {
 // loaded-definitions list.
 void useDefinition(const xb::Text& text, const xb::Text& file = {});
 
+// The current definition's text, as it was made current.
+xb::Text definitionSource();
+
 // The value of a key of the current definition as written; nullopt when the key is missing.
 std::optional<xb::Text> definitionValue(std::string_view key);
 // The value as written, or the empty text when missing.

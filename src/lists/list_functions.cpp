@@ -14,6 +14,7 @@
 #include "lists/list_module.h"
 #include "lists/paged_lookup.h"
 #include "lists/settings.h"
+#include "platform/kit/kit.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
 #include "ui/xbrowse.h"
@@ -143,6 +144,10 @@ Value optionColourBlock(const Value& cursor, const Value& grid, long long field,
         },
         "{|| { LBXGETCOLOR_OPC( oCursor, nField ), nClrPane } }",
         {cursor, grid, table, fieldName, pane1, pane2});
+}
+
+Value shadeColours() {
+    return Value(Array{Value(static_cast<long long>(kit::rgb(243, 250, 200))), Value(0LL), Value(5LL)});
 }
 
 Value barFont() {

@@ -75,6 +75,11 @@ JoinedWhere joinConditions(const std::vector<xb::Text>& pieces);
 inline constexpr std::string_view kReplacedBy = "oReplacedBy";
 xb::Value liveCursor(const xb::Value& cursor);
 
+// The look of the shaded buttons of a bar: a white pane, shaded down to it from a light green at
+// the top (a TSBUTTON's aGradColors).
+inline constexpr long long kShadePane = 0xFFFFFF;
+xb::Value shadeColours();
+
 // ATOTALES over a table's rows, as the footers show them.
 xb::Value columnTotals(const xb::Value& cursor);
 

@@ -8,6 +8,7 @@
 #include "forms/objects.h"
 #include "lists/calls.h"
 #include "lists/list_definition.h"
+#include "lists/list_module.h"
 #include "lists/quick_editor.h"
 #include "lists/settings.h"
 #include "platform/kit/fonts.h"
@@ -16,6 +17,7 @@
 #include "platform/xbase/setting.h"
 #include "script/runner.h"
 #include "script/upcalls.h"
+#include "ui/bitmap_button.h"
 #include "ui/values.h"
 #include "ui/xbrowse.h"
 
@@ -167,7 +169,7 @@ Value TQuickBrw::makeBar(Value window) {
     aBtnRun = Value(Array{});
     aBtnWhen = Value(Array{});
     aBtns = Value(Array{});
-    const long long white = 0xFFFFFF, shade = 243 + 250 * 256 + 200 * 65536;
+    const Value titleFont = barFont();
     for (int n = 1; n <= 20; ++n) {
         const Text prefix = "BTN" + twoDigits(n) + "_";
         const Text bitmap = settingText((prefix + "BMP").view()).trimmed();
@@ -190,10 +192,15 @@ Value TQuickBrw::makeBar(Value window) {
                 return e ? e->RunAction(Value(index), Value(option), Value(true)) : Value();
             },
             "{|| oQuickBrw:RunAction( nButton, nOption, .T. ) }", {Value(this)});
-        const Value button = send(call("TBTNBMP"), "NewBar",
-                                  {call("VXBMP", {Value(bitmap)}), Value(Text()), Value(tip), bar, run});
-        setMemberOf(button, "nClrPane", Value(white));
-        setMemberOf(button, "aGradColors", Value(Array{Value(shade), Value(0LL), Value(5LL)}));
+        // The pane and the shade come before the button's window, which takes them when made.
+        const Value button = call("TSBUTTON");
+        setMemberOf(button, "nClrPane", Value(kShadePane));
+        setMemberOf(button, "aGradColors", shadeColours());
+        const Value picture = call("VXBMP", {Value(bitmap)});
+        send(button, "NewBar", {picture, Value(message), Value(tip), bar, run});
+        if (auto* shaded = objectAs<ui::TBtnBmp>(button);
+            shaded && !message.empty() && data::isTrue(call("FILE", {picture})))
+            shaded->setTitle(message, titleFont);
         setMemberOf(button, "cMsg", Value(message));
         aBtns().array().append(button);
     }

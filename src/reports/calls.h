@@ -44,8 +44,8 @@ xb::Value actionBlock(Action body, const char* source, Kept kept = {});
 // A button of a bar: the bitmap (in the bitmap folder), its tooltip, and the action.
 xb::Value barButton(const xb::Value& bar, const xb::Text& bitmap, const xb::Text& toolTip, Action action,
                     const char* source, Kept kept = {});
-// An MDI child of the main frame, with the title.
-xb::Value mdiChild(const xb::Text& title);
+// An MDI child of the main frame, with the title (and the icon "ICON" when asked).
+xb::Value mdiChild(const xb::Text& title, bool withIcon = false);
 // Runs a function of the system, or else the installation's script of that name.
 xb::Value runByName(const char* name, std::vector<xb::Value> args);
 

@@ -3,8 +3,8 @@
 // for its values: title, picture, lookup action, default values, logical operator. Items are
 // made with defaults from the data dictionary and edited in a small dialog of their own.
 //
-// range_criteria.cpp holds the items and their building, range_criteria_dialogs.cpp the step
-// and item dialogs, range_criteria_binding.cpp the script face.
+// range_criteria.cpp holds the items, their building and the script face,
+// range_criteria_dialogs.cpp the step and item dialogs.
 #pragma once
 
 #include "reports/field_picker.h"

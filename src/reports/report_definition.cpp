@@ -266,8 +266,11 @@ bool TGenRep::Save() {
     // row is found by and the unsaved state.
     if (!committed) return false;
 
+    // The legacy files go with the first save: a program left in the old ".SCR" would come back
+    // into the row on a later load once the row's program is cleared.
     if (const Text file = legacyFile(old, ".REP"); !file.empty()) {
         call("FERASE", {Value(file)});
+        call("FERASE", {Value(legacyFile(old, ".SCR"))});
         call("FERASE", {Value(legacyFile(old, ".ZXB"))});
     }
     cCodigoOld = REP_CODIGO();

@@ -153,7 +153,7 @@ Value TGenRep::EditReport(Value init) {
 
     const bool fresh = option == 1 || option == 5;
     const Text title = fresh ? "Nuevo Diseño de Reporte "_t : "Modificar Reporte "_t + textOf(cCodigoOld());
-    const Value window = mdiChild(title);
+    const Value window = mdiChild(title, true);
     oWnd = window;
     barShown_ = false;
     const Value itemFont = newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-10LL)});

@@ -31,6 +31,9 @@ Text textIn(const Value& v) {
 }
 
 void prepareFindState() {
+    // The rich-text control is the kit's own: it is marked loaded once, as the memo editor does.
+    if (!vx::hDllRtf.value().isNumber() || vx::hDllRtf.value().integer() == 0)
+        vx::hDllRtf.setValue(Value(1LL));
     if (vx::RtfcFind.find()) return;
     vx::RtfcFind.setValue(Value(Text(50, ' ')));
     vx::RtfcRepl.setValue(Value(Text(50, ' ')));
@@ -53,10 +56,11 @@ Value barButton(const Value& bar, const Text& bitmap, const Text& toolTip, Actio
     return captionedButton(bar, bitmap, Text(), toolTip, std::move(action), source, std::move(kept));
 }
 
-Value mdiChild(const Text& title) {
-    return send(
-        call("TMDICHILD"), "New",
-        {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title), forms::callIfDefined("VXWNDMAIN")});
+Value mdiChild(const Text& title, bool withIcon) {
+    const Value icon = withIcon ? send(call("TICON"), "New", {Value(), Value("ICON"_t)}) : Value();
+    return send(call("TMDICHILD"), "New",
+                {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title),
+                 forms::callIfDefined("VXWNDMAIN"), icon});
 }
 
 Value runByName(const char* name, std::vector<Value> args) {

@@ -19,6 +19,7 @@ inline Setting<Value> cPathBitmaps{"cPathBitmaps"}; // the folder of the bitmaps
 inline Setting<Value> nClrPane1{"nClrPane1"};       // the grids' alternating row panes
 inline Setting<Value> nClrPane2{"nClrPane2"};
 inline Setting<Value> cHelpTopic{"cHelpTopic"}; // the help topic in force
+inline Setting<Value> hDllRtf{"hDllRtf"};       // the rich-text library, loaded once
 // The find and replace state that the editors' find dialogs share.
 inline Setting<Value> RtfcFind{"RtfcFind"};
 inline Setting<Value> RtfcRepl{"RtfcRepl"};

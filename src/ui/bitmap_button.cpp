@@ -152,7 +152,9 @@ void TXButton::applyLook() {
 void TSButton::applyLook() {
     Colour pane = Colour(number(nClrPane.value(), 0xC0C0C0));
     Colour text = Colour(number(nClrText.value(), 0));
-    setButtonShade(handle(), lighter(pane, 70), pane, text);
+    const Value& shade = aGradColors.value();
+    const Value top = shade.isArray() ? shade.array().at1(1) : Value();
+    setButtonShade(handle(), top.isNumber() ? Colour(number(top)) : lighter(pane, 70), pane, text);
 }
 
 void bindBitmapButtons(xb::Runtime& rt) {
@@ -166,7 +168,7 @@ void bindBitmapButtons(xb::Runtime& rt) {
         .method("NewBar", &TBtnBmp::NewBar)
         .method("LoadBitmap", &TBtnBmp::LoadBitmap);
     rt.defineClass<TXButton>("TXBUTTON", "TBTNBMP");
-    rt.defineClass<TSButton>("TSBUTTON", "TBTNBMP");
+    rt.defineClass<TSButton>("TSBUTTON", "TBTNBMP").member("aGradColors", &TSButton::aGradColors);
 }
 
 } // namespace ui

@@ -46,6 +46,11 @@ protected:
 };
 
 class TSButton : public TBtnBmp {
+public:
+    // The shade: a colour at its first place is the top, from which it runs down to the pane
+    // (without one the top is the pane lightened).
+    Field<Value> aGradColors;
+
 protected:
     void applyLook() override;
 };

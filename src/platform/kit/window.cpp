@@ -718,9 +718,12 @@ void setWindowColours(Handle h, Colour text, Colour pane) {
     Record* r = find(h);
     if (!r || !r->widget) return;
     QPalette p = r->widget->palette();
+    // The colours are those of an enabled window: a disabled one keeps the style's greyed text, so
+    // that what cannot be chosen looks so.
     if (text != kNone) {
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, toQColor(text));
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(group, role, toQColor(text));
     }
     if (pane != kNone) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})

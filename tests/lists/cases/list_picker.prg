@@ -27,7 +27,7 @@ FUNCTION Fixture()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oWin, oCode, oNext, cCode := "a03       ", cNext := "", oL, hList, uPicked, nAt
+   LOCAL oWin, oCode, oNext, cCode := "a03       ", cNext := "", oL, hList, uPicked, nAt, oQty, nQty := 7
 
    oWin := TMdiChild():New(0, 0, 200, 400, "Pedido", oFrame)
    oCode := TGet():New(10, 10, {|u| IIf(u == NIL, cCode, cCode := u)}, oWin, 120, 24, , , , , , , , .T.)
@@ -108,6 +108,13 @@ FUNCTION Exercise(oFrame)
    CHECK(!oL:GetValue("ART_PRECIO", oCode), "a field the list lacks makes no picker")
    CHECKEQ(LASTBOX()[1], "Campo: ART_PRECIO No está en la Lista", "and says so")
    CHECK(oL:lExport != .T. .AND. oL:oBrw:nArrayAt == nAt, "the list is left as it was")
+   oL:oWnd:End()
+
+   // A field of a number is sought by its text as shown.
+   oQty := TGet():New(90, 10, {|u| IIf(u == NIL, nQty, nQty := u)}, oWin, 60, 24, "999", , , , , , , .T.)
+   oL := VXLBX("ARTPICK", , , .F., , , , .F., , oQty)
+   PUMP()
+   CHECKEQ(oL:uFind, "  7", "the value sought is the field's text")
    oL:oWnd:End()
    oWin:End()
    PUMP()

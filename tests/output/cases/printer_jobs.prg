@@ -115,7 +115,7 @@ FUNCTION Exercise( oDlg )
    CHECKEQ( { oFont:nInpHeight, oFont:cParam }, { -116, '{"Arial",0,-14,.T.,700,.F.}' }, ;
       "a printer's font is scaled to it, and its text form is the font asked for" )
    PAGEBEGIN()
-   CHECK( !oPrn:lStarted .OR. oPrn:nPage == 1, "the first page" )
+   CHECKEQ( { oPrn:lStarted, oPrn:nPage }, { .T., 1 }, "the document started on its first page" )
    oPrn:Say( 300, 300, "Señor Muñoz, página uno", oFont )
    nW := oPrn:GetTextWidth( "DERECHA", oFont )
    CHECK( nW > 200 .AND. nW < 1000, "a text's width in the printer's pixels" )

@@ -158,8 +158,8 @@ FUNCTION Saving()
    CHECKEQ(oVx:lBuildLimitSql, .F., "... leaves the row-limit switch as it found it")
    CHECKEQ({Row("VIEJO"), Row("NUEVO")}, {NIL, {"Renombrado", "CLIENTES", "programa antiguo", "escrito NUEVO", ""}}, ;
            "... renames the row found by the old code, with REPWRITE's definition and the empty add-on code")
-   CHECKEQ({File("Report\VIEJO.REP"), File("Report\VIEJO.ZXB"), File("Report\VIEJO.SCR")}, {.F., .F., .T.}, ;
-           "... erases the legacy definition and its compiled program")
+   CHECKEQ({File("Report\VIEJO.REP"), File("Report\VIEJO.ZXB"), File("Report\VIEJO.SCR")}, {.F., .F., .F.}, ;
+           "... erases the legacy definition, its program (which a later load would take again) and its compiled program")
    CHECKEQ({AllTrim(oRep:cCodigoOld), oRep:lSave, oRep:lSaved, oRep:REP_FECHA == oRep:dFecha}, {"NUEVO", .T., .T., .T.}, ;
            "... and the report is saved under its new code")
    oVx:lBuildLimitSql := .T.

@@ -34,8 +34,8 @@ FUNCTION Modify(oFrame)
       RETURN NIL
    ENDIF
    oEd := oWnd:oClient
-   CHECKEQ({oWnd:GetText(), oEd:ClassName(), oEd == oRep:oMemo, ZOOMED(oWnd:hWnd), oVx:cHelpTopic}, ;
-           {"Modificar Reporte R1", "TRICHEDIT", .T., .T., "EDITOR"}, "titled with the code, over the editor, maximised")
+   CHECKEQ({oWnd:GetText(), oEd:ClassName(), oEd == oRep:oMemo, ZOOMED(oWnd:hWnd), oVx:cHelpTopic, ValType(oWnd:oIcon)}, ;
+           {"Modificar Reporte R1", "TRICHEDIT", .T., .T., "EDITOR", "O"}, "titled with the code, over the editor, maximised, with its icon")
    CHECKEQ({oEd:GetText(), oEd:lReadOnly, oEd:GetTextColor()}, {"FUNCTION Main()" + Chr(13) + Chr(10) + "   RETURN 1" + Chr(13) + Chr(10), .T., 8421504}, ;
            "the program text shown read-only, in grey")
    CHECKEQ({oVx:aCalls, oRep:lLinks, oRep:cFileIni}, {{{"REPREAD", "definicion", NIL}}, .T., "Report\R1.REP"}, ;

@@ -14,6 +14,8 @@ RETURN NIL
 FUNCTION Exercise(oFrame)
    LOCAL oRep := SalesReport(), oRun, oForm, aItems, n, aOn := {}, oBrw, oItem, oCbx
 
+   // A grid focused in an earlier window is forgotten when this one opens.
+   oVx:oBrwRepFocus := "antes"
    oRun := oRep:RunWnd()
    PUMP()
    oForm := oRun:oFrmRun

@@ -56,11 +56,11 @@ FUNCTION Exercise(oFrame)
       CHECKEQ({oWnd:GetText(), oEd:ClassName(), ZOOMED(oWnd:hWnd)}, {"Visualizar informe.txt", aLooks[i][2], .T.}, ;
               "titled with the file, maximised, in the editor of the look")
       CHECK("PEÑA" $ oEd:GetText() .AND. "Muñoz Ibáñez" $ oEd:GetText(), "PEÑA is intact in the viewer: " + aLooks[i][2])
-      CHECKEQ({Len(oWnd:oBar:aButtons), Len(oVx:RtfcFind), oVx:RtfnDir, oVx:RtflCase, oVx:RtflWord}, {4, 50, 1, .F., .T.}, ;
-              "print, find, save and close; the find state made")
+      CHECKEQ({Len(oWnd:oBar:aButtons), Len(oVx:RtfcFind), oVx:RtfnDir, oVx:RtflCase, oVx:RtflWord, oVx:hDllRtf}, {4, 50, 1, .F., .T., 1}, ;
+              "print, find, save and close; the find state made and the rich-text control marked loaded")
       SCREENSHOT(oWnd:hWnd, "viewer_text_" + aLooks[i][2] + ".png")
       IF i == 1
-         // Print, on our PDF printer, and the find dialog, which the installation supplies here.
+         // Print, on our PDF printer, and the system's own find dialog.
          oVx:cPdfPrinterFile := "TEMP\visor.pdf"
          FErase("TEMP\visor.pdf")
          DIALOGANSWER("Brivant PDF")
