@@ -145,7 +145,7 @@ bool removeDir(const Text& folder) {
 // GETSPNAME(cLongPath): the short form of an existing path; this file system keeps one name for
 // every file, so it is the path itself. "" when nothing is there, as the system call answers.
 Text shortPathName(const Text& path) {
-    const Text p = path.trimmed();
+    Text p = path.trimmed();
     if (p.empty() || !(host::fileExists(p.view()) || host::folderExists(p.view()))) return Text();
     return p;
 }

@@ -37,7 +37,7 @@ Value readStopwatch(bool show) {
         if (elapsed < 0) elapsed += secondsADay;
     }
     elapsed = std::round(elapsed * 100.0) / 100.0;
-    const Value seconds = Value::number(elapsed, 10, 2);
+    Value seconds = Value::number(elapsed, 10, 2);
     const Value previous = cTimeOn.value();
     const Text time = clockTime();
     nTimeOff.setValue(seconds);

@@ -240,7 +240,7 @@ Text keyCondition(const std::vector<Text>& keys, const DbfFile& dbf, const std::
     for (const Text& key : keys) {
         Value value;
         for (std::size_t i = 0; i < fieldNames.size(); ++i)
-            if (fieldNames[i] == key.upper()) value = dbf.field(static_cast<long long>(i + 1));
+            if (fieldNames[i] == key.upper()) value = dbf.field(static_cast<long long>(i) + 1);
         if (!condition.empty()) condition += " AND ";
         condition += key + "='" + core::sqlEscape(value, engine).trimmed() + "'";
     }

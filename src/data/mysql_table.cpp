@@ -205,7 +205,7 @@ void MySqlTable::SetData() {
 long long MySqlTable::FieldPos(const Text& name) const {
     const Text wanted = name.trimmed().upper();
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name == wanted) return static_cast<long long>(i + 1);
+        if (columns_[i].name == wanted) return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -285,13 +285,13 @@ bool MySqlTable::SeekBin(Value wanted, const Text& column) {
             }
             if (v.isText()) {
                 const Text a = v.text().trimmedRight(), b = sought.text().trimmedRight();
-                if (a == b) return static_cast<long long>(r + 1);
+                if (a == b) return static_cast<long long>(r) + 1;
                 if (a.view() > b.view()) return 0;
             } else if (v.isNumber()) {
-                if (v.number() == sought.number()) return static_cast<long long>(r + 1);
+                if (v.number() == sought.number()) return static_cast<long long>(r) + 1;
                 if (v.number() > sought.number()) return 0;
             } else if (identical(v, sought)) {
-                return static_cast<long long>(r + 1);
+                return static_cast<long long>(r) + 1;
             }
         }
         return 0;
@@ -369,7 +369,7 @@ bool MySqlTable::seekComposite(Value wanted, const Text& columns) {
         Array row = aDataFill()[r].array();
         if (std::all_of(parts.begin(), parts.end(),
                         [&](const auto& p) { return sameCell(row[p.first], p.second); })) {
-            GotoId(static_cast<long long>(r + 1));
+            GotoId(static_cast<long long>(r) + 1);
             return true;
         }
     }
@@ -386,7 +386,7 @@ bool MySqlTable::Find(Value wanted, const Text& column) {
                           : v.isNumber() && w.isNumber() ? v.number() == w.number()
                                                          : identical(v, w);
         if (same) {
-            GotoId(static_cast<long long>(r + 1));
+            GotoId(static_cast<long long>(r) + 1);
             return true;
         }
     }

@@ -104,7 +104,7 @@ bool sameValue(const Value& a, const Value& b) {
 // The literal of a value text with its leading blanks, which the literal builder trims and which
 // are part of the setting; the trailing ones come back from DAT_LEN when it is read.
 Text storedLiteral(const Value& db, const Text& text) {
-    const Text literal = literalOn(db, Value(text));
+    Text literal = literalOn(db, Value(text));
     const Text lead = text.substr(0, text.size() - text.trimmedLeft().size());
     if (lead.empty() || literal.size() < 2 || literal[0] != '\'') return literal;
     return "'" + lead + literal.substr(1);
@@ -463,7 +463,7 @@ void bindSettingsStore(Runtime& rt) {
                 const Text key = name.trimmed().upper();
                 Array rows = d.aVars().isArray() ? d.aVars().array() : Array{};
                 for (std::size_t i = 0; i < rows.size(); ++i)
-                    if (upperTrim(rows[i].array().at1(1)) == key) return static_cast<long long>(i + 1);
+                    if (upperTrim(rows[i].array().at1(1)) == key) return static_cast<long long>(i) + 1;
                 return 0LL;
             })
         .method("IsDef", &TDataSet::IsDef)

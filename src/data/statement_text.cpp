@@ -63,7 +63,7 @@ Text killWhere(Text text) {
 // ADDWHERE(cWhere, cAdd, cOp): the two joined by the operator; an added "WHERE" only makes sure the
 // condition begins with " WHERE ". Neither side brings a second WHERE into the result.
 Text addWhere(Text where, const Value& addArg, const Text& op) {
-    const Text add = textOf(addArg);
+    Text add = textOf(addArg);
     if (add.trimmed().upper() == "WHERE")
         return where.trimmed().empty() ? Text() : " WHERE " + killWhere(where);
     if (add.trimmed().empty()) return where;

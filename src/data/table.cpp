@@ -456,7 +456,7 @@ long long TTable::FieldPos(const Value& field) {
     Array bufs = buffers();
     for (std::size_t i = 0; i < bufs.size(); ++i)
         if (bufs[i].isArray() && namedAs(bufs[i].array().at1(bufName), name))
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -676,7 +676,7 @@ bool TTable::DbSeek(const Value& value, const Value&, const Value& fieldArg) {
         if (!at.empty()) {
             if (!value.isText()) {
                 for (std::size_t r = 0; r < all.size() && !found; ++r)
-                    if (sameValue(cell(r, at[0]), value)) found = static_cast<long long>(r + 1);
+                    if (sameValue(cell(r, at[0]), value)) found = static_cast<long long>(r) + 1;
             } else {
                 std::size_t start = 0;
                 for (std::size_t r = 0; r < all.size(); ++r)
@@ -689,7 +689,7 @@ bool TTable::DbSeek(const Value& value, const Value&, const Value& fieldArg) {
                     Text joined;
                     for (long long a : at)
                         joined += core::asText(cell(r, a));
-                    if (joined.trimmed() == sought) found = static_cast<long long>(r + 1);
+                    if (joined.trimmed() == sought) found = static_cast<long long>(r) + 1;
                 }
             }
         }
@@ -702,13 +702,13 @@ bool TTable::DbSeek(const Value& value, const Value&, const Value& fieldArg) {
         Text sought = value.text().trimmed();
         for (std::size_t r = 0; r < all.size() && !found; ++r)
             if (textOf(cell(r, at)).trimmed().startsWith(sought.view()))
-                found = static_cast<long long>(r + 1);
+                found = static_cast<long long>(r) + 1;
         for (std::size_t r = 0; r < all.size() && !found; ++r)
             if (textOf(cell(r, at)).trimmed().upper() == sought.upper())
-                found = static_cast<long long>(r + 1);
+                found = static_cast<long long>(r) + 1;
         for (std::size_t r = 0; r < all.size() && !found; ++r)
             if (textOf(cell(r, at)).upper().substr(0, sought.size()) == sought.upper())
-                found = static_cast<long long>(r + 1);
+                found = static_cast<long long>(r) + 1;
     }
     if (found) {
         GoTo(found);

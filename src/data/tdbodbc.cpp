@@ -354,7 +354,7 @@ long long TDbOdbc::Fieldpos(const Text& name) const {
     Text wanted = name.trimmed().upper();
     if (wanted.startsWith("[") && wanted.endsWith("]")) wanted = wanted.substr(1, wanted.size() - 2);
     for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i].name == wanted) return static_cast<long long>(i + 1);
+        if (columns_[i].name == wanted) return static_cast<long long>(i) + 1;
     return 0;
 }
 

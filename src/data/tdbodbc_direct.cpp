@@ -151,7 +151,7 @@ long long TDbOdbcDirect::FieldDec(long long n) const {
 long long TDbOdbcDirect::FieldPos(const Text& name) const {
     const Text wanted = name.trimmed().upper();
     for (std::size_t i = 0; i < aScanFields().size(); ++i)
-        if (aScanFields()[i].text() == wanted) return static_cast<long long>(i + 1);
+        if (aScanFields()[i].text() == wanted) return static_cast<long long>(i) + 1;
     return 0;
 }
 

@@ -163,7 +163,7 @@ Value TDocGridCol::Edit(const Value& editValue) {
         c->nEditType(Args(t, 1));
         c->bWhenGetValue = bWhenGetValue();
         c->lEditBorder = Value(false);
-        const Value colours(Array{vx::GET_nClrText.value(), vx::GET_nClrPane.value()});
+        Value colours(Array{vx::GET_nClrText.value(), vx::GET_nClrPane.value()});
         c->bClrEdit = Value(Block::native([colours](Args) { return colours; }, "{|| {nClrText, nClrPane} }"));
     }
     if (b) b->lCancel = Value(true);
@@ -437,7 +437,7 @@ Value TDocGridCol::ListBox(const Value&, const Value& listValue, const Value& wh
     const Value known =
         call("VXBRWPAG", {Value(name), Value(), Value::reference(picked.get()), cField(), Value(true)});
     if (g) forms::sendIf(g->oBrw(), "SetFocus");
-    const Value chosen = picked->value;
+    Value chosen = picked->value;
     if (chosen.isSame(value) && !isTrue(known)) return Value();
     if (g) g->Set(cField(), chosen, Value());
     if (ui::TXBrowse* b = browse()) b->CancelEdit();

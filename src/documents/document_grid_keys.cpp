@@ -129,7 +129,7 @@ Value TDocGrid::KeyBoard(const Value& keyValue) {
         return Value(true);
     }
     if (modifier || (key >= 112 && key <= 123) || chordPending) {
-        const Value answer = RunKey(Value(key));
+        Value answer = RunKey(Value(key));
         // A chord's second key, run or ended late, is that and not a letter as well.
         if (chordPending && !modifier && b) b->dropKeyChar();
         return answer;
@@ -140,7 +140,7 @@ Value TDocGrid::KeyBoard(const Value& keyValue) {
 Value TDocGrid::KeyCharacter(const Value& keyValue) {
     Ref<Object> hold(this);
     const bool was = std::exchange(characterRoad_, true);
-    const Value answer = RunKey(keyValue);
+    Value answer = RunKey(keyValue);
     characterRoad_ = was;
     return answer;
 }
@@ -253,7 +253,7 @@ void watchFindEscape(const Value& grid, const Value& editor) {
     setMemberOf(editor, "bKeyDown",
                 forms::keptBlock(
                     [](Args a, const forms::Kept& kept) {
-                        const Value answer = kept[1].isBlock() ? kept[1].block()(a) : Value();
+                        Value answer = kept[1].isBlock() ? kept[1].block()(a) : Value();
                         auto* g = objectAs<TDocGrid>(kept[0]);
                         if (g && g->finding_ && a.count() > 0 && number(a[0]) == keyEscape) {
                             Ref<Object> hold(g);
@@ -369,7 +369,7 @@ Value TDocGrid::GridColorText() {
         const long long at = currentRow(*this);
         const Value row =
             at >= 1 && at <= static_cast<long long>(rows.size()) ? rows[std::size_t(at - 1)] : Value();
-        const Value colour = bClrText().block()(row, Value(at), Value(this));
+        Value colour = bClrText().block()(row, Value(at), Value(this));
         if (colour.isNumber()) return colour;
     }
     return nClrText().isNumber() ? nClrText() : Value(0);

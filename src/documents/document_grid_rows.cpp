@@ -114,7 +114,7 @@ Text valueComparison(TDocGrid& grid, const Text& field, const Value& given) {
     if (value.isNumber() && decimals > 0) value = data::call("ROUND", {value, Value(decimals)});
     if (value.isDate() && core::isEmpty(value))
         return "(" + field + " IS NULL OR " + field + "='0000-00-00')";
-    const Text equal = field + textOf(data::call("GETWHERE", {Value(Text("=")), value}));
+    Text equal = field + textOf(data::call("GETWHERE", {Value(Text("=")), value}));
     if (core::isEmpty(value)) return "(" + field + " IS NULL OR " + equal + ")";
     return equal;
 }

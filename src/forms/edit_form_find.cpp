@@ -148,7 +148,7 @@ Value VxEdit::List(const Value& whereArg) {
         Ref<Cell> picked(new Cell(key));
         call("VXBRWPAG", {Value(name), Value(), Value::reference(picked.get()), Value(primary), Value(true),
                           where, cListTitle(), oDb()});
-        const Value chosen = picked->value;
+        Value chosen = picked->value;
         if (core::upcall::defined("SETDBSERVER")) call("SETDBSERVER", {Value()});
         const bool sameType = chosen.type() == key.type();
         if (t && sameType && !chosen.isNil() && !exactEqual(chosen, key)) {

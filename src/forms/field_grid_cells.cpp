@@ -99,7 +99,7 @@ void TXScroll::SetValues(const Value& reset, const Value& refreshOnly) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Array line = rows[i].isArray() ? rows[i].array() : Array{};
         if (line.at1(sValue).isLogical()) continue;
-        const long long at = static_cast<long long>(i + 1);
+        const long long at = static_cast<long long>(i) + 1;
         Value reference =
             ValidCol(line.at1(sRefer), Value(), Value(false), Value(at), line.at1(sField), line.at1(sValue));
         showRow(at, line.at1(sValue), shownText(reference));
@@ -593,7 +593,7 @@ void TXScroll::SetColor(const Value& pane, const Value& ink, const Value& col, c
     if (!cols.isArray()) return;
     const Array all = cols.array();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (col.isNumber() && col.integer() != static_cast<long long>(i + 1)) continue;
+        if (col.isNumber() && col.integer() != static_cast<long long>(i) + 1) continue;
         const Value block = gridBlock(
             this,
             [this, pane, ink, paneOdd](Args) {

@@ -46,7 +46,7 @@ Value scrollField(const Value& formValue, const Value& title) {
         call("OPENTABLE", {Value(textOf(memberOf(form->oTable(), "cSql"))), Value(true), form->oDb()});
     if (!copy.isObject()) return Value();
 
-    const Value editorValue = call("VXEDIT");
+    Value editorValue = call("VXEDIT");
     auto* editor = dynamic_cast<VxEdit*>(editorValue.object());
     if (!editor) return Value();
     Ref<VxEdit> keep(editor);

@@ -167,7 +167,7 @@ long long fontNumber(const Value& font) {
     Array list = fonts.array();
     for (std::size_t i = 0; i < list.size(); ++i)
         if ((list[i].isObject() ? fontText(list[i]) : textOf(list[i])) == text)
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     list.append(writingLayout > 0 ? Value(text) : font);
     return static_cast<long long>(list.size());
 }

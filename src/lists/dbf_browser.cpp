@@ -191,7 +191,7 @@ void TBrwDbf::makeBar() {
     Array buttons = aBtns().array();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         Array row = buttons[i].array();
-        const long long n = static_cast<long long>(i + 1);
+        const long long n = static_cast<long long>(i) + 1;
         const Value option = row.at1(btnOption);
         Value action = browseBlock(
             *this, [n, option](TBrwDbf& b, Args) { return b.RunAction(n, option, true); },
@@ -399,7 +399,7 @@ void TBrwDbf::refreshButtons() {
         const Value control = buttons[i].array().at1(btnControl);
         if (!forms::alive(control)) continue;
         const bool enabled =
-            isTrue(RunAction(static_cast<long long>(i + 1), buttons[i].array().at1(btnOption), false));
+            isTrue(RunAction(static_cast<long long>(i) + 1, buttons[i].array().at1(btnOption), false));
         send(control, enabled ? "Enable" : "Disable");
     }
 }

@@ -188,7 +188,7 @@ bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Val
                 auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
                 ui::TXBrowse* grid = c ? c->grid() : nullptr;
                 const Value row = grid ? grid->nArrayAt.value() : Value();
-                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+                Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
                 l->End();
                 if (!c) return chosen;
                 c->lButton = Value(false);
@@ -207,7 +207,7 @@ bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Val
                 if (!l) return Value();
                 Ref<TVxLbx> hold(l);
                 vx::aRowSql = Value(l->GetRowSql());
-                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+                Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
                 l->End();
                 if (numberOf(l->nKey()) != 27) {
                     sendIf(kept[2], "SetFocus");
@@ -224,7 +224,7 @@ bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Val
                 TVxLbx* l = listIn(kept);
                 if (!l) return Value();
                 Ref<TVxLbx> hold(l);
-                const Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+                Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
                 l->End();
                 evalBlock(kept[2], {chosen, Value()});
                 evalBlock(vx::bLbxRun.get(), {chosen});
@@ -294,10 +294,10 @@ bool TVxLbx::DbSeek2(const Value& column, Value value, const Value&) {
         Text sought = value.text().trimmed().upper();
         for (int round = 0; round < 2 && !found && !sought.empty(); ++round) {
             for (std::size_t r = 0; r < rows.size() && !found; ++r)
-                if (upperText(cell(r)).startsWith(sought.view())) found = static_cast<long long>(r + 1);
+                if (upperText(cell(r)).startsWith(sought.view())) found = static_cast<long long>(r) + 1;
             for (std::size_t r = 0; r < rows.size() && !found; ++r)
                 if (upperText(cell(r)).find(sought.view()) != Text::npos)
-                    found = static_cast<long long>(r + 1);
+                    found = static_cast<long long>(r) + 1;
             sought = sought.substr(0, sought.size() - 1);
         }
     } else if (value.isText() && textField) {
@@ -305,7 +305,7 @@ bool TVxLbx::DbSeek2(const Value& column, Value value, const Value&) {
         if (t->DbSeek(value, Value(), Value(field))) found = t->Recno();
     } else {
         for (std::size_t r = 0; r < rows.size() && !found; ++r)
-            if (cellHolds(cell(r), value)) found = static_cast<long long>(r + 1);
+            if (cellHolds(cell(r), value)) found = static_cast<long long>(r) + 1;
     }
 
     if (!g) {

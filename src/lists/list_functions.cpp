@@ -52,7 +52,7 @@ Value liveCursor(const Value& cursor) {
     data::TTable* built = objectAs<data::TTable>(cursor);
     Value* by = built ? built->slot(runtime().symbol(kReplacedBy)) : nullptr;
     if (!by || !by->isObject()) return cursor;
-    const Value live = memberOf(*by, "oCursor");
+    Value live = memberOf(*by, "oCursor");
     data::TTable* t = objectAs<data::TTable>(live);
     if (!t || t == built) return cursor;
     // On the row the grid is showing, as the first column's block puts the cursor it was built over.
@@ -79,7 +79,7 @@ Value cursorBlock(const Value& cursor, long long field, const Value& before, con
     return keptBlock(
         [field, type](Args, const Kept& kept) {
             evalBlock(kept[1]);
-            const Value v = cellOf(kept[0], field);
+            Value v = cellOf(kept[0], field);
             if (kept[4].isArray())
                 return Value(textIn(data::call("SAYOPTIONS", {kept[3], kept[5], v, Value(), kept[4]})));
             if (v.isNumber() && kept[2].isText()) return data::call("TRANSFORM", {v, kept[2]});

@@ -323,7 +323,7 @@ void TVxLbx::buildColumns() {
         const Text name = textIn(field.at1(data::colName)).trimmed().upper();
         if (std::find(deleted_.begin(), deleted_.end(), name) != deleted_.end()) continue;
         ++nn;
-        const long long fieldNo = static_cast<long long>(i + 1);
+        const long long fieldNo = static_cast<long long>(i) + 1;
         const Text type = textIn(field.at1(data::colType)).trimmed().upper();
         auto* col = dynamic_cast<ui::TXBrwColumn*>(g->AddCol().object());
         if (!col) continue;

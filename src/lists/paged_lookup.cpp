@@ -590,7 +590,7 @@ Array TVxBrwPag::probe(const Text& sql, Array& fieldNames) const {
 long long TVxBrwPag::fieldAt(const Text& field) const {
     const Text wanted = bareField(field);
     for (std::size_t i = 0; i < fieldNames_.size(); ++i)
-        if (textOf(fieldNames_[i]) == wanted) return static_cast<long long>(i + 1);
+        if (textOf(fieldNames_[i]) == wanted) return static_cast<long long>(i) + 1;
     return 0;
 }
 
@@ -671,7 +671,7 @@ void TVxBrwPag::showOptions(Array& rows) {
         coded.emplace_back(at, options.array());
         bool known = false;
         for (const Value& r : aColColor().array())
-            if (r.isArray() && number(r.array().at1(1)) == static_cast<long long>(i + 1)) known = true;
+            if (r.isArray() && number(r.array().at1(1)) == static_cast<long long>(i) + 1) known = true;
         if (!known)
             aColColor().array().append(
                 Value(Array{Value(static_cast<long long>(i + 1)), cTabla(), Value(bareField(field))}));

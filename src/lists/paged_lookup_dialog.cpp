@@ -100,7 +100,7 @@ void setFooters(TVxBrwPag& lookup, const Array& rows) {
     Value totals = call("ATOTALES", {Value(lookup.showsPlaceholder() ? Array{} : rows)});
     bool any = false;
     for (std::size_t i = 0; i < cols.size(); ++i) {
-        ui::TXBrwColumn* c = grid->column(static_cast<long long>(i + 1));
+        ui::TXBrwColumn* c = grid->column(static_cast<long long>(i) + 1);
         if (!c) continue;
         const Text picture = textOf(member(cols[i], "cPicture")).trimmed();
         if (!truth(member(cols[i], "lTotal")) || picture.empty()) continue;
@@ -315,7 +315,7 @@ Value starting(const Value& me) {
                 const Value headerText = vx::nLbxClrHeaderText.value(),
                             headerPane = vx::nLbxClrHeaderPane.value();
                 if (headerText.isNumber() && headerPane.isNumber()) {
-                    const Value pair = Value(Array{headerText, headerPane});
+                    Value pair = Value(Array{headerText, headerPane});
                     const Value b =
                         Value(Block::native([pair](Args) { return pair; },
                                             "{|| { oVx:nLbxClrHeaderText, oVx:nLbxClrHeaderPane } }"));
@@ -359,7 +359,7 @@ Value runLookupDialog(TVxBrwPag& lookup) {
 
     const long long top = number(lookup.nRow()), left = number(lookup.nCol());
     const Value title = call("GETFROMVAR", {lookup.cTitle()});
-    const Value dialog = ui::newObject(
+    Value dialog = ui::newObject(
         "TDIALOG",
         {Value(top), Value(left), Value(top + number(lookup.nHeight())),
          Value(left + number(lookup.nWidth())), Value(textOf(title)), Value(), Value(), Value(false),
@@ -420,8 +420,7 @@ Value setBar(const Value& dialog, Value grid, Value lookupValue) {
     const Value cursor = ui::newObject("TCURSOR", {Value(Text("HAND"))});
     const Value pane = vx::nGris.value().isNumber() ? vx::nGris.value()
                                                     : Value(static_cast<long long>(kit::systemColour(15)));
-    const Value bar =
-        ui::newObject("TBAR", {dialog, Value(48), Value(43), Value(true), Value(), cursor, pane});
+    Value bar = ui::newObject("TBAR", {dialog, Value(48), Value(43), Value(true), Value(), cursor, pane});
     const Value font = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0), Value(-8), Value(false),
                                                Value(true), Value(0), Value(0), Value(700)});
     setMember(bar, "oFont", font);

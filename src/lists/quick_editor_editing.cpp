@@ -473,7 +473,7 @@ Value quickEditorPostEdit(const Value& gridValue, const Value& editorValue, cons
     ui::TXBrwColumn* column = grid ? grid->column(n) : nullptr;
     if (!editor || !column) return Value();
     const Text field = upperTrim(fieldArg);
-    const Value col(column);
+    Value col(column);
     column->lValid = Value(n != 1);
     column->bOnPostEdit = keptBlock(
         [field, n](Args a, const Kept& kept) {

@@ -274,7 +274,7 @@ Text Crystal32::PETestNTable(long long table) {
         return Text();
     }
     const Text error = PEErrorText();
-    const Text text = error + crlf + "File: " + PEGetTabLocation(table);
+    Text text = error + crlf + "File: " + PEGetTabLocation(table);
     // Reading the location sets the flag by its own outcome; the test's failure is what stands.
     lError = true;
     return text;

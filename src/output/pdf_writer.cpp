@@ -721,7 +721,7 @@ void TPdf::Pdfatsay(const Value& text, const Value& row, const Value& col, const
     double size = r.number(slotFontSize, 10);
     const xb::Array pageFonts = r.list(slotPageFonts);
     const bool onPage = std::any_of(pageFonts.begin(), pageFonts.end(), [&](const Value& f) {
-        return f.isNumber() && f.integer() == static_cast<long long>(font + 1);
+        return f.isNumber() && f.integer() == static_cast<long long>(font) + 1;
     });
     if (!fontIndex(font) || !onPage) // a font a script chose by its slot: noted as Pdfsetfont would
         Pdfsetfont(Value(Text(familyNames[font / 4])), Value(static_cast<long long>(font % 4)), Value(size));
@@ -730,7 +730,7 @@ void TPdf::Pdfatsay(const Value& text, const Value& row, const Value& col, const
     if (r.logical(slotUnderline)) Pdfunder(t, Value(), x, y);
     if (r.logical(slotOverline)) Pdfover(t, Value(), x, y);
     const std::string place = fixed(x, 2) + " " + fixed(y, 2) + " Td (" + Pdfstringb(t).str() + ") Tj ET";
-    if (r.integer(slotLastFont) != static_cast<long long>(font + 1) || r.number(slotLastSize) != size)
+    if (r.integer(slotLastFont) != static_cast<long long>(font) + 1 || r.number(slotLastSize) != size)
         append("\r\nBT /Fo" + std::to_string(fontIndex(font)) + " " + fixed(size, 2) + " Tf " + place);
     else
         append("\r\nBT " + place);

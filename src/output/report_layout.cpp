@@ -65,10 +65,10 @@ void TReport::Stabilize() {
     if (footer) footer->Stabilize(0, 0);
     if (title) title->Stabilize(0, 0);
     for (std::size_t i = 0; i < grps.size(); ++i)
-        grps[i]->Stabilize(static_cast<long long>(i + 1));
+        grps[i]->Stabilize(static_cast<long long>(i) + 1);
     bool total = false, shadow = false, grid = false;
     for (std::size_t i = 0; i < cols.size(); ++i) {
-        cols[i]->Stabilize(static_cast<long long>(i + 1));
+        cols[i]->Stabilize(static_cast<long long>(i) + 1);
         total = total || cols[i]->lTotal();
         shadow = shadow || cols[i]->lShadow();
         grid = grid || cols[i]->lGrid();

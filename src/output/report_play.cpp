@@ -196,7 +196,7 @@ void TReport::Play() {
     for (TRGroup* g : grps)
         g->Reset();
     for (std::size_t i = 0; i < grps.size(); ++i)
-        StartGroup(static_cast<long long>(i + 1));
+        StartGroup(static_cast<long long>(i) + 1);
     const std::vector<TRColumn*> cols = columns();
     while (!lBreak() && whileHolds()) {
         kit::processPending();
@@ -244,17 +244,17 @@ void TReport::Play() {
         if (first == grps.size()) continue;
         endGroupsFrom(first);
         for (std::size_t i = first; i < grps.size(); ++i)
-            if (grps[i]->lNeedStart()) StartGroup(static_cast<long long>(i + 1));
+            if (grps[i]->lNeedStart()) StartGroup(static_cast<long long>(i) + 1);
     }
     for (std::size_t i = grps.size(); i-- > 0;)
-        if (grps[i]->nCounter() > 0) EndGroup(static_cast<long long>(i + 1));
+        if (grps[i]->nCounter() > 0) EndGroup(static_cast<long long>(i) + 1);
     End();
 }
 
 void TReport::endGroupsFrom(std::size_t first) {
     const std::vector<TRGroup*> grps = groups();
     for (std::size_t i = grps.size(); i-- > first;)
-        EndGroup(static_cast<long long>(i + 1));
+        EndGroup(static_cast<long long>(i) + 1);
 }
 
 void TReport::StartPage() {

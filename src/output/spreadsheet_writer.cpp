@@ -276,7 +276,7 @@ long long TXls::WBrowse(const Text& title, bool header, long long row) {
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Value length = fields[i].array().at1(3);
-        Width(static_cast<long long>(i + 1), Value(length.isNumber() ? length.number() * 1.2 : 12.0));
+        Width(static_cast<long long>(i) + 1, Value(length.isNumber() ? length.number() * 1.2 : 12.0));
     }
     call("DBGOTOP");
     while (open()) {
@@ -284,7 +284,7 @@ long long TXls::WBrowse(const Text& title, bool header, long long row) {
         if (!end.isLogical() || end.logical()) break;
         ++row;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            const long long n = static_cast<long long>(i + 1);
+            const long long n = static_cast<long long>(i) + 1;
             Say(Value(row), Value(n), call("FIELDGET", {Value(n)}), {}, {}, {}, {}, {});
         }
         call("DBSKIP");
@@ -311,7 +311,7 @@ long long TXls::_ARRAY(const Value& rows, const Value& header, const Text& title
     if (widths && !list.empty() && list[0].isArray()) {
         const xb::Array first = list[0].array();
         for (std::size_t i = 0; i < first.size(); ++i)
-            Width(static_cast<long long>(i + 1), Value(lengthOf(first[i].deref()) * 1.2));
+            Width(static_cast<long long>(i) + 1, Value(lengthOf(first[i].deref()) * 1.2));
     }
     for (std::size_t i = 0; i < list.size() && open(); ++i)
         sayRow(list[i]);

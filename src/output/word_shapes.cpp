@@ -102,7 +102,7 @@ double transparency(const Value& v) {
 }
 
 Text pictureFile(const Value& v) {
-    const Text file = text(v);
+    Text file = text(v);
     if (!host::fileExists(file.view())) fault("no se encuentra la imagen "_t + file);
     return file;
 }

@@ -36,7 +36,7 @@ enum VariationItem : std::size_t { varConcept = 1, varQuantity, varObservation, 
 
 Array variationOf(const Array& variations, const Text& code) {
     for (const Value& v : variations) {
-        const Array row = arrayOf(v);
+        Array row = arrayOf(v);
         if (codeOf(row.at1(varConcept)) == code) return row;
     }
     return Array(std::size_t(0));

@@ -397,9 +397,9 @@ Value viewRunTotal(Value meter, Value say, Value dialog, Value stop, Value engin
 Value viewBar(Value view, Value engine) {
     const Value dialog = memberOf(view, "oDlg");
     if (!dialog.isObject()) return Value();
-    const Value bar = send(call("TBAR"), "New",
-                           {dialog, Value(60LL), Value(55LL), Value(true), Value(), Value(),
-                            vx::nGris.value().isNumber() ? vx::nGris.value() : Value()});
+    Value bar = send(call("TBAR"), "New",
+                     {dialog, Value(60LL), Value(55LL), Value(true), Value(), Value(),
+                      vx::nGris.value().isNumber() ? vx::nGris.value() : Value()});
     setMemberOf(bar, "oFont", font(-10));
     using Body = std::function<void(const Value& view, const Value& engine)>;
     auto button = [&](const char* member, const char* bitmap, const Text& caption, const Text& tip,
@@ -410,8 +410,8 @@ Value viewBar(Value view, Value engine) {
                 return Value();
             },
             source, {view, engine});
-        const Value b = send(call("TBTNBMP"), "NewBar",
-                             {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar, action});
+        Value b = send(call("TBTNBMP"), "NewBar",
+                       {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar, action});
         // The caption goes with the bitmap, drawn into the picture in the bar's font (a caption
         // beside the picture would not fit the button).
         if (auto* picture = dynamic_cast<ui::TBtnBmp*>(b.object()))
@@ -546,7 +546,7 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
         },
         "{|| { PrenomColor( oBrw ), IIf( oBrw:nArrayAt % 2 = 1, oVx:nClrPane1, oVx:nClrPane2 ) } }",
         {gridValue, pane1, pane2});
-    const Value headerPair =
+    Value headerPair =
         Value(Array{vx::nLbxClrHeaderText.value().isNumber() ? vx::nLbxClrHeaderText.value() : Value(0LL),
                     vx::nLbxClrHeaderPane.value().isNumber() ? vx::nLbxClrHeaderPane.value()
                                                              : Value(rgb(192, 192, 192))});
@@ -692,7 +692,7 @@ Value viewPrenomina(Value params, Value given) {
     // However the view closes (Salir, Esc, the window's box), the engine ends with it.
     const Value valid = keptBlock(
         [](Args, const Kept& kept) {
-            const Value ok = call("SAVEVIEW", {});
+            Value ok = call("SAVEVIEW", {});
             if (isTrue(ok))
                 if (TNomina* n = engineOf(kept[0])) n->End();
             return ok;

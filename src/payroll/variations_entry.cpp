@@ -157,14 +157,14 @@ std::vector<Text> hiddenConcepts() {
 
 // "Horas" from "HORAS": the first letter upper case, up to ten more lower case.
 Text unitText(const Value& unit) {
-    const Text t = text(unit).trimmed();
+    Text t = text(unit).trimmed();
     if (t.empty()) return t;
     return t.substr(0, 1).upper() + t.substr(1, 10).lower();
 }
 
 Array conceptRow(TNomina& nm, const Text& code) {
     for (const Value& c : arrayOf(nm.aConceptos())) {
-        const Array row = arrayOf(c);
+        Array row = arrayOf(c);
         if (codeOf(row.at1(conCode)) == code) return row;
     }
     return Array(std::size_t(0));
@@ -535,7 +535,7 @@ Value startEngine(const Value& type, const Value& other, const Value& from, cons
     publish("LVARIAC", Value(false));
     if (TNomina* old = engineOf(previous)) old->End();
     setText(say, "Leyendo Conceptos de Pago"_t);
-    const Value made = send(call("TNOMINA"), "New");
+    Value made = send(call("TNOMINA"), "New");
     TNomina* nm = engineOf(made);
     if (!nm) return Value();
     Ref<Object> hold(nm);
@@ -746,8 +746,7 @@ void makeControls(const Value& form, const Value& dialog) {
         form,
         [](const Value& f, Args) {
             const Value field = memberOf(f, "oCodigo");
-            const Value valid =
-                validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
+            Value valid = validateWorker(f, field.isObject() ? send(field, "cText") : memberOf(f, "cCodigo"));
             if (!isTrue(valid)) {
                 // The entry stays on its worker, and the field shows his code again.
                 if (TNomina* nm = formEngine(f)) setMemberOf(f, "cCodigo", Value(currentCode(*nm)));
@@ -772,7 +771,7 @@ void makeControls(const Value& form, const Value& dialog) {
                                            "{|| ListTrab(oFrmVar, 'cCodigo') }")}));
     auto skipButton = [&](const char* caption, long long left, long long n, const char* tip,
                           const char* member) {
-        const Value b = newControl(
+        Value b = newControl(
             "TBUTTON", {Value(kTop + 26), Value(left), Value(48LL), Value(24LL), Value(Text(caption)), dialog,
                         formBlock(
                             form, [n](const Value& f, Args) { return varSkip(f, Value(n)); },
@@ -791,7 +790,7 @@ void makeControls(const Value& form, const Value& dialog) {
 Value variationsBar(Value form) {
     const Value window = memberOf(form, "oWnd");
     if (!window.isObject()) return Value();
-    const Value bar =
+    Value bar =
         send(call("TBAR"), "New",
              {window, Value(60LL), Value(55LL), Value(true), Value("TOP"_t), Value(), vx::nGris.value()});
     const Value captionFont =
@@ -799,15 +798,15 @@ Value variationsBar(Value form) {
     auto button = [&](const char* bitmap, const Text& caption, const Text& tip,
                       const std::function<void(const Value&)>& action,
                       const std::function<bool()>& when) -> Value {
-        const Value b = send(call("TBTNBMP"), "NewBar",
-                             {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar,
-                              formBlock(
-                                  form,
-                                  [action](const Value& f, Args) {
-                                      action(f);
-                                      return Value();
-                                  },
-                                  "{|| VarNomBarAction(oFrmVar) }")});
+        Value b = send(call("TBTNBMP"), "NewBar",
+                       {Value("BITMAPS\\"_t + bitmap), Value(caption), Value(tip), bar,
+                        formBlock(
+                            form,
+                            [action](const Value& f, Args) {
+                                action(f);
+                                return Value();
+                            },
+                            "{|| VarNomBarAction(oFrmVar) }")});
         if (!b.isObject()) return b;
         // The caption goes with the bitmap, drawn into the picture (a caption beside the picture
         // would not fit the button).
@@ -978,7 +977,7 @@ Value variations(const Value&, const Value& end) {
     Ref<Object> hold(nm);
     vx::oNmVac.setValue(loading.engine);
 
-    const Value form =
+    Value form =
         send(call("VXEDIT"), "New",
              {Value("Variaciones: "_t + title), Value("VARIACION.edt"_t), Value("oFrmVar"_t), Value(true)});
     if (!form.isObject()) {

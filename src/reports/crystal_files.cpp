@@ -146,7 +146,7 @@ void lookUpFile(const Edit& e) {
 // CRPEDITBAR(oDlg, bSave): the file dialog's bar, "Grabar" and "Cancelar" (which leaves without
 // checking anything).
 Value editBar(const Value& dialog, const Value& save) {
-    const Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
+    Value bar = send(call("TBAR"), "New", {dialog, Value(40LL), Value(40LL), Value(true)});
     barButton(
         bar, "XSAVE.BMP", "Grabar",
         [save](const Kept&) {
@@ -244,7 +244,7 @@ void removeRow(const State& s) {
     Array rows = g->aArrayData.value().array();
     Array rest;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (static_cast<long long>(i + 1) != at) rest.append(rows[i]);
+        if (static_cast<long long>(i) + 1 != at) rest.append(rows[i]);
     g->aArrayData = Value(rest);
     s->rows = rest;
     g->nArrayAt = Value(std::max(1LL, std::min(at, static_cast<long long>(rest.size()))));
@@ -264,7 +264,7 @@ Value rowScript(const State& s, const char* script) {
 
 // CRPPUTBAR(oDlg, oGrid, oReport): the list's bar. The state it works on is the browse's own.
 Value putBar(const State& s) {
-    const Value bar = send(call("TBAR"), "New", {s->dialog, Value(56LL), Value(46LL), Value(true)});
+    Value bar = send(call("TBAR"), "New", {s->dialog, Value(56LL), Value(46LL), Value(true)});
     captionedButton(
         bar, "XNEW.BMP", "Nuevo", "Nuevo", [s](const Kept&) { editFile(s->grid, Value(true), s->report); },
         "{|| CRPEDIT( oBrw, .T., oReport ) }");
@@ -297,7 +297,7 @@ Value putBar(const State& s) {
 }
 
 Value makeGrid(const State& s) {
-    const Value gridValue = send(call("TXBROWSE"), "New", {s->dialog});
+    Value gridValue = send(call("TXBROWSE"), "New", {s->dialog});
     ui::TXBrowse* g = gridOf(gridValue);
     if (!g) return gridValue;
     g->nColDividerStyle = Value(1LL);

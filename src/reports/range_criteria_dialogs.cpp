@@ -262,7 +262,7 @@ bool editItem(Value itemValue, bool isNew) {
         a[5] = Value(22LL);
         a[7] = std::move(valid);
         a[13] = Value(true);
-        const Value made = newObject("TGET", std::move(a));
+        Value made = newObject("TGET", std::move(a));
         top += 28;
         return made;
     };
@@ -368,7 +368,7 @@ namespace {
 // RGOEDITBAR and CRIEDITBAR (dialog, item, bSave): "Grabar" runs bSave, "Salir" closes.
 Value itemBar(const Value& dialog, const Value&, const Value& save) {
     if (!dialog.isObject()) return Value();
-    const Value bar = newObject("TBAR", {dialog, Value(56LL), Value(46LL), Value(true)});
+    Value bar = newObject("TBAR", {dialog, Value(56LL), Value(46LL), Value(true)});
     auto button = [&bar](const char* bitmap, const Text& caption, const Value& action) {
         const Value b = call("TBTNBMP");
         send(b, "NewBar", {Value("BITMAPS\\"_t + Text(bitmap)), Value(caption), Value(caption), bar, action});

@@ -60,7 +60,7 @@ std::pair<Array, Array> workersPerGroup() {
 
 // The background picture: in the installation's folder, or else among its bitmaps.
 Text background() {
-    const Text name = "beige2.bmp"_t;
+    Text name = "beige2.bmp"_t;
     if (host::fileExists(name.view())) return name;
     Text folder = textIn(vx::cPathBitmaps.value()).trimmed();
     if (folder.empty()) return name;

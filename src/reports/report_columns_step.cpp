@@ -44,7 +44,7 @@ void widen(const Value& row, std::size_t width) {
 // A row of the picker's own, as wide as a column row: what the dialog does to it (taking a
 // column out drops its item) leaves the report's row alone until the step is accepted.
 Value copyOf(const Value& row) {
-    const Value copy(row.array().shallowCopy());
+    Value copy(row.array().shallowCopy());
     widen(copy, colsItem);
     return copy;
 }
@@ -96,7 +96,7 @@ PickerStep columnsStep() {
             for (Field<Value>* event : {&g->bChange, &g->bGotFocus})
                 *event = keptBlock(
                     [](Args a, const Kept& k) {
-                        const Value answer = k.at(1).isBlock() ? k.at(1).block()(a) : Value();
+                        Value answer = k.at(1).isBlock() ? k.at(1).block()(a) : Value();
                         if (TRepCols* c = picker(k.at(0))) c->showTitle();
                         return answer;
                     },

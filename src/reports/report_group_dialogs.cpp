@@ -265,7 +265,7 @@ void deleteGroup(const Value& picker) {
 }
 
 Value groupsBar(Value dialog, const Value& picker) {
-    const Value bar = send(call("TBAR"), "New", {std::move(dialog), Value(56LL), Value(46LL), Value(true)});
+    Value bar = send(call("TBAR"), "New", {std::move(dialog), Value(56LL), Value(46LL), Value(true)});
     captionedButton(bar, "XNEW.BMP", "Nuevo", "Nuevo Grupo",
                     [](const Kept& k) {
                         call("RUPEDIT", {k.at(0), Value(true), Value(0LL), Value()});

@@ -75,11 +75,11 @@ Text titleFromFields(const Text& expression, const Array& chosenFields) {
 }
 
 Text nextGroupTitle(const Array& rows) {
-    const Text word = shown("GRUPO"_t, 456);
+    Text word = shown("GRUPO"_t, 456);
     for (int n = 1; n <= 99; ++n) {
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02d", n);
-        const Text candidate = word + digits;
+        Text candidate = word + digits;
         bool used = false;
         for (const Value& row : rows)
             if (row.isArray() && upperTrimmed(row.array().at1(rupTitle)) == candidate.upper()) used = true;

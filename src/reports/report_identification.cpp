@@ -297,8 +297,8 @@ void identificationRows(TGenRep& report, const Value& dialog, const Value& font,
         labels.push_back(say);
     };
     auto description = [&](int n, long long left, const Text& text) {
-        const Value say = newObject("TSAY", {Value(rowTop(n) + 3), Value(left), Value(592LL - left - 16),
-                                             Value(20LL), Value(text.trimmed()), dialog});
+        Value say = newObject("TSAY", {Value(rowTop(n) + 3), Value(left), Value(592LL - left - 16),
+                                       Value(20LL), Value(text.trimmed()), dialog});
         setMemberOf(say, "oFont", font);
         return say;
     };

@@ -314,7 +314,7 @@ Value viewDocument(const Value& fileValue, const Value& titleValue, const Value&
                             Value(0xFF0000LL), Value(), barFont});
     const StatusItems items = addStatusItems(bar, barFont);
     auto held = std::make_shared<Value>(Value(Text()));
-    const Value editor = makeEditor(window, held, editorFont, true, file);
+    Value editor = makeEditor(window, held, editorFont, true, file);
     if (auto* r = dynamic_cast<ui::TRichEdit*>(editor.object())) r->LoadFile();
     setMemberOf(window, "oClient", editor);
     followChanges(editor, items);

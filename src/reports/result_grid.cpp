@@ -106,7 +106,7 @@ Value paneBlock(ui::TXBrowse& grid) {
 }
 
 Value makeGrid(const Value& window, const Result& result, const Array& memoColumns) {
-    const Value gridValue = send(call("TXBROWSE"), "New", {window});
+    Value gridValue = send(call("TXBROWSE"), "New", {window});
     auto* grid = dynamic_cast<ui::TXBrowse*>(gridValue.object());
     if (!grid) return gridValue;
     grid->nColDividerStyle = Value(1LL);

@@ -65,7 +65,7 @@ Array logicalTexts(const Value& item) {
 Value valueText(ui::TXBrowse* g, std::size_t column, std::size_t itemAt) {
     const Value row = currentRow(g);
     if (!row.isArray() || row.array().size() < std::max(column, itemAt)) return Value();
-    const Value value = row.array().at1(column), item = row.array().at1(itemAt);
+    Value value = row.array().at1(column), item = row.array().at1(itemAt);
     if (!item.isObject() || data::upperTrim(send(item, "cType")) != "L") return value;
     const Array texts = logicalTexts(item);
     return texts.at1(value.isLogical() ? (value.logical() ? 1 : 2) : 3);

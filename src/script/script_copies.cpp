@@ -89,7 +89,7 @@ Text cloneCompiled(const Text& script, const Text& variable, Text renamed) {
     const Value counted = settings::present() ? settings::nVarMdi.value() : Value();
     const long long n = counted.isNumber() ? counted.integer() : 0;
     if (renamed.empty()) renamed = "oVarMdi" + number(n);
-    const Text file = compiledFolder() + script + ".ZXB";
+    Text file = compiledFolder() + script + ".ZXB";
     std::optional<Text> text = isPlainName(script.view()) ? compiledText(script) : std::nullopt;
     if (!text) {
         upcall::showError("Archivo " + file + " no pudo ser Leido", "VXCLONEZXB"_t);

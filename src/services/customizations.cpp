@@ -68,7 +68,7 @@ Text folderOf(const Text& path) {
 // The customer's tables made current in oVx; the id.
 Text useCustomerTables() {
     loadServerSettings();
-    const Text id = customerId();
+    Text id = customerId();
     const StoreTables tables = customerTables(storeTables(), id);
     vx::cVxDirApl_.setValue(Value(tables.directory));
     vx::cVxDirAplPag_.setValue(Value(tables.pages));
@@ -234,7 +234,7 @@ bool fetchCustomizations(const Value& whereArg, const Value& viewArg, const Valu
 
 Text customerId() {
     if (isTrue(vx::lPublica.value())) return "J0000DEMO"_t;
-    const Text rif = textOf(vx::cRif.value()).trimmed();
+    Text rif = textOf(vx::cRif.value()).trimmed();
     if (!rif.empty()) return rif;
     return textOf(vx::cRifLic.value()).trimmed() + "_demo";
 }

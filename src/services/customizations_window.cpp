@@ -109,7 +109,7 @@ void checkColumn(const Value& column, std::size_t position) {
 }
 
 Value makeGrid(const Value& form, const Value& window, const Array& rows) {
-    const Value grid = send(call("TXBROWSE"), "New", {window});
+    Value grid = send(call("TXBROWSE"), "New", {window});
     send(grid, "SetArray", {Value(rows), Value(false)});
     const Value dataFont = font(-12, false), headerFont = font(-12, true);
     sendIf(grid, "SetFont", {dataFont});
@@ -123,7 +123,7 @@ Value makeGrid(const Value& form, const Value& window, const Array& rows) {
         const char* header;
         long long width;
     } shape[] = {{"Fichero", 240}, {"Tamaño", 60}, {"Carpeta", 160}, {"TXT", 60}, {"Selec.", 60}};
-    const Value header = colours(nLbxClrHeaderText.value(), nLbxClrHeaderPane.value());
+    Value header = colours(nLbxClrHeaderText.value(), nLbxClrHeaderPane.value());
     const Value headerColours =
         Value(Block::native([header](Args) { return header; }, "{|| {nClrText, nClrPane} }"));
     for (std::size_t i = 0; i < 5 && columns.isArray() && i < columns.array().size(); ++i) {

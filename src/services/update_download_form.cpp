@@ -193,7 +193,7 @@ Value dateField(const Value& dialog, const Value& form, const char* member, long
         [name](Args args, const Kept& k) {
             const Value field = args.count() > 0 ? args[0] : Value();
             if (core::upcall::defined("LBXDATE")) return call("LBXDATE", {field, memberOf(k[0], name)});
-            const Value chosen = call("CALENDARIODLG", {Value(), memberOf(k[0], name)});
+            Value chosen = call("CALENDARIODLG", {Value(), memberOf(k[0], name)});
             if (chosen.isDate() && !chosen.date().empty()) {
                 setMemberOf(k[0], name, chosen);
                 sendIf(field, "Refresh");

@@ -292,7 +292,7 @@ long long TRddArray::FieldPos(const Value& field) {
     const Text name = nameOf(field);
     Array fields = names();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (nameOf(fields[i]) == name) return static_cast<long long>(i + 1);
+        if (nameOf(fields[i]) == name) return static_cast<long long>(i) + 1;
     return 0;
 }
 

@@ -276,7 +276,7 @@ long long TGantt::barAt(long long row, long long col) const {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Bar b = barOf(bars[i]);
         if (row >= b.top && row <= b.bottom && col >= b.left && col <= b.right + kHandle)
-            return static_cast<long long>(i + 1);
+            return static_cast<long long>(i) + 1;
     }
     return 0;
 }
@@ -450,7 +450,7 @@ Value TGantt::HandleEvent(long long message, long long w, long long l) {
         // The list kept beside the chart takes the focus when it hears of a press, and the chart's
         // validation then lets go of what it held: the bar in hand stays so until the release.
         xb::Ref<xb::Object> hold(this);
-        const Value answer = TControl::HandleEvent(message, w, l);
+        Value answer = TControl::HandleEvent(message, w, l);
         if (isWindow(handle())) lCaptured = Value(true);
         return answer;
     }

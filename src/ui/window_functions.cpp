@@ -63,9 +63,9 @@ Value ownerOf(const Value& v) {
 // GETDLG(oCtrl): the dialog a control stands in; a dialog that a plain window owns gives that
 // window, and a control outside a dialog its window.
 Value getDlg(const Value& control) {
-    const Value window = ownerOf(control);
+    Value window = ownerOf(control);
     if (!holds(classOf(window), "DIALOG")) return window;
-    const Value owner = ownerOf(window);
+    Value owner = ownerOf(window);
     if (win(owner) && !holds(classOf(owner), "MDI")) return owner;
     return window;
 }

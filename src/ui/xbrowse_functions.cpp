@@ -223,7 +223,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
                 dbf::WorkArea* a = number_ > 0 ? areas.area(number_) : nullptr;
                 if (!a || !a->table || n < 1 || n > static_cast<long long>(a->table->fields().size()))
                     return Value();
-                const Value v = a->get(int(n - 1));
+                Value v = a->get(int(n - 1));
                 if (!asText) return v;
                 const dbf::FieldInfo& f = a->table->fields()[std::size_t(n - 1)];
                 if (v.isNumber())

@@ -128,7 +128,7 @@ bool TMSQuery::Find(xb::Value wanted, const xb::Value& column) {
         else if (v.type() == w.type())
             same = identical(v, w);
         if (same) {
-            GoTo(static_cast<long long>(r + 1));
+            GoTo(static_cast<long long>(r) + 1);
             return true;
         }
     }
@@ -157,7 +157,7 @@ long long TMSQuery::AutoIncrement() const {
     if (!result_) return 0;
     const auto& cols = result_->columns();
     for (std::size_t i = 0; i < cols.size(); ++i)
-        if (cols[i].autoIncrement) return static_cast<long long>(i + 1);
+        if (cols[i].autoIncrement) return static_cast<long long>(i) + 1;
     return 0;
 }
 

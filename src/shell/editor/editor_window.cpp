@@ -121,7 +121,7 @@ Text nameCondition(const Text& name) {
 
 Value serverDate() {
     hook("VXFECHASRV");
-    const Value d = vx::cFechaDb.value();
+    Value d = vx::cFechaDb.value();
     if (d.isDate() && !d.date().empty()) return d;
     return Value(core::workingDate());
 }
@@ -351,7 +351,7 @@ Value openEditor(const Value& optionArg, const Value& nameArg, const Value& post
         title = "Programa : "_t +
                 (name.empty() ? Text(" Nuevo ") : name + " / " + opened.description + " en " + table);
     }
-    const Value window =
+    Value window =
         send(call("TMDICHILD"), "New",
              {Value(0LL), Value(0LL), Value(30LL), Value(90LL), Value(title),
               forms::callIfDefined("VXWNDMAIN"), send(call("TICON"), "New", {Value(), Value("ICON"_t)})});

@@ -88,9 +88,8 @@ void replaceAll(const Value& editor) {
 
 Value button(const Value& dialog, long long top, long long left, long long width, const Text& caption,
              Value block, const Value& when = Value()) {
-    const Value b =
-        ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption), dialog,
-                                  std::move(block), Value(false), Value(false)});
+    Value b = ui::newObject("TBUTTON", {Value(top), Value(left), Value(width), Value(26LL), Value(caption),
+                                        dialog, std::move(block), Value(false), Value(false)});
     if (when.isBlock()) {
         setMemberOf(b, "bWhen", when);
         sendIf(b, "AEvalWhen");

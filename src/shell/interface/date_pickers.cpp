@@ -181,7 +181,7 @@ Value lbxDate(Value control, Value date, const Value& valid, const Value& refres
         const Value old = cellValue(column);
         const Value start = date.isDate() ? date : old;
         const std::optional<Value> chosen = pickDate(start, underCell(control));
-        const Value result = chosen ? *chosen : old;
+        Value result = chosen ? *chosen : old;
         if (chosen && column.isObject() && accepted(valid, result)) {
             if (memberOf(column, "bOnPostEdit").isBlock())
                 sendIf(column, "PostEdit", {result, Value(true)});
@@ -197,7 +197,7 @@ Value lbxDate(Value control, Value date, const Value& valid, const Value& refres
     const Value old = send(control, "VarGet");
     const Value start = date.isDate() ? date : old;
     const std::optional<Value> chosen = pickDate(start, underControl(control, 146, 175));
-    const Value result = chosen ? *chosen : old;
+    Value result = chosen ? *chosen : old;
     if (chosen && accepted(valid, result)) {
         send(control, "VarPut", {result});
         sendIf(control, "Refresh");

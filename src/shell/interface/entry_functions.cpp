@@ -113,7 +113,7 @@ bool up() {
 
 // FRMTEXT(cText): the progress window shows the text; answers the window.
 Value frmText(const Value& text) {
-    const Value window = vx::oMsgRun.value();
+    Value window = vx::oMsgRun.value();
     if (window.isObject()) sendIf(window, "FRMTEXT", {Value(textOf(text))});
     return window;
 }

@@ -272,7 +272,7 @@ bool debugIni(Value list, Value grid) {
 // VXXGETPROCE(lCurrent): with lCurrent the running statement's place is noted and the trace
 // gathered so far handed over (and cleared); otherwise the place noted with the trace since.
 Text vxxGetProce(const Value& current) {
-    const Text trace = textOf(vx::cTraceText.value());
+    Text trace = textOf(vx::cTraceText.value());
     if (truth(current)) {
         const Value line = vx::oRunLine.value();
         const Text program = textOf(memberOf(memberOf(line, "oScript"), "cProgram"));

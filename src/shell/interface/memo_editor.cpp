@@ -51,7 +51,7 @@ Value picture(const char* name) {
 Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     memoForm = memoForm.deref();
     owner = owner.deref();
-    const Value bar = forms::call("SETBOTBAR", {memoForm, Value(40LL), Value(40LL)});
+    Value bar = forms::call("SETBOTBAR", {memoForm, Value(40LL), Value(40LL)});
     if (!bar.isObject()) return bar;
     setMemberOf(memoForm, "oBar", bar);
     if (end.isText()) end = forms::compiled(end);
@@ -115,9 +115,8 @@ Value vxMemoEdit(Value owner, Value memoForm, Value focus, Value end, const Valu
         memo[kText - 1] = Value(text);
     }
     const Value title = memo[kTitle - 1].isText() ? memo[kTitle - 1] : Value(Text("Descripción Amplia"));
-    const Value form =
-        send(forms::call("VXEDIT"), "New",
-             {title, Value(Text("VXMEMO.edt")), Value(Text("oVxMemo")), Value(false), Value(false)});
+    Value form = send(forms::call("VXEDIT"), "New",
+                      {title, Value(Text("VXMEMO.edt")), Value(Text("oVxMemo")), Value(false), Value(false)});
     if (!form.isObject()) return Value();
     xb::Ref<xb::Object> hold(form.object());
     setMemberOf(form, "lMemoReadOnly", Value(truth(readOnly)));

@@ -125,7 +125,7 @@ bool webcam2(const Value& nameArg, Value image) {
 Text imageFile() {
     if (const Value set = vx::cWebCamImg.value(); set.isText() && !set.text().trimmed().empty())
         return set.text().trimmed();
-    const Text file = textOf(core::readIniKey("BRIVANT.INI", "WEBCAMIMG", Value(Text("TEMP\\WEBCAM32.JPG"))));
+    Text file = textOf(core::readIniKey("BRIVANT.INI", "WEBCAMIMG", Value(Text("TEMP\\WEBCAM32.JPG"))));
     vx::cWebCamImg.setValue(Value(file));
     return file;
 }
@@ -198,7 +198,7 @@ Value webcamImg(Value target) {
     a[3] = Value(80LL);
     a[4] = Value(Text("WebCam"));
     a[6] = menu;
-    const Value window = made("TWINDOW", std::move(a));
+    Value window = made("TWINDOW", std::move(a));
     if (!window.isObject()) return Value();
     state[1] = window;
     state[2] = made("TIMAGE", {Value(10LL), Value(330LL), Value(240LL), Value(180LL), Value(Text()), window,

@@ -15,7 +15,7 @@ namespace {
 
 // COPYCLIPBOARD(cText, oDlg) and CLPCOPY(cText, oWnd): the text, put on the clipboard.
 Text copyToClipboard(const Value& given, const Value&) {
-    const Text text = textOf(given);
+    Text text = textOf(given);
     kit::setClipboardText(text);
     if (kit::clipboardText() != text) core::upcall::alert("Clipboard no Está Disponible"_t, "Clipboard"_t);
     return text;

@@ -121,12 +121,12 @@ Text getFileFtp(const Value& memo, Text file, const Value& localGiven, const Val
     file = file.trimmed();
     for (const Text& value : {file, local, remote, server, user, password})
         if (breaksLine(value)) {
-            const Text refused = "Nombre no válido (salto de línea): no se envió nada al servidor FTP"_t;
+            Text refused = "Nombre no válido (salto de línea): no se envió nada al servidor FTP"_t;
             report(memo, refused);
             return refused;
         }
     if (server.empty()) {
-        const Text missing = "Servidor FTP no definido en "_t + services::serverSettingsFile;
+        Text missing = "Servidor FTP no definido en "_t + services::serverSettingsFile;
         report(memo, missing);
         return missing;
     }
@@ -141,7 +141,7 @@ Text getFileFtp(const Value& memo, Text file, const Value& localGiven, const Val
         report(memo, "Verificando Conexión con "_t + server);
         const auto address = services::resolveHost(hostOf(server));
         if (!address) {
-            const Text lost = "No hay Conexión Internet o "_t + server + " no fué Encontrada"_t;
+            Text lost = "No hay Conexión Internet o "_t + server + " no fué Encontrada"_t;
             report(memo, lost);
             return lost;
         }
@@ -163,7 +163,7 @@ Text getFileFtp(const Value& memo, Text file, const Value& localGiven, const Val
     const auto started = std::chrono::steady_clock::now();
     const host::FtpScriptOutcome outcome = host::runFtpScript(script.view(), optionsFor(local));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const Text log = maskLogin(Text(outcome.log), user, password);
+    Text log = maskLogin(Text(outcome.log), user, password);
     core::writeWholeFile(getLog, log.view());
     report(memo, "Descargado ("_t + core::numberText(std::round(seconds)) + ") Segundos \r\n" + getLog);
     report(memo, log);
@@ -188,7 +188,7 @@ Text runFtp(Text scriptGiven, const Value&, const Value& memo) {
     script = replaceAll(script, "{LOGIN}", user);
     script = replaceAll(script, "{CLAVE}", password);
     const host::FtpScriptOutcome outcome = host::runFtpScript(script.view(), optionsFor(Text()));
-    const Text log = maskLogin(Text(outcome.log), user, password);
+    Text log = maskLogin(Text(outcome.log), user, password);
     if (!host::folderExists("temp")) host::makeFolder("temp");
     core::writeWholeFile(runLog, log.view());
     return log;
