@@ -48,4 +48,14 @@ FUNCTION Exercise( oDlg, aFields, aRan )
    aFields[ 2 ]:Move( 40, 10, 200, 24 )
    PUMP()
    CHECK( SCREENRECT( aFields[ 2 ]:hWnd )[ 4 ] - SCREENRECT( aFields[ 2 ]:oBmp:hWnd )[ 4 ] <= 8, "the button follows a wider field" )
+   ComboPictures( oDlg )
+   RETURN NIL
+
+// A combo's pictures are read the same way: a resource's name is the installation's file of that
+// name and ".bmp", and the first picture read gives the items' picture size.
+STATIC FUNCTION ComboPictures( oDlg )
+   LOCAL oCombo, cPick := "Uno"
+   oCombo := TComboBox():New( 190, 10, {|u| If( u == NIL, cPick, cPick := u ) }, { "Uno", "Dos" }, 140, 90, oDlg, ;
+      , , , , , .T., , , , , , { "BOTON", "FALTA" } )
+   CHECKEQ( { oCombo:lOwnerDraw, oCombo:nBmpWidth, oCombo:nBmpHeight }, { .T., 20, 20 }, "a combo's picture by its resource name" )
    RETURN NIL
