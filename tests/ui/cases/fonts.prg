@@ -71,7 +71,7 @@ FUNCTION SharedByControls()
 // A font given before the dialog opens is the one the control draws with once it has a window; a
 // control given none takes the dialog's.
 FUNCTION OwnFontBeforeWindow()
-   LOCAL oDlg, oDlgFont, oOwn, oSay, oBtn, oPlain, aSeen
+   LOCAL oDlg, oDlgFont, oOwn, oNext, oSay, oBtn, oPlain, aSeen
 
    oDlgFont := TFont():New( "Arial", 0, -11 )
    oOwn := TFont():New( "Tahoma", 0, -15, , .T. )
@@ -81,10 +81,14 @@ FUNCTION OwnFontBeforeWindow()
    oBtn := TButton():New( 40, 10, 100, 26, "Ingresar", oDlg )
    oBtn:SetFont( oOwn )
    oPlain := TButton():New( 80, 10, 100, 26, "Salir", oDlg )
+   oNext := TFont():New( "Courier New", 0, -13 )
    oDlg:bStart := {|| aSeen := { WINDOWFONT( oSay:hWnd ) == oOwn:hFont, WINDOWFONT( oBtn:hWnd ) == oOwn:hFont, ;
-      WINDOWFONT( oPlain:hWnd ) == oDlgFont:hFont }, SCREENSHOT( oDlg:hWnd, "own_fonts.png" ), oDlg:End() }
+      WINDOWFONT( oPlain:hWnd ) == oDlgFont:hFont }, SCREENSHOT( oDlg:hWnd, "own_fonts.png" ), ;
+      oDlg:SetFont( oNext ), AAdd( aSeen, WINDOWFONT( oSay:hWnd ) == oOwn:hFont ), AAdd( aSeen, WINDOWFONT( oPlain:hWnd ) == oNext:hFont ), ;
+      oDlg:End() }
    oDlg:Activate()
-   CHECKEQ( aSeen, { .T., .T., .T. }, "the label and the button draw with their own font, the other button with the dialog's" )
+   CHECKEQ( aSeen, { .T., .T., .T., .T., .T. }, "the label and the button draw with their own font, the other button with the dialog's, also when it changes" )
    oOwn:End()
    oDlgFont:End()
+   oNext:End()
    RETURN NIL
