@@ -58,4 +58,6 @@ STATIC FUNCTION ComboPictures( oDlg )
    oCombo := TComboBox():New( 190, 10, {|u| If( u == NIL, cPick, cPick := u ) }, { "Uno", "Dos" }, 140, 90, oDlg, ;
       , , , , , .T., , , , , , { "BOTON", "FALTA" } )
    CHECKEQ( { oCombo:lOwnerDraw, oCombo:nBmpWidth, oCombo:nBmpHeight }, { .T., 20, 20 }, "a combo's picture by its resource name" )
+   PUMP()
+   SCREENSHOT( oDlg:hWnd, "combo_pictures.png" )
    RETURN NIL
