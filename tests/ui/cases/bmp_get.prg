@@ -49,6 +49,16 @@ FUNCTION Exercise( oDlg, aFields, aRan )
    PUMP()
    CHECK( SCREENRECT( aFields[ 2 ]:hWnd )[ 4 ] - SCREENRECT( aFields[ 2 ]:oBmp:hWnd )[ 4 ] <= 8, "the button follows a wider field" )
    ComboPictures( oDlg )
+   Cursors( oDlg, aFields[ 1 ] )
+   RETURN NIL
+
+// The button shows the cursor given, a cursor object or a cursor's number, else the hand.
+STATIC FUNCTION Cursors( oDlg, oPlain )
+   LOCAL cF := Space( 10 ), cG := Space( 10 ), oObject, oNumber
+   oObject := TBmpGet():New( 220, 10, {|u| If( u == NIL, cF, cF := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , "boton.bmp", {|| NIL }, TCursor():New( "CROSS" ) )
+   oNumber := TBmpGet():New( 220, 160, {|u| If( u == NIL, cG, cG := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , "boton.bmp", {|| NIL }, 32514 )
+   CHECKEQ( { CURSORSHAPE( oPlain:oBmp:hWnd ), CURSORSHAPE( oObject:oBmp:hWnd ), CURSORSHAPE( oNumber:oBmp:hWnd ) }, { 32649, 32515, 32514 }, ;
+      "the hand, a cursor object's shape, a cursor's number" )
    RETURN NIL
 
 // A combo's pictures are read the same way: a resource's name is the installation's file of that
