@@ -223,9 +223,6 @@ Value TRichEdit::InsertFile(const Value& file) {
     Value bytes = callFile("MEMOREAD", {file});
     const Text data = bytes.isText() ? bytes.text() : Text();
     loadBytes(data, rtf::isRtf(data.view()), true);
-    // The caret stands after what came in, and the field scrolls to show it.
-    const int caret = textSelection(handle()).caret;
-    setTextSelection(handle(), caret, caret);
     writeBack();
     Change();
     return Value(true);
