@@ -105,8 +105,14 @@ public:
         area_.right = std::clamp(paperWidth - dotsX(job.marginRight) - offsetX, area_.left, width);
         area_.bottom = std::clamp(paperHeight - dotsY(job.marginBottom) - offsetY, area_.top, height);
         // Margins that leave nothing to print on give way to the whole printable page.
-        if (area_.width() < dpiX_ / 2) area_.left = 0, area_.right = width;
-        if (area_.height() < dpiY_ / 2) area_.top = 0, area_.bottom = height;
+        if (area_.width() < dpiX_ / 2) {
+            area_.left = 0;
+            area_.right = width;
+        }
+        if (area_.height() < dpiY_ / 2) {
+            area_.top = 0;
+            area_.bottom = height;
+        }
         y_ = area_.top;
     }
 
