@@ -156,8 +156,14 @@ void TBmpGet::Default() {
     if (auto* b = windowArg(button)) {
         setClickWithoutFocus(b->handle());
         setWindowStyle(b->handle(), windowStyle(b->handle()) & ~ws::TabStop);
-        setCursorShape(b->handle(),
-                       oBmpCursor.value().isNumber() ? int(oBmpCursor.value().integer()) : 32649);
+        // The cursor given, as a shape's number or a cursor object; the hand otherwise.
+        const Value& cursor = oBmpCursor.value();
+        long long shape = 32649;
+        if (cursor.isNumber())
+            shape = cursor.integer();
+        else if (cursor.isObject())
+            shape = number(cursor.object()->get(xb::runtime().symbol("hCursor")), 32649);
+        setCursorShape(b->handle(), int(shape));
         if (!picture.empty()) {
             setButtonFlat(b->handle(), true);
             setButtonPicture(b->handle(), picture, false, 0);

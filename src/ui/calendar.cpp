@@ -239,6 +239,16 @@ void TCal::Default() {
 }
 
 void TCal::SetFont(const Value& font) {
+    if (font.isObject()) {
+        // A font object given later is one more use of it, as any window's font is, and ends the
+        // use of the one before; the calendar then takes the measures and the size of the new one.
+        if (!oFont.value().isObject() || oFont.value().object() != font.object()) TWindow::SetFont(font);
+        if (oFont.value().isObject() && oFont.value().object() == font.object()) {
+            hFont = Value(fontOf(font));
+            Default();
+            return;
+        }
+    }
     const long long f = fontOf(font);
     hFont = Value(f);
     setInfo(TopMargin, 30);

@@ -188,10 +188,11 @@ long long activeDay(Dc dc, long long oldCell, long long row, long long col, Colo
     const long long average = at(CellSpacing) - at(CellWidth);
     if (oldCell >= 1 && oldCell <= 42 && oldCell != cell) frameRect(dc, focusBox(oldCell, average), pane);
     const Rect box = focusBox(cell, average);
+    // Without the focus the box is a plain grey frame, dark enough to find the day on white.
     if (focused)
         drawFocusRect(dc, box);
     else
-        frameRect(dc, box, 0xC0C0C0);
+        frameRect(dc, box, 0x808080);
     return cell;
 }
 

@@ -195,6 +195,10 @@ void TComboBox::Set(const Value& value) {
             nAt = found;
         } else if (isEditable()) {
             setWindowText(handle(), value.text());
+        } else {
+            // A list shows no item for a value that is none of them, and nothing is chosen.
+            selectItem(handle(), -1);
+            nAt = 0;
         }
         assign(value);
     }
@@ -245,9 +249,8 @@ Value TComboBox::LostFocus(Value gaining) {
             // Nothing chosen: a number stays a number.
             nAt = 0;
             assign(Value(0LL));
-        } else {
-            assign(Value(typed));
         }
+        // Nothing chosen from a list: a text that is none of its items stays the value.
     }
     return TControl::LostFocus(gaining);
 }
@@ -422,10 +425,15 @@ void TComboBox::showPictures() {
     if (!aBitmaps.value().isArray() || !isWindow(handle())) return;
     xb::Array names = aBitmaps.value().array();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const Value& n = names[i];
+        // A picture file, else a resource's name: there are no picture resources, so the name is
+        // an installation's file, its ".bmp" understood when it has no extension.
+        const Text given = names[i].isText() ? names[i].text().trimmed() : Text();
         Text path;
-        if (n.isText() && !n.text().trimmed().empty() && host::fileExists(n.text().trimmed().view()))
-            path = Text(host::resolve(n.text().trimmed().view()));
+        if (!given.empty() && host::fileExists(given.view()))
+            path = Text(host::resolve(given.view()));
+        else if (!given.empty() && given.view().find('.') == std::string_view::npos &&
+                 host::fileExists((given + ".bmp").view()))
+            path = Text(host::resolve((given + ".bmp").view()));
         if (!path.empty() && !nBmpWidth.value().isNumber()) {
             const Bitmap picture = loadPictureFile(path);
             const Point size = bitmapSize(picture);

@@ -44,6 +44,9 @@ struct ControlState {
     Value dotsFor; // the control they stand around now
     Point dragStart;
     bool dragging = false;
+    // The frame a design-mode drag shows on the parent, drawn so that drawing it again erases it.
+    std::optional<Rect> dragFrame;
+    kit::Handle dragFrameOn = 0;
     long long point = 0;
 };
 ControlState& state() {
@@ -123,11 +126,23 @@ void TControl::createIn(kit::Handle parentHandle) {
     if (nClrText.value().isNumber() || nClrPane.value().isNumber())
         setWindowColours(h, nClrText.value().isNumber() ? Colour(number(nClrText.value())) : kNone,
                          nClrPane.value().isNumber() ? Colour(number(nClrPane.value())) : kNone);
-    TWindow* p = parent();
-    if (p && p->oFont.value().isObject()) {
-        Value font = p->oFont.value().object()->get(xb::runtime().symbol("hFont"));
-        if (font.isNumber()) setWindowFont(h, font.integer());
-    }
+    applyFont();
+}
+
+// A control draws with the font it was given, whether it had it before its window existed or
+// not; one it was never given comes from its parent.
+void TControl::applyFont() {
+    if (!isWindow(handle())) return;
+    auto handleOf = [](const Value& font) -> long long {
+        if (!font.isObject()) return 0;
+        Value h = font.object()->get(xb::runtime().symbol("hFont"));
+        return h.isNumber() ? h.integer() : 0;
+    };
+    long long font = handleOf(oFont.value());
+    if (!font)
+        if (TWindow* p = parent()) font = handleOf(p->oFont.value());
+    if (!font) return;
+    setWindowFont(handle(), font);
 }
 
 Value TControl::Initiate(long long dialog) {
@@ -139,6 +154,7 @@ Value TControl::Initiate(long long dialog) {
     hWnd = h;
     enableWindow(h, lActive());
     Link();
+    if (oFont.value().isObject()) applyFont(); // the dialog gave every child its own font just before
     return Value();
 }
 
@@ -413,32 +429,37 @@ Value TControl::KeyChar(long long key, long long flags) {
         }
         return Value(0LL);
     }
-    if (key == vk::Return && p) {
-        xb::Ref<xb::Object> holdParent(p);
-        auto* dialog = dynamic_cast<TDialog*>(p);
-        // The dialog's default push button takes Enter as its click.
-        for (kit::Handle c : childrenOf(p->handle())) {
-            if (c == handle()) continue;
-            if ((windowStyle(c) & style::ButtonTypeMask) == style::DefPushButton &&
-                kit::className(c).upper() == "BUTTON") {
-                p->Command(makeLong(controlId(c), int(notify::ButtonClicked)), c);
-                return Value(0LL);
-            }
-        }
-        if (kit::Handle ok = childById(p->handle(), id::Ok); ok && ok != handle()) {
-            if (TWindow* button = windowOf(ok); button && button->className().upper() == "TBTNBMP")
-                sendTo(*button, "Click", {});
-            return Value(0LL);
-        }
-        Value answer = TWindow::KeyChar(key, flags);
-        // Enter left to the dialog: its OK command, which moves to the next control.
-        if (answer.isNil() && dialog && isWindow(handle())) {
-            dialog->Command(id::Ok, 0);
-            return Value(0LL);
-        }
-        return answer;
-    }
+    if (key == vk::Return && p) return pressEnter(key, flags, false);
     return TWindow::KeyChar(key, flags);
+}
+
+Value TControl::pressEnter(long long key, long long flags, bool movedOn) {
+    TWindow* p = parent();
+    if (!p) return TWindow::KeyChar(key, flags);
+    xb::Ref<xb::Object> hold(this), holdParent(p);
+    auto* dialog = dynamic_cast<TDialog*>(p);
+    // The dialog's default push button takes Enter as its click.
+    for (kit::Handle c : childrenOf(p->handle())) {
+        if (c == handle()) continue;
+        if ((windowStyle(c) & style::ButtonTypeMask) == style::DefPushButton &&
+            kit::className(c).upper() == "BUTTON") {
+            p->Command(makeLong(controlId(c), int(notify::ButtonClicked)), c);
+            return Value(0LL);
+        }
+    }
+    if (kit::Handle ok = childById(p->handle(), id::Ok); ok && ok != handle()) {
+        if (TWindow* button = windowOf(ok); button && button->className().upper() == "TBTNBMP")
+            sendTo(*button, "Click", {});
+        return Value(0LL);
+    }
+    Value answer = TWindow::KeyChar(key, flags);
+    // Enter left to the dialog: its OK command, which moves to the next control, unless the
+    // control has moved on itself already.
+    if (!movedOn && answer.isNil() && dialog && isWindow(handle())) {
+        dialog->Command(id::Ok, 0);
+        return Value(0LL);
+    }
+    return answer;
 }
 
 Value TControl::SysCommand(long long command, long long lParam) {
@@ -1004,11 +1025,50 @@ Value TControl::LButtonDown(long long row, long long col, long long flags) {
     state().dragStart = Point{int(number(nLastCol.value())), int(number(nLastRow.value()))};
     setFocus(handle());
     captureMouse(handle());
+    showDragFrame(draggedRect(row, col));
     return Value(0LL);
 }
 
+// Where a design-mode drag puts the control, in its parent's coordinates, for the mouse at a point
+// of the control: moved by the distance dragged, or sized by the handle held, snapped to the grid.
+Rect TControl::draggedRect(long long row, long long col) {
+    auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
+    if (long long code = number(nMResize.value()))
+        return resizedRect(code, snap(row, gridRows()), snap(col, gridColumns()));
+    const long long top = nTopOf({}) + snap(row, gridRows()) - number(nLastRow.value());
+    const long long left = nLeftOf({}) + snap(col, gridColumns()) - number(nLastCol.value());
+    return Rect{int(top), int(left), int(top + nHeight({})), int(left + nWidth({}))};
+}
+
+// The drag's frame on the parent: the one shown is taken away and `next`, when given, drawn.
+void TControl::showDragFrame(const std::optional<Rect>& next) {
+    ControlState& s = state();
+    if (s.dragFrame && next && s.dragFrameOn && s.dragFrame->top == next->top &&
+        s.dragFrame->left == next->left && s.dragFrame->bottom == next->bottom &&
+        s.dragFrame->right == next->right)
+        return;
+    auto draw = [](kit::Handle on, const Rect& r) {
+        if (!isWindow(on)) return;
+        const Dc dc = getDC(on);
+        if (!dc) return;
+        drawFocusRect(dc, r);
+        releaseDC(on, dc);
+    };
+    if (s.dragFrame) draw(s.dragFrameOn, *s.dragFrame);
+    s.dragFrame.reset();
+    TWindow* p = parent();
+    if (!next || !p) return;
+    s.dragFrameOn = p->handle();
+    s.dragFrame = next;
+    draw(s.dragFrameOn, *next);
+}
+
 Value TControl::MouseMove(long long row, long long col, long long flags) {
-    if (truth(lDrag.value())) return Value(0LL); // the drag shows on release, snapped to the grid
+    if (truth(lDrag.value())) {
+        // The frame follows the mouse a grid step at a time; the control moves on release.
+        if (truth(lCaptured.value())) showDragFrame(draggedRect(row, col));
+        return Value(0LL);
+    }
     if (truth(lMouseDown.value()) && bDragBegin.value().isBlock() && (flags & mk::LButton) &&
         (std::abs(row - number(nLastRow.value())) > 5 || std::abs(col - number(nLastCol.value())) > 5))
         return DragBegin(row, col, flags);
@@ -1035,6 +1095,7 @@ Value TControl::LButtonUp(long long row, long long col, long long flags) {
     if (!truth(lDrag.value()) || !truth(lCaptured.value())) return TWindow::LButtonUp(row, col, flags);
     lCaptured = Value(false);
     captureMouse(0);
+    showDragFrame(std::nullopt);
     auto snap = [](long long v, int step) { return step > 0 ? (v / step) * step : v; };
     long long code = number(nMResize.value());
     if (code) {
@@ -1055,6 +1116,12 @@ Value TControl::LButtonUp(long long row, long long col, long long flags) {
 // Resizes by the handle dragged (1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right, 6 bottom,
 // 7 bottom-left, 8 left) to a point of the control's own client area.
 void TControl::MResize(long long code, long long row, long long col) {
+    const Rect r = resizedRect(code, row, col);
+    Move(r.top, r.left, Value(static_cast<long long>(r.width())), Value(static_cast<long long>(r.height())),
+         Value(true));
+}
+
+Rect TControl::resizedRect(long long code, long long row, long long col) {
     long long top = nTopOf({}), left = nLeftOf({});
     long long bottom = top + nHeight({}), right = left + nWidth({});
     long long y = top + row, x = left + col;
@@ -1062,7 +1129,7 @@ void TControl::MResize(long long code, long long row, long long col) {
     if (code == 5 || code == 6 || code == 7) bottom = std::max(y, top + gridRows());
     if (code == 1 || code == 7 || code == 8) left = std::min(x, right - gridColumns());
     if (code == 3 || code == 4 || code == 5) right = std::max(x, left + gridColumns());
-    Move(top, left, Value(right - left), Value(bottom - top), Value(true));
+    return Rect{int(top), int(left), int(bottom), int(right)};
 }
 
 // --- functions ---

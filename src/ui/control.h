@@ -96,8 +96,16 @@ public:
     Value MouseMove(long long row, long long col, long long flags) override;
     Value DragBegin(long long row, long long col, long long flags);
     void MResize(long long code, long long row, long long col);
+    // Where a resize by handle `code` to a point of the control's client area puts it.
+    kit::Rect resizedRect(long long code, long long row, long long col);
 
 protected:
+    // Gives the window the control's own font, or its parent's when it has none.
+    void applyFont();
+    // Enter in the control: the form's default push button, else its TBTNBMP of id 1, else the
+    // window's KeyChar. A control that has `movedOn` to the next one already is not moved again.
+    Value pressEnter(long long key, long long flags, bool movedOn);
+
     Text kitClass_ = "STATIC";
     bool movedByKey_ = false;            // this key press has moved the focus already
     std::int64_t brush_ = 0;             // the pane brush that Colors makes once
@@ -107,6 +115,8 @@ protected:
 
 private:
     static void makeDots(TWindow& parent);
+    kit::Rect draggedRect(long long row, long long col);
+    void showDragFrame(const std::optional<kit::Rect>& next);
 };
 
 // The class's id counter: read, or set with one argument.

@@ -512,12 +512,18 @@ void TDialog::SetControl(const Value& control) {
 void TDialog::SetFont(const Value& font) {
     auto* next = font.isObject() ? dynamic_cast<TFont*>(font.object()) : nullptr;
     if (!next) return;
-    // A new font counts one more use and ends the old one; then the dialog and every child
-    // take it.
+    // A new font counts one more use and ends the old one; then the dialog and every child take
+    // it, but for a child that was given a font of its own (not the dialog's).
+    const Value before = oFont.value();
     if (!oFont.value().isObject() || oFont.value().object() != next) TWindow::SetFont(font);
     setWindowFont(handle(), next->hFont());
-    for (kit::Handle c : childrenOf(handle()))
+    for (kit::Handle c : childrenOf(handle())) {
+        const TWindow* child = windowOf(c);
+        const Value& own = child ? child->oFont.value() : Value();
+        if (own.isObject() && own.object() != next && !(before.isObject() && own.object() == before.object()))
+            continue;
         setWindowFont(c, next->hFont());
+    }
 }
 
 void TDialog::Help95() {

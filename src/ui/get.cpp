@@ -51,15 +51,6 @@ Text dateFormat() {
     return xb::runtime().sets.dateFormat();
 }
 
-// A default push button of the window other than `except`.
-bool hasDefaultButton(TWindow& p, kit::Handle except) {
-    for (kit::Handle c : childrenOf(p.handle()))
-        if (c != except && (windowStyle(c) & style::ButtonTypeMask) == style::DefPushButton &&
-            kit::className(c).upper() == "BUTTON")
-            return true;
-    return false;
-}
-
 // The picture with the template's thousands separators taken out.
 Text withoutThousands(const Text& picture) {
     std::string p = picture.str();
@@ -574,11 +565,9 @@ Value TGet::KeyChar(long long key, long long flags) {
         if (movedByKey_) return Value(0LL);
         const kit::Handle me = handle();
         moveByKey(key, flags, false);
-        // Enter also presses the form's default button, once the field has been left.
-        if (p && isWindow(p->handle()) && hasDefaultButton(*p, me)) {
-            xb::Ref<xb::Object> holdParent(p);
-            return TControl::KeyChar(key, flags);
-        }
+        // Enter then goes on as in any control, once the field has been left: the form's
+        // default button, its OK button bar button, or the field's own bKeyChar.
+        if (p && isWindow(p->handle()) && isWindow(me)) pressEnter(key, flags, true);
         return Value(0LL);
     }
     if (lReadOnly()) {

@@ -301,9 +301,10 @@ Value TMultiGet::Print(Args) {
         messageBox(handle(), "Printer not ready!", "Error", mb::Ok | mb::IconStop);
         return Value(false);
     }
+    // Height -11 made for the printer, as a font object given a device scales it.
     FontAttributes wanted;
     wanted.face = "MS Sans Serif";
-    wanted.height = -11;
+    wanted.height = -(11 * pixelsPerInchY(dc) / 72);
     const GdiObject font = createFont(wanted);
     // Sixty lines to the page's printable height.
     const long long pageHeight = deviceCaps(dc, caps::VertRes);

@@ -14,6 +14,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/array.h"
 #include "ui/message_boxes.h"
+#include "ui/rich_text_printing.h"
 #include "ui/values.h"
 
 #include <algorithm>
@@ -552,20 +553,17 @@ Value TRichEdit::Print(Args a) {
         messageBox(handle(), "Printer not ready!", "Error", mb::Ok | mb::IconStop);
         return Value(false);
     }
-    const Text text = selection() ? GetSel() : GetText();
-    rtf::Document lines = rtf::fromPlain(text);
-    const int perInch = 96;
-    const int lineHeight = perInch / 6;
-    const int top = int(number(margins_.isArray() ? margins_.array()[0] : Value(), 25)) * perInch / 25;
-    const int pageLines = std::max(1, (11 * perInch - 2 * top) / lineHeight);
-    for (std::size_t i = 0; i < lines.paragraphs.size(); ++i) {
-        if (i % std::size_t(pageLines) == 0) {
-            if (i) core::upcall::callByName("PAGEEND", {});
-            core::upcall::callByName("PAGEBEGIN", {});
-        }
-        textOut(dc, top, top + int(i % std::size_t(pageLines)) * lineHeight, lines.paragraphs[i].text());
-    }
-    core::upcall::callByName("PAGEEND", {});
+    RichPrintJob job;
+    job.dc = dc;
+    job.face = textFace(handle());
+    job.twips = textFontTwips(handle());
+    const xb::Array margins = margins_.isArray() ? margins_.array() : xb::Array{};
+    double* sides[] = {&job.marginTop, &job.marginLeft, &job.marginBottom, &job.marginRight};
+    for (std::size_t i = 0; i < 4; ++i)
+        *sides[i] = real(i < margins.size() ? margins[i] : Value(), 25);
+    job.beginPage = [] { core::upcall::callByName("PAGEBEGIN", {}); };
+    job.endPage = [] { core::upcall::callByName("PAGEEND", {}); };
+    printRichDocument(richDocument(handle(), selection()), job);
     core::upcall::callByName("PRINTEND", {});
     return Value(true);
 }

@@ -92,8 +92,10 @@ void bindWindowRest(xb::Runtime& rt) {
         .method("RButtonUp", &relayArgs<&TWindow::bRButtonUp>)
         .method("MButtonDown", &relayArgs<&TWindow::bMButtonDown>)
         .method("MButtonUp", &relayArgs<&TWindow::bMButtonUp>)
-        .method({"DdeInitiate", "DdeAck"}, &relayArgs<&TWindow::bDdeInit>)
-        .method({"DdeExecute", "DdeTerminate"}, &relayArgs<&TWindow::bDdeExecute>)
+        .method("DdeInitiate", &relayArgs<&TWindow::bDdeInit>)
+        .method("DdeExecute", &relayArgs<&TWindow::bDdeExecute>)
+        // An acknowledgement or the end of a conversation runs neither block.
+        .method({"DdeAck", "DdeTerminate"}, &noBehaviour)
         .method({"PaletteChanged", "QueryNewPalette", "QueryDragIcon", "CtlColor", "GetMinMaxInfo", "Close",
                  "Help", "Inspect", "NcPaint"},
                 &noBehaviour)

@@ -74,8 +74,10 @@ std::vector<Text> tipLines(const Text& text) {
 void closeToolTip() {
     TipState& s = tips();
     stopTipTimer();
-    if (s.tip && isWindow(s.tip->handle())) destroyWindow(s.tip->handle());
+    // Taken out first: destroying the tip moves the focus, whose loss closes the tip again.
+    xb::Ref<TToolTip> tip = std::move(s.tip);
     s.tip = nullptr;
+    if (tip && isWindow(tip->handle())) destroyWindow(tip->handle());
 }
 
 Value TToolTip::Paint() {

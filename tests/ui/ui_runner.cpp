@@ -6,6 +6,7 @@
 // MOUSEHELD(hWnd, nX, nY) and MOUSEUP(hWnd, nX, nY); DROPFILES(hWnd, nX, nY, aFiles) drags files from
 // outside the program onto a point and answers whether a window took them; ISGDIOBJECT(h) and ISBITMAP(h)
 // tell live pens, brushes, fonts and bitmaps, WINDOWFONT(hWnd) the font a window draws its text with,
+// CURSORSHAPE(hWnd) the Windows id of the cursor it shows,
 // WHEEL(hWnd, nX, nY, nNotches: negative towards the user), PUMP() to handle what is waiting, and
 // SCREENSHOT(hWnd, cFile). LATERKEY(nVirtualKey, [nModifiers]) presses a key once the next loop runs (inside
 // a modal dialog). FOCUSED() is the handle that has the focus; EDITFIELD(oWnd, nTop, nLeft, nWidth, nHeight,
@@ -190,6 +191,7 @@ void bindTesting(xb::Runtime& rt) {
     // Whether a handle is a live pen, brush or font, or a live bitmap.
     rt.function("ISGDIOBJECT", [](long long h) { return kit::isGdiObject(h); });
     rt.function("WINDOWFONT", [](long long h) { return static_cast<long long>(kit::windowFont(h)); });
+    rt.function("CURSORSHAPE", [](long long h) { return static_cast<long long>(kit::cursorShape(h)); });
     rt.function("ISBITMAP", [](long long h) { return kit::isBitmap(h); });
     rt.function("RCLICK", [](long long h, long long x, long long y) {
         kit::testing::rightClick(h, int(x), int(y));

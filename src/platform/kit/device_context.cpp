@@ -544,7 +544,9 @@ void drawFocusRect(Dc dc, const Rect& r) {
     if (recorded(dc, Op::FocusRect, numbers(r))) return;
     Context* c = context(dc);
     if (!c) return;
-    painterNow(c)->setPen(QPen(Qt::black, 1, Qt::DotLine));
+    // Every other pixel of the outline inverted, so that drawing it again takes it away: white
+    // is the colour whose exclusive-or inverts (black would leave the pixels as they are).
+    painterNow(c)->setPen(QPen(Qt::white, 1, Qt::DotLine));
     painterNow(c)->setBrush(Qt::NoBrush);
     painterNow(c)->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painterNow(c)->drawRect(QRect(r.left, r.top, r.width() - 1, r.height() - 1));

@@ -852,51 +852,35 @@ void showWaitCursor() {
     });
 }
 
+namespace {
+
+// The Windows cursor ids and the shapes that stand for them; any other id is the arrow.
+constexpr std::pair<int, Qt::CursorShape> kCursorShapes[] = {
+    {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},     {32514, Qt::WaitCursor},
+    {32515, Qt::CrossCursor},     {32516, Qt::UpArrowCursor},   {32642, Qt::SizeFDiagCursor},
+    {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor},   {32645, Qt::SizeVerCursor},
+    {32646, Qt::SizeAllCursor},   {32648, Qt::ForbiddenCursor}, {32649, Qt::PointingHandCursor},
+    {32651, Qt::WhatsThisCursor},
+};
+
+} // namespace
+
 void setCursorShape(Handle h, int cursor) {
     Record* r = find(h);
     if (!r || !r->widget) return;
     Qt::CursorShape shape = Qt::ArrowCursor;
-    switch (cursor) {
-    case 32513:
-        shape = Qt::IBeamCursor;
-        break;
-    case 32514:
-        shape = Qt::WaitCursor;
-        break;
-    case 32515:
-        shape = Qt::CrossCursor;
-        break;
-    case 32516:
-        shape = Qt::UpArrowCursor;
-        break;
-    case 32642:
-        shape = Qt::SizeFDiagCursor;
-        break;
-    case 32643:
-        shape = Qt::SizeBDiagCursor;
-        break;
-    case 32644:
-        shape = Qt::SizeHorCursor;
-        break;
-    case 32645:
-        shape = Qt::SizeVerCursor;
-        break;
-    case 32646:
-        shape = Qt::SizeAllCursor;
-        break;
-    case 32648:
-        shape = Qt::ForbiddenCursor;
-        break;
-    case 32649:
-        shape = Qt::PointingHandCursor;
-        break;
-    case 32651:
-        shape = Qt::WhatsThisCursor;
-        break;
-    default:
-        break;
-    }
+    for (const auto& [id, qt] : kCursorShapes)
+        if (id == cursor) shape = qt;
     r->widget->setCursor(shape);
+}
+
+int cursorShape(Handle h) {
+    Record* r = find(h);
+    if (!r || !r->widget) return 0;
+    const Qt::CursorShape shape = r->widget->cursor().shape();
+    for (const auto& [id, qt] : kCursorShapes)
+        if (qt == shape) return id;
+    return 32512;
 }
 
 void setToolTipText(Handle h, const xb::Text& text) {

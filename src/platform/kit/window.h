@@ -100,6 +100,7 @@ void invalidate(Handle h);
 void updateWindow(Handle h); // paints now when invalid
 
 void setCursorShape(Handle h, int cursor); // the Windows cursor ids (32512 arrow, 32514 wait ...)
+int cursorShape(Handle h);                 // the id of the cursor it shows (0 for a dead handle)
 // The wait cursor over every window until the work at hand ends and a loop runs again.
 void showWaitCursor();
 void setToolTipText(Handle h, const xb::Text& text);

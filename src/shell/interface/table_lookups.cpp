@@ -190,6 +190,9 @@ Value listBox(const Value& tableArg, const Value& fieldsArg, const Value& header
                            Value(), forms::call("VXWNDMAIN")});
     if (!window.isObject()) return Value();
     const Value bar = made("TBAR", {window, Value(40LL), Value(40LL)});
+    // The bar in the forms' grey, as the memo editor's, so that it stands apart from the grid.
+    sendIf(bar, "SetColor",
+           {Value(0LL), vx::nGris.value().isNumber() ? vx::nGris.value() : Value(0xC0C0C0LL)});
     setMemberOf(window, "oBar", bar);
     const Value grid = made("TXBROWSE", {window});
     setMemberOf(grid, "oFont", made("TFONT", {Value(Text("Verdana")), Value(0LL), Value(-10LL)}));

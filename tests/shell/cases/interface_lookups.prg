@@ -100,6 +100,7 @@ FUNCTION Exercise(oFrame)
    IF ValType(oL) == "O" .AND. ValType(oL:oClient) == "O"
       CHECKEQ({ Len(oL:oClient:aCols), oL:oClient:aCols[1]:cHeader, Len(oL:oClient:aArrayData) }, { 3, "ART_CODIGO", 4 }, "its grid")
       SCREENSHOT(oL:hWnd, "interface_listbox.png")
+      CHECKEQ(SHOWN(oL:oBar:hWnd, 200, 20), If(ValType(oVx:nGris) == "N", oVx:nGris, 12632256), "its bar in the forms' grey")
       // A row added meanwhile shows once the window gets the focus back.
       OPENODBC("EMPDB"):Execute("INSERT INTO articulos VALUES ('A05', 'BISAGRA', 3)")
       oOther := TMdiChild():New(0, 0, 10, 30, "Otra", , , oFrame)

@@ -119,8 +119,10 @@ FUNCTION ControlChecks(oDlg)
    oCap2 := TButton():New(60, 300, 80, 24, "Dos", oDlg)
    oCap := SAYTEXTO2("Precio", , oDlg)
    CHECKEQ({ oCap2:cToolTip, oCap:nClrText, oCap:nWidth, oCap:nHeight }, { "Precio", 0, 190, 10 }, "SAYTEXTO2 in black")
-   oCap := SAYTEXTO2("Precio", , oDlg, 80, 12, , 255)
-   CHECKEQ({ oCap:nClrText, oCap:nWidth, oCap:nHeight }, { 255, 80, 12 }, "SAYTEXTO2 as asked")
+   oCap2 := TButton():New(110, 320, 80, 24, "Tres", oDlg)
+   oCap := SAYTEXTO2("Importe", , oDlg, 80, 12, , 255)
+   CHECKEQ({ oCap2:cToolTip, oCap:nClrText, oCap:nWidth, oCap:nHeight, oCap:nLeft }, { "Importe", 255, 80, 12, oCap2:nLeft }, "SAYTEXTO2 as asked, over its own control")
+   CHECK(oCap:nTop + oCap:nHeight <= oCap2:nTop, "its caption above the control")
 
    // The grid: zebra rows and logical columns as check bitmaps.
    MakeDir("BITMAPS")

@@ -48,4 +48,26 @@ FUNCTION Exercise( oDlg, aFields, aRan )
    aFields[ 2 ]:Move( 40, 10, 200, 24 )
    PUMP()
    CHECK( SCREENRECT( aFields[ 2 ]:hWnd )[ 4 ] - SCREENRECT( aFields[ 2 ]:oBmp:hWnd )[ 4 ] <= 8, "the button follows a wider field" )
+   ComboPictures( oDlg )
+   Cursors( oDlg, aFields[ 1 ] )
+   RETURN NIL
+
+// The button shows the cursor given, a cursor object or a cursor's number, else the hand.
+STATIC FUNCTION Cursors( oDlg, oPlain )
+   LOCAL cF := Space( 10 ), cG := Space( 10 ), oObject, oNumber
+   oObject := TBmpGet():New( 220, 10, {|u| If( u == NIL, cF, cF := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , "boton.bmp", {|| NIL }, TCursor():New( "CROSS" ) )
+   oNumber := TBmpGet():New( 220, 160, {|u| If( u == NIL, cG, cG := u ) }, oDlg, 140, 24, , , , , , , , .T., , , , , , , , , , , , , , , , , "boton.bmp", {|| NIL }, 32514 )
+   CHECKEQ( { CURSORSHAPE( oPlain:oBmp:hWnd ), CURSORSHAPE( oObject:oBmp:hWnd ), CURSORSHAPE( oNumber:oBmp:hWnd ) }, { 32649, 32515, 32514 }, ;
+      "the hand, a cursor object's shape, a cursor's number" )
+   RETURN NIL
+
+// A combo's pictures are read the same way: a resource's name is the installation's file of that
+// name and ".bmp", and the first picture read gives the items' picture size.
+STATIC FUNCTION ComboPictures( oDlg )
+   LOCAL oCombo, cPick := "Uno"
+   oCombo := TComboBox():New( 190, 10, {|u| If( u == NIL, cPick, cPick := u ) }, { "Uno", "Dos" }, 140, 90, oDlg, ;
+      , , , , , .T., , , , , , { "BOTON", "FALTA" } )
+   CHECKEQ( { oCombo:lOwnerDraw, oCombo:nBmpWidth, oCombo:nBmpHeight }, { .T., 20, 20 }, "a combo's picture by its resource name" )
+   PUMP()
+   SCREENSHOT( oDlg:hWnd, "combo_pictures.png" )
    RETURN NIL

@@ -26,7 +26,7 @@ FUNCTION Main()
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oCal, dDay, aSeen )
-   LOCAL nX, nY, nCell, oMon, dPicked
+   LOCAL nX, nY, nCell, oMon, dPicked, nWide, oBig
    PUMP()
    // March 2024 starts on a Friday: five leading days, 31 March in row 6, column 1.
    CHECKEQ( oCal:aRowCol, { 5, 6, 1 }, "March 2024 with Sunday-first weeks" )
@@ -86,6 +86,14 @@ FUNCTION Exercise( oDlg, oCal, dDay, aSeen )
    oMon := TCal():New( 10, 200, {|| CToD( "10/09/2024" ) }, oDlg, , .T., , , , , , , , .T., , , , , .F. )
    CHECKEQ( { oMon:aRowCol[ 1 ], oMon:nCell, oMon:lModCell }, { 6, 16, .T. }, "Monday-first September 2024" )
    CHECKEQ( oMon:oBtnToday, NIL, "no buttons asked for" )
+   // A font given later is the calendar's own use of it: its maker's End leaves it alive, and the
+   // calendar grows to its measures.
+   nWide := oMon:nMaxCol
+   oBig := TFont():New( "Arial", 0, -20, , .T. )
+   oMon:SetFont( oBig )
+   oBig:End()
+   CHECK( oMon:oFont == oBig .AND. oBig:nCount == 1 .AND. ISGDIOBJECT( oMon:hFont ) .AND. oMon:hFont == oBig:hFont, "the calendar keeps the font it was given" )
+   CHECK( oMon:nMaxCol > nWide .AND. oMon:nWidth() == oMon:nMaxCol, "and takes its size from it" )
    // A calendar ends like any control.
    oMon:End()
    PUMP()

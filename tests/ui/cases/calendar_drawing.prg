@@ -104,7 +104,7 @@ FUNCTION Exercise( oDlg, oCal )
    // The old box goes to the pane colour, the new one is drawn.
    hDC := MEMDC( nW, nH )
    CHECKEQ( ACTIVEDAY( hDC, 0, CELL2ROWPIXEL( 9 ) + 1, CELL2COLPIXEL( 9 ) + 1, 0xFFFFFF, .F. ), 9, "the box on cell 9" )
-   CHECKEQ( DCPIXEL( hDC, CELL2COLPIXEL( 9 ) + 2, CELL2ROWPIXEL( 9 ) ), 0xC0C0C0, "drawn" )
+   CHECKEQ( DCPIXEL( hDC, CELL2COLPIXEL( 9 ) + 2, CELL2ROWPIXEL( 9 ) ), 0x808080, "drawn in grey without the focus" )
    CHECKEQ( ACTIVEDAY( hDC, 9, CELL2ROWPIXEL( 10 ) + 1, CELL2COLPIXEL( 10 ) + 1, 0xFFFFFF, .F. ), 10, "moved to cell 10" )
    CHECKEQ( DCPIXEL( hDC, CELL2COLPIXEL( 9 ) + 2, CELL2ROWPIXEL( 9 ) ), 0xFFFFFF, "the old box is gone" )
    // The printer's shapes: an ellipse filled with the brush, a box left empty.

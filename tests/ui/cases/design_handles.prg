@@ -27,6 +27,7 @@ FUNCTION Exercise( oWnd )
    CHECKEQ( Len( aDots ), 8, "eight handles stand around the focused control" )
    SCREENSHOT( oWnd:hWnd, "design_handles.png" )
    AEval( aCases, {| aCase | SizeBy( oWnd, oCtl, aCase ) } )
+   MoveBy( oWnd, oCtl )
    oWnd:End()
    RETURN NIL
 
@@ -38,6 +39,27 @@ FUNCTION SizeBy( oWnd, oCtl, aCase )
       "handle " + LTrim( Str( aCase[ 1 ] ) ) + " sizes the control" )
    CHECKEQ( oCtl:nMResize, 0, "the resize is over" )
    RETURN NIL
+
+// Dragging the control itself shows its frame on the window, a grid step at a time, and the
+// control moves there when the button is let go, the frame taken away.
+FUNCTION MoveBy( oWnd, oCtl )
+   oCtl:Move( 72, 160, 96, 24 )
+   PUMP()
+   MOUSEDOWN( oCtl:hWnd, 4, 4 )
+   MOUSEHELD( oCtl:hWnd, 30, 21 )
+   CHECK( FrameInk( oWnd, 88, 184, 96 ) > 10 .AND. oCtl:nTop == 72, "the frame follows the mouse, snapped, while the control stays" )
+   MOUSEUP( oCtl:hWnd, 30, 21 )
+   PUMP()
+   CHECKEQ( { oCtl:nTop, oCtl:nLeft, FrameInk( oWnd, 88, 184, 96 ) }, { 88, 184, 0 }, "let go, the control moves and the frame goes" )
+   RETURN NIL
+
+// The pixels of a row of the window's own surface that are not its background.
+FUNCTION FrameInk( oWnd, nRow, nCol, nWidth )
+   LOCAL n := 0, i, nBack := PIXEL( oWnd:hWnd, 2, 2 )
+   FOR i := nCol TO nCol + nWidth - 1
+      n += If( PIXEL( oWnd:hWnd, i, nRow ) != nBack, 1, 0 )
+   NEXT
+   RETURN n
 
 // The handles, in their order: 1 top-left, then clockwise.
 FUNCTION Dots( oWnd )

@@ -15,6 +15,24 @@ FUNCTION Main()
    oDlg:Activate()
    RETURN NIL
 
+// A file inserted at the top of a short field leaves the caret after it, and the field scrolls
+// to show the caret.
+FUNCTION InsertScrolls( oDlg )
+   LOCAL oShort, cLines := "", i, nAt, aAt
+   FOR i := 1 TO 40
+      cLines += "renglón " + LTrim( Str( i ) ) + CRLF
+   NEXT
+   MemoWrit( "largo.txt", cLines )
+   oShort := TRichEdit():New( 5, 430, , oDlg, 200, 60, , .T. )
+   oShort:cText := "fin"
+   oShort:SetPos( 0 )
+   oShort:InsertFile( "largo.txt" )
+   nAt := oShort:GetPos()
+   aAt := oShort:GetPosFromChar( nAt )
+   CHECK( nAt >= Len( cLines ) .AND. aAt[ 1 ] >= 0 .AND. aAt[ 1 ] < oShort:nHeight(), "the caret after the inserted file, in view" )
+   oShort:End()
+   RETURN NIL
+
 FUNCTION Exercise( oDlg )
    LOCAL oRich, oBack, aCases, i
    oRich := TRichEdit():New( 5, 5, , oDlg, 420, 150, , .T. )
@@ -78,6 +96,7 @@ FUNCTION Exercise( oDlg )
       CHECKEQ( Eval( aCases[ i, 1 ] ), aCases[ i, 2 ], "format case " + LTrim( Str( i ) ) )
    NEXT
    Limits( oDlg )
+   InsertScrolls( oDlg )
    BOXANSWER( 1 )
    oBack:Find( "tres" )
    CHECKEQ( LASTBOX()[ 1 ], "String not found: tres", "a failed find says so" )

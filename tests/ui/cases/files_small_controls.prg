@@ -26,7 +26,24 @@ FUNCTION Main()
    oDlg:bStart := {|| Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSeen, @lOn, @nAmount ) }
    oDlg:Activate()
    CHECKEQ( cColour, "Azul", "the chosen colour stays after the dialog" )
+   NoMatchingItem()
 
+   RETURN NIL
+
+// A list whose value is none of its items shows no item and keeps the value through a Tab and a
+// refresh; the first item chosen afterwards is a change like any other.
+FUNCTION NoMatchingItem()
+   LOCAL oDlg, oCombo, oNext, cColour := "Gris", aSeen := {}, aState
+   oDlg := TDialog():New( 0, 0, 160, 300, "Sin coincidencia", , , , , , , , , .T. )
+   oCombo := TComboBox():New( 10, 10, {|u| If( u == NIL, cColour, cColour := u ) }, { "Rojo", "Verde" }, ;
+      140, 90, oDlg, , {|o, cOld| AAdd( aSeen, "change " + cOld ) }, , , , .T. )
+   oNext := TButton():New( 60, 10, 80, 24, "&Fin", oDlg )
+   oDlg:bStart := {|| PUMP(), oCombo:SetFocus(), PUMP(), aState := { oCombo:nAt, WINDOWTEXT( oCombo:hWnd ) }, ;
+      KEY( 9 ), PUMP(), AAdd( aState, cColour ), oCombo:Refresh(), AAdd( aState, cColour ), ;
+      oCombo:SetFocus(), PUMP(), oCombo:Select( 1 ), KEY( 9 ), PUMP(), AAdd( aState, cColour ), oDlg:End() }
+   oDlg:Activate()
+   CHECKEQ( aState, { 0, "", "Gris", "Gris", "Rojo" }, "no item shown or chosen, the value kept through Tab and Refresh, then the choice" )
+   CHECKEQ( aSeen, { "change " }, "choosing the first item ran the change block" )
    RETURN NIL
 
 FUNCTION Exercise( oDlg, oCombo, oNum, oCheck, oLabel, oLink, oMail, oAfter, aSeen, lOn, nAmount )

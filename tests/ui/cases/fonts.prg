@@ -34,6 +34,7 @@ FUNCTION Main()
    CHECKEQ( TFont():New( "Arial", 7, -12 ):nWidth, 7, "a width asked for is answered as it is" )
 
    SharedByControls()
+   OwnFontBeforeWindow()
    RETURN NIL
 
 // One font given to two controls of different classes, its maker's own use then ended: ending one
@@ -65,4 +66,29 @@ FUNCTION SharedByControls()
       CHECKEQ( aSeen, { 1, .T., .T., .T. }, a[ 1 ][ 1 ] + " ended alone leaves the font alive to " + a[ 2 ][ 1 ] )
       CHECKEQ( { oFont:hFont, Len( GETAFONTS() ) }, { 0, nPool }, "and the end of " + a[ 2 ][ 1 ] + ", its last user, deletes it" )
    NEXT
+   RETURN NIL
+
+// A font given before the dialog opens is the one the control draws with once it has a window; a
+// control given none takes the dialog's.
+FUNCTION OwnFontBeforeWindow()
+   LOCAL oDlg, oDlgFont, oOwn, oNext, oSay, oBtn, oPlain, aSeen
+
+   oDlgFont := TFont():New( "Arial", 0, -11 )
+   oOwn := TFont():New( "Tahoma", 0, -15, , .T. )
+   oDlg := TDialog():New( 0, 0, 200, 300, "Fuentes", , , , , , , , , .T., , oDlgFont )
+   oSay := TSay():New( 10, 10, 200, 22, "Procesando", oDlg )
+   oSay:SetFont( oOwn )
+   oBtn := TButton():New( 40, 10, 100, 26, "Ingresar", oDlg )
+   oBtn:SetFont( oOwn )
+   oPlain := TButton():New( 80, 10, 100, 26, "Salir", oDlg )
+   oNext := TFont():New( "Courier New", 0, -13 )
+   oDlg:bStart := {|| aSeen := { WINDOWFONT( oSay:hWnd ) == oOwn:hFont, WINDOWFONT( oBtn:hWnd ) == oOwn:hFont, ;
+      WINDOWFONT( oPlain:hWnd ) == oDlgFont:hFont }, SCREENSHOT( oDlg:hWnd, "own_fonts.png" ), ;
+      oDlg:SetFont( oNext ), AAdd( aSeen, WINDOWFONT( oSay:hWnd ) == oOwn:hFont ), AAdd( aSeen, WINDOWFONT( oPlain:hWnd ) == oNext:hFont ), ;
+      oDlg:End() }
+   oDlg:Activate()
+   CHECKEQ( aSeen, { .T., .T., .T., .T., .T. }, "the label and the button draw with their own font, the other button with the dialog's, also when it changes" )
+   oOwn:End()
+   oDlgFont:End()
+   oNext:End()
    RETURN NIL

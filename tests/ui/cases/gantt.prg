@@ -170,8 +170,16 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks, oBrw )
    oGantt:bTrovaTIP := {|o| AAdd( a, o ), o:cToolTip := "Tarea 1" }
    MOUSEHELD( h, 50, 47 )
    CHECK( Len( a ) > 0 .AND. a[ 1 ] == oGantt .AND. !oGantt:lCaptured, "a move over the bars asks for the tip" )
+   // Off screen every window shown is activated, which takes the focus from the chart and so
+   // closes its tip at once: the tip itself is looked at under a display.
+   IF !( GetEnv( "QT_QPA_PLATFORM" ) == "offscreen" )
+      a := OpenTips()
+      CHECK( Len( a ) == 1 .AND. a[ 1 ]:Cargo[ 1 ] == "Tarea 1" .AND. a[ 1 ]:nClrPane == 15823930 .AND. VISIBLE( a[ 1 ]:hWnd ), ;
+         "and shows it, on the chart's own colour" )
+   ENDIF
    oGantt:bTrovaTIP := NIL
    MOUSEHELD( h, 60, 47 )
+   CHECKEQ( Len( OpenTips() ), 0, "a move with no tip block leaves no tip" )
 
    // The script's own drawing in bPainted, with the control's Line, Rectang and Say.
    oPen := TPen():New( 0, 1, GREEN )
@@ -235,3 +243,9 @@ FUNCTION Exercise( oDlg, oGantt, aChanges, aLinks, oBrw )
    CHECK( !ISGDIOBJECT( hPen ), "End deletes it" )
    oPen:End()
    RETURN NIL
+
+// The tip windows open now.
+STATIC FUNCTION OpenTips()
+   LOCAL aTips := {}
+   AEval( GETALLWIN(), {| o | If( ValType( o ) == "O" .AND. o:ClassName() == "TTOOLTIP" .AND. o:hWnd != 0, AAdd( aTips, o ), NIL ) } )
+   RETURN aTips

@@ -32,6 +32,7 @@ FUNCTION Main()
    CHECK( Left( cText, 20 ) == "OBJECT oWnd AS TWIND", "the text form starts with its header" )
    CHECK( Right( cText, 11 ) == "ENDOBJECT" + Chr( 13 ) + Chr( 10 ), "and ends with its footer, a line as every line" )
    CHECK( Chr( 13 ) + Chr( 10 ) + "   ENDOBJECT" + Chr( 13 ) + Chr( 10 ) $ cText, "the nested font's footer is a line of its own" )
+   TextForm()
    lFailed := Fails( {|| OREAD( I2BIN( 4 ) + "FILE" + I2BIN( 0 ) ) } )
    CHECK( lFailed, "a record naming a function that is no class is an error" )
    lFailed := Fails( {|| OREAD( SubStr( cRec, 4, 20 ) ) } )
@@ -66,3 +67,29 @@ STATIC FUNCTION Fails( bDo )
       lFailed := .T.
    END SEQUENCE
    RETURN lFailed
+
+// The text form whole: a text member, an array of every kind of element (a nested array under its
+// extended name, an object with an empty line after it, a date left out), a nested font, and an
+// event as the block that calls the method named.
+STATIC FUNCTION TextForm()
+   LOCAL oWnd := TWindow():New(), oFont := TFont():New( "Arial", 0, -12, , .T. ), cWant, cFont, CRLF := Chr( 13 ) + Chr( 10 )
+   oWnd:cVarName := "oFicha"
+   oWnd:Cargo := { "a", .T., 7, NIL, { 1, "b" }, oFont, Date() }
+   oWnd:oFont := oFont
+   oWnd:OnClick := "Pulsar"
+   cFont := "   OBJECT ::noname AS TFont" + CRLF + CRLF + '      ::cFaceName = "Arial"' + CRLF + ;
+      "      ::nInpHeight =        -12" + CRLF + "      ::nWeight =        700" + CRLF + CRLF + "   ENDOBJECT" + CRLF
+   cWant := "OBJECT oFicha AS TWINDOW" + CRLF + CRLF + ;
+      '   ::cVarName = "oFicha"' + CRLF + ;
+      "   ::Cargo = Array( 7 )" + CRLF + CRLF + ;
+      '   ::Cargo[ 1 ] = "a"' + CRLF + ;
+      "   ::Cargo[ 2 ] = .T." + CRLF + ;
+      "   ::Cargo[ 3 ] = 7" + CRLF + ;
+      "   ::Cargo[ 4 ] = nil" + CRLF + ;
+      "      ::Cargo[ 5 ][ 1 ] = 1" + CRLF + ;
+      '      ::Cargo[ 5 ][ 2 ] = "b"' + CRLF + ;
+      cFont + CRLF + CRLF + cFont + ;
+      "   ::OnClick = { | Self, nRow, nCol |  ::Pulsar( Self, nRow, nCol ) }" + CRLF + ;
+      CRLF + "ENDOBJECT" + CRLF
+   CHECKEQ( oWnd:SaveToText(), cWant, "the text form line by line" )
+   RETURN NIL

@@ -14,6 +14,11 @@ FUNCTION Main()
    CHECKEQ( oWnd:cTitle, "Segunda", "cTitle assigns and reads the text" )
    CHECKEQ( { oWnd:nTop, oWnd:nLeft, oWnd:nBottom, oWnd:nRight }, { 10, 20, 209, 319 }, "pixel coordinates" )
    CHECKEQ( oWnd:nWidth, 300, "the width is right minus left plus one" )
+   oWnd:bDdeInit := {| a | AAdd( aKeys, "init " + a ) }
+   oWnd:bDdeExecute := {| a | AAdd( aKeys, "execute " + a ) }
+   AEval( { "DdeInitiate", "DdeAck", "DdeExecute", "DdeTerminate" }, {| c | __objSendMsg( oWnd, c, c ) } )
+   CHECKEQ( aKeys, { "init DdeInitiate", "execute DdeExecute" }, "a conversation's start and commands run their blocks, its acknowledgement and end none" )
+   ASize( aKeys, 0 )
    oWnd:bKeyDown := {| nKey | AAdd( aKeys, nKey ), 0 }
    oWnd:bValid := {|| lAllow }
    oWnd:bInit := {|| Exercise( oWnd, aKeys, @lAllow ) }
