@@ -164,10 +164,13 @@ Value TDocGrid::CreateBtn(const Value& parent) {
                           {Value("BITMAPS\\"_t + text(one.at1(slotBitmap)).trimmed()),
                            Value(captionOfTip(text(tip))), tip, parent, action, when});
         } else if (style == 1) {
+            // The small button under the grid shows, without its picture, the tooltip's first
+            // word: the whole tooltip would be cut to its middle.
             button = send(call("TXBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height),
-                           Value(text(vx::cPathBitmaps.get()) + text(one.at1(slotBitmap)).trimmed()), tip,
-                           parent, action, tip, when, Value(false), Value(0), pane});
+                           Value(text(vx::cPathBitmaps.get()) + text(one.at1(slotBitmap)).trimmed()),
+                           Value(captionOfTip(text(tip))), parent, action, tip, when, Value(false), Value(0),
+                           pane});
         } else {
             button = send(call("TBUTTON"), "New",
                           {Value(0), Value(0), Value(width + height), Value(height),

@@ -279,8 +279,7 @@ public:
     xb::Value Printer(xb::Args args);
     xb::Value RunExport();
     xb::Value SetExport(const xb::Value& target, const xb::Value& exportAs, xb::Value import);
-    // The table's structure, opened when the document holds none.
-    xb::Value structure();
+    xb::Value lockHolder;     // the table object holding the write lock that LockTable took
     xb::Text attachmentTable; // the table of the attached files (SetAdjuntos)
 
     // ---- The bar, its buttons and the keys (document_header_bar.cpp) ----

@@ -84,24 +84,31 @@ Value TDocEnc::CTOMEMO(Args args) {
     return script::runInstallationScript("TDOCENCMEMO", std::move(with));
 }
 
-// The table's structure, opened when the document holds none.
-Value TDocEnc::structure() {
-    if (!dynamic_cast<data::TTable*>(oTable().object()))
-        oTable = data::call("OPENTABLE",
-                            {Value("SELECT * FROM " + textOf(cTable()).trimmed()), Value(false), oDb()});
-    return oTable();
-}
-
+// The write lock is held by a table object of its own, which loads and saves (that replace
+// oTable) never end, and given back on that same object.
 Value TDocEnc::LockTable() {
-    Value table = structure();
-    if (!table.isObject()) return Value(false);
-    lLock = Value(isTrue(send(table, "LockTable")));
+    if (auto* held = dynamic_cast<data::TTable*>(lockHolder.object()); held && held->lLock()) {
+        lLock = Value(true);
+        return lLock();
+    }
+    UnLockTable(); // a holder that lost its lock is ended
+    Value table =
+        data::call("OPENTABLE", {Value("SELECT * FROM " + textOf(cTable()).trimmed()), Value(false), oDb()});
+    auto* t = dynamic_cast<data::TTable*>(table.object());
+    if (!t) return Value(false);
+    if (!t->LockTable()) {
+        t->End(true);
+        lLock = Value(false);
+        return lLock();
+    }
+    lockHolder = table;
+    lLock = Value(true);
     return lLock();
 }
 
 Value TDocEnc::UnLockTable() {
-    Value table = structure();
-    if (table.isObject() && isTrue(lLock())) send(table, "UnLockTable");
+    Value held = std::exchange(lockHolder, Value());
+    if (auto* t = dynamic_cast<data::TTable*>(held.object())) t->End(true); // ending it unlocks
     lLock = Value(false);
     return Value(true);
 }

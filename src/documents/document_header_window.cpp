@@ -462,7 +462,7 @@ Value TDocEnc::End() {
     ONCLOSE();
     if (isTrue(lDesign()))
         callIfDefined("SAVEDLG", {oDlg(), Value(true), cFileEdt(), lDesign(), Value(), Value(), Value(this)});
-    if (isTrue(lLock())) UnLockTable();
+    UnLockTable(); // whatever lLock says now, a lock still held is given back
     if (oTable().isObject()) sendIf(oTable(), "End");
     oTable = Value();
     for (const Value& form : aVxEdit().isArray() ? aVxEdit().array().shallowCopy() : Array{}) {

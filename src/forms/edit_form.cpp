@@ -37,12 +37,6 @@ Module& module() {
     return runtimeState<Module>();
 }
 
-Text message(const Text& text, int number) {
-    if (!core::upcall::defined("MI")) return text;
-    Value v = call("MI", {Value(text), Value(number)});
-    return v.isText() ? v.text() : text;
-}
-
 Text callStack() {
     return core::upcall::defined("GETPROCE") ? textOf(core::upcall::callStack()) : Text();
 }

@@ -47,12 +47,6 @@ long long number(const Value& v, long long fallback = 0) {
     return v.isNumber() ? v.integer() : fallback;
 }
 
-Text message(const Text& text, int number) {
-    if (!core::upcall::defined("MI")) return text;
-    Value v = call("MI", {Value(text), Value(number)});
-    return v.isText() ? v.text() : text;
-}
-
 Value evaluate(const Value& block, std::vector<Value> args = {}) {
     return block.isBlock() ? block.block()(Args(args)) : Value();
 }
@@ -439,8 +433,14 @@ bool VxEdit::CheckBtn() {
     if (option() == 0) {
         lCancel = Value(true);
         if (oSayRecord().isObject() && sum > 10) {
+            // Right of the buttons; kept inside the bar when that would push it out, never over
+            // the last button.
+            const long long labelWidth = number(sendIf(oSayRecord(), "nWidth"));
+            const long long barWidth = number(sendIf(oBar(), "nWidth"));
+            long long at = sum;
+            if (barWidth > 0 && at + labelWidth > barWidth) at = std::max(barWidth - labelWidth, x + 1);
             sendIf(oSayRecord(), "Move",
-                   {Value(0), Value(sum), sendIf(oSayRecord(), "nWidth"), sendIf(oSayRecord(), "nHeight")});
+                   {Value(0), Value(at), Value(labelWidth), sendIf(oSayRecord(), "nHeight")});
             sendIf(oSayRecord(), "Show");
         }
     }

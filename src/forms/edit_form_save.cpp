@@ -52,12 +52,6 @@ TTable* tableOf(const Value& v) {
     return dynamic_cast<TTable*>(v.object());
 }
 
-Text message(const Text& text, int number) {
-    if (!core::upcall::defined("MI")) return text;
-    Value v = call("MI", {Value(text), Value(number)});
-    return v.isText() ? v.text() : text;
-}
-
 Text columnName(const Array& column) {
     return textOf(column.at1(data::colName)).trimmed().upper();
 }

@@ -71,10 +71,13 @@ bool windowAlive(const Value& w) {
     return number(memberOf(w, "hWnd")) > 0;
 }
 
+Text withoutFolder(const Text& file) {
+    std::size_t cut = file.view().find_last_of("\\/:");
+    return cut == std::string_view::npos ? file : file.substr(cut + 1);
+}
+
 Text fileBase(const Text& file) {
-    Text base = file;
-    if (std::size_t cut = base.view().find_last_of("\\/:"); cut != std::string_view::npos)
-        base = base.substr(cut + 1);
+    Text base = withoutFolder(file);
     if (std::size_t dot = base.rfind("."); dot != Text::npos) base = base.substr(0, dot);
     return base;
 }
@@ -131,7 +134,8 @@ Value VxEdit::CreateWindow(const Value&, const Value& topArg, const Value& leftA
     vx::cHelpRtf = Value(Text());
     const bool packed = script::packedStoreOn();
     if (!packed && !file.empty() && !fileThere(file) && isTrue(lFileEdt())) {
-        script::runInstallationScript("VXDIRAPLDOWN", {Value(fileBase(file)), Value(folderOf(file)),
+        // The update service is asked for the file by its name with the extension, in its folder.
+        script::runInstallationScript("VXDIRAPLDOWN", {Value(withoutFolder(file)), Value(folderOf(file)),
                                                        Value(false), vx::lServerDown.get()});
         if (!fileThere(file))
             script::runInstallationScript(
@@ -228,6 +232,7 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     if (!oDlg().isObject()) CreateWindow(Value(), Value(), Value(), Value(), Value());
     if (!oDlg().isObject()) return;
     const Value publicName = cVarPublic();
+    bool modalClosed = false;
 
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
@@ -298,9 +303,14 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
             oWnd(), "bResized",
             block(
                 [self](Args) {
-                    // The dialog fills the child's client area, less the message bar.
+                    // The dialog fills the child's client area, less the message bar: the bar's
+                    // own height once it stands, so that no band of the child shows between them.
                     kit::Rect client = kit::clientRect(number(send(self->oWnd(), "hWnd")));
-                    long long bar = isTrue(self->lMsgBar()) ? 3 * 22 / 2 + 2 : 0;
+                    long long bar = 0;
+                    if (isTrue(self->lMsgBar())) {
+                        Value msgBar = memberOf(self->oWnd(), "oMsgBar");
+                        bar = windowAlive(msgBar) ? number(send(msgBar, "nHeight")) : 3 * 22 / 2 + 2;
+                    }
                     sendIf(self->oDlg(), "SetSize",
                            {Value(static_cast<long long>(client.width())), Value(client.height() - bar)});
                     return evaluate(self->bResized(), {Value(self)});
@@ -335,15 +345,11 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     } else {
         setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
         oWnd = oDlg();
-        long long dialogTop = std::max<long long>(top, 130), dialogLeft = left;
+        // Opened from a list, the dialog goes just below the list's first bar button.
+        Value firstButton;
         if (oVxLbx().isObject()) {
-            Value bar = memberOf(oVxLbx(), "oBar");
-            Value buttons = memberOf(bar, "aControls");
-            if (buttons.isArray() && !buttons.array().empty()) {
-                Value first = buttons.array()[0];
-                dialogTop = number(send(first, "nTop")) + 5;
-                dialogLeft = number(send(first, "nLeft")) - 8;
-            }
+            Value buttons = memberOf(memberOf(oVxLbx(), "oBar"), "aControls");
+            if (buttons.isArray() && !buttons.array().empty()) firstButton = buttons.array()[0];
         }
         focusNotices(oDlg(), self);
         if (!isTrue(lMdiBar())) {
@@ -367,8 +373,18 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
                 },
                 "{|| oForm:ValidDlg() }", {Value(self), valid});
             Value dialogInit = keptBlock(
-                [self, dialogTop, dialogLeft, width, height](Args, const Kept& kept) {
+                [self, top, left, width, height](Args, const Kept& kept) {
                     Value form(self);
+                    const Value& firstButton = kept[2];
+                    long long dialogTop = std::max<long long>(top, 130), dialogLeft = left;
+                    if (windowAlive(firstButton)) {
+                        // ADJUSTWND answers the screen point below the button, kept on the screen.
+                        Value at = callIfDefined("ADJUSTWND", {firstButton, Value(width), Value(height)});
+                        if (at.isArray() && at.array().size() >= 2) {
+                            dialogTop = number(at.array().at1(1)) + 5;
+                            dialogLeft = number(at.array().at1(2)) - 8;
+                        }
+                    }
                     callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
                     if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
                     self->lActivated = Value(true);
@@ -384,18 +400,22 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
                     evaluate(kept[1], {form});
                     return Value(true);
                 },
-                "{|| oForm:OnInit() }", {Value(self), init});
+                "{|| oForm:OnInit() }", {Value(self), init, firstButton});
             send(oDlg(), "Activate",
                  {Value(), Value(), Value(), Value(false), dialogValid, Value(true), dialogInit});
             // The modal dialog has closed: the form ends with it.
-            if (!windowAlive(oDlg())) End();
+            if (!windowAlive(oDlg())) {
+                End();
+                modalClosed = true;
+            }
         } else {
             oDlg = oBar();
         }
     }
 
-    // Published again, under the name it had when it opened.
-    if (!ended_) {
+    // Published again, under the name it had when it opened (a modal dialog's form once it has
+    // closed, so that its caller reads the form it opened).
+    if (!ended_ || modalClosed) {
         Value keep = cVarPublic();
         cVarPublic = publicName;
         publish();

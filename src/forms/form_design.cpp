@@ -621,7 +621,7 @@ void menuOpction(const Value& control, long long row, long long col, const Value
     item("&Ajustar Area y Tamaño"_t, ctx,
          [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[C]); });
     if (isTrue(memberOf(control, "lDrag")))
-        item("&Quitar Modo Diseño"_t, ctx, [](const Kept& k) {
+        item(message("&Quitar Modo Diseño"_t, 222), ctx, [](const Kept& k) {
             setMemberOf(k[C], "lDrag", Value(false));
             sendIf(k[C], "HideDots");
         });
@@ -642,16 +642,19 @@ void menuOpction(const Value& control, long long row, long long col, const Value
                 designMode(page, false, false, Value());
         });
     }
-    call("MENUADDITEM", {Value(Text("&Copiar Atributos"))});
+    call("MENUADDITEM", {Value(message("&Copiar Atributos", 200))});
     call("MENUBEGIN", {});
-    item("Posición de Línea"_t, ctx, [](const Kept& k) { vx::nTopCopy = sendIf(k[C], "nTop"); });
-    item("Po&sición de Columna"_t, ctx, [](const Kept& k) { vx::nLeftCopy = sendIf(k[C], "nLeft"); });
-    item("Color Fondo/Texto", ctx, [](const Kept& k) {
+    item(message("Posición de Línea"_t, 201), ctx,
+         [](const Kept& k) { vx::nTopCopy = sendIf(k[C], "nTop"); });
+    item(message("Po&sición de Columna"_t, 202), ctx,
+         [](const Kept& k) { vx::nLeftCopy = sendIf(k[C], "nLeft"); });
+    item(message("Color Fondo/Texto", 203), ctx, [](const Kept& k) {
         vx::nClrPaneCopy = memberOf(k[C], "nClrPane");
         vx::nClrTextCopy = memberOf(k[C], "nClrText");
     });
-    item("Color Desde el Dialogo", ctx, [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[W], "nClrPane"); });
-    item("Ancho y Alto", ctx, [](const Kept& k) {
+    item(message("Color Desde el Dialogo", 204), ctx,
+         [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[W], "nClrPane"); });
+    item(message("Ancho y Alto", 205), ctx, [](const Kept& k) {
         vx::nWidthCopy = sendIf(k[C], "nWidth");
         vx::nHeightCopy = sendIf(k[C], "nHeight");
     });

@@ -15,6 +15,12 @@ Value alwaysTrue() {
     return Value(Block::native([](Args) { return Value(true); }, "{|| .T. }"));
 }
 
+Text message(const Text& text, int number) {
+    if (!core::upcall::defined("MI")) return text;
+    Value v = call("MI", {Value(text), Value(number)});
+    return v.isText() ? v.text() : text;
+}
+
 Value compiled(const Value& code) {
     if (code.isBlock()) return code;
     if (!code.isText() || code.text().trimmed().empty()) return Value();

@@ -21,6 +21,9 @@ using data::send;
 
 // A block that answers true, as an enabling or when that always allows.
 xb::Value alwaysTrue();
+// The system's message of that number in the installation's language (MI); the text given when
+// the installation has none.
+xb::Text message(const xb::Text& text, int number);
 // A stored text compiled into a block (a block stays as it is); NIL when it does not compile.
 xb::Value compiled(const xb::Value& code);
 // Whether the object is of that class or a subclass of it.

@@ -329,7 +329,12 @@ Handle createWindow(const WindowRequest& wanted) {
         w->setParent(parent->widget);
     } else {
         QWidget* owner = parent ? parent->outer->window() : nullptr;
-        r.outer->setParent(owner, topLevelFlags(r.kind, wanted.style, wanted.exStyle));
+        Qt::WindowFlags flags = topLevelFlags(r.kind, wanted.style, wanted.exStyle);
+        // A tip stands beside the window that has the focus and never takes it away: were it
+        // activated, the control it speaks for would lose the focus and close it at once.
+        if (wanted.className.trimmed().upper() == "TTOOLTIP")
+            flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+        r.outer->setParent(owner, flags);
     }
     attach(r);
     if (r.kind == Kind::Canvas || r.kind == Kind::Dialog) {

@@ -31,6 +31,9 @@ FUNCTION Main()
    AEval(oGrid:aBtn, {|a| IIf(VISIBLE(a[1]:hWnd), AAdd(aShown, AllTrim(a[6])), NIL)})
    CHECKEQ(aShown, {"Inc", "Con", "Mod", "Eli", "Bus", "<<", "<", ">", ">>"}, "browsing shows the browse buttons, in order")
    CHECKEQ({oGrid:aBtn[1][1]:nTop, oGrid:aBtn[2][1]:nLeft - oGrid:aBtn[1][1]:nLeft}, {230, 34}, "laid out in a row under the grid")
+   aShown := oGrid:aBtn[AScan(oGrid:aBtn, {|a| "Ultimo Registro" $ a[3]})][1]
+   CHECKEQ({aShown:cCaption, aShown:cToolTip}, {"Ultimo", "Ultimo Registro"}, ;
+           "a button without its picture shows its tooltip's first word, the whole tooltip kept")
    SCREENSHOT(oDlg:hWnd, "grid_browsing.png")
 
    oGrid:oBrw:SetFocus()

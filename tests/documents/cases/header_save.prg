@@ -105,6 +105,11 @@ FUNCTION Main()
    oFac:SetIncremental("FAC_NUMERO")
    oFac:lValUnique := .T.
 
+   // A write lock the script took is held through the save and given back at its end, on a new
+   // document and on a modified one: other workstations may ask for the table again, and this
+   // connection reads its other tables.
+   AEval({1, 3}, {|n| SavedUnderLock(oFac, n)})
+
    // Cancel goes back to the document shown before.
    oFac:LoadData(0, NIL, NIL, "FAC_NUMERO=10")
    oFac:LoadData(1)
@@ -132,6 +137,18 @@ FUNCTION Main()
    oFac:PreDelete()
    CHECKEQ(COUNT("facturas", "fac_numero=" + LTrim(Str(nShown))), 1, "a delete outside the fixed scope deletes nothing")
    oFac:cScopeF := ""
+RETURN NIL
+
+FUNCTION SavedUnderLock(oFac, nOption)
+   LOCAL cWhat := IIf(nOption == 1, "a new document", "a modified document")
+   oFac:LoadData(nOption)
+   oFac:FAC_CODCLI := "C555  "
+   CHECK(oFac:LockTable(), "the script locks the table of " + cWhat)
+   CHECKEQ(ServerRows("SELECT IS_FREE_LOCK('brivant.empdb.facturas') FROM facturas LIMIT 1"), {"0"}, "... and holds its lock")
+   CHECKEQ({oFac:Save(), oFac:lLock}, {.T., .F.}, cWhat + " is saved under the lock, which ends with the save")
+   CHECKEQ(ServerRows("SELECT IS_FREE_LOCK('brivant.empdb.facturas') FROM facturas LIMIT 1"), {"1"}, "... given back to the others")
+   CHECKEQ(ServerRows("SELECT COUNT(*) FROM facturas_lin WHERE lin_numero=10"), {"3"}, "... and the connection reads its other tables")
+   IIf(nOption == 1, NIL, oFac:Cancel())
 RETURN NIL
 
 #include "invoices.ch"

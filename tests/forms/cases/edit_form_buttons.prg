@@ -105,6 +105,8 @@ FUNCTION Exercise(oFrame)
    CHECK(oN:oSayRecord:GetText() == " Registro " + Chr(13) + Chr(10) + " R:1/12" .AND. VISIBLE(oN:oSayRecord:hWnd), ;
       "the record label: " + oN:oSayRecord:GetText())
    CHECK(oN:oSayRecord:nLeft >= Button(oN, "CLOSE"):nLeft + Button(oN, "CLOSE"):nWidth, "... after the last button")
+   CHECK(oN:oSayRecord:nLeft + TEXTWIDTH(WINDOWFONT(oN:oSayRecord:hWnd), " Registro ") <= oN:oBar:nWidth(), ;
+         "... and its text inside the bar, whose buttons leave it little room")
    SCREENSHOT(oFrame:hWnd, "edit_form_bar.png")
 
    // Walking the twelve numeric keys with S: the counter follows them as numbers.

@@ -112,8 +112,10 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oD:oDlg:ClassName(), oD:lDialog, oD:CLI_CODIGO}, {"TDIALOG", .T., "C002  "}, "a dialog form over its row")
    nRows := Len(GETAVXEDIT())
    nEnds := oVx:nEnds
-   oD:Activate()
+   // Another form takes the name as the dialog closes; its caller reads the dialog's form again.
+   oD:Activate(NIL, {|| oFrmCli := oB, .T.})
    CHECKEQ({oD:oDlg:hWnd, oVx:nEnds, Len(GETAVXEDIT())}, {0, nEnds + 1, nRows - 1}, "Esc closed the dialog form and ended it")
+   CHECK(oFrmCli == oD, "... published under its name again")
    CHECK(AScan(GETAVXEDIT(), {|a| a[3] == oB}) > 0, "the MDI form is still listed")
 
    // The last MDI form, allowed to close now; then the frame.

@@ -40,8 +40,32 @@ FUNCTION Main()
       "   TGet():New(60, 10, {|u| 'dialogo'}, oForm:oDlg, 120, 24, , , , , , , , .T.)", ;
       "RETURN oForm"})
    oFrame := TMdiFrame():New(0, 0, 699, 999, "Brivant", , , , , , .T.)
-   oFrame:bInit := {|| LoginRoads(), FailedSaves(), WindowForm(), DialogForm(), OwnBar(), oFrame:End()}
+   oFrame:bInit := {|| LoginRoads(), FailedSaves(), WindowForm(), DialogForm(), OwnBar(), TranslatedMenu(oFrame), oFrame:End()}
    oFrame:Activate()
+RETURN NIL
+
+// A control's design menu in a translated installation shows the translation's texts.
+FUNCTION TranslatedMenu(oFrame)
+   LOCAL oWnd, oGet, aTexts := {}
+   MakeDir("BIN")
+   MakeDir("BIN\ENG")
+   MemoWrit("BIN\ENG\TRANSLATOR.TXT", "200,x,&Copy Attributes" + CRLF + "222,x,&Leave Design Mode" + CRLF)
+   oVx:cLanguage := "ENG"
+   oVx:aTranslBin := NIL
+   oWnd := TMdiChild():New(10, 10, 209, 309, "Traducida", oFrame)
+   oGet := TGet():New(10, 10, {|u| "uno"}, oWnd, 120, 24, , , , , , , , .T.)
+   oWnd:Activate()
+   PUMP()
+   oGet:lDrag := .T.
+   ONMENU({|h| aTexts := MENUTEXTS(h), MENUKEY(27)})
+   MENUOPCTION(oGet, 5, 5, oWnd)
+   AEval(aTexts, {|a, n| aTexts[n] := a[1]})
+   CHECK(AScan(aTexts, "&Copy Attributes") > 0 .AND. AScan(aTexts, "&Leave Design Mode") > 0, ;
+         "the design menu's numbered texts are translated: " + HB_ValToExp(aTexts))
+   oVx:cLanguage := "ESP"
+   oVx:aTranslBin := NIL
+   oWnd:End()
+   PUMP()
 RETURN NIL
 
 // The design submenu's item of that prompt.

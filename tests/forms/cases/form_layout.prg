@@ -115,6 +115,26 @@ FUNCTION FromSource()
            "a layout the installation has is not replaced")
    oForm:End()
    oVx:cFileSource := ""
+
+   // A layout nobody has here is asked of the update service by its name with the extension;
+   // one the service lacks too raises a support ticket.
+   WriteScript("VXDIRAPLDOWN", {"FUNCTION Main(cFile, cFolder)", "   AAdd(oVx:aAsked, cFolder + cFile)", ;
+      "   IIf(cFile == 'BAJADO.EDT', MemoWrit(cFolder + cFile, 'TDIALOG|1|40|30|321|123|||0|1|Bajado||'), NIL)", "RETURN .T."})
+   WriteScript("VXREGSOPORTEAUTO", {"FUNCTION Main(cType, cFile, cText)", "   AAdd(oVx:aTickets, {cType, cFile, cText})", "RETURN .T."})
+   oVx:aAsked := {}
+   oVx:aTickets := {}
+   oForm := VXEDIT():New("Bajado", "EDT\BAJADO.EDT", "oFrmBaj", NIL, .T.)
+   oForm:lFileEdt := .T.
+   oForm:CreateWindow()
+   CHECKEQ({oVx:aAsked, oVx:aTickets, oForm:oDlg:nWidth(), oForm:oDlg:nHeight()}, {{"EDT\BAJADO.EDT"}, {}, 322, 124}, ;
+           "a missing layout is fetched by its file name and sizes the form")
+   oForm:End()
+   oForm := VXEDIT():New("Nada", "EDT\NADA.EDT", "oFrmNada", NIL, .T.)
+   oForm:lFileEdt := .T.
+   oForm:CreateWindow()
+   CHECKEQ({oVx:aAsked, oVx:aTickets}, {{"EDT\BAJADO.EDT", "EDT\NADA.EDT"}, {{"EDT", "EDT\NADA.EDT", "Archivo NADA no Existe"}}}, ;
+           "one the service lacks is reported once")
+   oForm:End()
 RETURN NIL
 
 FUNCTION WriteForm()

@@ -41,6 +41,11 @@ FUNCTION Exercise(oFrame)
    aIn := SCREENRECT(oFrame:oWndClient:hWnd)
    CHECKEQ({Abs((aAt[1] + aAt[3]) - (aIn[1] + aIn[3])) <= 2, Abs((aAt[2] + aAt[4]) - (aIn[2] + aIn[4])) <= 2, aAt[3] - aAt[1], aAt[4] - aAt[2]}, ;
            {.T., .T., 200, 300}, "FRMCENTRAR centres the window in the client, its size kept: ")
+   // The dialog reaches down to the message bar: no band of the window shows between them.
+   aAt := SCREENRECT(oForm:oDlg:hWnd)
+   aIn := SCREENRECT(oForm:oWnd:oMsgBar:hWnd)
+   CHECKEQ({aIn[1] - aAt[3], aIn[3] - CLIENTAREA(oForm:oWnd:hWnd)[3]}, {0, 0}, ;
+           "the dialog ends where the message bar begins, and the bar at the window's foot")
 
    // The labels' colours; the timer really fires under the loop.
    oSay := TSay():New(40, 10, {|| "texto"}, oForm:oDlg, , , , , , .T., , , 100, 20)
@@ -59,7 +64,7 @@ FUNCTION Exercise(oFrame)
    CHECKEQ({oForm:SetIcon("brivant"), oForm:LbxRefresh()}, {.T., .F.}, "an icon on the window; no list to refresh")
 
    // A group's raised label, kept in its slot.
-   oGroup := TGroup():New(80, 10, 160, 210, "Grupo", oForm:oDlg)
+   oGroup := TGroup():New(80, 10, 130, 210, "Grupo", oForm:oDlg)
    oLabel := SAYGRUPO(oGroup, oForm, 3)
    CHECK(ValType(oLabel) == "O" .AND. oForm:aSayGroup[3] == oLabel, "the label is in slot 3")
    CHECKEQ({oLabel:nTop, oLabel:nLeft, oLabel:nHeight()}, {oGroup:nTop, oGroup:nLeft + 9, 19}, "... over the caption")

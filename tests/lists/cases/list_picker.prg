@@ -84,6 +84,23 @@ FUNCTION Exercise(oFrame)
    CHECKEQ(cCode, "A02 ", "a double click in the dialog puts its row's key into the field")
    CHECK(!ISWINDOW(oL:oWnd:hWnd), "and ends the dialog")
 
+   // A form opened from a list shown as a dialog is a dialog itself, just below the list's first
+   // bar button on the screen.
+   MemoWrit("FORMS\ARTDLG.LBX", "TITLE:=Artículos" + NL() + "TABLE:=ARTICULOS" + NL() + "SELECT:=art_codigo, art_nombre" + NL() + ;
+      "ORDER BY:=art_codigo" + NL() + "WIDTH:=420" + NL() + "HEIGHT:=260" + NL() + "BTN01_BMP:=xotro.bmp" + NL() + ;
+      "BTN01_TYPE:=OTHER" + NL() + "BTN01_ACTION:=EJECUTAR('FRMART')" + NL() + "BTN01_OPTION:=7")
+   WriteScript("FRMART", {"FUNCTION Main()", ;
+      "   LOCAL oForm := VXEDIT():New('Desde la lista', NIL, 'oFrmLst')", ;
+      "   oForm:SetTable('SELECT * FROM articulos WHERE art_codigo=' + Chr(39) + 'A01' + Chr(39))", ;
+      "   oVx:oFromList := oForm", ;
+      "   oForm:Activate()", ;
+      "RETURN oForm"})
+   oVx:oFromList := NIL
+   LATER({|| FormFromList()}, 300)
+   oL := VXLBX("ARTDLG", , , .F., , , , .T.)
+   PUMP()
+   CHECK(!ISWINDOW(oL:oWnd:hWnd), "the list dialog closed after its form")
+
    // Without a field the choice goes to oVx:bLbxRun.
    oVx:bLbxRun := NIL
    oL := VXLBX("ARTPICK", , , .F., "ART_NOMBRE")
@@ -128,6 +145,36 @@ FUNCTION DoubleClickRow(nRow)
       RETURN NIL
    ENDIF
    CLICK(oBrw:hWnd, 40, oBrw:HeaderHeight() + Int(oBrw:nRowHeight * (nRow - 0.5)), .T.)
+RETURN NIL
+
+// Inside the list dialog's loop: its first button opens a form, checked where it shows.
+FUNCTION FormFromList()
+   LOCAL oL := oVx:oLbx, oBtn
+   IF !CHECK(oL:lDialog .AND. Len(oL:oBar:aControls) > 0, "the list dialog has its bar")
+      oL:oWnd:End()
+      RETURN NIL
+   ENDIF
+   // Away from the screen's edges, where the form would be kept on the screen.
+   oL:oWnd:Move(120, 100, oL:oWnd:nWidth(), oL:oWnd:nHeight())
+   PUMP()
+   oBtn := oL:oBar:aControls[1]
+   LATER({|| FormPlaced(oVx:oFromList, oBtn)}, 300)
+   CLICK(oBtn:hWnd, 5, 5)
+   PUMP()
+   CHECK(ValType(oVx:oFromList) == "O" .AND. oVx:oFromList:lDialog, "the form opened from the list dialog is a dialog")
+   oL:oWnd:End()
+RETURN NIL
+
+FUNCTION FormPlaced(oForm, oBtn)
+   LOCAL aAt, aBtn
+   IF !CHECK(ValType(oForm) == "O" .AND. oForm:oDlg:ClassName() == "TDIALOG", "the button opened a dialog form")
+      RETURN NIL
+   ENDIF
+   aAt := SCREENRECT(oForm:oDlg:hWnd)
+   aBtn := SCREENRECT(oBtn:hWnd)
+   CHECKEQ({aAt[1], aAt[2]}, {aBtn[3] + 5, aBtn[2] - 8}, "the form stands just below the list's first button")
+   oForm:bValid := {|| .T.}
+   oForm:oDlg:End()
 RETURN NIL
 
 FUNCTION NL()
