@@ -333,24 +333,45 @@ void TPdf::startObject(int number) {
     out_ += std::to_string(number) + " 0 obj";
 }
 
-void TPdf::Pdfclosepage() {
-    if (!open_ || !pageOpen_) return;
-    const PdfReport r = report();
-    const int n = int(r.integer(slotLastObject, 1)) + 1;
-    const std::string nl(crlf);
+// A picture that the page places, with the picture's position in the document's list (from 1
+// in slot 29).
+struct TPdf::PagePicture {
+    std::size_t picture;
+    double row, col, width, height, xScale, yScale;
+};
 
+// The page object n, with its resources n + 1 and contents n + 2, joins the document's pages.
+void TPdf::writePageObject(const PdfReport& r, int n) {
+    const std::string nl(crlf);
     startObject(n);
     out_ += nl + "<<" + nl + "/Type /Page /Parent 1 0 R" + nl + "/Resources " + std::to_string(n + 1) +
             " 0 R" + nl + "/MediaBox [ 0 0 " + fixed(r.number(slotWidth), 2) + " " +
             fixed(r.number(slotHeight), 2) + " ]" + nl + "/Contents " + std::to_string(n + 2) + " 0 R" + nl +
             ">>" + nl + "endobj" + nl;
     r.list(slotPages).append(Value(static_cast<long long>(n)));
+}
 
+// The page's resources, object n + 1: its fonts and pictures. What the page places, for its
+// contents.
+std::vector<TPdf::PagePicture> TPdf::writeResourcesObject(const PdfReport& r, int n) {
+    const std::string nl(crlf);
     startObject(n + 1);
     out_ += nl + "<<" + nl + "/ColorSpace << /DeviceRGB /DeviceGray >>" + nl +
             "/ProcSet [ /PDF /Text /ImageB /ImageC ]";
+    writeFontResources(r);
+    std::vector<std::size_t> listed;
+    std::vector<PagePicture> placed = pagePictures(r, listed);
+    writePictureResources(r, listed);
+    out_ += nl + ">>" + nl + "endobj" + nl;
+    return placed;
+}
+
+// The fonts the page uses, each once whatever a script left in the list; a font new to the
+// document takes a number reserved for it.
+void TPdf::writeFontResources(const PdfReport& r) {
+    const std::string nl(crlf);
     const xb::Array pageFonts = r.list(slotPageFonts);
-    std::vector<std::size_t> listedFonts; // each once, whatever a script left in the list
+    std::vector<std::size_t> listedFonts;
     for (const Value& f : pageFonts) {
         if (!f.isNumber() || f.integer() < 1 || f.integer() > 12) continue;
         const std::size_t font = std::size_t(f.integer() - 1);
@@ -360,25 +381,21 @@ void TPdf::Pdfclosepage() {
                 xb::Array{Value(f.integer()), Value(static_cast<long long>(reserveObject()))});
         listedFonts.push_back(font);
     }
-    if (!listedFonts.empty()) {
-        const xb::Array fonts = r.list(slotFonts);
-        out_ += nl + "/Font" + nl + "<<";
-        for (std::size_t font : listedFonts) {
-            const std::size_t k = fontIndex(font);
-            out_ += nl + "/Fo" + std::to_string(k) + " " +
-                    std::to_string(long(PdfReport::itemNumber(fonts[k - 1], fontObject))) + " 0 R";
-        }
-        out_ += nl + ">>";
+    if (listedFonts.empty()) return;
+    const xb::Array fonts = r.list(slotFonts);
+    out_ += nl + "/Font" + nl + "<<";
+    for (std::size_t font : listedFonts) {
+        const std::size_t k = fontIndex(font);
+        out_ += nl + "/Fo" + std::to_string(k) + " " +
+                std::to_string(long(PdfReport::itemNumber(fonts[k - 1], fontObject))) + " 0 R";
     }
+    out_ += nl + ">>";
+}
 
-    // The page's placements, each with the picture it shows (from 1 in slot 29); each picture is
-    // listed once, however often the page places it.
-    struct Placed {
-        std::size_t picture;
-        double row, col, width, height, xScale, yScale;
-    };
-    std::vector<Placed> placed;
-    std::vector<std::size_t> listed;
+// The page's placements, each with the picture it shows; a picture new to the document joins
+// its list. Each picture the page shows is listed once, however often the page places it.
+std::vector<TPdf::PagePicture> TPdf::pagePictures(const PdfReport& r, std::vector<std::size_t>& listed) {
+    std::vector<PagePicture> placed;
     const std::vector<Value> placements = r.list(slotPlacements).items();
     for (const Value& p : placements) {
         const std::string path = PdfReport::item(p, placedFile).text().trimmed().str();
@@ -391,42 +408,58 @@ void TPdf::Pdfclosepage() {
             k = r.list(slotPictures).size();
         }
         placed.push_back(
-            Placed{k, PdfReport::itemNumber(p, placedRow), PdfReport::itemNumber(p, placedColumn),
-                   PdfReport::itemNumber(p, placedWidth, picture->width),
-                   PdfReport::itemNumber(p, placedHeight, picture->height),
-                   PdfReport::itemNumber(p, placedXScale), PdfReport::itemNumber(p, placedYScale)});
+            PagePicture{k, PdfReport::itemNumber(p, placedRow), PdfReport::itemNumber(p, placedColumn),
+                        PdfReport::itemNumber(p, placedWidth, picture->width),
+                        PdfReport::itemNumber(p, placedHeight, picture->height),
+                        PdfReport::itemNumber(p, placedXScale), PdfReport::itemNumber(p, placedYScale)});
         if (std::find(listed.begin(), listed.end(), k) == listed.end()) listed.push_back(k);
     }
-    if (!listed.empty()) {
-        const xb::Array pictures = r.list(slotPictures);
-        out_ += nl + "/XObject" + nl + "<<";
-        for (std::size_t k : listed) {
-            Value& entry = pictures[k - 1];
-            long long object = static_cast<long long>(PdfReport::itemNumber(entry, pictureObject));
-            if (object <= 0) {
-                object = reserveObject();
-                const PdfPicture* picture =
-                    prepared(PdfReport::item(entry, pictureFile).text().trimmed().str());
-                if (picture && !picture->palette.empty()) reserveObject();
-                xb::Array row = entry.array();
-                if (row.size() < pictureObject) row.resize(pictureObject);
-                row[pictureObject - 1] = Value(object);
-            }
-            out_ += nl + "/Image" + std::to_string(k) + " " + std::to_string(object) + " 0 R";
-        }
-        out_ += nl + ">>";
-    }
-    out_ += nl + ">>" + nl + "endobj" + nl;
+    return placed;
+}
 
-    std::string stream;
-    for (const Placed& p : placed) {
-        const bool scaled = p.xScale != 0 && p.yScale != 0;
-        if (scaled) stream += nl + "q" + Pdfscale(p.xScale, p.yScale, false).text().str();
-        stream += nl + "q" + nl + num(p.width) + " 0 0 " + num(p.height) + " " + num(p.col) + " " +
-                  num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture) + " Do" + nl +
-                  "Q ";
-        if (scaled) stream += nl + "Q ";
+// The pictures the page shows; one not yet written takes a number reserved for it (and one for
+// its palette).
+void TPdf::writePictureResources(const PdfReport& r, const std::vector<std::size_t>& listed) {
+    if (listed.empty()) return;
+    const std::string nl(crlf);
+    const xb::Array pictures = r.list(slotPictures);
+    out_ += nl + "/XObject" + nl + "<<";
+    for (std::size_t k : listed) {
+        Value& entry = pictures[k - 1];
+        long long object = static_cast<long long>(PdfReport::itemNumber(entry, pictureObject));
+        if (object <= 0) {
+            object = reserveObject();
+            const PdfPicture* picture = prepared(PdfReport::item(entry, pictureFile).text().trimmed().str());
+            if (picture && !picture->palette.empty()) reserveObject();
+            xb::Array row = entry.array();
+            if (row.size() < pictureObject) row.resize(pictureObject);
+            row[pictureObject - 1] = Value(object);
+        }
+        out_ += nl + "/Image" + std::to_string(k) + " " + std::to_string(object) + " 0 R";
     }
+    out_ += nl + ">>";
+}
+
+// The operators that draw a placed picture, inside the scale that the placement gives.
+std::string TPdf::pictureOperators(const PagePicture& p) {
+    const std::string nl(crlf);
+    std::string operators;
+    const bool scaled = p.xScale != 0 && p.yScale != 0;
+    if (scaled) operators += nl + "q" + Pdfscale(p.xScale, p.yScale, false).text().str();
+    operators += nl + "q" + nl + num(p.width) + " 0 0 " + num(p.height) + " " + num(p.col) + " " +
+                 num(std::trunc(p.row)) + " cm" + nl + "/Image" + std::to_string(p.picture) + " Do" + nl +
+                 "Q ";
+    if (scaled) operators += nl + "Q ";
+    return operators;
+}
+
+// The page's contents, object n + 2: the placed pictures, then what was drawn, compressed at the
+// document's level; and their length, object n + 3.
+void TPdf::writeContentObjects(const PdfReport& r, int n, const std::vector<PagePicture>& placed) {
+    const std::string nl(crlf);
+    std::string stream;
+    for (const PagePicture& p : placed)
+        stream += pictureOperators(p);
     stream += r[slotContent].bytes();
     if (level() > 0) stream = deflate(stream, level());
     startObject(n + 2);
@@ -437,8 +470,11 @@ void TPdf::Pdfclosepage() {
 
     startObject(n + 3);
     out_ += nl + std::to_string(stream.size()) + nl + "endobj" + nl;
+}
 
-    // Fonts and pictures new to the document were given numbers past this page's four.
+// Fonts and pictures new to the document were given numbers past the page's four: they are
+// written right after it.
+void TPdf::writeNewResources(const PdfReport& r, int n) {
     const xb::Array fonts = r.list(slotFonts);
     for (std::size_t i = 0; i < fonts.size(); ++i)
         if (PdfReport::itemNumber(fonts[i], fontObject) > n + 3) writeFontObject(fonts[i], i + 1);
@@ -446,6 +482,17 @@ void TPdf::Pdfclosepage() {
     for (std::size_t i = 0; i < pictures.size(); ++i)
         if (PdfReport::itemNumber(pictures[i], pictureObject) > n + 3)
             writePictureObjects(pictures[i], i + 1);
+}
+
+void TPdf::Pdfclosepage() {
+    if (!open_ || !pageOpen_) return;
+    const PdfReport r = report();
+    const int n = int(r.integer(slotLastObject, 1)) + 1;
+
+    writePageObject(r, n);
+    const std::vector<PagePicture> placed = writeResourcesObject(r, n);
+    writeContentObjects(r, n, placed);
+    writeNewResources(r, n);
 
     const long long last = r.integer(slotReserved);
     r.set(slotLastObject, last);
@@ -734,7 +781,7 @@ void TPdf::Pdfatsay(const Value& text, const Value& row, const Value& col, const
         append("\r\nBT /Fo" + std::to_string(fontIndex(font)) + " " + fixed(size, 2) + " Tf " + place);
     else
         append("\r\nBT " + place);
-    r.set(slotLastFont, static_cast<long long>(font + 1));
+    r.set(slotLastFont, static_cast<long long>(font) + 1);
     r.set(slotLastSize, size);
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace output {
 
@@ -195,6 +196,17 @@ private:
     void drawLine(double x, double y, double width);
     int reserveObject();
     void startObject(int number);
+    // The steps of closing a page (Pdfclosepage): its objects take the four numbers after the
+    // last one used, n to n + 3.
+    struct PagePicture;
+    void writePageObject(const PdfReport& r, int n);
+    std::vector<PagePicture> writeResourcesObject(const PdfReport& r, int n);
+    void writeFontResources(const PdfReport& r);
+    std::vector<PagePicture> pagePictures(const PdfReport& r, std::vector<std::size_t>& listed);
+    void writePictureResources(const PdfReport& r, const std::vector<std::size_t>& listed);
+    std::string pictureOperators(const PagePicture& p);
+    void writeContentObjects(const PdfReport& r, int n, const std::vector<PagePicture>& placed);
+    void writeNewResources(const PdfReport& r, int n);
     void writeFontObject(const Value& entry, std::size_t k);
     void writePictureObjects(const Value& entry, std::size_t k);
     void reportFailure(const Text& path, int error) const;

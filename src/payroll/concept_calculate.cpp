@@ -83,6 +83,236 @@ Value runFormula(const Value& compiled, Text& error) {
     return result;
 }
 
+// The worker that Calcular is on, as the steps of his concepts read him.
+struct Worker {
+    Text code;
+    bool updating = false;       // lActualiza: his receipt and history lines are written
+    bool variationsMode = false; // lVariacion: only the variations his concepts ask for are collected
+    bool arrayMode = false;      // lArray: his lines are collected for the pre-payroll
+    Text surname, firstName;
+    bool counted = false; // he has a concept with an amount, so he is one of the run's workers
+};
+
+// One concept of the worker while it runs: its row of aConceptos, the worker's variation of it
+// and the value its formula gave.
+struct ConceptRun {
+    Array row;
+    Text con;
+    Array variation;
+    Value adjustment{0};
+    Value value;
+};
+
+// The worker's columns, variations and links loaded, and his totals and concept variables back
+// to 0, before his first concept runs.
+void startWorker(TNomina& nm, const Value& self, const Text& code) {
+    nm.lSaveRec = Value(false);
+    nm.LoadTrabajador();
+    nm.showProgress("Código "_t + code);
+
+    nm.loadVariations();
+    nm.aPrenomina = Value(Array{});
+    nm.aVarCon = Value(Array{});
+    for (TNomina::Field<Value>* total :
+         {&nm.nAsigna, &nm.nDeduccion, &nm.nPromedioA, &nm.nPromedioB, &nm.nPromedioC, &nm.nPromedioD,
+          &nm.nBaseA, &nm.nBaseB, &nm.nBaseC, &nm.nBaseD, &nm.nDias})
+        *total = Value(0);
+    nm.lTablaLiq = Value(false);
+    publish("ASIGNA", Value(0));
+    publish("DEDUCC", Value(0));
+    publish("ISR_ASIG", Value(0));
+    publish("oNm", self);
+    hook("NMJORNADAS_CAL", {self});
+    nm.Link();
+    vx::lNext.setValue(Value(true));
+    nm.zeroConceptVariables();
+}
+
+// Formula concepts ("F") are never run, nor a concept without a script; history concepts ("H")
+// only when updating or when the history is asked for.
+bool skipped(const TNomina& nm, const Worker& worker, const ConceptRun& run) {
+    if (run.con.startsWith("F") || run.row.at1(conScript).isNil()) return true;
+    return run.con.startsWith("H") && !worker.updating && !isTrue(nm.lHistorico());
+}
+
+// The status line and the concept's variables before its formula runs: its result and the
+// variation the worker has for it, else none.
+void prepareConcept(TNomina& nm, const Worker& worker, data::TTable& workers, ConceptRun& run) {
+    const Text& con = run.con;
+    nm.cError = Value(Text());
+    if (answers(nm.oForm(), "SetMsg"))
+        send(nm.oForm(), "SetMsg",
+             {Value("Trabajador: "_t + worker.code + " [" + con + "] " +
+                    Text(std::to_string(nm.workerPosition)) + "/" +
+                    Text(std::to_string(workers.RecCount())))});
+
+    publish(con.view(), Value(0));
+    publish(("C_"_t + con).view(), Value(0));
+    publish("LVARIAC", Value(false));
+    publish("VARMEMO", Value(Text()));
+    publish("VARIAC", Value(0));
+    run.variation = variationOf(arrayOf(nm.aVariac()), con);
+    if (!run.variation.empty()) {
+        publish("VARIAC", run.variation.at1(varQuantity));
+        publish("VAROBSERV", run.variation.at1(varObservation));
+        run.adjustment = run.variation.at1(varAdjustment);
+    }
+    for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
+        publish(factor, Value(0));
+}
+
+// The concept's formula run (under the step debugger when it asks for one) into its value; the
+// error text when it failed or gave no number.
+Text evaluateConcept(TNomina& nm, ConceptRun& run) {
+    nm.stepConcept(run.row);
+    Text error;
+    run.value = runFormula(run.row.at1(conScript), error);
+    if (error.empty() && !run.value.isNumber())
+        error = "El valor del concepto no es numérico ("_t + Text(1, run.value.typeLetter()) + ")";
+    return error;
+}
+
+// What the formula left: a variation it set where the worker had none joins aVariac, the
+// worker's variation takes the quantity and observation it ended with, and a failed formula's
+// error joins the run's lists and is shown, its concept taken out of the rest of the run with
+// no amount.
+void settleConcept(TNomina& nm, ConceptRun& run, const Text& error) {
+    const Text& con = run.con;
+    const Value quantity = variableValue("VARIAC"), observation = variableValue("VAROBSERV");
+    if (run.variation.empty() && (!emptyValue(quantity) || !emptyValue(observation))) {
+        run.variation = Array{Value(con), quantity, observation, Value(0)};
+        Array all = arrayOf(nm.aVariac());
+        all.append(Value(run.variation));
+        nm.aVariac = Value(all);
+    }
+    if (!error.empty()) {
+        Array errors = arrayOf(nm.aErrors());
+        errors.append(Value("Concepto "_t + con + " " + error));
+        nm.aErrors = Value(errors);
+        Array compileErrors = arrayOf(nm.aConceptosErr());
+        compileErrors.append(Value(Array{Value(con), Value(error)}));
+        nm.aConceptosErr = Value(compileErrors);
+        call("MENSAJEERR", {Value(error), Value("Error, Concepto :"_t + con)});
+        run.row[conScript - 1] = Value();
+        run.value = Value(0);
+    } else if (!run.variation.empty()) {
+        run.variation[varQuantity - 1] = quantity;
+        run.variation[varObservation - 1] = observation;
+    }
+}
+
+// In the variations entry a concept only shows its variation: its row keeps the quantity and
+// observation, and a concept that asks for one and was given it joins aVarCon.
+void collectVariation(TNomina& nm, ConceptRun& run) {
+    run.row[conVariation - 1] = variableValue("VARIAC");
+    run.row[conObservation - 1] = Value(padded(textOf(variableValue("VAROBSERV")), 60));
+    if (isTrue(variableValue("LVARIAC")) && isTrue(run.row.at1(conAsks))) {
+        Array asked = arrayOf(nm.aVarCon());
+        asked.append(Value(run.con));
+        nm.aVarCon = Value(asked);
+    }
+}
+
+// An error the formula left in cError joins the run's errors.
+void keepFormulaError(TNomina& nm) {
+    if (!textOf(nm.cError()).empty()) {
+        Array errors = arrayOf(nm.aErrors());
+        errors.append(nm.cError());
+        nm.aErrors = Value(errors);
+    }
+}
+
+// The concept's value signed (deductions, "D", count negative) and rounded when the concept
+// asks for it; the amount it adds.
+double signedAmount(ConceptRun& run) {
+    if (run.con.startsWith("D")) run.value = Value(-numberOf(run.value));
+    if (isTrue(run.row.at1(conRounded))) run.value = redondea(run.value);
+    return numberOf(run.value);
+}
+
+// The amount added to the averages and bases whose lists hold the run, to the earnings or
+// deductions and to the class total, and the concept's result published for the formulas after
+// it. The first worker with an amount fills in cCodigoIni when the caller gave no range.
+void addToTotals(TNomina& nm, const Worker& worker, const ConceptRun& run, double amount) {
+    const Text& con = run.con;
+    const TNomina::Field<Value>* lists[] = {&nm.aConceptosA, &nm.aConceptosB, &nm.aConceptosC,
+                                            &nm.aConceptosD};
+    TNomina::Field<Value>* sums[] = {&nm.nPromedioA, &nm.nPromedioB, &nm.nPromedioC, &nm.nPromedioD};
+    TNomina::Field<Value>* bases[] = {&nm.nBaseA, &nm.nBaseB, &nm.nBaseC, &nm.nBaseD};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (holdsCode(arrayOf(lists[i]->value()), con)) {
+            addTo(*sums[i], amount);
+            if (con.startsWith("A") || con.startsWith("D")) addTo(*bases[i], amount);
+        }
+
+    if (con.startsWith("A")) addTo(nm.nAsigna, amount);
+    if (con.startsWith("D")) addTo(nm.nDeduccion, -amount);
+    if (emptyValue(nm.cCodigoIni())) {
+        nm.cCodigoIni = Value(worker.code);
+        nm.codeFilledIn = worker.code;
+    }
+    const Text classTotal = "C_"_t + con.substr(0, 1);
+    publish(classTotal.view(), Value(numberOf(variableValue(classTotal.view())) + amount));
+    publish("ASIGNA", nm.nAsigna());
+    publish("DEDUCC", nm.nDeduccion());
+    if (isTrue(run.row.at1(conIncomeTax)))
+        publish("ISR_ASIG", Value(numberOf(variableValue("ISR_ASIG")) + amount));
+    publish(con.view(), run.value);
+    publish(("C_"_t + con).view(), run.value);
+    addTo(nm.nConceptos, 1);
+}
+
+// The concept's line in aTodos (every worker's lines) and in the worker's aPrenomina.
+void collectLines(TNomina& nm, const Worker& worker, const ConceptRun& run) {
+    const Array& row = run.row;
+    const Value shownQuantity = variableValue("VARIAC"), shownObservation = variableValue("VAROBSERV");
+    Array all = arrayOf(nm.aTodos());
+    all.append(Value(Array{Value(worker.code), Value(run.con), row.at1(conDescription), row.at1(conUnit),
+                           shownQuantity, run.value, shownObservation,
+                           Value(worker.surname + " " + worker.firstName), variableValue("VARMEMO"),
+                           variableValue("NFACTOR1"), variableValue("NFACTOR2"), variableValue("NFACTOR3"),
+                           variableValue("NFACTOR4")}));
+    nm.aTodos = Value(all);
+    Array lines = arrayOf(nm.aPrenomina());
+    lines.append(Value(Array{Value(run.con), row.at1(conDescription), row.at1(conUnit), shownQuantity,
+                             run.value, run.adjustment, shownObservation, row.at1(conQuestion)}));
+    nm.aPrenomina = Value(lines);
+}
+
+// When updating, the worker's receipt (once, before his first line) and the concept's history
+// line; false when either was refused.
+bool writeConcept(TNomina& nm, const ConceptRun& run) {
+    if (!isTrue(nm.lSaveRec()) && !nm.SaveRecibo()) return false;
+    return nm.SaveConcepto(run.value, variableValue("VARIAC"));
+}
+
+// The worker's first concept with an amount counts him among the run's workers.
+void countWorker(TNomina& nm, Worker& worker) {
+    worker.counted = true;
+    addTo(nm.nProcess, 1);
+    nm.showProgress("["_t + Text(std::to_string(nm.workerPosition)) + "] " + worker.surname + "," +
+                    worker.firstName);
+}
+
+// After his last concept: the debugger and the settlement table closed, a worker without salary
+// counted, and when updating his receipt's total kept and his history lines sent. What Calcular
+// answers: whether the worker has variations asked for (in the variations entry), else lines.
+bool endWorker(TNomina& nm, const Value& self, const Worker& worker) {
+    nm.closeStepDebugger();
+    endCursor(variableValue("oNMTABLIQ"));
+    if (emptyValue(variableValue("SALARIO"))) addTo(nm.nSinSalario, 1);
+    if (worker.variationsMode) return !arrayOf(nm.aVarCon()).empty();
+    if (worker.updating && isTrue(nm.lSaveRec()) && !nm.writeFailed) {
+        Array receipts = arrayOf(nm.aUpDateRecibo());
+        receipts.append(Value(Array{nm.cRecibo(), Value(numberOf(nm.nAsigna()) - numberOf(nm.nDeduccion())),
+                                    Value(worker.code)}));
+        nm.aUpDateRecibo = Value(receipts);
+        if (!nm.flushLines()) nm.writeFailed = true;
+        if (!nm.writeFailed) hook("NMACTRUN", {self});
+    }
+    return !arrayOf(nm.aPrenomina()).empty();
+}
+
 } // namespace
 
 // The step debugger stops before each statement of a concept that asks for it, with the engine's
@@ -97,7 +327,7 @@ void TNomina::stepConcept(const Array& conceptRow) {
         if (s->bRun().isBlock()) s->bRun = Value();
         return;
     }
-    // Closing the debugger takes it off the concept, which then runs to its end: a concept cut
+    // Closing the debugger takes it off the run, which then runs to its end: a concept cut
     // short would answer no amount and be left out of the rest of the run.
     auto off = std::make_shared<bool>(false);
     const Value watch = aVar_Depu();
@@ -126,186 +356,49 @@ bool TNomina::Calcular() {
     data::TTable* workers = tableIn(oLee());
     if (!workers || workers->Eof()) return false;
     const Value workerCode = workers->FieldGet(Value("CODIGO"_t));
-    const Text code = textOf(workerCode).trimmed();
-    const bool updating = isTrue(lActualiza());
-    const bool variationsMode = isTrue(lVariacion());
-    const bool arrayMode = isTrue(lArray());
-    if ((updating || isTrue(lPrenomina())) && holdsCode(arrayOf(aCodTra()), code.upper())) return false;
+    Worker worker;
+    worker.code = textOf(workerCode).trimmed();
+    worker.updating = isTrue(lActualiza());
+    worker.variationsMode = isTrue(lVariacion());
+    worker.arrayMode = isTrue(lArray());
+    if ((worker.updating || isTrue(lPrenomina())) && holdsCode(arrayOf(aCodTra()), worker.code.upper()))
+        return false;
 
-    lSaveRec = Value(false);
-    LoadTrabajador();
-    showProgress("Código "_t + code);
-
-    loadVariations();
-    aPrenomina = Value(Array{});
-    aVarCon = Value(Array{});
-    for (Field<Value>* total : {&nAsigna, &nDeduccion, &nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD,
-                                &nBaseA, &nBaseB, &nBaseC, &nBaseD, &nDias})
-        *total = Value(0);
-    lTablaLiq = Value(false);
-    publish("ASIGNA", Value(0));
-    publish("DEDUCC", Value(0));
-    publish("ISR_ASIG", Value(0));
-    publish("oNm", self);
-    hook("NMJORNADAS_CAL", {self});
-    Link();
-    vx::lNext.setValue(Value(true));
-    zeroConceptVariables();
-
-    const Text surname = textOf(variableValue("APELLIDO")).trimmed();
-    const Text firstName = textOf(variableValue("NOMBRE")).trimmed();
-    bool counted = false;
+    startWorker(*this, self, worker.code);
+    worker.surname = textOf(variableValue("APELLIDO")).trimmed();
+    worker.firstName = textOf(variableValue("NOMBRE")).trimmed();
     const Array concepts = arrayOf(aConceptos());
     for (const Value& c : concepts) {
         // An update stops only between workers: a worker's receipt is written whole or not at all.
-        if (!updating && isTrue(lCancelar())) break;
+        if (!worker.updating && isTrue(lCancelar())) break;
         if (writeFailed) break;
-        Array row = arrayOf(c);
-        const Text con = codeOf(row.at1(conCode));
+        ConceptRun run;
+        run.row = arrayOf(c);
+        run.con = codeOf(run.row.at1(conCode));
         publish("VAROBSERV", Value(Text()));
-        cCodCon = Value(con);
-        if (con.startsWith("F") || row.at1(conScript).isNil()) continue;
-        if (con.startsWith("H") && !updating && !isTrue(lHistorico())) continue;
-        cError = Value(Text());
-        if (answers(oForm(), "SetMsg"))
-            send(oForm(), "SetMsg",
-                 {Value("Trabajador: "_t + code + " [" + con + "] " + Text(std::to_string(workerPosition)) +
-                        "/" + Text(std::to_string(workers->RecCount())))});
+        cCodCon = Value(run.con);
+        if (skipped(*this, worker, run)) continue;
 
-        publish(con.view(), Value(0));
-        publish(("C_"_t + con).view(), Value(0));
-        publish("LVARIAC", Value(false));
-        publish("VARMEMO", Value(Text()));
-        publish("VARIAC", Value(0));
-        Array variation = variationOf(arrayOf(aVariac()), con);
-        Value adjustment(0);
-        if (!variation.empty()) {
-            publish("VARIAC", variation.at1(varQuantity));
-            publish("VAROBSERV", variation.at1(varObservation));
-            adjustment = variation.at1(varAdjustment);
-        }
-        for (const char* factor : {"NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4"})
-            publish(factor, Value(0));
-
-        stepConcept(row);
-        Text error;
-        Value value = runFormula(row.at1(conScript), error);
-        if (error.empty() && !value.isNumber())
-            error = "El valor del concepto no es numérico ("_t + Text(1, value.typeLetter()) + ")";
-
-        const Value quantity = variableValue("VARIAC"), observation = variableValue("VAROBSERV");
-        if (variation.empty() && (!emptyValue(quantity) || !emptyValue(observation))) {
-            variation = Array{Value(con), quantity, observation, Value(0)};
-            Array all = arrayOf(aVariac());
-            all.append(Value(variation));
-            aVariac = Value(all);
-        }
-        if (!error.empty()) {
-            Array errors = arrayOf(aErrors());
-            errors.append(Value("Concepto "_t + con + " " + error));
-            aErrors = Value(errors);
-            Array compileErrors = arrayOf(aConceptosErr());
-            compileErrors.append(Value(Array{Value(con), Value(error)}));
-            aConceptosErr = Value(compileErrors);
-            call("MENSAJEERR", {Value(error), Value("Error, Concepto :"_t + con)});
-            row[conScript - 1] = Value();
-            value = Value(0);
-        } else if (!variation.empty()) {
-            variation[varQuantity - 1] = quantity;
-            variation[varObservation - 1] = observation;
-        }
-
-        if (variationsMode) {
-            row[conVariation - 1] = variableValue("VARIAC");
-            row[conObservation - 1] = Value(padded(textOf(variableValue("VAROBSERV")), 60));
-            if (isTrue(variableValue("LVARIAC")) && isTrue(row.at1(conAsks))) {
-                Array asked = arrayOf(aVarCon());
-                asked.append(Value(con));
-                aVarCon = Value(asked);
-            }
+        prepareConcept(*this, worker, *workers, run);
+        const Text error = evaluateConcept(*this, run);
+        settleConcept(*this, run, error);
+        if (worker.variationsMode) {
+            collectVariation(*this, run);
             continue;
         }
-        if (!textOf(cError()).empty()) {
-            Array errors = arrayOf(aErrors());
-            errors.append(cError());
-            aErrors = Value(errors);
-        }
-
-        if (con.startsWith("D")) value = Value(-numberOf(value));
-        if (isTrue(row.at1(conRounded))) value = redondea(value);
-        const double amount = numberOf(value);
+        keepFormulaError(*this);
+        const double amount = signedAmount(run);
         if (amount == 0) continue;
 
-        const Field<Value>* lists[] = {&aConceptosA, &aConceptosB, &aConceptosC, &aConceptosD};
-        Field<Value>* sums[] = {&nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD};
-        Field<Value>* bases[] = {&nBaseA, &nBaseB, &nBaseC, &nBaseD};
-        for (std::size_t i = 0; i < 4; ++i)
-            if (holdsCode(arrayOf(lists[i]->value()), con)) {
-                addTo(*sums[i], amount);
-                if (con.startsWith("A") || con.startsWith("D")) addTo(*bases[i], amount);
-            }
-
-        if (con.startsWith("A")) addTo(nAsigna, amount);
-        if (con.startsWith("D")) addTo(nDeduccion, -amount);
-        if (emptyValue(cCodigoIni())) {
-            cCodigoIni = Value(code);
-            codeFilledIn = code;
+        addToTotals(*this, worker, run, amount);
+        if (worker.arrayMode) collectLines(*this, worker, run);
+        if (worker.updating && !writeConcept(*this, run)) {
+            writeFailed = true;
+            break;
         }
-        const Text classTotal = "C_"_t + con.substr(0, 1);
-        publish(classTotal.view(), Value(numberOf(variableValue(classTotal.view())) + amount));
-        publish("ASIGNA", nAsigna());
-        publish("DEDUCC", nDeduccion());
-        if (isTrue(row.at1(conIncomeTax)))
-            publish("ISR_ASIG", Value(numberOf(variableValue("ISR_ASIG")) + amount));
-        publish(con.view(), value);
-        publish(("C_"_t + con).view(), value);
-        addTo(nConceptos, 1);
-
-        if (arrayMode) {
-            const Value shownQuantity = variableValue("VARIAC"),
-                        shownObservation = variableValue("VAROBSERV");
-            Array all = arrayOf(aTodos());
-            all.append(
-                Value(Array{Value(code), Value(con), row.at1(conDescription), row.at1(conUnit), shownQuantity,
-                            value, shownObservation, Value(surname + " " + firstName),
-                            variableValue("VARMEMO"), variableValue("NFACTOR1"), variableValue("NFACTOR2"),
-                            variableValue("NFACTOR3"), variableValue("NFACTOR4")}));
-            aTodos = Value(all);
-            Array lines = arrayOf(aPrenomina());
-            lines.append(Value(Array{Value(con), row.at1(conDescription), row.at1(conUnit), shownQuantity,
-                                     value, adjustment, shownObservation, row.at1(conQuestion)}));
-            aPrenomina = Value(lines);
-        }
-        if (updating) {
-            if (!isTrue(lSaveRec()) && !SaveRecibo()) {
-                writeFailed = true;
-                break;
-            }
-            if (!SaveConcepto(value, variableValue("VARIAC"))) {
-                writeFailed = true;
-                break;
-            }
-        }
-        if (!counted) {
-            counted = true;
-            addTo(nProcess, 1);
-            showProgress("["_t + Text(std::to_string(workerPosition)) + "] " + surname + "," + firstName);
-        }
+        if (!worker.counted) countWorker(*this, worker);
     }
-
-    closeStepDebugger();
-    endCursor(variableValue("oNMTABLIQ"));
-    if (emptyValue(variableValue("SALARIO"))) addTo(nSinSalario, 1);
-    if (variationsMode) return !arrayOf(aVarCon()).empty();
-    if (updating && isTrue(lSaveRec()) && !writeFailed) {
-        Array receipts = arrayOf(aUpDateRecibo());
-        receipts.append(
-            Value(Array{cRecibo(), Value(numberOf(nAsigna()) - numberOf(nDeduccion())), Value(code)}));
-        aUpDateRecibo = Value(receipts);
-        if (!flushLines()) writeFailed = true;
-        if (!writeFailed) hook("NMACTRUN", {self});
-    }
-    return !arrayOf(aPrenomina()).empty();
+    return endWorker(*this, self, worker);
 }
 
 } // namespace payroll

@@ -51,6 +51,217 @@ Value constantValue(const Value& stored, const Text& type) {
     return call("CTOO", {stored, Value(type)});
 }
 
+// The variations entry shows the start of a run in seven steps on its meter; other callers see
+// none of them.
+class StartMeter {
+public:
+    explicit StartMeter(TNomina& nm)
+        : nm_(nm)
+        , on_(isTrue(nm.lVariacion()) && answers(nm.oMeter(), "Set")) {
+        if (on_) send(nm_.oMeter(), "SetTotal", {Value(7)});
+    }
+    void step(long long n, const Text& text) const {
+        if (!on_) return;
+        send(nm_.oMeter(), "Set", {Value(n)});
+        nm_.showProgress(text);
+    }
+
+private:
+    TNomina& nm_;
+    bool on_;
+};
+
+// The run's own variables that formulas read, the settlement and vacation cursors of the last
+// worker closed, and the vacation table's columns published empty.
+void publishRunVariables(TNomina& nm, const Value& self) {
+    publish("oTrabajador", Value());
+    publish("VARIAC", Value(0));
+    publish("FCHDESDE", nm.dDesde());
+    publish("FCHHASTA", nm.dHasta());
+    publish("FECHASIS", core::dFecha.value().isDate() ? core::dFecha.value() : call("DATE"));
+    publish("TIP_NOM", nm.cTipoNom());
+    publish("OTRA_NOM", nm.cOtraNom());
+    publish("VAR1", Value(0));
+    publish("ISR_ASIG", Value(0));
+    publish("ASIGNA", Value(0));
+    publish("DEDUCC", Value(0));
+    publish("oNm", self);
+    for (const char* cursor : {"oNMTABLIQ", "oNMTABVAC"}) {
+        endCursor(variableValue(cursor));
+        publish(cursor, Value());
+    }
+    if (Ref<data::TTable> vacation = query("SELECT * FROM NMTABVAC WHERE 1=0")) {
+        // The names with empty values: a row read here would be some other worker's vacation.
+        // The worker's own row is opened by the formulas that read it (TABLAVAC).
+        for (const auto& [name, value] : currentColumns(*vacation))
+            publish(replaceAll(name, "_", "").view(), value);
+        vacation->End(true);
+    }
+}
+
+// What the last run counted and collected, back to nothing.
+void clearLastRun(TNomina& nm, bool full) {
+    if (full) {
+        // A new run finds its own period row and receipt numbers: a second run of this engine for
+        // another period must not write under the first one's.
+        nm.cFchNumero = Value(Text());
+        nm.cRecibo = Value(Text());
+    }
+
+    nm.nProcess = Value(0);
+    nm.nConceptos = Value(0);
+    nm.nSinSalario = Value(0);
+    nm.aTodos = Value(Array{});
+    nm.writeFailed = false;
+}
+
+// The concept variables, constants, shifts and holidays, read once for the engine's life.
+void loadOnce(TNomina& nm, const StartMeter& meter) {
+    if (isTrue(nm.lLoad())) return;
+    meter.step(1, "Iniciando Valores"_t);
+    nm.IniVars(true);
+    meter.step(2, "Leyendo Constantes"_t);
+    nm.Constantes();
+    meter.step(3, "Leyendo Jornadas"_t);
+    nm.jornadas();
+    meter.step(4, "Leyendo Calendario"_t);
+    nm.Feriados();
+    nm.lLoad = Value(true);
+}
+
+// The condition that selects the run's workers, and what the engine notes of it: whether the
+// caller chose a code range and whether every worker is in the run.
+Text workerCondition(TNomina& nm) {
+    // The first paid worker's code that the last run left in cCodigoIni is no range the caller
+    // chose: left there, the next run would start from that worker.
+    if (!nm.codeFilledIn.empty() && nm.cCodigoIni().isText() && nm.cCodigoIni().text() == nm.codeFilledIn)
+        nm.cCodigoIni =
+            Value(Text(static_cast<std::size_t>(std::max<long long>(0, nm.nLenTra().integer())), ' '));
+    nm.codeFilledIn = Text();
+    Text condition = nm.selectionWhere();
+    nm.codeRangeGiven = !emptyValue(nm.cCodigoIni()) || !emptyValue(nm.cCodigoFin());
+    nm.lTodos = Value(emptyValue(nm.cCodigoIni()) && emptyValue(nm.cGrupoIni()));
+    return condition;
+}
+
+// An "other" payroll that pays by variations (OTR_VARIAC) pays, in an update or a pre-payroll
+// given no worker code, only the workers with variations in the period: the condition is
+// narrowed to them. The note for the message of a run that then selects nobody.
+Text keepWorkersWithVariations(TNomina& nm, Text& condition) {
+    Text note;
+    const bool other = textOf(nm.cTipoNom()).trimmed().upper() == "O";
+    if (!other || !emptyValue(nm.cCodigoIni()) || !(isTrue(nm.lActualiza()) || isTrue(nm.lPrenomina())) ||
+        isTrue(nm.lVariacion()))
+        return note;
+    const Value flagged = call("SQLGET", {Value("NMOTRASNM"_t), Value("OTR_VARIAC"_t),
+                                          Value("OTR_CODIGO"_t + whereOf("=", nm.cOtraNom()))});
+    if (!isTrue(flagged) && !(flagged.isNumber() && flagged.number() != 0)) return note;
+    const Text sql = "SELECT VAR_CODTRA FROM  NMVARIAC WHERE VAR_DESDE" + whereOf("=", nm.dDesde()) +
+                     " AND VAR_HASTA" + whereOf("=", nm.dHasta()) + " AND VAR_TIPNOM" +
+                     whereOf("=", Value("O"_t)) + " AND VAR_OTRNOM" + whereOf("=", nm.cOtraNom()) +
+                     " GROUP BY VAR_CODTRA";
+    Text list;
+    if (Ref<data::TTable> rows = query(sql)) {
+        for (const Value& r : rows->rows())
+            list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t + whereOf("=", arrayOf(r).at1(1));
+        rows->End(true);
+    }
+    if (list.empty()) {
+        condition = joined(condition, "1=0");
+        note = "No hay Variaciones";
+    } else {
+        condition = joined(condition, "(" + list + ")");
+    }
+    return note;
+}
+
+// The query of the run's workers, kept in cSql and in TEMP\RUNNOMINA.SQL for whoever looks into
+// a run.
+Text workerQuery(TNomina& nm, const Text& condition) {
+    const Text inner = textOf(nm.cInnerTrabj());
+    const bool hasWhere = condition.trimmed().empty() || condition.upper().find("WHERE ") != Text::npos;
+    Text sql = "SELECT CODIGO FROM NMTRABAJADOR "_t + inner + (hasWhere ? Text(" ") : Text(" WHERE ")) +
+               condition + " ORDER BY CODIGO";
+    nm.cSql = Value(sql);
+    call("MEMOWRIT", {Value("TEMP\\RUNNOMINA.SQL"_t), Value(sql)});
+    return sql;
+}
+
+// The table the run writes: a pre-payroll kept in a table empties NMPRENOMINA and opens it; any
+// other run but a pre-payroll writes the history. False when NMPRENOMINA could not be opened.
+bool openResultTable(TNomina& nm) {
+    if (isTrue(nm.lPrenomina()) && !isTrue(nm.lArray()) && !isTrue(nm.lVariacion())) {
+        nm.cTable = Value("NMPRENOMINA"_t);
+        call("SQLZAP", {nm.cTable()});
+        endCursor(nm.oTable());
+        nm.oTable = Value(query("SELECT * FROM NMPRENOMINA", false));
+        if (!nm.oTable().isObject()) return false;
+        nm.logLine("NMPRENOMINA Es el Temporal"_t);
+        nm.showProgress("NMPRENOMINA Es el Temporal"_t);
+    } else if (!isTrue(nm.lPrenomina())) {
+        nm.cTable = Value("NMHISTORICO"_t);
+    }
+    return true;
+}
+
+// The number of workers selected, in the log, the progress text and the meter's total.
+void announceWorkers(TNomina& nm, long long count) {
+    nm.logLine("Procesando "_t + numberText(count) + " Trabajadores ");
+    nm.showProgress("Procesando "_t + numberText(count) + " Trabajadores ");
+    if (nm.oMeter().isObject()) send(nm.oMeter(), "SetTotal", {Value(count)});
+}
+
+// A run that selects nobody keeps its query in NMNINGUNTRABAJADOR.SQL and, unless quiet, says so.
+void reportNoWorkers(TNomina& nm, const Text& sql, bool quiet, const Text& note) {
+    call("MEMOWRIT", {Value("NMNINGUNTRABAJADOR.SQL"_t), Value(sql)});
+    if (!quiet)
+        call("MENSAJEERR", {Value("Ningún Trabajador para Nómina: "_t + textOf(nm.cNomina()) + " " +
+                                  textOf(nm.cOtraNom()) + crlf + "Grupo : " + textOf(nm.cGrupoIni()) + " -" +
+                                  textOf(nm.cGrupoFin()) + crlf + note)});
+}
+
+// The worker's columns as variables: all of them the first time (from the first worker's row),
+// afterwards the names of cFields, each public and empty until a worker is read. Their names.
+std::vector<Text> publishWorkerColumns(TNomina& nm, data::TTable* workers) {
+    std::vector<Text> names;
+    if (!nm.cFields().isText()) {
+        Text first;
+        if (workers && workers->RecCount() > 0) first = codeOf(arrayOf(workers->rows()[0]).at1(1));
+        if (Ref<data::TTable> row =
+                query("SELECT * FROM NMTRABAJADOR WHERE CODIGO" + whereOf("=", Value(first)) + " LIMIT 1")) {
+            Text all;
+            for (const auto& [name, value] : currentColumns(*row)) {
+                publish(name.view(), value);
+                names.push_back(name);
+                all += (all.empty() ? "" : ",") + name;
+            }
+            nm.cFields = Value(all);
+            row->End(true);
+        }
+    } else {
+        for (const Text& name : core::splitPieces(textOf(nm.cFields()), ","))
+            if (!name.trimmed().empty()) {
+                publish(name.trimmed().upper().view(), Value());
+                names.push_back(name.trimmed().upper());
+            }
+    }
+    return names;
+}
+
+// The worker's columns, in name order, join the step debugger's watch list and are saved
+// (SAVE_VAR), so that the end of the run puts back what they held before it.
+void watchWorkerColumns(TNomina& nm, std::vector<Text> names) {
+    std::sort(names.begin(), names.end());
+    Array watch = arrayOf(nm.aVar_Depu());
+    Array saved;
+    for (const Text& name : names) {
+        addWatch(watch, "Field"_t, name);
+        saved.append(Value(name));
+    }
+    nm.aVar_Depu = Value(watch);
+    nm.aVar_Trab = call("SAVE_VAR", {Value(saved)});
+}
+
 } // namespace
 
 Text TNomina::selectionWhere() {
@@ -106,124 +317,24 @@ void TNomina::readReceiptWorkers() {
 bool TNomina::Iniciar(bool quiet, bool full) {
     Ref<Object> hold(this);
     const Value self(static_cast<Object*>(this));
-    // The variations entry shows the start in seven steps on its meter.
-    const bool steps = isTrue(lVariacion()) && answers(oMeter(), "Set");
-    auto step = [&](long long n, const Text& text) {
-        if (!steps) return;
-        send(oMeter(), "Set", {Value(n)});
-        showProgress(text);
-    };
-    if (steps) send(oMeter(), "SetTotal", {Value(7)});
-    step(0, "Cargando Nómina"_t);
+    const StartMeter meter(*this);
+    meter.step(0, "Cargando Nómina"_t);
 
-    publish("oTrabajador", Value());
-    publish("VARIAC", Value(0));
-    publish("FCHDESDE", dDesde());
-    publish("FCHHASTA", dHasta());
-    publish("FECHASIS", core::dFecha.value().isDate() ? core::dFecha.value() : call("DATE"));
-    publish("TIP_NOM", cTipoNom());
-    publish("OTRA_NOM", cOtraNom());
-    publish("VAR1", Value(0));
-    publish("ISR_ASIG", Value(0));
-    publish("ASIGNA", Value(0));
-    publish("DEDUCC", Value(0));
-    publish("oNm", self);
-    for (const char* cursor : {"oNMTABLIQ", "oNMTABVAC"}) {
-        endCursor(variableValue(cursor));
-        publish(cursor, Value());
-    }
-    if (Ref<data::TTable> vacation = query("SELECT * FROM NMTABVAC WHERE 1=0")) {
-        // The names with empty values: a row read here would be some other worker's vacation.
-        // The worker's own row is opened by the formulas that read it (TABLAVAC).
-        for (const auto& [name, value] : currentColumns(*vacation))
-            publish(replaceAll(name, "_", "").view(), value);
-        vacation->End(true);
-    }
-    if (full) {
-        // A new run finds its own period row and receipt numbers: a second run of this engine for
-        // another period must not write under the first one's.
-        cFchNumero = Value(Text());
-        cRecibo = Value(Text());
-    }
-
-    nProcess = Value(0);
-    nConceptos = Value(0);
-    nSinSalario = Value(0);
-    aTodos = Value(Array{});
-    writeFailed = false;
+    publishRunVariables(*this, self);
+    clearLastRun(*this, full);
     logLine("Iniciando Nómina"_t);
 
     if (full && refused(hook("NMRUNINI", {self}))) {
         logLine("Nómina no Iniciada"_t);
         return false;
     }
-    if (!isTrue(lLoad())) {
-        step(1, "Iniciando Valores"_t);
-        IniVars(true);
-        step(2, "Leyendo Constantes"_t);
-        Constantes();
-        step(3, "Leyendo Jornadas"_t);
-        jornadas();
-        step(4, "Leyendo Calendario"_t);
-        Feriados();
-        lLoad = Value(true);
-    }
-    step(5, "Leyendo Trabajadores"_t);
+    loadOnce(*this, meter);
+    meter.step(5, "Leyendo Trabajadores"_t);
 
-    // The first paid worker's code that the last run left in cCodigoIni is no range the caller
-    // chose: left there, the next run would start from that worker.
-    if (!codeFilledIn.empty() && cCodigoIni().isText() && cCodigoIni().text() == codeFilledIn)
-        cCodigoIni = Value(Text(static_cast<std::size_t>(std::max<long long>(0, nLenTra().integer())), ' '));
-    codeFilledIn = Text();
-    Text condition = selectionWhere();
-    codeRangeGiven = !emptyValue(cCodigoIni()) || !emptyValue(cCodigoFin());
-    lTodos = Value(emptyValue(cCodigoIni()) && emptyValue(cGrupoIni()));
-
-    Text note;
-    const bool other = textOf(cTipoNom()).trimmed().upper() == "O";
-    if (other && emptyValue(cCodigoIni()) && (isTrue(lActualiza()) || isTrue(lPrenomina())) &&
-        !isTrue(lVariacion())) {
-        const Value flagged = call("SQLGET", {Value("NMOTRASNM"_t), Value("OTR_VARIAC"_t),
-                                              Value("OTR_CODIGO"_t + whereOf("=", cOtraNom()))});
-        if (isTrue(flagged) || (flagged.isNumber() && flagged.number() != 0)) {
-            const Text sql = "SELECT VAR_CODTRA FROM  NMVARIAC WHERE VAR_DESDE" + whereOf("=", dDesde()) +
-                             " AND VAR_HASTA" + whereOf("=", dHasta()) + " AND VAR_TIPNOM" +
-                             whereOf("=", Value("O"_t)) + " AND VAR_OTRNOM" + whereOf("=", cOtraNom()) +
-                             " GROUP BY VAR_CODTRA";
-            Text list;
-            if (Ref<data::TTable> rows = query(sql)) {
-                for (const Value& r : rows->rows())
-                    list += (list.empty() ? "" : " OR ") + "NMTRABAJADOR.CODIGO"_t +
-                            whereOf("=", arrayOf(r).at1(1));
-                rows->End(true);
-            }
-            if (list.empty()) {
-                condition = joined(condition, "1=0");
-                note = "No hay Variaciones";
-            } else {
-                condition = joined(condition, "(" + list + ")");
-            }
-        }
-    }
-
-    const Text inner = textOf(cInnerTrabj());
-    const bool hasWhere = condition.trimmed().empty() || condition.upper().find("WHERE ") != Text::npos;
-    const Text sql = "SELECT CODIGO FROM NMTRABAJADOR "_t + inner + (hasWhere ? Text(" ") : Text(" WHERE ")) +
-                     condition + " ORDER BY CODIGO";
-    cSql = Value(sql);
-    call("MEMOWRIT", {Value("TEMP\\RUNNOMINA.SQL"_t), Value(sql)});
-
-    if (isTrue(lPrenomina()) && !isTrue(lArray()) && !isTrue(lVariacion())) {
-        cTable = Value("NMPRENOMINA"_t);
-        call("SQLZAP", {cTable()});
-        endCursor(oTable());
-        oTable = Value(query("SELECT * FROM NMPRENOMINA", false));
-        if (!oTable().isObject()) return false;
-        logLine("NMPRENOMINA Es el Temporal"_t);
-        showProgress("NMPRENOMINA Es el Temporal"_t);
-    } else if (!isTrue(lPrenomina())) {
-        cTable = Value("NMHISTORICO"_t);
-    }
+    Text condition = workerCondition(*this);
+    const Text note = keepWorkersWithVariations(*this, condition);
+    const Text sql = workerQuery(*this, condition);
+    if (!openResultTable(*this)) return false;
 
     endCursor(oLee());
     if (isTrue(lReversar())) {
@@ -233,51 +344,12 @@ bool TNomina::Iniciar(bool quiet, bool full) {
     Ref<data::TTable> workers = query(sql, full);
     oLee = Value(workers);
     const long long count = workers ? workers->RecCount() : 0;
-    logLine("Procesando "_t + numberText(count) + " Trabajadores ");
-    showProgress("Procesando "_t + numberText(count) + " Trabajadores ");
-    if (oMeter().isObject()) send(oMeter(), "SetTotal", {Value(count)});
+    announceWorkers(*this, count);
     if (full && count == 0) {
-        call("MEMOWRIT", {Value("NMNINGUNTRABAJADOR.SQL"_t), Value(sql)});
-        if (!quiet)
-            call("MENSAJEERR",
-                 {Value("Ningún Trabajador para Nómina: "_t + textOf(cNomina()) + " " + textOf(cOtraNom()) +
-                        crlf + "Grupo : " + textOf(cGrupoIni()) + " -" + textOf(cGrupoFin()) + crlf + note)});
+        reportNoWorkers(*this, sql, quiet, note);
         return false;
     }
-
-    // The worker's columns as variables: all of them the first time (from the first worker's
-    // row), afterwards the names of cFields, each public and empty until a worker is read.
-    std::vector<Text> names;
-    if (!cFields().isText()) {
-        Text first;
-        if (workers && workers->RecCount() > 0) first = codeOf(arrayOf(workers->rows()[0]).at1(1));
-        if (Ref<data::TTable> row =
-                query("SELECT * FROM NMTRABAJADOR WHERE CODIGO" + whereOf("=", Value(first)) + " LIMIT 1")) {
-            Text all;
-            for (const auto& [name, value] : currentColumns(*row)) {
-                publish(name.view(), value);
-                names.push_back(name);
-                all += (all.empty() ? "" : ",") + name;
-            }
-            cFields = Value(all);
-            row->End(true);
-        }
-    } else {
-        for (const Text& name : core::splitPieces(textOf(cFields()), ","))
-            if (!name.trimmed().empty()) {
-                publish(name.trimmed().upper().view(), Value());
-                names.push_back(name.trimmed().upper());
-            }
-    }
-    std::sort(names.begin(), names.end());
-    Array watch = arrayOf(aVar_Depu());
-    Array saved;
-    for (const Text& name : names) {
-        addWatch(watch, "Field"_t, name);
-        saved.append(Value(name));
-    }
-    aVar_Depu = Value(watch);
-    aVar_Trab = call("SAVE_VAR", {Value(saved)});
+    watchWorkerColumns(*this, publishWorkerColumns(*this, workers.get()));
 
     if ((isTrue(lActualiza()) || isTrue(lPrenomina())) && !isTrue(lVariacion()) && full) {
         readReceiptWorkers();
@@ -287,10 +359,10 @@ bool TNomina::Iniciar(bool quiet, bool full) {
 
     if ((!isTrue(lCompilado()) && count > 0) || !full) {
         logLine("Compilando Conceptos "_t);
-        step(6, "Compilando Conceptos"_t);
+        meter.step(6, "Compilando Conceptos"_t);
         if (!Compila()) return false;
     }
-    step(7, "Procesando"_t);
+    meter.step(7, "Procesando"_t);
     hook("NMINICIAR", {self});
     logLine("Nómina Iniciada "_t);
     return true;

@@ -5,6 +5,7 @@
 #include "script/statement_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace script {
 
@@ -363,25 +364,42 @@ bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
     return true;
 }
 
-bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
-    std::string text = trim(raw);
-    if (text.empty()) return true;
-    std::string u = upperAscii(text);
-    TScrFun& f = *function_;
-    xb::Runtime& rt = xb::runtime();
+// A statement while it compiles: its text (in upper case too, for the keywords), its line in the
+// function with that line's position, and the statement code and code text it compiles to.
+struct FunctionCompiler::Statement {
+    const std::string& text;
+    std::string upper;
+    TScrLin& line;
+    int at;
+    std::string codeText;
+    int code = stExpression;
 
-    // Declarations that only tell the compiler how to read names.
-    for (const char* keyword : {"MEMVAR ", "FIELD "}) {
-        if (!startsWith(u, keyword)) continue;
-        std::string problem;
-        auto items = declarationList(text, &problem);
-        if (!items) return failText("Declaración no válida: "_t + Text(text));
-        auto& into = keyword[0] == 'M' ? context_->memvars : context_->fields;
-        for (const Declared& d : *items)
-            into.push_back(rt.symbol(d.name));
-        return true;
+    // Whether the statement begins with one of the keywords.
+    bool opensWith(std::initializer_list<const char*> prefixes) const {
+        for (const char* p : prefixes)
+            if (startsWith(upper, p)) return true;
+        return false;
     }
+    // The text after a keyword of that many characters, trimmed.
+    std::string after(std::size_t from) const {
+        return trim(from < text.size() ? text.substr(from) : std::string());
+    }
+};
 
+// MEMVAR and FIELD only tell the compiler how to read names: they make no line.
+bool FunctionCompiler::declareNames(const std::string& text, bool memvars) {
+    std::string problem;
+    auto items = declarationList(text, &problem);
+    if (!items) return failText("Declaración no válida: "_t + Text(text));
+    auto& into = memvars ? context_->memvars : context_->fields;
+    for (const Declared& d : *items)
+        into.push_back(xb::runtime().symbol(d.name));
+    return true;
+}
+
+// A new line at the end of the function for a statement; its position.
+int FunctionCompiler::appendLine(const std::string& text, int sourceLine) {
+    TScrFun& f = *function_;
     Ref<TScrLin> made = xb::make<TScrLin>();
     TScrLin& l = *made;
     int at = static_cast<int>(f.lines_.size()) + 1;
@@ -394,133 +412,191 @@ bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
     l.order = at;
     f.lines_.push_back(made);
     f.aLines().append(Value(made));
+    return at;
+}
 
-    auto after = [&](std::size_t from) {
-        return trim(from < text.size() ? text.substr(from) : std::string());
-    };
-    std::string codeText;
-    int code = stExpression;
-    bool ok = true;
-    auto keywordIs = [&](std::initializer_list<const char*> prefixes) {
-        for (const char* p : prefixes)
-            if (startsWith(u, p)) return true;
-        return false;
-    };
-
-    if (keywordIs({"STATIC "})) {
-        code = stStatic;
+// STATIC, LOCAL and PRIVATE, which come before any executable statement of a source, and PUBLIC,
+// which runs where it stands.
+std::optional<bool> FunctionCompiler::declarationStatement(Statement& s) {
+    TScrFun& f = *function_;
+    if (s.opensWith({"STATIC "})) {
+        s.code = stStatic;
         if (f.lOnCode() && !loading) return fail("STATIC declaration follows executable statement");
-        codeText = after(7);
-        if (!declare(f.statics_, codeText, true)) return false;
-    } else if (keywordIs({"LOCAL ", "PRIVATE "})) {
-        code = stLocal;
+        s.codeText = s.after(7);
+        return declare(f.statics_, s.codeText, true);
+    }
+    if (s.opensWith({"LOCAL ", "PRIVATE "})) {
+        s.code = stLocal;
         if (f.lOnCode() && !loading) return fail("LOCAL declaration follows executable statement");
-        codeText = after(u[0] == 'L' ? 6 : 8);
-        if (!declare(f.locals_, codeText, false)) return false;
-    } else if (keywordIs({"PUBLIC "})) {
-        codeText = text;
+        s.codeText = s.after(s.upper[0] == 'L' ? 6 : 8);
+        return declare(f.locals_, s.codeText, false);
+    }
+    if (s.opensWith({"PUBLIC "})) {
+        s.codeText = s.text;
         std::string problem;
-        auto items = declarationList(text, &problem);
-        if (!items) return failText("Declaración no válida: "_t + Text(text));
+        auto items = declarationList(s.text, &problem);
+        if (!items) return failText("Declaración no válida: "_t + Text(s.text));
         std::vector<std::pair<Symbol*, NodeRef>> publics;
+        bool ok = true;
         for (const Declared& d : *items) {
             NodeRef initial = expression(d.initial, ok);
             if (!ok) return false;
-            publics.emplace_back(rt.symbol(d.name), initial);
+            publics.emplace_back(xb::runtime().symbol(d.name), initial);
         }
-        l.expression = NodeRef(new PublicDeclaration(std::move(publics)));
-    } else if (keywordIs({"RETU"})) {
-        code = stReturn;
-        // RETURN x, RETURN(x) and RETU x alike: the expression follows the keyword.
-        codeText = after(startsWith(u, "RETURN") ? 6 : 4);
-        l.expression = expression(codeText, ok);
-    } else if (keywordIs({"IF "})) {
-        code = stIf;
-        codeText = after(3);
-        l.expression = expression(codeText, ok);
-        structureBegin(Flow::If, at);
-    } else if (keywordIs({"ENDIF"})) {
-        code = stEndIf;
-        ok = closeIf(at, Kind::If, false, code);
-    } else if (keywordIs({"ELSEIF "})) {
-        code = stElseIf;
-        codeText = after(6);
-        l.code = code;
-        l.expression = expression(codeText, ok);
-        ok = ok && middle(Kind::If, false, at);
-    } else if (keywordIs({"ELSE"})) {
-        code = stElse;
-        ok = middle(Kind::If, true, at);
-    } else if (keywordIs({"DO WHILE ", "WHILE "})) {
-        code = stWhile;
-        codeText = after(u[0] == 'D' ? 8 : 5);
-        l.expression = expression(codeText, ok);
-        loopBegin(false, at);
-    } else if (keywordIs({"ENDDO", "END DO"})) {
-        code = stEndDo;
-        ok = closeLoop(Kind::While, at);
-    } else if (keywordIs({"EXIT"})) {
-        code = stExit;
-        ok = jumpFromLoop(true, at);
-    } else if (keywordIs({"LOOP"})) {
-        code = stLoop;
-        ok = jumpFromLoop(false, at);
-    } else if (keywordIs({"DO CASE", "DOCASE"})) {
-        code = stIf;
-        codeText = ".f.";
+        s.line.expression = NodeRef(new PublicDeclaration(std::move(publics)));
+        return true;
+    }
+    return std::nullopt;
+}
+
+// IF, ELSEIF, ELSE and ENDIF; DO CASE, CASE, OTHERWISE and ENDCASE. DO CASE is an IF that is
+// never true, so that its first CASE is a middle test as ELSEIF is.
+std::optional<bool> FunctionCompiler::conditionalStatement(Statement& s) {
+    TScrLin& l = s.line;
+    bool ok = true;
+    if (s.opensWith({"IF "})) {
+        s.code = stIf;
+        s.codeText = s.after(3);
+        l.expression = expression(s.codeText, ok);
+        structureBegin(Flow::If, s.at);
+    } else if (s.opensWith({"ENDIF"})) {
+        s.code = stEndIf;
+        ok = closeIf(s.at, Kind::If, false, s.code);
+    } else if (s.opensWith({"ELSEIF "})) {
+        s.code = stElseIf;
+        s.codeText = s.after(6);
+        l.code = s.code;
+        l.expression = expression(s.codeText, ok);
+        ok = ok && middle(Kind::If, false, s.at);
+    } else if (s.opensWith({"ELSE"})) {
+        s.code = stElse;
+        ok = middle(Kind::If, true, s.at);
+    } else if (s.opensWith({"DO CASE", "DOCASE"})) {
+        s.code = stIf;
+        s.codeText = ".f.";
         l.expression = NodeRef(new Literal(Value(false)));
-        openIf(Kind::Case, at);
-    } else if (keywordIs({"ENDCASE", "END CASE"})) {
-        code = stEndIf;
-        ok = closeIf(at, Kind::Case, false, code);
-    } else if (keywordIs({"CASE "})) {
-        code = stElseIf;
-        codeText = after(4);
-        l.code = code;
-        l.expression = expression(codeText, ok);
-        ok = ok && middle(Kind::Case, false, at);
-    } else if (keywordIs({"OTHER"})) {
-        code = stElse;
-        ok = middle(Kind::Case, true, at);
-    } else if (keywordIs({"FOR "})) {
-        code = stFor;
-        codeText = after(4);
-        ok = forStatement(l, codeText);
-        loopBegin(true, at);
-    } else if (keywordIs({"NEXT"})) {
-        code = stNext;
-        ok = closeLoop(Kind::For, at);
-    } else if (keywordIs({"BEGIN SEQ"})) {
-        code = stBeginSequence;
-        open_.push_back(Open{Kind::Sequence, at, 0});
-    } else if (keywordIs({"RECOVER"})) {
-        code = stRecover;
+        openIf(Kind::Case, s.at);
+    } else if (s.opensWith({"ENDCASE", "END CASE"})) {
+        s.code = stEndIf;
+        ok = closeIf(s.at, Kind::Case, false, s.code);
+    } else if (s.opensWith({"CASE "})) {
+        s.code = stElseIf;
+        s.codeText = s.after(4);
+        l.code = s.code;
+        l.expression = expression(s.codeText, ok);
+        ok = ok && middle(Kind::Case, false, s.at);
+    } else if (s.opensWith({"OTHER"})) {
+        s.code = stElse;
+        ok = middle(Kind::Case, true, s.at);
+    } else {
+        return std::nullopt;
+    }
+    return ok;
+}
+
+// DO WHILE and ENDDO, FOR and NEXT, and the EXIT and LOOP that jump out of them.
+std::optional<bool> FunctionCompiler::loopStatement(Statement& s) {
+    TScrLin& l = s.line;
+    bool ok = true;
+    if (s.opensWith({"DO WHILE ", "WHILE "})) {
+        s.code = stWhile;
+        s.codeText = s.after(s.upper[0] == 'D' ? 8 : 5);
+        l.expression = expression(s.codeText, ok);
+        loopBegin(false, s.at);
+    } else if (s.opensWith({"ENDDO", "END DO"})) {
+        s.code = stEndDo;
+        ok = closeLoop(Kind::While, s.at);
+    } else if (s.opensWith({"EXIT"})) {
+        s.code = stExit;
+        ok = jumpFromLoop(true, s.at);
+    } else if (s.opensWith({"LOOP"})) {
+        s.code = stLoop;
+        ok = jumpFromLoop(false, s.at);
+    } else if (s.opensWith({"FOR "})) {
+        s.code = stFor;
+        s.codeText = s.after(4);
+        ok = forStatement(l, s.codeText);
+        loopBegin(true, s.at);
+    } else if (s.opensWith({"NEXT"})) {
+        s.code = stNext;
+        ok = closeLoop(Kind::For, s.at);
+    } else {
+        return std::nullopt;
+    }
+    return ok;
+}
+
+// BEGIN SEQUENCE, RECOVER [USING v] and END SEQUENCE; then a plain END, which closes a sequence,
+// an IF or a DO CASE, read after every keyword that begins with END.
+std::optional<bool> FunctionCompiler::sequenceStatement(Statement& s) {
+    TScrLin& l = s.line;
+    bool ok = true;
+    if (s.opensWith({"BEGIN SEQ"})) {
+        s.code = stBeginSequence;
+        open_.push_back(Open{Kind::Sequence, s.at, 0});
+    } else if (s.opensWith({"RECOVER"})) {
+        s.code = stRecover;
         if (open_.empty() || open_.back().kind != Kind::Sequence || open_.back().recoverAt)
             return fail("RECOVER does not match BEGIN SEQUENCE");
-        open_.back().recoverAt = at;
-        std::size_t using_ = findWord(text, "USING");
+        open_.back().recoverAt = s.at;
+        std::size_t using_ = findWord(s.text, "USING");
         if (using_ != std::string::npos) {
-            codeText = "USING " + after(using_ + 5);
-            l.recoverTarget = expression(after(using_ + 5), ok);
+            s.codeText = "USING " + s.after(using_ + 5);
+            l.recoverTarget = expression(s.after(using_ + 5), ok);
             if (ok && (!l.recoverTarget || !l.recoverTarget->assignable()))
                 return fail("RECOVER USING needs a variable");
         }
-    } else if (keywordIs({"END SEQ", "ENDSEQ"})) {
-        code = stEndSequence;
-        ok = closeLoop(Kind::Sequence, at);
-    } else if (keywordIs({"END"})) {
-        code = stEndIf;
-        ok = closeIf(at, Kind::If, true, code);
+    } else if (s.opensWith({"END SEQ", "ENDSEQ"})) {
+        s.code = stEndSequence;
+        ok = closeLoop(Kind::Sequence, s.at);
+    } else if (s.opensWith({"END"})) {
+        s.code = stEndIf;
+        ok = closeIf(s.at, Kind::If, true, s.code);
     } else {
-        codeText = rewriteAssignment(text);
-        l.expression = expression(codeText, ok);
+        return std::nullopt;
     }
-    if (!ok) return false;
-    l.code = code;
-    l.nStatement = code;
-    l.cCode = Text(codeText);
-    if (code != stFor) setBlock(l);
-    if (code != stLocal && code != stStatic) f.lOnCode = true;
+    return ok;
+}
+
+// RETURN x, RETURN(x) and RETU x alike: the expression follows the keyword. Any other statement
+// is an expression, an assignment written with = included.
+bool FunctionCompiler::expressionStatement(Statement& s) {
+    bool ok = true;
+    if (s.opensWith({"RETU"})) {
+        s.code = stReturn;
+        s.codeText = s.after(startsWith(s.upper, "RETURN") ? 6 : 4);
+    } else {
+        s.codeText = rewriteAssignment(s.text);
+    }
+    s.line.expression = expression(s.codeText, ok);
+    return ok;
+}
+
+bool FunctionCompiler::addLine(const std::string& raw, int sourceLine) {
+    std::string text = trim(raw);
+    if (text.empty()) return true;
+    std::string u = upperAscii(text);
+    // Declarations that only tell the compiler how to read names.
+    if (startsWith(u, "MEMVAR ") || startsWith(u, "FIELD "))
+        return declareNames(text, startsWith(u, "MEMVAR "));
+
+    const int at = appendLine(text, sourceLine);
+    Statement s{text, std::move(u), line(at), at};
+    // Each kind reads its keywords in turn. No keyword of one kind begins one of another but END,
+    // which is read after them all.
+    std::optional<bool> compiled = declarationStatement(s);
+    if (!compiled) compiled = conditionalStatement(s);
+    if (!compiled) compiled = loopStatement(s);
+    if (!compiled) compiled = sequenceStatement(s);
+    if (!compiled) compiled = expressionStatement(s);
+    if (!*compiled) return false;
+
+    TScrLin& l = s.line;
+    l.code = s.code;
+    l.nStatement = s.code;
+    l.cCode = Text(s.codeText);
+    if (s.code != stFor) setBlock(l);
+    if (s.code != stLocal && s.code != stStatic) function_->lOnCode = true;
     return true;
 }
 

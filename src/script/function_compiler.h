@@ -4,6 +4,7 @@
 
 #include "script/script.h"
 
+#include <optional>
 #include <string>
 
 namespace script {
@@ -66,6 +67,17 @@ private:
     Open* innermost(Kind kind);
     TScrLin& line(int position) { return *function_->lines_[static_cast<std::size_t>(position - 1)]; }
     void setBlock(TScrLin& line);
+
+    // A statement's steps, one for each kind of statement; each but the last answers nothing when
+    // the statement is not of its kind, else whether it compiled.
+    struct Statement;
+    bool declareNames(const std::string& text, bool memvars);
+    int appendLine(const std::string& text, int sourceLine);
+    std::optional<bool> declarationStatement(Statement& s);
+    std::optional<bool> conditionalStatement(Statement& s);
+    std::optional<bool> loopStatement(Statement& s);
+    std::optional<bool> sequenceStatement(Statement& s);
+    bool expressionStatement(Statement& s);
 
     TScript& script_;
     Ref<TScrFun> function_;
