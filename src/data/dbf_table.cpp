@@ -260,7 +260,7 @@ long long TTabla::FieldPos(const Text& name) {
     const Text wanted = name.trimmed().upper();
     const auto& fields = dbf::areas().current()->table->fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name == wanted) return static_cast<long long>(i + 1);
+        if (fields[i].name == wanted) return static_cast<long long>(i) + 1;
     return 0;
 }
 

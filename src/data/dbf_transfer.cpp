@@ -23,8 +23,6 @@ using namespace xb;
 
 namespace {
 
-Setting<Value> lExcluyeSetting{"lExcluye"};
-
 Value call(std::string_view name, std::vector<Value> args = {}) {
     return runtime().call(name, Args(args));
 }

@@ -370,7 +370,7 @@ void bindTable(Runtime& rt) {
         .method("Replace", &TTable::ScriptReplace)
         .method(
             "Replaceifempty",
-            +[](TTable& t, const Value& field, Value value, Value len, Value dec, Value fallback) {
+            +[](TTable& t, const Value& field, Value value, Value len, Value dec, const Value& fallback) {
                 Value member = t.get(memberSymbol(field));
                 if (!core::isEmpty(member)) return false;
                 return t.ScriptReplace(field, std::move(value), std::move(len), std::move(dec), fallback);

@@ -115,9 +115,8 @@ Column catalogueColumn(const Text& name, const Text& columnType) {
         c.length = numberOf(Value(comma == Text::npos ? inside : inside.substr(0, comma)));
         if (comma != Text::npos) c.decimals = numberOf(Value(inside.substr(comma + 1)));
     }
-    if (word == "char" || word == "varchar") {
-        c.type = 'C';
-    } else if (word.find("text") != Text::npos) {
+    // char, varchar and any type not named here read as character columns.
+    if (word.find("text") != Text::npos) {
         c.type = 'M';
     } else if (word.find("blob") != Text::npos) {
         c.type = 'B';

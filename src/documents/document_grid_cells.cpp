@@ -73,7 +73,8 @@ Value brwViewData(Value brw, Value col, Value column) {
 // BRWCOLORDATA(oBrw, nCol, oGrid, oCol) for a line grid: the entry fields' focus colours on the
 // cell in edit, the column's standard colours elsewhere.
 Value brwColorData(Args a) {
-    const Value brw = a[0], col = a[1], gridValue = a[2];
+    const Value& brw = a[0];
+    const Value col = a[1], gridValue = a[2];
     const Value kept = memberOf(controlColumnValue(brw, number(col)), "bClrStd");
     return keptBlock(
         [](Args, const Kept& k) {

@@ -208,8 +208,8 @@ public:
     xb::Value List(const xb::Value& where);
     xb::Value RUNPRINT();
     // The form's field grid (field_grid.cpp).
-    xb::Value ScrollGet(xb::Value table, xb::Value file, xb::Value exclude, xb::Value window, xb::Value u5,
-                        xb::Value font, xb::Value style);
+    xb::Value ScrollGet(xb::Value table, xb::Value file, const xb::Value& exclude, xb::Value window,
+                        const xb::Value& u5, xb::Value font, const xb::Value& style);
     xb::Value ViewDef(const xb::Value&);
     xb::Value MOVETO(xb::Value to);
     bool SetBmp(const xb::Value& field, const xb::Value& title, const xb::Value&, const xb::Value&,
@@ -257,7 +257,7 @@ public:
     xb::Value FRMTITLE(const xb::Value& title);
     xb::Value FRMCENTRAR();
     xb::Value FRMSETTOTAL(const xb::Value& total);
-    xb::Value FRMSET(const xb::Value& value, const xb::Value& showCount, xb::Value after,
+    xb::Value FRMSET(const xb::Value& value, const xb::Value& showCount, const xb::Value& after,
                      const xb::Value& text);
     bool FRMTEXT(const xb::Value& text, const xb::Value& after);
     bool FRMSAY(const xb::Value& text, const xb::Value& after);

@@ -633,8 +633,8 @@ Value scrollGet(const Value& table, const Value& file, const Value& exclude, Val
 }
 
 // The form's field grid: its table and window by default, named like the layout file.
-Value VxEdit::ScrollGet(Value table, Value file, Value exclude, Value window, Value u5, Value font,
-                        Value style) {
+Value VxEdit::ScrollGet(Value table, Value file, const Value& exclude, Value window, const Value& u5,
+                        Value font, const Value& style) {
     Ref<VxEdit> hold(this);
     if (!oDlg().isObject()) CreateWindow(Value(), Value(), Value(), Value(), Value());
     if (table.isNil()) table = cTable();

@@ -216,9 +216,9 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         const Value& grid = k[1];
         const long long at = number(memberOf(grid, "nArrayAt"));
         if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
-        const Value control =
-            k[std::size_t(at) +
-              1]; // NOLINT(performance-unnecessary-copy-initialization): held while the scripts it calls run
+        // Held while the scripts it calls run.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+        const Value control = k[std::size_t(at) + 1];
         sendIf(list, "Hide");
         scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
         if (alive(list)) {

@@ -204,7 +204,8 @@ Value msgRunView(Value title, Value text, const Value& total, const Value& stop,
 }
 
 // VXMSGRUN(cText, cTitle, bAfter, nTotal, lStop, lReset=.T.): shows a text.
-Value vxMsgRun(Value text, Value title, Value after, Value total, const Value& stop, const Value& reset) {
+Value vxMsgRun(Value text, Value title, const Value& after, Value total, const Value& stop,
+               const Value& reset) {
     if (VxEdit* open = openWindow()) {
         if (title.isNil()) title = send(open->oWnd(), "GetText");
         if (text.isNil()) text = open->cText();
@@ -235,7 +236,7 @@ Value vxMsgSetTotal(const Value& total, Value title, Value text, const Value& st
 }
 
 // VXMSGSET(nValue, lShowCount, bAfter, cText): the meter moved; a value past the total raises it.
-Value vxMsgSet(const Value& value, const Value& showCount, Value after, const Value& text) {
+Value vxMsgSet(const Value& value, const Value& showCount, const Value& after, const Value& text) {
     VxEdit* form = openWindow();
     if (!form) return Value();
     if (!form->oMeter().isObject()) {
@@ -301,7 +302,7 @@ Value VxEdit::FRMSETTOTAL(const Value& total) {
     return Value(form);
 }
 
-Value VxEdit::FRMSET(const Value& value, const Value& showCount, Value after, const Value& text) {
+Value VxEdit::FRMSET(const Value& value, const Value& showCount, const Value& after, const Value& text) {
     Ref<VxEdit> hold(this);
     VxEdit* form = this;
     if (!oMeter().isObject()) {

@@ -166,7 +166,10 @@ bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Val
                 TVxLbx* l = listIn(kept);
                 if (!l) return Value();
                 Ref<TVxLbx> hold(l);
-                const Value got = kept[2], chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+                // Held while the list ends.
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+                const Value got = kept[2];
+                Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
                 l->End();
                 sendIf(got, "VarPut", {chosen, Value(true)});
                 sendIf(got, "SetFocus");
@@ -184,6 +187,8 @@ bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Val
                 TVxLbx* l = listIn(kept);
                 if (!l) return Value();
                 Ref<TVxLbx> hold(l);
+                // Held while the list ends.
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
                 const Value column = kept[2];
                 auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
                 ui::TXBrowse* grid = c ? c->grid() : nullptr;

@@ -173,7 +173,7 @@ void TQuickBrw::IniFields(const Value&) {
             [](Args, const Kept& kept) {
                 auto* editor = dynamic_cast<TQuickBrw*>(kept[0].object());
                 if (!editor || !kept[1].isBlock()) return Value(true);
-                const Value condition = kept[1];
+                const Value& condition = kept[1];
                 return editor->withFieldsPublished([&] { return condition.block()(); });
             },
             "{|| Eval( bWhen ) }", {Value(this), condition});

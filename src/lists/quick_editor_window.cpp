@@ -290,8 +290,9 @@ void TQuickBrw::SetRequest(const Value& target, const Value& field, const Value&
                 auto* e = editorOf(kept[0]);
                 if (!e) return Value();
                 const Value value = pickedValue(*e, name);
-                const Value get = kept[1]; // NOLINT(performance-unnecessary-copy-initialization): held while
-                                           // the scripts it calls run
+                // Held while the scripts it calls run.
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+                const Value get = kept[1];
                 const Text was = core::asText(sendIf(get, "VarGet"));
                 Text text = (before.empty() ? Text() : was.trimmed() + before) +
                             core::asText(value).trimmed() + after;

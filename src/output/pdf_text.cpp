@@ -282,9 +282,6 @@ long long pdfWriteTable(double row, double col, const Array& rows, const Array& 
         case 5:
             y = written == 0 ? y0 - s : written == 1 ? y - 1.5 * s : y - s;
             break;
-        case 4:
-            y -= s;
-            break;
         default:
             y -= s;
             break;

@@ -76,7 +76,7 @@ Value TReport::New(Args a) {
     cCharPattern = "B"_t;
     if (xb::settingsObject()) vx::cSep.setValue(Value(Text()));
 
-    const Value given = a[11];
+    const Value& given = a[11];
     if (ReportDevice* d = reportDevice(given)) {
         oDevice = given;
         lScreen = d->recordsPages();

@@ -466,12 +466,10 @@ private:
     void word(const Node& w, State& st) {
         const std::string& n = w.word;
         const long p = w.param;
-        if (n == "par")
+        if (n == "par" || n == "line")
             put(st, "\r");
         else if (n == "page")
             put(st, st.header ? "\r" : "\f");
-        else if (n == "line")
-            put(st, "\r");
         else if (n == "tab")
             put(st, "\t");
         else if (n == "-")

@@ -262,12 +262,12 @@ Value interes(Args args) {
     const double baseSetting = number(vx::nBaseAnual.value());
     const double base = baseSetting > 0 ? baseSetting : 360;
     const bool base360 = base == 360;
-    const Value rateColumn = args[0];
+    const Value& rateColumn = args[0];
     const std::vector<Text> deposits = codeList(args[1]);
     const std::vector<Text> withdrawals = codeList(args[2]);
     const Date from = dateOr(args[3], Date{}, "INTERES");
     const Date to = dateOr(args[4], periodTo(), "INTERES");
-    const Value fixed = args[6];
+    const Value& fixed = args[6];
     Text worker = text(args[7]);
     if (worker.empty()) worker = workerCode();
     const bool compound = args[8].isNil() || truthy(args[8]);

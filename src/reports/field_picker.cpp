@@ -341,7 +341,7 @@ void TRepSelect::SWAPLINE(Value grid, bool up) {
     runByName("SELSWAP", {std::move(grid), Value(up)});
 }
 
-Value TRepSelect::New(Value report) {
+Value TRepSelect::New(const Value& report) {
     Ref<Object> hold(this);
     oGenRep = report;
     nTable = Value(4LL);
@@ -368,7 +368,7 @@ void TRepSelect::End() {
 
 // ---- TREPORDERBY ----
 
-Value TRepOrderBy::New(Value report) {
+Value TRepOrderBy::New(const Value& report) {
     Ref<Object> hold(this);
     oGenRep = report;
     nTable = Value(4LL);

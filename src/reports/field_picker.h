@@ -60,7 +60,7 @@ public:
 
     ~TRepSelect() override = default;
 
-    virtual xb::Value New(xb::Value report);
+    virtual xb::Value New(const xb::Value& report);
     virtual xb::Value Dialog();
     virtual void BuildArray();
     xb::Text SeekName() const { return {}; }
@@ -102,7 +102,7 @@ public:
     xb::Field<xb::Value> aOrderBy, aCols, oBrwC, oDlg;
 
     TRepOrderBy() { cTitle = xb::Value(" ORDER BY "); }
-    xb::Value New(xb::Value report) override;
+    xb::Value New(const xb::Value& report) override;
     // Fills the given list (the picker's right list) from the report's.
     void BuildArray(xb::Value& list);
     void BuildArray() override;

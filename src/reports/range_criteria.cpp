@@ -151,7 +151,7 @@ void duplicateCriterion(TRepCri& picker) {
 
 // ---- The pickers ----
 
-Value TRepItems::New(Value report) {
+Value TRepItems::New(const Value& report) {
     Ref<Object> hold(this);
     oGenRep = report;
     nTable = Value(4LL);

@@ -50,7 +50,7 @@ class TRepItems : public TRepOrderBy {
 public:
     xb::Field<xb::Value> lCancel = xb::Value(false), oBtnSel;
 
-    xb::Value New(xb::Value report) override;
+    xb::Value New(const xb::Value& report) override;
     xb::Value Dialog() override { return Dialogx(); }
     virtual xb::Value Dialogx() = 0;
     virtual void BuildAll() = 0;

@@ -60,7 +60,7 @@ public:
     xb::Field<xb::Value> aCols, oBrwC;
 
     TRepCols();
-    xb::Value New(xb::Value report) override { return New(report, true); }
+    xb::Value New(const xb::Value& report) override { return New(report, true); }
     xb::Value New(const xb::Value& report, bool dialog);
     xb::Value Dialog() override;
     void BuildArray() override;

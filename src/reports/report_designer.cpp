@@ -220,8 +220,9 @@ Value TGenRep::EditReport(Value init) {
                                 },
                                 "{|| RTFSTATUS( oMemo ), oGenRep:lSave := .F. }",
                                 {kept.at(0), kept.at(1), kept.at(3), kept.at(4), kept.at(5)}));
-                const Value start = kept.at(2); // NOLINT(performance-unnecessary-copy-initialization): held
-                                                // while the scripts it calls run
+                // Held while the scripts it calls run.
+                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+                const Value start = kept.at(2);
                 // Only a false start closes the window: a start with nothing to do answers NIL.
                 const Value result = start.isBlock() ? start.block()(Args()) : Value();
                 send(kept.at(0), result.isLogical() && !result.logical() ? "Close" : "PutBar");

@@ -167,7 +167,7 @@ Value makeEditor(const Value& window, const Held& held, const Value& editorFont,
     if (rich) {
         a[7] = Value(true);
         if (!file.empty()) a[15] = Value(file);
-        const Value editor = newObject("TRICHEDIT", a);
+        Value editor = newObject("TRICHEDIT", a);
         if (auto* r = dynamic_cast<ui::TRichEdit*>(editor.isObject() ? editor.object() : nullptr))
             r->SetBkGndColor(0xFFFFFF);
         return editor;

@@ -375,8 +375,9 @@ Value putBar(const Value& form, Value runValue) {
     setMemberOf(form, "oBar", bar);
     return keptBlock(
         [](Args, const Kept& kept) {
-            const Value b = kept[0]; // NOLINT(performance-unnecessary-copy-initialization): held while the
-                                     // scripts it calls run
+            // Held while the scripts it calls run.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            const Value b = kept[0];
             const Value controls = memberOf(b, "aControls");
             if (controls.isArray())
                 for (const Value& c : controls.array()) {

@@ -20,8 +20,8 @@ namespace {
 
 // The call trace keeps its last 64 KB: once it has grown 32 KB past that, its last 64 KB move to
 // the front of the same buffer, so that appending stays in place.
-constexpr std::size_t traceLimit = 64 * 1024;
-constexpr std::size_t traceSlack = 32 * 1024;
+constexpr std::size_t traceLimit = std::size_t{64} * 1024;
+constexpr std::size_t traceSlack = std::size_t{32} * 1024;
 
 // Callers test lLines first, so that nothing is appended unless a trace is kept.
 void appendTrace(Value& slot, std::string_view piece) {

@@ -243,8 +243,12 @@ Text TScript::PreProcess(const Text& text) {
         if (n.find('\\') != std::string::npos || n.find('/') != std::string::npos) {
             if (auto t = readText(n)) return xb::pp::IncludedFile{*t, n};
         } else {
-            for (const std::string& folder : folders)
-                if (auto t = readText(folder + "\\" + n)) return xb::pp::IncludedFile{*t, n};
+            for (const std::string& folder : folders) {
+                std::string inFolder = folder;
+                inFolder += '\\';
+                inFolder += n;
+                if (auto t = readText(inFolder)) return xb::pp::IncludedFile{*t, n};
+            }
             if (auto t = readText(n)) return xb::pp::IncludedFile{*t, n};
         }
         if (missing.empty()) missing = n;
@@ -350,7 +354,11 @@ bool TScript::compileLines(const std::vector<std::pair<std::string, int>>& lines
         while (!text.empty() && text.back() == ';' && i + 1 < lines.size()) {
             text.pop_back();
             std::string next = trim(stripComments(trim(lines[++i].first), inBlock));
-            text = lPreprocess() ? trim(text) + " " + next : text + next;
+            if (lPreprocess()) {
+                text = trim(text);
+                text += " ";
+            }
+            text += next;
         }
         if (!text.empty() && text.back() == ';') text.pop_back();
         text = trim(text);

@@ -148,6 +148,7 @@ bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
                               std::string(settings::textOf(settings::cFtpLogin).view()),
                               std::string(settings::textOf(settings::cFtpPass).view())};
     std::vector<host::UploadFile> files;
+    files.reserve(listed.size() + 1);
     for (const Listed& l : listed)
         files.push_back({std::string((l.localFolder + l.sent).view()), std::string(l.sent.view())});
     files.push_back({std::string(listFile.view()), std::string(listName.view())});

@@ -39,7 +39,7 @@ using vx::nSayClrPane;
 using vx::nSayClrText;
 
 // Positions in a row of the grid.
-constexpr std::size_t rowFile = 1, rowSize = 2, rowText = 4, rowSelected = 5;
+[[maybe_unused]] constexpr std::size_t rowFile = 1, rowSize = 2, rowText = 4, rowSelected = 5;
 constexpr long long greyText = 63 + 63 * 256 + 63 * 65536;
 
 Value formNow() {

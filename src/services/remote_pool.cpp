@@ -27,7 +27,7 @@ namespace pool {
 constexpr std::size_t host = 0, connection = 1, lastUse = 2;
 }
 namespace handed {
-constexpr std::size_t host = 0, database = 1, object = 2, connection = 3;
+[[maybe_unused]] constexpr std::size_t host = 0, database = 1, object = 2, connection = 3;
 }
 
 void removeAt(const Array& list, std::size_t i) {

@@ -435,7 +435,7 @@ bool serverDownload(bool run, bool local) {
         setMemberOf(form, "cMemo", Value(progress.all()));
         return false;
     }
-    const Text install = *installed;
+    const Text& install = *installed;
     moveWindowStart(form, local);
     const Value dialog = memberOf(form, "oDlg");
     sendIf(dialog, "Hide");

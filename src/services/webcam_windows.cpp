@@ -84,7 +84,8 @@ bool webcam(const Value& nameValue) {
     // Each block keeps the camera alive while it runs: another camera may take oVx:oWebCam_.
     auto withCamera = [camera](auto body) {
         return [camera, body] {
-            Value hold = camera;
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            Value hold = camera; // outlives the block
             return body(*cameraOf(hold));
         };
     };

@@ -40,7 +40,7 @@ Value TBar::New(Args a) {
     nClrText = Value(0LL);
     aButtons = Value(xb::Array{});
     Rect room = p ? clientRect(p->handle()) : Rect{0, 0, 100, 400};
-    const long long thick = (vertical() ? nBtnWidth() : nBtnHeight()) + 2 * kEdge;
+    const long long thick = (vertical() ? nBtnWidth() : nBtnHeight()) + 2LL * kEdge;
     nTop = 0;
     nLeft = 0;
     nBottom = vertical() ? room.bottom - 1 : thick - 1;

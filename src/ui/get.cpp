@@ -554,7 +554,8 @@ void TGet::typeInto(char c) {
 Value TGet::KeyChar(long long key, long long flags) {
     GetTime();
     xb::Ref<xb::Object> hold(this);
-    if ((flags & ExtendedKey) && xb::runtime().sets.keys.count(int(key))) return TWindow::KeyChar(key, flags);
+    if ((flags & ExtendedKey) && xb::runtime().sets.keys.count(int(key)))
+        return TControl::KeyChar(key, flags);
     TWindow* p = parent();
     const bool shift = keyHeld(vk::Shift);
     if (key == vk::Tab) {
@@ -634,7 +635,7 @@ Value TGet::LButtonUp(long long row, long long col, long long flags) {
     }
     nPos = g->pos();
     if (s.start == s.end) setEditSelection(handle(), int(g->pos() - 1), int(g->pos() - 1));
-    return TWindow::LButtonUp(row, col, flags);
+    return TControl::LButtonUp(row, col, flags);
 }
 
 Value TGet::MouseMove(long long row, long long col, long long flags) {

@@ -31,8 +31,9 @@ Value TImage::New(Args a) {
     return self(this);
 }
 
+// The image shows the picture it holds, not a bitmap file read as the window is made.
 void TImage::createIn(kit::Handle parentHandle) {
-    TControl::createIn(parentHandle);
+    TControl::createIn(parentHandle); // NOLINT(bugprone-parent-virtual-call)
     if (hBitmap() != 0) kit::setLabelBitmap(handle(), hBitmap(), lStretch());
 }
 

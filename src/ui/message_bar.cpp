@@ -76,14 +76,15 @@ void TMsgItem::SetText(const Text& text) {
     TWindow::SetText(text);
 }
 
+// A message bar's item is no control of a form: a click on it is no design drag nor the form's key.
 Value TMsgItem::LButtonDown(long long row, long long col, long long flags) {
-    return TWindow::LButtonDown(row, col, flags);
+    return TWindow::LButtonDown(row, col, flags); // NOLINT(bugprone-parent-virtual-call)
 }
 
 // A click on the item runs its action with the item, the row and the column.
 Value TMsgItem::LButtonUp(long long row, long long col, long long flags) {
     xb::Ref<xb::Object> hold(this);
-    TWindow::LButtonUp(row, col, flags);
+    TWindow::LButtonUp(row, col, flags); // NOLINT(bugprone-parent-virtual-call)
     if (bAction.value().isBlock()) {
         evaluate(bAction.value(), {self(this), Value(row), Value(col)});
         return Value(0LL);

@@ -264,7 +264,7 @@ void TMultiGet::Del() {
     }
     edited([this] { textEdit(handle(), TextEdit::Clear); });
 }
-void TMultiGet::Paste(Value text) {
+void TMultiGet::Paste(const Value& text) {
     if (text.isText()) setClipboardText(text.text());
     if (lReadOnly()) return;
     edited([this] { textEdit(handle(), TextEdit::Paste); });

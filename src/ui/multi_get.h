@@ -52,7 +52,7 @@ public:
     virtual void Copy();
     virtual void Cut();
     virtual void Del();
-    virtual void Paste(Value text);
+    virtual void Paste(const Value& text);
     virtual void UnDo();
     void Replace(const Text& text);
     Value Find(const Value& text);

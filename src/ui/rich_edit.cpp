@@ -274,7 +274,7 @@ void TRichEdit::ReDo() {
 void TRichEdit::UnDo() {
     if (!lReadOnly()) edited([this] { textEdit(handle(), TextEdit::Undo); });
 }
-void TRichEdit::Paste(Value text) {
+void TRichEdit::Paste(const Value& text) {
     if (text.isText()) setClipboardText(text.text());
     if (lReadOnly()) return;
     edited([this] { textEdit(handle(), TextEdit::Paste); });

@@ -45,7 +45,7 @@ public:
     Value Change() override;
     void ReDo();
     void UnDo() override;
-    void Paste(Value text) override;
+    void Paste(const Value& text) override;
     void LimitText(const Value& size);
     bool OpenLinkAt(long long row, long long col);
     void LimitUnDo(const Value& steps);

@@ -163,7 +163,7 @@ public:
     virtual Value Timer(long long id, long long lParam);
     void Update();
     long long QueryEndSession();
-    virtual Value DropFiles(Value drop, long long row, long long col);
+    virtual Value DropFiles(const Value& drop, long long row, long long col);
     Value DropOver(Value a, Value b, Value c);
     Value NcActivate(bool active);
     // The focus landed on `h`: a window deactivated with its focus inside hears whether it left.

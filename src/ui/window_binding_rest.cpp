@@ -41,8 +41,8 @@ template <const char* Name> Value classValue(TWindow& w, Args a) {
     if (a.count() > 0) setClassMember(w.klass(), Name, a[0]);
     return classMember(w, Name);
 }
-constexpr char kRegistered[] = "lRegistered", kItemSelect[] = "oMItemSelect", kToolTip[] = "nToolTip",
-               kProperties[] = "aProperties", kEvents[] = "aEvents";
+[[maybe_unused]] constexpr char kRegistered[] = "lRegistered", kItemSelect[] = "oMItemSelect",
+                                kToolTip[] = "nToolTip", kProperties[] = "aProperties", kEvents[] = "aEvents";
 
 // Rows of aEvents and aProperties by number.
 Value eventRow(TWindow& w, long long n) {

@@ -38,12 +38,12 @@ Value named(const char* name) {
 }
 
 TWindow* win(const Value& v) {
-    const Value x = v.deref();
+    const Value& x = v.deref();
     return x.isObject() ? dynamic_cast<TWindow*>(x.object()) : nullptr;
 }
 
 Text classOf(const Value& v) {
-    const Value x = v.deref();
+    const Value& x = v.deref();
     return x.isObject() && x.object()->klass() ? x.object()->klass()->name().upper() : Text();
 }
 

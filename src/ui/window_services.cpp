@@ -89,7 +89,7 @@ long long TWindow::QueryEndSession() {
 
 // Files dropped from outside the program: bDropFiles gets the client row and column of the drop and
 // the files, as script paths. hDrop names the drop while the block runs.
-Value TWindow::DropFiles(Value drop, long long row, long long col) {
+Value TWindow::DropFiles(const Value& drop, long long row, long long col) {
     hDrop = drop;
     xb::Array files;
     if (drop.isNumber())

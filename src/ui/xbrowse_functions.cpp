@@ -311,7 +311,7 @@ void bindXBrowseFunctions(xb::Runtime& rt) {
                     if (rows[i].isArray() && row.isArray()
                             ? rows[i].array().items().data() == row.array().items().data()
                             : false)
-                        return static_cast<long long>(i + 1);
+                        return static_cast<long long>(i) + 1;
                 return 0;
             };
             if (long long at = where(current)) {

@@ -111,6 +111,7 @@ bool copyTo(xb::Args args) {
     if (format == Format::Dbf) {
         std::string path = tablePath(args[0].text());
         std::vector<FieldInfo> structure;
+        structure.reserve(fields.size());
         for (int i : fields)
             structure.push_back(a.table->fields()[static_cast<std::size_t>(i)]);
         DbfTable::create(path, structure);

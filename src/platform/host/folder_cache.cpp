@@ -143,7 +143,7 @@ struct FolderCache::State {
             if ((event.mask & (IN_DELETE | IN_MOVED_FROM)) != 0) {
                 entry->second.remove(name);
                 if ((event.mask & IN_ISDIR) != 0)
-                    dropTree(path == "/" ? "/" + name : path + "/" + name, true);
+                    dropTree((path == "/" ? std::string() : path) + "/" + name, true);
             }
         }
     }

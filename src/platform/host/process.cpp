@@ -36,6 +36,7 @@ std::vector<std::string> linuxArguments(const std::vector<std::string>& argument
 
 std::vector<char*> pointers(std::vector<std::string>& arguments) {
     std::vector<char*> out;
+    out.reserve(arguments.size() + 1);
     for (auto& argument : arguments)
         out.push_back(argument.data());
     out.push_back(nullptr);

@@ -261,7 +261,7 @@ public:
             if (it.measured) continue;
             if (it.ownerDrawn()) {
                 MeasureItemData data;
-                data.itemId = int(it.popup() ? it.id : it.id);
+                data.itemId = int(it.id);
                 data.itemData = it.data;
                 data.itemHeight = fm.height();
                 std::int64_t token = nextHandle();

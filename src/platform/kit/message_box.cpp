@@ -97,6 +97,7 @@ int messageBox(Handle owner, const xb::Text& text, const xb::Text& title, unsign
                       0, 1, grid->columnCount());
     }
     std::vector<QPushButton*> buttons;
+    buttons.reserve(choices.size());
     for (const Choice& c : choices)
         buttons.push_back(box.addButton(QString::fromUtf8(c.label), c.role));
     std::size_t def = (type & mb::DefButton3) ? 2 : (type & mb::DefButton2) ? 1 : 0;

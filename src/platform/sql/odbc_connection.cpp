@@ -82,9 +82,10 @@ void OdbcConnection::disconnect() {
 }
 
 int OdbcConnection::setAutoCommit(bool on) {
-    const SQLRETURN rc =
-        SQLSetConnectAttr(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT,
-                          reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0);
+    // The call takes whole-number attributes in its pointer argument.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const SQLPOINTER attribute = reinterpret_cast<SQLPOINTER>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+    const SQLRETURN rc = SQLSetConnectAttr(static_cast<SQLHDBC>(dbc_), SQL_ATTR_AUTOCOMMIT, attribute, 0);
     return record(rc, SQL_HANDLE_DBC, dbc_);
 }
 
@@ -120,8 +121,10 @@ std::optional<long long> OdbcConnection::infoNumber(int item) {
 }
 
 int OdbcConnection::setOption(int option, long long value) {
-    const SQLRETURN rc = SQLSetConnectAttr(static_cast<SQLHDBC>(dbc_), option,
-                                           reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value)), 0);
+    // The call takes whole-number attributes in its pointer argument.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const SQLPOINTER attribute = reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value));
+    const SQLRETURN rc = SQLSetConnectAttr(static_cast<SQLHDBC>(dbc_), option, attribute, 0);
     return record(rc, SQL_HANDLE_DBC, dbc_);
 }
 

@@ -124,9 +124,8 @@ int OdbcStatement::scrollable(bool keyset, bool readOnly, long long maxLength, c
     if (!stmt_) return error_.code = SQL_ERROR;
     auto* stmt = static_cast<SQLHSTMT>(stmt_);
     auto set = [&](SQLINTEGER attribute, SQLULEN value) {
-        return record(SQLSetStmtAttr(
-            stmt, attribute, reinterpret_cast<SQLPOINTER>(value),
-            0)); // NOLINT(performance-no-int-to-ptr): the call takes whole-number attributes in its pointer
+        // The call takes whole-number attributes in its pointer argument.
+        return record(SQLSetStmtAttr(stmt, attribute, reinterpret_cast<SQLPOINTER>(value), 0)); // NOLINT
     };
     int rc = set(SQL_ATTR_CONCURRENCY, readOnly ? SQL_CONCUR_READ_ONLY : SQL_CONCUR_LOCK);
     if (!SQL_SUCCEEDED(rc)) rc = set(SQL_ATTR_CONCURRENCY, SQL_CONCUR_READ_ONLY);

@@ -184,11 +184,8 @@ Value GetBuffer::UnTransform() {
         bool negative = minus();
         for (std::size_t i = 0; i < s.size(); ++i) {
             char c = s[i];
-            if (isDigit(c))
-                number += c;
-            else if (c == '.' && i + 1 == static_cast<std::size_t>(decPos()))
-                number += c;
-            else if (c == '.' && decPos() == 0)
+            // The digits, and the decimal point where the picture has it or where it has none.
+            if (isDigit(c) || (c == '.' && (i + 1 == static_cast<std::size_t>(decPos()) || decPos() == 0)))
                 number += c;
             else if (c == '-' || (c == '(' && picture_.parentheses))
                 negative = true;

@@ -27,7 +27,7 @@ Text typeLetter(const Value& v) {
 
 // A value as one line of text: objects by their class, arrays by their length.
 Text shown(const Value& v) {
-    const Value x = v.deref();
+    const Value& x = v.deref();
     if (x.isNil()) return "NIL";
     if (x.isText()) return x.text();
     if (x.isLogical()) return x.logical() ? ".T." : ".F.";

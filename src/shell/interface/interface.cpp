@@ -6,7 +6,7 @@
 namespace shell::interface {
 
 Text classOf(const Value& v) {
-    const Value x = v.deref();
+    const Value& x = v.deref();
     return x.isObject() && x.object()->klass() ? x.object()->klass()->name().upper() : Text();
 }
 

@@ -38,7 +38,7 @@ Value cellEditor(const Value& scroll) {
     const Value cols = memberOf(grid, "aCols");
     if (!cols.isArray()) return Value();
     for (const Value& c : cols.array())
-        if (const Value editor = memberOf(c, "oEditGet"); forms::alive(editor)) return editor;
+        if (Value editor = memberOf(c, "oEditGet"); forms::alive(editor)) return editor;
     return Value();
 }
 

@@ -59,7 +59,7 @@ long long regQueryValue(Args a) {
     const bool number = value->type == host::RegistryNumber;
     const long long size = number ? 4 : static_cast<long long>(value->text.size()) + 1;
     a.store(3, Value(static_cast<long long>(value->type)));
-    const Value room = a[5];
+    const Value& room = a[5];
     if (room.isNumber() && room.number() > 0 && room.number() < static_cast<double>(size)) {
         a.store(5, Value(size));
         return moreData;

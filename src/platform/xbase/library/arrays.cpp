@@ -25,7 +25,7 @@ Value makeArray(Args args) {
         total *= std::max<double>(1, static_cast<double>(sizes.back()));
     }
     // Nested arrays cost far more than their elements: their total is held lower.
-    if (total > static_cast<double>(Array::maxSize / 4)) argumentError("ARRAY", 1131, args);
+    if (total > static_cast<double>(Array::maxSize) / 4) argumentError("ARRAY", 1131, args);
     auto build = [&](auto& self, std::size_t level) -> Array {
         Array a(sizes[level]);
         if (level + 1 < sizes.size())

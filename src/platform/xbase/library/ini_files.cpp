@@ -198,6 +198,7 @@ Text getWinIniString(const Value& section, const Value& key, const Text& fallbac
         const auto devices = printers.devices();
         if (!key.isText()) {
             std::vector<std::string_view> names;
+            names.reserve(devices.size());
             for (const auto& device : devices)
                 names.push_back(device.first.view());
             return nameList(names);

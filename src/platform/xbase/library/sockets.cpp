@@ -177,7 +177,7 @@ Value inetRecvEndBlock(const Value& from, Text end, ByRef bytes, long long maxLe
         if (at != std::string::npos && at <= limit) {
             Text line(std::string_view(s->pending).substr(0, at));
             s->pending.erase(0, at + end.size());
-            bytes.set(Value(s->count = static_cast<long long>(at + end.size())));
+            bytes.set(Value(s->count = static_cast<long long>(at) + static_cast<long long>(end.size())));
             return Value(line);
         }
         if (s->pending.size() >= limit + end.size()) {
