@@ -549,7 +549,8 @@ namespace {
 // FRMFINDBLQ(oDoc, oControl, cField, cScript): the document's find script answers for the field.
 Value documentFindBlock(Args args) {
     const Value& doc = args[0];
-    Value control = args[1], field = args[2];
+    const Value& control = args[1];
+    Value field = args[2];
     Text script = args.count() > 3 && args[3].isText() ? args[3].text().trimmed() : Text();
     if (script.empty())
         if (auto* d = dynamic_cast<TDocEnc*>(doc.object())) script = textOf(d->cScrFind()).trimmed();

@@ -665,7 +665,7 @@ Value viewPrenomina(Value params, Value given) {
 
     const Value init = keptBlock(
         [](Args, const Kept& kept) {
-            const Value v = kept[0];
+            const Value& v = kept[0];
             viewBar(v, kept[1]);
             // The window takes the screen's height less 180; the grid grows by as much, and 20.
             const Value coors = vx::aCoors.value();

@@ -163,7 +163,6 @@ bool waitDialog() {
     Value dialog = pixelDialog(0, 0, Text(), ws::Popup);
     auto* d = as<TDialog>(dialog);
     newObject("TBUTTON", {Value(0LL), Value(0LL), Value(0LL), Value(0LL), Value(Text("Cerrar")), dialog});
-    Value dialogValue = dialog;
     std::vector<Value> a(9);
     a[5] = Value(true);
     a[6] = Value(xb::Block::native(
@@ -177,7 +176,7 @@ bool waitDialog() {
         Value window;
         ~Restore() { setDefaultWindow(window); }
     } restore{keep};
-    xb::runtime().send(dialogValue, "Activate", Args(a));
+    xb::runtime().send(dialog, "Activate", Args(a));
     return true;
 }
 

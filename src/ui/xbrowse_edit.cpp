@@ -145,7 +145,6 @@ Value TXBrwColumn::Edit(const Value& key) {
         args[13] = Value(true);
         if (truth(lBmpGet.value())) {
             editor = newObject("TBMPGET");
-            Value col = me;
             // The button's lookup starts afresh: no key that an earlier lookup chose stays.
             Value lookup = bEditBlock.value();
             Value action =

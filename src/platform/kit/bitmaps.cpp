@@ -180,7 +180,7 @@ std::optional<PicturePixels> readPicturePixels(const xb::Text& path) {
             continue;
         }
         for (int x = 0; x < out.width; ++x)
-            out.samples += char(row[x * 3]);
+            out.samples += char(row[std::ptrdiff_t{x} * 3]);
     }
     return out;
 }

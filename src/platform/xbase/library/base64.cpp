@@ -58,9 +58,9 @@ public:
                 ended = true;
                 return;
             }
-            const int s = sextets[static_cast<unsigned char>(c)];
+            const signed char s = sextets[static_cast<unsigned char>(c)];
             if (s < 0) continue;
-            group_ = group_ << 6 | static_cast<unsigned>(s);
+            group_ = group_ << 6 | static_cast<unsigned char>(s);
             if (++count_ == 4) {
                 out += static_cast<char>((group_ >> 16) & 0xFF);
                 out += static_cast<char>((group_ >> 8) & 0xFF);
