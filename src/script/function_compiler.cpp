@@ -454,40 +454,44 @@ std::optional<bool> FunctionCompiler::declarationStatement(Statement& s) {
 std::optional<bool> FunctionCompiler::conditionalStatement(Statement& s) {
     TScrLin& l = s.line;
     bool ok = true;
+    // The three steps IF and DO CASE share: the end, a middle test and the last branch.
+    auto close = [&](Kind kind) {
+        s.code = stEndIf;
+        ok = closeIf(s.at, kind, false, s.code);
+    };
+    auto test = [&](Kind kind, std::size_t keyword) {
+        s.code = stElseIf;
+        s.codeText = s.after(keyword);
+        l.code = s.code;
+        l.expression = expression(s.codeText, ok);
+        ok = ok && middle(kind, false, s.at);
+    };
+    auto otherwise = [&](Kind kind) {
+        s.code = stElse;
+        ok = middle(kind, true, s.at);
+    };
     if (s.opensWith({"IF "})) {
         s.code = stIf;
         s.codeText = s.after(3);
         l.expression = expression(s.codeText, ok);
         structureBegin(Flow::If, s.at);
     } else if (s.opensWith({"ENDIF"})) {
-        s.code = stEndIf;
-        ok = closeIf(s.at, Kind::If, false, s.code);
+        close(Kind::If);
     } else if (s.opensWith({"ELSEIF "})) {
-        s.code = stElseIf;
-        s.codeText = s.after(6);
-        l.code = s.code;
-        l.expression = expression(s.codeText, ok);
-        ok = ok && middle(Kind::If, false, s.at);
+        test(Kind::If, 6);
     } else if (s.opensWith({"ELSE"})) {
-        s.code = stElse;
-        ok = middle(Kind::If, true, s.at);
+        otherwise(Kind::If);
     } else if (s.opensWith({"DO CASE", "DOCASE"})) {
         s.code = stIf;
         s.codeText = ".f.";
         l.expression = NodeRef(new Literal(Value(false)));
         openIf(Kind::Case, s.at);
     } else if (s.opensWith({"ENDCASE", "END CASE"})) {
-        s.code = stEndIf;
-        ok = closeIf(s.at, Kind::Case, false, s.code);
+        close(Kind::Case);
     } else if (s.opensWith({"CASE "})) {
-        s.code = stElseIf;
-        s.codeText = s.after(4);
-        l.code = s.code;
-        l.expression = expression(s.codeText, ok);
-        ok = ok && middle(Kind::Case, false, s.at);
+        test(Kind::Case, 4);
     } else if (s.opensWith({"OTHER"})) {
-        s.code = stElse;
-        ok = middle(Kind::Case, true, s.at);
+        otherwise(Kind::Case);
     } else {
         return std::nullopt;
     }

@@ -10,12 +10,8 @@
 #    in, opens the invoices and saves a new one.
 # 3. The same with the server killed in that moment and started again on its data.
 set -u
-program=$(realpath "$1")
-layout=$2
-server_script=$3
-runner=$(realpath "$4")
+. "$(dirname "$0")/runner_arguments.sh"
 seconds=${5:-60}
-cases=$(cd "$(dirname "$0")/soak" && pwd)
 work=$(mktemp -d)
 server=$work/server
 inst=$work/demo

@@ -4,12 +4,8 @@
 # header and line it typed is then read back from the database with the server's own client.
 #   typed_ahead.sh PROGRAM LAY-OUT-DEMO SERVER-SCRIPT RUNNER [INVOICES]
 set -u
-program=$(realpath "$1")
-layout=$2
-server_script=$3
-runner=$(realpath "$4")
+. "$(dirname "$0")/runner_arguments.sh"
 invoices=${5:-12}
-cases=$(cd "$(dirname "$0")/soak" && pwd)
 . "$(dirname "$0")/demo_on_server.sh"
 (cd "$cases" && env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/xdg" BRIVANT_SERVER="$work/server" \
     TYPED_INVOICES="$invoices" "$runner" typed_ahead.prg "$work/demo")
