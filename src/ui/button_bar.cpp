@@ -148,7 +148,7 @@ void TBar::AdjClient() {
     }
 }
 
-Value TBar::EraseBkGnd(Value dc) {
+Value TBar::EraseBkGnd(const Value& dc) {
     return TControl::EraseBkGnd(dc);
 }
 

@@ -24,7 +24,7 @@ public:
     long long GetBtnLeft(const Value& startsGroup);
     void AdjClient();
     Value Paint() override;
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
 
 private:
     kit::Rect nextSlot(bool startsGroup) const;

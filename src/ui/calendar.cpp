@@ -643,7 +643,7 @@ Value TCal::KeyDown(long long key, long long flags) {
 
 // --- drawing ---
 
-Value TCal::EraseBkGnd(Value dc) {
+Value TCal::EraseBkGnd(const Value& dc) {
     Dc d = number(dc);
     if (!d) return Value();
     fillRect(d, clientRect(handle()), colour(nClrBack.value(), 0xFFFFFF));

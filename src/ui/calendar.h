@@ -52,7 +52,7 @@ public:
     void UpdateVars(bool full);
     void UpDate(bool full);
     Value Paint() override;
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     Value Change() override;
     Value Click() override;
     Value GetDlgCode(long long key) override;

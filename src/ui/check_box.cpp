@@ -132,7 +132,7 @@ void TCheckBox::Default() {
     if (font) setWindowFont(handle(), font);
 }
 
-void TCheckBox::Refresh(Value erase) {
+void TCheckBox::Refresh(const Value& erase) {
     showValue();
     TControl::Refresh(erase);
 }

@@ -16,7 +16,7 @@ public:
     Value Initiate(long long dialog) override;
     Value Click() override;
     void Default();
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
     void VarPut(Value value);
     void SetText(Value value);
     void Reset();

@@ -278,7 +278,7 @@ void TComboBox::VarPut(const Value& text) {
     shown_ = windowText(handle());
 }
 
-void TComboBox::Refresh(Value erase) {
+void TComboBox::Refresh(const Value& erase) {
     Set(current());
     TControl::Refresh(erase);
 }

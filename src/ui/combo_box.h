@@ -30,7 +30,7 @@ public:
     Value KeyDown(long long key, long long flags) override;
     Value KeyChar(long long key, long long flags) override;
     bool lValid() override;
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
 
     void Add(const Text& item, long long position);
     void Insert(const Text& item, long long position);

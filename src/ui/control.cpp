@@ -176,7 +176,8 @@ long long TControl::nLeftOf(Args a) {
     return nLeft();
 }
 
-void TControl::Move(long long top, long long left, Value width, Value height, Value repaint) {
+void TControl::Move(long long top, long long left, const Value& width, const Value& height,
+                    const Value& repaint) {
     TWindow::Move(top, left, width, height, repaint);
     if (truth(lDrag.value())) ShowDots();
 }
@@ -224,7 +225,7 @@ Value TControl::Change() {
 
 // --- focus ---
 
-Value TControl::GotFocus(Value lost) {
+Value TControl::GotFocus(const Value& lost) {
     xb::Ref<xb::Object> hold(this);
     if (drawsOwnFocus_) invalidate(handle());
     GetTime();
@@ -524,7 +525,7 @@ Value TControl::Colors(long long dc) {
     return Value(static_cast<long long>(brush_));
 }
 
-Value TControl::EraseBkGnd(Value dc) {
+Value TControl::EraseBkGnd(const Value& dc) {
     Dc d = number(dc, 0);
     if (!d) return Value();
     fillRect(d, clientRect(handle()), Colour(number(nClrPane.value(), 0xFFFFFF)));

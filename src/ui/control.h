@@ -32,10 +32,11 @@ public:
     // Geometry, read from the window when it exists.
     long long nTopOf(Args args);
     long long nLeftOf(Args args);
-    void Move(long long top, long long left, Value width, Value height, Value repaint) override;
+    void Move(long long top, long long left, const Value& width, const Value& height,
+              const Value& repaint) override;
 
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
-    Value GotFocus(Value lost) override;
+    Value GotFocus(const Value& lost) override;
     Value KillFocus(Value gaining) override;
     Value LostFocus(Value gaining) override;
     Value FWLostFocus(long long gaining);
@@ -53,7 +54,7 @@ public:
     virtual Value Change();
     virtual Value Initiate(long long dialog);
     Value Colors(long long dc);
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     void Default();
     long long GetNewId();
     Text cToChar(const Value& cls);

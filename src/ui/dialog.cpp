@@ -426,12 +426,12 @@ Value TDialog::Display() {
     return Value(false);
 }
 
-Value TDialog::EraseBkGnd(Value dc) {
+Value TDialog::EraseBkGnd(const Value& dc) {
     TWindow::EraseBkGnd(dc);
     return Value(true);
 }
 
-Value TDialog::GotFocus(Value) {
+Value TDialog::GotFocus(const Value&) {
     lFocused = Value(true);
     return evaluate(bGotFocus.value(), {});
 }

@@ -24,8 +24,8 @@ public:
     Value endWith(long long result);
     Value Destroy() override;
     Value Display();
-    Value EraseBkGnd(Value dc) override;
-    Value GotFocus(Value lost) override;
+    Value EraseBkGnd(const Value& dc) override;
+    Value GotFocus(const Value& lost) override;
     Value LostFocus(Value gaining) override;
     Value SysCommand(long long command, long long lParam) override;
     Value QueryEndSession();

@@ -132,7 +132,7 @@ template <typename F> void TGantt::onDc(F&& draw) {
     ReleaseDC();
 }
 
-Value TGantt::EraseBkGnd(Value) {
+Value TGantt::EraseBkGnd(const Value&) {
     return Value(1LL); // Paint covers the whole control
 }
 

@@ -32,7 +32,7 @@ public:
     Value New(Args args) override;
     // Redefine(id, parent, text colour, pane colour, change block, link block, companion list).
     Value RedefineGantt(Args args);
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
     // FillRect(aRect, oBrush, nItem): fills {top, left, bottom, right} with the brush; with an item
     // number that bar takes the rectangle (a number past the last bar adds one).

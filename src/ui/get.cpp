@@ -141,7 +141,7 @@ void TGet::EditUpdate() {
     nPos = g->pos();
 }
 
-void TGet::Refresh(Value) {
+void TGet::Refresh(const Value&) {
     auto* g = get();
     if (!g) return;
     if (g->hasFocus()) {
@@ -310,7 +310,7 @@ void TGet::SelFile(const Value& mask, const Value& title) {
 
 // --- focus and validation ---
 
-Value TGet::GotFocus(Value lost) {
+Value TGet::GotFocus(const Value& lost) {
     // The focus coming back from the field's own edit menu is no new visit: the caret and the
     // selection the chosen item works on stay as they are.
     if (inMenu_) return Value(0LL);
@@ -691,7 +691,8 @@ Value TGet::RButtonDown(long long row, long long col, long long flags) {
     return Value(0LL);
 }
 
-void TGet::Move(long long top, long long left, Value width, Value height, Value repaint) {
+void TGet::Move(long long top, long long left, const Value& width, const Value& height,
+                const Value& repaint) {
     TControl::Move(top, left, width, height, repaint);
     if (spinBar_ && isWindow(spinBar_)) {
         Rect c = clientRect(handle());

@@ -38,7 +38,7 @@ public:
     void AssignEditing();
     Value Value_();
     Value cText(Args args);
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
     void DispText();
     void EditUpdate();
     void UnDo();
@@ -57,7 +57,7 @@ public:
     void SelFile(const Value& mask, const Value& title);
 
     // Focus and validation.
-    Value GotFocus(Value lost) override;
+    Value GotFocus(const Value& lost) override;
     Value KillFocus(Value gaining) override;
     Value LostFocus(Value gaining) override;
     bool lValid() override;
@@ -72,7 +72,8 @@ public:
     Value LButtonUp(long long row, long long col, long long flags) override;
     Value MouseMove(long long row, long long col, long long flags) override;
     Value RButtonDown(long long row, long long col, long long flags);
-    void Move(long long top, long long left, Value width, Value height, Value repaint) override;
+    void Move(long long top, long long left, const Value& width, const Value& height,
+              const Value& repaint) override;
     Value Resize(Value type, Value width, Value height);
 
     // The spinner.

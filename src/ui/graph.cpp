@@ -178,7 +178,7 @@ Value TGraph::HandleEvent(long long message, long long w, long long l) {
     return TControl::HandleEvent(message, w, l);
 }
 
-Value TGraph::EraseBkGnd(Value) {
+Value TGraph::EraseBkGnd(const Value&) {
     return Value(1LL); // Paint covers the whole control
 }
 

@@ -55,7 +55,7 @@ public:
     Value Initiate(long long dialog) override;
     void Default();
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     // Paint(top, left, bottom, right): the chart on the window's image, or on the printer's page
     // while printing; the plot rectangle is computed when it is not given.
     Value Paint() override;

@@ -268,7 +268,7 @@ Value TIconGroup::LButtonDown(long long row, long long col, long long flags) {
     return TControl::LButtonDown(row, col, flags);
 }
 
-Value TIconGroup::EraseBkGnd(Value dc) {
+Value TIconGroup::EraseBkGnd(const Value& dc) {
     const Dc d = number(dc);
     if (!d) return Value();
     fillRect(d, clientRect(handle()), colour(nClrPane.value(), 0xFFFFFF));

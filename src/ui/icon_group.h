@@ -44,7 +44,7 @@ public:
     Value GetDlgCode(long long key) override;
     Value KeyDown(long long key, long long flags) override;
     Value LButtonDown(long long row, long long col, long long flags) override;
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     Value Paint() override;
     Value Destroy() override;
 

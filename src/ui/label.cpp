@@ -152,7 +152,7 @@ void TLabel::SetText(const Value& value) {
     setWindowText(handle(), t);
 }
 
-void TLabel::Refresh(Value erase) {
+void TLabel::Refresh(const Value& erase) {
     const Value v = evaluate(bGet.value(), {});
     if (shownAsPut_ && v.isText()) {
         cCaption = v;
@@ -213,7 +213,7 @@ Value TSayRef::ReDefine(Args a) {
     return self(this);
 }
 
-void TSayRef::Refresh(Value erase) {
+void TSayRef::Refresh(const Value& erase) {
     if (bSetGet.value().isBlock()) {
         const Value text = bSetGet.value().block()(xb::Args());
         if (text.isText()) {

@@ -16,7 +16,7 @@ public:
     Value Initiate(long long dialog) override;
     Value HandleEvent(long long message, long long wParam, long long lParam) override;
     void Default();
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
     void SetText(const Value& value);
     void VarPut(const Value& value);
     Text cGenPrg();
@@ -39,7 +39,7 @@ public:
     Value MouseMove(long long row, long long col, long long flags) override;
     Value Destroy() override;
     // The text block is read again: a link whose text changed shows it.
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
 
 private:
     std::int64_t linkFont_ = 0;

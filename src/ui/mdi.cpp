@@ -286,7 +286,7 @@ Value TMdiChild::SysCommand(long long command, long long l) {
     return TWindow::SysCommand(command, l);
 }
 
-Value TMdiChild::GotFocus(Value lost) {
+Value TMdiChild::GotFocus(const Value& lost) {
     if (auto* frame = dynamic_cast<TMdiFrame*>(parent())) frame->oWndActive = self(this);
     return TWindow::GotFocus(lost);
 }

@@ -50,7 +50,7 @@ public:
     Value New(Args args) override;
     Value KeyDown(long long key, long long flags) override;
     Value SysCommand(long long command, long long lParam) override;
-    Value GotFocus(Value lost) override;
+    Value GotFocus(const Value& lost) override;
     // WM_MDIACTIVATE is the child's got-focus and lost-focus (bGotFocus, bLostFocus): it becomes or
     // stops being the active child, whether the focus lands on the child or on a control inside.
     Value HandleEvent(long long message, long long wParam, long long lParam) override;

@@ -62,7 +62,7 @@ void TMeter::SetTotal(double total) {
     show();
 }
 
-void TMeter::Refresh(Value) {
+void TMeter::Refresh(const Value&) {
     if (bSetGet.value().isBlock()) {
         Value v = evaluate(bSetGet.value(), {});
         if (v.isNumber()) nActual = v.number();

@@ -15,7 +15,7 @@ public:
     void createIn(kit::Handle parentHandle) override;
     void Set(double actual);
     void SetTotal(double total);
-    void Refresh(Value erase = Value()) override; // reads the bound variable first
+    void Refresh(const Value& erase = Value()) override; // reads the bound variable first
     // The position that the bar shows now, read from the widget.
     long long GetPos();
 

@@ -150,7 +150,7 @@ Value TMultiGet::cText(Args a) {
     return Value(GetText());
 }
 
-void TMultiGet::Refresh(Value) {
+void TMultiGet::Refresh(const Value&) {
     Text value = asText(bSetGet.value().isBlock() ? bSetGet.value().block()(xb::Args()) : Value());
     if (isWindow(handle()) && windowText(handle()) != value) setWindowText(handle(), value);
 }
@@ -326,7 +326,7 @@ Value TMultiGet::Print(Args) {
 
 // --- focus, keys and mouse ---
 
-Value TMultiGet::GotFocus(Value lost) {
+Value TMultiGet::GotFocus(const Value& lost) {
     Value answer = TControl::GotFocus(lost);
     const Value& insert = xb::runtime().sets[xb::SET_INSERT];
     setEditCaretWidth(handle(), insert.isLogical() && insert.logical() ? 6 : 2);

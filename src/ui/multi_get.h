@@ -28,7 +28,7 @@ public:
 
     // The value.
     Value cText(Args args);
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
     void Append(const Text& text);
     void writeBack();
 
@@ -59,7 +59,7 @@ public:
     Value Print(Args args);
 
     // Focus, keys and mouse.
-    Value GotFocus(Value lost) override;
+    Value GotFocus(const Value& lost) override;
     Value LostFocus(Value gaining) override;
     Value KeyDown(long long key, long long flags) override;
     Value KeyChar(long long key, long long flags) override;

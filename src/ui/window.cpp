@@ -356,7 +356,7 @@ void TWindow::Center(const Value& over) {
     CoorsUpdate();
 }
 
-void TWindow::Refresh(Value erase) {
+void TWindow::Refresh(const Value& erase) {
     (void)erase;
     invalidate(handle());
 }
@@ -390,7 +390,7 @@ void TWindow::CoorsUpdate() {
     nRight = r.right - 1;
 }
 
-void TWindow::Move(long long top, long long left, Value width, Value height, Value) {
+void TWindow::Move(long long top, long long left, const Value& width, const Value& height, const Value&) {
     long long w = number(width, nWidth({}));
     long long h = number(height, nHeight({}));
     moveWindow(handle(), int(left), int(top), int(w), int(h));
@@ -527,7 +527,7 @@ Value TWindow::KeyChar(long long key, long long flags) {
     return Value();
 }
 
-Value TWindow::GotFocus(Value) {
+Value TWindow::GotFocus(const Value&) {
     lFocused = Value(true);
     evaluate(bGotFocus.value(), {});
     passFocusOn();
@@ -656,11 +656,11 @@ kit::Handle TWindow::stopBeside(kit::Handle current, bool previous) {
     return stop;
 }
 
-void TWindow::GoNextCtrl(Value from) {
+void TWindow::GoNextCtrl(const Value& from) {
     moveToStop(number(from, focusedWindow()), false);
 }
 
-void TWindow::GoPrevCtrl(Value from) {
+void TWindow::GoPrevCtrl(const Value& from) {
     moveToStop(number(from, focusedWindow()), true);
 }
 
@@ -726,7 +726,7 @@ Value TWindow::Paint() {
     return evaluate(bPainted.value(), {hDC.value(), cPS.value(), self(this)});
 }
 
-Value TWindow::EraseBkGnd(Value dc) {
+Value TWindow::EraseBkGnd(const Value& dc) {
     Dc d = number(dc, 0);
     if (!d) return Value();
     Rect r = clientRect(handle());

@@ -67,14 +67,15 @@ public:
     void Iconize();
     void GoTop();
     void Center(const Value& over);
-    virtual void Refresh(Value erase);
+    virtual void Refresh(const Value& erase);
     // Text.
     void SetText(const Text& text);
     Text GetText();
     Text cTitle(Args args);
     // Geometry.
     void CoorsUpdate();
-    virtual void Move(long long top, long long left, Value width, Value height, Value repaint);
+    virtual void Move(long long top, long long left, const Value& width, const Value& height,
+                      const Value& repaint);
     void SetSize(Value width, Value height, Value repaint);
     long long nWidth(Args args);
     long long nHeight(Args args);
@@ -93,13 +94,13 @@ public:
     // The character of the key being pressed is not delivered: its key-down has acted on it (a
     // letter that ran a button is not typed as well into the field that has the focus).
     static void dropKeyChar();
-    virtual Value GotFocus(Value lost);
+    virtual Value GotFocus(const Value& lost);
     virtual Value LostFocus(Value gaining);
     virtual Value KillFocus(Value gaining);
     virtual Value SysCommand(long long command, long long lParam);
     virtual Value GetDlgCode(long long key);
-    virtual void GoNextCtrl(Value from);
-    virtual void GoPrevCtrl(Value from);
+    virtual void GoNextCtrl(const Value& from);
+    virtual void GoPrevCtrl(const Value& from);
     // The tab stop after (or before) a control, leaving a folder's page at its ends.
     kit::Handle stopBeside(kit::Handle current, bool previous);
     void moveToStop(kit::Handle current, bool previous);
@@ -113,7 +114,7 @@ public:
     Value BeginPaint();
     void EndPaint();
     virtual Value Paint();
-    virtual Value EraseBkGnd(Value dc);
+    virtual Value EraseBkGnd(const Value& dc);
     Value GetDC();
     void ReleaseDC();
     void Say(long long row, long long col, const Text& text, const Value& fore, Value back, const Value& font,

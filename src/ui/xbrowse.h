@@ -156,12 +156,12 @@ public:
     long long recordSelectorWidth();
 
     // --- painting (xbrowse_paint.cpp) ---
-    void Refresh(Value erase) override;
+    void Refresh(const Value& erase) override;
     void RefreshCurrent();
     void DrawLine(const Value& selected, const Value& line);
     void Display();
     Value Paint() override;
-    Value EraseBkGnd(Value dc) override;
+    Value EraseBkGnd(const Value& dc) override;
     void RefreshFooters();
     Value ReSize(Value type, Value width, Value height) override;
     // Evaluates the visible rows into the snapshot and puts the row pointer back.
@@ -180,7 +180,7 @@ public:
 
     // --- keys and mouse (xbrowse_keys.cpp) ---
     Value GetDlgCode(long long key) override;
-    Value GotFocus(Value lost) override;
+    Value GotFocus(const Value& lost) override;
     Value LostFocus(Value gaining) override;
     Value KeyDown(long long key, long long flags) override;
     Value KeyChar(long long key, long long flags) override;
@@ -207,8 +207,8 @@ public:
     void endEdits();
     // After an edit; the result of bPreSave or bPostSave when one ran.
     Value goNext(const Value& handle);
-    void GoNextCtrl(Value handle) override { goNext(handle); }
-    void GoPrevCtrl(Value handle) override;
+    void GoNextCtrl(const Value& handle) override { goNext(handle); }
+    void GoPrevCtrl(const Value& handle) override;
     void CheckToolTip();
     Value EVALCHANGE(const Value& block, Value a, Value b);
 

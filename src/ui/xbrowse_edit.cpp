@@ -531,7 +531,7 @@ Value TXBrowse::goNext(const Value& window) {
     return answer;
 }
 
-void TXBrowse::GoPrevCtrl(Value window) {
+void TXBrowse::GoPrevCtrl(const Value& window) {
     if (window.isNumber() && window.integer() != 0) return;
     GoLeft();
     SetFocus();

@@ -33,7 +33,7 @@ Value TXBrowse::GetDlgCode(long long) {
     return Value(static_cast<long long>(dlgc::WantAllKeys));
 }
 
-Value TXBrowse::GotFocus(Value lost) {
+Value TXBrowse::GotFocus(const Value& lost) {
     Value answer = TControl::GotFocus(lost);
     invalidate(handle());
     return answer;

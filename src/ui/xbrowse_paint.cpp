@@ -112,7 +112,7 @@ void TXBrowse::takeSnapshot() {
     placeButtons();
 }
 
-void TXBrowse::Refresh(Value full) {
+void TXBrowse::Refresh(const Value& full) {
     if (!isWindow(handle())) return;
     if (truth(full)) {
         KeyCount();
@@ -150,7 +150,7 @@ Value TXBrowse::ReSize(Value type, Value width, Value height) {
     return answer;
 }
 
-Value TXBrowse::EraseBkGnd(Value) {
+Value TXBrowse::EraseBkGnd(const Value&) {
     return Value(1LL); // Paint covers the whole client area
 }
 
