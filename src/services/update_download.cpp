@@ -257,15 +257,21 @@ Text yearMonth(const Value& date) {
     return Text(std::to_string(y)) + "_" + number2(m);
 }
 
-// SERVERDESCARGAR(lRun, lLocal)
-bool serverDownload(bool run, bool local) {
-    const Value form = downloadForm();
-    if (!form.isObject()) return false;
-    Ref<Object> hold(form.object());
-    const double started = core::secondsSinceMidnight();
-    Progress progress{memberOf(form, "oMemo"), Text()};
+// One run or consult of the download: the form, what it shows, and the store it reads.
+struct DownloadRun {
+    Value form;
+    Progress progress;
+    bool run = false, local = false;
+    double started = 0;
+    Value db;
+    StoreTables tables;
+    Text backup;
+    bool refused = false; // a file of the listing was refused (outside the download area or incomplete)
+};
 
-    if (run) {
+// Folders for a run, the server date's timer quieted, the window's empty ends filled in.
+void prepareDownload(const DownloadRun& r) {
+    if (r.run) {
         host::makeFolder("DOWNLOAD");
         host::makeFolder("DOWNLOAD\\LOG");
         host::removeFile(("BIN\\"_t + programName()).view());
@@ -273,75 +279,83 @@ bool serverDownload(bool run, bool local) {
     // The server date's periodic action gives way to an empty one while the run works.
     call("VXSETTIMER", {Value(Block::native([](Args) { return Value(); }, "{|| NIL }")),
                         Value("FECHADELSERVIDOR"_t), Value(0LL)});
-    settleWindow(form);
+    settleWindow(r.form);
+}
 
-    Value db;
-    StoreTables tables;
-    if (!local) {
-        if (run &&
-            !isTrue(call("MSGNOYES", {Value("Desea Actualizar el Sistema desde el Servidor de Kalmora"_t),
-                                      Value("Seleccione una Opción"_t)})))
-            return false;
-        sendIf(progress.memo, "SetText", {Value(Text())});
-        setMemberOf(form, "cMemo", Value(Text()));
-        if (isTrue(memberOf(form, "lServicePack"))) {
-            // The service-pack scripts install as they go: a consult has nothing to list.
-            if (!run) return true;
-            if (isTrue(script::runInstallationScript("DOWNLOADSERVICEPACKP"_t, {progress.memo}))) {
-                script::runInstallationScript("DOWNLOADSERVICEPACK"_t, {progress.memo});
-                setMemberOf(form, "lActualizo", Value(true));
-            }
-            return true;
-        }
-        loadServerSettings();
-        const Text host = textOf(vx::cUrl_.value()).trimmed();
-        // An unset login would log in as the company's own database user.
-        if (!serverLoginComplete()) return false;
-        const auto address = serviceHost(host);
-        if (!address) {
-            core::upcall::showError("No hay Conexión con "_t + host, "Descarga"_t);
-            return false;
-        }
-        progress.line("Comprobando Conexión con "_t + host);
-        db = remoteDatabase(
-            vx::cDbUpdate.value(),
-            RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true,
-            false, false);
-        if (!db.isObject()) {
-            progress.line("Conexión no exitosa "_t);
-            return false;
-        }
-        setMemberOf(db, "lDateNull", Value(true));
-        setMemberOf(db, "lRemote", Value(true));
-        progress.line("Conexión exitosa con BD "_t + textOf(memberOf(db, "cName")));
-        tables = storeTables();
-    } else {
-        db = call("OPENODBC", {vx::cDsnConfig.value()});
-        tables = StoreTables{"VXDIRAPL"_t, "VXDIRAPLPAG"_t};
+// Connects to the update server (or, local, to the configured DSN). Answers the run's result when
+// it ends here: refused, not connected, or a service pack that installs itself.
+std::optional<bool> connectStore(DownloadRun& r) {
+    const Value& form = r.form;
+    if (r.local) {
+        r.db = call("OPENODBC", {vx::cDsnConfig.value()});
+        r.tables = StoreTables{"VXDIRAPL"_t, "VXDIRAPLPAG"_t};
         vx::aVxMySqlBd.setValue(Value(Array{}));
-        if (!liveDatabase(db)) {
-            progress.line("Conexión no exitosa "_t);
+        if (!liveDatabase(r.db)) {
+            r.progress.line("Conexión no exitosa "_t);
             return false;
         }
+        return std::nullopt;
     }
-    for (const char* member : {"cLogin", "cPass", "nPort", "cDb"})
-        setMemberOf(form, member, Value());
-    progress.line("Lista de Paquetes por descargar "_t + textOf(memberOf(db, "cName")));
+    if (r.run &&
+        !isTrue(call("MSGNOYES", {Value("Desea Actualizar el Sistema desde el Servidor de Kalmora"_t),
+                                  Value("Seleccione una Opción"_t)})))
+        return false;
+    sendIf(r.progress.memo, "SetText", {Value(Text())});
+    setMemberOf(form, "cMemo", Value(Text()));
+    if (isTrue(memberOf(form, "lServicePack"))) {
+        // The service-pack scripts install as they go: a consult has nothing to list.
+        if (!r.run) return true;
+        if (isTrue(script::runInstallationScript("DOWNLOADSERVICEPACKP"_t, {r.progress.memo}))) {
+            script::runInstallationScript("DOWNLOADSERVICEPACK"_t, {r.progress.memo});
+            setMemberOf(form, "lActualizo", Value(true));
+        }
+        return true;
+    }
+    loadServerSettings();
+    const Text host = textOf(vx::cUrl_.value()).trimmed();
+    // An unset login would log in as the company's own database user.
+    if (!serverLoginComplete()) return false;
+    const auto address = serviceHost(host);
+    if (!address) {
+        core::upcall::showError("No hay Conexión con "_t + host, "Descarga"_t);
+        return false;
+    }
+    r.progress.line("Comprobando Conexión con "_t + host);
+    r.db = remoteDatabase(
+        vx::cDbUpdate.value(),
+        RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true,
+        false, false);
+    if (!r.db.isObject()) {
+        r.progress.line("Conexión no exitosa "_t);
+        return false;
+    }
+    setMemberOf(r.db, "lDateNull", Value(true));
+    setMemberOf(r.db, "lRemote", Value(true));
+    r.progress.line("Conexión exitosa con BD "_t + textOf(memberOf(r.db, "cName")));
+    r.tables = storeTables();
+    return std::nullopt;
+}
+
+// The listing's query: the window's period or its releases, less the local customizations and,
+// for the standard installation, its own script kinds. Empty when the store has no directory.
+std::optional<Text> packageQuery(DownloadRun& r) {
+    const Value& form = r.form;
+    const Value& db = r.db;
+    r.progress.line("Lista de Paquetes por descargar "_t + textOf(memberOf(db, "cName")));
     const Value start = memberOf(form, "dDesde"), end = memberOf(form, "dHasta");
-    if (!local) progress.line("Leyendo datos desde "_t + shownDate(start) + " - " + shownDate(end));
+    if (!r.local) r.progress.line("Leyendo datos desde "_t + shownDate(start) + " - " + shownDate(end));
 
     Text types;
     if (isTrue(call("ISVXSTD")))
         for (const char* ext : {".SCR", ".ZXB", ".EDT", ".LBX", ".SCG", ".BRW", ".BRT"})
             types += (types.empty() ? "" : " AND ") + Text(" NOT (DIR_FILE LIKE \"%") + ext + "\")";
 
-    if (!local && !storeQuery(db, "SELECT 1 FROM "_t + quotedName(tables.directory) + " LIMIT 0")) {
-        core::upcall::showError("No existe la Tabla "_t + tables.directory + " en Kalmora Server",
+    if (!r.local && !storeQuery(db, "SELECT 1 FROM "_t + quotedName(r.tables.directory) + " LIMIT 0")) {
+        core::upcall::showError("No existe la Tabla "_t + r.tables.directory + " en Kalmora Server",
                                 "Descarga"_t);
-        closePool();
-        return false;
+        return std::nullopt;
     }
-    if (!local) progress.line("Tablas: "_t + tables.directory + "\r\n" + tables.pages);
+    if (!r.local) r.progress.line("Tablas: "_t + r.tables.directory + "\r\n" + r.tables.pages);
 
     const Text firstRelease = "RELEASE_"_t + yearMonth(start) + ".ZIP";
     const Text lastRelease = "RELEASE_"_t + yearMonth(end) + ".ZIP";
@@ -357,45 +371,40 @@ bool serverDownload(bool run, bool local) {
         " AND DIR_FILE <= " + storeLiteral(db, Value(lastRelease)) + "))";
     const Array excluded = localExclusions();
     if (!excluded.empty()) {
-        progress.line("Exclusiones "_t);
+        r.progress.line("Exclusiones "_t);
         for (const Value& name : excluded)
-            progress.line(textOf(name));
+            r.progress.line(textOf(name));
         condition += " AND NOT (" + orList(db, "DIR_FILE", excluded) + ")";
     } else {
-        progress.line("Sin Personalizaciones Registradas Localmente "_t);
+        r.progress.line("Sin Personalizaciones Registradas Localmente "_t);
     }
-    const Text backup = backupFolderNow();
-    Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t + quotedName(tables.directory) +
+    r.backup = backupFolderNow();
+    Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t + quotedName(r.tables.directory) +
                  " WHERE " + condition + (types.empty() ? Text() : " AND " + types);
-    progress.line("Traza TEMP\\SQLDOWNSERVER.SQL"_t);
-    progress.line("Respaldo de Componentes: "_t + backup);
+    r.progress.line("Traza TEMP\\SQLDOWNSERVER.SQL"_t);
+    r.progress.line("Respaldo de Componentes: "_t + r.backup);
+    return query;
+}
 
-    // The map of executables is a file of the store itself: only a run brings it, a consult uses
-    // the one already here.
-    bool refused = false;
-    if (host::fileExists("VXXBASE\\UPMAPFILEBIN.ZXBX")) {
-        progress.line("Mapa de Ejecutables "_t);
-        const Text map = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t +
-                         quotedName(tables.directory) +
-                         " WHERE DIR_FILE = " + storeLiteral(db, Value("FILEMAPBIN.TXT"_t));
-        cSqlD.setValue(Value(map));
-        // A map that did not come whole fails the run, as any other file does.
-        if (auto rows = run ? storeQuery(db, map) : std::optional<sql::MysqlResult>())
-            if (!restoreRows(db, downloadAreaRows(rowsOf(*rows), progress, refused), tables, progress.memo,
-                             backup, Value()))
-                refused = true;
-        const Value other = script::runInstallationScript("UPMAPFILEBIN"_t, {Value(false), Value(query)});
-        if (other.isText() && !other.text().trimmed().empty()) query = other.text();
-    }
-    query += " ORDER BY DIR_CARPET,DIR_FILE";
-    const auto result = storeQuery(db, query);
-    host::replaceFile("TEMP\\SQLDOWNSERVER.SQL", query.view());
-    if (!result) {
-        progress.line("Consulta no exitosa: "_t + storeError(db));
-        closePool();
-        return false;
-    }
-    const Array rows = rowsOf(*result);
+// The map of executables is a file of the store itself: only a run brings it, a consult uses the
+// one already here. Its script may answer another listing query.
+void applyExecutableMap(DownloadRun& r, Text& query) {
+    if (!host::fileExists("VXXBASE\\UPMAPFILEBIN.ZXBX")) return;
+    r.progress.line("Mapa de Ejecutables "_t);
+    const Text map = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t + quotedName(r.tables.directory) +
+                     " WHERE DIR_FILE = " + storeLiteral(r.db, Value("FILEMAPBIN.TXT"_t));
+    cSqlD.setValue(Value(map));
+    // A map that did not come whole fails the run, as any other file does.
+    if (auto rows = r.run ? storeQuery(r.db, map) : std::optional<sql::MysqlResult>())
+        if (!restoreRows(r.db, downloadAreaRows(rowsOf(*rows), r.progress, r.refused), r.tables,
+                         r.progress.memo, r.backup, Value()))
+            r.refused = true;
+    const Value other = script::runInstallationScript("UPMAPFILEBIN"_t, {Value(false), Value(query)});
+    if (other.isText() && !other.text().trimmed().empty()) query = other.text();
+}
+
+// Shows each listed file with its size; answers their total in bytes.
+double listPackages(Progress& progress, const Array& rows) {
     double total = 0;
     for (const Value& r : rows) {
         const Array row = r.array();
@@ -403,32 +412,22 @@ bool serverDownload(bool run, bool local) {
         progress.line((textOf(row[0]) + " , " + Text(std::to_string(std::llround(row[1].number())))).lower());
     }
     progress.line(Text(std::to_string(rows.size())) + " Archivo(s), Tamaño "_t + kb(total) + " Kb");
+    return total;
+}
 
-    bool restored = true;
-    if (run) {
-        emptyDownloadFolders();
-        const Array inside = downloadAreaRows(rows, progress, refused);
-        restored = restoreRows(db, inside, tables, progress.memo, backup, Value()) && !refused;
-        if (restored) recordDownload(db, form, progress);
-    }
-    closePool();
-    const Text elapsed = Text(std::to_string(std::llround(core::secondsSinceMidnight() - started)));
-    if (!run) {
-        progress.line("Conexión Concluida, Consulta de "_t + kb(total) + " Kb en " + elapsed + " Segundos");
-        setMemberOf(form, "cMemo", Value(progress.all()));
-        cDown_Voz.setValue(Value(Text()));
-        return true;
-    }
-    if (!restored) {
-        progress.line("Descarga incompleta: no se instaló la actualización y la próxima descarga repite el "
-                      "mismo periodo"_t);
-        setMemberOf(form, "cMemo", Value(progress.all()));
-        return false;
-    }
+Text secondsSince(double started) {
+    return Text(std::to_string(std::llround(core::secondsSinceMidnight() - started)));
+}
 
-    progress.line("Conexión Concluida, Descarga de "_t + kb(total) + " Kb en " + elapsed + " Segundos");
-    // The window moves only once what it brought is in place: else the next run brings it again.
-    const auto installed = installDownloadScript(progress.memo, local);
+// A run whose files are in place: its installer runs, the log is written and the window's period
+// moves on. The window moves only once what it brought is in place: else the next run brings it
+// again.
+bool installDownload(DownloadRun& r, double total) {
+    Progress& progress = r.progress;
+    const Value& form = r.form;
+    progress.line("Conexión Concluida, Descarga de "_t + kb(total) + " Kb en " + secondsSince(r.started) +
+                  " Segundos");
+    const auto installed = installDownloadScript(progress.memo, r.local);
     if (!installed) {
         progress.line("Instalación no exitosa: no se ejecutó la actualización y la próxima descarga repite "
                       "el mismo periodo"_t);
@@ -436,14 +435,14 @@ bool serverDownload(bool run, bool local) {
         return false;
     }
     const Text& install = *installed;
-    moveWindowStart(form, local);
+    moveWindowStart(form, r.local);
     const Value dialog = memberOf(form, "oDlg");
     sendIf(dialog, "Hide");
     if (install.trimmed().empty())
-        script::runInstallationScript("PLUGIN_DOWN"_t, {Value(), progress.memo, Value(local)});
+        script::runInstallationScript("PLUGIN_DOWN"_t, {Value(), progress.memo, Value(r.local)});
     else
-        script::runInstallationScript("RUNMEMO"_t, {Value(install), Value(), progress.memo, Value(local)});
-    const Text log = "DOWNLOAD\\LOG\\FILE"_t + Text(std::to_string(std::llround(started))) + ".LOG";
+        script::runInstallationScript("RUNMEMO"_t, {Value(install), Value(), progress.memo, Value(r.local)});
+    const Text log = "DOWNLOAD\\LOG\\FILE"_t + Text(std::to_string(std::llround(r.started))) + ".LOG";
     host::replaceFile(log.view(), progress.all().view());
     progress.line("Registro de descarga en: "_t + log);
     progress.line("Proceso de Actualización Concluido"_t);
@@ -461,6 +460,58 @@ bool serverDownload(bool run, bool local) {
     const Text notice = textOf(cDown_Memo.value());
     if (!notice.trimmed().empty()) host::replaceFile("VX\\VXUPDATE.TXT", notice.view());
     return true;
+}
+
+// SERVERDESCARGAR(lRun, lLocal)
+bool serverDownload(bool run, bool local) {
+    const Value form = downloadForm();
+    if (!form.isObject()) return false;
+    Ref<Object> hold(form.object());
+    DownloadRun r{form, Progress{memberOf(form, "oMemo"), Text()}, run, local, core::secondsSinceMidnight()};
+    prepareDownload(r);
+    if (const auto ended = connectStore(r)) return *ended;
+    for (const char* member : {"cLogin", "cPass", "nPort", "cDb"})
+        setMemberOf(form, member, Value());
+    auto listing = packageQuery(r);
+    if (!listing) {
+        closePool();
+        return false;
+    }
+    Text& query = *listing;
+    applyExecutableMap(r, query);
+    query += " ORDER BY DIR_CARPET,DIR_FILE";
+    const auto result = storeQuery(r.db, query);
+    host::replaceFile("TEMP\\SQLDOWNSERVER.SQL", query.view());
+    if (!result) {
+        r.progress.line("Consulta no exitosa: "_t + storeError(r.db));
+        closePool();
+        return false;
+    }
+    const Array rows = rowsOf(*result);
+    const double total = listPackages(r.progress, rows);
+
+    bool restored = true;
+    if (run) {
+        emptyDownloadFolders();
+        const Array inside = downloadAreaRows(rows, r.progress, r.refused);
+        restored = restoreRows(r.db, inside, r.tables, r.progress.memo, r.backup, Value()) && !r.refused;
+        if (restored) recordDownload(r.db, form, r.progress);
+    }
+    closePool();
+    if (!run) {
+        r.progress.line("Conexión Concluida, Consulta de "_t + kb(total) + " Kb en " +
+                        secondsSince(r.started) + " Segundos");
+        setMemberOf(form, "cMemo", Value(r.progress.all()));
+        cDown_Voz.setValue(Value(Text()));
+        return true;
+    }
+    if (!restored) {
+        r.progress.line("Descarga incompleta: no se instaló la actualización y la próxima descarga repite el "
+                        "mismo periodo"_t);
+        setMemberOf(form, "cMemo", Value(r.progress.all()));
+        return false;
+    }
+    return installDownload(r, total);
 }
 
 } // namespace
