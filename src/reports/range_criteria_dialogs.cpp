@@ -228,6 +228,177 @@ Value criteriaDialog(const Value&, const Value& picker) {
     return itemsDialog(picker, true);
 }
 
+namespace {
+
+// The item's dialog, laid out a row at a time from `top` down: labels at the left, fields from
+// `fieldLeft`, lookup buttons at the right end of their row.
+class ItemDialog {
+public:
+    static constexpr long long width = 640, labelWidth = 130, fieldLeft = 140;
+
+    ItemDialog(TRangeItem& item, Value itemValue, bool criteria, std::shared_ptr<std::vector<Value>> values)
+        : item_(item)
+        , itemValue_(std::move(itemValue))
+        , criteria_(criteria)
+        , values_(std::move(values)) {
+        std::vector<Value> a(16);
+        a[2] = Value(criteria ? 25 : 26);
+        a[3] = Value(width / 8);
+        a[4] = Value(criteria ? "Definición de Criterio"_t : "Definición de Rango "_t);
+        a[15] = newObject("TFONT", {Value("Tahoma"_t), Value(0), Value(-12)});
+        dialog_ = newObject("TDIALOG", std::move(a));
+    }
+
+    // Where the item's column comes from, shown and not edited.
+    void source() {
+        label(top_, 8, labelWidth, "Tabla: "_t);
+        label(top_, fieldLeft, 400, textIn(call("GETTABLENAME", {item_.cTable()})));
+        top_ += 24;
+        label(top_, 8, labelWidth, "Campo: "_t);
+        label(top_, fieldLeft, 400, textIn(item_.cField()) + " " + textIn(item_.cType()));
+        top_ += 28;
+    }
+
+    // The title, picture, message and action; the action's button edits it in its own dialog.
+    void texts(bool hasOptions) {
+        get("Título: "_t, sTitle, 40);
+        get("Formato: "_t, sPicture, 30);
+        get("Mensaje: "_t, sMsg, 100);
+        const Value actionGet = get("Acción: "_t, sAction, 200);
+        const Object* heldGet = actionGet.object();
+        const Object* heldItem = &item_;
+        const bool criteria = criteria_;
+        lookup(actionGet, [heldGet, heldItem, criteria, hasOptions](Args) {
+            return runByName(criteria ? "REPEDTCRI" : "REPEDTRGO",
+                             {Value(const_cast<Object*>(heldGet)), Value(const_cast<Object*>(heldItem)),
+                              Value(false), Value(criteria ? hasOptions : true)});
+        });
+    }
+
+    // A criterion's relation and value, or a range's two ends; then the logical operator.
+    void bounds(const Array& relations) {
+        if (criteria_) {
+            label(top_, 8, labelWidth, "Operador Relacional: "_t);
+            combo(slotBlock(values_, sRelation), Value(relations), 200, 160);
+            top_ += 28;
+            valueGet("Valor Inicial: "_t, sFrom, 200);
+        } else {
+            valueGet("Valor Desde: "_t, sFrom, 120);
+            valueGet("Valor Hasta: "_t, sTo, 120);
+        }
+        label(top_, 8, labelWidth, "Operador Lógico: "_t);
+        combo(slotBlock(values_, sLogical), Value(Array{Value("And"_t), Value("Or"_t), Value(Text())}), 100,
+              100);
+        top_ += 30;
+    }
+
+    // The three flags, side by side.
+    void flags() {
+        const Text emptyCaption = criteria_ ? "Criterio se Acepta Vacio"_t : "Rango se Acepta Vacio"_t;
+        long long left = 8;
+        for (auto [caption, slot] :
+             {std::pair{Text("Rellena de Cero"), sZero}, std::pair{"Indicarlo como Titulo"_t, sTitleFlag},
+              std::pair{emptyCaption, sEmpty}}) {
+            std::vector<Value> a(18);
+            a[0] = Value(top_);
+            a[1] = Value(left);
+            a[2] = Value(caption);
+            a[3] = slotBlock(values_, slot);
+            a[4] = dialog_;
+            a[5] = Value(190LL);
+            a[6] = Value(20LL);
+            a[14] = Value(true);
+            newObject("TCHECKBOX", std::move(a));
+            left += 205;
+        }
+    }
+
+    // Shows the dialog with its bar; answers whether "Grabar" closed it.
+    bool run() {
+        auto saved = std::make_shared<bool>(false);
+        const Value save = keptBlock(
+            [saved](Args, const Kept& kept) {
+                *saved = true;
+                send(kept[0], "End");
+                return Value();
+            },
+            "{|| lSave := .T., oDlg:End() }", {dialog_});
+        const bool criteria = criteria_;
+        const Value init = keptBlock(
+            [criteria](Args, const Kept& kept) {
+                runByName(criteria ? "CRIEDITBAR" : "RGOEDITBAR", {kept[0], kept[1], kept[2]});
+                return Value();
+            },
+            "{|| RgoEditBar( oDlg, oItem, bSave ) }", {dialog_, itemValue_, save});
+        send(dialog_, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
+        return *saved;
+    }
+
+private:
+    Value label(long long row, long long left, long long w, const Text& text) const {
+        return newObject("TSAY", {Value(row + 3), Value(left), Value(w), Value(20LL), Value(text), dialog_});
+    }
+
+    Value get(const Text& caption, Slot slot, long long chars, Value valid = Value()) {
+        label(top_, 8, labelWidth, caption);
+        std::vector<Value> a(24);
+        a[0] = Value(top_);
+        a[1] = Value(fieldLeft);
+        a[2] = slotBlock(values_, slot);
+        a[3] = dialog_;
+        a[4] = Value(std::min<long long>(chars * 7, width - fieldLeft - 60));
+        a[5] = Value(22LL);
+        a[7] = std::move(valid);
+        a[13] = Value(true);
+        Value made = newObject("TGET", std::move(a));
+        top_ += 28;
+        return made;
+    }
+
+    // A get's lookup button, at the end of the row just laid.
+    void lookup(const Value& forGet, NativeBlock::Body body) const {
+        newObject("TBUTTON",
+                  {Value(top_ - 28), Value(width - 52), Value(28LL), Value(22LL), Value("..."_t), dialog_,
+                   Value(Block::native(std::move(body), "{|| Lookup( oGet ) }", {forGet, itemValue_}))});
+    }
+
+    // A value's get: checked as an expression, its button offers the public variables.
+    void valueGet(const Text& caption, Slot slot, long long chars) {
+        const Value valid =
+            Value(Block::native([](Args a) { return call("VALEXP", {a.count() ? a[0] : Value()}); },
+                                "{|o| ValExp( o:VarGet() ) }"));
+        const Value g = get(caption, slot, chars, valid);
+        const Object* held = g.object();
+        const Value type = item_.cType();
+        lookup(g, [held, type](Args) {
+            return runByName("REPVARPUB", {Value(const_cast<Object*>(held)), type});
+        });
+    }
+
+    // A list at the current line: its value's block, its entries, its width and dropped height.
+    void combo(Value block, Value items, long long w, long long height) const {
+        std::vector<Value> a(17);
+        a[0] = Value(top_);
+        a[1] = Value(fieldLeft);
+        a[2] = std::move(block);
+        a[3] = std::move(items);
+        a[4] = Value(w);
+        a[5] = Value(height);
+        a[6] = dialog_;
+        a[12] = Value(true);
+        newObject("TCOMBOBOX", std::move(a));
+    }
+
+    TRangeItem& item_;
+    Value itemValue_;
+    bool criteria_;
+    std::shared_ptr<std::vector<Value>> values_;
+    Value dialog_;
+    long long top_ = 56;
+};
+
+} // namespace
+
 bool editItem(Value itemValue, bool isNew) {
     TRangeItem* item = itemOf(itemValue);
     if (!item) return false;
@@ -239,126 +410,12 @@ bool editItem(Value itemValue, bool isNew) {
 
     Array relations;
     const std::shared_ptr<std::vector<Value>> values = itemValues(*item, criteria, &relations);
-
-    const long long width = 640, labelWidth = 130, fieldLeft = 140;
-    std::vector<Value> dialogArgs(16);
-    dialogArgs[2] = Value(criteria ? 25 : 26);
-    dialogArgs[3] = Value(width / 8);
-    dialogArgs[4] = Value(criteria ? "Definición de Criterio"_t : "Definición de Rango "_t);
-    dialogArgs[15] = newObject("TFONT", {Value("Tahoma"_t), Value(0), Value(-12)});
-    const Value dialog = newObject("TDIALOG", std::move(dialogArgs));
-    long long top = 56;
-    auto label = [&dialog](long long row, long long left, long long w, const Text& text) {
-        return newObject("TSAY", {Value(row + 3), Value(left), Value(w), Value(20LL), Value(text), dialog});
-    };
-    auto get = [&](const Text& caption, Slot slot, long long chars, Value valid = Value()) {
-        label(top, 8, labelWidth, caption);
-        std::vector<Value> a(24);
-        a[0] = Value(top);
-        a[1] = Value(fieldLeft);
-        a[2] = slotBlock(values, slot);
-        a[3] = dialog;
-        a[4] = Value(std::min<long long>(chars * 7, width - fieldLeft - 60));
-        a[5] = Value(22LL);
-        a[7] = std::move(valid);
-        a[13] = Value(true);
-        Value made = newObject("TGET", std::move(a));
-        top += 28;
-        return made;
-    };
-    // A get's lookup button, at the end of its row.
-    auto lookup = [&](const Value& forGet, NativeBlock::Body body) {
-        newObject("TBUTTON",
-                  {Value(top - 28), Value(width - 52), Value(28LL), Value(22LL), Value("..."_t), dialog,
-                   Value(Block::native(std::move(body), "{|| Lookup( oGet ) }", {forGet, itemValue}))});
-    };
-    label(top, 8, labelWidth, "Tabla: "_t);
-    label(top, fieldLeft, 400, textIn(call("GETTABLENAME", {item->cTable()})));
-    top += 24;
-    label(top, 8, labelWidth, "Campo: "_t);
-    label(top, fieldLeft, 400, textIn(item->cField()) + " " + textIn(item->cType()));
-    top += 28;
-    get("Título: "_t, sTitle, 40);
-    get("Formato: "_t, sPicture, 30);
-    get("Mensaje: "_t, sMsg, 100);
-    const Value actionGet = get("Acción: "_t, sAction, 200);
-    const Object* heldGet = actionGet.object();
-    const Object* heldItem = item;
-    const bool hasOptions = !options.empty();
-    lookup(actionGet, [heldGet, heldItem, criteria, hasOptions](Args) {
-        return runByName(criteria ? "REPEDTCRI" : "REPEDTRGO",
-                         {Value(const_cast<Object*>(heldGet)), Value(const_cast<Object*>(heldItem)),
-                          Value(false), Value(criteria ? hasOptions : true)});
-    });
-    const Value valid = Value(Block::native(
-        [](Args a) { return call("VALEXP", {a.count() ? a[0] : Value()}); }, "{|o| ValExp( o:VarGet() ) }"));
-    auto valueGet = [&](const Text& caption, Slot slot, long long chars) {
-        const Value g = get(caption, slot, chars, valid);
-        const Object* held = g.object();
-        const Value type = item->cType();
-        lookup(g, [held, type](Args) {
-            return runByName("REPVARPUB", {Value(const_cast<Object*>(held)), type});
-        });
-    };
-    // A list at the current line: its value's block, its entries, its width and dropped height.
-    auto combo = [&](Value block, Value items, long long width, long long height) {
-        std::vector<Value> a(17);
-        a[0] = Value(top);
-        a[1] = Value(fieldLeft);
-        a[2] = std::move(block);
-        a[3] = std::move(items);
-        a[4] = Value(width);
-        a[5] = Value(height);
-        a[6] = dialog;
-        a[12] = Value(true);
-        newObject("TCOMBOBOX", std::move(a));
-    };
-    if (criteria) {
-        label(top, 8, labelWidth, "Operador Relacional: "_t);
-        combo(slotBlock(values, sRelation), Value(relations), 200, 160);
-        top += 28;
-        valueGet("Valor Inicial: "_t, sFrom, 200);
-    } else {
-        valueGet("Valor Desde: "_t, sFrom, 120);
-        valueGet("Valor Hasta: "_t, sTo, 120);
-    }
-    label(top, 8, labelWidth, "Operador Lógico: "_t);
-    combo(slotBlock(values, sLogical), Value(Array{Value("And"_t), Value("Or"_t), Value(Text())}), 100, 100);
-    top += 30;
-    const Text emptyCaption = criteria ? "Criterio se Acepta Vacio"_t : "Rango se Acepta Vacio"_t;
-    long long left = 8;
-    for (auto [caption, slot] :
-         {std::pair{Text("Rellena de Cero"), sZero}, std::pair{"Indicarlo como Titulo"_t, sTitleFlag},
-          std::pair{emptyCaption, sEmpty}}) {
-        std::vector<Value> a(18);
-        a[0] = Value(top);
-        a[1] = Value(left);
-        a[2] = Value(caption);
-        a[3] = slotBlock(values, slot);
-        a[4] = dialog;
-        a[5] = Value(190LL);
-        a[6] = Value(20LL);
-        a[14] = Value(true);
-        newObject("TCHECKBOX", std::move(a));
-        left += 205;
-    }
-
-    auto saved = std::make_shared<bool>(false);
-    const Value save = keptBlock(
-        [saved](Args, const Kept& kept) {
-            *saved = true;
-            send(kept[0], "End");
-            return Value();
-        },
-        "{|| lSave := .T., oDlg:End() }", {dialog});
-    const Value init = keptBlock(
-        [criteria](Args, const Kept& kept) {
-            runByName(criteria ? "CRIEDITBAR" : "RGOEDITBAR", {kept[0], kept[1], kept[2]});
-            return Value();
-        },
-        "{|| RgoEditBar( oDlg, oItem, bSave ) }", {dialog, itemValue, save});
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), init});
-    if (!*saved) return false;
+    ItemDialog dialog(*item, itemValue, criteria, values);
+    dialog.source();
+    dialog.texts(!options.empty());
+    dialog.bounds(relations);
+    dialog.flags();
+    if (!dialog.run()) return false;
     storeItem(*item, *values, options);
     return true;
 }
