@@ -407,59 +407,74 @@ void linksAfterIdentification(TGenRep& report, bool isNew, Value* continuation) 
     }
 }
 
-} // namespace
+// What the identification dialog shows beside the report's own row.
+struct IdentityShown {
+    bool groups = false;
+    Text tableName, groupName;
+};
 
-bool TGenRep::EditHead(Value next) {
-    Ref<Object> hold(this);
-    const long long option = number(nOption());
-    const bool isNew = option == 1, fresh = option == 1 || option == 5;
-    // Only as the design's first step does leaving the dialog abandon a new report or a copy;
-    // reopened from the bar ("Datos") it closes like any other.
-    const bool abandoning = fresh && !barShown_;
-    lMenu = Value(fresh);
-    const bool groups = number(firstValue("SELECT COUNT(*) FROM VXGRUREP"_t)) > 0;
-    const Text table = textOf(REP_TABLA()).trimmed().upper();
-    const Text tableName =
+// The descriptions of the report's table and group, the modules and add-ons the combos offer.
+IdentityShown readIdentification(TGenRep& report, bool isNew) {
+    IdentityShown shown;
+    shown.groups = number(firstValue("SELECT COUNT(*) FROM VXGRUREP"_t)) > 0;
+    const Text table = textOf(report.REP_TABLA()).trimmed().upper();
+    shown.tableName =
         descriptionOr40(firstValue("SELECT TAB_DESCRI FROM VXTABLAS WHERE TAB_NOMBRE"_t + equalTo(table)));
-    const Text groupName = descriptionOr40(firstValue("SELECT GRR_DESCRI FROM VXGRUREP WHERE GRR_CODIGO"_t +
-                                                      equalTo(textOf(REP_GRUPO()).trimmed())));
-    aAplica = Value(joinedRows("SELECT MNU_MODULO,MNU_TITULO FROM VXMENU  WHERE MNU_VERTIC='A'"_t));
-    aAddOn = Value(joinedRows("SELECT ADD_CODIGO,ADD_DESCRI FROM VXADDON WHERE ADD_ACTIVO=1"_t));
+    shown.groupName = descriptionOr40(firstValue("SELECT GRR_DESCRI FROM VXGRUREP WHERE GRR_CODIGO"_t +
+                                                 equalTo(textOf(report.REP_GRUPO()).trimmed())));
+    report.aAplica = Value(joinedRows("SELECT MNU_MODULO,MNU_TITULO FROM VXMENU  WHERE MNU_VERTIC='A'"_t));
+    report.aAddOn = Value(joinedRows("SELECT ADD_CODIGO,ADD_DESCRI FROM VXADDON WHERE ADD_ACTIVO=1"_t));
     designHelp("CREAR");
-    lTable = Value(!isNew);
-    padToColumns(*this);
-    // The combos show the item of the value each holds.
-    const std::vector<Value> before = identity(*this);
-    if (const std::size_t at = itemOf(aAplica(), textOf(REP_APLICA())); at > 0)
-        REP_APLICA = aAplica().array().at1(at);
-    if (const std::size_t at = itemOf(aAddOn(), textOf(REP_CODADD())); at > 0)
-        REP_CODADD = aAddOn().array().at1(at);
+    report.lTable = Value(!isNew);
+    padToColumns(report);
+    return shown;
+}
 
-    const Value font = newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
-    const Value bold =
-        newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
+// The combos show the item of the value each holds; closed, the row keeps their codes again.
+void showComboItems(TGenRep& report) {
+    if (const std::size_t at = itemOf(report.aAplica(), textOf(report.REP_APLICA())); at > 0)
+        report.REP_APLICA = report.aAplica().array().at1(at);
+    if (const std::size_t at = itemOf(report.aAddOn(), textOf(report.REP_CODADD())); at > 0)
+        report.REP_CODADD = report.aAddOn().array().at1(at);
+}
+
+void keepComboCodes(TGenRep& report) {
+    report.REP_APLICA = codeOfItem(report.REP_APLICA());
+    report.REP_CODADD = codeOfItem(report.REP_CODADD());
+}
+
+// The identification dialog and how it ended: only its two buttons end it.
+struct HeadDialog {
+    Value dialog, font, bold;
+    std::shared_ptr<bool> ending = std::make_shared<bool>(false);
+    std::shared_ptr<bool> goOn = std::make_shared<bool>(false);
+};
+
+HeadDialog headDialog() {
+    HeadDialog d;
+    d.font = newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
+    d.bold = newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(), Value(true)});
     const Value pane = forms::vx::nGris2.value();
-    std::vector<Value> dialogArgs(16);
-    dialogArgs[0] = Value(0LL);
-    dialogArgs[1] = Value(0LL);
-    dialogArgs[2] = Value(22LL);
-    dialogArgs[3] = Value(74LL);
-    dialogArgs[4] = Value("Identificación del Informe "_t);
-    dialogArgs[10] = pane.isNumber() ? pane : Value();
-    dialogArgs[15] = font;
-    const Value dialog = newObject("TDIALOG", std::move(dialogArgs));
+    std::vector<Value> a(16);
+    a[0] = Value(0LL);
+    a[1] = Value(0LL);
+    a[2] = Value(22LL);
+    a[3] = Value(74LL);
+    a[4] = Value("Identificación del Informe "_t);
+    a[10] = pane.isNumber() ? pane : Value();
+    a[15] = d.font;
+    d.dialog = newObject("TDIALOG", std::move(a));
+    return d;
+}
 
-    Kept labels;
-    identificationRows(*this, dialog, font, isNew, groups, tableName, groupName, &labels);
-    const Value me = self(*this);
-
-    // The dialog ends only through its two buttons.
-    auto ending = std::make_shared<bool>(false);
-    auto goOn = std::make_shared<bool>(false);
+// "Seguir", once the report has its table, and "Cerrar", which asks first when it would abandon a
+// new report.
+void headButtons(TGenRep& report, const HeadDialog& d, bool abandonsNew) {
+    const Value& dialog = d.dialog;
     const Value seguir = newObject("TBUTTON", {Value(rowTop(8)), Value(592LL - 232), Value(100LL),
                                                Value(28LL), Value("Seguir"_t), dialog,
                                                keptBlock(
-                                                   [ending, goOn](Args, const Kept& k) {
+                                                   [ending = d.ending, goOn = d.goOn](Args, const Kept& k) {
                                                        *ending = *goOn = true;
                                                        send(k.at(0), "End");
                                                        return Value();
@@ -468,12 +483,12 @@ bool TGenRep::EditHead(Value next) {
     setMemberOf(seguir, "cToolTip", Value("Continuar"_t));
     setMemberOf(seguir, "bWhen",
                 keptBlock([](Args, const Kept& k) { return Value(isTrue(memberOf(k.at(0), "lTable"))); },
-                          "{|| oGenRep:lTable }", {me}));
+                          "{|| oGenRep:lTable }", {self(report)}));
     const Value cerrar = newObject(
         "TBUTTON",
         {Value(rowTop(8)), Value(592LL - 120), Value(100LL), Value(28LL), Value("Cerrar"_t), dialog,
          keptBlock(
-             [ending, abandonsNew = isNew && abandoning](Args, const Kept& k) {
+             [ending = d.ending, abandonsNew](Args, const Kept& k) {
                  if (abandonsNew &&
                      !isTrue(call("MSGNOYES", {Value("Desea Abandonar la Creación de un Nuevo Reporte"_t),
                                                Value("Cerrar"_t)}))) {
@@ -486,11 +501,16 @@ bool TGenRep::EditHead(Value next) {
              },
              "{|| If( oGenRep:nOption != 1 .OR. MsgNoYes( cAbandonar, 'Cerrar' ), oDlg:End(), "
              "oCodigo:SetFocus() ) }",
-             {dialog, oREP_CODIGO()}),
+             {dialog, report.oREP_CODIGO()}),
          Value(false), Value(true)});
     setMemberOf(cerrar, "cToolTip", Value("Salir"_t));
-    const Value valid = Value(Block::native([ending](Args) { return Value(*ending); }, "{|| lEnding }"));
-    labels.insert(labels.begin(), {bold, oREP_CODIGO()});
+}
+
+// Shows the dialog with its labels in bold and the code focused; the controls' handles go with it.
+void runHeadDialog(TGenRep& report, const HeadDialog& d, Kept labels) {
+    const Value valid =
+        Value(Block::native([ending = d.ending](Args) { return Value(*ending); }, "{|| lEnding }"));
+    labels.insert(labels.begin(), {d.bold, report.oREP_CODIGO()});
     const Value init = keptBlock(
         [](Args, const Kept& k) {
             for (std::size_t i = 2; i < k.size(); ++i)
@@ -499,18 +519,38 @@ bool TGenRep::EditHead(Value next) {
             return Value();
         },
         "{|| AEval( aLabels, {|o| o:SetFont( oBold ) } ), oCodigo:SetFocus() }", labels);
-    send(dialog, "Activate", {Value(), Value(), Value(), Value(true), valid, Value(true), init});
+    send(d.dialog, "Activate", {Value(), Value(), Value(), Value(true), valid, Value(true), init});
     for (Field<Value>* control :
-         {&oREP_CODIGO, &oREP_DESCRI, &oREP_TABLA, &oREP_APLICA, &oREP_GRUPO, &oTabDescri, &oGruDescri})
+         {&report.oREP_CODIGO, &report.oREP_DESCRI, &report.oREP_TABLA, &report.oREP_APLICA,
+          &report.oREP_GRUPO, &report.oTabDescri, &report.oGruDescri})
         *control = Value();
-    // The combos showed whole items; the row keeps their codes.
-    REP_APLICA = codeOfItem(REP_APLICA());
-    REP_CODADD = codeOfItem(REP_CODADD());
+}
+
+} // namespace
+
+bool TGenRep::EditHead(Value next) {
+    Ref<Object> hold(this);
+    const long long option = number(nOption());
+    const bool isNew = option == 1, fresh = option == 1 || option == 5;
+    // Only as the design's first step does leaving the dialog abandon a new report or a copy;
+    // reopened from the bar ("Datos") it closes like any other.
+    const bool abandoning = fresh && !barShown_;
+    lMenu = Value(fresh);
+    const IdentityShown shown = readIdentification(*this, isNew);
+    const std::vector<Value> before = identity(*this);
+    showComboItems(*this);
+
+    const HeadDialog d = headDialog();
+    Kept labels;
+    identificationRows(*this, d.dialog, d.font, isNew, shown.groups, shown.tableName, shown.groupName,
+                       &labels);
+    headButtons(*this, d, isNew && abandoning);
+    runHeadDialog(*this, d, std::move(labels));
+    keepComboCodes(*this);
 
     Value continuation = std::move(next);
     linksAfterIdentification(*this, isNew, &continuation);
-
-    if (*goOn) {
+    if (*d.goOn) {
         Changed();
         if (continuation.isBlock()) continuation.block()(Args());
         return true;
@@ -519,7 +559,7 @@ bool TGenRep::EditHead(Value next) {
         // Abandoned before it had a row: nothing to save, and the design ends here.
         lSave = Value(true);
         endWindow();
-        send(me, "End");
+        send(self(*this), "End");
         return false;
     }
     if (!sameIdentity(before, identity(*this))) Changed();
