@@ -130,42 +130,34 @@ void designHelp(const Text& topic) {
     vx::cHelpTopic.setValue(Value(topic));
 }
 
-Value TGenRep::EditReport(Value init) {
-    Ref<Object> hold(this);
-    const long long option = number(nOption());
-    designHelp("EDITOR");
+namespace {
+
+// The design reads the stored report, or starts an empty one; a copy is saved as a new row,
+// under a code still to be given.
+void readForDesign(TGenRep& report, long long option) {
+    report.cFileIni = Value(legacyFile(textOf(report.REP_CODIGO()), ".REP"));
+    if (option != 1) {
+        report.runWithSelf("REPREAD");
+        report.lLinks = Value(number(call("NGETLINKS", {Value(textOf(report.REP_TABLA()).trimmed())})) > 0);
+    } else {
+        report.cMemo = Value(Text());
+    }
+    prepareFindState();
+    if (option == 5) {
+        report.REP_CODIGO = Value(Text(textOf(report.REP_CODIGO()).size(), ' '));
+        report.cCodigoOld = Value(Text());
+    }
+}
+
+// The program text's editor, filling the window, read-only for a consult.
+Value designEditor(TGenRep& report, const Value& window, long long option) {
     const bool largeVideo = !textIn(lists::vx::cModeVideo.value()).trimmed().empty();
     const Value editorFont = newObject("TFONT", {Value("Courier New"_t), Value(0LL),
                                                  Value(largeVideo ? -16LL : -14LL), Value(), Value(true)});
-    cFileIni = Value(legacyFile(textOf(REP_CODIGO()), ".REP"));
-    if (option != 1) {
-        runWithSelf("REPREAD");
-        lLinks = Value(number(call("NGETLINKS", {Value(textOf(REP_TABLA()).trimmed())})) > 0);
-    } else {
-        cMemo = Value(Text());
-    }
-    prepareFindState();
-    // A copy is saved as a new row, under a code still to be given.
-    if (option == 5) {
-        REP_CODIGO = Value(Text(textOf(REP_CODIGO()).size(), ' '));
-        cCodigoOld = Value(Text());
-    }
-
-    const bool fresh = option == 1 || option == 5;
-    const Text title = fresh ? "Nuevo Diseño de Reporte "_t : "Modificar Reporte "_t + textOf(cCodigoOld());
-    const Value window = mdiChild(title, true);
-    oWnd = window;
-    barShown_ = false;
-    const Value itemFont = newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-10LL)});
-    const Value messages = send(call("TMSGBAR"), "New",
-                                {window, Value("Generador de Reportes"_t), Value(), Value(), Value(), Value(),
-                                 Value(), Value(), itemFont});
-    const StatusItems items = addStatusItems(messages, itemFont, 80, 60);
-
     std::vector<Value> a(22);
     a[0] = Value(0LL);
     a[1] = Value(0LL);
-    a[2] = reportBlock(*this, "{|u| If( u == NIL, oGenRep:cMemo, oGenRep:cMemo := u ) }",
+    a[2] = reportBlock(report, "{|u| If( u == NIL, oGenRep:cMemo, oGenRep:cMemo := u ) }",
                        [](TGenRep& r, Args args) {
                            if (args.count() && !args[0].isNil()) r.cMemo = args[0];
                            return r.cMemo();
@@ -179,8 +171,75 @@ Value TGenRep::EditReport(Value init) {
     if (!editor) return Value();
     editor->nFormat = 1;
     editor->SetBkGndColor(0xFFFFFF);
-    editor->SetText(textOf(cMemo()));
+    editor->SetText(textOf(report.cMemo()));
     editor->SetModify(Value(false));
+    return editorValue;
+}
+
+// A change of the editor's text shows in the message bar and makes the report unsaved; a caret
+// that moves saves nothing.
+Value editorChange(const Value& report, const Value& editor, const StatusItems& items) {
+    return keptBlock(
+        [](Args, const Kept& k) {
+            TGenRep* rep = reportIn(k.at(0));
+            auto* e = dynamic_cast<ui::TRichEdit*>(k.at(1).object());
+            if (!rep || !e) return Value();
+            showPosition(StatusItems{k.at(2), k.at(3), k.at(4)}, *e);
+            if (!e->lReadOnly() && !sameText(e->GetText(), textOf(rep->cMemo()))) rep->Changed();
+            return Value();
+        },
+        "{|| RTFSTATUS( oMemo ), oGenRep:lSave := .F. }",
+        {report, editor, items.bytes, items.line, items.column});
+}
+
+// Once the window shows: the text in its colour, changes watched, and the caller's start run;
+// only a false start closes the window (a start with nothing to do answers NIL), else the bar
+// goes up.
+Value designStart(const Value& report, const Value& editor, Value init, const StatusItems& items) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TGenRep* r = reportIn(kept.at(0));
+            auto* ed = dynamic_cast<ui::TRichEdit*>(kept.at(1).object());
+            if (!r || !ed) return Value();
+            Ref<Object> hold(r);
+            const bool readOnly = number(r->nOption()) == 2;
+            colourText(*ed, readOnly ? kGrey : kBlack);
+            setMemberOf(
+                kept.at(1), "bChange",
+                editorChange(kept.at(0), kept.at(1), StatusItems{kept.at(3), kept.at(4), kept.at(5)}));
+            // Held while the scripts it calls run.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            const Value start = kept.at(2);
+            const Value result = start.isBlock() ? start.block()(Args()) : Value();
+            send(kept.at(0), result.isLogical() && !result.logical() ? "Close" : "PutBar");
+            return Value();
+        },
+        "{|| oMemo:SetTextColor( nClrText ), If( Eval( bInit ), oGenRep:PutBar(), oGenRep:Close() ) }",
+        {report, editor, std::move(init), items.bytes, items.line, items.column});
+}
+
+} // namespace
+
+Value TGenRep::EditReport(Value init) {
+    Ref<Object> hold(this);
+    const long long option = number(nOption());
+    designHelp("EDITOR");
+    readForDesign(*this, option);
+
+    const bool fresh = option == 1 || option == 5;
+    const Text title = fresh ? "Nuevo Diseño de Reporte "_t : "Modificar Reporte "_t + textOf(cCodigoOld());
+    const Value window = mdiChild(title, true);
+    oWnd = window;
+    barShown_ = false;
+    const Value itemFont = newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-10LL)});
+    const Value messages = send(call("TMSGBAR"), "New",
+                                {window, Value("Generador de Reportes"_t), Value(), Value(), Value(), Value(),
+                                 Value(), Value(), itemFont});
+    const StatusItems items = addStatusItems(messages, itemFont, 80, 60);
+
+    const Value editorValue = designEditor(*this, window, option);
+    auto* editor = dynamic_cast<ui::TRichEdit*>(editorValue.isObject() ? editorValue.object() : nullptr);
+    if (!editor) return Value();
     oMemo = editorValue;
     setMemberOf(window, "oClient", editorValue);
     showPosition(items, *editor);
@@ -194,42 +253,7 @@ Value TGenRep::EditReport(Value init) {
                     send(Value(static_cast<Object*>(&r)), "Close");
                     return Value(false);
                 }));
-    const Value itemsKept[] = {items.bytes, items.line, items.column};
-    setMemberOf(
-        window, "bInit",
-        keptBlock(
-            [](Args, const Kept& kept) {
-                TGenRep* r = reportIn(kept.at(0));
-                auto* ed = dynamic_cast<ui::TRichEdit*>(kept.at(1).object());
-                if (!r || !ed) return Value();
-                Ref<Object> hold(r);
-                const bool readOnly = number(r->nOption()) == 2;
-                colourText(*ed, readOnly ? kGrey : kBlack);
-                // Every change shows in the message bar and makes the report unsaved.
-                setMemberOf(kept.at(1), "bChange",
-                            keptBlock(
-                                [](Args, const Kept& k) {
-                                    TGenRep* rep = reportIn(k.at(0));
-                                    auto* e = dynamic_cast<ui::TRichEdit*>(k.at(1).object());
-                                    if (!rep || !e) return Value();
-                                    showPosition(StatusItems{k.at(2), k.at(3), k.at(4)}, *e);
-                                    // Only a change of the text: a caret that moves saves nothing.
-                                    if (!e->lReadOnly() && !sameText(e->GetText(), textOf(rep->cMemo())))
-                                        rep->Changed();
-                                    return Value();
-                                },
-                                "{|| RTFSTATUS( oMemo ), oGenRep:lSave := .F. }",
-                                {kept.at(0), kept.at(1), kept.at(3), kept.at(4), kept.at(5)}));
-                // Held while the scripts it calls run.
-                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-                const Value start = kept.at(2);
-                // Only a false start closes the window: a start with nothing to do answers NIL.
-                const Value result = start.isBlock() ? start.block()(Args()) : Value();
-                send(kept.at(0), result.isLogical() && !result.logical() ? "Close" : "PutBar");
-                return Value();
-            },
-            "{|| oMemo:SetTextColor( nClrText ), If( Eval( bInit ), oGenRep:PutBar(), oGenRep:Close() ) }",
-            {self(*this), editorValue, std::move(init), itemsKept[0], itemsKept[1], itemsKept[2]}));
+    setMemberOf(window, "bInit", designStart(self(*this), editorValue, std::move(init), items));
 
     if (!isTrue(vx::lMenuXP.value(), true)) sendIf(memberOf(window, "oWnd"), "Cascade");
     send(window, "Activate");
