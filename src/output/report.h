@@ -15,6 +15,9 @@
 
 namespace output {
 
+// The header, title and footer while the layout is made (report_layout.cpp).
+struct ReportLines;
+
 class TReport : public xb::Object {
 public:
     // Objects
@@ -105,6 +108,16 @@ public:
     void showPage();
 
 private:
+    // Stabilize's steps.
+    void measureColumnLines(const std::vector<TRColumn*>& cols);
+    void stabilizeParts(const std::vector<TRColumn*>& cols, const ReportLines& lines);
+    long long reportWidth(const std::vector<TRColumn*>& cols, const ReportLines& lines) const;
+    bool fitsPage(ReportDevice& device);
+    void placeColumns(const std::vector<TRColumn*>& cols);
+    void placeLines(const ReportLines& lines);
+    long long measureRowHeights(const std::vector<TRColumn*>& cols);
+    void placeDataRows(const ReportLines& lines, long long tallestData);
+
     bool switchedToLandscape_ = false;
     bool ownDefaultFont_ = false;
     bool inChange_ = false, inStartPage_ = false, inEndPage_ = false, inStartLine_ = false,

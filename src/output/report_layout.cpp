@@ -34,6 +34,12 @@ bool userWantsItAnyway() {
 
 } // namespace
 
+// The report's three lines; each may be missing.
+struct ReportLines {
+    TRLine *header, *title, *footer;
+    long long height(TRLine* l) const { return l ? l->nHeight() : 0; }
+};
+
 void TReport::Stabilize() {
     ReportDevice* d = device();
     const std::vector<TRColumn*> cols = columns();
@@ -41,14 +47,25 @@ void TReport::Stabilize() {
         lCreated = false;
         return;
     }
-    auto* header = as<TRLine>(oHeader.value());
-    auto* title = as<TRLine>(oTitle.value());
-    auto* footer = as<TRLine>(oFooter.value());
+    const ReportLines rl{as<TRLine>(oHeader.value()), as<TRLine>(oTitle.value()),
+                         as<TRLine>(oFooter.value())};
     const long long stdFont = standardFont();
     if (nSeparator() == 0) nSeparator = patternWidth(stdFont);
     nStdLineHeight = patternHeight(stdFont);
-    const long long sep = nSeparator();
+    measureColumnLines(cols);
+    stabilizeParts(cols, rl);
+    nRptWidth = reportWidth(cols, rl);
+    if (!fitsPage(*d)) return;
+    placeColumns(cols);
+    placeLines(rl);
+    const long long tallestData = measureRowHeights(cols);
+    placeDataRows(rl, tallestData);
+    lStable = true;
+    lFinish = false;
+}
 
+// The most title and data lines of any column, and a block for each column and line.
+void TReport::measureColumnLines(const std::vector<TRColumn*>& cols) {
     long long titles = 0, lines = 0;
     for (TRColumn* c : cols) {
         titles = std::max(titles, c->titleLines());
@@ -58,12 +75,15 @@ void TReport::Stabilize() {
     nMaxData = lines;
     aText = blocksByLine(cols, titles, true);
     aData = blocksByLine(cols, lines, false);
+}
 
+// Lines, groups and columns take their own sizes; the report totals, shades or rules when any
+// column does.
+void TReport::stabilizeParts(const std::vector<TRColumn*>& cols, const ReportLines& rl) {
     const std::vector<TRGroup*> grps = groups();
     lGroup = !grps.empty();
-    if (header) header->Stabilize(0, 0);
-    if (footer) footer->Stabilize(0, 0);
-    if (title) title->Stabilize(0, 0);
+    for (TRLine* l : {rl.header, rl.footer, rl.title})
+        if (l) l->Stabilize(0, 0);
     for (std::size_t i = 0; i < grps.size(); ++i)
         grps[i]->Stabilize(static_cast<long long>(i) + 1);
     bool total = false, shadow = false, grid = false;
@@ -76,51 +96,69 @@ void TReport::Stabilize() {
     lTotal = total;
     lShadow = shadow;
     lGrid = grid;
+}
 
+// The columns side by side with their separators, or the widest line if that is wider.
+long long TReport::reportWidth(const std::vector<TRColumn*>& cols, const ReportLines& rl) const {
     long long width = 0;
     for (std::size_t i = 0; i < cols.size(); ++i)
-        width += cols[i]->nWidth() + (i ? sep : 0);
-    for (TRLine* l : {header, title, footer})
+        width += cols[i]->nWidth() + (i ? nSeparator() : 0);
+    for (TRLine* l : {rl.header, rl.title, rl.footer})
         if (l) width = std::max(width, l->nWidth());
-    nRptWidth = width;
+    return width;
+}
 
-    if (d->isTextPage()) {
-        d->SetSize(Value(width + 10 * sep), Value(nHeight()));
-        nWidth = whole(d->nHorzRes());
+// A text page grows to the report; a report wider than the printer's page turns it to landscape
+// once, where it may, or prints only if the user wants it anyway. False when it is not stable.
+bool TReport::fitsPage(ReportDevice& d) {
+    const long long width = nRptWidth();
+    if (d.isTextPage()) {
+        d.SetSize(Value(width + 10 * nSeparator()), Value(nHeight()));
+        nWidth = whole(d.nHorzRes());
     } else if (width > nWidth()) {
-        if (lAutoLand() && !switchedToLandscape_ && whole(d->GetOrientation(), 1) == 1) {
+        if (lAutoLand() && !switchedToLandscape_ && whole(d.GetOrientation(), 1) == 1) {
             lIsNarrow = true;
             lStable = false;
-            return;
+            return false;
         }
         if (!userWantsItAnyway()) {
             lStable = false;
-            return;
+            return false;
         }
     }
+    return true;
+}
 
+// The report centred between the margins and each column's x, where it has none of its own.
+void TReport::placeColumns(const std::vector<TRColumn*>& cols) {
     nRptWidth = std::min(nRptWidth(), nWidth());
     nMargin = nLeftMargin() + std::max(0LL, (nWidth() - nLeftMargin() - nRightMargin() - nRptWidth()) / 2);
     xb::Array xs;
     long long x = nMargin();
     for (std::size_t i = 0; i < cols.size(); ++i) {
-        if (i) x += cols[i - 1]->nWidth() + sep;
+        if (i) x += cols[i - 1]->nWidth() + nSeparator();
         if (cols[i]->nCol() > 0) x = cols[i]->nCol();
         cols[i]->nCalCol = x;
         xs.append(Value(x));
     }
     aCols = xs;
+}
 
-    const long long headerHeight = header ? header->nHeight() : 0, titleHeight = title ? title->nHeight() : 0;
-    const long long footerHeight = footer ? footer->nHeight() : 0;
-    if (header) header->Stabilize(nTopMargin(), nMargin());
-    if (title) title->Stabilize(nTopMargin() + headerHeight, nMargin());
-    if (footer) footer->Stabilize(nHeight() - nDnMargin() - footerHeight, nMargin());
+// The header and title from the top margin down, the footer above the bottom margin.
+void TReport::placeLines(const ReportLines& rl) {
+    const long long headerHeight = rl.height(rl.header), titleHeight = rl.height(rl.title);
+    if (rl.header) rl.header->Stabilize(nTopMargin(), nMargin());
+    if (rl.title) rl.title->Stabilize(nTopMargin() + headerHeight, nMargin());
+    if (rl.footer) rl.footer->Stabilize(nHeight() - nDnMargin() - rl.height(rl.footer), nMargin());
     nTitleRow = headerHeight + titleHeight + nTopMargin();
+}
 
+// Each data line as tall as its tallest column, the titles as tall as theirs together; answers
+// the tallest data line.
+long long TReport::measureRowHeights(const std::vector<TRColumn*>& cols) {
     xb::Array heights;
     long long tallestData = 0;
-    for (long long line = 1; line <= lines; ++line) {
+    for (long long line = 1; line <= nMaxData(); ++line) {
         long long h = 0;
         for (TRColumn* c : cols)
             if (line <= c->dataLines()) h = std::max(h, c->nDataHeight());
@@ -129,24 +167,27 @@ void TReport::Stabilize() {
     }
     aDataHeight = heights;
     long long titleRows = 0;
-    for (long long line = 1; line <= titles; ++line) {
+    for (long long line = 1; line <= nMaxTitle(); ++line) {
         long long h = 0;
         for (TRColumn* c : cols)
             if (line <= c->titleLines()) h = std::max(h, c->nTitleHeight());
         titleRows += h;
     }
     nTitleHeight = titleRows;
+    return tallestData;
+}
 
+// Where data may go on a page: below the titles and their rules, above the footer, the totals,
+// the separators and the total's box.
+void TReport::placeDataRows(const ReportLines& rl, long long tallestData) {
     const long long stdLine = nStdLineHeight();
     const long long separators = !lTotal() && lSeparator() ? ruleHeight() : 0;
     const long long box = lBoxOnTotal() ? stdLine : 0;
-    nBottomRow =
-        nHeight() - footerHeight - nDnMargin() - (lTotal() ? stdLine + tallestData : 0) - separators - box;
+    nBottomRow = nHeight() - rl.height(rl.footer) - nDnMargin() - (lTotal() ? stdLine + tallestData : 0) -
+                 separators - box;
     nFirstdrow =
         nTitleRow() + (nTitleUpLine() ? stdLine : 0) + nTitleHeight() + (nTitleDnLine() ? stdLine : 0);
     nLastdrow = nBottomRow() - (lTotal() ? stdLine / 2 : 0) - separators - box;
-    lStable = true;
-    lFinish = false;
 }
 
 void TReport::Margin(double value, long long side, long long unit) {
