@@ -161,6 +161,13 @@ private:
     // A reversal's deletes, in the caller's transaction, which the first refused one takes back.
     bool deleteReversed(const std::vector<xb::Text>& lists, const xb::Text& branch, const xb::Array& saved,
                         data::RowTransaction& transaction);
+    // Reversar's steps (payroll_reversal.cpp).
+    struct Reversal;
+    bool findReversed(Reversal& reversal);
+    xb::Array savedColumns(const std::vector<xb::Text>& lists, const xb::Text& branch);
+    void nothingToReverse(const xb::Value& number);
+    bool removeReversed(const Reversal& reversal, const std::vector<xb::Text>& lists, const xb::Array& saved);
+    void afterReversal(const xb::Array& codes, const xb::Value& number);
 };
 
 void bindPayrollEngine(xb::Runtime& runtime);

@@ -135,6 +135,14 @@ void recalculateSalaries(TNomina& nm, const Value& connection, const Array& code
 
 } // namespace
 
+// The receipts a reversal takes back: the workers chosen as a run chooses them (in reversal mode:
+// no payroll type, no installation-wide worker condition), in the period and branch.
+struct TNomina::Reversal {
+    Text condition, branch, query;
+    Value number;         // the period row's number
+    Array codes, numbers; // the workers (each once) and the receipts
+};
+
 bool TNomina::Reversar() {
     Ref<Object> hold(this);
     cFields = Value(",CODIGO,APELLIDO,NOMBRE,COD_DPTO,BANCO"_t);
@@ -157,38 +165,56 @@ bool TNomina::Reversar() {
         }
     } restore{*this, updating};
 
-    // The workers are chosen as a run chooses them (in reversal mode: no payroll type, no
-    // installation-wide worker condition).
-    const Text condition = selectionWhere();
-    const Text branch = core::comparison("=", cCodSuc());
-    const Value number = queryValue("SELECT FCH_NUMERO FROM NMFECHAS WHERE " + periodWhere() + " LIMIT 1");
-    const Text query =
-        "SELECT NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO FROM NMRECIBOS INNER JOIN NMTRABAJADOR ON "
-        "NMRECIBOS.REC_CODTRA=NMTRABAJADOR.CODIGO " +
-        trimmedText(cInnerTrabj()) +
-        " INNER JOIN NMFECHAS ON NMFECHAS.FCH_CODSUC=NMRECIBOS.REC_CODSUC AND "
-        "NMFECHAS.FCH_NUMERO=NMRECIBOS.REC_NUMFCH WHERE NMRECIBOS.REC_CODSUC" +
-        branch + " AND " + periodWhere() + (condition.empty() ? Text() : " AND " + condition) +
-        " ORDER BY NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO";
-    auto found = data::rowsOf(payrollConnection(), query);
-    if (!found) {
-        writeFile("delete.sql", query);
-        core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t + "\r\n" + query, "Reversar");
-        return false;
-    }
-    Array codes, numbers;
-    std::set<std::string> seen;
-    for (const Value& r : *found) {
-        const Text code = trimmedText(r.array().at1(1));
-        if (seen.insert(code.str()).second) codes.append(Value(code));
-        numbers.append(Value(trimmedText(r.array().at1(2))));
-    }
-
+    Reversal r;
+    if (!findReversed(r)) return false;
     const Value agreed = script::runInstallationScript(
-        "NMREVVAL", {Value(this), Value(query), Value(codes), Value(numbers), Value(condition)});
+        "NMREVVAL", {Value(this), Value(r.query), Value(r.codes), Value(r.numbers), Value(r.condition)});
     if (agreed.isLogical() && !agreed.logical()) return false;
 
-    const std::vector<Text> lists = numberLists(numbers);
+    const std::vector<Text> lists = numberLists(r.numbers);
+    const Array saved = savedColumns(lists, r.branch);
+    nProcess = Value(static_cast<long long>(r.numbers.size()));
+    if (r.numbers.size() == 0) {
+        nothingToReverse(r.number);
+        return false;
+    }
+    const Value answer = core::upcall::messageBox(
+        "MSGNOYES", "Desea Reversar " + Text(std::to_string(r.numbers.size())) + " Recibos ",
+        "Eliminar Recibos");
+    if (!truth(answer)) return false;
+    if (!removeReversed(r, lists, saved)) return false;
+    afterReversal(r.codes, r.number);
+    return true;
+}
+
+bool TNomina::findReversed(Reversal& r) {
+    r.condition = selectionWhere();
+    r.branch = core::comparison("=", cCodSuc());
+    r.number = queryValue("SELECT FCH_NUMERO FROM NMFECHAS WHERE " + periodWhere() + " LIMIT 1");
+    r.query = "SELECT NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO FROM NMRECIBOS INNER JOIN NMTRABAJADOR ON "
+              "NMRECIBOS.REC_CODTRA=NMTRABAJADOR.CODIGO " +
+              trimmedText(cInnerTrabj()) +
+              " INNER JOIN NMFECHAS ON NMFECHAS.FCH_CODSUC=NMRECIBOS.REC_CODSUC AND "
+              "NMFECHAS.FCH_NUMERO=NMRECIBOS.REC_NUMFCH WHERE NMRECIBOS.REC_CODSUC" +
+              r.branch + " AND " + periodWhere() + (r.condition.empty() ? Text() : " AND " + r.condition) +
+              " ORDER BY NMRECIBOS.REC_CODTRA,NMRECIBOS.REC_NUMERO";
+    auto found = data::rowsOf(payrollConnection(), r.query);
+    if (!found) {
+        writeFile("delete.sql", r.query);
+        core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t + "\r\n" + r.query, "Reversar");
+        return false;
+    }
+    std::set<std::string> seen;
+    for (const Value& row : *found) {
+        const Text code = trimmedText(row.array().at1(1));
+        if (seen.insert(code.str()).second) r.codes.append(Value(code));
+        r.numbers.append(Value(trimmedText(row.array().at1(2))));
+    }
+    return true;
+}
+
+// The worker columns the receipts saved, {column, worker, previous value}, to be put back.
+Array TNomina::savedColumns(const std::vector<Text>& lists, const Text& branch) {
     Array saved;
     for (const Text& list : lists)
         if (auto rows = data::rowsOf(
@@ -197,38 +223,41 @@ bool TNomina::Reversar() {
                 "INNER JOIN NMRECIBOS ON NMRECIBOS.REC_CODSUC=NMGRABAR.GRA_CODSUC AND "
                 "NMRECIBOS.REC_NUMERO=NMGRABAR.GRA_NUMREC WHERE NMGRABAR.GRA_CODSUC" +
                     branch + " AND NMGRABAR.GRA_NUMREC IN (" + list + ")"))
-            for (const Value& r : *rows)
-                saved.append(r);
+            for (const Value& row : *rows)
+                saved.append(row);
+    return saved;
+}
 
-    nProcess = Value(static_cast<long long>(numbers.size()));
-    const Text count = Text(std::to_string(numbers.size()));
-    if (numbers.size() == 0) {
-        core::upcall::showError("No hay Recibos para Reversar", "Advertencia");
-        // A period row that no receipt refers to any more goes; one that still has receipts of
-        // other workers stays as it is, for nothing was reversed.
-        const Value all =
-            queryValue("SELECT COUNT(*) FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
-                       "FCH_NUMERO=REC_NUMFCH WHERE " +
-                       periodWhere());
-        if (!trimmedText(number).empty() && all.isNumber() && all.number() == 0) UpDateFecha(false);
-        runScript("NMRECFCH", {cTipoNom(), cOtraNom(), dDesde(), dHasta()});
-        return false;
-    }
-    const Value answer =
-        core::upcall::messageBox("MSGNOYES", "Desea Reversar " + count + " Recibos ", "Eliminar Recibos");
-    if (!truth(answer)) return false;
+// No receipt to reverse: a period row that no receipt refers to any more goes; one that still has
+// receipts of other workers stays as it is, for nothing was reversed.
+void TNomina::nothingToReverse(const Value& number) {
+    core::upcall::showError("No hay Recibos para Reversar", "Advertencia");
+    const Value all =
+        queryValue("SELECT COUNT(*) FROM NMRECIBOS INNER JOIN NMFECHAS ON FCH_CODSUC=REC_CODSUC AND "
+                   "FCH_NUMERO=REC_NUMFCH WHERE " +
+                   periodWhere());
+    if (!trimmedText(number).empty() && all.isNumber() && all.number() == 0) UpDateFecha(false);
+    runScript("NMRECFCH", {cTipoNom(), cOtraNom(), dDesde(), dHasta()});
+}
 
-    const Text audit = auditText(static_cast<long long>(numbers.size()));
+// The receipts deleted in one transaction; the audit says a reversal was made only once it was:
+// one rolled back leaves no entry.
+bool TNomina::removeReversed(const Reversal& r, const std::vector<Text>& lists, const Array& saved) {
+    const Text audit = auditText(static_cast<long long>(r.numbers.size()));
     data::RowTransaction transaction(payrollConnection());
-    if (!deleteReversed(lists, branch, saved, transaction)) return false;
+    if (!deleteReversed(lists, r.branch, saved, transaction)) return false;
     if (!transaction.end(true)) {
         core::upcall::showError("No es Posible Reversar Recibos de Nómina"_t, "Reversar");
         return false;
     }
-    // The audit says a reversal was made only once it was: one rolled back leaves no entry.
     std::vector<Value> auditArgs{Value("NREV"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
     script::runInstallationScript("AUDITORIA", auditArgs);
+    return true;
+}
 
+// The reversed workers' salaries, then the installation's end of a reversal and the averages and
+// totals computed again.
+void TNomina::afterReversal(const Array& codes, const Value& number) {
     recalculateSalaries(*this, payrollConnection(), codes, number);
     if (oLee().isObject()) data::send(oLee(), "End");
     oLee = Value();
@@ -236,7 +265,6 @@ bool TNomina::Reversar() {
     status(*this, "Calculando Promedios y Acumulados");
     runScript("NMCALACUMC", {dHasta()});
     runScript("NMCALACUMT", {Value(this), truth(lTodos()) ? Value(Array{}) : Value(codes.shallowCopy())});
-    return true;
 }
 
 } // namespace payroll
