@@ -132,34 +132,119 @@ void installedScriptFile(const Text& path, const Text& twinFolder) {
     core::upcall::callByName("SHUTDOWNSCR", {Value(base.upper())});
 }
 
-bool fetchComponents(const FetchRequest& request) {
-    loadServerSettings();
-    const bool single = request.names.size() == 1 && request.single;
-    const Text shownName = single ? request.names[0] : Text();
-    // The request is traced even when fetching is switched off, which asks the server nothing.
+namespace {
+
+// The request traced and shown where the installation asks; answers false when fetching is
+// switched off, which asks the server nothing.
+bool announceFetch(const FetchRequest& request, const Text& shownName, bool single) {
     if (single) traceRequestLine(shownName, request.traceFolder);
     const bool fetching = !vx::lServerDown.value().isLogical() || vx::lServerDown.value().logical();
     const Text toScreen = textOf(vx::cFileToScr.value()).trimmed();
-    if (!fetching && toScreen.empty()) return true;
+    if (!fetching && toScreen.empty()) return false;
     if (!toScreen.empty())
         script::runInstallationScript("FILETOSCRSAY",
                                       {Value("VXAPTGET:"_t + shownName + " FROM Kalmora-Server")});
-    if (!fetching) return true;
+    if (!fetching) return false;
     host::makeFolder("VXAPTGET");
     traceRequestStack(shownName);
+    return true;
+}
 
+// The store's tables, on the request's channel when it names one.
+StoreTables fetchTables(const FetchRequest& request) {
     StoreTables tables = storeTables();
     if (!request.suffix.empty()) {
         tables.directory = withChannel(tables.directory, request.suffix);
         tables.pages = withChannel(tables.pages, request.suffix);
     }
+    return tables;
+}
+
+// Where the fetch was asked from, for the installation's debugging.
+void showFetchOrigin(const FetchRequest& request, const Text& shownName) {
+    core::upcall::callByName(
+        "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
+                          runningProgram() + " Function " + textOf(Setting<Value>("cScrFunc").value()) + " " +
+                          core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
+                          textOf(core::upcall::callStack()))});
+}
+
+// The listing's query and what it found, for the installation's debugging (the query also on the
+// clipboard).
+void showFetchListing(const Text& query, const StoreTables& tables, const sql::MysqlResult& rows) {
+    Text list;
+    for (std::size_t i = 0; i < rows.rowCount(); ++i)
+        list = list + Text(cellOf(rows, i, 2)).trimmed() + Text(cellOf(rows, i, 0)).trimmed() + "\r\n";
+    kit::setClipboardText(query);
+    core::upcall::callByName(
+        "MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" + tables.pages + "\r\n" + list)});
+}
+
+// Each listed file restored into its folder and, a script, made to be read again; a run's files
+// go to the installation's UPSAVEAPL. Answers whether every wanted name came whole.
+bool installFetched(const Value& db, const sql::MysqlResult& rows, const StoreTables& tables,
+                    const std::set<std::string>& wanted, bool run) {
+    bool ok = true;
+    std::set<std::string> found;
+    const Text backup = backupFolderNow();
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const Text file = Text(cellOf(rows, i, 0)).trimmed();
+        const Text folder = rowFolder(Text(cellOf(rows, i, 2)));
+        const std::string txt = cellOf(rows, i, 3);
+        found.insert(file.upper().str());
+        const bool restored =
+            restoreFile(db, StoredFile{file, folder, !txt.empty() && txt != "0"}, tables, Value(), backup);
+        if (!restored) {
+            core::upcall::callByName("MSGMEMO", {Value("Descarga "_t + file + " no Exitosa\r\n")});
+            ok = false;
+            continue;
+        }
+        const Text path = folder + "\\" + file;
+        installedScriptFile(folder.empty() ? file : folder + "\\" + file);
+        if (run) script::runInstallationScript("UPSAVEAPL", {Value(path)});
+    }
+    if (found.size() < wanted.size()) ok = false; // a name the store does not hold
+    return ok;
+}
+
+// Connected to the store: the wanted names listed and installed.
+bool fetchFromStore(const FetchRequest& request, const Text& address, const StoreTables& tables,
+                    const std::set<std::string>& wanted) {
+    Value db = remoteDatabase(
+        vx::cDbUpdate.value(),
+        RemoteLogin{Value(address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
+    if (!liveDatabase(db)) return false;
+    if (!checkStoreTables(db, tables)) {
+        closePool();
+        return false;
+    }
+    Text where;
+    for (const std::string& n : wanted)
+        where = where + (where.empty() ? "" : " OR ") + "DIR_FILE = " + storeLiteral(db, Value(Text(n)));
+    const Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t + quotedName(tables.directory) +
+                       " WHERE " + where + " ORDER BY DIR_CARPET";
+    host::replaceFile("TEMP\\VXAPTGET.SQL", query.str());
+    auto rows = storeQuery(db, query);
+    if (!rows) {
+        closePool();
+        return false;
+    }
+    if (request.debug) showFetchListing(query, tables, *rows);
+    const bool ok = installFetched(db, *rows, tables, wanted, request.run);
+    closePool();
+    return ok;
+}
+
+} // namespace
+
+bool fetchComponents(const FetchRequest& request) {
+    loadServerSettings();
+    const bool single = request.names.size() == 1 && request.single;
+    const Text shownName = single ? request.names[0] : Text();
+    if (!announceFetch(request, shownName, single)) return true;
+    const StoreTables tables = fetchTables(request);
     const Text host = textOf(vx::cUrl_.value()).trimmed();
-    if (request.debug)
-        core::upcall::callByName(
-            "MSGMEMO", {Value("Descargando desde "_t + shownName + " " + request.suffix + "\r\n" +
-                              runningProgram() + " Function " + textOf(Setting<Value>("cScrFunc").value()) +
-                              " " + core::asText(Setting<Value>("cScrLine").value()) + "\r\n" +
-                              textOf(core::upcall::callStack()))});
+    if (request.debug) showFetchOrigin(request, shownName);
 
     std::optional<Text> address;
     kit::showWaitCursor();
@@ -168,7 +253,6 @@ bool fetchComponents(const FetchRequest& request) {
     if (!serverLoginComplete()) return false;
 
     std::set<std::string> wanted;
-    Text where;
     bool named = true;
     for (const Text& n : request.names) {
         if (!isBareName(n)) {
@@ -179,63 +263,11 @@ bool fetchComponents(const FetchRequest& request) {
     }
     if (wanted.empty()) return false;
 
-    bool ok = named;
-    inWaitBox("Descargando "_t + shownName + " Desde " + host, "Procesando"_t, [&] {
-        Value db = remoteDatabase(
-            vx::cDbUpdate.value(),
-            RemoteLogin{Value(*address), vx::cLogin_.value(), vx::cPass_.value(), vx::nPort_.value()}, true);
-        if (!liveDatabase(db)) {
-            ok = false;
-            return;
-        }
-        if (!checkStoreTables(db, tables)) {
-            closePool();
-            ok = false;
-            return;
-        }
-        for (const std::string& n : wanted)
-            where = where + (where.empty() ? "" : " OR ") + "DIR_FILE = " + storeLiteral(db, Value(Text(n)));
-        const Text query = "SELECT DIR_FILE,DIR_SIZE,DIR_CARPET,DIR_TXT FROM "_t +
-                           quotedName(tables.directory) + " WHERE " + where + " ORDER BY DIR_CARPET";
-        host::replaceFile("TEMP\\VXAPTGET.SQL", query.str());
-        auto rows = storeQuery(db, query);
-        if (!rows) {
-            closePool();
-            ok = false;
-            return;
-        }
-        if (request.debug) {
-            Text list;
-            for (std::size_t i = 0; i < rows->rowCount(); ++i)
-                list =
-                    list + Text(cellOf(*rows, i, 2)).trimmed() + Text(cellOf(*rows, i, 0)).trimmed() + "\r\n";
-            kit::setClipboardText(query);
-            core::upcall::callByName("MSGMEMO", {Value(query + "\r\n" + tables.directory + "\r\n" +
-                                                       tables.pages + "\r\n" + list)});
-        }
-        std::set<std::string> found;
-        const Text backup = backupFolderNow();
-        for (std::size_t i = 0; i < rows->rowCount(); ++i) {
-            const Text file = Text(cellOf(*rows, i, 0)).trimmed();
-            const Text folder = rowFolder(Text(cellOf(*rows, i, 2)));
-            const std::string txt = cellOf(*rows, i, 3);
-            found.insert(file.upper().str());
-            const bool restored = restoreFile(db, StoredFile{file, folder, !txt.empty() && txt != "0"},
-                                              tables, Value(), backup);
-            if (!restored) {
-                core::upcall::callByName("MSGMEMO", {Value("Descarga "_t + file + " no Exitosa\r\n")});
-                ok = false;
-                continue;
-            }
-            const Text path = folder + "\\" + file;
-            installedScriptFile(folder.empty() ? file : folder + "\\" + file);
-            if (request.run) script::runInstallationScript("UPSAVEAPL", {Value(path)});
-        }
-        if (found.size() < wanted.size()) ok = false; // a name the store does not hold
-        closePool();
-    });
+    bool ok = false;
+    inWaitBox("Descargando "_t + shownName + " Desde " + host, "Procesando"_t,
+              [&] { ok = fetchFromStore(request, *address, tables, wanted); });
     core::upcall::servePendingMessages();
-    return ok;
+    return ok && named;
 }
 
 namespace {
