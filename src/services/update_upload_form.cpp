@@ -272,14 +272,10 @@ Value exportFiles(const char* from, const char* mask, const Value& memo) {
     return script("EXPORTFILES", {Value(Text(from)), Value(Text(mask)), Value(), Value("UPLOAD\\"_t), memo});
 }
 
-bool viewDatBar() {
-    const Value f = form();
-    const Value window = memberOf(f, "oWnd");
-    if (!f.isObject() || !window.isObject()) return false;
-    const bool local = truthOf(memberOf(f, "lLocal")), publishes = truthOf(memberOf(f, "lIsPcPrg"));
-    const bool publisher = truthOf(vx::lPublica.value());
+// The bar's buttons: what the form saves or uploads, the installation's exports, and for a
+// publisher the release's tools.
+std::vector<BarButton> uploadButtons(bool local, bool publishes, bool publisher) {
     const bool tools = textOf(call("ALLTRIM", {vx::cIdApl.value()})) == "9" || publishes;
-
     std::vector<BarButton> buttons;
     buttons.push_back({local ? "XSAVE.BMP" : "UPLOAD.BMP",
                        local ? "Guardar Personalizaciones" : "Actualizar Servidor",
@@ -337,8 +333,13 @@ bool viewDatBar() {
                            return Value();
                        }});
 
+    return buttons;
+}
+
+// The form's bar, made when the form has none (a hand over its buttons, the forms' grey), with
+// the buttons in bold.
+Value putUploadBar(const Value& f, const Value& window, const std::vector<BarButton>& buttons) {
     Value bar = memberOf(f, "oBar");
-    // A bar of the form's own, as the forms' bars are: a hand over its buttons, the forms' grey.
     if (!bar.isObject())
         bar = make("TBAR", {window, Value(37LL), Value(85LL), Value(true), Value(),
                             make("TCURSOR", {Value("HAND"_t)}), vx::nGris.value()});
@@ -354,7 +355,11 @@ bool viewDatBar() {
     }
     setMemberOf(f, "oBar", bar);
     send(f, "SETBTNBAR", {Value(40LL), Value(40LL), bar});
+    return bar;
+}
 
+// The destination's label and combo on the bar: a choice only where there is one to make.
+void putModeCombo(const Value& f, const Value& bar, bool local, bool publisher) {
     const Value say =
         make("TSAY", {Value(47LL), Value(15LL), Value(70LL), Value(21LL), Value(" Destino : "_t), bar,
                       Value(), vx::nSayClrTextL.value(), vx::nSayClrPanel.value()});
@@ -364,26 +369,38 @@ bool viewDatBar() {
     const bool several = modes.isArray() && modes.array().size() > 1;
     if (!several || (!local && !publisher)) send(mode, "Disable");
     setMemberOf(f, "oModo", mode);
+}
 
-    // The layout gives a combo the height of its open list; closed, it is one line.
+// The layout gives a combo the height of its open list; closed, it is one line. The dialog goes
+// below the bar, as tall as the screen allows; the progress box takes what it gains.
+void fitUploadDialog(const Value& f) {
     const Value databases = memberOf(f, "oDbCbx");
     if (databases.isObject())
         send(databases, "Move",
              {send(databases, "nTop"), send(databases, "nLeft"), send(databases, "nWidth"), Value(24LL)});
     const Value dialog = memberOf(f, "oDlg");
-    if (dialog.isObject()) {
-        // Below the bar, as tall as the screen allows; the progress box takes what it gains.
-        const long long height = numberOf(send(dialog, "nHeight"));
-        const long long screen = numberOf(send(dialog, "nVertRes"));
-        const long long wanted = screen > 500 ? screen - 180 : height;
-        vx::nDif.setValue(Value(wanted - height));
-        send(dialog, "Move", {Value(95LL), Value(0LL), send(dialog, "nWidth"), Value(wanted)});
-        const Value memo = memberOf(f, "oMemo");
-        if (memo.isObject())
-            send(memo, "Move",
-                 {send(memo, "nTop"), send(memo, "nLeft"), send(memo, "nWidth"),
-                  Value(std::max<long long>(numberOf(send(memo, "nHeight")) + wanted - height + 10, 60))});
-    }
+    if (!dialog.isObject()) return;
+    const long long height = numberOf(send(dialog, "nHeight"));
+    const long long screen = numberOf(send(dialog, "nVertRes"));
+    const long long wanted = screen > 500 ? screen - 180 : height;
+    vx::nDif.setValue(Value(wanted - height));
+    send(dialog, "Move", {Value(95LL), Value(0LL), send(dialog, "nWidth"), Value(wanted)});
+    const Value memo = memberOf(f, "oMemo");
+    if (memo.isObject())
+        send(memo, "Move",
+             {send(memo, "nTop"), send(memo, "nLeft"), send(memo, "nWidth"),
+              Value(std::max<long long>(numberOf(send(memo, "nHeight")) + wanted - height + 10, 60))});
+}
+
+bool viewDatBar() {
+    const Value f = form();
+    const Value window = memberOf(f, "oWnd");
+    if (!f.isObject() || !window.isObject()) return false;
+    const bool local = truthOf(memberOf(f, "lLocal")), publishes = truthOf(memberOf(f, "lIsPcPrg"));
+    const bool publisher = truthOf(vx::lPublica.value());
+    const Value bar = putUploadBar(f, window, uploadButtons(local, publishes, publisher));
+    putModeCombo(f, bar, local, publisher);
+    fitUploadDialog(f);
     return true;
 }
 
