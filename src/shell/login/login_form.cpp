@@ -302,7 +302,8 @@ struct Look {
     }
 };
 
-Value makeForm(const Text& topic, long long companies, Look& look) {
+// The login's form, its state set before its window is made.
+Value newLoginForm(const Text& topic, const Value& pane) {
     const Text title = message("Seguridad de Acceso "_t, 321) + " Servidor " +
                        textOf(member("cIp")).trimmed() + " PC:" + textOf(member("cPcName")).trimmed();
     Value form = call("VXEDIT");
@@ -310,7 +311,6 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
            {Value(title), Value("VXCLAVE.EDT"_t), Value("oFrmClave"_t), Value(false), Value(true), Value(),
             Value(), Value()});
     host::replaceFile("TEMP\\PCNAME", textOf(member("cPcName")).trimmed().view());
-    look.pane = member("nGris2");
     setMember(form, "cFileChm", Value("CAPITULO1.CHM"_t));
     setMember(form, "cTopic", Value(topic));
     setMember(form, "lAutoInclude", Value(false));
@@ -325,7 +325,95 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
     setMember(form, "cUsuario", Value(Text()));
     setMember(form, "cClave", Value(Text()));
     setMember(form, "lAceptado", Value(false));
-    if (look.pane.isNumber()) setMember(form, "nClrPane", look.pane);
+    if (pane.isNumber()) setMember(form, "nClrPane", pane);
+    return form;
+}
+
+// Where the form's labels and fields start.
+constexpr long long kLabels = 450, kFields = 540;
+
+// The picture, the two choices and the labels of the user and the password.
+void loginPictureAndChoices(const Value& form, const Value& dialog, const Value& pane) {
+    Value picture = newObject("TBITMAP", {Value(kPictureTop), Value(0LL), Value(kPictureWidth),
+                                          Value(kFormHeight - kPictureTop - 40),
+                                          Value("bitmaps\\registro.bmp"_t), dialog, Value(true)});
+    setMember(form, "oBmp", picture);
+    Value choose =
+        checkBox(dialog, 250, kLabels, 170, message("Seleccionar Empresas"_t, 329), "lIniSelEmp", pane);
+    setMember(form, "oSelEmp", choose);
+    setMember(form, "oTraza",
+              checkBox(dialog, 250, kLabels + 180, 150, "Traza ejecución"_t, "lIniTracer", pane));
+    setMember(form, "oSayUsuario", label(dialog, 112, kLabels, 85, message("Usuario:"_t, 322), pane));
+    // "Clave:" is a text of the server's module.
+    const Value module = member("cIdTras");
+    assign("cIdTras", Value("MYSQL"_t));
+    setMember(form, "oSayClave", label(dialog, 152, kLabels, 85, message("Clave:"_t, 304), pane));
+    assign("cIdTras", module);
+}
+
+// The affiliate, the user and the password, checked as it is left.
+void loginEntries(const Value& form, const Value& dialog) {
+    Value affiliate = entry(dialog, form, "cLoginSas", 70, kFields, 230, false);
+    setMember(form, "oGetLoginSas", affiliate);
+    Value user = entry(dialog, form, "cGetUsuario", 110, kFields, 200, false);
+    setMember(user, "cToolTip", Value(message("Nombre del Usuario"_t, 324)));
+    setMember(form, "oGetUsuario", user);
+    Value password = entry(dialog, form, "cGetClave", 150, kFields, 200, true);
+    setMember(password, "cToolTip", Value("Clave de Usuario"_t));
+    const Value held = form;
+    setMember(password, "bValid",
+              Value(Block::native(
+                  [held](Args) {
+                      return call("VALIDUSUARIO", {held, Value(false)});
+                  },
+                  "{|| VALIDUSUARIO(oForm, .F.) }")));
+    setMember(form, "oGetClave", password);
+}
+
+// "Ingresar" and "Salir".
+void loginButtons(const Value& form, const Value& dialog, const Value& buttonFont) {
+    const Value held = form;
+    const Text system = textOf(member("cVxSys")).trimmed();
+    setMember(form, "oIngresar",
+              button(dialog, 190, kFields, "BITMAPS\\XNEXT.BMP", "Ingresar",
+                     Value(Block::native(
+                         [held](Args) {
+                             call("VALIDUSUARIO", {held, Value(true)});
+                             return Value();
+                         },
+                         "{|| VALIDUSUARIO(oForm, .T.) }")),
+                     "Ingresar al Sistema " + system, buttonFont));
+    Value leave = button(dialog, 190, kFields + 110, "BITMAPS\\XSALIR.BMP", "Salir",
+                         Value(Block::native(
+                             [held](Args) {
+                                 sendTo(memberOf(held, "oDlg"), "End");
+                                 return Value();
+                             },
+                             "{|| oForm:oDlg:End() }")),
+                         "Cerrar Sistema", buttonFont);
+    setMember(leave, "lCancel", Value(true));
+    setMember(form, "oSalir", leave);
+}
+
+// The revision and version under the buttons, the holder's band on top, the affiliate's label.
+void loginBandAndRevision(const Value& form, const Value& dialog, const Value& pane, const Value& bandFont) {
+    setMember(
+        form, "oSayRevision",
+        label(dialog, 330, kLabels, 330, message("Revisión: "_t, 326) + textOf(member("cExeRev")), pane));
+    setMember(form, "oSayVersion",
+              label(dialog, 352, kLabels, 330, "VxXbase : " + textOf(member("cVxXbaseAct")), pane));
+    Value band = newObject("TSAY", {Value(0LL), Value(0LL), Value(kFormWidth), Value(kBandHeight),
+                                    Value(textOf(member("cTitular"))), dialog, Value(1LL), Value(16777215LL),
+                                    bandPane()});
+    sendTo(band, "SetFont", {bandFont});
+    setMember(form, "oBanda", band);
+    Value affiliateLabel = label(dialog, 72, kLabels, 85, "Afiliado:"_t, pane);
+    setMember(form, "oSayAfiliado", affiliateLabel);
+}
+
+Value makeForm(const Text& topic, long long companies, Look& look) {
+    look.pane = member("nGris2");
+    Value form = newLoginForm(topic, look.pane);
     Value dialog = sendTo(form, "CreateWindow");
     Value held = form;
     setMember(form, "bAceptar",
@@ -336,74 +424,13 @@ Value makeForm(const Text& topic, long long companies, Look& look) {
                       return Value(true);
                   },
                   "{|| oForm:lAceptado := .T., oForm:oDlg:End() }")));
-
     look.buttonFont = font("Tahoma", -13, true);
     look.bandFont = font("Tahoma", -15, true);
-    const Value pane = look.pane;
-    const long long labels = 450, fields = 540;
-
     // In the order the layout numbers them.
-    Value picture = newObject("TBITMAP", {Value(kPictureTop), Value(0LL), Value(kPictureWidth),
-                                          Value(kFormHeight - kPictureTop - 40),
-                                          Value("bitmaps\\registro.bmp"_t), dialog, Value(true)});
-    setMember(form, "oBmp", picture);
-    Value choose =
-        checkBox(dialog, 250, labels, 170, message("Seleccionar Empresas"_t, 329), "lIniSelEmp", pane);
-    setMember(form, "oSelEmp", choose);
-    setMember(form, "oTraza",
-              checkBox(dialog, 250, labels + 180, 150, "Traza ejecución"_t, "lIniTracer", pane));
-    setMember(form, "oSayUsuario", label(dialog, 112, labels, 85, message("Usuario:"_t, 322), pane));
-    // "Clave:" is a text of the server's module.
-    const Value module = member("cIdTras");
-    assign("cIdTras", Value("MYSQL"_t));
-    setMember(form, "oSayClave", label(dialog, 152, labels, 85, message("Clave:"_t, 304), pane));
-    assign("cIdTras", module);
-    Value affiliate = entry(dialog, form, "cLoginSas", 70, fields, 230, false);
-    setMember(form, "oGetLoginSas", affiliate);
-    Value user = entry(dialog, form, "cGetUsuario", 110, fields, 200, false);
-    setMember(user, "cToolTip", Value(message("Nombre del Usuario"_t, 324)));
-    setMember(form, "oGetUsuario", user);
-    Value password = entry(dialog, form, "cGetClave", 150, fields, 200, true);
-    setMember(password, "cToolTip", Value("Clave de Usuario"_t));
-    setMember(password, "bValid",
-              Value(Block::native(
-                  [held](Args) {
-                      return call("VALIDUSUARIO", {held, Value(false)});
-                  },
-                  "{|| VALIDUSUARIO(oForm, .F.) }")));
-    setMember(form, "oGetClave", password);
-    const Text system = textOf(member("cVxSys")).trimmed();
-    setMember(form, "oIngresar",
-              button(dialog, 190, fields, "BITMAPS\\XNEXT.BMP", "Ingresar",
-                     Value(Block::native(
-                         [held](Args) {
-                             call("VALIDUSUARIO", {held, Value(true)});
-                             return Value();
-                         },
-                         "{|| VALIDUSUARIO(oForm, .T.) }")),
-                     "Ingresar al Sistema " + system, look.buttonFont));
-    Value leave = button(dialog, 190, fields + 110, "BITMAPS\\XSALIR.BMP", "Salir",
-                         Value(Block::native(
-                             [held](Args) {
-                                 sendTo(memberOf(held, "oDlg"), "End");
-                                 return Value();
-                             },
-                             "{|| oForm:oDlg:End() }")),
-                         "Cerrar Sistema", look.buttonFont);
-    setMember(leave, "lCancel", Value(true));
-    setMember(form, "oSalir", leave);
-    setMember(
-        form, "oSayRevision",
-        label(dialog, 330, labels, 330, message("Revisión: "_t, 326) + textOf(member("cExeRev")), pane));
-    setMember(form, "oSayVersion",
-              label(dialog, 352, labels, 330, "VxXbase : " + textOf(member("cVxXbaseAct")), pane));
-    Value band = newObject("TSAY", {Value(0LL), Value(0LL), Value(kFormWidth), Value(kBandHeight),
-                                    Value(textOf(member("cTitular"))), dialog, Value(1LL), Value(16777215LL),
-                                    bandPane()});
-    sendTo(band, "SetFont", {look.bandFont});
-    setMember(form, "oBanda", band);
-    Value affiliateLabel = label(dialog, 72, labels, 85, "Afiliado:"_t, pane);
-    setMember(form, "oSayAfiliado", affiliateLabel);
+    loginPictureAndChoices(form, dialog, look.pane);
+    loginEntries(form, dialog);
+    loginButtons(form, dialog, look.buttonFont);
+    loginBandAndRevision(form, dialog, look.pane, look.bandFont);
     setMember(form, "nEmpresas", Value(companies));
     return form;
 }
