@@ -162,51 +162,76 @@ bool tryServer(const Text& ip, const Text& login, const Text& password, long lon
     return ok;
 }
 
-} // namespace
+// What the server dialog edits, each in a cell that its fields and buttons share; the settings
+// give the first values, a login of their own or the administrator's, else "root".
+struct ServerEntries {
+    Ref<Cell> ip, login, password, port, pattern, check, register_, outcome;
 
-// MYDSN(): the server dialog. True once accepted or imported; a cancel ends the program.
-bool myDsn() {
-    host::removeFile("MYSQL.TXT");
-    Text user = textOf(data::cLogin.value()).trimmed();
-    if (user.empty()) user = textOf(cMySqlAdmin.value()).trimmed();
-    if (user.empty()) user = "root";
-    Ref<Cell> ip(new Cell(Value(padded(data::cIp.value(), 40))));
-    Ref<Cell> login(new Cell(Value(padded(Value(user), 40))));
-    Ref<Cell> password(new Cell(Value(padded(data::cPass.value(), 40))));
-    Ref<Cell> port(new Cell(Value(portOf(core::nPort.value()))));
-    Ref<Cell> pattern(new Cell(Value(padded(Value(textOf(core::cSqlDate.value()).lower()), 20))));
-    Ref<Cell> check(new Cell(Value(truth(lChekBD.value()))));
-    Ref<Cell> register_(new Cell(Value(truth(data::lCreaDsn.value()))));
-    Ref<Cell> outcome(new Cell(Value(static_cast<long long>(cancelled))));
+    ServerEntries() {
+        Text user = textOf(data::cLogin.value()).trimmed();
+        if (user.empty()) user = textOf(cMySqlAdmin.value()).trimmed();
+        if (user.empty()) user = "root";
+        ip = new Cell(Value(padded(data::cIp.value(), 40)));
+        login = new Cell(Value(padded(Value(user), 40)));
+        password = new Cell(Value(padded(data::cPass.value(), 40)));
+        port = new Cell(Value(portOf(core::nPort.value())));
+        pattern = new Cell(Value(padded(Value(textOf(core::cSqlDate.value()).lower()), 20)));
+        check = new Cell(Value(truth(lChekBD.value())));
+        register_ = new Cell(Value(truth(data::lCreaDsn.value())));
+        outcome = new Cell(Value(static_cast<long long>(cancelled)));
+    }
+};
 
-    const Text title = message("Conexión con MySql-Server"_t, 301);
-    FontEnd fontEnd;
-    Value dialog = pixelDialog(title, 520, 392, fontEnd.font);
-    const long long left = 14, right = 270, wide = 230, labels = 250;
+constexpr long long kServerLeft = 14;
+
+void serverFields(const Value& dialog, const ServerEntries& e) {
+    const long long left = kServerLeft, right = 270, wide = 230, labels = 250;
     label(dialog, 14, left, labels, message("Nombre del Servidor o Dirección IP"_t, 302));
-    Value address = field(dialog, 14, right, wide, ip, Text(), false);
+    Value address = field(dialog, 14, right, wide, e.ip, Text(), false);
     if (auto* w = dynamic_cast<ui::TWindow*>(address.object()))
         w->cToolTip = Value("Dirección del Servidor o Ip Local 127.0.0.1"_t);
     label(dialog, 44, left, labels, "Login"_t);
-    field(dialog, 44, right, wide, login, Text(), false);
+    field(dialog, 44, right, wide, e.login, Text(), false);
     label(dialog, 74, left, labels, message("Puerto"_t, 303));
     // Ports run to 65535: five digits, where four would show a higher port as asterisks.
-    field(dialog, 74, right, 70, port, "99999", false);
+    field(dialog, 74, right, 70, e.port, "99999", false);
     label(dialog, 104, left, labels, message("Clave"_t, 304));
-    field(dialog, 104, right, wide, password, Text(), true);
+    field(dialog, 104, right, wide, e.password, Text(), true);
     label(dialog, 134, left, labels, message("Formato de Fecha"_t, 305));
-    field(dialog, 134, right, wide, pattern, Text(), false);
-    checkBox(dialog, 168, left, message("Revisar Base de Datos"_t, 306), check);
-    checkBox(dialog, 168, right, message("Crear DSN"_t, 307), register_);
+    field(dialog, 134, right, wide, e.pattern, Text(), false);
+    checkBox(dialog, 168, left, message("Revisar Base de Datos"_t, 306), e.check);
+    checkBox(dialog, 168, right, message("Crear DSN"_t, 307), e.register_);
+}
 
-    auto end = [outcome](ui::TDialog* d, long long how) {
+// The installation's picture stands at the right of the lower buttons, scaled to fit; answers
+// the width left to those buttons.
+long long installationPicture(const Value& dialog) {
+    const long long box = 96, left = kServerLeft;
+    long long full = 520 - 2 * left - 8;
+    if (const kit::Point size = kit::pictureSize(Text(kPicture)); size.x > 0 && size.y > 0) {
+        full -= box + 12;
+        const long long scale = std::max(size.x, size.y);
+        const long long width = std::min<long long>(size.x, size.x * box / scale);
+        const long long height = std::min<long long>(size.y, size.y * box / scale);
+        ui::newObject("TBITMAP",
+                      {Value(244 + (box - height) / 2), Value(left + full + 12 + (box - width) / 2),
+                       Value(width), Value(height), Value(Text(kPicture)), dialog, Value(true)});
+    }
+    return full;
+}
+
+// "Aceptar" once the server answers, "Cerrar", and the installation's ways to the credentials
+// and the server.
+void serverButtons(const Value& dialog, const ServerEntries& e, const Text& title) {
+    const long long left = kServerLeft;
+    auto end = [outcome = e.outcome](ui::TDialog* d, long long how) {
         outcome->value = Value(how);
         close(d);
     };
     button(
         dialog, 204, left, 120, "&Aceptar"_t,
         action(
-            [=](ui::TDialog* d) {
+            [=, ip = e.ip, port = e.port, login = e.login, password = e.password](ui::TDialog* d) {
                 const Text server = textOf(ip->value).trimmed();
                 const long long p = portOf(port->value);
                 if (tryServer(server, textOf(login->value).trimmed(), textOf(password->value).trimmed(), p)) {
@@ -220,18 +245,7 @@ bool myDsn() {
         true);
     button(dialog, 204, left + 132, 120, "&Cerrar "_t,
            action([=](ui::TDialog* d) { end(d, cancelled); }, "{|| oDlg:End() }"), false, true);
-    // The installation's picture stands at the right of the lower buttons, scaled to fit.
-    const long long box = 96;
-    long long full = 520 - 2 * left - 8;
-    if (const kit::Point size = kit::pictureSize(Text(kPicture)); size.x > 0 && size.y > 0) {
-        full -= box + 12;
-        const long long scale = std::max(size.x, size.y);
-        const long long width = std::min<long long>(size.x, size.x * box / scale);
-        const long long height = std::min<long long>(size.y, size.y * box / scale);
-        ui::newObject("TBITMAP",
-                      {Value(244 + (box - height) / 2), Value(left + full + 12 + (box - width) / 2),
-                       Value(width), Value(height), Value(Text(kPicture)), dialog, Value(true)});
-    }
+    const long long full = installationPicture(dialog);
     button(dialog, 244, left, full, " &Importar Credenciales desde Versión Anterior "_t,
            action(
                [=](ui::TDialog* d) {
@@ -244,26 +258,44 @@ bool myDsn() {
     button(dialog, 312, left, full, " Descargar e Instalar MySQL"_t,
            action([](ui::TDialog*) { script::runInstallationScript("MYSQLINSTALLMSI", {}); },
                   "{|| EJECUTAR(\"MYSQLINSTALLMSI\") }"));
-    ui::runDialog(dialog, [] { return false; });
+}
 
-    const long long how =
-        outcome->value.isNumber() ? outcome->value.integer() : static_cast<long long>(cancelled);
-    if (how == imported) return data::restoreMysqlMem();
-    if (how != accepted)
-        data::endProgram(textOf(core::cVxSys.value()).trimmed() + message(" Será Cerrado"_t, 122), title);
-    data::cIp.setValue(Value(textOf(ip->value).trimmed()));
-    data::cLogin.setValue(Value(textOf(login->value).trimmed()));
-    data::cPass.setValue(Value(textOf(password->value).trimmed()));
-    core::cSqlDate.setValue(Value(textOf(pattern->value).trimmed()));
-    core::nPort.setValue(Value(portOf(port->value)));
-    lChekBD.setValue(check->value);
-    data::lCreaDsn.setValue(register_->value);
+// An accepted dialog's values become the settings; a new data source is registered when asked.
+void keepServerSettings(const ServerEntries& e) {
+    data::cIp.setValue(Value(textOf(e.ip->value).trimmed()));
+    data::cLogin.setValue(Value(textOf(e.login->value).trimmed()));
+    data::cPass.setValue(Value(textOf(e.password->value).trimmed()));
+    core::cSqlDate.setValue(Value(textOf(e.pattern->value).trimmed()));
+    core::nPort.setValue(Value(portOf(e.port->value)));
+    lChekBD.setValue(e.check->value);
+    data::lCreaDsn.setValue(e.register_->value);
     data::settleSqlDate();
-    if (truth(register_->value)) {
+    if (truth(e.register_->value)) {
         core::upcall::callByName("MYCOPYDLL", {});
         core::upcall::callByName("MYCREADSN", {data::cIp.value(), data::cLogin.value(), data::cPass.value()});
     }
     core::upcall::callByName("LOADDSN", {});
+}
+
+} // namespace
+
+// MYDSN(): the server dialog. True once accepted or imported; a cancel ends the program.
+bool myDsn() {
+    host::removeFile("MYSQL.TXT");
+    const ServerEntries entries;
+    const Text title = message("Conexión con MySql-Server"_t, 301);
+    FontEnd fontEnd;
+    Value dialog = pixelDialog(title, 520, 392, fontEnd.font);
+    serverFields(dialog, entries);
+    serverButtons(dialog, entries, title);
+    ui::runDialog(dialog, [] { return false; });
+
+    const Value& outcome = entries.outcome->value;
+    const long long how = outcome.isNumber() ? outcome.integer() : static_cast<long long>(cancelled);
+    if (how == imported) return data::restoreMysqlMem();
+    if (how != accepted)
+        data::endProgram(textOf(core::cVxSys.value()).trimmed() + message(" Será Cerrado"_t, 122), title);
+    keepServerSettings(entries);
     return true;
 }
 
