@@ -589,63 +589,49 @@ void makeGrid(const Value& view, const Value& dialog, const Text& quantityPic, c
     g->CreateFromCode();
 }
 
-} // namespace
+// The engine takes the caller's parameters as a pre-payroll that only shows: an engine handed
+// over from an update writes nothing from here.
+void takeViewParameters(TNomina& nm, const Value& params) {
+    if (Value v = param(params, "dDesde"); v.isDate()) nm.dDesde = v;
+    if (Value v = param(params, "dHasta"); v.isDate()) nm.dHasta = v;
+    nm.cNomina = Value(textOf(param(params, "cNomina")).trimmed());
+    nm.lSysError = Value(isTrue(param(params, "lSysError")));
+    nm.oMemo = param(params, "oMemo");
+    nm.lHistorico = Value(isTrue(param(params, "lHistorico")));
+    if (Value v = param(params, "cCodigoIni"); v.isText()) nm.cCodigoIni = v;
+    if (Value v = param(params, "cCodigoFin"); v.isText()) nm.cCodigoFin = v;
+    if (Value v = param(params, "cCodGru"); v.isText()) nm.cGrupoIni = nm.cGrupoFin = v;
+    nm.oMeter = param(params, "oMeter");
+    nm.oSayTrab = param(params, "oSay");
+    if (vx::cTipoNom.value().isText()) nm.cTipoNom = vx::cTipoNom.value();
+    if (vx::cOtraNom.value().isText()) nm.cOtraNom = vx::cOtraNom.value();
+    nm.lPrenomina = Value(true);
+    nm.lPrint = Value(false);
+    nm.lArray = Value(true);
+    nm.lActualiza = Value(false);
+}
 
-// VIEWPRENM(oParams, oNm): the viewer over the pre-payroll of the caller's parameters; the engine.
-Value viewPrenomina(Value params, Value given) {
-    params = params.deref();
-    const Text quantityPic = picture("NMVARIAC", "VAR_CANTID"), adjustPic = picture("NMVARIAC", "VAR_AJUSTE"),
-               amountPic = picture("NMHISTORICO", "HIS_MONTO");
-    Value engine = given.deref();
-    if (!engineOf(engine)) engine = send(call("TNOMINA"), "New");
-    TNomina* nm = engineOf(engine);
-    if (!nm) return engine;
-    Ref<Object> hold(nm);
-
-    if (Value v = param(params, "dDesde"); v.isDate()) nm->dDesde = v;
-    if (Value v = param(params, "dHasta"); v.isDate()) nm->dHasta = v;
-    nm->cNomina = Value(textOf(param(params, "cNomina")).trimmed());
-    nm->lSysError = Value(isTrue(param(params, "lSysError")));
-    nm->oMemo = param(params, "oMemo");
-    nm->lHistorico = Value(isTrue(param(params, "lHistorico")));
-    if (Value v = param(params, "cCodigoIni"); v.isText()) nm->cCodigoIni = v;
-    if (Value v = param(params, "cCodigoFin"); v.isText()) nm->cCodigoFin = v;
-    if (Value v = param(params, "cCodGru"); v.isText()) nm->cGrupoIni = nm->cGrupoFin = v;
-    nm->oMeter = param(params, "oMeter");
-    nm->oSayTrab = param(params, "oSay");
-    if (vx::cTipoNom.value().isText()) nm->cTipoNom = vx::cTipoNom.value();
-    if (vx::cOtraNom.value().isText()) nm->cOtraNom = vx::cOtraNom.value();
-    nm->lPrenomina = Value(true);
-    nm->lPrint = Value(false);
-    nm->lArray = Value(true);
-    // A viewer only shows: an engine handed over from an update writes nothing from here.
-    nm->lActualiza = Value(false);
-
-    if (!nm->Iniciar(true, true)) {
+// The run started and its first worker with results found; else the engine ends, said why.
+bool startView(TNomina& nm, const Value& engine) {
+    if (!nm.Iniciar(true, true)) {
         call("MENSAJEERR", {Value("Ningún Trabajador cumplió con las condiciones para el proceso"_t),
                             Value("Nómina no Pudo Iniciarse"_t)});
-        nm->End();
-        return engine;
+        nm.End();
+        return false;
     }
-    if (data::TTable* w = workersOf(*nm)) w->GoTop();
+    if (data::TTable* w = workersOf(nm)) w->GoTop();
     if (!viewNext(engine, false, Value())) {
         call("MSGMEMO", {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf +
-                               textOf(nm->GetRepProc())),
+                               textOf(nm.GetRepProc())),
                          Value("Reporte del Proceso Ejecutado"_t)});
-        nm->End();
-        return engine;
+        nm.End();
+        return false;
     }
+    return true;
+}
 
-    const Text title = "PreNómina ("_t + textOf(nm->cNomina()) + ") " + textOf(call("DTOC", {nm->dDesde()})) +
-                       "-" + textOf(call("DTOC", {nm->dHasta()}));
-    const Value view = send(call("VXEDIT"), "New",
-                            {Value(title), Value("VIEW.EDT"_t), Value("oView"_t), Value(true), Value(true)});
-    if (!view.isObject()) return engine;
-    setMemberOf(view, "lVariacion", Value(true));
-    setMemberOf(view, "nRecord", Value(0LL));
-    setMemberOf(view, "cPictureMto", Value(amountPic));
-    setMemberOf(view, "lEscClose", Value(true));
-    const Value dialog = memberOf(view, "oDlg");
+// The worker's code, name, record, salary and start above the grid.
+void workerLabels(const Value& view, const Value& dialog) {
     auto label = [&](long long top, long long left, long long width, const Text& text, long long align = 0) {
         return ui::newObject(
             "TSAY", {Value(top), Value(left), Value(width), Value(20LL), Value(text), dialog, Value(align)});
@@ -660,36 +646,38 @@ Value viewPrenomina(Value params, Value given) {
     setMemberOf(view, "oSalario", label(92, 70, 140, ""_t, 2));
     label(92, 230, 120, "Ingreso y Tiempo:"_t);
     setMemberOf(view, "oFechaIng", label(92, 352, 300, ""_t));
-    makeGrid(view, dialog, quantityPic, adjustPic, amountPic);
-    refreshView(view, *nm, false);
+}
 
+// The window takes the screen's height less 180; the grid grows by as much, and 20.
+void fitViewToScreen(const Value& view) {
+    const Value coors = vx::aCoors.value();
+    const Value dlg = memberOf(view, "oDlg");
+    if (!coors.isArray() || coors.array().size() < 3 || !coors.array()[2].isNumber() || !dlg.isObject())
+        return;
+    const long long height = coors.array()[2].integer() - 180;
+    const long long before = ui::number(send(dlg, "nHeight"));
+    const long long width = ui::number(send(dlg, "nWidth"));
+    if (height <= 0 || before <= 0) return;
+    send(dlg, "SetSize", {Value(width), Value(height)});
+    const Value grid = memberOf(view, "oBrw");
+    if (grid.isObject())
+        send(grid, "SetSize",
+             {send(grid, "nWidth"), Value(ui::number(send(grid, "nHeight")) + height - before + 20)});
+}
+
+// The view shown: its bar, its size, the worker's results and the grid focused; however the view
+// closes (Salir, Esc, the window's box), the engine ends with it.
+void activateView(const Value& view, const Value& engine) {
     const Value init = keptBlock(
         [](Args, const Kept& kept) {
             const Value& v = kept[0];
             viewBar(v, kept[1]);
-            // The window takes the screen's height less 180; the grid grows by as much, and 20.
-            const Value coors = vx::aCoors.value();
-            const Value dlg = memberOf(v, "oDlg");
-            if (coors.isArray() && coors.array().size() >= 3 && coors.array()[2].isNumber() &&
-                dlg.isObject()) {
-                const long long height = coors.array()[2].integer() - 180;
-                const long long before = ui::number(send(dlg, "nHeight"));
-                const long long width = ui::number(send(dlg, "nWidth"));
-                if (height > 0 && before > 0) {
-                    send(dlg, "SetSize", {Value(width), Value(height)});
-                    const Value grid = memberOf(v, "oBrw");
-                    if (grid.isObject())
-                        send(grid, "SetSize",
-                             {send(grid, "nWidth"),
-                              Value(ui::number(send(grid, "nHeight")) + height - before + 20)});
-                }
-            }
+            fitViewToScreen(v);
             if (TNomina* n = engineOf(kept[1])) refreshView(v, *n, false);
             sendIf(memberOf(v, "oBrw"), "SetFocus");
             return Value(true);
         },
         "{|| PRENOM_BARRA( oView, oNm ) }", {view, engine});
-    // However the view closes (Salir, Esc, the window's box), the engine ends with it.
     const Value valid = keptBlock(
         [](Args, const Kept& kept) {
             Value ok = call("SAVEVIEW", {});
@@ -699,6 +687,37 @@ Value viewPrenomina(Value params, Value given) {
         },
         "{|| SAVEVIEW() .AND. (oNm:End(), .T.) }", {engine});
     send(view, "Activate", {init, valid});
+}
+
+} // namespace
+
+// VIEWPRENM(oParams, oNm): the viewer over the pre-payroll of the caller's parameters; the engine.
+Value viewPrenomina(Value params, Value given) {
+    params = params.deref();
+    const Text quantityPic = picture("NMVARIAC", "VAR_CANTID"), adjustPic = picture("NMVARIAC", "VAR_AJUSTE"),
+               amountPic = picture("NMHISTORICO", "HIS_MONTO");
+    Value engine = given.deref();
+    if (!engineOf(engine)) engine = send(call("TNOMINA"), "New");
+    TNomina* nm = engineOf(engine);
+    if (!nm) return engine;
+    Ref<Object> hold(nm);
+    takeViewParameters(*nm, params);
+    if (!startView(*nm, engine)) return engine;
+
+    const Text title = "PreNómina ("_t + textOf(nm->cNomina()) + ") " + textOf(call("DTOC", {nm->dDesde()})) +
+                       "-" + textOf(call("DTOC", {nm->dHasta()}));
+    const Value view = send(call("VXEDIT"), "New",
+                            {Value(title), Value("VIEW.EDT"_t), Value("oView"_t), Value(true), Value(true)});
+    if (!view.isObject()) return engine;
+    setMemberOf(view, "lVariacion", Value(true));
+    setMemberOf(view, "nRecord", Value(0LL));
+    setMemberOf(view, "cPictureMto", Value(amountPic));
+    setMemberOf(view, "lEscClose", Value(true));
+    const Value dialog = memberOf(view, "oDlg");
+    workerLabels(view, dialog);
+    makeGrid(view, dialog, quantityPic, adjustPic, amountPic);
+    refreshView(view, *nm, false);
+    activateView(view, engine);
     return engine;
 }
 
