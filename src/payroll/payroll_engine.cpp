@@ -141,86 +141,96 @@ script::TScript* scriptIn(const Value& v) {
     return v.isObject() ? dynamic_cast<script::TScript*>(v.object()) : nullptr;
 }
 
-} // namespace
-
-// ---- Building ----
-
-Value TNomina::New(const Value&, const Value& varName) {
-    const Text name =
-        varName.isText() && !varName.text().trimmed().empty() ? varName.text().trimmed() : Text("oNm");
-    nLenRec = Value(declaredLength("NMRECIBOS", "REC_NUMERO"));
-
-    // Defaults first: the script NOMINA, run below with the engine, may set any of them.
-    cTipoNom = Value("S"_t);
-    cOtraNom = Value("  "_t);
-    cCalendar = Value(Text());
-    cTable = Value("NMHISTORICO"_t);
-    cNomina = Value(Text());
-    cFchNumero = Value(Text());
-    cScript = Value("NOMINA"_t);
-    cError = Value(Text());
-    cTitle = Value(Text());
-    cRecibo = Value(Text());
-    cSql = Value(Text());
-    cWhereTrabj = Value(Text());
-    cInnerTrabj = Value(Text());
-    for (Field<Value>* range : {&cGrupoIni, &cGrupoFin, &cDepIni, &cDepFin})
+// Defaults first: the script NOMINA, run with the engine, may set any of them. The branch and
+// currency are those of the first engine made.
+void textDefaults(TNomina& nm) {
+    nm.cTipoNom = Value("S"_t);
+    nm.cOtraNom = Value("  "_t);
+    nm.cCalendar = Value(Text());
+    nm.cTable = Value("NMHISTORICO"_t);
+    nm.cNomina = Value(Text());
+    nm.cFchNumero = Value(Text());
+    nm.cScript = Value("NOMINA"_t);
+    nm.cError = Value(Text());
+    nm.cTitle = Value(Text());
+    nm.cRecibo = Value(Text());
+    nm.cSql = Value(Text());
+    nm.cWhereTrabj = Value(Text());
+    nm.cInnerTrabj = Value(Text());
+    for (Field<Value>* range : {&nm.cGrupoIni, &nm.cGrupoFin, &nm.cDepIni, &nm.cDepFin})
         *range = Value(Text());
     FirstDefaults& first = runtimeState<FirstDefaults>();
     if (!first.taken) {
         first = FirstDefaults{true, vx::cSucursal.value(), vx::cMoneda.value()};
     }
     // A branch that the installation never set is the empty one, as the receipts are written.
-    cCodSuc = first.branch.isText() ? first.branch : Value(Text());
-    cCodMon = first.currency;
-    cModelRpt = Value(textOf(vx::cPathCrp.value()) + "PRENOMINA.RPT");
+    nm.cCodSuc = first.branch.isText() ? first.branch : Value(Text());
+    nm.cCodMon = first.currency;
+    nm.cModelRpt = Value(textOf(vx::cPathCrp.value()) + "PRENOMINA.RPT");
+}
 
-    dDesde = Value(Date::fromYmd(2003, 7, 1));
-    dHasta = Value(Date::fromYmd(2003, 7, 7));
-    dDesdeAnt = vx::dDesdeAnt.value();
-    dHastaAnt = vx::dHastaAnt.value();
-    dFchRepIni = Value(Date{});
-    dFchRepFin = Value(Date{});
+void dateDefaults(TNomina& nm) {
+    nm.dDesde = Value(Date::fromYmd(2003, 7, 1));
+    nm.dHasta = Value(Date::fromYmd(2003, 7, 7));
+    nm.dDesdeAnt = vx::dDesdeAnt.value();
+    nm.dHastaAnt = vx::dHastaAnt.value();
+    nm.dFchRepIni = Value(Date{});
+    nm.dFchRepFin = Value(Date{});
+}
 
+// Flags, lists and counters start false (a few true), empty and zero.
+void clearedDefaults(TNomina& nm) {
     for (Field<Value>* flag :
-         {&lActualiza, &lPrenomina, &lReversar, &lValidar, &lCompilado, &lModhrb, &lLoad, &lDebug, &lCancelar,
-          &lArray, &lEnd, &lTodos, &lVariacion, &lSysError, &lHistorico, &lTablaLiq, &lSaveRec, &lRecalcular})
+         {&nm.lActualiza, &nm.lPrenomina, &nm.lReversar, &nm.lValidar, &nm.lCompilado, &nm.lModhrb, &nm.lLoad,
+          &nm.lDebug, &nm.lCancelar, &nm.lArray, &nm.lEnd, &nm.lTodos, &nm.lVariacion, &nm.lSysError,
+          &nm.lHistorico, &nm.lTablaLiq, &nm.lSaveRec, &nm.lRecalcular})
         *flag = Value(false);
-    for (Field<Value>* flag : {&lPrint, &lCrystal, &lMsgAlert, &lOptimiza, &lMsgError, &lDeleteRec})
+    for (Field<Value>* flag :
+         {&nm.lPrint, &nm.lCrystal, &nm.lMsgAlert, &nm.lOptimiza, &nm.lMsgError, &nm.lDeleteRec})
         *flag = Value(true);
 
     for (Field<Value>* list :
-         {&aConceptos,  &aConceptosErr, &aListCon,    &aClearCon,   &aConstantes, &aJornadas,
-          &aHoras,      &aClasifica,    &aListVar,    &aPrenomina,  &aTodos,      &aErrors,
-          &aConceptosA, &aConceptosB,   &aConceptosC, &aConceptosD, &aLink,       &aRecAus,
-          &aRecibos,    &aTracerFunc,   &aCodTra,     &aTrabajador, &aVariac,     &aUpDateRecibo,
-          &aVarCon,     &aVar_Trab,     &aTabVac,     &aTabLiq,     &aVar_Depu})
+         {&nm.aConceptos,  &nm.aConceptosErr, &nm.aListCon,    &nm.aClearCon,     &nm.aConstantes,
+          &nm.aJornadas,   &nm.aHoras,        &nm.aClasifica,  &nm.aListVar,      &nm.aPrenomina,
+          &nm.aTodos,      &nm.aErrors,       &nm.aConceptosA, &nm.aConceptosB,   &nm.aConceptosC,
+          &nm.aConceptosD, &nm.aLink,         &nm.aRecAus,     &nm.aRecibos,      &nm.aTracerFunc,
+          &nm.aCodTra,     &nm.aTrabajador,   &nm.aVariac,     &nm.aUpDateRecibo, &nm.aVarCon,
+          &nm.aVar_Trab,   &nm.aTabVac,       &nm.aTabLiq,     &nm.aVar_Depu})
         *list = Value(Array{});
 
     for (Field<Value>* counter :
-         {&nProcess, &nTime1,     &nTime2,     &nAsigna,    &nDeduccion, &nNumObs,    &nSinSalario,
-          &nRecibos, &nPromedioA, &nPromedioB, &nPromedioC, &nPromedioD, &nConceptos, &nHoras,
-          &nBaseA,   &nBaseB,     &nBaseC,     &nBaseD,     &nDias,      &nLunAm,     &nLunPm,
-          &nLunes,   &nMarAm,     &nMarPm,     &nMartes,    &nMieAm,     &nMiePm,     &nMiercoles,
-          &nJueAm,   &nJuePm,     &nJueves,    &nVieAm,     &nViePm,     &nViernes,   &nSabAm,
-          &nSabPm,   &nSabado,    &nDomAm,     &nDomPm,     &nDomingo,   &nSemana})
+         {&nm.nProcess,    &nm.nTime1,   &nm.nTime2,     &nm.nAsigna,    &nm.nDeduccion, &nm.nNumObs,
+          &nm.nSinSalario, &nm.nRecibos, &nm.nPromedioA, &nm.nPromedioB, &nm.nPromedioC, &nm.nPromedioD,
+          &nm.nConceptos,  &nm.nHoras,   &nm.nBaseA,     &nm.nBaseB,     &nm.nBaseC,     &nm.nBaseD,
+          &nm.nDias,       &nm.nLunAm,   &nm.nLunPm,     &nm.nLunes,     &nm.nMarAm,     &nm.nMarPm,
+          &nm.nMartes,     &nm.nMieAm,   &nm.nMiePm,     &nm.nMiercoles, &nm.nJueAm,     &nm.nJuePm,
+          &nm.nJueves,     &nm.nVieAm,   &nm.nViePm,     &nm.nViernes,   &nm.nSabAm,     &nm.nSabPm,
+          &nm.nSabado,     &nm.nDomAm,   &nm.nDomPm,     &nm.nDomingo,   &nm.nSemana})
         *counter = Value(0);
-    nDivisa = Value(1);
+    nm.nDivisa = Value(1);
+}
 
-    nLenTra = Value(widthFrom(vx::nLenTra, "NMTRABAJADOR", "CODIGO"));
-    nLenGru = Value(widthFrom(vx::nLenGru, "NMGRUPO", "GTR_CODIGO"));
-    const std::size_t width = static_cast<std::size_t>(std::max<long long>(0, nLenTra.value().integer()));
-    cCodigoIni = Value(Text(width, ' '));
-    cCodigoFin = Value(Text(width, ' '));
+// The workers' and groups' code widths, and the code range as wide as a worker's code.
+void codeWidths(TNomina& nm) {
+    nm.nLenTra = Value(widthFrom(vx::nLenTra, "NMTRABAJADOR", "CODIGO"));
+    nm.nLenGru = Value(widthFrom(vx::nLenGru, "NMGRUPO", "GTR_CODIGO"));
+    const std::size_t width = static_cast<std::size_t>(std::max<long long>(0, nm.nLenTra.value().integer()));
+    nm.cCodigoIni = Value(Text(width, ' '));
+    nm.cCodigoFin = Value(Text(width, ' '));
+}
 
+// The variables the step debugger watches from the start.
+Array watchedVariables() {
     Array watch;
     for (const char* v : {"VARIAC", "NFACTOR1", "NFACTOR2", "NFACTOR3", "NFACTOR4", "ISR_ASIG", "ASIGNA",
                           "DEDUCC", "VAROBSERV", "VARMEMO", "FCHDESDE", "FCHINICIO", "FCHCIERRE", "FCHHASTA",
                           "FECHASIS", "TIP_NOM", "OTRA_NOM"})
         watch.append(Value(Array{Value("Priva"_t), Value(Text(v))}));
-    aVar_Depu = Value(watch);
+    return watch;
+}
 
-    Value self(static_cast<Object*>(this));
+// The engine under its name and oNm, with the period's dates, the system date and CRLF.
+void publishEngine(const Text& name, const Value& self) {
     publish(name.view(), self);
     publish("oNm", self);
     publish("FCHINICIO", vx::dFchInicio.value());
@@ -230,7 +240,24 @@ Value TNomina::New(const Value&, const Value& varName) {
     publish("FECHASIS", core::dFecha.value().isDate() ? core::dFecha.value() : call("DATE"));
     publish("LIQCAUSA", Value(Text()));
     publish("CRLF", Value(crlf));
+}
 
+} // namespace
+
+// ---- Building ----
+
+Value TNomina::New(const Value&, const Value& varName) {
+    const Text name =
+        varName.isText() && !varName.text().trimmed().empty() ? varName.text().trimmed() : Text("oNm");
+    nLenRec = Value(declaredLength("NMRECIBOS", "REC_NUMERO"));
+    textDefaults(*this);
+    dateDefaults(*this);
+    clearedDefaults(*this);
+    codeWidths(*this);
+    aVar_Depu = Value(watchedVariables());
+
+    Value self(static_cast<Object*>(this));
+    publishEngine(name, self);
     vx::oNm.setValue(self);
     if (script::installationScriptFound("NOMINA")) {
         hook("NOMINA", {self});
