@@ -22,6 +22,7 @@
 #include "ui/message_boxes.h"
 #include "ui/xbrowse.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -942,11 +943,8 @@ void loadEngine(Loading& loading) {
     send(dialog, "Activate", {Value(), Value(), Value(), Value(true), Value(), Value(true), start});
 }
 
-} // namespace
-
-// VARIACION(x, bEnd): the entry, on the first worker who needs variations.
-Value variations(const Value&, const Value& end) {
-    if (refused(hook("NMCONCHK", {}))) return Value(false);
+// The engine of a previous entry ends; the period and payroll type are asked for when unset.
+void prepareVariations() {
     if (TNomina* old = engineOf(vx::oNmVac.value())) {
         Ref<Object> hold(old);
         old->End();
@@ -955,35 +953,30 @@ Value variations(const Value&, const Value& end) {
     if (emptyValue(vx::dDesde.value()))
         hook("FCH_RANGO", {vx::cTipoNom.value(), Value(), vx::cOtraNom.value()});
     hook("NMTIPNOM", {});
-    const Text title = periodTitle();
+}
 
-    Loading loading;
-    loadEngine(loading);
-    TNomina* nm = engineOf(loading.engine);
+// A loading that was stopped, or found no worker, ends its engine; answers VARIACION's result
+// then, none when the entry goes on.
+std::optional<bool> loadingEnded(const Loading& loading, TNomina* nm) {
     if (loading.stopped) {
         if (nm) {
             if (data::TTable* w = workersOf(*nm)) w->GoTop();
             nm->End();
         }
-        return Value(true);
+        return true;
     }
     if (!nm || loading.first.empty()) {
         call("MENSAJEERR",
              {Value("Ningún Trabajador Cumplió las condiciones de Prenómina"_t + crlf + loading.report),
               Value("Reporte del Proceso Ejecutado"_t)});
         if (nm) nm->End();
-        return Value(false);
+        return false;
     }
-    Ref<Object> hold(nm);
-    vx::oNmVac.setValue(loading.engine);
+    return std::nullopt;
+}
 
-    Value form =
-        send(call("VXEDIT"), "New",
-             {Value("Variaciones: "_t + title), Value("VARIACION.edt"_t), Value("oFrmVar"_t), Value(true)});
-    if (!form.isObject()) {
-        nm->End();
-        return Value(false);
-    }
+// The form's state: the period, the engine, the first worker and the caller's end.
+void variationsMembers(const Value& form, const Loading& loading, const Value& end) {
     const Value picture = call("FIELDPICTURE", {Value("NMVARIAC"_t), Value("VAR_CANTID"_t)});
     const std::pair<const char*, Value> members[] = {
         {"cTipoNom", vx::cTipoNom.value()},
@@ -1014,13 +1007,11 @@ Value variations(const Value&, const Value& end) {
     };
     for (const auto& [name, value] : members)
         setMemberOf(form, name, value);
-    // The rows first: the grid takes its columns from them.
-    sayWorker(form);
-    sayConcepts(form);
-    const Value dialog = memberOf(form, "oDlg");
-    makeControls(form, dialog);
-    sayConcepts(form);
+}
 
+// The form shown with its bar and the grid focused (disabled without a worker); closed, its
+// engine ends.
+void activateVariations(const Value& form) {
     const Value init = formBlock(
         form,
         [](const Value& f, Args) {
@@ -1041,6 +1032,38 @@ Value variations(const Value&, const Value& end) {
         },
         "{|| CerrarNm(oFrmVar:oNm), .T. }");
     send(form, "Activate", {init, valid});
+}
+
+} // namespace
+
+// VARIACION(x, bEnd): the entry, on the first worker who needs variations.
+Value variations(const Value&, const Value& end) {
+    if (refused(hook("NMCONCHK", {}))) return Value(false);
+    prepareVariations();
+    const Text title = periodTitle();
+
+    Loading loading;
+    loadEngine(loading);
+    TNomina* nm = engineOf(loading.engine);
+    if (const auto ended = loadingEnded(loading, nm)) return Value(*ended);
+    Ref<Object> hold(nm);
+    vx::oNmVac.setValue(loading.engine);
+
+    Value form =
+        send(call("VXEDIT"), "New",
+             {Value("Variaciones: "_t + title), Value("VARIACION.edt"_t), Value("oFrmVar"_t), Value(true)});
+    if (!form.isObject()) {
+        nm->End();
+        return Value(false);
+    }
+    variationsMembers(form, loading, end);
+    // The rows first: the grid takes its columns from them.
+    sayWorker(form);
+    sayConcepts(form);
+    const Value dialog = memberOf(form, "oDlg");
+    makeControls(form, dialog);
+    sayConcepts(form);
+    activateVariations(form);
     return form;
 }
 
