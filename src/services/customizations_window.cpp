@@ -108,17 +108,9 @@ void checkColumn(const Value& column, std::size_t position) {
     setMemberOf(column, "nDataBmpAlign", Value(2LL));
 }
 
-Value makeGrid(const Value& form, const Value& window, const Array& rows) {
-    Value grid = send(call("TXBROWSE"), "New", {window});
-    send(grid, "SetArray", {Value(rows), Value(false)});
-    const Value dataFont = font(-12, false), headerFont = font(-12, true);
-    sendIf(grid, "SetFont", {dataFont});
-    setMemberOf(grid, "lFooter", Value(true));
-    setMemberOf(grid, "lHScroll", Value(false));
-    setMemberOf(grid, "nHeaderLines", Value(2LL));
-    setMemberOf(grid, "nDataLines", Value(1LL));
-    setMemberOf(grid, "nFooterLines", Value(1LL));
-    const Value columns = memberOf(grid, "aCols");
+// The five columns' headers, widths, fonts and header colours; a click on the header of the
+// first four sorts by it.
+void shapeColumns(const Value& columns, const Value& dataFont, const Value& headerFont) {
     const struct {
         const char* header;
         long long width;
@@ -143,36 +135,44 @@ Value makeGrid(const Value& form, const Value& window, const Array& rows) {
                             },
                             "{|r, c, f, o| SortArray( o, oBrw:aArrayData ) }", {column}));
     }
-    if (columns.isArray() && columns.array().size() >= 5) {
-        const Value size = columns.array()[1];
-        setMemberOf(size, "cSayPicture", Value("999,999,999"_t));
-        setMemberOf(size, "bStrData",
-                    forms::keptBlock(
-                        [](Args, const Kept& k) {
-                            const Value v = rowAt(k[0], current(k[0])).at1(rowSize);
-                            return Value(sizeText(v.isNumber() ? v.number() : 0));
-                        },
-                        "{|| Transform( oBrw:aArrayData[ oBrw:nArrayAt, 2 ], '999,999,999' ) }", {grid}));
-        for (const char* align : {"nDataStrAlign", "nHeadStrAlign", "nFootStrAlign"})
-            setMemberOf(size, align, Value(1LL));
-        checkColumn(columns.array()[3], rowText);
-        checkColumn(columns.array()[4], rowSelected);
-        // A click on the marks' header sets every row to the opposite of the first row's mark.
-        setMemberOf(
-            columns.array()[4], "bLClickHeader",
-            forms::keptBlock(
-                [](Args, const Kept& k) {
-                    const Array rows = rowsOf(k[0]);
-                    if (rows.empty()) return Value();
-                    lSel.setValue(Value(!isTrue(rowAt(k[0], 1).at1(rowSelected))));
-                    for (const Value& row : rows)
-                        if (row.isArray()) row.array()[rowSelected - 1] = lSel.value();
-                    sendIf(k[0], "Refresh");
-                    return Value();
-                },
-                "{|| oVx:lSel := !oBrw:aArrayData[1, 5], AEval( oBrw:aArrayData, {|a| a[5] := oVx:lSel} ) }",
-                {grid}));
-    }
+}
+
+// The size shown with its thousands; the text and selection columns as marks, a click on the
+// marks' header setting every row to the opposite of the first row's mark.
+void sizeAndMarkColumns(const Value& grid, const Array& columns) {
+    const Value size = columns[1];
+    setMemberOf(size, "cSayPicture", Value("999,999,999"_t));
+    setMemberOf(size, "bStrData",
+                forms::keptBlock(
+                    [](Args, const Kept& k) {
+                        const Value v = rowAt(k[0], current(k[0])).at1(rowSize);
+                        return Value(sizeText(v.isNumber() ? v.number() : 0));
+                    },
+                    "{|| Transform( oBrw:aArrayData[ oBrw:nArrayAt, 2 ], '999,999,999' ) }", {grid}));
+    for (const char* align : {"nDataStrAlign", "nHeadStrAlign", "nFootStrAlign"})
+        setMemberOf(size, align, Value(1LL));
+    checkColumn(columns[3], rowText);
+    checkColumn(columns[4], rowSelected);
+    // A click on the marks' header sets every row to the opposite of the first row's mark.
+    setMemberOf(
+        columns[4], "bLClickHeader",
+        forms::keptBlock(
+            [](Args, const Kept& k) {
+                const Array rows = rowsOf(k[0]);
+                if (rows.empty()) return Value();
+                lSel.setValue(Value(!isTrue(rowAt(k[0], 1).at1(rowSelected))));
+                for (const Value& row : rows)
+                    if (row.isArray()) row.array()[rowSelected - 1] = lSel.value();
+                sendIf(k[0], "Refresh");
+                return Value();
+            },
+            "{|| oVx:lSel := !oBrw:aArrayData[1, 5], AEval( oBrw:aArrayData, {|a| a[5] := oVx:lSel} ) }",
+            {grid}));
+}
+
+// A double click turns the row's mark; a selected row is black, the others grey, on alternate
+// panes; changes and clicks go to the installation.
+void rowBlocks(const Value& grid) {
     setMemberOf(grid, "bLDblClick",
                 forms::keptBlock(
                     [](Args, const Kept& k) {
@@ -199,6 +199,22 @@ Value makeGrid(const Value& form, const Value& window, const Array& rows) {
                 Value(Block::native([](Args) { return call("BRWCHANGE"); }, "{|| BRWCHANGE() }")));
     setMemberOf(grid, "bLClicked",
                 Value(Block::native([](Args) { return call("RUNCLICK"); }, "{|| RUNCLICK() }")));
+}
+
+Value makeGrid(const Value& form, const Value& window, const Array& rows) {
+    Value grid = send(call("TXBROWSE"), "New", {window});
+    send(grid, "SetArray", {Value(rows), Value(false)});
+    const Value dataFont = font(-12, false), headerFont = font(-12, true);
+    sendIf(grid, "SetFont", {dataFont});
+    setMemberOf(grid, "lFooter", Value(true));
+    setMemberOf(grid, "lHScroll", Value(false));
+    setMemberOf(grid, "nHeaderLines", Value(2LL));
+    setMemberOf(grid, "nDataLines", Value(1LL));
+    setMemberOf(grid, "nFooterLines", Value(1LL));
+    const Value columns = memberOf(grid, "aCols");
+    shapeColumns(columns, dataFont, headerFont);
+    if (columns.isArray() && columns.array().size() >= 5) sizeAndMarkColumns(grid, columns.array());
+    rowBlocks(grid);
     showTotals(grid);
     send(grid, "CreateFromCode");
     setMemberOf(window, "oClient", grid);
