@@ -143,110 +143,150 @@ void edge(kit::Dc dc, const kit::Rect& r, bool raised) {
     kit::deleteObject(bottom);
 }
 
+// One item drawn on the menu's device context: what it is, and where it goes.
+struct ItemPaint {
+    const kit::DrawItemData& d;
+    TMenuItemC5& item;
+    TC5Menu& menu;
+    kit::Dc dc;
+    bool selected, disabled, inPopup, background;
+    kit::Rect rc, box;
+    int logo = 0, margin = 0, textStart = 0;
+
+    ItemPaint(const kit::DrawItemData& data, TMenuItemC5& it, TC5Menu& m)
+        : d(data)
+        , item(it)
+        , menu(m)
+        , dc(data.dc)
+        , selected(data.itemState & 1)
+        , disabled((data.itemState & 6) || !it.lActive())
+        , inPopup(m.lPopup() || m.lSysMenu())
+        , background(m.hBmpPal() != 0)
+        , rc(data.item)
+        , box(data.item) {
+        logo = menu.hLogo() && inPopup ? kit::bitmapSize(menu.hLogo()).x : 0;
+        box.left += logo;
+    }
+
+    // The background bitmap behind the first item, the logo and its band beside the items.
+    void backgroundAndLogo() const {
+        const long long menuItems = static_cast<long long>(menu.items().size());
+        const bool first = item.nItem() <= 1, last = item.nItem() >= menuItems;
+        if (background && first && d.itemAction == 1)
+            kit::drawBitmap(dc, rc.left + (inPopup ? 0 : 18), rc.top, menu.hBmpPal());
+        // Only the item beside which the logo stands paints the band; the others leave it alone,
+        // so that drawing them again as the selection moves keeps the logo whole.
+        if (!logo || !(menu.lTitFrom1() ? first : last) || d.itemAction != 1) return;
+        kit::Point size = kit::bitmapSize(menu.hLogo());
+        if (menu.lTitFrom1()) {
+            kit::drawBitmap(dc, rc.left, rc.top, menu.hLogo());
+        } else {
+            kit::fillRect(dc, kit::Rect{0, rc.left, std::max(rc.bottom - size.y, 0), rc.left + logo},
+                          kit::Colour(menu.nLogoColor()));
+            kit::drawBitmap(dc, rc.left, rc.bottom - size.y, menu.hLogo());
+        }
+    }
+
+    // The item's ground; a separator is its two lines and nothing more (answers false).
+    bool ground(long long bitmap) {
+        if (!background) kit::fillRect(dc, box, kit::Colour(menu.nClrPane()));
+        if (item.lSeparator()) {
+            int y = box.top + (box.bottom - box.top) / 2;
+            kit::fillRect(dc, kit::Rect{y - 1, box.left + 2, y, box.right - 2}, 0x808080);
+            kit::fillRect(dc, kit::Rect{y, box.left + 2, y + 1, box.right - 2}, 0xFFFFFF);
+            return false;
+        }
+        margin = (inPopup && !c5Shared().lNoChks ? 10 : 0) + 2;
+        textStart = box.left + margin +
+                    (!item.cIcon().empty() ? 36
+                     : inPopup             ? int(menu.nMaxWBmp())
+                                           : bitmapWidth(bitmap));
+        return true;
+    }
+
+    // The selection: a button's edge, a sunken 3D text area, or the selection's colour framed.
+    void selection() const {
+        if (!selected) return;
+        if (menu.lButtonize()) {
+            kit::frameRect(dc, box, kit::Colour(c5Shared().nClrBox));
+            edge(dc, kit::Rect{box.top + 1, box.left + 1, box.bottom - 1, box.right - 1}, false);
+        } else if (menu.l3DSel()) {
+            edge(dc, kit::Rect{box.top, textStart, box.bottom, box.right}, inPopup);
+        } else if (!background) {
+            kit::fillRect(dc, box, kit::Colour(menu.nClrSelect()));
+            kit::frameRect(dc, box, kit::Colour(c5Shared().nClrBox));
+        }
+    }
+
+    // A disabled item without a colour of its own is embossed.
+    bool embossed() const { return disabled && !menu.nClrDisa.value().isNumber(); }
+
+    kit::Colour ink() const {
+        if (disabled && !embossed()) return kit::Colour(menu.nClrDisa.value().integer());
+        return kit::Colour(selected ? menu.nClrTxtSel() : number(item.nClrText.value(), menu.nClrText()));
+    }
+
+    // The bitmap or the check mark in the margin.
+    void marginPicture(long long bitmap) const {
+        long long picture = disabled && item.hDisable() ? item.hDisable() : bitmap;
+        const int x = box.left + margin;
+        if (item.lChecked()) {
+            long long check = menu.hBmpChk();
+            if (check)
+                kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(check).y) / 2,
+                                check);
+            else
+                drawCheck(dc, box.left + 2, box.top + (box.bottom - box.top) / 2,
+                          selected ? kit::Colour(menu.nClrTxtSel()) : ink());
+        }
+        if (bitmapWidth(picture))
+            kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(picture).y) / 2,
+                            picture);
+    }
+
+    // The text, after the margin, short of the right edge (and of a sub-menu's arrow); the hot
+    // letter ("&" before it) underlined, as in any menu, and the accelerator after a tab at the
+    // right.
+    void text(const Text& prompt) const {
+        const bool shifted = background || (selected && menu.l3DSel());
+        kit::Rect r{box.top + (shifted ? 1 : 0), textStart + 6 + (shifted ? 1 : 0),
+                    box.bottom + (shifted ? 1 : 0),
+                    box.right - 3 - (item.lPadre() && inPopup ? kArrowRoom : 0)};
+        const std::vector<Text> lines = linesOf(prompt);
+        const unsigned align = unsigned(std::clamp<long long>(item.nTextAlign(), 0, 2));
+        const unsigned flags = align | (lines.size() > 1 ? 0u : 4u | 32u) | kit::kDrawHotLetters;
+        Text shown = prompt, accel;
+        if (auto tab = shown.find('\t'); tab != std::string_view::npos) {
+            accel = withoutAmpersands(shown.substr(tab + 1));
+            shown = shown.substr(0, tab);
+        }
+        kit::GdiObject was = kit::selectObject(dc, c5Font(item));
+        kit::setBackMode(dc, 1);
+        auto say = [&](const kit::Rect& at, kit::Colour c) {
+            kit::setTextColour(dc, c);
+            kit::drawText(dc, at, shown, flags);
+            if (!accel.empty()) kit::drawText(dc, at, accel, 2 | 4 | 32);
+        };
+        if (embossed()) {
+            // Greyed text without a colour of its own: white one pixel lower, then grey over it.
+            say(kit::Rect{r.top + 1, r.left, r.bottom + 1, r.right}, 0xFFFFFF);
+            say(r, 8421504);
+        } else {
+            say(r, ink());
+        }
+        if (was) kit::selectObject(dc, was);
+    }
+};
+
 void draw(const kit::DrawItemData& d, TMenuItemC5& item, const Text& prompt, long long bitmap) {
     auto* menu = dynamic_cast<TC5Menu*>(item.owner());
     if (!menu) return;
-    const kit::Dc dc = d.dc;
-    const bool selected = d.itemState & 1, disabled = (d.itemState & 6) || !item.lActive();
-    const bool inPopup = menu->lPopup() || menu->lSysMenu();
-    const kit::Rect rc = d.item;
-    const long long menuItems = static_cast<long long>(menu->items().size());
-    const bool first = item.nItem() <= 1, last = item.nItem() >= menuItems;
-    const bool background = menu->hBmpPal() != 0;
-    const int logo = menu->hLogo() && inPopup ? kit::bitmapSize(menu->hLogo()).x : 0;
-
-    // 1. The background bitmap behind the first item, the logo and its band beside the items.
-    if (background && first && d.itemAction == 1)
-        kit::drawBitmap(dc, rc.left + (inPopup ? 0 : 18), rc.top, menu->hBmpPal());
-    // Only the item beside which the logo stands paints the band; the others leave it alone, so
-    // that drawing them again as the selection moves keeps the logo whole.
-    if (logo && (menu->lTitFrom1() ? first : last) && d.itemAction == 1) {
-        kit::Point size = kit::bitmapSize(menu->hLogo());
-        if (menu->lTitFrom1()) {
-            kit::drawBitmap(dc, rc.left, rc.top, menu->hLogo());
-        } else {
-            kit::fillRect(dc, kit::Rect{0, rc.left, std::max(rc.bottom - size.y, 0), rc.left + logo},
-                          kit::Colour(menu->nLogoColor()));
-            kit::drawBitmap(dc, rc.left, rc.bottom - size.y, menu->hLogo());
-        }
-    }
-    kit::Rect box = rc;
-    box.left += logo;
-
-    // 2. The item's ground and its selection.
-    if (!background) kit::fillRect(dc, box, kit::Colour(menu->nClrPane()));
-    if (item.lSeparator()) {
-        int y = box.top + (box.bottom - box.top) / 2;
-        kit::fillRect(dc, kit::Rect{y - 1, box.left + 2, y, box.right - 2}, 0x808080);
-        kit::fillRect(dc, kit::Rect{y, box.left + 2, y + 1, box.right - 2}, 0xFFFFFF);
-        return;
-    }
-    int margin = (inPopup && !c5Shared().lNoChks ? 10 : 0) + 2;
-    const int textStart = box.left + margin +
-                          (!item.cIcon().empty() ? 36
-                           : inPopup             ? int(menu->nMaxWBmp())
-                                                 : bitmapWidth(bitmap));
-    if (selected) {
-        if (menu->lButtonize()) {
-            kit::frameRect(dc, box, kit::Colour(c5Shared().nClrBox));
-            edge(dc, kit::Rect{box.top + 1, box.left + 1, box.bottom - 1, box.right - 1}, false);
-        } else if (menu->l3DSel()) {
-            edge(dc, kit::Rect{box.top, textStart, box.bottom, box.right}, inPopup);
-        } else if (!background) {
-            kit::fillRect(dc, box, kit::Colour(menu->nClrSelect()));
-            kit::frameRect(dc, box, kit::Colour(c5Shared().nClrBox));
-        }
-    }
-
-    // 3. The text colour.
-    kit::Colour ink =
-        kit::Colour(selected ? menu->nClrTxtSel() : number(item.nClrText.value(), menu->nClrText()));
-    const bool embossed = disabled && !menu->nClrDisa.value().isNumber();
-    if (disabled && !embossed) ink = kit::Colour(menu->nClrDisa.value().integer());
-
-    // 4. The bitmap or the check mark in the margin.
-    long long picture = disabled && item.hDisable() ? item.hDisable() : bitmap;
-    const int x = box.left + margin;
-    if (item.lChecked()) {
-        long long check = menu->hBmpChk();
-        if (check)
-            kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(check).y) / 2, check);
-        else
-            drawCheck(dc, box.left + 2, box.top + (box.bottom - box.top) / 2,
-                      selected ? kit::Colour(menu->nClrTxtSel()) : ink);
-    }
-    if (bitmapWidth(picture))
-        kit::drawBitmap(dc, x, box.top + (box.bottom - box.top - kit::bitmapSize(picture).y) / 2, picture);
-
-    // 5. The text, after the margin, short of the right edge (and of a sub-menu's arrow).
-    const bool shifted = background || (selected && menu->l3DSel());
-    kit::Rect text{box.top + (shifted ? 1 : 0), textStart + 6 + (shifted ? 1 : 0),
-                   box.bottom + (shifted ? 1 : 0),
-                   box.right - 3 - (item.lPadre() && inPopup ? kArrowRoom : 0)};
-    const std::vector<Text> lines = linesOf(prompt);
-    const unsigned align = unsigned(std::clamp<long long>(item.nTextAlign(), 0, 2));
-    // The hot letter ("&" before it) is drawn underlined, as in any menu.
-    const unsigned flags = align | (lines.size() > 1 ? 0u : 4u | 32u) | kit::kDrawHotLetters;
-    Text shown = prompt, accel;
-    if (auto tab = shown.find('\t'); tab != std::string_view::npos) {
-        accel = withoutAmpersands(shown.substr(tab + 1));
-        shown = shown.substr(0, tab);
-    }
-    kit::GdiObject was = kit::selectObject(dc, c5Font(item));
-    kit::setBackMode(dc, 1);
-    auto say = [&](const kit::Rect& r, kit::Colour c) {
-        kit::setTextColour(dc, c);
-        kit::drawText(dc, r, shown, flags);
-        if (!accel.empty()) kit::drawText(dc, r, accel, 2 | 4 | 32);
-    };
-    if (embossed) {
-        // Greyed text without a colour of its own: white one pixel lower, then grey over it.
-        say(kit::Rect{text.top + 1, text.left, text.bottom + 1, text.right}, 0xFFFFFF);
-        say(text, 8421504);
-    } else {
-        say(text, ink);
-    }
-    if (was) kit::selectObject(dc, was);
+    ItemPaint paint(d, item, *menu);
+    paint.backgroundAndLogo();
+    if (!paint.ground(bitmap)) return;
+    paint.selection();
+    paint.marginPicture(bitmap);
+    paint.text(prompt);
 }
 
 void c5DrawItem(long long data, const Value& prompt, const Value&, const Value& bitmap) {
