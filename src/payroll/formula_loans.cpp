@@ -250,78 +250,91 @@ struct Movement {
     Date date;
 };
 
-// INTERES(cRateColumn, cDeposits, cWithdrawals, dFrom, dTo, @aDetail, nFixedRate, cWorker, lCompound,
-// (four to nine more, unused), dStart): the interest of the worker's deposits and withdrawals.
-Value interes(Args args) {
-    // Two displayed decimals while the interest is worked out; the caller's setting afterwards.
-    struct Decimals {
-        Value saved = runtime().sets[SET_DECIMALS];
-        Decimals() { runtime().sets.change(SET_DECIMALS, Value(2)); }
-        ~Decimals() { runtime().sets.change(SET_DECIMALS, saved); }
-    } decimals;
-    const double baseSetting = number(vx::nBaseAnual.value());
-    const double base = baseSetting > 0 ? baseSetting : 360;
-    const bool base360 = base == 360;
-    const Value& rateColumn = args[0];
-    const std::vector<Text> deposits = codeList(args[1]);
-    const std::vector<Text> withdrawals = codeList(args[2]);
-    const Date from = dateOr(args[3], Date{}, "INTERES");
-    const Date to = dateOr(args[4], periodTo(), "INTERES");
-    const Value& fixed = args[6];
-    Text worker = text(args[7]);
-    if (worker.empty()) worker = workerCode();
-    const bool compound = args[8].isNil() || truthy(args[8]);
-    const Date start = dateOr(args[15], Date{}, "INTERES");
+// What INTERES was asked: the year's base, the codes, the range, the rate and how it accrues.
+struct InterestRequest {
+    double base = 360;
+    bool base360 = true;
+    Value rateColumn, fixed;
+    std::vector<Text> deposits, withdrawals;
+    Date from, to, start;
+    Text worker;
+    bool compound = true;
 
+    explicit InterestRequest(Args args) {
+        const double baseSetting = number(vx::nBaseAnual.value());
+        base = baseSetting > 0 ? baseSetting : 360;
+        base360 = base == 360;
+        rateColumn = args[0];
+        deposits = codeList(args[1]);
+        withdrawals = codeList(args[2]);
+        from = dateOr(args[3], Date{}, "INTERES");
+        to = dateOr(args[4], periodTo(), "INTERES");
+        fixed = args[6];
+        worker = text(args[7]);
+        if (worker.empty()) worker = workerCode();
+        compound = args[8].isNil() || truthy(args[8]);
+        start = dateOr(args[15], Date{}, "INTERES");
+    }
+    static bool listed(const std::vector<Text>& list, const Text& code) {
+        return std::find(list.begin(), list.end(), code) != list.end();
+    }
+};
+
+// The movements the caller gave, or else the worker's deposits and withdrawals in the history up
+// to the range's end, on commercial dates.
+std::vector<Movement> interestMovements(const InterestRequest& q, const Value& given) {
     std::vector<Movement> moves;
-    if (args[5].isArray() && !args[5].array().empty()) {
-        for (const Value& m : args[5].array())
+    if (given.isArray() && !given.array().empty()) {
+        for (const Value& m : given.array())
             if (m.isArray() && m.array().at1(3).isDate())
                 moves.push_back({text(m.array().at1(1)).upper(), number(m.array().at1(2)),
-                                 commercial(m.array().at1(3).date(), base360)});
-    } else {
-        std::vector<Text> codes = deposits;
-        codes.insert(codes.end(), withdrawals.begin(), withdrawals.end());
-        if (codes.empty() || worker.empty()) return Value(0);
-        Text list;
-        for (const Text& c : codes)
-            list += (list.empty() ? "" : ",") + core::sqlLiteral(Value(c));
-        Text where = "REC_CODTRA" + equals(Value(worker)) + " AND HIS_CODCON IN (" + list + ")";
-        if (!to.empty()) where += " AND FCH_HASTA" + core::comparison("<=", Value(to));
-        for (const Value& r :
-             rows("SELECT HIS_CODCON,HIS_MONTO,FCH_HASTA FROM NMHISTORICO INNER JOIN NMRECIBOS ON "
-                  "REC_CODSUC=HIS_CODSUC AND REC_NUMERO=HIS_NUMREC INNER JOIN NMFECHAS ON "
-                  "FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH WHERE " +
-                  where + " ORDER BY FCH_HASTA"))
-            moves.push_back({text(r.array().at1(1)).upper(), number(r.array().at1(2)),
-                             commercial(r.array().at1(3).date(), base360)});
+                                 commercial(m.array().at1(3).date(), q.base360)});
+        return moves;
     }
-    if (moves.empty()) return Value(0);
+    std::vector<Text> codes = q.deposits;
+    codes.insert(codes.end(), q.withdrawals.begin(), q.withdrawals.end());
+    if (codes.empty() || q.worker.empty()) return moves;
+    Text list;
+    for (const Text& c : codes)
+        list += (list.empty() ? "" : ",") + core::sqlLiteral(Value(c));
+    Text where = "REC_CODTRA" + equals(Value(q.worker)) + " AND HIS_CODCON IN (" + list + ")";
+    if (!q.to.empty()) where += " AND FCH_HASTA" + core::comparison("<=", Value(q.to));
+    for (const Value& r :
+         rows("SELECT HIS_CODCON,HIS_MONTO,FCH_HASTA FROM NMHISTORICO INNER JOIN NMRECIBOS ON "
+              "REC_CODSUC=HIS_CODSUC AND REC_NUMERO=HIS_NUMREC INNER JOIN NMFECHAS ON "
+              "FCH_CODSUC=REC_CODSUC AND FCH_NUMERO=REC_NUMFCH WHERE " +
+              where + " ORDER BY FCH_HASTA"))
+        moves.push_back({text(r.array().at1(1)).upper(), number(r.array().at1(2)),
+                         commercial(r.array().at1(3).date(), q.base360)});
+    return moves;
+}
 
-    // Rate changes from the last movement on, and the end of the range.
+// Rate changes from the last movement on, and the end of the range, join the movements, all in
+// date order.
+void addRateChanges(std::vector<Movement>& moves, const InterestRequest& q) {
     const Date lastMove = moves.back().date;
-    for (const Value& r : lasTasas(from, to, rateColumn, fixed)) {
+    for (const Value& r : lasTasas(q.from, q.to, q.rateColumn, q.fixed)) {
         const Date d = r.array().at1(1).date();
-        if (d >= lastMove && (to.empty() || d <= to)) moves.push_back({"INT1%", 0, d});
+        if (d >= lastMove && (q.to.empty() || d <= q.to)) moves.push_back({"INT1%", 0, d});
     }
-    if (!to.empty()) moves.push_back({"INT3%", 0, to});
+    if (!q.to.empty()) moves.push_back({"INT3%", 0, q.to});
     std::stable_sort(moves.begin(), moves.end(),
                      [](const Movement& a, const Movement& b) { return a.date < b.date; });
     for (Movement& m : moves)
-        m.date = commercialFebruary(m.date, base360);
+        m.date = commercialFebruary(m.date, q.base360);
+}
 
-    const Value rates(lasTasas(moves.front().date, moves.back().date, rateColumn, fixed));
-    auto isListed = [](const std::vector<Text>& list, const Text& code) {
-        return std::find(list.begin(), list.end(), code) != list.end();
-    };
-    Array detail;
+// The interest accrued from movement to movement at the rate of each date; a row of the detail
+// for each movement. Answers the total.
+double accrueInterest(const std::vector<Movement>& moves, const InterestRequest& q, Array& detail) {
+    const Value rates(lasTasas(moves.front().date, moves.back().date, q.rateColumn, q.fixed));
     double balance = 0, capital = 0, total = 0;
     Date previous;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Movement& m = moves[i];
         const double rate = buscaInt(m.date, rates);
-        const bool deposit = isListed(deposits, m.code);
-        const double net = isListed(withdrawals, m.code) && !deposit ? -m.amount : m.amount;
+        const bool deposit = InterestRequest::listed(q.deposits, m.code);
+        const double net = InterestRequest::listed(q.withdrawals, m.code) && !deposit ? -m.amount : m.amount;
         if (i == 0) {
             // The first movement opens both balances; it is counted once.
             balance = capital = net;
@@ -331,11 +344,12 @@ Value interes(Args args) {
             continue;
         }
         int days = m.date.julian - previous.julian;
-        if (base360 && (days > 30 || (days >= 28 && core::ymd(m.date).month == 2))) days = 30;
+        if (q.base360 && (days > 30 || (days >= 28 && core::ymd(m.date).month == 2))) days = 30;
         double interest = 0;
-        if (start.empty() || m.date >= start)
+        if (q.start.empty() || m.date >= q.start)
             interest =
-                std::trunc(((compound ? capital : balance) * rate / 100) / base * days * 100 + 1e-7) / 100;
+                std::trunc(((q.compound ? capital : balance) * rate / 100) / q.base * days * 100 + 1e-7) /
+                100;
         capital = cents(capital + interest);
         total = cents(total + interest);
         balance = cents(balance + net);
@@ -345,6 +359,24 @@ Value interes(Args args) {
         if (deposit) capital = cents(capital + m.amount);
         previous = m.date;
     }
+    return total;
+}
+
+// INTERES(cRateColumn, cDeposits, cWithdrawals, dFrom, dTo, @aDetail, nFixedRate, cWorker, lCompound,
+// (four to nine more, unused), dStart): the interest of the worker's deposits and withdrawals.
+Value interes(Args args) {
+    // Two displayed decimals while the interest is worked out; the caller's setting afterwards.
+    struct Decimals {
+        Value saved = runtime().sets[SET_DECIMALS];
+        Decimals() { runtime().sets.change(SET_DECIMALS, Value(2)); }
+        ~Decimals() { runtime().sets.change(SET_DECIMALS, saved); }
+    } decimals;
+    const InterestRequest q(args);
+    std::vector<Movement> moves = interestMovements(q, args[5]);
+    if (moves.empty()) return Value(0);
+    addRateChanges(moves, q);
+    Array detail;
+    const double total = accrueInterest(moves, q, detail);
     if (args.isReference(5)) args.store(5, Value(detail));
     return Value(total);
 }
