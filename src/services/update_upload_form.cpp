@@ -448,10 +448,9 @@ bool valClave(const Value& create) {
 
 // ---- UPDATE_GUARDARSERVER ----
 
-bool guardarServer() {
-    const Value f = form();
-    if (!f.isObject()) return false;
-    const bool local = truthOf(memberOf(f, "lLocal")), customer = truthOf(memberOf(f, "lPersonaliza"));
+// The store's tables for the chosen destination: the customer's, the channel's (its suffix after
+// the installation's names), or the local ones; the local login comes from the settings.
+StoreTables uploadTables(const Value& f, bool local, bool customer) {
     const Array modes = memberOf(f, "aModo").isArray() ? memberOf(f, "aModo").array() : Array{};
     const Array suffixes = memberOf(f, "aAddTable").isArray() ? memberOf(f, "aAddTable").array() : Array{};
     const Text mode = textMember(f, "cModo");
@@ -461,58 +460,83 @@ bool guardarServer() {
     setMemberOf(f, "cAddTable", Value(suffix));
 
     StoreTables tables{"VXDIRAPL"_t, "VXDIRAPLPAG"_t};
-    if (!local) {
-        loadServerSettings();
-        if (customer) {
-            // The customization link names the customer's tables (by name: it lives beside us).
-            call("GETIDPERSONALIZA", {Value(true)});
-            tables = storeTables();
-        } else {
-            tables = StoreTables{textOf(vx::cVxDirApl_.value()).trimmed() + suffix,
-                                 textOf(vx::cVxDirAplPag_.value()).trimmed() + suffix};
-            if (modes.size() == 1)
-                tables = StoreTables{withoutUnderscores(tables.directory), withoutUnderscores(tables.pages)};
-            vx::cVxDirApl_.setValue(Value(tables.directory));
-            vx::cVxDirAplPag_.setValue(Value(tables.pages));
-        }
-    } else {
+    if (local) {
         setMemberOf(f, "cUrl", vx::cIp.value());
         setMemberOf(f, "cLogin", vx::cLogin.value());
         setMemberOf(f, "cPass", vx::cPass.value());
         setMemberOf(f, "nPort", vx::nPort.value());
+        return tables;
     }
+    loadServerSettings();
+    if (customer) {
+        // The customization link names the customer's tables (by name: it lives beside us).
+        call("GETIDPERSONALIZA", {Value(true)});
+        return storeTables();
+    }
+    tables = StoreTables{textOf(vx::cVxDirApl_.value()).trimmed() + suffix,
+                         textOf(vx::cVxDirAplPag_.value()).trimmed() + suffix};
+    if (modes.size() == 1)
+        tables = StoreTables{withoutUnderscores(tables.directory), withoutUnderscores(tables.pages)};
+    vx::cVxDirApl_.setValue(Value(tables.directory));
+    vx::cVxDirAplPag_.setValue(Value(tables.pages));
+    return tables;
+}
+
+// The store's database: the update server's, once its host answers and the login is accepted, or
+// the local data source. NIL when there is none.
+Value uploadDatabase(const Value& f, bool local, const StoreTables& tables) {
+    Value db;
+    const Text host = textMember(f, "cUrl");
+    if (local) {
+        db = call("GETODBC", {Value("VXDIRAPL"_t)});
+        vx::cVxDirApl_.setValue(Value(tables.directory));
+        vx::cVxDirAplPag_.setValue(Value(tables.pages));
+        return db;
+    }
+    const auto address = resolveHost(host);
+    line("Ip Detectada "_t + (address ? *address : Text("0.0.0.0")));
+    if (!address) {
+        fail("No hay Conexión con "_t + host);
+        return Value();
+    }
+    if (!valClave(Value(true))) return Value();
+    const Text connectTo = serviceHost(host).value_or(*address);
+    line("Comprobando Conexión con: "_t + host);
+    script::upcall::inProgressMessage("Comprobando Conexión con "_t + host, "Por favor espere..."_t,
+                                      action(
+                                          [&] {
+                                              db = remoteDatabase(memberOf(f, "cDbCbx"),
+                                                                  loginOf(f, connectTo), true, true);
+                                              return Value();
+                                          },
+                                          "{|| VXMYSQLBD() }"));
+    return db;
+}
+
+// The form keeps the database and the upload's start, saved in its settings.
+void keepUploadStart(const Value& f, const Value& db) {
+    setMemberOf(f, "oDb", db);
+    setMemberOf(f, "dDesde", call("VXFECHA", {Value(true)}));
+    const Value set = memberOf(f, "oDataSet");
+    if (set.isObject()) {
+        send(set, "Set", {Value("dDesde"_t), memberOf(f, "dDesde")});
+        send(set, "Set", {Value("cHora"_t), memberOf(f, "cHoraH")});
+        send(set, "Save");
+    }
+}
+
+bool guardarServer() {
+    const Value f = form();
+    if (!f.isObject()) return false;
+    const bool local = truthOf(memberOf(f, "lLocal")), customer = truthOf(memberOf(f, "lPersonaliza"));
+    StoreTables tables = uploadTables(f, local, customer);
     if (tables.pages.size() > kMaxTableName) {
         fail("Nombre de la Tabla "_t + tables.pages + " Posee " + Text(std::to_string(tables.pages.size())) +
                  " Caracteres",
              "\r\nno debe Exceder de 64 Caracteres"_t);
         return false;
     }
-
-    Value db;
-    const Text host = textMember(f, "cUrl");
-    if (!local) {
-        const auto address = resolveHost(host);
-        line("Ip Detectada "_t + (address ? *address : Text("0.0.0.0")));
-        if (!address) {
-            fail("No hay Conexión con "_t + host);
-            return false;
-        }
-        if (!valClave(Value(true))) return false;
-        const Text connectTo = serviceHost(host).value_or(*address);
-        line("Comprobando Conexión con: "_t + host);
-        script::upcall::inProgressMessage("Comprobando Conexión con "_t + host, "Por favor espere..."_t,
-                                          action(
-                                              [&] {
-                                                  db = remoteDatabase(memberOf(f, "cDbCbx"),
-                                                                      loginOf(f, connectTo), true, true);
-                                                  return Value();
-                                              },
-                                              "{|| VXMYSQLBD() }"));
-    } else {
-        db = call("GETODBC", {Value("VXDIRAPL"_t)});
-        vx::cVxDirApl_.setValue(Value(tables.directory));
-        vx::cVxDirAplPag_.setValue(Value(tables.pages));
-    }
+    const Value db = uploadDatabase(f, local, tables);
     if (!dynamic_cast<data::TMSDataBase*>(db.deref().object())) {
         if (local) fail("No hay Conexión con "_t + textOf(vx::cDsnConfig.value()).trimmed());
         return false;
@@ -532,15 +556,7 @@ bool guardarServer() {
         return false;
     }
     line("Tabla "_t + tables.directory + " Detectada ");
-
-    setMemberOf(f, "oDb", db);
-    setMemberOf(f, "dDesde", call("VXFECHA", {Value(true)}));
-    const Value set = memberOf(f, "oDataSet");
-    if (set.isObject()) {
-        send(set, "Set", {Value("dDesde"_t), memberOf(f, "dDesde")});
-        send(set, "Set", {Value("cHora"_t), memberOf(f, "cHoraH")});
-        send(set, "Save");
-    }
+    keepUploadStart(f, db);
     return true;
 }
 
