@@ -204,20 +204,87 @@ Value TGenRep::IniReport(const Value& optionArg, Value codeArg, const Value& hea
     return send(Value(this), "EditReport", {Value(start)});
 }
 
+namespace {
+
+// A report saves under a code of its own: not empty, and no other report's. The server compares
+// codes without regard to case, so a report may change the case of its own.
+bool codeAccepted(const TGenRep& report, const Text& code, const Text& old) {
+    if (code.empty()) {
+        core::upcall::showError("Código de Reporte vacío"_t,
+                                report.cNameRep().isText() ? report.cNameRep().text() : Text());
+        return false;
+    }
+    if (code.upper() != old.upper() && core::storedReportExists(code)) {
+        core::upcall::showError("Reporte "_t + code + " ya Existe", textOf(report.cNameRep()));
+        return false;
+    }
+    return true;
+}
+
+// The report's row, found by its old code or appended, takes the definition; whether the server
+// took it. Answers in *appended whether the row is new.
+bool writeReportRow(TGenRep& report, const Text& old, bool* appended) {
+    const Value limitBefore = vx::lBuildLimitSql.value();
+    vx::lBuildLimitSql.setValue(Value(false));
+    const Value opened = openRow("*", old);
+    data::TTable* table = tableIn(opened);
+    if (!table) {
+        vx::lBuildLimitSql.setValue(limitBefore);
+        return false;
+    }
+    Ref<Object> holdTable(table);
+    *appended = table->RecCount() == 0;
+    Text condition;
+    if (*appended)
+        table->AppendBlank();
+    else
+        condition = data::sqlWhere(table->cSql());
+    auto put = [table](const char* column, const Value& value) {
+        table->Replace(Value(column), value, Value(), Value(), Value());
+    };
+    put("REP_CODIGO", report.REP_CODIGO());
+    put("REP_DESCRI", report.REP_DESCRI());
+    put("REP_TABLA", report.REP_TABLA());
+    put("REP_APLICA", report.REP_APLICA());
+    put("REP_GRUPO", report.REP_GRUPO());
+    put("REP_FECHA", report.REP_FECHA());
+    put("REP_ALTERA", Value(true));
+    put("REP_FUENTE", Value(textOf(report.cMemo())));
+    put("REP_PARAM", Value(textOf(report.cParameter())));
+    put("REP_CODADD", Value(textOf(report.REP_CODADD())));
+    if (hasColumn(*table, "REP_HORA")) put("REP_HORA", report.REP_HORA());
+    const bool committed =
+        table->Commit(*appended ? Value() : Value(condition), false, Value(), false, Value());
+    table->End(true);
+    vx::lBuildLimitSql.setValue(limitBefore);
+    return committed;
+}
+
+// The list the report was opened from shows the saved row; a list that was empty gets its
+// buttons back.
+void refreshReportList(const TGenRep& report, bool appended) {
+    if (!report.nNumLbx().isNumber() || report.nNumLbx().integer() <= 0 || !core::upcall::defined("GETVXLBX"))
+        return;
+    const Value list = call("GETVXLBX", {report.nNumLbx()});
+    if (!list.isObject()) return;
+    const Value cursor = send(list, "oCursor");
+    data::TTable* rows = tableIn(cursor);
+    if (rows && rows->RecCount() == 0) {
+        const Value buttons = send(list, "aBts");
+        if (buttons.isArray())
+            for (const Value& button : buttons.array())
+                if (button.isObject()) send(button, "Enable");
+    }
+    send(list, "Refresh", {Value(appended), report.REP_CODIGO()});
+}
+
+} // namespace
+
 bool TGenRep::Save() {
     Ref<Object> hold(this);
     const Text code = trimmedText(REP_CODIGO());
     const Text old = trimmedText(cCodigoOld());
-    if (code.empty()) {
-        core::upcall::showError("Código de Reporte vacío"_t,
-                                cNameRep().isText() ? cNameRep().text() : Text());
-        return false;
-    }
-    // The server compares codes without regard to case: a report may change the case of its own.
-    if (code.upper() != old.upper() && core::storedReportExists(code)) {
-        core::upcall::showError("Reporte "_t + code + " ya Existe", textOf(cNameRep()));
-        return false;
-    }
+    if (!codeAccepted(*this, code, old)) return false;
 
     REP_HORA = call("TIME");
     const Value today(core::workingDate());
@@ -229,42 +296,10 @@ bool TGenRep::Save() {
     }
     runWithSelf("REPWRITE");
 
-    const Value limitBefore = vx::lBuildLimitSql.value();
-    vx::lBuildLimitSql.setValue(Value(false));
-    const Value opened = openRow("*", old);
-    data::TTable* table = tableIn(opened);
-    if (!table) {
-        vx::lBuildLimitSql.setValue(limitBefore);
-        return false;
-    }
-    Ref<Object> holdTable(table);
-    const bool appended = table->RecCount() == 0;
-    Text condition;
-    if (appended)
-        table->AppendBlank();
-    else
-        condition = data::sqlWhere(table->cSql());
-    auto put = [table](const char* column, const Value& value) {
-        table->Replace(Value(column), value, Value(), Value(), Value());
-    };
-    put("REP_CODIGO", REP_CODIGO());
-    put("REP_DESCRI", REP_DESCRI());
-    put("REP_TABLA", REP_TABLA());
-    put("REP_APLICA", REP_APLICA());
-    put("REP_GRUPO", REP_GRUPO());
-    put("REP_FECHA", REP_FECHA());
-    put("REP_ALTERA", Value(true));
-    put("REP_FUENTE", Value(textOf(cMemo())));
-    put("REP_PARAM", Value(textOf(cParameter())));
-    put("REP_CODADD", Value(textOf(REP_CODADD())));
-    if (hasColumn(*table, "REP_HORA")) put("REP_HORA", REP_HORA());
-    const bool committed =
-        table->Commit(appended ? Value() : Value(condition), false, Value(), false, Value());
-    table->End(true);
-    vx::lBuildLimitSql.setValue(limitBefore);
+    bool appended = false;
     // A row the server did not take leaves everything as it was: the legacy files, the code the
     // row is found by and the unsaved state.
-    if (!committed) return false;
+    if (!writeReportRow(*this, old, &appended)) return false;
 
     // The legacy files go with the first save: a program left in the old ".SCR" would come back
     // into the row on a later load once the row's program is cleared.
@@ -279,21 +314,7 @@ bool TGenRep::Save() {
     lSaved = Value(true);
     // The design window names the report by the code it is stored under now.
     if (oWnd().isObject()) send(oWnd(), "SetText", {Value("Modificar Reporte "_t + code)});
-
-    if (nNumLbx().isNumber() && nNumLbx().integer() > 0 && core::upcall::defined("GETVXLBX")) {
-        const Value list = call("GETVXLBX", {nNumLbx()});
-        if (list.isObject()) {
-            const Value cursor = send(list, "oCursor");
-            data::TTable* rows = tableIn(cursor);
-            if (rows && rows->RecCount() == 0) {
-                const Value buttons = send(list, "aBts");
-                if (buttons.isArray())
-                    for (const Value& button : buttons.array())
-                        if (button.isObject()) send(button, "Enable");
-            }
-            send(list, "Refresh", {Value(appended), REP_CODIGO()});
-        }
-    }
+    refreshReportList(*this, appended);
     return true;
 }
 
