@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace core {
 
@@ -134,28 +135,9 @@ bool mainWindowRuns() {
     return handle.isNumber() && handle.integer() != 0;
 }
 
-Value errorDialog(const Value& errorValue, const Value&) {
-    Ref<ErrorObject> hold(dynamic_cast<ErrorObject*>(errorValue.object()));
-    if (!hold) throw Break(errorValue);
-    ErrorObject& error = *hold;
-    Runtime& rt = runtime();
-
-    const Text datedFile = datedFileName();
-    host::makeFolder("ERRORLOG");
-    host::makeFolder("ERRORLOG_UP");
-    const Text revision = "Revisión: "_t + textOf(cExeRev.value());
-    const Text scriptLine = textOf(cVxXbaseLine.value());
-
-    if (error.GenCode.get() == EG_ZERODIV) return Value(0);
-
-    const Text stack = callStackText();
-    writeWholeFile(("TEMP\\ERRORSYS" + numberText(secondsSinceMidnight(), 2) + ".TXT").view(),
-                   (scriptLine + "\r\n" + stack).view());
-    const Text message = errorMessage(error);
-    if (stack.upper().find("TREPORT") != Text::npos)
-        stopBox(stack + "\r\n" + scriptLine + "\r\n" + message,
-                " Error " + textOf(cVxSys.value()) + " " + revision);
-
+// The errors answered without a report: a network error's retry or default, a form's variable
+// published. None when the error goes on to the report.
+std::optional<Value> answeredQuietly(ErrorObject& error) {
     if (error.GenCode.get() == EG_NOVAR && publishOpenForm(error)) return Value(true);
     if ((error.GenCode.get() == EG_OPEN && (error.OsCode.get() == 32 || error.OsCode.get() == 5) &&
          error.CanDefault.get()) ||
@@ -163,27 +145,14 @@ Value errorDialog(const Value& errorValue, const Value&) {
         upcall::callIfDefined("NETERR", {Value(true)});
         return Value(false);
     }
+    return std::nullopt;
+}
 
-    if (handlerActive) endProcess();
-    ActiveHandler active;
-
-    if (isOn(lCgi.value())) return errorCgi(errorValue, Value());
-
-    if (textOf(cVxSys.value()).trimmed().empty()) cVxSys.setValue(Value("ReZuz32"));
-    const Text title = " Error " + textOf(cVxSys.value()) + " " + revision;
-    const Secrets secrets = Secrets::fromSettings().withVariables();
-    const Text dump = variableDump(1, 73, secrets);
-    const Text calls = callList(1, 73);
-    cMsgError.setValue(Value(message));
-    cMsgError2.setValue(Value(calls + "\r\n" + message));
-    cMsgGetProce.setValue(Value(stack));
-
-    if (isOn(lCallar.value())) throw Break(errorValue);
-
-    TimersPaused paused;
-    stopBox(calls + "\r\n" + scriptLine + "\r\n" + message, title);
-    if (!isOn(lBotar.value())) throw Break(errorValue);
-
+// The full report, written to temp\Error.log and to the dated file; while it is built, an error
+// ends the process after saying where it happened.
+void writeErrorReport(ErrorObject& error, const Secrets& secrets, const Text& scriptLine,
+                      const Text& datedFile, const Text& calls, const Text& dump) {
+    Runtime& rt = runtime();
     Text report;
     {
         Value previous = rt.errorBlock;
@@ -198,7 +167,12 @@ Value errorDialog(const Value& errorValue, const Value&) {
     const Text logged = scriptLine + "\r\n" + report;
     writeWholeFile("temp\\Error.log", logged.view());
     writeWholeFile(datedFile.view(), logged.view());
+}
 
+// The report dialog's choice (or, without the installation's dialog, the error on stderr and
+// Quit): a Retry goes on while the main window stands, a Default answers false, else the process
+// ends.
+Value choiceAfterReport(ErrorObject& error) {
     Array stackLines;
     Text lines = callStackLines(1, 73, "   Llamada desde ");
     for (std::size_t from = 0; from < lines.size();) {
@@ -219,6 +193,51 @@ Value errorDialog(const Value& errorValue, const Value&) {
     if (choice == choiceRetry && error.CanRetry.get() && mainWindowRuns()) return Value(true);
     if (choice == choiceDefault && error.CanDefault.get()) return Value(false);
     endProcess();
+}
+
+Value errorDialog(const Value& errorValue, const Value&) {
+    Ref<ErrorObject> hold(dynamic_cast<ErrorObject*>(errorValue.object()));
+    if (!hold) throw Break(errorValue);
+    ErrorObject& error = *hold;
+
+    const Text datedFile = datedFileName();
+    host::makeFolder("ERRORLOG");
+    host::makeFolder("ERRORLOG_UP");
+    const Text revision = "Revisión: "_t + textOf(cExeRev.value());
+    const Text scriptLine = textOf(cVxXbaseLine.value());
+
+    if (error.GenCode.get() == EG_ZERODIV) return Value(0);
+
+    const Text stack = callStackText();
+    writeWholeFile(("TEMP\\ERRORSYS" + numberText(secondsSinceMidnight(), 2) + ".TXT").view(),
+                   (scriptLine + "\r\n" + stack).view());
+    const Text message = errorMessage(error);
+    if (stack.upper().find("TREPORT") != Text::npos)
+        stopBox(stack + "\r\n" + scriptLine + "\r\n" + message,
+                " Error " + textOf(cVxSys.value()) + " " + revision);
+    if (const auto answer = answeredQuietly(error)) return *answer;
+
+    if (handlerActive) endProcess();
+    ActiveHandler active;
+
+    if (isOn(lCgi.value())) return errorCgi(errorValue, Value());
+
+    if (textOf(cVxSys.value()).trimmed().empty()) cVxSys.setValue(Value("ReZuz32"));
+    const Text title = " Error " + textOf(cVxSys.value()) + " " + revision;
+    const Secrets secrets = Secrets::fromSettings().withVariables();
+    const Text dump = variableDump(1, 73, secrets);
+    const Text calls = callList(1, 73);
+    cMsgError.setValue(Value(message));
+    cMsgError2.setValue(Value(calls + "\r\n" + message));
+    cMsgGetProce.setValue(Value(stack));
+
+    if (isOn(lCallar.value())) throw Break(errorValue);
+
+    TimersPaused paused;
+    stopBox(calls + "\r\n" + scriptLine + "\r\n" + message, title);
+    if (!isOn(lBotar.value())) throw Break(errorValue);
+    writeErrorReport(error, secrets, scriptLine, datedFile, calls, dump);
+    return choiceAfterReport(error);
 }
 
 void errorSys(const Value&) {
