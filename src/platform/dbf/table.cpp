@@ -69,68 +69,57 @@ std::string indexPathFor(const std::string& tablePath) {
     return replaceExtension(tablePath, "CDX");
 }
 
-void DbfTable::create(const std::string& path, std::vector<FieldInfo> fields) {
-    auto bad = [&](const xb::Text& what) { tableError(xb::EG_CREATE, "DBCREATE", path, what.view()); };
-    if (fields.empty()) bad("Estructura sin campos"_t);
-    if (fields.size() > 255) bad("Demasiados campos"_t);
-    bool vfp = false, memo = false;
-    std::set<std::string> names;
-    int offset = 1;
-    for (FieldInfo& f : fields) {
-        f.name = f.name.trimmed().upper();
-        if (f.name.empty() || f.name.size() > 10 || !(xb::isAlphaChar(f.name[0]) || f.name[0] == '_'))
-            bad("Nombre de campo no válido: "_t + f.name);
-        for (char c : f.name.view())
-            if (!(xb::isAlphaChar(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
-                bad("Nombre de campo no válido: "_t + f.name);
-        if (!names.insert(f.name.str()).second) bad("Campo duplicado: "_t + f.name);
-        f.type = xb::upperChar(f.type);
-        if (!knownType(f.type)) bad("Tipo de campo no válido: "_t + f.name);
-        vfp = vfp || vfpOnly(f.type);
-        memo = memo || f.type == 'M';
-        switch (f.type) {
-        case 'C':
-            if (f.length < 1 || f.length > 254) bad("Longitud no válida: "_t + f.name);
-            f.decimals = 0;
-            break;
-        case 'N':
-        case 'F':
-            if (f.length < 1 || f.length > 20 || f.decimals < 0 ||
-                (f.decimals > 0 && f.decimals > f.length - 2))
-                bad("Longitud o decimales no válidos: "_t + f.name);
-            break;
-        case 'D':
-            f.length = 8, f.decimals = 0;
-            break;
-        case 'L':
-            f.length = 1, f.decimals = 0;
-            break;
-        case 'M':
-            f.length = 10, f.decimals = 0;
-            break;
-        case 'I':
-            f.length = 4, f.decimals = 0;
-            break;
-        case 'Y':
-            f.length = 8, f.decimals = 4;
-            break;
-        case 'T':
-            f.length = 8, f.decimals = 0;
-            break;
-        case 'B':
-            f.length = 8;
-            break;
-        }
-    }
-    if (vfp)
-        for (FieldInfo& f : fields)
-            if (f.type == 'M') f.length = 4;
-    for (FieldInfo& f : fields) {
-        f.offset = offset;
-        offset += f.length;
-    }
-    if (offset > 65535) bad("Registro demasiado largo"_t);
+namespace {
 
+// A field's name and type checked, its length and decimals those of its type. Throws through
+// `bad` when the field cannot be made.
+template <class Bad> void settleField(FieldInfo& f, std::set<std::string>& names, const Bad& bad) {
+    f.name = f.name.trimmed().upper();
+    if (f.name.empty() || f.name.size() > 10 || !(xb::isAlphaChar(f.name[0]) || f.name[0] == '_'))
+        bad("Nombre de campo no válido: "_t + f.name);
+    for (char c : f.name.view())
+        if (!(xb::isAlphaChar(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'))
+            bad("Nombre de campo no válido: "_t + f.name);
+    if (!names.insert(f.name.str()).second) bad("Campo duplicado: "_t + f.name);
+    f.type = xb::upperChar(f.type);
+    if (!knownType(f.type)) bad("Tipo de campo no válido: "_t + f.name);
+    switch (f.type) {
+    case 'C':
+        if (f.length < 1 || f.length > 254) bad("Longitud no válida: "_t + f.name);
+        f.decimals = 0;
+        break;
+    case 'N':
+    case 'F':
+        if (f.length < 1 || f.length > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.length - 2))
+            bad("Longitud o decimales no válidos: "_t + f.name);
+        break;
+    case 'D':
+        f.length = 8, f.decimals = 0;
+        break;
+    case 'L':
+        f.length = 1, f.decimals = 0;
+        break;
+    case 'M':
+        f.length = 10, f.decimals = 0;
+        break;
+    case 'I':
+        f.length = 4, f.decimals = 0;
+        break;
+    case 'Y':
+        f.length = 8, f.decimals = 4;
+        break;
+    case 'T':
+        f.length = 8, f.decimals = 0;
+        break;
+    case 'B':
+        f.length = 8;
+        break;
+    }
+}
+
+// The table's header: version, date, sizes and code page, then one descriptor a field, the
+// terminator, the back link of a newer table, and the end-of-file mark.
+std::string tableHeader(const std::vector<FieldInfo>& fields, bool vfp, bool memo, int recordLength) {
     std::uint8_t version = vfp ? 0x30 : memo ? 0xF5 : 0x03;
     std::size_t headerLength = 32 + descriptorSize * fields.size() + 1 + (vfp ? backLinkSize : 0);
     std::string header(headerLength, '\0');
@@ -141,7 +130,7 @@ void DbfTable::create(const std::string& path, std::vector<FieldInfo> fields) {
     header[2] = static_cast<char>(m);
     header[3] = static_cast<char>(d);
     writeLe(header, 8, headerLength, 2);
-    writeLe(header, 10, static_cast<std::uint64_t>(offset), 2);
+    writeLe(header, 10, static_cast<std::uint64_t>(recordLength), 2);
     if (vfp && memo) header[28] = 0x02;
     header[29] = static_cast<char>(codePage1252);
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -157,6 +146,33 @@ void DbfTable::create(const std::string& path, std::vector<FieldInfo> fields) {
     }
     header[32 + descriptorSize * fields.size()] = 0x0D;
     header.push_back(0x1A);
+    return header;
+}
+
+} // namespace
+
+void DbfTable::create(const std::string& path, std::vector<FieldInfo> fields) {
+    auto bad = [&](const xb::Text& what) { tableError(xb::EG_CREATE, "DBCREATE", path, what.view()); };
+    if (fields.empty()) bad("Estructura sin campos"_t);
+    if (fields.size() > 255) bad("Demasiados campos"_t);
+    bool vfp = false, memo = false;
+    std::set<std::string> names;
+    for (FieldInfo& f : fields) {
+        settleField(f, names, bad);
+        vfp = vfp || vfpOnly(f.type);
+        memo = memo || f.type == 'M';
+    }
+    // A newer table keeps a memo's block number in four bytes.
+    if (vfp)
+        for (FieldInfo& f : fields)
+            if (f.type == 'M') f.length = 4;
+    int offset = 1;
+    for (FieldInfo& f : fields) {
+        f.offset = offset;
+        offset += f.length;
+    }
+    if (offset > 65535) bad("Registro demasiado largo"_t);
+    const std::string header = tableHeader(fields, vfp, memo, offset);
 
     host::IoResult r;
     host::File file = host::File::create(path, host::Share::Exclusive, &r);
