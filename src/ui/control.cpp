@@ -74,9 +74,6 @@ bool sameForm(kit::Handle a, kit::Handle b) {
 
 } // namespace
 
-Value lastFocusedControl() {
-    return state().lastControl;
-}
 int gridColumns() {
     return state().gridCols;
 }

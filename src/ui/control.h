@@ -123,8 +123,6 @@ private:
 // The class's id counter: read, or set with one argument.
 long long controlIdCounter(Args args);
 void setControlIdCounter(long long id);
-// The control that last got the focus (GETCONTROL).
-Value lastFocusedControl();
 // The design grid's steps in pixels.
 int gridColumns();
 int gridRows();

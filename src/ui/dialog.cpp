@@ -554,10 +554,6 @@ Value newestControl() {
     return state().newestControl;
 }
 
-int dialogNesting() {
-    return state().nesting;
-}
-
 void bindDialogFunctions(xb::Runtime& rt) {
     rt.function("GETNEWCONTROL", [] { return state().newestControl; });
     rt.function("PUTID", [](long long id, const Value& control) {

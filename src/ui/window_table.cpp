@@ -55,10 +55,6 @@ std::optional<std::int64_t> route(kit::Handle h, unsigned message, std::uint64_t
 
 } // namespace
 
-xb::Array& liveWindows() {
-    return state().table;
-}
-
 std::size_t linkWindow(TWindow& window) {
     const kit::Handle h = window.handle();
     if (auto it = state().slotOf.find(h); it != state().slotOf.end()) return it->second;

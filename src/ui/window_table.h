@@ -8,8 +8,6 @@ namespace ui {
 // Puts the window into the first free slot (or a new one) and answers the slot number (from 1).
 std::size_t linkWindow(TWindow& window);
 void unlinkWindow(TWindow& window);
-// The live-window table as scripts see it: window objects, 0 for a freed slot.
-xb::Array& liveWindows();
 
 void setDefaultWindow(const Value& window);
 Value defaultWindow();

@@ -13,11 +13,6 @@ WorkArea& current(std::string_view operation) {
     return areas().require(operation);
 }
 
-WorkArea* areaArgument(const xb::Value& v) {
-    if (v.deref().isNil()) return areas().current();
-    return areas().area(areas().areaOf(v));
-}
-
 std::string tablePath(const xb::Text& name, std::string_view extension) {
     std::string path = name.trimmed().str();
     std::size_t slash = path.find_last_of("/\\");

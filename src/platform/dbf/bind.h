@@ -22,8 +22,6 @@ void bindDbf(xb::Runtime& runtime, KeyCompiler compiler = {});
 // Shared by the families.
 DbfWorkAreas& areas();
 WorkArea& current(std::string_view operation);
-// The area a function's alias-or-number argument names (NIL: the current one); nullptr when none.
-WorkArea* areaArgument(const xb::Value& aliasOrNumber);
 // A table's file name as scripts give it: ".DBF" added without an extension, SET DEFAULT's folder
 // added without a folder.
 std::string tablePath(const xb::Text& name, std::string_view extension = ".DBF");

@@ -158,22 +158,6 @@ std::optional<RegistryValue> readRegistryValue(std::string_view key, std::string
     return std::nullopt;
 }
 
-int writeRegistryValue(std::string_view key, std::string_view name, const RegistryValue& value) {
-    std::vector<Section> sections = load();
-    Section* s = sectionOf(sections, key);
-    if (!s) {
-        sections.push_back({std::string(key), {}});
-        s = &sections.back();
-    }
-    for (Entry& e : s->entries)
-        if (sameName(e.name, name)) {
-            e.value = value;
-            return save(sections);
-        }
-    s->entries.push_back({std::string(name), value});
-    return save(sections);
-}
-
 int deleteRegistryValue(std::string_view key, std::string_view name) {
     std::vector<Section> sections = load();
     Section* s = sectionOf(sections, key);

@@ -30,8 +30,6 @@ std::string registryFile();
 
 // key is "ROOT\path" ("HKEY_CURRENT_USER\Software\Brivant"); name "" is the default value.
 std::optional<RegistryValue> readRegistryValue(std::string_view key, std::string_view name);
-// 0, or an error number of writing the file.
-int writeRegistryValue(std::string_view key, std::string_view name, const RegistryValue& value);
 // 0, or 2 when the key has no such value.
 int deleteRegistryValue(std::string_view key, std::string_view name);
 

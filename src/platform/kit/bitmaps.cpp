@@ -129,15 +129,6 @@ const QImage* imageOfBitmap(Bitmap bitmap) {
 
 } // namespace detail
 
-Bitmap loadBitmapFile(const xb::Text& path) {
-    start();
-    QImage image;
-    if (!image.load(toQt(path), "BMP")) return 0;
-    Bitmap b = nextHandle();
-    bitmaps().emplace(b, image.convertToFormat(QImage::Format_RGB32));
-    return b;
-}
-
 Bitmap loadPictureFile(const xb::Text& path) {
     start();
     QImageReader reader(toQt(path));
@@ -279,10 +270,6 @@ void deleteCompatibleDC(Dc memory) {
     memoryDcs().erase(m);
     deleteDC(memory);
     table().erase(record);
-}
-
-bool isMemoryDC(Dc dc) {
-    return memoryDcs().count(dc) > 0;
 }
 
 bool bitBlt(Dc dest, int x, int y, int width, int height, Dc source, int sx, int sy, unsigned rop) {

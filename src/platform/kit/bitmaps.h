@@ -11,8 +11,6 @@ namespace kit {
 
 using Bitmap = Handle;
 
-// A BMP file (path as the file system has it, Windows-1252), or 0 when it is not one.
-Bitmap loadBitmapFile(const xb::Text& path);
 // A picture file of any format the kit reads (BMP, DIB and RLE, GIF, JPEG, PNG, TGA, TIFF, ICO ...),
 // known by its contents whatever its name says; 0 when it is no picture the kit can read.
 Bitmap loadPictureFile(const xb::Text& path);
@@ -43,7 +41,6 @@ Bitmap resizedBitmap(Bitmap bitmap, int width, int height, Colour fill);
 Dc createCompatibleDC(Dc like);
 Bitmap selectBitmap(Dc memory, Bitmap bitmap);
 void deleteCompatibleDC(Dc memory);
-bool isMemoryDC(Dc dc);
 
 // BitBlt: copies a rectangle from one context to another. Raster operations: 0xCC0020 copy,
 // 0x8800C6 and, 0xEE0086 or, 0x660046 xor; others copy.

@@ -185,10 +185,6 @@ Handle createCaptureWindow(const WindowRequest& wanted) {
     return h;
 }
 
-bool isCaptureWindow(Handle h) {
-    return captureOf(h) != nullptr;
-}
-
 bool captureConnect(Handle h, int camera) {
     Capture* c = captureOf(h);
     if (!c || camera < 0) return false;
@@ -225,11 +221,6 @@ bool captureDisconnect(Handle h) {
     c->shown = QImage();
     c->draw();
     return true;
-}
-
-bool captureConnected(Handle h) {
-    Capture* c = captureOf(h);
-    return c && c->source;
 }
 
 void capturePreview(Handle h, bool on) {

@@ -22,14 +22,12 @@ std::vector<CameraInfo> cameras();
 
 // A capture window (class "CAPTURE") at the request's place; 0 when the parent is not alive.
 Handle createCaptureWindow(const WindowRequest& wanted);
-bool isCaptureWindow(Handle h);
 
 // Starts the camera at that position of cameras() for the window; false when there is no such
 // camera or it cannot start. Connecting again first lets the camera it had go.
 bool captureConnect(Handle h, int camera);
 // Lets the camera go; false when none was connected.
 bool captureDisconnect(Handle h);
-bool captureConnected(Handle h);
 // Whether frames are drawn (preview), how often at most (milliseconds a frame), and whether they
 // are scaled to the window.
 void capturePreview(Handle h, bool on);

@@ -384,11 +384,6 @@ void tabSetItems(Handle h, const std::vector<xb::Text>& items) {
     t->setProperty("brivantQuiet", false);
 }
 
-int tabCount(Handle h) {
-    auto* t = widgetAs<QTabBar>(h);
-    return t ? t->count() : 0;
-}
-
 int tabCurrent(Handle h) {
     auto* t = widgetAs<QTabBar>(h);
     return t ? t->currentIndex() : -1;

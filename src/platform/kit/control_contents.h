@@ -61,7 +61,6 @@ void setLabelShade(Handle h, Colour top, Colour bottom);
 // Tab bars: the tabs' texts and the current tab. Choosing a tab sends the parent WM_COMMAND with
 // notify::TabSelChange.
 void tabSetItems(Handle h, const std::vector<xb::Text>& items);
-int tabCount(Handle h);
 int tabCurrent(Handle h);
 void tabSetCurrent(Handle h, int index); // without notifying
 // The rectangle of a tab in the bar's client area.

@@ -601,10 +601,6 @@ Point setViewportExt(Dc dc, int cx, int cy) {
     return exchangeSize(dc, &Context::viewportExt, cx, cy);
 }
 
-Point setWindowOrg(Dc dc, int x, int y) {
-    return exchangePoint(dc, &Context::windowOrg, x, y);
-}
-
 Point setViewportOrg(Dc dc, int x, int y) {
     return exchangePoint(dc, &Context::viewportOrg, x, y);
 }

@@ -97,7 +97,6 @@ int mapMode(Dc dc);
 // Each answers the extent or origin before.
 Point setWindowExt(Dc dc, int cx, int cy);
 Point setViewportExt(Dc dc, int cx, int cy);
-Point setWindowOrg(Dc dc, int x, int y);
 Point setViewportOrg(Dc dc, int x, int y);
 
 // A window as it shows now, its children included, drawn into the rectangle (logical units).

@@ -141,11 +141,6 @@ void showItemList(Handle h, bool show) {
     }
 }
 
-bool itemListShown(Handle h) {
-    auto* c = combo(h);
-    return c && c->view() && c->view()->isVisible();
-}
-
 void setCheckState(Handle h, int state) {
     Record* r = find(h);
     if (!r || (r->kind != Kind::Check && r->kind != Kind::Radio)) return;

@@ -27,7 +27,6 @@ int selectedItem(Handle h);
 void setItemPicture(Handle h, int position, const xb::Text& path, int width, int height);
 // Drops a combo box's list down, or closes it.
 void showItemList(Handle h, bool show);
-bool itemListShown(Handle h);
 
 // Check boxes and radio buttons: 0 unchecked, 1 checked, 2 undetermined.
 void setCheckState(Handle h, int state);

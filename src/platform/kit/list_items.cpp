@@ -19,10 +19,6 @@ void addListItem(Handle h, const xb::Text& text) {
     if (QListWidget* l = listOf(h)) l->addItem(detail::toQt(text));
 }
 
-void clearListItems(Handle h) {
-    if (QListWidget* l = listOf(h)) l->clear();
-}
-
 int listItemCount(Handle h) {
     QListWidget* l = listOf(h);
     return l ? l->count() : 0;

@@ -7,7 +7,6 @@
 namespace kit {
 
 void addListItem(Handle h, const xb::Text& text);
-void clearListItems(Handle h);
 int listItemCount(Handle h);
 xb::Text listItemText(Handle h, int index);
 // The selected item, -1 when none; selecting -1 clears the selection.

@@ -33,7 +33,6 @@ void mdiArrangeIcons(Handle client);
 // owner no command. The ids of the listed items start at mdiFirstChildId; 0 takes the list away.
 constexpr int mdiFirstChildId = 0xFF00, mdiListedChildren = 9;
 void setMdiWindowMenu(Handle client, Handle popupMenu);
-Handle mdiWindowMenu(Handle client);
 
 // A picture drawn stretched over the client's whole area behind its children, again whenever the
 // client changes size; an empty path takes it away. The path is one of this file system.

@@ -57,7 +57,6 @@ Menu createMenu();      // a menu bar
 Menu createPopupMenu(); // a pop-up or sub-menu
 // Destroys the menu and its sub-menus; a window that shows it as its bar loses it.
 bool destroyMenu(Menu menu);
-bool isMenu(Menu menu);
 
 // Items are named by command id, or by position from 0 with mf::ByPosition. A sub-menu item
 // (mf::Popup) carries the sub-menu's handle in place of an id.
@@ -68,13 +67,10 @@ bool insertMenu(Menu menu, int position, unsigned flags, std::int64_t idOrMenu, 
 bool modifyMenu(Menu menu, unsigned item, unsigned flags, std::int64_t idOrMenu, const xb::Text& text,
                 std::int64_t data = 0);
 bool deleteMenu(Menu menu, unsigned item, unsigned flags); // a sub-menu is destroyed with it
-bool removeMenu(Menu menu, unsigned item, unsigned flags); // a sub-menu stays
 int menuItemCount(Menu menu);                              // -1 for no menu
-int menuItemId(Menu menu, int position);                   // -1 for a sub-menu or no item
 Menu subMenu(Menu menu, int position);
 unsigned menuState(Menu menu, unsigned item, unsigned flags); // the item's flags, or mf::None
 xb::Text menuString(Menu menu, unsigned item, unsigned flags);
-std::int64_t menuItemData(Menu menu, unsigned item, unsigned flags);
 // Check and enable answer the previous check (mf::Checked) or enable state (mf::Grayed and
 // mf::Disabled), or mf::None when there is no such item.
 unsigned checkMenuItem(Menu menu, unsigned item, unsigned flags);

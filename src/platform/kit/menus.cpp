@@ -1189,10 +1189,6 @@ bool destroyMenu(Menu menu) {
     return true;
 }
 
-bool isMenu(Menu menu) {
-    return menuData(menu) != nullptr;
-}
-
 void setMdiWindowMenu(Handle client, Handle popupMenu) {
     // A pop-up that stops being the window menu loses the list it showed.
     for (auto it = windowLists().begin(); it != windowLists().end();) {
@@ -1205,12 +1201,6 @@ void setMdiWindowMenu(Handle client, Handle popupMenu) {
         it = windowLists().erase(it);
     }
     if (client && menuData(popupMenu)) windowLists()[popupMenu] = WindowList{client, {}};
-}
-
-Handle mdiWindowMenu(Handle client) {
-    for (const auto& [menu, list] : windowLists())
-        if (list.client == client) return menu;
-    return 0;
 }
 
 bool appendMenu(Menu menu, unsigned flags, std::int64_t idOrMenu, const xb::Text& text, std::int64_t data) {
@@ -1257,18 +1247,10 @@ bool takeOut(Menu menu, unsigned item, unsigned flags, bool destroySub) {
 bool deleteMenu(Menu menu, unsigned item, unsigned flags) {
     return takeOut(menu, item, flags, true);
 }
-bool removeMenu(Menu menu, unsigned item, unsigned flags) {
-    return takeOut(menu, item, flags, false);
-}
 
 int menuItemCount(Menu menu) {
     MenuData* d = menuData(menu);
     return d ? int(d->items.size()) : -1;
-}
-
-int menuItemId(Menu menu, int position) {
-    Item* it = position < 0 ? nullptr : findItem(menu, unsigned(position), mf::ByPosition);
-    return it && !it->popup() ? int(it->id) : -1;
 }
 
 Menu subMenu(Menu menu, int position) {
@@ -1284,11 +1266,6 @@ unsigned menuState(Menu menu, unsigned item, unsigned flags) {
 xb::Text menuString(Menu menu, unsigned item, unsigned flags) {
     Item* it = findItem(menu, item, flags);
     return it ? it->text : xb::Text();
-}
-
-std::int64_t menuItemData(Menu menu, unsigned item, unsigned flags) {
-    Item* it = findItem(menu, item, flags);
-    return it ? it->data : 0;
 }
 
 unsigned checkMenuItem(Menu menu, unsigned item, unsigned flags) {

@@ -241,11 +241,6 @@ void endModal(Handle h, int result) {
     r->modalLoop = nullptr;
 }
 
-bool inModalLoop(Handle h) {
-    detail::Record* r = detail::find(h);
-    return r && r->modalLoop;
-}
-
 void postQuit(int code) {
     quitting = true;
     quitCode = code;

@@ -34,7 +34,6 @@ int runMessageLoop();
 // window is destroyed. Answers the result given to endModal (or `whenDestroyed`).
 int runModal(Handle h, int whenDestroyed = 2);
 void endModal(Handle h, int result);
-bool inModalLoop(Handle h);
 void postQuit(int code);
 // How many of our loops are running now (0 outside any).
 int loopDepth();

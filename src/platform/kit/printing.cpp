@@ -209,10 +209,6 @@ bool changePrinterSetup(Dc dc, const PrinterSetup& wanted) {
     return true;
 }
 
-bool isPrinterDC(Dc dc) {
-    return surfaceOf(dc) != nullptr;
-}
-
 PrinterSetup printerSetup(Dc dc) {
     PrinterSurface* s = surfaceOf(dc);
     return s ? s->setup : PrinterSetup{};

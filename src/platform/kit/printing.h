@@ -45,7 +45,6 @@ Dc createPrinterDC(const PrinterSetup& setup);
 // when started, goes on, its pages from the next one on the new paper (the copies stay as the
 // document began); a page being recorded goes on too. The printer's name in `setup` is not used.
 bool changePrinterSetup(Dc dc, const PrinterSetup& setup);
-bool isPrinterDC(Dc dc);
 PrinterSetup printerSetup(Dc dc); // the name resolved, orientation and paper as the printer has them
 // A document and its pages. startDoc fails when the printer cannot take the document (our
 // printer: the file cannot be written); endDoc fails when it was not all written.

@@ -33,11 +33,6 @@ int progressPosition(Handle h) {
     return b ? std::max(b->value(), 0) : 0;
 }
 
-int progressTotal(Handle h) {
-    QProgressBar* b = barOf(h);
-    return b ? b->maximum() : 0;
-}
-
 void showProgressText(Handle h, bool show) {
     if (QProgressBar* b = barOf(h)) b->setTextVisible(show);
 }

@@ -10,7 +10,6 @@ namespace kit {
 void setProgressTotal(Handle h, int total);
 void setProgressPosition(Handle h, int position);
 int progressPosition(Handle h);
-int progressTotal(Handle h);
 void showProgressText(Handle h, bool show);
 
 } // namespace kit

@@ -117,11 +117,6 @@ void setScrollRange(Handle h, int bar, int min, int max) {
     if (bar != sb::Ctl && b->isHidden() == (max > min)) showScrollBar(h, bar, max > min);
 }
 
-Point scrollRange(Handle h, int bar) {
-    QScrollBar* b = barOf(h, bar);
-    return b ? Point{b->minimum(), b->maximum()} : Point{};
-}
-
 void setScrollPos(Handle h, int bar, int pos) {
     if (QScrollBar* b = barOf(h, bar)) {
         b->setValue(pos);

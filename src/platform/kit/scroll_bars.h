@@ -22,8 +22,6 @@ constexpr int LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, ThumbPosition 
 void showScrollBar(Handle h, int bar, bool show);
 bool hasScrollBar(Handle h, int bar);
 void setScrollRange(Handle h, int bar, int min, int max);
-// The range as {min, max} in a Point (x the minimum, y the maximum).
-Point scrollRange(Handle h, int bar);
 void setScrollPos(Handle h, int bar, int pos); // kept within the range
 int scrollPos(Handle h, int bar);
 // The page the thumb stands for (its size), in the bar's units.

@@ -446,21 +446,6 @@ void setTextReadOnly(Handle h, bool readOnly) {
     if (Record* r = find(h))
         r->style = readOnly ? r->style | style::EditReadOnly : r->style & ~style::EditReadOnly;
 }
-bool textReadOnly(Handle h) {
-    Editor e = editorOf(h);
-    return e && (e.plain ? e.plain->isReadOnly() : e.rich->isReadOnly());
-}
-
-void setTextHideSelection(Handle h, bool hide) {
-    Editor e = editorOf(h);
-    if (!e) return;
-    QPalette p = e.widget()->palette();
-    QColor highlight = e.widget()->style()->standardPalette().color(QPalette::Active, QPalette::Highlight);
-    QColor text = e.widget()->style()->standardPalette().color(QPalette::Active, QPalette::HighlightedText);
-    p.setColor(QPalette::Inactive, QPalette::Highlight, hide ? p.color(QPalette::Base) : highlight);
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText, hide ? p.color(QPalette::Text) : text);
-    e.widget()->setPalette(p);
-}
 
 void scrollText(Handle h, int steps, bool pages) {
     Editor e = editorOf(h);

@@ -34,9 +34,6 @@ bool textCanPaste(Handle h);
 bool textModified(Handle h);
 void setTextModified(Handle h, bool modified);
 void setTextReadOnly(Handle h, bool readOnly);
-bool textReadOnly(Handle h);
-// Hides the selection while the window is not focused (or shows it again).
-void setTextHideSelection(Handle h, bool hide);
 // Scrolls by lines (or pages); negative goes up.
 void scrollText(Handle h, int steps, bool pages);
 // The character nearest a point of the window, and the point of a character.

@@ -421,9 +421,6 @@ int controlId(Handle h) {
     Record* r = find(h);
     return r ? r->id : 0;
 }
-void setControlId(Handle h, int id) {
-    if (Record* r = find(h)) r->id = id;
-}
 Handle parentOf(Handle h) {
     Record* r = find(h);
     return r && find(r->parent) ? r->parent : 0;

@@ -38,7 +38,6 @@ std::uint32_t windowExStyle(Handle h);
 void setWindowStyle(Handle h, std::uint32_t style);
 void setWindowExStyle(Handle h, std::uint32_t exStyle);
 int controlId(Handle h);
-void setControlId(Handle h, int id);
 Handle parentOf(Handle h);                // the parent of a child, the owner of a top-level window
 std::vector<Handle> childrenOf(Handle h); // direct children, in creation order
 Handle childById(Handle parent, int id);

@@ -93,13 +93,6 @@ Value wrap(DispatchRef object) {
     return Value(o);
 }
 
-DispatchRef unwrap(const Value& value) {
-    const Value& v = value.deref();
-    if (!v.isObject()) return nullptr;
-    auto* o = dynamic_cast<AutomationObject*>(v.object());
-    return o ? o->server : nullptr;
-}
-
 void registerServer(std::string_view progId, Factory factory) {
     servers().byId[Text(progId).upper().str()] = std::move(factory);
 }

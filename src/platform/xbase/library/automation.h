@@ -42,8 +42,6 @@ using DispatchRef = std::shared_ptr<Dispatch>;
 
 // A server object as scripts hold it (an object of class TOLEAUTO); NIL for nullptr.
 Value wrap(DispatchRef object);
-// The server object behind a value; nullptr when it holds none.
-DispatchRef unwrap(const Value& value);
 
 // Servers by program id, matched in any case. The factory makes the application object; it may
 // throw a Fault when it cannot start.
