@@ -7,6 +7,10 @@
 #include "platform/xbase/operators.h"
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace dbf {
 
@@ -174,6 +178,106 @@ std::vector<std::string> splitDelimited(std::string_view line, const std::string
     return out;
 }
 
+// Two field types hold the same kind of value: numbers, texts or dates.
+bool compatibleTypes(char from, char to) {
+    return from == to || (std::strchr("NFIBY", from) && std::strchr("NFIBY", to)) ||
+           (std::strchr("CM", from) && std::strchr("CM", to)) ||
+           (std::strchr("DT", from) && std::strchr("DT", to));
+}
+
+// Each record of another table appended, its fields of the same name and kind copied; deleted
+// ones skipped under SET DELETED, else appended deleted.
+bool appendFromTable(WorkArea& a, const std::string& path, const std::vector<int>& fields) {
+    bool conflict = false;
+    auto source = DbfTable::open(path, true, true, &conflict);
+    if (!source) {
+        areas().netErr = true;
+        return false;
+    }
+    bool skipDeleted = xb::runtime().sets.deleted();
+    std::string r;
+    for (std::uint32_t n = 1; n <= source->recordCount(); ++n) {
+        if (!source->read(n, r) || (skipDeleted && r[0] == '*')) continue;
+        if (!a.append(true)) return false;
+        for (int i : fields) {
+            const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(i)];
+            int j = source->fieldIndex(f.name.view());
+            if (j < 0) continue;
+            if (compatibleTypes(source->fields()[static_cast<std::size_t>(j)].type, f.type))
+                a.put(i, source->get(r, j));
+        }
+        if (r[0] == '*') a.setDeleted(true);
+    }
+    return true;
+}
+
+// A text file's lines, read a piece at a time: a file of any size is taken whole, in bounded
+// memory. Lines end at LF (a CR before it dropped) and the text at an end-of-file mark.
+class LineReader {
+public:
+    LineReader(host::File& in, const std::string& path)
+        : in_(in)
+        , path_(path) {}
+
+    // The next line, or none at the end.
+    std::optional<std::string> next() {
+        std::size_t end = text_.find('\n', pos_);
+        while (end == std::string::npos && !atEnd_) {
+            text_.erase(0, pos_);
+            pos_ = 0;
+            if (text_.size() > longestLine)
+                tableError(xb::EG_LIMIT, "__DBAPP", path_, "Línea demasiado larga");
+            more();
+            end = text_.find('\n', pos_);
+        }
+        if (pos_ >= text_.size() || text_[pos_] == '\x1A') return std::nullopt;
+        if (end == std::string::npos) end = text_.size();
+        std::string line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (auto eofMark = line.find('\x1A'); eofMark != std::string::npos)
+            line.resize(eofMark), pos_ = text_.size(), atEnd_ = true;
+        return line;
+    }
+
+private:
+    static constexpr std::size_t pieceSize = 1 << 20, longestLine = 64u << 20;
+    void more() {
+        std::string got = in_.readAt(readTo_, pieceSize);
+        readTo_ += got.size();
+        if (got.empty()) atEnd_ = true;
+        text_ += got;
+    }
+    host::File& in_;
+    const std::string& path_;
+    std::string text_;
+    std::uint64_t readTo_ = 0;
+    std::size_t pos_ = 0;
+    bool atEnd_ = false;
+};
+
+// A line of fixed-width fields, memos left out.
+void putSdfLine(WorkArea& a, const std::vector<int>& fields, const std::string& line) {
+    std::size_t at = 0;
+    for (int i : fields) {
+        const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(i)];
+        if (f.type == 'M') continue;
+        std::string piece =
+            at < line.size() ? line.substr(at, static_cast<std::size_t>(f.length)) : std::string();
+        at += static_cast<std::size_t>(f.length);
+        a.put(i, fromText(f, piece));
+    }
+}
+
+void putDelimitedLine(WorkArea& a, const std::vector<int>& fields, const std::string& line,
+                      const std::string& delimiter) {
+    std::vector<std::string> values = splitDelimited(line, delimiter);
+    for (std::size_t k = 0; k < fields.size() && k < values.size(); ++k) {
+        const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(fields[k])];
+        a.put(fields[k], fromText(f, values[k]));
+    }
+}
+
 // __DBAPP(cFile, aFields, bFor, bWhile, nNext, nRecord, lRest, cDriver, -, -, cDelimiter).
 bool appendFrom(xb::Args args) {
     WorkArea& a = current("__DBAPP");
@@ -181,86 +285,19 @@ bool appendFrom(xb::Args args) {
     std::string delimiter = args.count() > 10 && args[10].isText() ? args[10].text().str() : "\"";
     if (xb::Text(delimiter).trimmed().upper() == "BLANK") delimiter = " ";
     std::vector<int> fields = chosenFields(*a.table, args[1].isArray() ? args[1].array() : xb::Array());
-    if (format == Format::Dbf) {
-        std::string path = tablePath(args[0].text());
-        bool conflict = false;
-        auto source = DbfTable::open(path, true, true, &conflict);
-        if (!source) {
-            areas().netErr = true;
-            return false;
-        }
-        bool skipDeleted = xb::runtime().sets.deleted();
-        std::string r;
-        for (std::uint32_t n = 1; n <= source->recordCount(); ++n) {
-            if (!source->read(n, r) || (skipDeleted && r[0] == '*')) continue;
-            if (!a.append(true)) return false;
-            for (int i : fields) {
-                const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(i)];
-                int j = source->fieldIndex(f.name.view());
-                if (j < 0) continue;
-                xb::Value v = source->get(r, j);
-                char st = source->fields()[static_cast<std::size_t>(j)].type;
-                bool compatible = (st == f.type) ||
-                                  (std::strchr("NFIBY", st) && std::strchr("NFIBY", f.type)) ||
-                                  (std::strchr("CM", st) && std::strchr("CM", f.type)) ||
-                                  (std::strchr("DT", st) && std::strchr("DT", f.type));
-                if (compatible) a.put(i, v);
-            }
-            if (r[0] == '*') a.setDeleted(true);
-        }
-        return true;
-    }
+    if (format == Format::Dbf) return appendFromTable(a, tablePath(args[0].text()), fields);
     std::string path = tablePath(args[0].text(), ".TXT");
     host::IoResult r;
     host::File in = host::File::open(path, host::Access::Read, host::Share::DenyNone, &r);
     if (!in.isOpen()) tableError(xb::EG_OPEN, "__DBAPP", path, {}, r.error);
-    // Read a piece at a time: a file of any size is taken whole, in bounded memory.
-    constexpr std::size_t pieceSize = 1 << 20, longestLine = 64u << 20;
-    std::string text;
-    std::uint64_t readTo = 0;
-    bool atEnd = false;
-    auto more = [&] {
-        std::string got = in.readAt(readTo, pieceSize);
-        readTo += got.size();
-        if (got.empty()) atEnd = true;
-        text += got;
-    };
-    std::size_t pos = 0;
-    for (;;) {
-        std::size_t end = text.find('\n', pos);
-        while (end == std::string::npos && !atEnd) {
-            text.erase(0, pos);
-            pos = 0;
-            if (text.size() > longestLine) tableError(xb::EG_LIMIT, "__DBAPP", path, "Línea demasiado larga");
-            more();
-            end = text.find('\n', pos);
-        }
-        if (pos >= text.size() || text[pos] == '\x1A') break;
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (auto eofMark = line.find('\x1A'); eofMark != std::string::npos)
-            line.resize(eofMark), pos = text.size(), atEnd = true;
-        if (line.empty()) continue;
+    LineReader lines(in, path);
+    while (const auto line = lines.next()) {
+        if (line->empty()) continue;
         if (!a.append(true)) return false;
-        if (format == Format::Sdf) {
-            std::size_t at = 0;
-            for (int i : fields) {
-                const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(i)];
-                if (f.type == 'M') continue;
-                std::string piece =
-                    at < line.size() ? line.substr(at, static_cast<std::size_t>(f.length)) : std::string();
-                at += static_cast<std::size_t>(f.length);
-                a.put(i, fromText(f, piece));
-            }
-        } else {
-            std::vector<std::string> values = splitDelimited(line, delimiter);
-            for (std::size_t k = 0; k < fields.size() && k < values.size(); ++k) {
-                const FieldInfo& f = a.table->fields()[static_cast<std::size_t>(fields[k])];
-                a.put(fields[k], fromText(f, values[k]));
-            }
-        }
+        if (format == Format::Sdf)
+            putSdfLine(a, fields, *line);
+        else
+            putDelimitedLine(a, fields, *line, delimiter);
     }
     return true;
 }
