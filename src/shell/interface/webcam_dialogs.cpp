@@ -130,66 +130,72 @@ Text imageFile() {
     return file;
 }
 
-// WEBCAMIMG(uTarget): the capture window. "Click" saves a frame; "Save/Exit" hands the picture to
-// PUTFOTO(uTarget, cFile); "Exit" asks CKSALIR(lTaken) first.
-Value webcamImg(Value target) {
-    const Text file = imageFile();
-    if (const auto slash = file.view().rfind('\\'); slash != std::string_view::npos)
-        host::makeFolder(file.view().substr(0, slash));
-    const Value camera = made("TWEBCAMPHOTO", {});
-    if (!cameraOf(camera)) return Value();
-    // {camera, window, image, taken, target, file}
-    const Array state{camera, Value(), Value(), Value(false), target.deref(), Value(file)};
-    auto run = [state](const std::function<void(services::TWebCamPhoto&, const Array&)>& body,
-                       const char* source) {
-        return cameraBlock(
-            [body](services::TWebCamPhoto& cam, const Kept& k) {
-                body(cam, k[1].array());
-                return Value();
-            },
-            source, {state[0], Value(state)});
-    };
-    const Value click = run(
+// The capture window's six actions, in the order its menu and buttons show them, each a block
+// over the window's state {camera, window, image, taken, target, file}.
+struct WebcamActions {
+    Value click, save, source, format, cancel, leave;
+    std::vector<std::pair<const char*, Value>> listed() const {
+        return {{"Click", click},   {"Save/Exit", save}, {"Source", source},
+                {"Format", format}, {"Cancel", cancel},  {"Exit", leave}};
+    }
+};
+
+Value stateBlock(const Array& state, const std::function<void(services::TWebCamPhoto&, const Array&)>& body,
+                 const char* source) {
+    return cameraBlock(
+        [body](services::TWebCamPhoto& cam, const Kept& k) {
+            body(cam, k[1].array());
+            return Value();
+        },
+        source, {state[0], Value(state)});
+}
+
+// "Click" saves a frame; "Save/Exit" hands the picture to PUTFOTO(uTarget, cFile); "Exit" asks
+// CKSALIR(lTaken) first.
+WebcamActions webcamActions(const Array& state) {
+    WebcamActions w;
+    w.click = stateBlock(
+        state,
         [](services::TWebCamPhoto& cam, const Array& st) {
             if (cam.Save(st[2], st[5], Value(80LL))) st[3] = Value(true);
         },
         "{|| lTaken := oCam:Save( oImage, cFile, 80 ) }");
-    const Value save = run(
+    w.save = stateBlock(
+        state,
         [](services::TWebCamPhoto& cam, const Array& st) {
             if (truth(st[3])) core::upcall::callByName("PUTFOTO", {st[4], st[5]});
             cam.End();
             send(st[1], "End");
         },
         "{|| PUTFOTO( uTarget, cFile ), oCam:End(), oWnd:End() }");
-    const Value cancel = run(
+    w.cancel = stateBlock(
+        state,
         [](services::TWebCamPhoto& cam, const Array& st) {
             cam.End();
             send(st[1], "End");
         },
         "{|| oCam:End(), oWnd:End() }");
-    const Value leave = run(
+    w.leave = stateBlock(
+        state,
         [](services::TWebCamPhoto& cam, const Array& st) {
             if (!truth(core::upcall::callByName("CKSALIR", {st[3]}))) return;
             cam.End();
             send(st[1], "End");
         },
         "{|| If( CKSALIR( lTaken ), ( oCam:End(), oWnd:End() ), ) }");
-    const Value source =
-        run([](services::TWebCamPhoto& cam, const Array&) { cam.Source(); }, "{|| oCam:Source() }");
-    const Value format =
-        run([](services::TWebCamPhoto& cam, const Array&) { cam.Format(); }, "{|| oCam:Format() }");
+    w.source = stateBlock(
+        state, [](services::TWebCamPhoto& cam, const Array&) { cam.Source(); }, "{|| oCam:Source() }");
+    w.format = stateBlock(
+        state, [](services::TWebCamPhoto& cam, const Array&) { cam.Format(); }, "{|| oCam:Format() }");
+    return w;
+}
 
+// The window with the actions as its menu.
+Value webcamWindow(const WebcamActions& actions) {
     using core::upcall::callByName;
-    auto item = [](const char* prompt, const Value& action) {
-        callByName("MENUADDITEM", {Value(Text(prompt)), Value(), Value(false), Value(true), action});
-    };
     const Value menu = callByName("MENUBEGIN", {Value(false), Value(false), Value()});
-    item("Click", click);
-    item("Save/Exit", save);
-    item("Source", source);
-    item("Format", format);
-    item("Cancel", cancel);
-    item("Exit", leave);
+    for (const auto& [prompt, action] : actions.listed())
+        callByName("MENUADDITEM", {Value(Text(prompt)), Value(), Value(false), Value(true), action});
     callByName("MENUEND", {});
     std::vector<Value> a(21);
     a[0] = Value(2LL);
@@ -198,24 +204,32 @@ Value webcamImg(Value target) {
     a[3] = Value(80LL);
     a[4] = Value(Text("WebCam"));
     a[6] = menu;
-    Value window = made("TWINDOW", std::move(a));
+    return made("TWINDOW", std::move(a));
+}
+
+// WEBCAMIMG(uTarget): the capture window, the picture taken beside the camera's view and the
+// actions under it, two buttons a row.
+Value webcamImg(Value target) {
+    const Text file = imageFile();
+    if (const auto slash = file.view().rfind('\\'); slash != std::string_view::npos)
+        host::makeFolder(file.view().substr(0, slash));
+    const Value camera = made("TWEBCAMPHOTO", {});
+    if (!cameraOf(camera)) return Value();
+    const Array state{camera, Value(), Value(), Value(false), target.deref(), Value(file)};
+    const WebcamActions actions = webcamActions(state);
+    Value window = webcamWindow(actions);
     if (!window.isObject()) return Value();
     state[1] = window;
     state[2] = made("TIMAGE", {Value(10LL), Value(330LL), Value(240LL), Value(180LL), Value(Text()), window,
                                Value(true)});
-    // Under the picture, two buttons a row.
     long long at = 0;
-    for (auto [caption, action] : {std::pair{"Click", click},
-                                   {"Save/Exit", save},
-                                   {"Source", source},
-                                   {"Format", format},
-                                   {"Cancel", cancel},
-                                   {"Exit", leave}}) {
+    for (const auto& [caption, action] : actions.listed()) {
         button(200 + at / 2 * 30, 330 + at % 2 * 90, caption, window, action);
         ++at;
     }
     setMemberOf(window, "bInit",
-                run(
+                stateBlock(
+                    state,
                     [](services::TWebCamPhoto& cam, const Array& st) {
                         cam.CreateWnd(st[1], Value(10LL), Value(10LL), Value(300LL), Value(240LL), Value(),
                                       Value());
