@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace script {
 
@@ -76,24 +78,9 @@ void eraseFile(const Text& file) {
     if (host::fileExists(file.view())) host::removeFile(file.view());
 }
 
-bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
-    Text name = nameGiven.trimmed();
-    Text source = sourceGiven.trimmed();
-    if (name.empty() || !isPlainName(name.view()) || source.empty()) {
-        upcall::showError("Nombre de paquete " + name + " no válido"_t, "VXUPLOADFTP");
-        return false;
-    }
-    eraseFile(name + ".zip");
-    eraseFile(name + ".txt");
-    if (source.lower().startsWith("c:\\")) source = source.substr(2);
-    if (!source.endsWith("\\")) source += "\\";
-    settings::put(settings::cModo, Value(channelOf(source)));
-    for (const host::DirEntry& e :
-         host::listFolder((settings::textOf(settings::cBin) + name + "\\*.zip").view()))
-        if (!e.folder) eraseFile(settings::textOf(settings::cBin) + name + "\\" + Text(e.name));
-
-    Text store = source + "vxstd\\";
-    Text listName = (name + ".txt").lower();
+// The dictionary's tables zipped, the download script, and each file of the store (zipped
+// unless it is one of the installation's own): what the package sends.
+std::vector<Listed> packageFiles(const Text& source, const Text& store, const Text& listName) {
     std::vector<Listed> listed;
     for (const char* table : {"vxtablas", "vxcampos", "vxcamposop", "vxlink", "vxindex"}) {
         Text file = Text(table) + ".dbf";
@@ -114,7 +101,12 @@ bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
             listed.push_back(Listed{"ZIP", "vxstd", file, store, file + ".zip", store});
         }
     }
+    return listed;
+}
 
+// The package's list: a line a file with its folder, names, size, date and time. None when a
+// file is missing (said so).
+std::optional<Text> packageList(const std::vector<Listed>& listed) {
     Text list;
     for (const Listed& l : listed) {
         Text sent = l.localFolder + l.sent;
@@ -123,20 +115,21 @@ bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
                                                                            : Text();
         if (!missing.empty()) {
             upcall::showError("Archivo " + missing + " no Existe", "VXUPLOADFTP");
-            return false;
+            return std::nullopt;
         }
         std::vector<host::DirEntry> info = host::listFolder(sent.view());
-        if (info.empty()) return false;
+        if (info.empty()) return std::nullopt;
         auto [date, time] = dateAndTime(info.front().modified);
         list += l.folder + "," + l.name + "," + l.sent + "," + Text(std::to_string(info.front().size)) + "," +
                 date + "," + time + "\r\n";
     }
-    Text listFile = (store + listName).lower();
-    if (!core::writeWholeFile(listFile.view(), list.view())) {
-        upcall::showError("Archivo " + listFile + " en Uso", "VXUPLOADFTP");
-        return false;
-    }
+    return list;
+}
 
+// The files and the list sent into the package's folder on the update server; the transfer's log
+// is written and shown.
+bool sendPackage(const Text& name, const Text& source, const std::vector<Listed>& listed,
+                 const Text& listFile, const Text& listName) {
     // The transfer itself: only to a server that the installation names.
     if (settings::textOf(settings::cFtpHost).trimmed().empty()) {
         upcall::showError("No hay servidor de actualización definido: "_t + listFile + " no fue enviado"_t,
@@ -163,6 +156,35 @@ bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
     core::writeWholeFile(logFile.view(), outcome.log);
     upcall::showError(Text(outcome.log), logFile);
     return outcome.ok;
+}
+
+bool uploadStandardFiles(const Text& nameGiven, const Text& sourceGiven) {
+    Text name = nameGiven.trimmed();
+    Text source = sourceGiven.trimmed();
+    if (name.empty() || !isPlainName(name.view()) || source.empty()) {
+        upcall::showError("Nombre de paquete " + name + " no válido"_t, "VXUPLOADFTP");
+        return false;
+    }
+    eraseFile(name + ".zip");
+    eraseFile(name + ".txt");
+    if (source.lower().startsWith("c:\\")) source = source.substr(2);
+    if (!source.endsWith("\\")) source += "\\";
+    settings::put(settings::cModo, Value(channelOf(source)));
+    for (const host::DirEntry& e :
+         host::listFolder((settings::textOf(settings::cBin) + name + "\\*.zip").view()))
+        if (!e.folder) eraseFile(settings::textOf(settings::cBin) + name + "\\" + Text(e.name));
+
+    const Text store = source + "vxstd\\";
+    const Text listName = (name + ".txt").lower();
+    const std::vector<Listed> listed = packageFiles(source, store, listName);
+    const auto list = packageList(listed);
+    if (!list) return false;
+    const Text listFile = (store + listName).lower();
+    if (!core::writeWholeFile(listFile.view(), list->view())) {
+        upcall::showError("Archivo " + listFile + " en Uso", "VXUPLOADFTP");
+        return false;
+    }
+    return sendPackage(name, source, listed, listFile, listName);
 }
 
 } // namespace
