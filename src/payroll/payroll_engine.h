@@ -27,9 +27,13 @@
 
 namespace data {
 class RowTransaction;
+class TTable;
 }
 
 namespace payroll {
+
+// The application's error handler while a run lasts (payroll_process.cpp).
+struct RunErrorHandler;
 
 class TNomina : public xb::Object {
 public:
@@ -161,6 +165,10 @@ private:
     // A reversal's deletes, in the caller's transaction, which the first refused one takes back.
     bool deleteReversed(const std::vector<xb::Text>& lists, const xb::Text& branch, const xb::Array& saved,
                         data::RowTransaction& transaction);
+    // Procesar's steps (payroll_process.cpp).
+    void openWriteCursors();
+    void processWorkers(data::TTable& workers, const RunErrorHandler& handler);
+    void settleUpdate();
     // Reversar's steps (payroll_reversal.cpp).
     struct Reversal;
     bool findReversed(Reversal& reversal);

@@ -85,6 +85,18 @@ Text TNomina::auditText(long long receipts) {
            textOf(call("F8", {dHasta()})) + "]" + "/" + Text(std::to_string(receipts)) + "Rec " + range;
 }
 
+// The application's error handler while the run lasts, when asked for; the caller's after it.
+struct RunErrorHandler {
+    Value saved = runtime().errorBlock;
+    bool on = false;
+    void install() const {
+        if (on && core::upcall::defined("ERRORSYS")) call("ERRORSYS");
+    }
+    ~RunErrorHandler() {
+        if (on) runtime().errorBlock = saved;
+    }
+};
+
 bool TNomina::Procesar(const Value& sysError) {
     Ref<Object> hold(this);
     const Value self(static_cast<Object*>(this));
@@ -93,73 +105,17 @@ bool TNomina::Procesar(const Value& sysError) {
     if (sysError.isLogical()) lSysError = sysError;
     writeFailed = false;
     stepped = false;
-
-    // The application's error handler while the run lasts, when asked for; the caller's after it.
-    struct Handler {
-        Value saved = runtime().errorBlock;
-        bool on = false;
-        void install() {
-            if (on && core::upcall::defined("ERRORSYS")) call("ERRORSYS");
-        }
-        ~Handler() {
-            if (on) runtime().errorBlock = saved;
-        }
-    } handler;
+    RunErrorHandler handler;
     handler.on = isTrue(lSysError());
     handler.install();
 
     if (refused(hook("NMPROCESAR", {self}))) return false;
     if (!oLee().isObject() && !Iniciar(true, true)) return false;
-
     const bool updating = isTrue(lActualiza());
-    if (updating) {
-        cSql = Value(Text());
-        const bool batched = isTrue(lOptimiza(), true);
-        oGrabar = writeCursor("SELECT * FROM NMGRABAR ", batched ? 10 : 1);
-        oHistorico = writeCursor("SELECT * FROM NMHISTORICO", batched ? 40 : 1);
-        oObserv = writeCursor("SELECT * FROM NMOBSERV", 1);
-    }
-
+    if (updating) openWriteCursors();
     data::TTable* workers = tableIn(oLee());
-    long long count = 0;
-    if (workers) {
-        Ref<Object> holdWorkers(workers);
-        workers->GoTop();
-        while (!workers->Eof()) {
-            if (isTrue(lCancelar())) break;
-            ++count;
-            workerPosition = workers->Recno();
-            const Value answer = hook("NMTRABCALCINI", {self});
-            if ((answer.isNil() || isTrue(answer)) && !runWorker()) break;
-            handler.install();
-            if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
-            if (oMeter().isObject()) send(oMeter(), "Set", {Value(count)});
-            workers->Skip(1);
-        }
-    }
-
-    if (updating) {
-        if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
-        for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv, &oRecibo}) {
-            endCursor(cursor->value());
-            *cursor = Value();
-        }
-        // The scripts of the accumulations get the workers with a receipt of the period (those
-        // found by Iniciar and those paid now) as the list stood before the receipts' update
-        // empties it.
-        const Array paid = arrayOf(aCodTra()).shallowCopy();
-        UpDateRecibo();
-        // The workers written before a refused one are kept: their accumulations are brought up
-        // to date all the same, and the run still answers false.
-        if (numberOf(nProcess()) > 0) {
-            showProgress("Actualizando Promedios y Acumulados"_t);
-            const Text audit = auditText(static_cast<long long>(numberOf(nProcess())));
-            std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
-            hook("AUDITORIA", std::move(args));
-            hook("NMCALACUMC", {dHasta()});
-            hook("NMCALACUMT", {self, isTrue(lTodos()) ? Value(Array{}) : Value(paid)});
-        }
-    }
+    if (workers) processWorkers(*workers, handler);
+    if (updating) settleUpdate();
 
     if (oMeter().isObject() && workers) send(oMeter(), "Set", {Value(workers->RecCount())});
     nTime2 = Value(secondsNow());
@@ -169,6 +125,60 @@ bool TNomina::Procesar(const Value& sysError) {
     closeStepDebugger();
     hook("NMRUNEND", {self});
     return !writeFailed;
+}
+
+// An update writes its saved columns, history and observations through cursors of their own,
+// batched unless the installation asks otherwise.
+void TNomina::openWriteCursors() {
+    cSql = Value(Text());
+    const bool batched = isTrue(lOptimiza(), true);
+    oGrabar = writeCursor("SELECT * FROM NMGRABAR ", batched ? 10 : 1);
+    oHistorico = writeCursor("SELECT * FROM NMHISTORICO", batched ? 40 : 1);
+    oObserv = writeCursor("SELECT * FROM NMOBSERV", 1);
+}
+
+// Each worker calculated in turn, unless NMTRABCALCINI says no, until one fails or the run is
+// cancelled; the meter follows.
+void TNomina::processWorkers(data::TTable& workers, const RunErrorHandler& handler) {
+    const Value self(static_cast<Object*>(this));
+    Ref<Object> holdWorkers(&workers);
+    long long count = 0;
+    workers.GoTop();
+    while (!workers.Eof()) {
+        if (isTrue(lCancelar())) break;
+        ++count;
+        workerPosition = workers.Recno();
+        const Value answer = hook("NMTRABCALCINI", {self});
+        if ((answer.isNil() || isTrue(answer)) && !runWorker()) break;
+        handler.install();
+        if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
+        if (oMeter().isObject()) send(oMeter(), "Set", {Value(count)});
+        workers.Skip(1);
+    }
+}
+
+// The update's cursors end, the receipts are brought up to date, and the audit and the
+// accumulations follow for what was written.
+void TNomina::settleUpdate() {
+    const Value self(static_cast<Object*>(this));
+    if (core::upcall::defined("SYSREFRESH")) core::upcall::servePendingMessages();
+    for (Field<Value>* cursor : {&oGrabar, &oHistorico, &oObserv, &oRecibo}) {
+        endCursor(cursor->value());
+        *cursor = Value();
+    }
+    // The scripts of the accumulations get the workers with a receipt of the period (those found
+    // by Iniciar and those paid now) as the list stood before the receipts' update empties it.
+    const Array paid = arrayOf(aCodTra()).shallowCopy();
+    UpDateRecibo();
+    // The workers written before a refused one are kept: their accumulations are brought up to
+    // date all the same, and the run still answers false.
+    if (numberOf(nProcess()) <= 0) return;
+    showProgress("Actualizando Promedios y Acumulados"_t);
+    const Text audit = auditText(static_cast<long long>(numberOf(nProcess())));
+    std::vector<Value> args{Value("NACT"_t), Value(), Value("NMRECIBOS"_t), Value(audit)};
+    hook("AUDITORIA", std::move(args));
+    hook("NMCALACUMC", {dHasta()});
+    hook("NMCALACUMT", {self, isTrue(lTodos()) ? Value(Array{}) : Value(paid)});
 }
 
 } // namespace payroll
