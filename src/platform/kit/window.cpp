@@ -130,12 +130,10 @@ Kind kindOf(const xb::Text& className, std::uint32_t style) {
     return Kind::Canvas;
 }
 
-QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
+// The text fields: a line, a memo or rich text, as their styles ask.
+QWidget* makeTextWidget(Kind kind, const WindowRequest& wanted) {
     const std::uint32_t s = wanted.style;
     switch (kind) {
-    case Kind::Canvas:
-    case Kind::Dialog:
-        return new Canvas(h);
     case Kind::Edit: {
         auto* e = new NoTab<QLineEdit>();
         if (s & style::EditPassword) e->setEchoMode(QLineEdit::Password);
@@ -163,6 +161,14 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
         t->setLineWrapMode((s & ws::HScroll) ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
         return t;
     }
+    default:
+        return nullptr;
+    }
+}
+
+// Push buttons, check boxes and radio buttons.
+QWidget* makeButtonWidget(Kind kind, std::uint32_t s) {
+    switch (kind) {
     case Kind::Button: {
         auto* b = new NoTab<QPushButton>();
         b->setAutoDefault(false);
@@ -180,17 +186,14 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
         r->setAutoExclusive((s & style::ButtonTypeMask) == style::AutoRadioButton);
         return r;
     }
-    case Kind::Group:
-        return new NoTab<QGroupBox>();
-    case Kind::Label: {
-        auto* l = new NoTab<QLabel>();
-        std::uint32_t t = s & style::StaticTypeMask;
-        l->setAlignment(t == style::StaticCenter  ? Qt::AlignHCenter | Qt::AlignTop
-                        : t == style::StaticRight ? Qt::AlignRight | Qt::AlignTop
-                                                  : Qt::AlignLeft | Qt::AlignTop);
-        l->setWordWrap(t <= style::StaticRight);
-        return l;
+    default:
+        return nullptr;
     }
+}
+
+// Combo boxes and list boxes.
+QWidget* makeListWidget(Kind kind, std::uint32_t s) {
+    switch (kind) {
     case Kind::Combo: {
         auto* c = new NoTab<QComboBox>();
         c->setEditable((s & 3) == style::ComboDropDown || (s & 3) == style::ComboSimple);
@@ -203,6 +206,39 @@ QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
             l->setSelectionMode((s & style::ListExtended) ? QAbstractItemView::ExtendedSelection
                                                           : QAbstractItemView::MultiSelection);
         l->setSortingEnabled(s & style::ListSort);
+        return l;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* makeWidget(Kind kind, Handle h, const WindowRequest& wanted) {
+    const std::uint32_t s = wanted.style;
+    switch (kind) {
+    case Kind::Canvas:
+    case Kind::Dialog:
+        return new Canvas(h);
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::RichEdit:
+        return makeTextWidget(kind, wanted);
+    case Kind::Button:
+    case Kind::Check:
+    case Kind::Radio:
+        return makeButtonWidget(kind, s);
+    case Kind::Combo:
+    case Kind::List:
+        return makeListWidget(kind, s);
+    case Kind::Group:
+        return new NoTab<QGroupBox>();
+    case Kind::Label: {
+        auto* l = new NoTab<QLabel>();
+        std::uint32_t t = s & style::StaticTypeMask;
+        l->setAlignment(t == style::StaticCenter  ? Qt::AlignHCenter | Qt::AlignTop
+                        : t == style::StaticRight ? Qt::AlignRight | Qt::AlignTop
+                                                  : Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(t <= style::StaticRight);
         return l;
     }
     case Kind::ScrollBar:
