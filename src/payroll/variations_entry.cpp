@@ -622,23 +622,9 @@ Value newControl(const char* klass, std::vector<Value> args) {
     return send(call(klass), "New", std::move(args));
 }
 
-// The grid over the form's aVariac.
-void makeGrid(const Value& form, const Value& dialog) {
-    const Value made = send(call("TXBROWSE"), "New", {dialog});
-    auto* g = dynamic_cast<ui::TXBrowse*>(made.object());
-    if (!g) return;
-    setMemberOf(form, "oBrw", made);
-    send(made, "nTop", {Value(kTop + 150)});
-    send(made, "nLeft", {Value(8LL)});
-    send(made, "nBottom", {Value(kTop + 449)});
-    send(made, "nRight", {Value(841LL)});
-    g->nColDividerStyle = g->nRowDividerStyle = Value(1LL);
-    g->lColDividerComplete = Value(true);
-    g->nMarqueeStyle = Value(3LL);
-    g->lFastEdit = Value(true);
-    g->lHScroll = Value(false);
-    g->SetArray(member(form, "aVariac"), Value(false));
-    g->nFreeze = Value(5LL);
+// The five columns' headers, widths and fonts; deductions in dark red, earnings in blue, on the
+// alternating panes.
+void shapeVariationColumns(ui::TXBrowse& g, const Value& grid, const Value& form) {
     const Value font = ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL)});
     const Value bold =
         ui::newObject("TFONT", {Value("Tahoma"_t), Value(0LL), Value(-12LL), Value(false), Value(true)});
@@ -650,18 +636,17 @@ void makeGrid(const Value& form, const Value& dialog) {
     const Shape shapes[] = {
         {"Cod", 50}, {"Concepto", 290}, {"Medida", 70}, {"Cantidad", pictureWidth}, {"Comentario", 200}};
     for (long long n = 1; n <= 5; ++n) {
-        ui::TXBrwColumn* c = g->column(n);
+        ui::TXBrwColumn* c = g.column(n);
         if (!c) continue;
         c->cHeader = Value(Text(shapes[n - 1].header));
         c->nWidth = Value(shapes[n - 1].width);
         c->oDataFont = font;
         c->oHeaderFont = bold;
-        // Deductions in dark red, earnings in blue, on the alternating panes.
         c->bClrStd = keptBlock(
             [](Args, const Kept& kept) {
-                ui::TXBrowse* grid = dynamic_cast<ui::TXBrowse*>(kept[0].object());
-                const long long at = grid ? whole(grid->nArrayAt(), 1) : 1;
-                const Array rows = grid ? arrayOf(grid->aArrayData()) : Array{};
+                ui::TXBrowse* shown = dynamic_cast<ui::TXBrowse*>(kept[0].object());
+                const long long at = shown ? whole(shown->nArrayAt(), 1) : 1;
+                const Array rows = shown ? arrayOf(shown->aArrayData()) : Array{};
                 const Text code = at >= 1 && at <= static_cast<long long>(rows.size())
                                       ? codeOf(arrayOf(rows.at1(std::size_t(at))).at1(colCode))
                                       : Text();
@@ -672,24 +657,33 @@ void makeGrid(const Value& form, const Value& dialog) {
             },
             "{|| {IIf(Left(oBrw:aArrayData[oBrw:nArrayAt, 1], 1) == 'D', 128, 16711680), "
             "IIf(oBrw:nArrayAt % 2 = 0, oVx:nClrPane2, oVx:nClrPane1)} }",
-            {made});
+            {grid});
     }
-    if (ui::TXBrwColumn* c = g->column(colQuantity)) {
-        c->nDataStrAlign = c->nHeadStrAlign = Value(1LL);
-        c->cEditPicture = member(form, "cPicture");
-        c->bStrData = keptBlock(
-            [](Args, const Kept& kept) {
-                ui::TXBrowse* grid = dynamic_cast<ui::TXBrowse*>(kept[0].object());
-                const Array rows = grid ? arrayOf(grid->aArrayData()) : Array{};
-                const long long at = grid ? whole(grid->nArrayAt(), 1) : 1;
-                if (at < 1 || at > static_cast<long long>(rows.size())) return Value(Text());
-                // Shown the European way, as the pre-payroll viewer shows its figures.
-                return call("FVX", {arrayOf(rows.at1(std::size_t(at))).at1(colQuantity), kept[1]});
-            },
-            "{|| FVX(oBrw:aArrayData[oBrw:nArrayAt, 4], cPicture) }", {made, member(form, "cPicture")});
-    }
+}
+
+// The quantity, right-aligned and shown the European way, as the pre-payroll viewer shows its
+// figures.
+void quantityColumn(ui::TXBrowse& g, const Value& grid, const Value& form) {
+    ui::TXBrwColumn* c = g.column(colQuantity);
+    if (!c) return;
+    c->nDataStrAlign = c->nHeadStrAlign = Value(1LL);
+    c->cEditPicture = member(form, "cPicture");
+    c->bStrData = keptBlock(
+        [](Args, const Kept& kept) {
+            ui::TXBrowse* shown = dynamic_cast<ui::TXBrowse*>(kept[0].object());
+            const Array rows = shown ? arrayOf(shown->aArrayData()) : Array{};
+            const long long at = shown ? whole(shown->nArrayAt(), 1) : 1;
+            if (at < 1 || at > static_cast<long long>(rows.size())) return Value(Text());
+            return call("FVX", {arrayOf(rows.at1(std::size_t(at))).at1(colQuantity), kept[1]});
+        },
+        "{|| FVX(oBrw:aArrayData[oBrw:nArrayAt, 4], cPicture) }", {grid, member(form, "cPicture")});
+}
+
+// The quantity (while variations are entered) and the comment are edited in place; what is typed
+// is saved as the edit ends, unless Esc ended it.
+void editedVariationColumns(ui::TXBrowse& g, const Value& form) {
     for (long long n : {static_cast<long long>(colQuantity), static_cast<long long>(colComment)})
-        if (ui::TXBrwColumn* c = g->column(n)) {
+        if (ui::TXBrwColumn* c = g.column(n)) {
             c->bOnPostEdit = keptBlock(
                 [n](Args a, const Kept& kept) {
                     const long long key = a.count() > 2 ? whole(a[2]) : 0;
@@ -707,6 +701,28 @@ void makeGrid(const Value& form, const Value& dialog) {
                 },
                 "{|| oFrmVar:lVariacion }");
         }
+}
+
+// The grid over the form's aVariac.
+void makeGrid(const Value& form, const Value& dialog) {
+    const Value made = send(call("TXBROWSE"), "New", {dialog});
+    auto* g = dynamic_cast<ui::TXBrowse*>(made.object());
+    if (!g) return;
+    setMemberOf(form, "oBrw", made);
+    send(made, "nTop", {Value(kTop + 150)});
+    send(made, "nLeft", {Value(8LL)});
+    send(made, "nBottom", {Value(kTop + 449)});
+    send(made, "nRight", {Value(841LL)});
+    g->nColDividerStyle = g->nRowDividerStyle = Value(1LL);
+    g->lColDividerComplete = Value(true);
+    g->nMarqueeStyle = Value(3LL);
+    g->lFastEdit = Value(true);
+    g->lHScroll = Value(false);
+    g->SetArray(member(form, "aVariac"), Value(false));
+    g->nFreeze = Value(5LL);
+    shapeVariationColumns(*g, made, form);
+    quantityColumn(*g, made, form);
+    editedVariationColumns(*g, form);
     g->bChange = formBlock(
         form,
         [](const Value& f, Args) {
