@@ -294,8 +294,8 @@ void bindRangeCriteria(Runtime& rt) {
         buildAllItems(true, report);
         return Value();
     });
-    rt.function("RGOEDIT", [](Value item, bool isNew) { return editItem(std::move(item), isNew); });
-    rt.function("CRIEDIT", [](Value item, bool isNew) { return editItem(std::move(item), isNew); });
+    rt.function("RGOEDIT", [](const Value& item, bool isNew) { return editItem(item, isNew); });
+    rt.function("CRIEDIT", [](const Value& item, bool isNew) { return editItem(item, isNew); });
     rt.function("RGODIALOG", &rangeDialog);
     rt.function("CRIDIALOG", &criteriaDialog);
     rt.function("RGOPUTBAR", &pickerBar);

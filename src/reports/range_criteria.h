@@ -92,7 +92,7 @@ void buildAllItems(bool criteria, const xb::Value& report);
 xb::Value newItem(bool criteria, const xb::Value& report, const xb::Array& row);
 
 // RGOEDIT and CRIEDIT (item, lNew): the item's dialog; "Grabar" stores what it shows.
-bool editItem(xb::Value item, bool isNew);
+bool editItem(const xb::Value& item, bool isNew);
 // The step dialogs RGODIALOG and CRIDIALOG (report, picker), their bars, the item dialogs' bars.
 xb::Value rangeDialog(const xb::Value& report, const xb::Value& picker);
 xb::Value criteriaDialog(const xb::Value& report, const xb::Value& picker);

@@ -399,7 +399,7 @@ private:
 
 } // namespace
 
-bool editItem(Value itemValue, bool isNew) {
+bool editItem(const Value& itemValue, bool isNew) {
     TRangeItem* item = itemOf(itemValue);
     if (!item) return false;
     Ref<Object> hold(item);

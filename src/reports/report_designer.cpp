@@ -166,7 +166,7 @@ Value designEditor(TGenRep& report, const Value& window, long long option) {
     a[6] = editorFont;
     a[7] = Value(true);
     a[10] = Value(option == 2);
-    const Value editorValue = newObject("TRICHEDIT", std::move(a));
+    Value editorValue = newObject("TRICHEDIT", std::move(a));
     auto* editor = dynamic_cast<ui::TRichEdit*>(editorValue.isObject() ? editorValue.object() : nullptr);
     if (!editor) return Value();
     editor->nFormat = 1;

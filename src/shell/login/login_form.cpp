@@ -360,10 +360,9 @@ void loginEntries(const Value& form, const Value& dialog) {
     setMember(form, "oGetUsuario", user);
     Value password = entry(dialog, form, "cGetClave", 150, kFields, 200, true);
     setMember(password, "cToolTip", Value("Clave de Usuario"_t));
-    const Value held = form;
     setMember(password, "bValid",
               Value(Block::native(
-                  [held](Args) {
+                  [held = form](Args) {
                       return call("VALIDUSUARIO", {held, Value(false)});
                   },
                   "{|| VALIDUSUARIO(oForm, .F.) }")));
@@ -372,12 +371,11 @@ void loginEntries(const Value& form, const Value& dialog) {
 
 // "Ingresar" and "Salir".
 void loginButtons(const Value& form, const Value& dialog, const Value& buttonFont) {
-    const Value held = form;
     const Text system = textOf(member("cVxSys")).trimmed();
     setMember(form, "oIngresar",
               button(dialog, 190, kFields, "BITMAPS\\XNEXT.BMP", "Ingresar",
                      Value(Block::native(
-                         [held](Args) {
+                         [held = form](Args) {
                              call("VALIDUSUARIO", {held, Value(true)});
                              return Value();
                          },
@@ -385,7 +383,7 @@ void loginButtons(const Value& form, const Value& dialog, const Value& buttonFon
                      "Ingresar al Sistema " + system, buttonFont));
     Value leave = button(dialog, 190, kFields + 110, "BITMAPS\\XSALIR.BMP", "Salir",
                          Value(Block::native(
-                             [held](Args) {
+                             [held = form](Args) {
                                  sendTo(memberOf(held, "oDlg"), "End");
                                  return Value();
                              },
