@@ -107,13 +107,8 @@ Value act(void (*body)(const Value& editor), const char* source, const Value& ed
         source, {editor, dialog});
 }
 
-void openDialog(const Value& window, const Value& editor, bool replacing) {
-    if (vx::oDlgFind.value().isObject() && forms::alive(vx::oDlgFind.value())) {
-        sendIf(vx::oDlgFind.value(), "SetFocus");
-        return;
-    }
-    reports::prepareFindState();
-    const Value settings(xb::settingsObject());
+// The dialog, wider for a replace, over the main window.
+Value findDialog(bool replacing) {
     const Value font = ui::newObject("TFONT", {Value("Arial"_t), Value(0LL), Value(-12LL)});
     std::vector<Value> a(19);
     a[4] = Value(replacing ? "Reemplazar Texto"_t : "Buscar Texto"_t);
@@ -124,10 +119,12 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
     a[15] = font;
     a[17] = Value(replacing ? 550LL : 410LL);
     a[18] = Value(replacing ? 210LL : 220LL);
-    const Value dialog = ui::newObject("TDIALOG", std::move(a));
+    return ui::newObject("TDIALOG", std::move(a));
+}
+
+// The text to find, and for a replace the text that replaces it; answers the row below them.
+long long findFields(const Value& dialog, const Value& settings, bool replacing) {
     using namespace services::controls;
-    const Value whenText = Value(Block::native([](Args) { return Value(!wanted(vx::RtfcFind).empty()); },
-                                               "{|| !Empty( oVx:RtfcFind ) }"));
     label(dialog, 12, 10, 90, "Buscar:"_t);
     const Value findField = entry(dialog, settings, "RtfcFind", 10, 100, 290, Text(), Value());
     // The buttons follow the text as it is typed.
@@ -139,18 +136,29 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
                         return a.count() > 0 ? a[0] : Value();
                     },
                     "{|oGet, cBuffer| oVx:RtfcFind := cBuffer, oDlg:AEvalWhen() }", {dialog}));
-    long long top = 40;
-    if (replacing) {
-        label(dialog, 42, 10, 90, "Reemplazar:"_t);
-        entry(dialog, settings, "RtfcRepl", 40, 100, 290, Text(), Value());
-        top = 70;
-    }
+    if (!replacing) return 40;
+    label(dialog, 42, 10, 90, "Reemplazar:"_t);
+    entry(dialog, settings, "RtfcRepl", 40, 100, 290, Text(), Value());
+    return 70;
+}
+
+// The direction, the case and whole words.
+void findOptions(const Value& dialog, const Value& settings, long long top) {
+    using namespace services::controls;
     ui::newObject("TRADMENU",
                   {Value(top), Value(10LL), Value(Array{Value("Hacia Delante"_t), Value("Hacia Atras"_t)}),
                    memberBlock(settings, "RtfnDir"), dialog, Value(140LL), Value(24LL)});
     checkBox(dialog, settings, "RtflCase", top, 160, 240, "Coincidir Mayúsculas con Minúsculas"_t, Value(),
              Value());
     checkBox(dialog, settings, "RtflWord", top + 24, 160, 240, "Palabras Completas"_t, Value(), Value());
+}
+
+// "Buscar" and "Cancelar" under the options; for a replace, the find, replace and replace-all
+// buttons at the right. Each finding button waits for a text to find.
+void findButtons(const Value& dialog, const Value& editor, bool replacing, long long top) {
+    using namespace services::controls;
+    const Value whenText = Value(Block::native([](Args) { return Value(!wanted(vx::RtfcFind).empty()); },
+                                               "{|| !Empty( oVx:RtfcFind ) }"));
     const Value close = keptBlock(
         [](Args, const Kept& k) {
             sendIf(k.at(0), "End");
@@ -181,6 +189,19 @@ void openDialog(const Value& window, const Value& editor, bool replacing) {
                whenText);
         button(dialog, 100, 410, 130, "Cancelar   "_t, close);
     }
+}
+
+void openDialog(const Value& window, const Value& editor, bool replacing) {
+    if (vx::oDlgFind.value().isObject() && forms::alive(vx::oDlgFind.value())) {
+        sendIf(vx::oDlgFind.value(), "SetFocus");
+        return;
+    }
+    reports::prepareFindState();
+    const Value settings(xb::settingsObject());
+    const Value dialog = findDialog(replacing);
+    const long long top = findFields(dialog, settings, replacing);
+    findOptions(dialog, settings, top);
+    findButtons(dialog, editor, replacing, top);
     vx::oDlgFind.setValue(dialog);
     const Value valid = Value(Block::native(
         [](Args) {
