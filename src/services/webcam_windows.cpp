@@ -172,13 +172,12 @@ Value stateBlock(const Array& state, std::function<Value(const Array&, TWebCamPh
         text, {Value(state)}));
 }
 
-// WEBCAMMDI(): the capture window with its menu and buttons; "Click" saves TEMP\WEBCAM32.JPG.
-void webcamMdi() {
-    Value camera = ui::newObject("TWEBCAMPHOTO", {});
-    if (!cameraOf(camera)) return;
-    const Array state(static_cast<std::size_t>(kSlots));
-    state[kCamera] = camera;
-    state[kTaken] = Value(false);
+// The capture window's actions, each a block over the window's state.
+struct MdiActions {
+    Value click, finish, leave, source, format;
+};
+
+MdiActions mdiActions(const Array& state) {
     auto click = [](const Array& st, TWebCamPhoto& cam) {
         if (cam.Save(st[kImage], Value(Text(kMdiPicture)), Value(80LL))) {
             st[kTaken] = Value(true);
@@ -205,8 +204,15 @@ void webcamMdi() {
         cam.Format();
         return Value();
     };
-    const char* kFinish = "{|| oCam:End(), oWnd:End() }";
-    const char* kLeave = "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }";
+    return MdiActions{
+        stateBlock(state, click, "{|| Click() }"), stateBlock(state, finish, "{|| oCam:End(), oWnd:End() }"),
+        stateBlock(state, leave, "{|| iif(CKSALIR(lTaken), (oCam:End(), oWnd:End()), NIL) }"),
+        stateBlock(state, source, "{|| oCam:Source() }"), stateBlock(state, format, "{|| oCam:Format() }")};
+}
+
+// File (Click, Save/Exit, disabled until a picture is taken), Setup (Source, Format), Cancel and
+// Exit.
+Value mdiMenu(const Array& state, const MdiActions& act) {
     using core::upcall::callByName;
     auto item = [](const char* prompt, Value action, bool active = true) {
         return callByName("MENUADDITEM",
@@ -215,41 +221,55 @@ void webcamMdi() {
     Value menu = callByName("MENUBEGIN", {Value(false), Value(false), Value()});
     item("File", Value());
     callByName("MENUBEGIN", {Value(true)});
-    item("Click", stateBlock(state, click, "{|| Click() }"));
-    state[kSaveItem] = item("Save/Exit", stateBlock(state, finish, kFinish), false);
+    item("Click", act.click);
+    state[kSaveItem] = item("Save/Exit", act.finish, false);
     callByName("MENUEND", {});
     item("Setup", Value());
     callByName("MENUBEGIN", {Value(true)});
-    item("Source", stateBlock(state, source, "{|| oCam:Source() }"));
-    item("Format", stateBlock(state, format, "{|| oCam:Format() }"));
+    item("Source", act.source);
+    item("Format", act.format);
     callByName("MENUEND", {});
-    item("Cancel", stateBlock(state, finish, kFinish));
-    item("Exit", stateBlock(state, leave, kLeave));
+    item("Cancel", act.finish);
+    item("Exit", act.leave);
     callByName("MENUEND", {});
+    return menu;
+}
 
+// The picture taken and the buttons: "Click" under the camera's view, the others in the side
+// column, which keeps within the window's width.
+void mdiControls(const Array& state, const Value& window, const MdiActions& act) {
+    state[kImage] = ui::newObject("TIMAGE", {Value(25LL), Value(380LL), Value(160LL), Value(120LL),
+                                             Value(Text()), window, Value(true)});
+    state[kClickButton] = button(288, 176, 85, 22, "Click", window, act.click);
+    state[kSaveButton] = button(156, 480, 85, 22, "Save/Exit", window, act.finish);
+    if (auto* b = dynamic_cast<ui::TWindow*>(state[kSaveButton].object())) b->Disable();
+    button(188, 480, 85, 22, "Cancel", window, act.leave);
+    button(220, 480, 85, 22, "Source", window, act.source);
+    button(252, 480, 85, 22, "Format", window, act.format);
+}
+
+// WEBCAMMDI(): the capture window with its menu and buttons; "Click" saves TEMP\WEBCAM32.JPG.
+void webcamMdi() {
+    Value camera = ui::newObject("TWEBCAMPHOTO", {});
+    if (!cameraOf(camera)) return;
+    const Array state(static_cast<std::size_t>(kSlots));
+    state[kCamera] = camera;
+    state[kTaken] = Value(false);
+    const MdiActions act = mdiActions(state);
     std::vector<Value> a(21);
     a[0] = Value(2LL);
     a[1] = Value(2LL);
     a[2] = Value(28LL);
     a[3] = Value(75LL);
     a[4] = Value(Text("WebCam"));
-    a[6] = menu;
+    a[6] = mdiMenu(state, act);
     a[12] = Value(0LL);
     a[13] = Value(static_cast<long long>(kit::systemColour(15)));
     const Value window = ui::newObject("TWINDOW", std::move(a));
     auto* w = dynamic_cast<ui::TWindow*>(window.object());
     if (!w) return;
     state[kWindow] = window;
-    state[kImage] = ui::newObject("TIMAGE", {Value(25LL), Value(380LL), Value(160LL), Value(120LL),
-                                             Value(Text()), window, Value(true)});
-    // The side column keeps within the window's width.
-    state[kClickButton] =
-        button(288, 176, 85, 22, "Click", window, stateBlock(state, click, "{|| Click() }"));
-    state[kSaveButton] = button(156, 480, 85, 22, "Save/Exit", window, stateBlock(state, finish, kFinish));
-    if (auto* b = dynamic_cast<ui::TWindow*>(state[kSaveButton].object())) b->Disable();
-    button(188, 480, 85, 22, "Cancel", window, stateBlock(state, leave, kLeave));
-    button(220, 480, 85, 22, "Source", window, stateBlock(state, source, "{|| oCam:Source() }"));
-    button(252, 480, 85, 22, "Format", window, stateBlock(state, format, "{|| oCam:Format() }"));
+    mdiControls(state, window, act);
     w->bInit = stateBlock(
         state,
         [](const Array& st, TWebCamPhoto& cam) {
