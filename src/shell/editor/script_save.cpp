@@ -115,7 +115,7 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "lSqlBegin", Value(false));
     setMemberOf(form, "lAutoInclude", Value(false));
     setMemberOf(form, "nClrPane", vx::nGris2.value());
-    send(form, "SetTable", {table});
+    send(form, "SetTable", {table, Value(false)}); // its window is made below, at its own size
     // A script without a row yet (new, or known only by its name) gets one appended.
     auto* rows = dynamic_cast<data::TTable*>(table.isObject() ? table.object() : nullptr);
     const bool appending = isNew || !rows || rows->RecCount() == 0;

@@ -236,6 +236,8 @@ RETURN NIL
 FUNCTION NewScriptDialog()
    LOCAL oForm := oFrmPrg
    SCREENSHOT(oForm:oDlg:hWnd, "editor_save_dialog.png")
+   CHECKEQ({oForm:oDlg:nWidth(), oForm:oDlg:nHeight(), FOCUSED()}, {520, 260, oForm:oCodigo:hWnd}, ;
+           "the dialog has its own size and opens on the code")
    oForm:oCodigo:SetFocus()
    TYPE("..\FUERA")
    BOXANSWER(1)
@@ -247,6 +249,7 @@ FUNCTION NewScriptDialog()
    KEY(35, 1)
    TYPE("NUEVO1")
    KEY(9)
+   CHECKEQ(FOCUSED(), oForm:oDescri:hWnd, "Tab goes from the code to the description")
    TYPE("Un programa nuevo")
    KEY(9)
    PUMP()
