@@ -123,7 +123,7 @@ Array leerDir(const Text& folder, std::optional<Text> mask, const Text& skipFold
     Listing listing;
     listing.mask = mask && !mask->trimmed().empty() ? mask->trimmed() : "*.*"_t;
     listing.skipFolders = commaItems(skipFolders);
-    for (Text item : commaItems(skipExtensions))
+    for (const Text& item : commaItems(skipExtensions))
         listing.skipExtensions.push_back(item.view().front() == '.' ? item : "." + item);
     listInto(listing, folder.trimmed());
     return listing.rows;

@@ -248,8 +248,8 @@ bool sqlUpdateJoin(const Text& tables, const Value& inner, Value fields, Value v
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Value trace = lTracerSql.value();
     if (trace.isLogical() && trace.logical()) {
-        upcall::runScript("VXTRAZASQL", {Value(sql), Value(first), send(db, "cDsn"), Value(seconds),
-                                         upcall::callStack(), cVxXbaseLine.value()});
+        upcall::traceStatement({Value(sql), Value(first), send(db, "cDsn"), Value(seconds),
+                                upcall::callStack(), cVxXbaseLine.value()});
     }
     const Value& a = answer.deref();
     if (a.isLogical()) return a.logical();

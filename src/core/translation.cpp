@@ -37,7 +37,7 @@ std::vector<Text> fieldsOf(std::string_view line) {
 
 long long leadingNumber(const Text& text) {
     std::string_view s = text.view();
-    std::size_t i = s.find_first_not_of(" ");
+    std::size_t i = s.find_first_not_of(' ');
     long long n = 0;
     for (; i != std::string_view::npos && i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
         n = n * 10 + (s[i] - '0');

@@ -79,6 +79,13 @@ inline xb::Value callIfDefined(std::string_view function, std::vector<xb::Value>
     return callByName(function, std::move(args));
 }
 
+// TRACESTATEMENT(arguments...): the data layer's trace of a statement sent, through the
+// installation's VXTRAZASQL when oVx:lTracerSql is on and the installation has that script;
+// nothing without the data layer.
+inline void traceStatement(std::vector<xb::Value> arguments) {
+    callIfDefined("TRACESTATEMENT", std::move(arguments));
+}
+
 // A message box where there is no display: the text goes to standard error; the answer is No.
 inline xb::Value boxWithoutDisplay(const xb::Text& text, const xb::Text& title) {
     std::fprintf(stderr, "%s: %s\n", title.toUtf8().c_str(), text.toUtf8().c_str());

@@ -11,6 +11,7 @@
 #include "data/server_setup.h"
 #include "data/settings_store.h"
 #include "data/statement_files.h"
+#include "data/statement_trace.h"
 #include "data/table.h"
 #include "data/tdbodbc.h"
 #include "data/tdbodbc_direct.h"
@@ -42,6 +43,7 @@ void bindData(xb::Runtime& rt) {
     bindSaveMemo(rt);
     bindTransactions(rt);
     bindPasswordColumns(rt);
+    bindStatementTrace(rt);
     bindDictionary(rt);
     bindTablePresence(rt);
     bindFieldOptions(rt);

@@ -27,4 +27,14 @@ void traceStatement(std::vector<Value> arguments) {
     script::runInstallationScript("VXTRAZASQL", std::move(arguments));
 }
 
+void bindStatementTrace(Runtime& rt) {
+    rt.function("TRACESTATEMENT", [](Args a) {
+        std::vector<Value> arguments;
+        arguments.reserve(a.count());
+        for (std::size_t i = 0; i < a.count(); ++i)
+            arguments.push_back(a[i]);
+        traceStatement(std::move(arguments));
+    });
+}
+
 } // namespace data

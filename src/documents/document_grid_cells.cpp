@@ -74,7 +74,7 @@ Value brwViewData(Value brw, Value col, Value column) {
 // cell in edit, the column's standard colours elsewhere.
 Value brwColorData(Args a) {
     const Value& brw = a[0];
-    const Value col = a[1], gridValue = a[2];
+    const Value &col = a[1], &gridValue = a[2];
     const Value kept = memberOf(controlColumnValue(brw, number(col)), "bClrStd");
     return keptBlock(
         [](Args, const Kept& k) {

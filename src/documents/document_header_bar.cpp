@@ -550,7 +550,7 @@ namespace {
 Value documentFindBlock(Args args) {
     const Value& doc = args[0];
     const Value& control = args[1];
-    Value field = args[2];
+    const Value& field = args[2];
     Text script = args.count() > 3 && args[3].isText() ? args[3].text().trimmed() : Text();
     if (script.empty())
         if (auto* d = dynamic_cast<TDocEnc*>(doc.object())) script = textOf(d->cScrFind()).trimmed();

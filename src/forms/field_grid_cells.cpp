@@ -661,7 +661,7 @@ Value brwColorData(Value brw, const Value&, Value owner, Value byDefault) {
 Value chooseColorData(Args args) {
     const Value& brw = args[0];
     const Value& second = args[1];
-    const Value owner = args[2], last = args[3];
+    const Value &owner = args[2], &last = args[3];
     if (!last.isObject()) return brwColorData(brw, second, owner, last);
     if (const ClassCase* c = caseFor("BRWCOLORDATA", owner)) return (*c)(args);
     const Value columns = memberOf(brw, "aCols");

@@ -519,7 +519,7 @@ Value changeSysMenu(const Value& owner, const Value& editor) {
     if (owner.isObject() && dynamic_cast<TBrwDbf*>(owner.object())) return dbfBrowseSystemMenu(owner);
     TVxBrwPag* lookup = lookupOf(owner);
     if (!lookup || !lookup->oDlg().isObject()) return Value();
-    const Value me = owner;
+    const Value& me = owner;
     call("MENUBEGIN", {Value(false), Value(true), lookup->oDlg()});
     call("MENUADDITEM", {});
     auto item = [&](const Text& prompt, Value action) {

@@ -38,7 +38,7 @@ enum : unsigned {
     Backup = 0x40,
 };
 
-constexpr std::size_t writePiece = 64 * 1024;
+constexpr std::size_t writePiece = std::size_t{64} * 1024;
 
 std::string le16(unsigned v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -292,8 +292,8 @@ long long TXls::WBrowse(const Text& title, bool header, long long row) {
     return row;
 }
 
-long long TXls::_ARRAY(const Value& rows, const Value& header, const Text& title, bool widths,
-                       long long row) {
+long long TXls::WriteArray(const Value& rows, const Value& header, const Text& title, bool widths,
+                           long long row) {
     if (!open()) return row;
     if (!title.empty()) Say(Value(++row), Value(1LL), Value(title), {}, {}, {}, {}, {});
     auto sayRow = [&](const Value& values) {
@@ -336,7 +336,7 @@ void bindSpreadsheetWriter(xb::Runtime& rt) {
         .method("Width", &TXls::Width)
         .method("WidthTo", &TXls::WidthTo)
         .method("WBrowse", &TXls::WBrowse, xb::defaults(Text(), true, 0LL))
-        .method("_ARRAY", &TXls::_ARRAY, xb::defaults(Value(), Text(), false, 0LL));
+        .method("_ARRAY", &TXls::WriteArray, xb::defaults(Value(), Text(), false, 0LL));
     rt.function("ISINTEGER", [](const Value& v) { return isSheetInteger(v); });
 }
 

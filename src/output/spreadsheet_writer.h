@@ -40,7 +40,9 @@ public:
     void Width(long long col, const Value& width);
     void WidthTo(long long first, long long last, const Value& width);
     long long WBrowse(const Text& title, bool header, long long row);
-    long long _ARRAY(const Value& rows, const Value& header, const Text& title, bool widths, long long row);
+    // _ARRAY to scripts: a list of rows (and its header), written from a row on.
+    long long WriteArray(const Value& rows, const Value& header, const Text& title, bool widths,
+                         long long row);
 
     // The bytes waiting to go to the file (written in pieces of a useful size).
     std::size_t pending() const { return buffer_.size(); }

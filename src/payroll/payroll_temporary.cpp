@@ -136,7 +136,7 @@ bool TNomina::CreateTempo(const Value& tableArg, const Value& dbfArg) {
             putField(2, Value(textOf(row.at1(resObservation)).substr(0, 50)));
             putField(3, Value(textOf(memo)));
             for (std::size_t i = 0; i < 4; ++i)
-                putField(static_cast<long long>(4 + i), numberOrZero(row.at1(resFactor1 + i)));
+                putField(static_cast<long long>(i) + 4, numberOrZero(row.at1(resFactor1 + i)));
         }
         lines->AppendBlank();
         lines->ReplaceSpeed(Value("HIS_CODTRA"_t), Value(textOf(row.at1(resWorker))), Value());

@@ -212,7 +212,7 @@ const Text& TScrLin::traceExit() {
 Value errorBlockFor(const std::shared_ptr<TScript::Link>& link) {
     return Value(xb::Block::native(
         [link](Args args) -> Value {
-            Value error = args[0];
+            const Value& error = args[0];
             auto* e = dynamic_cast<xb::ErrorObject*>(error.object());
             if (!e) throw xb::Break(error);
             int gen = e->GenCode();

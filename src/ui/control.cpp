@@ -845,75 +845,57 @@ bool TControl::MsgValid(bool ok, const Value& text, const Value& title, const Va
 }
 
 // A borderless window under the control with a hint, drawn in the settings' tool colours.
+namespace {
+
+// The hints' font, made once and kept: a hint draws with it whenever it paints.
+GdiObject hintFont() {
+    static GdiObject font = createFont(FontAttributes{.face = "System", .height = -8});
+    return font;
+}
+
+} // namespace
+
+// The hint is a tip window, which never takes the focus: were it activated, the control that it
+// speaks for would lose the focus, and the form would close the hint at once.
 Value TControl::ShowMsg(const Value& textValue, const Value& rowValue, const Value& colValue) {
     DestroyMsg();
     if (!isWindow(handle())) return Value();
     Text text = textValue.isText() ? textValue.text() : Text();
     long long row = number(rowValue, nHeight({}) + 2), col = number(colValue, 0);
-    std::vector<Text> lines = tipLines(text);
-    GdiObject font = createFont(FontAttributes{.face = "System", .height = -8});
+    xb::Ref<TToolTip> tip = xb::make<TToolTip>();
+    tip->setClass(xb::runtime().findClass("TTOOLTIP"));
+    tip->lines = tipLines(text);
+    tip->font = hintFont();
     int widest = 0;
-    for (const Text& line : lines)
-        widest = std::max(widest, textWidth(font, line));
-    int lineHeight = std::max(14, fontCharHeight(font) - 2);
-    int width = widest + 7, height = lineHeight * int(lines.size()) + 3;
+    xb::Array shown;
+    for (const Text& line : tip->lines) {
+        widest = std::max(widest, textWidth(tip->font, line));
+        shown.append(Value(line));
+    }
+    tip->lineHeight = std::max(14, fontCharHeight(tip->font) - 2);
+    int width = widest + 7, height = tip->lineHeight * int(tip->lines.size()) + 3;
     Point at = clientToScreen(handle(), {int(col), int(row)});
     Rect screen = workArea();
     if (at.x + width + 3 > screen.right) at.x = screen.right - width - 2;
-
-    Value tip = core::upcall::callByName("TWINDOW", {});
-    const Value keepDefault = defaultWindow(); // the hint is no parent for later controls
-    auto* w = windowArg(tip);
-    sendTo(*w, "New",
-           {Value(static_cast<long long>(at.y)),
-            Value(static_cast<long long>(at.x)),
-            Value(at.y + height - 1),
-            Value(at.x + width - 1),
-            Value(Text()),
-            Value(static_cast<long long>(ws::Popup | ws::Border)),
-            Value(),
-            Value(),
-            Value(),
-            self(this),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(),
-            Value(true)});
-    Colour paneColour = Colour(number(nMsgToolClrPane.value(), 14811135));
-    Colour textColourValue = Colour(number(nMsgToolClrText.value(), 8388608));
-    w->SetColor(Value(static_cast<long long>(textColourValue)), Value(static_cast<long long>(paneColour)),
-                Value());
-    setDefaultWindow(keepDefault);
-    // The lines are drawn whenever the hint paints, so that its own erasing keeps them.
-    w->bPainted = Value(xb::Block::native(
-        [lines, lineHeight, paneColour, textColourValue, w](Args a) {
-            Dc dc = Dc(number(a[0]));
-            if (!dc) return Value();
-            GdiObject hintFont = createFont(FontAttributes{.face = "System", .height = -8});
-            fillRect(dc, clientRect(w->handle()), paneColour);
-            GdiObject was = selectObject(dc, hintFont);
-            setTextColour(dc, textColourValue);
-            setBackMode(dc, 1);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                textOut(dc, 2, int(i) * lineHeight + 1, lines[i]);
-            selectObject(dc, was);
-            deleteObject(hintFont);
-            return Value(0LL);
-        },
-        "{|hDC| hint }"));
-    showWindow(w->handle(), sw::NoActivate);
-    invalidate(w->handle());
-    deleteObject(font);
-    oToolMsg = tip;
-    oVxToolMsg.setValue(tip);
-    return tip;
+    tip->textColour = Colour(number(nMsgToolClrText.value(), 8388608));
+    tip->Cargo = Value(shown);
+    tip->nClrPane = Value(static_cast<long long>(Colour(number(nMsgToolClrPane.value(), 14811135))));
+    tip->nClrText = Value(static_cast<long long>(tip->textColour));
+    tip->oWnd = self(this);
+    tip->aControls = Value(xb::Array{});
+    tip->Create(Value(Text("TTOOLTIP")), Value(Text()), Value(static_cast<long long>(ws::Popup | ws::Border)),
+                Value(static_cast<long long>(at.y)), Value(static_cast<long long>(at.x)),
+                Value(static_cast<long long>(at.y + height - 1)),
+                Value(static_cast<long long>(at.x + width - 1)), Value(static_cast<long long>(handle())),
+                Value(0LL));
+    if (!isWindow(tip->handle())) return Value();
+    showWindow(tip->handle(), sw::NoActivate);
+    tip->CoorsUpdate();
+    invalidate(tip->handle());
+    Value hint(xb::Ref<xb::Object>(tip.get()));
+    oToolMsg = hint;
+    oVxToolMsg.setValue(hint);
+    return hint;
 }
 
 void TControl::DestroyMsg() {

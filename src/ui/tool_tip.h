@@ -1,6 +1,7 @@
 // The pop-up window that shows a window's tool tip, and the bookkeeping of which tip is shown.
 #pragma once
 
+#include "platform/kit/device_context.h"
 #include "ui/window.h"
 
 namespace ui {
@@ -10,6 +11,9 @@ public:
     // The lines it shows (Cargo holds the same lines for scripts) and their height in pixels.
     std::vector<Text> lines;
     int lineHeight = 14;
+    // The colour (0xBBGGRR) and font they are drawn in; no font is the tips' own.
+    kit::Colour textColour = 0;
+    kit::GdiObject font = 0;
 
     Value Paint() override;
 };

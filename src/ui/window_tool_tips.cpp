@@ -83,9 +83,9 @@ void closeToolTip() {
 Value TToolTip::Paint() {
     Dc dc = Dc(hDC.value().isNumber() ? hDC.value().integer() : 0);
     if (!dc) return Value(0LL);
-    GdiObject was = selectObject(dc, tipFont());
+    GdiObject was = selectObject(dc, font ? font : tipFont());
     setBackMode(dc, 1);
-    setTextColour(dc, 0);
+    setTextColour(dc, textColour);
     for (std::size_t i = 0; i < lines.size(); ++i)
         textOut(dc, 2, int(i) * lineHeight + 1, lines[i]);
     if (was) selectObject(dc, was);

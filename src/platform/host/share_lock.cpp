@@ -4,6 +4,7 @@
 #include "platform/host/error_number.h"
 #include "platform/host/file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -54,6 +55,20 @@ bool isConflict(int error) {
     return error == EAGAIN || error == EACCES;
 }
 
+// Whether another open holds a mark exclusively: its check, held only while it sets its own marks.
+bool markInPassing(int descriptor, int mark) {
+    struct flock region {};
+    region.l_type = F_WRLCK;
+    region.l_whence = SEEK_SET;
+    region.l_start = static_cast<off_t>(shareLockOffset + static_cast<std::uint64_t>(mark));
+    region.l_len = 1;
+    return ::fcntl(descriptor, F_OFD_GETLK, &region) == 0 && region.l_type == F_WRLCK;
+}
+
+// How long an open waits out other opens' checks: on a loaded machine one may be held up there
+// for much longer than the moment it takes.
+constexpr auto checkPatience = std::chrono::seconds(2);
+
 // Waits a little longer after each failed attempt, by a different amount in each process, so that
 // two opens that keep meeting part.
 void pause(int attempt) {
@@ -94,6 +109,7 @@ int acquireShare(int descriptor, Access access, Share share, bool canLockExclusi
         return Ok;
     }
 
+    const auto patience = std::chrono::steady_clock::now() + checkPatience;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         int error = 0;
         for (int mark = 0; mark < markCount && error == 0; ++mark)
@@ -108,6 +124,12 @@ int acquireShare(int descriptor, Access access, Share share, bool canLockExclusi
         for (int mark = 0; mark < markCount; ++mark)
             setMark(descriptor, F_UNLCK, mark);
         if (!isConflict(error)) return errorNumber(error);
+        // Only a lasting mark (a shared lock) counts against the attempts; another open's check
+        // is waited out, within the patience.
+        bool passing = false;
+        for (int mark = 0; mark < markCount && !passing; ++mark)
+            passing = markInPassing(descriptor, mark);
+        if (passing && std::chrono::steady_clock::now() < patience) attempt = std::min(attempt, attempts - 2);
         if (attempt + 1 < attempts) pause(attempt);
     }
     return SharingViolation;

@@ -154,7 +154,7 @@ bool ftpReplaceOne(const UploadServer& server, const std::string& base,
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     const CURLcode code = curl_easy_perform(c);
     for (const std::string& folder : folders)
-        log += "mkdir " + folder + "\r\ncd " + folder + "\r\n";
+        log.append("mkdir ").append(folder).append("\r\ncd ").append(folder).append("\r\n");
     log += "del " + file.remoteName + "\r\n";
     if (code != CURLE_OK) {
         log += "put " + file.remoteName + ": " + (problem[0] ? problem : curl_easy_strerror(code)) + "\r\n";

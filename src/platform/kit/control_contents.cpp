@@ -7,6 +7,7 @@
 #include "platform/kit/qt_side.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -285,12 +286,15 @@ void setButtonFlat(Handle h, bool flat) {
 void setButtonShade(Handle h, Colour top, Colour bottom, Colour text) {
     auto* b = widgetAs<QPushButton>(h);
     if (!b) return;
+    // Disabled, it keeps the style's greyed text, as every window given its colours does.
+    const QString greyed = QApplication::palette(b).color(QPalette::Disabled, QPalette::ButtonText).name();
     b->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 3px;"
                        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
                        " QPushButton:pressed { background: %4; }"
-                       " QPushButton:focus { border: 1px solid %1; }")
-            .arg(colourName(text), colourName(bottom), colourName(top), colourName(bottom)));
+                       " QPushButton:focus { border: 1px solid %1; }"
+                       " QPushButton:disabled { color: %5; }")
+            .arg(colourName(text), colourName(bottom), colourName(top), colourName(bottom), greyed));
 }
 
 bool setLabelPicture(Handle h, const xb::Text& path, bool stretch) {

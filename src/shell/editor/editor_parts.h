@@ -7,6 +7,10 @@
 #include "forms/objects.h"
 #include "platform/xbase/runtime.h"
 
+namespace script {
+class TScript;
+}
+
 namespace shell::editor {
 
 // The names of the data layer and the forms that every file of the editor speaks in.
@@ -66,8 +70,13 @@ xb::Value hook(const char* script, std::vector<xb::Value> args = {});
 void writeFile(const xb::Text& file, const xb::Text& text);
 
 // Compiles a text as the named script would be; "" when it compiles, else the error, with the
-// line it stands on in `line`.
-xb::Text compileError(const xb::Text& name, const xb::Text& text, long long* line = nullptr);
+// line it stands on in `line`. When it compiles, `hidden` gets the note on its hidden functions.
+xb::Text compileError(const xb::Text& name, const xb::Text& text, long long* line = nullptr,
+                      xb::Text* hidden = nullptr);
+// A note naming the functions of a compiled script, but its first (which runs by the script's
+// name), that its calls never reach, since a system function of the same name answers them; ""
+// when there are none.
+xb::Text hiddenFunctionsNote(const script::TScript& s);
 
 // The steps.
 bool saveScript(const xb::Value& editor, const xb::Value& window, bool automatic);

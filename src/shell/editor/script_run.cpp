@@ -102,12 +102,14 @@ void traceRun(const Value& window, const Value& editor) {
 void checkSyntax(const Value& window, const Value& editor) {
     const Text name = slotText(window, slName);
     long long line = 0;
-    const Text error = compileError(name.empty() ? Text("new") : name, editorText(editor), &line);
+    Text hidden;
+    const Text error = compileError(name.empty() ? Text("new") : name, editorText(editor), &line, &hidden);
     if (!error.empty()) {
         showCompileError(editor, name, error, line);
         return;
     }
-    call("MSGINFO", {Value("Sintaxis Correcta"_t), Value("Programa VxXbase "_t + name + " Revisado !!")});
+    const Text correct = hidden.empty() ? "Sintaxis Correcta"_t : "Sintaxis Correcta\r\n\r\n"_t + hidden;
+    call("MSGINFO", {Value(correct), Value("Programa VxXbase "_t + name + " Revisado !!")});
 }
 
 void bindRunning(Runtime& rt) {

@@ -115,7 +115,7 @@ bool saveDialog(const Value& table, const Value& editor, const Value& window, co
     setMemberOf(form, "lSqlBegin", Value(false));
     setMemberOf(form, "lAutoInclude", Value(false));
     setMemberOf(form, "nClrPane", vx::nGris2.value());
-    send(form, "SetTable", {table});
+    send(form, "SetTable", {table, Value(false)}); // its window is made below, at its own size
     // A script without a row yet (new, or known only by its name) gets one appended.
     auto* rows = dynamic_cast<data::TTable*>(table.isObject() ? table.object() : nullptr);
     const bool appending = isNew || !rows || rows->RecCount() == 0;
@@ -331,12 +331,15 @@ bool saveScript(const Value& editor, const Value& window, bool automatic) {
     {
         TimersResting resting;
         long long line = 0;
-        const Text error = compileError(name, text, &line);
+        Text hidden;
+        const Text error = compileError(name, text, &line, &hidden);
         vx::lServerDown.setValue(serverDown);
         if (!error.empty()) {
             call("MENSAJEERR", {Value("No compila "_t + "SCRIPT\\" + name + ".SCR" + kCrLf + error)});
             moveToLine(editor, line);
             compiles = false;
+        } else if (!hidden.empty()) {
+            call("MSGALERT", {Value(hidden), Value("Programa "_t + name)});
         }
     }
     hook("COPILAERR", {Value(true)});
@@ -352,11 +355,29 @@ bool saveAuto(const Value& editor, const Value& window) {
     return saveScript(editor, window, slotNumber(window, slOption) != 1);
 }
 
-Text compileError(const Text& name, const Text& text, long long* line) {
+Text compileError(const Text& name, const Text& text, long long* line, Text* hidden) {
     Ref<script::TScript> s = script::newScript(name);
-    if (s->Compile(text, false)) return Text();
+    if (s->Compile(text, false)) {
+        if (hidden) *hidden = hiddenFunctionsNote(*s);
+        return Text();
+    }
     if (line) *line = s->nLine();
     return s->GetError();
+}
+
+Text hiddenFunctionsNote(const script::TScript& s) {
+    const Array rows = s.aFunctions();
+    Text names;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (!rows[i].isArray() || rows[i].array().empty()) continue;
+        const Text name = textOf(rows[i].array()[0]);
+        const xb::Symbol* symbol = xb::runtime().findSymbol(name.view());
+        if (!symbol || !symbol->function) continue;
+        names += (names.empty() ? ""_t : ", "_t) + name;
+    }
+    if (names.empty()) return Text();
+    return "Funciones con el nombre de una función del sistema, que es la que responde a sus llamadas: "_t +
+           names;
 }
 
 void bindSaving(Runtime& rt) {

@@ -57,6 +57,8 @@ Value setBar(Value memoForm, Value owner, Value focus, Value end) {
     if (end.isText()) end = forms::compiled(end);
     const Value save = keptBlock(
         [](Args, const Kept& k) {
+            // Held: closing the form ends the bar whose block keeps these.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const Value form = k[0], owner = k[1], focus = k[2], end = k[3];
             xb::Ref<xb::Object> hold(form.object());
             // A read-only text cannot have changed: it is not copied back, the rest is the same.

@@ -165,10 +165,12 @@ FUNCTION Main(cRoad, cFolder, cScript)
    oVx:lTracerSql := .T.
    SQLUPDATE("goods", "name", "put", "id=1")
    SQLDELETE("goods", "id=99")
+   SQLUPDATE_JOIN("goods", "INNER JOIN goods g ON g.id = goods.id", "goods.name", "put", "g.id=1")
    oVx:lTracerSql := .F.
    oVx:lTracer := .F.
    FErase("SCRIPT\VXTRAZASQL.SCR")
-   CHECKEQ(oVx:aTraced, {{"UPDATE", "goods", "empdb", "N", .F.}, {"DELETE", "goods", "empdb", "N", .F.}}, "what the trace gets")
+   CHECKEQ(oVx:aTraced, {{"UPDATE", "goods", "empdb", "N", .F.}, {"DELETE", "goods", "empdb", "N", .F.}, ;
+                         {"UPDATE", "goods", "empdb", "N", .F.}}, "what the trace gets")
    // A trace script that ends tracing ends it, and what it sends itself is not traced
    FErase("VXXBASE\VXTRAZASQL.ZXB")
    SHUTDOWNSCR("VXTRAZASQL")
@@ -185,6 +187,12 @@ FUNCTION Main(cRoad, cFolder, cScript)
    FErase("VXXBASE\VXTRAZASQL.ZXB")
    SHUTDOWNSCR("VXTRAZASQL")
    CHECKEQ({oVx:aTraced, oVx:lTracerSql}, {{"UPDATE"}, .F.}, "the trace ends where its script ended it")
+   // An installation without a trace script traces nothing, and says nothing of it
+   oVx:lTracerSql := .T.
+   CHECK(SQLUPDATE("goods", "name", "put", "id=1") .AND. ;
+         SQLUPDATE_JOIN("goods", "INNER JOIN goods g ON g.id = goods.id", "goods.name", "put", "g.id=1"), ;
+         "statements go on without a trace script")
+   oVx:lTracerSql := .F.
    lSaveSql := oVx:lSaveSqlFile
    oVx:lSaveSqlFile := .T.
    SQLDELETE("goods", "id=77 AND code='a longer condition'")

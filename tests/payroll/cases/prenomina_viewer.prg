@@ -175,8 +175,9 @@ FUNCTION Walk(cTitle)
    oVx:aCalled := {}
    Press(oView:oBtnBrw)
    CHECKEQ(LabelText(oView:oCodigo), "000003", "Lista moves to the worker picked")
-   CHECK(Len(oVx:aCalled) == 1 .AND. oVx:aCalled[1][2] == "NMTRABAJADOR" .AND. "TIPO_NOM" $ oVx:aCalled[1][5], ;
-         "REPBDLIST is asked over the workers of the selection")
+   CHECKEQ(oVx:aCalled, {{"REPBDLIST", "NMTRABAJADOR", {"CODIGO", "APELLIDO", "NOMBRE", "TIPO_NOM", "CONDICION"}, .F., ;
+                          "NMTRABAJADOR.TIPO_NOM='M' AND (NMTRABAJADOR.CODIGO >='000001' AND  NMTRABAJADOR.CODIGO <='000005')"}}, ;
+           "REPBDLIST is asked over the workers of the selection: its payroll type and code range")
 
    // Trabajador and Variaciones open the worker's scripts with his code.
    oVx:aCalled := {}

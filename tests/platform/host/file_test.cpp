@@ -4,11 +4,16 @@
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 #include "platform/host/process.h"
+#include "platform/host/share_lock.h"
 #include "platform/host/text_file.h"
 #include "support/temp_folder.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <thread>
+#include <unistd.h>
 
 using namespace host;
 
@@ -127,6 +132,42 @@ TEST(File, ShareModesInOneProcessAndAgainstAnother) {
     }
     // Closing ends the marks.
     EXPECT_EQ(partner({"open", "t.dbf", "rw", "x"}), Ok);
+}
+
+// Another open's check holds a mark exclusively only while it sets its own marks, but a loaded
+// machine may keep it there far longer: an open that would not conflict waits it out rather than
+// report a sharing violation; a lasting mark still refuses it.
+TEST(File, AnOpenWaitsOutAnotherOpensCheck) {
+    hosttest::TempFolder folder;
+    folder.put("t.dbf", "x");
+    const int other = ::open(resolve("t.dbf").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    auto hold = [other](short type) {
+        struct flock region {};
+        region.l_type = type;
+        region.l_whence = SEEK_SET;
+        region.l_start = static_cast<off_t>(shareLockOffset + 3); // writing denied
+        region.l_len = 1;
+        return ::fcntl(other, F_OFD_SETLK, &region) == 0;
+    };
+    ASSERT_TRUE(hold(F_WRLCK));
+    std::thread checkEnds([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        hold(F_UNLCK);
+    });
+    IoResult result;
+    File waited = File::open("T.DBF", Access::ReadWrite, Share::DenyNone, &result);
+    checkEnds.join();
+    EXPECT_TRUE(result) << result.error;
+    EXPECT_TRUE(waited.isOpen());
+    waited.close();
+
+    ASSERT_TRUE(hold(F_RDLCK)); // an open that denies writing
+    const auto start = std::chrono::steady_clock::now();
+    File refused = File::open("t.dbf", Access::ReadWrite, Share::DenyNone, &result);
+    EXPECT_EQ(result.error, SharingViolation);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)); // not waited out
+    ::close(other);
 }
 
 TEST(File, ByteRangeLocksBetweenOpensAndProcesses) {

@@ -92,6 +92,16 @@ FUNCTION Exercise(oFrame)
    CLICK(BarButton(oWnd, "Revisar Sintaxis"):hWnd, 5, 5)
    PUMP()
    CHECKEQ(LASTBOX()[1], "Sintaxis Correcta", "a text that compiles is said to be right")
+   // A function that a system function of its name would hide is named to its author.
+   cText := oEd:GetText()
+   oEd:SetText(cText + Lines({"FUNCTION Count(x)", "RETURN 0", "FUNCTION Saldo()", "RETURN Count(1)"}))
+   BOXANSWER(1)
+   CLICK(BarButton(oWnd, "Revisar Sintaxis"):hWnd, 5, 5)
+   PUMP()
+   CHECKEQ(LASTBOX()[1], "Sintaxis Correcta" + Chr(13) + Chr(10) + Chr(13) + Chr(10) + "Funciones con el nombre de una funci" + Chr(243) + ;
+           "n del sistema, que es la que responde a sus llamadas: COUNT", "a function hidden by the system's is named")
+   oEd:SetText(cText)
+   PUMP()
    SCREENSHOT(oWnd:hWnd, "editor_window.png")
 
    // F5: saved through the dialog at once, then run.
@@ -226,6 +236,8 @@ RETURN NIL
 FUNCTION NewScriptDialog()
    LOCAL oForm := oFrmPrg
    SCREENSHOT(oForm:oDlg:hWnd, "editor_save_dialog.png")
+   CHECKEQ({oForm:oDlg:nWidth(), oForm:oDlg:nHeight(), FOCUSED()}, {520, 260, oForm:oCodigo:hWnd}, ;
+           "the dialog has its own size and opens on the code")
    oForm:oCodigo:SetFocus()
    TYPE("..\FUERA")
    BOXANSWER(1)
@@ -237,6 +249,7 @@ FUNCTION NewScriptDialog()
    KEY(35, 1)
    TYPE("NUEVO1")
    KEY(9)
+   CHECKEQ(FOCUSED(), oForm:oDescri:hWnd, "Tab goes from the code to the description")
    TYPE("Un programa nuevo")
    KEY(9)
    PUMP()

@@ -108,6 +108,12 @@ FUNCTION Exercise( oDlg, oCal, dDay, aSeen )
    oVx:lRunCal := .T.
    CHECKEQ( CALENDARIODLG( , CToD( "10/05/2024" ) ), .F., "a second picker is refused" )
    oVx:lRunCal := .F.
+   // A window manager gives the focus back to the dialog a moment after the modal picker closed,
+   // and keeps it there against a window opened before then; a clerk's next key comes later.
+   nWide := Seconds()
+   DO WHILE FOCUSED() == 0 .AND. Seconds() - nWide < 1
+      PUMP()
+   ENDDO
    // The picker in a window of its own closes on Esc.
    CALENDARIO( "AYUDA", CToD( "10/05/2024" ) )
    PUMP()
