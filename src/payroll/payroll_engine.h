@@ -28,7 +28,7 @@
 namespace data {
 class RowTransaction;
 class TTable;
-}
+} // namespace data
 
 namespace payroll {
 
