@@ -295,6 +295,24 @@ private:
     xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     void showLoadedRow();
+    // The steps of Save, over the save under way.
+    struct SaveRun;
+    void forgetLastKey();
+    bool saveHooksAgree();
+    void fillSavedRow(SaveRun& run);
+    void beginSave(SaveRun& run);
+    void findOpeningList(SaveRun& run);
+    void saveConditions(SaveRun& run);
+    void abandonSave(SaveRun& run, bool rollback);
+    void takeBackMemo(SaveRun& run);
+    bool writeSavedRow(SaveRun& run);
+    bool writeSavedMemo(SaveRun& run);
+    void settleSavedRow(SaveRun& run);
+    void startNextRow(SaveRun& run);
+    void stayOnSavedRow(SaveRun& run);
+    bool goOnAfterSave(SaveRun& run);
+    void nextMaintenanceRow(SaveRun& run);
+    void browseSavedRow(SaveRun& run);
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
     void endWindow(bool force);
