@@ -324,6 +324,20 @@ private:
     xb::Value messageBarWindow(); // the window at whose foot the message bar stands
     void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
+    // The steps of Activate. The dialog's place and size as the layout gave them.
+    struct Placement {
+        long long top, left, width, height;
+    };
+    Placement prepareActivation();
+    xb::Value defaultInit();
+    void prepareControls();
+    void activateChildWithDialog(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    xb::Value fitDialogToChild();
+    void activateBareChild(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    bool activateDialog(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    xb::Value modalDialogValid(const xb::Value& valid);
+    xb::Value modalDialogInit(const xb::Value& init, const xb::Value& firstButton, const Placement& place);
+    void afterActivation(const xb::Value& publicName, bool modalClosed);
 };
 
 // A block over the form that the collector sees through: the form, and whatever else the body
@@ -335,6 +349,10 @@ xb::Value formBlock(VxEdit& form, std::function<xb::Value(VxEdit&, xb::Args)> bo
 // their texts joined; and the comparison of the key with the values given.
 xb::Text keyOrder(const std::vector<xb::Text>& names);
 xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
+
+// A key table's answer to a key: the first entry {key, action} of that key evaluates its action
+// with the key (NIL when none has it).
+xb::Value runKeyEntry(const xb::Value& keys, const xb::Value& key);
 
 // The " WHERE field=value" of a linked table for its owner's current value (GETWHERE quotes and
 // escapes it); nothing when the value is empty.

@@ -591,6 +591,13 @@ Value VxEdit::SETBTNBAR(const Value& heightArg, const Value& widthArg, const Val
     return bar;
 }
 
+Value runKeyEntry(const Value& keys, const Value& key) {
+    for (const Value& entry : keys.isArray() ? keys.array() : Array{})
+        if (entry.isArray() && number(entry.array().at1(1)) == number(key))
+            return evaluate(entry.array().at1(2), {key});
+    return Value();
+}
+
 namespace {
 
 // AJUSTBUTTONS(oForm): the buttons of an attached line grid, in a row under the grid.
@@ -641,12 +648,7 @@ void bindFormButtons(Runtime& rt) {
             "{|| oVxEdit:RunBtn() }");
     });
     // RUN_KEY(nKey, aKeys): the first entry of that key evaluates its action with the key.
-    rt.function("RUN_KEY", [](const Value& key, const Value& keys) -> Value {
-        for (const Value& entry : keys.isArray() ? keys.array() : Array{})
-            if (entry.isArray() && number(entry.array().at1(1)) == number(key))
-                return evaluate(entry.array().at1(2), {key});
-        return Value();
-    });
+    rt.function("RUN_KEY", [](const Value& key, const Value& keys) { return runKeyEntry(keys, key); });
     // ACTIVATEKEY(aKeys, oDlg): every control of the dialog without a key handler takes those keys.
     rt.function("ACTIVATEKEY", [](const Value& keys, const Value& dialog) {
         if (!keys.isArray() || keys.array().empty()) return Value(false);
