@@ -324,6 +324,10 @@ private:
     xb::Value messageBarWindow(); // the window at whose foot the message bar stands
     void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
+    // The steps of putBar.
+    void placeScriptButtons(xb::Array& rows);
+    void enableRows(xb::Array& rows);
+    void makeBarButtons(const xb::Array& rows, const xb::Value& bar);
     // The steps of Activate. The dialog's place and size as the layout gave them.
     struct Placement {
         long long top, left, width, height;
