@@ -299,6 +299,12 @@ public:
     // Runs the bar row's action when the row is shown and enabled now, as a click would; whether
     // it ran.
     bool runBarRow(std::size_t n);
+    // The steps of PutBar.
+    xb::Array defaultBarRows();
+    void placeScriptButtons(xb::Array& rows);
+    void enableBarRows(xb::Array& rows);
+    void makeBarButtons(const xb::Array& rows, const xb::Value& bar, const xb::Value& pane);
+    void withMenu(const xb::Value& button, const xb::Value& menu, const xb::Text& tip, xb::Value& titleFont);
 
     // ---- Moving through the documents, counting and finding them (document_header_moves.cpp) ----
     xb::Value Skip(const xb::Value& rows);

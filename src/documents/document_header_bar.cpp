@@ -15,6 +15,7 @@
 #include "documents/document_header.h"
 #include "documents/documents.h"
 #include "documents/settings.h"
+#include "forms/bar_buttons.h"
 #include "forms/class_cases.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
@@ -191,12 +192,28 @@ Value TDocEnc::PutBar() {
         return Value();
     }
     send(doc, "Prepare");
-    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
     const Value pane = nGris().isNumber() ? nGris() : vx::nGris.get();
-    Value bar = send(call("TBAR"), "New", {oDlg(), Value(width), Value(height), Value(true)});
+    Value bar = forms::newButtonBar(oDlg(), number(nBtnWidth(), 40), number(nBtnHeight(), 40));
     oBar = bar;
-    setMemberOf(bar, "bRClicked", Value(Block::native([](Args) { return Value(); }, "{|| NIL }")));
+    Array rows = defaultBarRows();
+    placeScriptButtons(rows);
+    enableBarRows(rows);
+    aBtn = Value(rows);
+    makeBarButtons(rows, bar, pane);
+    if (pane.isNumber()) sendIf(bar, "SetColor", {Value(0), pane});
 
+    const Text table = textOf(cTable()).trimmed();
+    if (!table.empty() && number(call("COUNT", {Value(table), Value(textOf(cScope()).trimmed()), oDb()})) > 0)
+        send(doc, "RECCOUNT", {Value(true)});
+    if (isTrue(lRecordSeltor(), true))
+        oSayRecord = forms::recordCounterLabel(bar, 4, nRecCount(), recordText(*this), pane);
+    BtnPaint();
+    return bar;
+}
+
+// The bar's own rows, in bar order; the optional ones as the document's switches say.
+Array TDocEnc::defaultBarRows() {
+    Value doc(this);
     Array rows;
     rows.append(defaultRow("xNew.bmp", message("Incluir", 601) + " (I)",
                            "oDoc:lBtnIncRun:=.T.,oDoc:LoadData(1),oDoc:lBtnIncRun:=.F.",
@@ -246,8 +263,11 @@ Value TDocEnc::PutBar() {
                            "oDoc:nOption !=0 .AND. !oDoc:lCancelOff", "CANCEL", "Qui",
                            chordText(Value(1767))));
     rows[rows.size() - 1].array()[sEnabled - 1] = Value(Text("!oDoc:lCancelOff"));
+    return rows;
+}
 
-    // The script's buttons: browse rows from the fifth place on, edit rows right after SAVE.
+// The script's buttons: browse rows from the fifth place on, edit rows right after SAVE.
+void TDocEnc::placeScriptButtons(Array& rows) {
     std::size_t at = std::min<std::size_t>(4, rows.size());
     for (const Value& r : aBtnNew().isArray() ? aBtnNew().array().shallowCopy() : Array{})
         if (r.isArray()) rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++), r);
@@ -256,8 +276,11 @@ Value TDocEnc::PutBar() {
         if (nameOf(rows[i].array()) == "SAVE") save = i + 1;
     for (const Value& r : aBtnEdit().isArray() ? aBtnEdit().array().shallowCopy() : Array{})
         if (r.isArray()) rows.items().insert(rows.items().begin() + std::ptrdiff_t(save++), r);
+}
 
-    // The rights of the table, read live from the user's maps.
+// Every row's visibility and enabling as blocks; the rows of the table's rights read them live
+// from the user's maps.
+void TDocEnc::enableBarRows(Array& rows) {
     const Text table = textOf(cTable()).trimmed();
     for (Value& v : rows.items()) {
         Array row = v.array();
@@ -273,32 +296,24 @@ Value TDocEnc::PutBar() {
         row[sVisible - 1] = shown.isBlock() ? shown : forms::alwaysTrue();
         row[sEnabled - 1] = enabled.isBlock() ? enabled : forms::alwaysTrue();
     }
-    aBtn = Value(rows);
+}
 
-    const Value menus = aBtnMnu();
+// A button for every row: a picture (with its menu when the script asked for one) or, in the
+// text style, a button captioned with the row's letter.
+void TDocEnc::makeBarButtons(const Array& rows, const Value& bar, const Value& pane) {
+    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
     Value titleFont; // the titles of buttons with a menu
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Array row = rows[i].array();
         const Text name = nameOf(row);
-        Value menu;
-        if (menus.isArray())
-            for (const Value& m : menus.array())
-                if (m.isArray() && textOf(m.array().at1(1)).trimmed().upper() == name && !name.empty()) {
-                    menu = script::runInstallationScript("TDOCENCBTNMNU", {doc, Value(name)});
-                    break;
-                }
+        Value menu = name.empty() ? Value() : forms::barButtonMenu(Value(this), aBtnMnu(), name);
         const Text tip = textOf(row.at1(sToolTip)).trimmed();
         Value action = rowBlock(*this, i + 1, true);
         Value when = rowBlock(*this, i + 1, false);
         Value button;
         if (number(nBtnStyle(), 1) == 1) {
-            const Text path = "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed();
-            button = send(call("TBTNBMP"), "NewBar",
-                          {Value(path), Value(captionOfTip(tip)), Value(tip), bar, action, when});
-            Text disabled = path;
-            if (std::size_t dot = disabled.find('.'); dot != Text::npos)
-                disabled = disabled.substr(0, dot) + "G" + disabled.substr(dot);
-            setMemberOf(button, "cBmpFile2", Value(disabled));
+            button = forms::barPictureButton(bar, "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed(),
+                                             captionOfTip(tip), Value(tip), action, when);
         } else {
             button = send(call("TBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height), row.at1(sLetter), bar, action});
@@ -307,43 +322,27 @@ Value TDocEnc::PutBar() {
         setMemberOf(button, "cMsg", Value(tip));
         setMemberOf(button, "cToolTip", Value(tip));
         if (name == "CANCEL") setMemberOf(button, "lCancel", Value(true));
-        if (menu.isObject()) {
-            // A button with a menu is wider by its arrow, a press on which opens the menu; with
-            // lBtnText the first word of its tooltip stands over its picture.
-            setMemberOf(button, "oPopup", menu);
-            auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
-            if (picture) picture->withMenuArrow();
-            sendIf(button, "Move",
-                   {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
-            if (picture && isTrue(lBtnText())) {
-                if (!titleFont.isObject())
-                    titleFont = send(call("TFONT"), "New",
-                                     {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(),
-                                      Value(), Value(700)});
-                picture->setTitle(captionOfTip(tip), titleFont);
-            }
-        }
+        if (menu.isObject()) withMenu(button, menu, tip, titleFont);
         if (pane.isNumber()) sendIf(button, "SetColor", {Value(0), pane});
         rows[i].array()[sButton - 1] = button;
     }
-    if (pane.isNumber()) sendIf(bar, "SetColor", {Value(0), pane});
+}
 
-    if (!table.empty() && number(call("COUNT", {Value(table), Value(textOf(cScope()).trimmed()), oDb()})) > 0)
-        send(doc, "RECCOUNT", {Value(true)});
-    if (isTrue(lRecordSeltor(), true)) {
-        const long long digits = static_cast<long long>(joinedNumber(nRecCount()).size());
-        Value label = send(call("TSAY"), "New",
-                           {Value(4), Value(0), Value(digits * 10 + 60), Value(36), recordText(*this), bar,
-                            Value(), Value(0), pane});
-        Value font = send(
+// A button with a menu is wider by its arrow, a press on which opens the menu; with lBtnText the
+// first word of its tooltip stands over its picture.
+void TDocEnc::withMenu(const Value& button, const Value& menu, const Text& tip, Value& titleFont) {
+    setMemberOf(button, "oPopup", menu);
+    auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
+    if (picture) picture->withMenuArrow();
+    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
+    sendIf(button, "Move",
+           {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
+    if (!picture || !isTrue(lBtnText())) return;
+    if (!titleFont.isObject())
+        titleFont = send(
             call("TFONT"), "New",
-            {Value(Text("Tahoma")), Value(0), Value(-10), Value(), Value(), Value(), Value(), Value(700)});
-        sendIf(label, "SetFont", {font});
-        sendIf(label, "Hide");
-        oSayRecord = label;
-    }
-    BtnPaint();
-    return bar;
+            {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(), Value(), Value(700)});
+    picture->setTitle(captionOfTip(tip), titleFont);
 }
 
 Value TDocEnc::BtnPaint() {
