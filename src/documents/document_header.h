@@ -19,6 +19,11 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+#include <optional>
+
+namespace data {
+class TTable;
+}
 namespace script {
 class TScript;
 }
@@ -320,6 +325,14 @@ public:
     // ---- Saving, cancelling and deleting a document (document_header_save.cpp) ----
     xb::Value Presave(const xb::Value& save);
     xb::Value Save();
+    // The steps of Save, over the save under way.
+    struct HeaderSave;
+    void releaseHeaderLock();
+    void saveHeaderMemo();
+    std::optional<bool> appendHeaderRow(HeaderSave& run);
+    void fillHeaderRow(data::TTable& t);
+    bool commitHeaderRow(HeaderSave& run);
+    void headerWritten(const HeaderSave& run);
     xb::Value ValUnique(xb::Value value, const xb::Value& field, const xb::Value& showMessage,
                         const xb::Value& message);
     xb::Value ChkIntRef();
