@@ -264,6 +264,13 @@ public:
     xb::Value SetColorBar(xb::Value clrText, xb::Value clrPane);
     xb::Value Close();
     xb::Value End();
+    // The steps of Activate.
+    void activateGrids();
+    void prepareDialogControls();
+    void activateDialog();
+    void placeGrids();
+    void activateWindow(const xb::Value& init, const xb::Value& valid);
+    void bindFocusNotices();
     // The child's on-init (the script's hook, the bar, size and showing) and the dialog's fit.
     bool windowInit(const xb::Value& init);
     void fitDialog();
