@@ -20,6 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace data {
+class TTable;
+}
+
 namespace forms {
 
 class VxEdit : public OwnMembers {
@@ -295,6 +299,14 @@ private:
     xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     void showLoadedRow();
+    // The steps of Load.
+    void caption(const xb::Text& text);
+    bool readLoadedRow(data::TTable* t);
+    std::optional<xb::Value> consultView(data::TTable* t);
+    void runLoadHook(data::TTable* t, long long previous);
+    void afterLoad(data::TTable* t);
+    void captionLoadedState();
+    void followRowWithMemo();
     // The steps of Save, over the save under way.
     struct SaveRun;
     void forgetLastKey();

@@ -254,59 +254,84 @@ Value VxEdit::Load(const Value& state, const Value&) {
     aDataTable = Value(Array{});
     TTable* t = tableOf(oTable());
     Ref<TTable> held(t);
-    auto caption = [this](const Text& text) {
-        if (oWnd().isObject() && understands(oWnd(), "SetText")) send(oWnd(), "SetText", {Value(text)});
-    };
-
-    if (t && t->RecCount() > 0) {
-        t->Reload();
-        // The condition of the row shown now: the moves rewrite the query, not the table's own.
-        cWhere = Value(data::sqlWhere(t->cSql(), false));
-        aDataTable = Value(t->rows().deepCopy());
-    } else if (option() != 1) {
-        caption(textOf(cTitle()));
-        setOption(0);
-        return Value(true);
-    }
+    if (!readLoadedRow(t)) return Value(true);
 
     CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
     UpdateFromTable(Value(false));
     if (option() == 0 && !exactEqual(nRecno(), nRecnoOld())) nRecnoOld = nRecno();
-
-    // Consult: audited, then shown by the view hook when there is one.
-    if (option() == 2 && !cView().isNil() && !(cView().isText() && cView().text().trimmed().empty())) {
-        script::runInstallationScript("AUDITORIA", {Value(Text("DCON")), Value(), cTable(),
-                                                    t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(),
-                                                    Value(this)});
-        if (cView().isText() && cView().text().find('(') != Text::npos) {
-            RunScript(cView(), Value(), Value());
-        } else if (cView().isText()) {
-            setOption(0);
-            return core::upcall::runScript(cView().text().trimmed().view(), {Value(this)});
-        } else if (cView().isBlock()) {
-            setOption(0);
-            std::vector<Value> form{Value(this)};
-            return cView().block()(Args(form));
-        }
-    }
-
+    if (std::optional<Value> shown = consultView(t)) return *shown;
     if (option() == 1) {
         CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
         SetDefValue();
     } else if (option() == 3) {
         UpdateFromTable(Value(false));
     }
-
-    // The load hook may refuse the state: the form goes back to the one it had, with its members.
-    Value answer = RunScr(cLoad());
-    if (cLoad().isText() && !isTrue(answer, true)) {
-        setOption(previous);
-        // Include blanked the row's buffers: the row is read into them again first.
-        if (t && t->RecCount() > 0) t->GoTo(t->Recno());
-        CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
-    }
+    runLoadHook(t, previous);
     if (option() == 1) SetDefValue();
+    afterLoad(t);
+    captionLoadedState();
+    followRowWithMemo();
+    takeSnapshot();
+    showLoadedRow();
+    focusAfterLoad();
+    if (option() == 2) setOption(0);
+    return Value(true);
+}
 
+void VxEdit::caption(const Text& text) {
+    if (oWnd().isObject() && understands(oWnd(), "SetText")) send(oWnd(), "SetText", {Value(text)});
+}
+
+// The row read again from the server. Without a row only an include goes on: any other state
+// shows the title and browses; false then.
+bool VxEdit::readLoadedRow(TTable* t) {
+    if (t && t->RecCount() > 0) {
+        t->Reload();
+        // The condition of the row shown now: the moves rewrite the query, not the table's own.
+        cWhere = Value(data::sqlWhere(t->cSql(), false));
+        aDataTable = Value(t->rows().deepCopy());
+        return true;
+    }
+    if (option() == 1) return true;
+    caption(textOf(cTitle()));
+    setOption(0);
+    return false;
+}
+
+// Consult is audited, then shown by the view hook when there is one; a hook that is a function
+// name or a block shows the row itself, and its answer is Load's.
+std::optional<Value> VxEdit::consultView(TTable* t) {
+    if (option() != 2 || cView().isNil() || (cView().isText() && cView().text().trimmed().empty()))
+        return std::nullopt;
+    script::runInstallationScript("AUDITORIA",
+                                  {Value(Text("DCON")), Value(), cTable(),
+                                   t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(), Value(this)});
+    if (cView().isText() && cView().text().find('(') != Text::npos) {
+        RunScript(cView(), Value(), Value());
+    } else if (cView().isText()) {
+        setOption(0);
+        return core::upcall::runScript(cView().text().trimmed().view(), {Value(this)});
+    } else if (cView().isBlock()) {
+        setOption(0);
+        std::vector<Value> form{Value(this)};
+        return cView().block()(Args(form));
+    }
+    return std::nullopt;
+}
+
+// The load hook may refuse the state: the form goes back to the one it had, with its members.
+void VxEdit::runLoadHook(TTable* t, long long previous) {
+    Value answer = RunScr(cLoad());
+    if (!cLoad().isText() || isTrue(answer, true)) return;
+    setOption(previous);
+    // Include blanked the row's buffers: the row is read into them again first.
+    if (t && t->RecCount() > 0) t->GoTo(t->Recno());
+    CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
+}
+
+// After loading: the field grids editable in include and modify, the after-load hook, the
+// counter and the bar, the integrity object of a row with links, and the linked tables.
+void VxEdit::afterLoad(TTable* t) {
     const bool editing = option() == 1 || option() == 3;
     for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{})
         if (understands(grid, "SetEdit")) send(grid, "SetEdit", {Value(editing), Value(option())});
@@ -325,21 +350,25 @@ Value VxEdit::Load(const Value& state, const Value&) {
         oIntRef = call("INTREF", {oTable()});
     }
     if (understands(self, "BuildLink")) send(self, "BuildLink");
+}
 
-    // The caption names the state.
+// The caption names the state: the title in browse, else the state's word and the singular.
+void VxEdit::captionLoadedState() {
     if (option() == 0) {
         caption(textOf(cTitle()));
-    } else {
-        Setting<Value>* prefix = option() == 1   ? &vx::cInc
-                                 : option() == 3 ? &vx::cMod
-                                 : option() == 4 ? &vx::cBus
-                                                 : nullptr;
-        Text text = prefix ? textOf(prefix->get()) : Text();
-        Text singular = textOf(cSingular()).trimmed().empty() ? textOf(cTitle()) : textOf(cSingular());
-        caption(text + singular);
+        return;
     }
+    Setting<Value>* prefix = option() == 1   ? &vx::cInc
+                             : option() == 3 ? &vx::cMod
+                             : option() == 4 ? &vx::cBus
+                                             : nullptr;
+    Text text = prefix ? textOf(prefix->get()) : Text();
+    Text singular = textOf(cSingular()).trimmed().empty() ? textOf(cTitle()) : textOf(cSingular());
+    caption(text + singular);
+}
 
-    // The memo and the attachments follow the row.
+// The memo and the attachments follow the row: a new row has none.
+void VxEdit::followRowWithMemo() {
     if (aMemo().isArray() && aMemo().array().size() >= 9) {
         Array memo = aMemo().array();
         memo[6] =
@@ -350,19 +379,9 @@ Value VxEdit::Load(const Value& state, const Value&) {
     if (!textOf(cFieldFile()).trimmed().empty())
         nFileMain = option() == 1 ? Value(0)
                                   : member(runtime().symbol(textOf(cFieldFile()).trimmed().upper().view()));
-
     if (option() == 1) clearLinkedNumbers();
-    takeSnapshot();
-
-    showLoadedRow();
-    focusAfterLoad();
-    if (option() == 2) setOption(0);
-    return Value(true);
 }
 
-// After a load: in include of a maintenance form the first entry control (or oFocus) takes the
-// focus; in browse with a bar, the first data grid or the dialog; otherwise oFocus is kept as the
-// control to return to.
 void VxEdit::focusAfterLoad() {
     Value self(this);
     auto focus = [](const Value& w) {
