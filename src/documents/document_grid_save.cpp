@@ -196,107 +196,129 @@ void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) 
     script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
+// The header table's named lock, held from the header's uniqueness check through the commit,
+// and let go once (at the latest when the save ends).
+struct HeadLock {
+    Ref<TTable> table;
+    void release() {
+        if (!table) return;
+        table->unlockName();
+        table->End(true);
+        table = Ref<TTable>();
+    }
+    ~HeadLock() { release(); }
+};
+
+// A later cell of the line that takes the edit: the line is not finished while one does.
+bool laterCellEdits(TDocGrid& g) {
+    const long long cols = g.aCols().isArray() ? static_cast<long long>(g.aCols().array().size()) : 0;
+    if (cols <= 1 || numberOf(g.nColEdit(), 1) >= cols) return false;
+    for (long long n = numberOf(g.nColEdit(), 1) + 1; n <= cols; ++n) {
+        auto* col = objectAs<TDocGridCol>(g.aCols().array().at1(static_cast<std::size_t>(n)));
+        if (!col) continue;
+        Ref<Object> hold(col);
+        if (isTrue(col->Edit(Value(isTrue(g.lEdit(), true))))) {
+            if (auto* b = objectAs<ui::TXBrowse>(g.oBrw())) b->SelectCol(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A connection that its server dropped is replaced by its data source's new one.
+void followLiveConnection(TDocGrid& g, TDocEnc* head) {
+    if (!head) return;
+    const Value was = head->oDb();
+    const Value now = head->liveConnection();
+    if (g.oDb().isObject() && (g.oDb().object() == was.object() || !data::liveConnection(g.oDb())))
+        g.oDb = now;
+}
+
+// Whether this line's transaction locks the header's table: it does when it writes a new header.
+// Every new document's header is written under the lock, not only the window's first: the next
+// invoice entered after F9 draws its number as the first did, and another workstation may be
+// writing that number meanwhile. One that fails does not count: its retry writes the header
+// again, and takes the lock again.
+bool lineLocksHead(TDocGrid& g, TDocEnc* head) {
+    if (g.lLockHead().isNil()) g.lLockHead = Value(false);
+    if (head && numberOf(head->nOption()) != 1) g.lLockHead = Value(true);
+    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) g.lLockHead = Value(false);
+    return !isTrue(g.lLockHead());
+}
+
+// That lock is the header table's named lock: a LOCK TABLES would end the transaction, and on the
+// native road would keep the line's own writes out. Two workstations that drew the same number
+// so take turns, and the second one sees the first one's row and draws again. The turn is waited
+// for a few seconds only: the other workstation may hold it while a message waits for its user.
+// When it is not had, the transaction is rolled back, the user told and the line kept in edit.
+bool lockHeadTable(TDocGrid& g, TDocEnc& head, const Value& headTable, HeadLock& lock) {
+    kit::showWaitCursor();
+    lock.table =
+        Ref<TTable>(objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
+                                                        Value(false), head.liveConnection()})));
+    const long long wait = numberOf(vx::nLockWait.value(), 10);
+    if (lock.table && lock.table->lockName(wait < 0 ? 0 : wait)) return true;
+    if (lock.table) lock.table->End(true);
+    lock.table = Ref<TTable>();
+    call("VXSQLROLLBACK", {Value(), Value()});
+    g.Mensaje(Value("No es Posible Grabar el Documento"));
+    if (const long long state = numberOf(g.nOption()); state == 1 || state == 3) g.Edit(Value(true));
+    return false;
+}
+
+// The line's three steps in its transaction, then its commit or rollback. A commit the server
+// does not take is a failed save: nothing of the line stands, and the document goes back to
+// where it was before it, the line in edit again.
+bool commitLine(TDocGrid& g, const Value& lineSource, HeadLock& lock) {
+    // The native road sends no transaction statements: there the line, the header it writes and
+    // their audit rows, all on the one server connection, go in a transaction of their own, so
+    // that a save cut short (the program or the server gone) leaves no header without its line.
+    std::optional<data::RowTransaction> native;
+    if (objectAs<data::TMSDataBase>(g.oDb())) native.emplace(g.oDb());
+    const Road road = takeRoad(g);
+    bool ok = isTrue(g.PreSave()) && isTrue(g.Save()) && isTrue(g.PostSave());
+    if (!ok) {
+        if (native) native->end(false);
+        call("VXSQLROLLBACK", {Value(), Value()});
+        lock.release();
+        return false;
+    }
+    data::cMsgOdbc.setValue(Value(Text()));
+    ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
+    if (native) ok = native->end(true) && ok;
+    call("VXSQLCOMMIT", {Value(), Value()});
+    lock.release();
+    if (!ok) {
+        restoreRoad(g, road);
+        const Text why = textOf(data::cMsgOdbc.value()).trimmed();
+        g.Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
+    }
+    return ok;
+}
+
 } // namespace
 
 // ---- the road of a line ----
 
 Value TDocGrid::IsFinish(const Value& finishValue) {
     Ref<TDocGrid> self(this);
-    const long long cols = aCols().isArray() ? static_cast<long long>(aCols().array().size()) : 0;
-    if (!isTrue(finishValue) && cols > 1 && numberOf(nColEdit(), 1) < cols) {
-        for (long long n = numberOf(nColEdit(), 1) + 1; n <= cols; ++n) {
-            auto* col = objectAs<TDocGridCol>(aCols().array().at1(static_cast<std::size_t>(n)));
-            if (!col) continue;
-            Ref<Object> hold(col);
-            if (isTrue(col->Edit(Value(isTrue(lEdit(), true))))) {
-                if (auto* b = objectAs<ui::TXBrowse>(oBrw())) b->SelectCol(n);
-                return Value(true); // a later cell takes the edit: the line is not finished
-            }
-        }
-    }
+    if (!isTrue(finishValue) && laterCellEdits(*this)) return Value(true);
     if (numberOf(nOption()) == 0) return Value(true);
     TDocEnc* head = headOf(*this);
     Ref<Object> holdHead(head);
-    // A connection that its server dropped is replaced by its data source's new one.
-    if (head) {
-        const Value was = head->oDb();
-        const Value now = head->liveConnection();
-        if (oDb().isObject() && (oDb().object() == was.object() || !data::liveConnection(oDb()))) oDb = now;
-    }
-    if (lLockHead().isNil()) lLockHead = Value(false);
-    if (head && numberOf(head->nOption()) != 1) lLockHead = Value(true);
-    // Every new document's header is written under the lock, not only the window's first: the
-    // next invoice entered after F9 draws its number as the first did, and another workstation
-    // may be writing that number meanwhile.
-    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) lLockHead = Value(false);
+    followLiveConnection(*this, head);
 
-    // The header's table is locked in the transaction that writes a new header. One that fails
-    // does not count: its retry writes the header again, and takes the lock again.
-    const bool lockHead = !isTrue(lLockHead());
-    const Value headTable = head ? head->cTable() : Value();
     // The transaction is the line table's data source's, whatever the company's is.
+    const bool lockHead = lineLocksHead(*this, head);
+    const Value headTable = head ? head->cTable() : Value();
     const Value lineSource = core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
     call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
                         Value(lockHead)});
-
-    // That lock is the header table's named lock, held from the header's uniqueness check through
-    // the commit: a LOCK TABLES would end the transaction, and on the native road would keep the
-    // line's own writes out. Two workstations that drew the same number so take turns, and the
-    // second one sees the first one's row and draws again. The turn is waited for a few seconds
-    // only: the other workstation may hold it while a message waits for its user.
-    Ref<TTable> headLock;
-    if (lockHead && head) {
-        kit::showWaitCursor();
-        headLock = Ref<TTable>(
-            objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
-                                                Value(false), head->liveConnection()})));
-        const long long wait = numberOf(vx::nLockWait.value(), 10);
-        if (!headLock || !headLock->lockName(wait < 0 ? 0 : wait)) {
-            if (headLock) headLock->End(true);
-            call("VXSQLROLLBACK", {Value(), Value()});
-            Mensaje(Value("No es Posible Grabar el Documento"));
-            if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
-            return Value(false);
-        }
-    }
-    struct Release {
-        Ref<TTable>& table;
-        void now() {
-            if (!table) return;
-            table->unlockName();
-            table->End(true);
-            table = Ref<TTable>();
-        }
-        ~Release() { now(); }
-    } release{headLock};
-
-    // The native road sends no transaction statements: there the line, the header it writes and
-    // their audit rows, all on the one server connection, go in a transaction of their own, so
-    // that a save cut short (the program or the server gone) leaves no header without its line.
-    std::optional<data::RowTransaction> native;
-    if (objectAs<data::TMSDataBase>(oDb())) native.emplace(oDb());
+    HeadLock lock;
+    if (lockHead && head && !lockHeadTable(*this, *head, headTable, lock)) return Value(false);
 
     const Before before = takeBefore(*this);
-    const Road road = takeRoad(*this);
-    bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
-    if (!ok) {
-        if (native) native->end(false);
-        call("VXSQLROLLBACK", {Value(), Value()});
-        release.now();
-    } else {
-        // A commit the server does not take is a failed save: nothing of the line stands, and
-        // the document goes back to where it was before it, the line in edit again.
-        data::cMsgOdbc.setValue(Value(Text()));
-        ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
-        if (native) ok = native->end(true) && ok;
-        call("VXSQLCOMMIT", {Value(), Value()});
-        release.now();
-        if (!ok) {
-            restoreRoad(*this, road);
-            const Text why = textOf(data::cMsgOdbc.value()).trimmed();
-            Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
-        }
-    }
+    const bool ok = commitLine(*this, lineSource, lock);
     if (ok && lockHead) lLockHead = Value(true);
     if (!ok) {
         restoreAfterFailure(*this, before);
