@@ -388,92 +388,80 @@ void closeForm(const Value& form) {
     sendIf(form, "Close");
 }
 
-void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileArg, const Value& form) {
-    // No design before the login, nor on the login form. Every road through the login (the
-    // installation's own, the one for a table with no users, the login form) sets the program
-    // revision first; the login form is the one laid out by VXCLAVE.EDT.
-    if (textOf(vx::cExeRev.get()).trimmed().empty()) return;
-    const Text file = textOf(fileArg).trimmed();
-    if (fileName(file).upper() == "VXCLAVE.EDT") return;
-    const Text scriptName = textOf(memberOf(form, "cScript")).trimmed();
-    vx::nTopCopy = Value();
-    vx::nLeftCopy = Value();
-    if (memberOf(dialog, "lClrPaneVx").isNil()) setMemberOf(dialog, "lClrPaneVx", Value(false));
-    if (form.isObject() && memberOf(form, "cTable").isNil()) setMemberOf(form, "cTable", Value(Text()));
-    if (vx::lVxXbase.get().isNil()) vx::lVxXbase = Value(true);
-    const Text formClass = classOf(form);
-    const bool editForm = formClass.find("VXEDIT") != Text::npos || formClass.find("TDOC") != Text::npos;
-    const bool windowForm = windowArg.isObject();
-    const Value window = windowForm ? windowArg : dialog;
-    if (script::packedStoreOn() && editForm) {
-        script("FRMSYSMENU", {window, form});
-        return;
-    }
-    const Text table = textOf(memberOf(form, "cTable")).trimmed();
-    const std::vector<Page> pages = pagesOfDialog(dialog);
-    // What every item keeps: {window, dialog, form, then each page's folder and page}.
-    Kept ctx{window, dialog, form};
-    for (const Page& p : pages) {
-        ctx.push_back(p.folder);
-        ctx.push_back(p.page);
-    }
-    enum : std::size_t { W, D, F, Pages };
-    auto folderAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i]; };
-    auto pageAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i + 1]; };
-    auto allPages = [pageAt](const Kept& k, bool on) {
-        for (std::size_t i = 0; Pages + 2 * i + 1 < k.size(); ++i)
-            designMode(pageAt(k, i), false, on, k[F]);
-    };
+// What every item of a form's design menu keeps: {window, dialog, form, then each page's folder
+// and page}.
+enum DesignSlot : std::size_t { dWindow, dDialog, dForm, dPages };
 
-    call("MENUBEGIN", {Value(false), Value(true), window});
-    separator();
-    call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(file) + "]")});
-    call("MENUBEGIN", {});
-    // A control list marks the form: what the size adjuster changes is written when it closes.
-    auto controlList = [](const Kept& k, const Value& window) {
-        markDesign(k[F], k[D]);
-        selControl(window, k[F], false);
-    };
-    // A page of the folder shown, as the user's click on its tab would show it.
-    auto showPage = [folderAt](const Kept& k, std::size_t i) {
-        sendIf(folderAt(k, i), "SetOption", {Value(static_cast<long long>(i + 1))});
-    };
-    if (!windowForm)
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt, controlList](const Kept& k) {
+const Value& folderAt(const Kept& k, std::size_t i) {
+    return k[dPages + 2 * i];
+}
+const Value& pageAt(const Kept& k, std::size_t i) {
+    return k[dPages + 2 * i + 1];
+}
+void allPages(const Kept& k, bool on) {
+    for (std::size_t i = 0; dPages + 2 * i + 1 < k.size(); ++i)
+        designMode(pageAt(k, i), false, on, k[dForm]);
+}
+// A control list marks the form: what the size adjuster changes is written when it closes.
+void controlList(const Kept& k, const Value& window) {
+    markDesign(k[dForm], k[dDialog]);
+    selControl(window, k[dForm], false);
+}
+// A page of the folder shown, as the user's click on its tab would show it.
+void showPage(const Kept& k, std::size_t i) {
+    sendIf(folderAt(k, i), "SetOption", {Value(static_cast<long long>(i + 1))});
+}
+
+// The design menu being built: what its items show and keep.
+struct DesignMenu {
+    Kept ctx;
+    std::vector<Page> pages;
+    bool windowForm = false; // the form has a window around its dialog
+    bool editForm = false;   // a record edit form or a document
+    Text file, scriptName, table;
+};
+
+// The pages and the main window in design, and their control lists.
+void pageItems(const DesignMenu& m) {
+    if (!m.windowForm)
+        for (std::size_t i = 0; i < m.pages.size(); ++i)
+            item(pageTitle(m.pages[i]), m.ctx, [i](const Kept& k) {
                 showPage(k, i);
                 controlList(k, pageAt(k, i));
             });
-    if (windowForm)
-        item("&Ventana Principal  ", ctx, [allPages](const Kept& k) {
+    if (m.windowForm)
+        item("&Ventana Principal  ", m.ctx, [](const Kept& k) {
             allPages(k, true);
-            designMode(k[D], true, true, k[F]);
+            designMode(k[dDialog], true, true, k[dForm]);
         });
-    item("&Controles de la Ventana Principal", ctx, [controlList](const Kept& k) { controlList(k, k[D]); });
-    if (windowForm)
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt](const Kept& k) {
-                showPage(k, i);
-                designMode(pageAt(k, i), false, true, k[F]);
-                markDesign(k[F], k[D]);
-            });
-            item("Folder [Controles]" + pages[i].prompt, ctx,
-                 [i, showPage, pageAt, controlList](const Kept& k) {
-                     showPage(k, i);
-                     controlList(k, pageAt(k, i));
-                 });
-            item("&Inspector " + pages[i].prompt, ctx,
-                 [i, pageAt](const Kept& k) { script("INSPECT", {pageAt(k, i)}); });
-        }
-    item("&Mover Todos los Controles de la Ventana Principal", ctx, [](const Kept& k) {
-        markDesign(k[F], k[D]); // what the installation moves is written at close
-        script("DLGCONTROLMOVE", {k[F], k[D]});
+    item("&Controles de la Ventana Principal", m.ctx, [](const Kept& k) { controlList(k, k[dDialog]); });
+    if (!m.windowForm) return;
+    for (std::size_t i = 0; i < m.pages.size(); ++i) {
+        item(pageTitle(m.pages[i]), m.ctx, [i](const Kept& k) {
+            showPage(k, i);
+            designMode(pageAt(k, i), false, true, k[dForm]);
+            markDesign(k[dForm], k[dDialog]);
+        });
+        item("Folder [Controles]" + m.pages[i].prompt, m.ctx, [i](const Kept& k) {
+            showPage(k, i);
+            controlList(k, pageAt(k, i));
+        });
+        item("&Inspector " + m.pages[i].prompt, m.ctx,
+             [i](const Kept& k) { script("INSPECT", {pageAt(k, i)}); });
+    }
+}
+
+// The controls moved together, and the main window coloured.
+void colourItems(const DesignMenu& m) {
+    item("&Mover Todos los Controles de la Ventana Principal", m.ctx, [](const Kept& k) {
+        markDesign(k[dForm], k[dDialog]); // what the installation moves is written at close
+        script("DLGCONTROLMOVE", {k[dForm], k[dDialog]});
     });
-    item("&Colorear Ventana Principal  ", ctx, [](const Kept& k) {
-        const Value& dialog = k[D];
+    item("&Colorear Ventana Principal  ", m.ctx, [](const Kept& k) {
+        const Value& dialog = k[dDialog];
         Value colour = pickColour(dialog, memberOf(dialog, "nClrPane"));
         if (colour.isNil()) return;
-        markDesign(k[F], dialog);
+        markDesign(k[dForm], dialog);
         setPane(dialog, colour);
         setMemberOf(dialog, "lClrPaneVx", Value(false));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -481,9 +469,9 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
             paintDlg(dialog, colour, false);
         sendIf(dialog, "Refresh");
     });
-    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        const Value& dialog = k[D];
-        markDesign(k[F], dialog);
+    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), m.ctx, [](const Kept& k) {
+        const Value& dialog = k[dDialog];
+        markDesign(k[dForm], dialog);
         setPane(dialog, vx::nGris2.get());
         setMemberOf(dialog, "lClrPaneVx", Value(true));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -494,18 +482,24 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
         }
         sendIf(dialog, "Refresh");
     });
-    if (windowForm)
-        item("&Quitar Modo Diseño  "_t, ctx, [allPages](const Kept& k) {
+}
+
+// Design left, the layout restored from its file, the controls' area and plan, and inspectors of
+// the form, the dialog and the window.
+void layoutItems(const DesignMenu& m) {
+    if (m.windowForm)
+        item("&Quitar Modo Diseño  "_t, m.ctx, [](const Kept& k) {
             allPages(k, false);
-            designMode(k[D], true, false, k[F]);
-            sendIf(k[W], "Restore");
-            sendIf(k[W], "SetFocus");
+            designMode(k[dDialog], true, false, k[dForm]);
+            sendIf(k[dWindow], "Restore");
+            sendIf(k[dWindow], "SetFocus");
         });
+    const Text file = m.file;
     item(
-        "&Restaurar Diseño "_t, ctx,
+        "&Restaurar Diseño "_t, m.ctx,
         [file](const Kept& k) {
-            const Value& dialog = k[D];
-            const Value& form = k[F];
+            const Value& dialog = k[dDialog];
+            const Value& form = k[dForm];
             if (!isTrue(call("MSGNOYES", {Value("Restaurar Diseño"_t), Value(Text("Seleccione"))}))) return;
             setMemberOf(form, "lDesign", Value(false));
             Value cargo = memberOf(dialog, "Cargo");
@@ -518,70 +512,135 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
             if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
         },
         keptBlock([](Args, const Kept& k) { return Value(designFlag(k[0])); }, "{|| oDlg:Cargo[1] }",
-                  {dialog}));
-    item("&Ajustar Area y Tamaño"_t, ctx, [](const Kept& k) {
-        markDesign(k[F], k[D]); // what the adjuster changes is written at close
-        scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[W]);
+                  {m.ctx[dDialog]}));
+    item("&Ajustar Area y Tamaño"_t, m.ctx, [](const Kept& k) {
+        markDesign(k[dForm], k[dDialog]); // what the adjuster changes is written at close
+        scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[dWindow]);
     });
-    item("&Editar Plano de Controles", ctx,
+    item("&Editar Plano de Controles", m.ctx,
          [file](const Kept&) { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
-    for (std::size_t at : {std::size_t(F), std::size_t(D), std::size_t(W)})
-        if (ctx[at].isObject())
-            item("&Inspector " + classOf(ctx[at]), ctx, [at](const Kept& k) { script("INSPECT", {k[at]}); });
-    item("&Descarga " + fileName(file) + " desde Kalmora Server", ctx, [file](const Kept&) {
+    for (std::size_t at : {std::size_t(dForm), std::size_t(dDialog), std::size_t(dWindow)})
+        if (m.ctx[at].isObject())
+            item("&Inspector " + classOf(m.ctx[at]), m.ctx,
+                 [at](const Kept& k) { script("INSPECT", {k[at]}); });
+}
+
+// The layout and the form's program fetched again from the update server.
+void downloadItems(const DesignMenu& m) {
+    const Text file = m.file, scriptName = m.scriptName;
+    item("&Descarga " + fileName(file) + " desde Kalmora Server", m.ctx, [file](const Kept&) {
         script("VXAPTGET", {Value(file)});
         clearLayoutCache();
     });
     if (!scriptName.empty())
-        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server", ctx,
+        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server", m.ctx,
              [scriptName](const Kept&) { script("VXAPTGET", {Value(scriptName + ".zxbx")}); });
+}
+
+// The table's field options and queries, the installation's own items of an edit form, and the
+// form's help.
+void tableItems(const DesignMenu& m) {
+    const Text table = m.table, file = m.file;
     if (!table.empty()) {
-        item("&Asignar Opciones en Campos de la Tabla " + table, ctx, [table](const Kept&) {
+        item("&Asignar Opciones en Campos de la Tabla " + table, m.ctx, [table](const Kept&) {
             script("VXOPCXTABLAS", {Value(), Value(table)});
         });
-        item("&Definir Consultas para la tabla " + table, ctx, [table](const Kept&) { tableQueries(table); });
+        item("&Definir Consultas para la tabla " + table, m.ctx,
+             [table](const Kept&) { tableQueries(table); });
     }
-    if (editForm) script("FRMSYSMENU", {window, form, Value(true)});
-    item("&Asignar Contenido de Ayuda ", ctx, [file](const Kept& k) {
-        script("SETFTFEDT", {Value(fileName(file)), k[F]});
+    if (m.editForm) script("FRMSYSMENU", {m.ctx[dWindow], m.ctx[dForm], Value(true)});
+    item("&Asignar Contenido de Ayuda ", m.ctx, [file](const Kept& k) {
+        script("SETFTFEDT", {Value(fileName(file)), k[dForm]});
     });
-    if (!scriptName.empty()) {
+}
+
+// The traces of the program's run and of its SQL, switched and shown.
+void traceItems(const DesignMenu& m) {
+    if (!m.scriptName.empty()) {
         const Text trace = isTrue(vx::lTracer.get()) ? "Inactivar" : "Activar";
-        item(trace + " Traza de Ejecución"_t, ctx, [](const Kept&) { script("VXXBASESETTRAZA", {}); });
+        item(trace + " Traza de Ejecución"_t, m.ctx, [](const Kept&) { script("VXXBASESETTRAZA", {}); });
     }
     const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
     if (!traceFile.empty())
-        item("Visualizar Traza de Ejecución "_t + traceFile, ctx, [traceFile](const Kept&) {
+        item("Visualizar Traza de Ejecución "_t + traceFile, m.ctx, [traceFile](const Kept&) {
             script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
                                Value(), Value(true)});
         });
-    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", ctx,
+    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", m.ctx,
          [](const Kept&) {
              if (textOf(vx::cTrazaSql.get()).trimmed().empty())
                  vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
              vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
          });
-    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), ctx, [](const Kept&) {
+    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), m.ctx, [](const Kept&) {
         const Text f = textOf(vx::cTrazaSql.get()).trimmed();
         script("VIEWRTF", {Value(f), Value("Visualizar Traza de SQL " + f), Value(), Value(true)});
     });
+}
+
+// The form's program translated, decompiled or edited; each closes the form first.
+void programItems(const DesignMenu& m) {
+    const Text scriptName = m.scriptName;
     if (number(vx::nLang.get(), 3) != 3)
-        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", ctx,
+        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", m.ctx,
              [scriptName](const Kept& k) {
-                 closeForm(k[F]);
+                 closeForm(k[dForm]);
                  clearLayoutCache();
                  script("VXTRANSLATOR", {Value(scriptName), Value(true)});
              });
     if (!scriptName.empty() && isTrue(call("FILE", {Value("VXXBASE\\" + scriptName + ".zxb")})))
-        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", ctx, [scriptName](const Kept& k) {
-            closeForm(k[F]);
+        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", m.ctx, [scriptName](const Kept& k) {
+            closeForm(k[dForm]);
             script("VXZXBTOSCR", {Value("VXXBASE\\" + scriptName + ".zxb")});
         });
     if (!scriptName.empty())
-        item("Editar &Programa " + scriptName, ctx, [scriptName](const Kept& k) {
-            closeForm(k[F]);
+        item("Editar &Programa " + scriptName, m.ctx, [scriptName](const Kept& k) {
+            closeForm(k[dForm]);
             call("VXXBASEEDIT", {Value(3), Value(scriptName)});
         });
+}
+
+void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileArg, const Value& form) {
+    // No design before the login, nor on the login form. Every road through the login (the
+    // installation's own, the one for a table with no users, the login form) sets the program
+    // revision first; the login form is the one laid out by VXCLAVE.EDT.
+    if (textOf(vx::cExeRev.get()).trimmed().empty()) return;
+    DesignMenu m;
+    m.file = textOf(fileArg).trimmed();
+    if (fileName(m.file).upper() == "VXCLAVE.EDT") return;
+    m.scriptName = textOf(memberOf(form, "cScript")).trimmed();
+    vx::nTopCopy = Value();
+    vx::nLeftCopy = Value();
+    if (memberOf(dialog, "lClrPaneVx").isNil()) setMemberOf(dialog, "lClrPaneVx", Value(false));
+    if (form.isObject() && memberOf(form, "cTable").isNil()) setMemberOf(form, "cTable", Value(Text()));
+    if (vx::lVxXbase.get().isNil()) vx::lVxXbase = Value(true);
+    const Text formClass = classOf(form);
+    m.editForm = formClass.find("VXEDIT") != Text::npos || formClass.find("TDOC") != Text::npos;
+    m.windowForm = windowArg.isObject();
+    const Value window = m.windowForm ? windowArg : dialog;
+    if (script::packedStoreOn() && m.editForm) {
+        script("FRMSYSMENU", {window, form});
+        return;
+    }
+    m.table = textOf(memberOf(form, "cTable")).trimmed();
+    m.pages = pagesOfDialog(dialog);
+    m.ctx = Kept{window, dialog, form};
+    for (const Page& p : m.pages) {
+        m.ctx.push_back(p.folder);
+        m.ctx.push_back(p.page);
+    }
+
+    call("MENUBEGIN", {Value(false), Value(true), window});
+    separator();
+    call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(m.file) + "]")});
+    call("MENUBEGIN", {});
+    pageItems(m);
+    colourItems(m);
+    layoutItems(m);
+    downloadItems(m);
+    tableItems(m);
+    traceItems(m);
+    programItems(m);
     call("MENUEND", {});
     call("MENUEND", {});
 }
