@@ -647,121 +647,147 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
 
 // ---- a control's design menu ----
 
-void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
-    const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
-    // What every item keeps: {control, its window}.
-    const Kept ctx{control, window};
-    enum : std::size_t { C, W };
-    Value menu = call("MENUBEGIN", {Value(true)});
+// What every item of a control's design menu keeps: {control, its window}.
+enum ControlSlot : std::size_t { cControl, cWindow };
+
+// The control's pane and text colours and its font.
+void controlColourItems(const Kept& ctx) {
+    const Value& control = ctx[cControl];
     item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", ctx, [](const Kept& k) {
-        Value colour = pickColour(k[C], memberOf(k[C], "nClrPane"));
+        Value colour = pickColour(k[cControl], memberOf(k[cControl], "nClrPane"));
         if (colour.isNil()) return;
-        setMemberOf(k[C], "lClrPaneVx", Value(false));
-        setPane(k[C], colour);
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(false));
+        setPane(k[cControl], colour);
+        paintObject(k[cControl]);
     });
     item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(true));
-        setPane(k[C], vx::nGris2.get());
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(true));
+        setPane(k[cControl], vx::nGris2.get());
+        paintObject(k[cControl]);
     });
-    item("&Color Fondo del Contenedor " + colourText(memberOf(window, "nClrPane")), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(false));
-        setPane(k[C], memberOf(k[W], "nClrPane"));
-        paintObject(k[C]);
-    });
+    item("&Color Fondo del Contenedor " + colourText(memberOf(ctx[cWindow], "nClrPane")), ctx,
+         [](const Kept& k) {
+             setMemberOf(k[cControl], "lClrPaneVx", Value(false));
+             setPane(k[cControl], memberOf(k[cWindow], "nClrPane"));
+             paintObject(k[cControl]);
+         });
     item("&Font/Text Color [" + colourText(memberOf(control, "nClrText")) + "]", ctx, [](const Kept& k) {
-        Value font = memberOf(k[C], "oFont");
+        Value font = memberOf(k[cControl], "oFont");
         if (!font.isObject()) return;
         Value chosen = sendIf(font, "Choose");
-        if (chosen.isObject() && chosen.object() != font.object()) sendIf(k[C], "SetFont", {chosen});
-        paintObject(k[C]);
+        if (chosen.isObject() && chosen.object() != font.object()) sendIf(k[cControl], "SetFont", {chosen});
+        paintObject(k[cControl]);
     });
+}
+
+// The control's area and size, its dragging in design, hiding and showing, and a folder's
+// pages in design.
+void controlDesignItems(const Kept& ctx) {
+    const Value& control = ctx[cControl];
     item("&Ajustar Area y Tamaño"_t, ctx,
-         [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[C]); });
+         [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[cControl]); });
     if (isTrue(memberOf(control, "lDrag")))
         item(message("&Quitar Modo Diseño"_t, 222), ctx, [](const Kept& k) {
-            setMemberOf(k[C], "lDrag", Value(false));
-            sendIf(k[C], "HideDots");
+            setMemberOf(k[cControl], "lDrag", Value(false));
+            sendIf(k[cControl], "HideDots");
         });
     else
-        item("&Modo Diseño       "_t, ctx, [](const Kept& k) { setMemberOf(k[C], "lDrag", Value(true)); });
-    item("&Hide Control....", ctx, [](const Kept& k) { sendIf(k[C], "Hide"); });
+        item("&Modo Diseño       "_t, ctx,
+             [](const Kept& k) { setMemberOf(k[cControl], "lDrag", Value(true)); });
+    item("&Hide Control....", ctx, [](const Kept& k) { sendIf(k[cControl], "Hide"); });
     item("&Show All........", ctx, [](const Kept& k) {
-        for (const Value& c : controlsOf(k[W]))
+        for (const Value& c : controlsOf(k[cWindow]))
             sendIf(c, "Show");
     });
-    if (isFolder(control)) {
-        item("&Diseño Interno "_t, ctx, [](const Kept& k) {
-            for (const Value& page : pagesOf(k[C]))
-                designMode(page, false, true, Value());
-        });
-        item("&Quitar Diseño Interno "_t, ctx, [](const Kept& k) {
-            for (const Value& page : pagesOf(k[C]))
-                designMode(page, false, false, Value());
-        });
-    }
+    if (!isFolder(control)) return;
+    item("&Diseño Interno "_t, ctx, [](const Kept& k) {
+        for (const Value& page : pagesOf(k[cControl]))
+            designMode(page, false, true, Value());
+    });
+    item("&Quitar Diseño Interno "_t, ctx, [](const Kept& k) {
+        for (const Value& page : pagesOf(k[cControl]))
+            designMode(page, false, false, Value());
+    });
+}
+
+// The submenu that copies the control's position, colours and size for a later paste.
+void copyAttributeItems(const Kept& ctx) {
     call("MENUADDITEM", {Value(message("&Copiar Atributos", 200))});
     call("MENUBEGIN", {});
     item(message("Posición de Línea"_t, 201), ctx,
-         [](const Kept& k) { vx::nTopCopy = sendIf(k[C], "nTop"); });
+         [](const Kept& k) { vx::nTopCopy = sendIf(k[cControl], "nTop"); });
     item(message("Po&sición de Columna"_t, 202), ctx,
-         [](const Kept& k) { vx::nLeftCopy = sendIf(k[C], "nLeft"); });
+         [](const Kept& k) { vx::nLeftCopy = sendIf(k[cControl], "nLeft"); });
     item(message("Color Fondo/Texto", 203), ctx, [](const Kept& k) {
-        vx::nClrPaneCopy = memberOf(k[C], "nClrPane");
-        vx::nClrTextCopy = memberOf(k[C], "nClrText");
+        vx::nClrPaneCopy = memberOf(k[cControl], "nClrPane");
+        vx::nClrTextCopy = memberOf(k[cControl], "nClrText");
     });
     item(message("Color Desde el Dialogo", 204), ctx,
-         [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[W], "nClrPane"); });
+         [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[cWindow], "nClrPane"); });
     item(message("Ancho y Alto", 205), ctx, [](const Kept& k) {
-        vx::nWidthCopy = sendIf(k[C], "nWidth");
-        vx::nHeightCopy = sendIf(k[C], "nHeight");
+        vx::nWidthCopy = sendIf(k[cControl], "nWidth");
+        vx::nHeightCopy = sendIf(k[cControl], "nHeight");
     });
     call("MENUEND", {});
-    // Each paste is offered when its value was copied before this menu opened.
+}
+
+// The submenu that pastes what was copied; each paste is offered when its value was copied
+// before this menu opened.
+void pasteAttributeItems(const Kept& ctx) {
     auto copied = [](const Value& v) { return always(!v.isNil()); };
     call("MENUADDITEM", {Value(Text("&Pegar Atributos "))});
     call("MENUBEGIN", {});
     item(
         "&Posición de Línea  "_t, ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {vx::nTopCopy.get(), sendIf(k[C], "nLeft"), sendIf(k[C], "nWidth"),
-                    sendIf(k[C], "nHeight"), Value(true)});
+            sendIf(k[cControl], "Move",
+                   {vx::nTopCopy.get(), sendIf(k[cControl], "nLeft"), sendIf(k[cControl], "nWidth"),
+                    sendIf(k[cControl], "nHeight"), Value(true)});
         },
         copied(vx::nTopCopy.get()));
     item(
         "&Posición de Columna"_t, ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {sendIf(k[C], "nTop"), vx::nLeftCopy.get(), sendIf(k[C], "nWidth"),
-                    sendIf(k[C], "nHeight"), Value(true)});
+            sendIf(k[cControl], "Move",
+                   {sendIf(k[cControl], "nTop"), vx::nLeftCopy.get(), sendIf(k[cControl], "nWidth"),
+                    sendIf(k[cControl], "nHeight"), Value(true)});
         },
         copied(vx::nLeftCopy.get()));
     item(
         "&Color Texto y Fondo", ctx,
         [](const Kept& k) {
-            sendIf(k[C], "SetColor",
-                   {vx::nClrTextCopy.get().isNil() ? memberOf(k[C], "nClrText") : vx::nClrTextCopy.get(),
-                    vx::nClrPaneCopy.get()});
-            paintObject(k[C]);
+            sendIf(
+                k[cControl], "SetColor",
+                {vx::nClrTextCopy.get().isNil() ? memberOf(k[cControl], "nClrText") : vx::nClrTextCopy.get(),
+                 vx::nClrPaneCopy.get()});
+            paintObject(k[cControl]);
         },
         copied(vx::nClrPaneCopy.get()));
     item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(true));
-        setPane(k[C], vx::nGris2.get());
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(true));
+        setPane(k[cControl], vx::nGris2.get());
+        paintObject(k[cControl]);
     });
     item(
         "&Ancho y Alto       ", ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {sendIf(k[C], "nTop"), sendIf(k[C], "nLeft"), vx::nWidthCopy.get(), vx::nHeightCopy.get(),
-                    Value(true)});
+            sendIf(k[cControl], "Move",
+                   {sendIf(k[cControl], "nTop"), sendIf(k[cControl], "nLeft"), vx::nWidthCopy.get(),
+                    vx::nHeightCopy.get(), Value(true)});
         },
         copied(vx::nWidthCopy.get()));
     call("MENUEND", {});
-    item("&Inspector " + classOf(control), ctx, [](const Kept& k) { script("INSPECT", {k[C]}); });
+}
+
+void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
+    const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
+    const Kept ctx{control, window};
+    Value menu = call("MENUBEGIN", {Value(true)});
+    controlColourItems(ctx);
+    controlDesignItems(ctx);
+    copyAttributeItems(ctx);
+    pasteAttributeItems(ctx);
+    item("&Inspector " + classOf(control), ctx, [](const Kept& k) { script("INSPECT", {k[cControl]}); });
     call("MENUEND", {});
     sendIf(menu, "Activate", {Value(row), Value(col), control});
 }
