@@ -328,8 +328,6 @@ public:
     xb::Value ColorFind();
     xb::Value SetColor();
     xb::Value GridColorText();
-    // The chord's clock: seconds of a monotonic clock.
-    static double chordClock();
     // The grid control's character handler: RunKey for a character, which is a letter or sign
     // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
     xb::Value KeyCharacter(const xb::Value& key);

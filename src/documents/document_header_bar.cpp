@@ -11,6 +11,7 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "documents/calls.h"
+#include "documents/chords.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/documents.h"
@@ -27,7 +28,6 @@
 #include "ui/window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -93,12 +93,6 @@ Array rowAt(TDocEnc& doc, std::size_t n) {
 
 Text nameOf(const Array& row) {
     return textOf(row.at1(sName)).trimmed().upper();
-}
-
-// The clock a chord is timed by: seconds that only go forward.
-double elapsedSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 Text joinedNumber(const Value& v) {
@@ -486,22 +480,17 @@ Value TDocEnc::RunKey(const Value& keyArg) {
     const bool modifier = key == 16 || key == 17 || key == 18;
     const Text pending = textOf(cKey()).trimmed();
     if (modifier) {
-        // A modifier starts the chord afresh, also over one that was pending (a held key
-        // repeats).
-        cKey = Value(Text(std::to_string(key)));
-        nTime = Value(elapsedSeconds());
+        startChord(cKey, nTime, key);
         runKeyed();
         return Value(true);
     }
     if (!pending.empty()) {
-        cKey = Value(Text());
-        const double since = elapsedSeconds() - (nTime().isNumber() ? nTime().number() : 0.0);
-        if (since < 0 || since >= 1.0) return Value(true);
+        const Text chord = endChord(cKey, nTime, key);
+        if (chord.empty()) return Value(true);
         // The modifier must still be held: an entry field that used up Ctrl+V leaves the chord
         // pending, and the letter typed next is text, not a button.
         const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
         if (!kit::keyHeld(int(modifierKey))) return Value(true);
-        const Text chord = pending + Text(std::to_string(key));
         Array rows = rowsOf(*this);
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
