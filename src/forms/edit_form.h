@@ -325,6 +325,12 @@ private:
     bool goOnAfterSave(SaveRun& run);
     void nextMaintenanceRow(SaveRun& run);
     void browseSavedRow(SaveRun& run);
+    // The steps of Cancel.
+    void leaveEdit();
+    bool editChanged();
+    bool confirmCancel();
+    bool cancelUnchanged(data::TTable* t, bool maintenance);
+    void closeEmptyOpeningList();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
     void endWindow(bool force);

@@ -737,7 +737,7 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
     const bool maintenance = number(nMode()) == 1;
     TTable* t = tableOf(oTable());
     Ref<TTable> held(t);
-
+    // A scope without rows leaves nothing to go back to: the form may close whenever asked.
     if (t) {
         Value count = call("COUNT", {cTable(), cScope()});
         if (count.isNumber() && count.integer() == 0) {
@@ -747,22 +747,44 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
     }
     OnClose();
 
-    // Leaving: the form ends when it is a single-row one, else goes back to browse.
-    auto leave = [&] {
-        if (number(nMode()) == 1) {
-            setOption(0);
-        } else if (!ended()) {
-            Close();
-        }
-    };
-
     if (isTrue(lCancel())) {
         nRecnoOld = Value(0);
         callIfDefined("KILLCONTROL", {oDlg()});
-        if (!keep) leave();
+        if (!keep) leaveEdit();
         return true;
     }
+    const bool changed = editChanged();
+    if (!changed && !keep) return cancelUnchanged(t, maintenance);
+    if (!changed) {
+        lCancel = Value(true);
+        return true;
+    }
+    if (ask && !confirmCancel()) return false;
+    if (!isTrue(RunScr(cCancel()), true)) return false;
+    if (!keep) {
+        lCancel = Value(true);
+        leaveEdit();
+    }
+    closeEmptyOpeningList();
+    if (maintenance && isTrue(lFirst()) && !keep) {
+        lCancel = Value(true);
+        Close();
+    }
+    return true;
+}
 
+// Leaving: the form ends when it is a single-row one, else goes back to browse.
+void VxEdit::leaveEdit() {
+    if (number(nMode()) == 1) {
+        setOption(0);
+    } else if (!ended()) {
+        Close();
+    }
+}
+
+// Whether the user changed the row: the members against their snapshot, and the copy of the
+// members taken at activation against them now.
+bool VxEdit::editChanged() {
     bool changed = isTrue(lChange()) || changedSinceSnapshot();
     const Array copy = aCopyEdit().isArray() ? aCopyEdit().array() : Array{};
     const Array vars = aVars().isArray() ? aVars().array() : Array{};
@@ -772,50 +794,41 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
         if (a.type() != b.type() || (!a.isObject() && !exactEqual(a, b))) changed = true;
     }
     lChange = Value(changed);
-    const Text title = textOf(cTitle());
-    auto confirmed = [&] {
-        return isTrue(call("MSGNOYES", {Value(message("Desea Cancelar ", 1137)), Value(title)}));
-    };
+    return changed;
+}
 
-    if (!changed && !keep) {
-        // A maintenance form stays open: an include given up goes back to browse, unless the
-        // form has no row of its own yet to show.
-        const bool including = maintenance && option() == 1;
-        if (including) {
-            const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
-            const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
-            if (!emptyKey && !confirmed()) {
-                RunScr(cCancel());
-                return false;
-            }
-            if (!isTrue(RunScr(cCancel()), true)) return false;
+bool VxEdit::confirmCancel() {
+    return isTrue(call("MSGNOYES", {Value(message("Desea Cancelar ", 1137)), Value(textOf(cTitle()))}));
+}
+
+// A cancel with nothing changed. A maintenance form stays open: an include given up goes back
+// to browse (asked when its key was typed, the cancel hook agreeing), unless the form has no
+// row of its own yet to show.
+bool VxEdit::cancelUnchanged(TTable* t, bool maintenance) {
+    const bool including = maintenance && option() == 1;
+    if (including) {
+        const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
+        const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
+        if (!emptyKey && !confirmCancel()) {
+            RunScr(cCancel());
+            return false;
         }
-        lCancel = Value(true);
-        leave();
-        if (including && isTrue(lFirst())) Close();
-        return true;
+        if (!isTrue(RunScr(cCancel()), true)) return false;
     }
-    if (!changed) {
-        lCancel = Value(true);
-        return true;
-    }
-
-    if (ask && !confirmed()) return false;
-    if (!isTrue(RunScr(cCancel()), true)) return false;
-    if (!keep) {
-        lCancel = Value(true);
-        leave();
-    }
-    if (number(nMode()) != 1 && oVxLbx().isObject() &&
-        data::upperTrim(send(oVxLbx(), "cTable")) == textOf(cTable()).trimmed().upper()) {
-        Value listTable = send(oVxLbx(), "oTable");
-        if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0) sendIf(send(oVxLbx(), "oWnd"), "End");
-    }
-    if (maintenance && isTrue(lFirst()) && !keep) {
-        lCancel = Value(true);
-        Close();
-    }
+    lCancel = Value(true);
+    leaveEdit();
+    if (including && isTrue(lFirst())) Close();
     return true;
+}
+
+// A single-row form opened from a list of its table closes that list too when the list has no
+// rows left to show.
+void VxEdit::closeEmptyOpeningList() {
+    if (number(nMode()) == 1 || !oVxLbx().isObject() ||
+        data::upperTrim(send(oVxLbx(), "cTable")) != textOf(cTable()).trimmed().upper())
+        return;
+    Value listTable = send(oVxLbx(), "oTable");
+    if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0) sendIf(send(oVxLbx(), "oWnd"), "End");
 }
 
 // ---- deleting ----
