@@ -398,6 +398,88 @@ Value TDocGrid::PreSave() {
     return Value(true);
 }
 
+namespace {
+
+// The line's row: the table's structure for a new line, else the row under the line's condition.
+// One order at most, the item's, else the audit key's. A statement that gives no fields is
+// reported (and put on the clipboard); NIL then.
+Value openLineRow(TDocGrid& g, bool including, const Text& table, const Text& orderAudit) {
+    Text sql = "SELECT * FROM " + table;
+    if (!including && !textOf(g.cWhere()).trimmed().empty()) sql += " WHERE " + textOf(g.cWhere());
+    const Text orderItem = textOf(g.cPrimaryItem()).trimmed();
+    if (!orderItem.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderItem;
+    if (!orderAudit.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderAudit;
+    sql += " LIMIT 1";
+    vx::lExcluye.setValue(Value(false));
+    const bool withRows = sql.upper().find(" WHERE ") != Text::npos;
+    Value opened = call("OPENTABLE", {Value(sql), Value(withRows), g.oDb()});
+    data::writeTempFile("GRID" + table + ".SQL", sql, g.oDb());
+    TTable* t = objectAs<TTable>(opened);
+    if (t && !t->columns().empty()) return opened;
+    call("CLPCOPY", {Value(sql)});
+    core::upcall::showError(sql, "TDOCGRID Method Save()");
+    if (t) t->End(true);
+    return Value();
+}
+
+// Every field of the line into the row's buffer, from its member; the values gathered in field
+// order, as the query row the line becomes.
+Array gatherLine(TDocGrid& g, TTable& t) {
+    Array gathered;
+    for (const Value& name : g.aFieldGrid().array()) {
+        Symbol* s = symbolOf(textOf(name));
+        const Value v = g.member(s);
+        gathered.append(v);
+        if (t.FieldPos(Value(textOf(name).trimmed())) > 0 && g.hasMember(s))
+            t.Replace(Value(textOf(name).trimmed()), v, Value(), Value(), Value());
+    }
+    return gathered;
+}
+
+// A new line inserted; once written it is known by the values it was written with.
+bool insertLine(TDocGrid& g, TTable& t, const Text& table) {
+    const bool ok = t.Commit(Value(Text()), false, Value(), false, Value());
+    data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), g.oDb());
+    if (!ok) {
+        core::upcall::showError(textOf(vx::cSql.value()), " No se puede Incluir Registro en Tabla " + table);
+    } else {
+        takeWrittenValues(g);
+        if (isTrue(g.lGetRowData(), true)) g.GetRowData();
+    }
+    auto* browse = objectAs<ui::TXBrowse>(g.oBrw());
+    const Value row = browse ? browse->nArrayAt.value() : g.nLineGet();
+    g.nLineGet = row;
+    g.nRowSel = browse ? browse->nRowSel.value() : g.nRowSel();
+    return ok;
+}
+
+// A modified line updated. The update touches the line it names, and only it: a line gone
+// meanwhile, or a condition that names several different lines, is not saved. A failed save
+// keeps the user's edit in the members and the cells: the line stays in edit with what was typed.
+bool updateLine(TDocGrid& g, TTable& t, const Text& table, const Array& gathered) {
+    auto* browse = objectAs<ui::TXBrowse>(g.oBrw());
+    if (browse && g.nArrayAt().isNumber()) browse->nArrayAt = g.nArrayAt();
+    const int named = linesNamed(g, textOf(g.cWhere()));
+    bool ok = false;
+    if (named == 1) ok = t.Commit(Value(textOf(g.cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+    if (named != 1) {
+        core::upcall::showError(textOf(g.cWhere()), linesNamedProblem(named, table));
+    } else if (!ok) {
+        core::upcall::showError(textOf(vx::cSql.value()),
+                                " No se puede Modificar Registro en Tabla " + table);
+    }
+    if (!ok) return false;
+    placeQueryRow(g, gathered, savedRowPosition(g));
+    if (isTrue(g.lViewArray())) {
+        call("VIEWARRAY", {Value(gathered)});
+        call("VIEWARRAY", {g.aDataQuery()});
+    }
+    g.Change(Value());
+    return true;
+}
+
+} // namespace
+
 Value TDocGrid::Save() {
     Ref<TDocGrid> self(this);
     kit::showWaitCursor();
@@ -406,25 +488,10 @@ Value TDocGrid::Save() {
     const bool including = state == 1;
     const Text table = textOf(cTable()).trimmed();
     if (!including && textOf(cWhere()).trimmed().empty()) cWhere = Value(lineCondition(*this));
-
-    Text sql = "SELECT * FROM " + table;
-    if (!including && !textOf(cWhere()).trimmed().empty()) sql += " WHERE " + textOf(cWhere());
-    // One order at most: the item's, else the audit key's.
-    const Text orderItem = textOf(cPrimaryItem()).trimmed(), orderAudit = textOf(cKeyAudita()).trimmed();
-    if (!orderItem.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderItem;
-    if (!orderAudit.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderAudit;
-    sql += " LIMIT 1";
-    vx::lExcluye.setValue(Value(false));
-    const bool withRows = sql.upper().find(" WHERE ") != Text::npos;
-    Value opened = call("OPENTABLE", {Value(sql), Value(withRows), oDb()});
-    data::writeTempFile("GRID" + table + ".SQL", sql, oDb());
+    const Text orderAudit = textOf(cKeyAudita()).trimmed();
+    Value opened = openLineRow(*this, including, table, orderAudit);
     TTable* t = objectAs<TTable>(opened);
-    if (!t || t->columns().empty()) {
-        call("CLPCOPY", {Value(sql)});
-        core::upcall::showError(sql, "TDOCGRID Method Save()");
-        if (t) t->End(true);
-        return Value(false);
-    }
+    if (!t) return Value(false);
     Ref<TTable> holdTable(t);
     if (!orderAudit.empty()) t->cPrimary = orderAudit;
     if (including) {
@@ -433,60 +500,13 @@ Value TDocGrid::Save() {
         forms::send(opened, "SetAuditar", {cFieldAud()});
         if (!orderAudit.empty()) t->cPrimary = orderAudit;
     }
-
-    Array gathered;
-    for (const Value& name : aFieldGrid().array()) {
-        Symbol* s = symbolOf(textOf(name));
-        const Value v = member(s);
-        gathered.append(v);
-        if (t->FieldPos(Value(textOf(name).trimmed())) > 0 && hasMember(s))
-            t->Replace(Value(textOf(name).trimmed()), v, Value(), Value(), Value());
-    }
+    const Array gathered = gatherLine(*this, *t);
     const Text commit = textOf(cCommit()).trimmed();
     if (!commit.empty() && scriptHas(*this, commit)) {
         Prepare();
         RunScript(cCommit(), opened, Value());
     }
-
-    bool ok = false;
-    auto* browse = objectAs<ui::TXBrowse>(oBrw());
-    if (including) {
-        ok = t->Commit(Value(Text()), false, Value(), false, Value());
-        data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), oDb());
-        if (!ok) {
-            core::upcall::showError(textOf(vx::cSql.value()),
-                                    " No se puede Incluir Registro en Tabla " + table);
-        } else {
-            // A new line was loaded from nothing: it is known by the values it was written with.
-            takeWrittenValues(*this);
-            if (isTrue(lGetRowData(), true)) GetRowData();
-        }
-        const Value row = browse ? browse->nArrayAt.value() : nLineGet();
-        nLineGet = row;
-        nRowSel = browse ? browse->nRowSel.value() : nRowSel();
-    } else {
-        if (browse && nArrayAt().isNumber()) browse->nArrayAt = nArrayAt();
-        // The update touches the line it names, and only it: a line gone meanwhile, or a
-        // condition that names several different lines, is not saved.
-        const int named = linesNamed(*this, textOf(cWhere()));
-        if (named == 1) ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
-        if (named != 1) {
-            core::upcall::showError(textOf(cWhere()), linesNamedProblem(named, table));
-        } else if (!ok) {
-            core::upcall::showError(textOf(vx::cSql.value()),
-                                    " No se puede Modificar Registro en Tabla " + table);
-        }
-        if (ok) {
-            placeQueryRow(*this, gathered, savedRowPosition(*this));
-            if (isTrue(lViewArray())) {
-                call("VIEWARRAY", {Value(gathered)});
-                call("VIEWARRAY", {aDataQuery()});
-            }
-            // A failed save keeps the user's edit in the members and the cells: the line stays
-            // in edit with what was typed.
-            Change(Value());
-        }
-    }
+    const bool ok = including ? insertLine(*this, *t, table) : updateLine(*this, *t, table, gathered);
     ShowTotal();
     t->End(true);
     return Value(ok);
