@@ -311,6 +311,12 @@ public:
     // Runs the bar row's action when the row is shown and enabled now, as a click would; whether
     // it ran.
     bool runBarRow(std::size_t n);
+    // The steps of RunKey.
+    xb::Value keyTableEntry(long long key);
+    void runKeyTableEntry(const xb::Value& entry);
+    void runChord(const xb::Text& pending, long long key);
+    void cancelOnEscape();
+    void runLetter(long long key);
     // The steps of PutBar.
     xb::Array defaultBarRows();
     void placeScriptButtons(xb::Array& rows);

@@ -452,84 +452,96 @@ Value TDocEnc::RunKey(const Value& keyArg) {
     Value doc(this);
     const long long key = number(keyArg);
     const long long state = number(nOption());
-
-    Value keyed;
-    for (const Value& k : aKeys().isArray() ? aKeys().array().shallowCopy() : Array{})
-        if (k.isArray() && number(k.array().at1(1)) == key) {
-            keyed = k;
-            break;
-        }
-    // A key of the key table runs its block with the document, after what the form does itself.
-    auto runKeyed = [&] {
-        if (!keyed.isArray()) return;
-        send(doc, "Prepare");
-        Value block = forms::compiled(keyed.array().at1(2));
-        if (block.isBlock()) {
-            std::vector<Value> args{doc};
-            block.block()(Args(args));
-        }
-    };
+    const Value keyed = keyTableEntry(key);
 
     // F9 saves what is being included or modified, and nothing else.
     if (key == 120) {
         if (state == 1 || state == 3) send(doc, "Presave", {Value(true)});
-        runKeyed();
+        runKeyTableEntry(keyed);
         return Value(true);
     }
-
     const bool modifier = key == 16 || key == 17 || key == 18;
     const Text pending = textOf(cKey()).trimmed();
     if (modifier) {
         startChord(cKey, nTime, key);
-        runKeyed();
+        runKeyTableEntry(keyed);
         return Value(true);
     }
     if (!pending.empty()) {
-        const Text chord = endChord(cKey, nTime, key);
-        if (chord.empty()) return Value(true);
-        // The modifier must still be held: an entry field that used up Ctrl+V leaves the chord
-        // pending, and the letter typed next is text, not a button.
-        const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
-        if (!kit::keyHeld(int(modifierKey))) return Value(true);
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
-                // The chord's key is the button's, not text for the field that has the focus.
-                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
-                break;
-            }
+        runChord(pending, key);
         return Value(true);
     }
-
     if (keyed.isArray()) {
-        runKeyed();
+        runKeyTableEntry(keyed);
         return Value(true);
     }
-    // Esc backs out of the document being included, modified or found, as its Cancel button
-    // does, where no cell or field took the key first; its character then closes nothing.
     if (key == 27 && state != 0) {
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].isArray() && nameOf(rows[i].array()) == "CANCEL") {
-                runRow(*this, i + 1);
-                break;
-            }
-        ui::TWindow::dropKeyChar();
+        cancelOnEscape();
         return Value(true);
     }
-    if (state == 0 && key > 0 && key < 256) {
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i].isArray()) continue;
-            const Text letter = textOf(rows[i].array().at1(sLetter));
-            if (!letter.empty() && static_cast<unsigned char>(letter[0]) == key) {
-                // A letter that ran its button is not typed into the field that has the focus.
-                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
-                break;
-            }
+    if (state == 0 && key > 0 && key < 256) runLetter(key);
+    return Value(true);
+}
+
+// The key table's entry {key, block} for the key (SetKey); NIL when it has none.
+Value TDocEnc::keyTableEntry(long long key) {
+    for (const Value& k : aKeys().isArray() ? aKeys().array().shallowCopy() : Array{})
+        if (k.isArray() && number(k.array().at1(1)) == key) return k;
+    return Value();
+}
+
+// A key of the key table runs its block with the document, after what the form does itself.
+void TDocEnc::runKeyTableEntry(const Value& entry) {
+    if (!entry.isArray()) return;
+    Value doc(this);
+    send(doc, "Prepare");
+    Value block = forms::compiled(entry.array().at1(2));
+    if (!block.isBlock()) return;
+    std::vector<Value> args{doc};
+    block.block()(Args(args));
+}
+
+// The key after a pending modifier: the first button of that chord runs, when the key came in
+// time and the modifier is still held (an entry field that used up Ctrl+V leaves the chord
+// pending, and the letter typed next is text, not a button).
+void TDocEnc::runChord(const Text& pending, long long key) {
+    const Text chord = endChord(cKey, nTime, key);
+    if (chord.empty()) return;
+    const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
+    if (!kit::keyHeld(int(modifierKey))) return;
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
+            // The chord's key is the button's, not text for the field that has the focus.
+            if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
+            return;
+        }
+}
+
+// Esc backs out of the document being included, modified or found, as its Cancel button does,
+// where no cell or field took the key first; its character then closes nothing.
+void TDocEnc::cancelOnEscape() {
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].isArray() && nameOf(rows[i].array()) == "CANCEL") {
+            runRow(*this, i + 1);
+            break;
+        }
+    ui::TWindow::dropKeyChar();
+}
+
+// In browse, the first button whose letter begins with the key runs; a letter that ran its
+// button is not typed into the field that has the focus.
+void TDocEnc::runLetter(long long key) {
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isArray()) continue;
+        const Text letter = textOf(rows[i].array().at1(sLetter));
+        if (!letter.empty() && static_cast<unsigned char>(letter[0]) == key) {
+            if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
+            return;
         }
     }
-    return Value(true);
 }
 
 namespace {
