@@ -333,6 +333,10 @@ private:
     void closeEmptyOpeningList();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
+    // The steps of End.
+    void endOwnObjects();
+    void leaveFormLists();
+    void endGridEdits();
     void endWindow(bool force);
     xb::Value defaultValid();
     xb::Value windowValid(xb::Value valid);

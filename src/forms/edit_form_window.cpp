@@ -732,41 +732,12 @@ void VxEdit::End() {
     oControl = Value();
     oFocus = Value();
     cIdFrm = Value();
-    for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
-        sendIf((*object)(), "End");
-        *object = Value();
-    }
-    // A link row is {table name, fields, where field, local field, member, table object}.
-    for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
-        Value table = link.isArray() ? link.array().at1(6) : link;
-        if (table.isObject()) sendIf(table, "End");
-    }
+    endOwnObjects();
     lSalir = Value(true);
     sendIf(Value(this), "DestroyMsg");
     runtime().declarePublic(runtime().symbol("oBody"));
     runtime().assign(runtime().symbol("oBody"), Value());
-
-    Array& list = formList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Value& row = list[i];
-        if (row.isArray() && row.array().size() >= 3 && number(row.array()[0]) == number(nNumEdit())) {
-            list.items().erase(list.items().begin() + std::ptrdiff_t(i));
-            break;
-        }
-    }
-    // Nor does the list of form objects keep a closed form: an installation that never calls
-    // CLEARVXEDIT kept every form it ever opened, with its windows and controls, to the end. Its
-    // public name is remembered for CLEARVXEDIT to release.
-    Array& objects = formObjects();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (objects[i].object() == this) {
-            objects.items().erase(objects.items().begin() + std::ptrdiff_t(i));
-            break;
-        }
-    std::vector<Text>& closed = closedFormNames();
-    if (const Text name = textOf(cVarPublic()).trimmed().upper();
-        !name.empty() && std::find(closed.begin(), closed.end(), name) == closed.end())
-        closed.push_back(name);
+    leaveFormLists();
     // The design menus hold blocks over the form and its windows: they go with the form.
     for (const Value& window : {oWnd(), oDlg()})
         if (window.isObject() && memberOf(window, "oSysMenu").isObject()) {
@@ -781,15 +752,7 @@ void VxEdit::End() {
     sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});
     sendIf(oEditScr(), "End");
-    // The form's field grids end with it: they let go of the form and leave the definitions kept.
-    for (const Value& g : aScrollGets().isArray() ? aScrollGets().array().shallowCopy() : Array{})
-        sendIf(g, "End");
-    // A grid cell still being edited gives up its edit: nothing is written into a closed form.
-    Value controls = memberOf(oDlg(), "aControls");
-    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
-        Class* k = c.isObject() ? c.object()->klass() : nullptr;
-        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
-    }
+    endGridEdits();
     if (madeAsWindow && aVars().isArray())
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
@@ -801,6 +764,55 @@ void VxEdit::End() {
         const Value outer = oWnd().isObject() ? oWnd() : oDlg();
         if (windowAlive(outer) && !kit::isVisible(kit::Handle(number(memberOf(outer, "hWnd")))))
             sendIf(outer, "End");
+    }
+}
+
+// The brush, the line grid, the table and the linked tables end with the form.
+void VxEdit::endOwnObjects() {
+    for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
+        sendIf((*object)(), "End");
+        *object = Value();
+    }
+    // A link row is {table name, fields, where field, local field, member, table object}.
+    for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
+        Value table = link.isArray() ? link.array().at1(6) : link;
+        if (table.isObject()) sendIf(table, "End");
+    }
+}
+
+// The form's row leaves the form list. Nor does the list of form objects keep a closed form: an
+// installation that never calls CLEARVXEDIT kept every form it ever opened, with its windows and
+// controls, to the end. Its public name is remembered for CLEARVXEDIT to release.
+void VxEdit::leaveFormLists() {
+    Array& list = formList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value& row = list[i];
+        if (row.isArray() && row.array().size() >= 3 && number(row.array()[0]) == number(nNumEdit())) {
+            list.items().erase(list.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    }
+    Array& objects = formObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].object() == this) {
+            objects.items().erase(objects.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    std::vector<Text>& closed = closedFormNames();
+    if (const Text name = textOf(cVarPublic()).trimmed().upper();
+        !name.empty() && std::find(closed.begin(), closed.end(), name) == closed.end())
+        closed.push_back(name);
+}
+
+// The form's field grids end with it: they let go of the form and leave the definitions kept.
+// A grid cell still being edited gives up its edit: nothing is written into a closed form.
+void VxEdit::endGridEdits() {
+    for (const Value& g : aScrollGets().isArray() ? aScrollGets().array().shallowCopy() : Array{})
+        sendIf(g, "End");
+    Value controls = memberOf(oDlg(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
     }
 }
 
