@@ -154,46 +154,41 @@ Text shownCaption(const Value& control) {
 // one chosen (double click or " Seleccionar ") goes to the installation's size adjuster while
 // the list stands aside, and the list comes back for the next. The form's data grids stay
 // disabled while the list is open, so that none of them takes the keys meant for the list.
-void selControl(const Value& dialog, const Value& form, bool moveAll) {
-    if (moveAll) {
-        script("DLGCONTROLMOVE", {form, dialog});
-        return;
-    }
-    const Array controls = controlsOf(dialog);
+// The dialog's controls as the list's rows {class, caption, id}; `listed` takes the controls in
+// the same order.
+Array controlRows(const Value& dialog, std::vector<Value>& listed) {
     Array rows;
-    std::vector<Value> listed;
-    for (const Value& control : controls) {
+    for (const Value& control : controlsOf(dialog)) {
         if (!control.isObject()) continue;
         rows.append(Value(Array{Value(classOf(control)), Value(shownCaption(control)),
                                 Value(number(memberOf(control, "nResult")))}));
         listed.push_back(control);
     }
     if (rows.empty()) rows.append(Value(Array{Value(Text()), Value(Text()), Value(0)}));
-    std::vector<Value> disabled;
-    std::function<void(const Value&)> disableGrids = [&](const Value& window) {
-        for (const Value& control : controlsOf(window)) {
-            if (isGrid(control) && kit::isEnabled(handleOf(control))) {
-                sendIf(control, "Disable");
-                disabled.push_back(control);
-            }
-            if (isFolder(control))
-                for (const Value& page : pagesOf(control))
-                    disableGrids(page);
-        }
-    };
-    const Value formDialog = memberOf(form, "oDlg");
-    disableGrids(formDialog.isObject() ? formDialog : dialog);
+    return rows;
+}
 
-    const long long gridWidth = 25 + 90 + 190 + 30 + 22, gridHeight = 260;
-    const long long width = gridWidth + 16, height = gridHeight + 60;
-    Value list = send(call("TDIALOG"), "New",
-                      {Value(0), Value(0), Value(height), Value(width), Value(Text("Controles ")), Value(),
-                       Value(), Value(), Value(), Value(), Value(), Value(), dialog, Value(true)});
+// Every enabled data grid of the window and of its folders' pages disabled while the list is
+// open, and kept in `disabled` to be enabled again.
+void disableGrids(const Value& window, std::vector<Value>& disabled) {
+    for (const Value& control : controlsOf(window)) {
+        if (isGrid(control) && kit::isEnabled(handleOf(control))) {
+            sendIf(control, "Disable");
+            disabled.push_back(control);
+        }
+        if (isFolder(control))
+            for (const Value& page : pagesOf(control))
+                disableGrids(page, disabled);
+    }
+}
+
+// The list's grid over the rows, at 8 by 8 in the list, with its class, caption and id columns.
+Value controlGrid(const Value& list, const Array& rows, long long width, long long height) {
     Value grid = send(call("TXBROWSE"), "New", {list});
     setMemberOf(grid, "nTop", Value(8));
     setMemberOf(grid, "nLeft", Value(8));
-    setMemberOf(grid, "nBottom", Value(8 + gridHeight));
-    setMemberOf(grid, "nRight", Value(8 + gridWidth));
+    setMemberOf(grid, "nBottom", Value(8 + height));
+    setMemberOf(grid, "nRight", Value(8 + width));
     send(grid, "SetArray", {Value(rows), Value(false)});
     setMemberOf(grid, "lRecordSelector", Value(true));
     const Array columns = memberOf(grid, "aCols").array();
@@ -208,33 +203,35 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         setMemberOf(columns[i], "nDataStrAlign", Value(shape[i].align));
         setMemberOf(columns[i], "nHeadStrAlign", Value(shape[i].align));
     }
-    // The list's blocks keep the list, its grid and the listed controls: {list, grid, controls...}.
-    Kept kept{list, grid};
-    kept.insert(kept.end(), listed.begin(), listed.end());
-    auto choose = [moveAll](Args, const Kept& k) {
-        const Value& list = k[0];
-        const Value& grid = k[1];
-        const long long at = number(memberOf(grid, "nArrayAt"));
-        if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
-        // Held while the scripts it calls run.
-        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-        const Value control = k[std::size_t(at) + 1];
-        sendIf(list, "Hide");
-        scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
-        if (alive(list)) {
-            sendIf(list, "Show");
-            sendIf(grid, "SetFocus");
-        }
-        return Value();
-    };
-    setMemberOf(grid, "bLDblClick", keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
-    send(grid, "CreateFromCode");
-    const long long buttonTop = 8 + gridHeight + 12;
+    return grid;
+}
+
+// A pick in the list ({list, grid, controls...}): the chosen row's control goes to the size
+// adjuster with the list hidden, and the list shows again when it is still open.
+Value pickControl(const Kept& k, bool moveAll) {
+    const Value& list = k[0];
+    const Value& grid = k[1];
+    const long long at = number(memberOf(grid, "nArrayAt"));
+    if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
+    // Held while the scripts it calls run.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const Value control = k[std::size_t(at) + 1];
+    sendIf(list, "Hide");
+    scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
+    if (alive(list)) {
+        sendIf(list, "Show");
+        sendIf(grid, "SetFocus");
+    }
+    return Value();
+}
+
+// The list's two buttons below its grid: Seleccionar picks, Cerrar closes.
+void listButtons(const Value& list, long long top, long long width, const Value& pick) {
     send(call("TBUTTON"), "New",
-         {Value(buttonTop), Value(width - 2LL * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
-          list, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept), Value(true)});
+         {Value(top), Value(width - 2LL * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")), list,
+          pick, Value(true)});
     send(call("TBUTTON"), "New",
-         {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
+         {Value(top), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
           keptBlock(
               [](Args, const Kept& k) {
                   sendIf(k[0], "End");
@@ -242,6 +239,32 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
               },
               "{|| oDlg:End() }", {list}),
           Value(false), Value(true)});
+}
+
+void selControl(const Value& dialog, const Value& form, bool moveAll) {
+    if (moveAll) {
+        script("DLGCONTROLMOVE", {form, dialog});
+        return;
+    }
+    std::vector<Value> listed;
+    const Array rows = controlRows(dialog, listed);
+    std::vector<Value> disabled;
+    const Value formDialog = memberOf(form, "oDlg");
+    disableGrids(formDialog.isObject() ? formDialog : dialog, disabled);
+
+    const long long gridWidth = 25 + 90 + 190 + 30 + 22, gridHeight = 260;
+    const long long width = gridWidth + 16, height = gridHeight + 60;
+    Value list = send(call("TDIALOG"), "New",
+                      {Value(0), Value(0), Value(height), Value(width), Value(Text("Controles ")), Value(),
+                       Value(), Value(), Value(), Value(), Value(), Value(), dialog, Value(true)});
+    Value grid = controlGrid(list, rows, gridWidth, gridHeight);
+    // The list's blocks keep the list, its grid and the listed controls: {list, grid, controls...}.
+    Kept kept{list, grid};
+    kept.insert(kept.end(), listed.begin(), listed.end());
+    auto choose = [moveAll](Args, const Kept& k) { return pickControl(k, moveAll); };
+    setMemberOf(grid, "bLDblClick", keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
+    send(grid, "CreateFromCode");
+    listButtons(list, 8 + gridHeight + 12, width, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
     send(list, "Activate",
          {Value(), Value(), Value(), Value(true), Value(), Value(true),
           keptBlock(
