@@ -540,9 +540,7 @@ void VxEdit::messageBarColours() {
 
 // The window scroller over the dialog, when the form has a scroll range {nVMin, nVMax, nHMin, nHMax}.
 void VxEdit::scroller() {
-    if (!aScrollSize().isArray() || aScrollSize().array().empty() || !windowAlive(oDlg())) return;
-    const Array range = aScrollSize().array();
-    send(call("TSCRWND"), "New", {oDlg(), range.at1(1), range.at1(2), range.at1(3), range.at1(4)});
+    if (windowAlive(oDlg())) windowScroller(oDlg(), aScrollSize());
 }
 
 // The MDI child's on-init.

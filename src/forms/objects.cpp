@@ -46,6 +46,12 @@ void setMemberOf(const Value& object, std::string_view name, const Value& value)
         o->setOrAdd(runtime().symbol(name), value);
 }
 
+void windowScroller(const Value& window, const Value& range) {
+    if (!range.isArray() || range.array().empty()) return;
+    const Array r = range.array();
+    send(call("TSCRWND"), "New", {window, r.at1(1), r.at1(2), r.at1(3), r.at1(4)});
+}
+
 kit::Handle handleOf(const Value& window) {
     Value h = memberOf(window, "hWnd");
     return h.isNumber() ? static_cast<kit::Handle>(h.integer()) : 0;

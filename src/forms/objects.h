@@ -35,6 +35,9 @@ xb::Value memberOf(const xb::Value& object, std::string_view name);
 // Assigns a member by name, adding it when the object lacks it.
 void setMemberOf(const xb::Value& object, std::string_view name, const xb::Value& value);
 using core::upcall::callIfDefined;
+// The window scroller over a window for a scroll range {nVMin, nVMax, nHMin, nHMax}; nothing when
+// no range is given.
+void windowScroller(const xb::Value& window, const xb::Value& range);
 using xb::sendIf;
 // A window object's kit handle (0 when it has none), and whether that window still stands.
 kit::Handle handleOf(const xb::Value& window);
