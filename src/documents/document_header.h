@@ -209,6 +209,8 @@ public:
     void setOption(long long value);
     // The member of a column (or any member) by name, NIL when the document has none.
     xb::Value columnMember(const xb::Text& name);
+    // LoadData's entry into a state: a blank new document, or the document read.
+    void enterLoadedState(long long state, const xb::Value& where);
     // The bound script with its functions (fetched again when it has none), or null.
     script::TScript* boundScript();
     // A hook run through RunScript when it is set: whether it allows (true when it is not set).

@@ -384,6 +384,12 @@ xb::Value runKeyEntry(const xb::Value& keys, const xb::Value& key);
 // escapes it); nothing when the value is empty.
 xb::Text linkCondition(const xb::Text& field, const xb::Value& value);
 
+// The memo link {field, title, .., number, text, description} and the attachments' number follow
+// the row now shown: the numbers from the object's members of those fields, none for a new row;
+// the memo's texts wait until its editor opens.
+void memoFollowsRow(OwnMembers& object, const xb::Value& memo, const xb::Value& fileField,
+                    xb::Field<xb::Value>& fileNumber, bool newRow);
+
 // The integrity links into the table whose single field is empty in the object's members: what a
 // save must not go on without.
 xb::Array missingLinks(OwnMembers& object, const xb::Text& table);

@@ -367,18 +367,23 @@ void VxEdit::captionLoadedState() {
     caption(text + singular);
 }
 
+void memoFollowsRow(OwnMembers& object, const Value& memo, const Value& fileField, Field<Value>& fileNumber,
+                    bool newRow) {
+    auto column = [&object](const Value& name) {
+        return object.member(runtime().symbol(textOf(name).trimmed().upper().view()));
+    };
+    if (memo.isArray() && memo.array().size() >= 9) {
+        Array m = memo.array();
+        m[6] = newRow ? Value(0) : column(m[0]);
+        m[7] = Value(Text());
+        m[8] = Value(Text());
+    }
+    if (!textOf(fileField).trimmed().empty()) fileNumber = newRow ? Value(0) : column(fileField);
+}
+
 // The memo and the attachments follow the row: a new row has none.
 void VxEdit::followRowWithMemo() {
-    if (aMemo().isArray() && aMemo().array().size() >= 9) {
-        Array memo = aMemo().array();
-        memo[6] =
-            option() == 1 ? Value(0) : member(runtime().symbol(textOf(memo[0]).trimmed().upper().view()));
-        memo[7] = Value(Text());
-        memo[8] = Value(Text());
-    }
-    if (!textOf(cFieldFile()).trimmed().empty())
-        nFileMain = option() == 1 ? Value(0)
-                                  : member(runtime().symbol(textOf(cFieldFile()).trimmed().upper().view()));
+    memoFollowsRow(*this, aMemo(), cFieldFile(), nFileMain, option() == 1);
     if (option() == 1) clearLinkedNumbers();
 }
 
