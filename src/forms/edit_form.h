@@ -299,6 +299,9 @@ private:
     xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     void showLoadedRow();
+    // The steps of SetTable.
+    void columnMembers(data::TTable& t);
+    void settleTableKey(data::TTable& t, const xb::Value& table);
     // The steps of Load.
     void caption(const xb::Text& text);
     bool readLoadedRow(data::TTable* t);

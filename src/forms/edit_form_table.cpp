@@ -108,6 +108,39 @@ void endObject(Field<Value>& member) {
 
 // ---- SetTable ----
 
+// A member for every column of the table, with the current row's value; a memo's text is
+// trimmed in the buffer, whose width follows.
+void VxEdit::columnMembers(TTable& t) {
+    Array columns = t.columns();
+    Array buffers = t.buffers();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        Array column = columns[i].array();
+        Value value = t.FieldGet(Value(static_cast<long long>(i + 1)));
+        if (columnType(column) == 'M' && value.isText() && i < buffers.size() && buffers[i].isArray()) {
+            value = Value(value.text().trimmed());
+            buffers[i].array()[data::bufValue - 1] = value;
+            buffers[i].array()[data::bufLength - 1] = Value(static_cast<long long>(value.text().size()));
+        }
+        setOwn(runtime().symbol(columnName(column).view()), value);
+    }
+}
+
+// The key is the table's, else the dictionary's, else the first column; the moves go by it. A
+// maintenance form over a table without rows stands after its last row.
+void VxEdit::settleTableKey(TTable& t, const Value& table) {
+    const Array columns = t.columns();
+    if (t.cPrimary().trimmed().empty())
+        if (auto row = data::tableRow(textOf(cTable())))
+            t.cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
+    if (t.cPrimary().trimmed().empty() && !columns.empty()) t.cPrimary = columnName(columns[0].array());
+    if (isTrue(nMode().isNumber() && nMode().integer() == 1) && t.RecCount() == 0) {
+        send(table, "GotoMax", {Value(), cScope()});
+        cWhere = Value(data::sqlWhere(t.cSql()));
+        lEof = Value(true);
+        lBof = Value(false);
+    }
+}
+
 bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& connection) {
     Ref<Object> hold(this);
     lSetDef = Value(true);
@@ -121,19 +154,8 @@ bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& conne
     Ref<TTable> held(t);
     oDb = t->oOdbc();
 
-    // The members of the columns; a memo's text is trimmed in the buffer, whose width follows.
-    Array columns = t->columns();
-    Array buffers = t->buffers();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        Array column = columns[i].array();
-        Value value = t->FieldGet(Value(static_cast<long long>(i + 1)));
-        if (columnType(column) == 'M' && value.isText() && i < buffers.size() && buffers[i].isArray()) {
-            value = Value(value.text().trimmed());
-            buffers[i].array()[data::bufValue - 1] = value;
-            buffers[i].array()[data::bufLength - 1] = Value(static_cast<long long>(value.text().size()));
-        }
-        setOwn(runtime().symbol(columnName(column).view()), value);
-    }
+    const Array columns = t->columns();
+    columnMembers(*t);
     aFieldsTable = Value(columns.deepCopy());
     cTable = Value(t->cTable().trimmed().upper());
     oTable = table;
@@ -142,20 +164,7 @@ bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& conne
     if (textOf(cFileChm()).trimmed().empty() && core::upcall::defined("GETFILECHM"))
         cFileChm = call("GETFILECHM", {cTable()});
 
-    // The key is the table's, else the dictionary's, else the first column; the
-    // moves below go by it.
-    if (t->cPrimary().trimmed().empty())
-        if (auto row = data::tableRow(textOf(cTable())))
-            t->cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
-    if (t->cPrimary().trimmed().empty() && !columns.empty()) t->cPrimary = columnName(columns[0].array());
-
-    // A maintenance form over a table without rows stands after its last row.
-    if (isTrue(nMode().isNumber() && nMode().integer() == 1) && t->RecCount() == 0) {
-        send(table, "GotoMax", {Value(), cScope()});
-        cWhere = Value(data::sqlWhere(t->cSql()));
-        lEof = Value(true);
-        lBof = Value(false);
-    }
+    settleTableKey(*t, table);
 
     CreateVars(Value(), Value(), Value(), Value(), Value(isTrue(createWindow, true)), Value());
     if (option() != 0 && option() != 1) cDataKey = t->GetValKey(Value(t->cPrimary()));
