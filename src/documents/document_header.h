@@ -209,6 +209,9 @@ public:
     void setOption(long long value);
     // The member of a column (or any member) by name, NIL when the document has none.
     xb::Value columnMember(const xb::Text& name);
+    // New's steps: the members' defaults, and the layout file placed.
+    void takeDefaults(const xb::Value& title);
+    xb::Text layoutFileOf(const xb::Value& layoutFile);
     // LoadData's entry into a state: a blank new document, or the document read.
     void enterLoadedState(long long state, const xb::Value& where);
     // The bound script with its functions (fetched again when it has none), or null.
