@@ -16,6 +16,10 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+namespace ui {
+class TXBrowse;
+}
+
 namespace documents {
 
 class TDocGrid : public forms::OwnMembers {
@@ -279,6 +283,13 @@ public:
 
     // ---- Activation, focus and the double click (document_grid_window.cpp) ----
     xb::Value Activate();
+    // The steps of Activate, over the grid control it made.
+    void styleControl(ui::TXBrowse& b);
+    void pairColumns(ui::TXBrowse& b);
+    void bindControlBlocks(ui::TXBrowse& b);
+    void dressColumns(ui::TXBrowse& b);
+    void createControl(ui::TXBrowse& b);
+    xb::Text defaultLineKey();
     xb::Value GotFocus();
     xb::Value DocGotFocus();
     xb::Value DocLostFocus();
@@ -317,8 +328,6 @@ public:
     xb::Value ColorFind();
     xb::Value SetColor();
     xb::Value GridColorText();
-    // The chord's clock: seconds of a monotonic clock.
-    static double chordClock();
     // The grid control's character handler: RunKey for a character, which is a letter or sign
     // and never a key code (120 is "x" there, not F9; 17 and 18 are Ctrl+Q and Ctrl+R).
     xb::Value KeyCharacter(const xb::Value& key);

@@ -58,6 +58,48 @@ void loadMembers(TDocGrid& g, const Array& row) {
     }
 }
 
+// The line to delete is the current one: its place, and its full row in the members.
+bool takeLineToDelete(TDocGrid& g, ui::TXBrowse* browse) {
+    const Array rows = shownRows(g);
+    if (rows.empty()) return false;
+    const long long row = std::clamp<long long>(currentRow(g), 1, static_cast<long long>(rows.size()));
+    if (browse) browse->nArrayAt = Value(row);
+    g.nArrayAt = Value(row); // the line's full row is found at its place first
+    const Array query = g.aDataQuery().isArray() ? g.aDataQuery().array() : Array();
+    if (row <= static_cast<long long>(query.size()) && query[row - 1].isArray())
+        loadMembers(g, query[row - 1].array());
+    return true;
+}
+
+// Whether the user agrees to delete the line, named by its item and key values (or by the text
+// that bDataDel gives); the line's state is shown as "delete" meanwhile.
+bool userAgreesToDelete(TDocGrid& g) {
+    g.Skip(Value(0));
+    Text text;
+    if (const Text item = textOf(g.cItem()).trimmed(); !item.empty())
+        text = core::asText(g.member(symbolOf(item))).trimmed();
+    if (g.aCols().isArray())
+        for (const Value& c : g.aCols().array())
+            if (auto* col = objectAs<TDocGridCol>(c); col && isTrue(col->lPrimary()))
+                text += (text.empty() ? Text() : Text(",")) +
+                        core::asText(g.member(symbolOf(textOf(col->cField())))).trimmed();
+    g.nOption = Value(4);
+    if (const Text memo = memoField(g); !memo.empty() && g.aMemo().array().size() >= 9) {
+        Array slots = g.aMemo().array();
+        slots[6] = g.member(symbolOf(memo));
+        slots[7] = Value(Text());
+        slots[8] = Value(Text());
+    }
+    g.OpcSay();
+    g.nOption = Value(0);
+    if (const Value dataDel = g.bDataDel(); dataDel.isBlock())
+        text = core::asText(dataDel.block()(Value(&g)));
+    const Value yes = core::upcall::messageBox("MSGNOYES", textOf(g.cRegistro()) + ": " + text, "Eliminar");
+    if (isTrue(yes)) return true;
+    forms::sendIf(g.oBrw(), "SetFocus");
+    return false;
+}
+
 } // namespace
 
 Value TDocGrid::PreDelete(const Value& noAskValue) {
@@ -65,43 +107,8 @@ Value TDocGrid::PreDelete(const Value& noAskValue) {
     const bool noAsk = isTrue(noAskValue);
     auto* browse = objectAs<ui::TXBrowse>(oBrw());
     Ref<Object> holdBrowse(browse);
-    const Array rows = shownRows(*this);
-    if (rows.empty()) return Value(false);
-    const long long row = std::clamp<long long>(currentRow(*this), 1, static_cast<long long>(rows.size()));
-    if (browse) browse->nArrayAt = Value(row);
-    nArrayAt = Value(row); // the line's full row is found at its place first
-    const Array query = aDataQuery().isArray() ? aDataQuery().array() : Array();
-    if (row <= static_cast<long long>(query.size()) && query[row - 1].isArray())
-        loadMembers(*this, query[row - 1].array());
-
-    if (!noAsk) {
-        Skip(Value(0));
-        Text text;
-        if (const Text item = textOf(cItem()).trimmed(); !item.empty())
-            text = core::asText(member(symbolOf(item))).trimmed();
-        if (aCols().isArray())
-            for (const Value& c : aCols().array())
-                if (auto* col = objectAs<TDocGridCol>(c); col && isTrue(col->lPrimary()))
-                    text += (text.empty() ? Text() : Text(",")) +
-                            core::asText(member(symbolOf(textOf(col->cField())))).trimmed();
-        nOption = Value(4);
-        if (const Text memo = memoField(*this); !memo.empty() && aMemo().array().size() >= 9) {
-            Array slots = aMemo().array();
-            slots[6] = member(symbolOf(memo));
-            slots[7] = Value(Text());
-            slots[8] = Value(Text());
-        }
-        OpcSay();
-        nOption = Value(0);
-        // bDataDel, when a block, gives the question's text.
-        if (const Value dataDel = bDataDel(); dataDel.isBlock())
-            text = core::asText(dataDel.block()(Value(this)));
-        const Value yes = core::upcall::messageBox("MSGNOYES", textOf(cRegistro()) + ": " + text, "Eliminar");
-        if (!isTrue(yes)) {
-            forms::sendIf(oBrw(), "SetFocus");
-            return Value(false);
-        }
-    }
+    if (!takeLineToDelete(*this, browse)) return Value(false);
+    if (!noAsk && !userAgreesToDelete(*this)) return Value(false);
     nOption = Value(4);
     Skip(Value(0));
     const Text table = textOf(cTable()).trimmed();

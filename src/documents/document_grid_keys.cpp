@@ -4,11 +4,11 @@
 // (KeyCharacter, then RunKey). Letters are taken from the characters only; the key-down road
 // passes on the modifiers, function keys and the second key of a chord, and drops the character
 // of a key it took, so that no key acts twice.
+#include "documents/chords.h"
 #include "documents/document_grid.h"
 #include "documents/grid_support.h"
 #include "documents/settings.h"
 
-#include <chrono>
 #include <utility>
 
 namespace documents {
@@ -71,11 +71,6 @@ Value logicalKey(TDocGrid& g, long long key) {
 }
 
 } // namespace
-
-double TDocGrid::chordClock() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 Value TDocGrid::KeyBoard(const Value& keyValue) {
     Ref<Object> hold(this);
@@ -157,16 +152,13 @@ Value TDocGrid::RunKey(const Value& keyValue) {
     // control characters and letters ("x" is 120).
     const bool keyCode = !character;
     if (keyCode && (key == keyCtrl || key == keyAlt)) {
-        cKey = Value(Text(std::to_string(key)));
-        nTime = Value(chordClock());
+        startChord(cKey, nTime, key);
         return Value(true);
     }
     if (text(cKey()).size() == 2) {
-        const Text pending = text(cKey());
-        cKey = Value(Text());
         // A chord lasts one second; a key after that only ends it.
-        if (chordClock() - nTime().number() >= 1.0) return Value(true);
-        const Text chord = pending + Text(std::to_string(key));
+        const Text chord = endChord(cKey, nTime, key);
+        if (chord.empty()) return Value(true);
         for (const Value& r : arrayOf(aBtn())) {
             const Array row = arrayOf(r);
             const Text held = text(row.at1(7)).trimmed();

@@ -185,6 +185,79 @@ void offerLine(TDocGrid& grid, bool mayStart) {
     grid.CancelEdit(Value(false));
 }
 
+// A new job: the line grid starts empty (its members blank when asked) and offers a new line.
+void startNewLines(TDocGrid& g, bool blankMembers) {
+    if (blankMembers)
+        for (const Value& name : arrayOf(g.aFieldGrid()))
+            setField(g, upperTrim(name), emptyField(g, upperTrim(name)));
+    g.nOption = Value(1);
+    g.nFileMain = Value(0);
+    g.aDataQuery = Value(Array{});
+    showRows(g);
+    offerLine(g, isTrue(g.lInc(), true));
+}
+
+// The lines as read (every field) into `read`, and as shown (one cell a column) into `shown`.
+void linesOf(TDocGrid& g, data::TTable& t, Array& read, Array& shown) {
+    const Array names = arrayOf(g.aFieldGrid());
+    for (const Value& r : t.rows()) {
+        const Array row = arrayOf(r);
+        read.append(Value(row.shallowCopy()));
+        Array cells;
+        for (long long n = 1; n <= columnCount(g); ++n) {
+            TDocGridCol* c = columnAt(g, n);
+            const Text field = c ? upperTrim(c->cField()) : Text();
+            Value cell;
+            for (std::size_t i = 0; i < names.size() && i < row.size(); ++i)
+                if (upperTrim(names[i]) == field) cell = row[i];
+            cells.append(cell);
+        }
+        shown.append(Value(cells));
+    }
+}
+
+// The document's lines read and shown, near the row that was current; without lines a new one
+// is offered while the document is edited.
+void loadLines(TDocGrid& g, const Text& query, long long keptRow, bool headBrowses) {
+    if (!upperTrim(g.cFieldFile()).empty()) g.nFileMain = fieldValue(g, upperTrim(g.cFieldFile()));
+    Value table = g.queryRows(query);
+    callIf("VXWRITE", {Value("TEMP\\GRID_NEWLOAD"_t + text(g.cTable()) + ".SQL"), Value(query)});
+    Array read, shown;
+    if (auto* t = dynamic_cast<data::TTable*>(table.object())) {
+        linesOf(g, *t, read, shown);
+        t->End(false);
+    }
+    g.aDataQuery = Value(read);
+    g.nOption = Value(0);
+    if (shown.empty()) {
+        showRows(g);
+        offerLine(g, !headBrowses && isTrue(g.lInc(), true));
+        return;
+    }
+    g.aData = Value(shown);
+    setCurrentRow(g, std::min(keptRow, static_cast<long long>(shown.size())));
+    showRows(g);
+}
+
+// A text column with fixed items shows the item that begins with the cell's value.
+void showItemTexts(TDocGrid& g) {
+    for (long long n = 1; n <= columnCount(g); ++n) {
+        TDocGridCol* c = columnAt(g, n);
+        if (!c || !c->aItems().isArray() || c->aItems().array().empty()) continue;
+        const Array items = c->aItems().array();
+        for (const Value& r : arrayOf(g.aData())) {
+            Array row = arrayOf(r);
+            if (n > static_cast<long long>(row.size()) || !row[std::size_t(n - 1)].isText()) continue;
+            const Text cell = row[std::size_t(n - 1)].text().trimmed();
+            for (const Value& item : items)
+                if (item.isText() && item.text().startsWith(cell.view())) {
+                    row[std::size_t(n - 1)] = item;
+                    break;
+                }
+        }
+    }
+}
+
 } // namespace
 
 Value TDocGrid::NewJob(Value option, const Value& empty) {
@@ -198,72 +271,15 @@ Value TDocGrid::NewJob(Value option, const Value& empty) {
     const Text query = linesQuery(*this);
     cSqlDataQuery = Value(query);
     const bool headBrowses = number(memberOf(oHead(), "nOption")) == 0;
-
-    if (number(option) == 1) {
-        if (isTrue(empty))
-            for (const Value& name : arrayOf(aFieldGrid()))
-                setField(*this, upperTrim(name), emptyField(*this, upperTrim(name)));
-        nOption = Value(1);
-        nFileMain = Value(0);
-        aDataQuery = Value(Array{});
-        showRows(*this);
-        offerLine(*this, isTrue(lInc(), true));
-    } else {
-        if (!upperTrim(cFieldFile()).empty()) nFileMain = fieldValue(*this, upperTrim(cFieldFile()));
-        Value table = queryRows(query);
-        callIf("VXWRITE", {Value("TEMP\\GRID_NEWLOAD"_t + text(cTable()) + ".SQL"), Value(query)});
-        auto* t = dynamic_cast<data::TTable*>(table.object());
-        Array query_rows, shown;
-        if (t) {
-            const Array rows = t->rows();
-            const Array names = arrayOf(aFieldGrid());
-            for (const Value& r : rows) {
-                const Array row = arrayOf(r);
-                query_rows.append(Value(row.shallowCopy()));
-                Array cells;
-                for (long long n = 1; n <= columnCount(*this); ++n) {
-                    TDocGridCol* c = columnAt(*this, n);
-                    const Text field = c ? upperTrim(c->cField()) : Text();
-                    Value cell;
-                    for (std::size_t i = 0; i < names.size() && i < row.size(); ++i)
-                        if (upperTrim(names[i]) == field) cell = row[i];
-                    cells.append(cell);
-                }
-                shown.append(Value(cells));
-            }
-            t->End(false);
-        }
-        aDataQuery = Value(query_rows);
-        nOption = Value(0);
-        if (shown.empty()) {
-            showRows(*this);
-            offerLine(*this, !headBrowses && isTrue(lInc(), true));
-        } else {
-            aData = Value(shown);
-            setCurrentRow(*this, std::min(keptRow, static_cast<long long>(shown.size())));
-            showRows(*this);
-        }
-    }
+    if (number(option) == 1)
+        startNewLines(*this, isTrue(empty));
+    else
+        loadLines(*this, query, keptRow, headBrowses);
     if (number(nOption()) != 1) {
         enterOpensLine(true);
         Gotop();
     }
-    // A text column with fixed items shows the item that begins with the cell's value.
-    for (long long n = 1; n <= columnCount(*this); ++n) {
-        TDocGridCol* c = columnAt(*this, n);
-        if (!c || !c->aItems().isArray() || c->aItems().array().empty()) continue;
-        const Array items = c->aItems().array();
-        for (const Value& r : arrayOf(aData())) {
-            Array row = arrayOf(r);
-            if (n > static_cast<long long>(row.size()) || !row[std::size_t(n - 1)].isText()) continue;
-            const Text cell = row[std::size_t(n - 1)].text().trimmed();
-            for (const Value& item : items)
-                if (item.isText() && item.text().startsWith(cell.view())) {
-                    row[std::size_t(n - 1)] = item;
-                    break;
-                }
-        }
-    }
+    showItemTexts(*this);
     if (!upperTrim(cTotal()).empty()) RunScript(cTotal(), Value(), Value());
     ShowTotal();
     AdjustBtn(Value());

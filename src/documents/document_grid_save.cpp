@@ -196,107 +196,129 @@ void audit(const char* code, const Value& table, const Value& key, TDocGrid& g) 
     script::runInstallationScript("AUDITORIA", std::move(args));
 }
 
+// The header table's named lock, held from the header's uniqueness check through the commit,
+// and let go once (at the latest when the save ends).
+struct HeadLock {
+    Ref<TTable> table;
+    void release() {
+        if (!table) return;
+        table->unlockName();
+        table->End(true);
+        table = Ref<TTable>();
+    }
+    ~HeadLock() { release(); }
+};
+
+// A later cell of the line that takes the edit: the line is not finished while one does.
+bool laterCellEdits(TDocGrid& g) {
+    const long long cols = g.aCols().isArray() ? static_cast<long long>(g.aCols().array().size()) : 0;
+    if (cols <= 1 || numberOf(g.nColEdit(), 1) >= cols) return false;
+    for (long long n = numberOf(g.nColEdit(), 1) + 1; n <= cols; ++n) {
+        auto* col = objectAs<TDocGridCol>(g.aCols().array().at1(static_cast<std::size_t>(n)));
+        if (!col) continue;
+        Ref<Object> hold(col);
+        if (isTrue(col->Edit(Value(isTrue(g.lEdit(), true))))) {
+            if (auto* b = objectAs<ui::TXBrowse>(g.oBrw())) b->SelectCol(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A connection that its server dropped is replaced by its data source's new one.
+void followLiveConnection(TDocGrid& g, TDocEnc* head) {
+    if (!head) return;
+    const Value was = head->oDb();
+    const Value now = head->liveConnection();
+    if (g.oDb().isObject() && (g.oDb().object() == was.object() || !data::liveConnection(g.oDb())))
+        g.oDb = now;
+}
+
+// Whether this line's transaction locks the header's table: it does when it writes a new header.
+// Every new document's header is written under the lock, not only the window's first: the next
+// invoice entered after F9 draws its number as the first did, and another workstation may be
+// writing that number meanwhile. One that fails does not count: its retry writes the header
+// again, and takes the lock again.
+bool lineLocksHead(TDocGrid& g, TDocEnc* head) {
+    if (g.lLockHead().isNil()) g.lLockHead = Value(false);
+    if (head && numberOf(head->nOption()) != 1) g.lLockHead = Value(true);
+    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) g.lLockHead = Value(false);
+    return !isTrue(g.lLockHead());
+}
+
+// That lock is the header table's named lock: a LOCK TABLES would end the transaction, and on the
+// native road would keep the line's own writes out. Two workstations that drew the same number
+// so take turns, and the second one sees the first one's row and draws again. The turn is waited
+// for a few seconds only: the other workstation may hold it while a message waits for its user.
+// When it is not had, the transaction is rolled back, the user told and the line kept in edit.
+bool lockHeadTable(TDocGrid& g, TDocEnc& head, const Value& headTable, HeadLock& lock) {
+    kit::showWaitCursor();
+    lock.table =
+        Ref<TTable>(objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
+                                                        Value(false), head.liveConnection()})));
+    const long long wait = numberOf(vx::nLockWait.value(), 10);
+    if (lock.table && lock.table->lockName(wait < 0 ? 0 : wait)) return true;
+    if (lock.table) lock.table->End(true);
+    lock.table = Ref<TTable>();
+    call("VXSQLROLLBACK", {Value(), Value()});
+    g.Mensaje(Value("No es Posible Grabar el Documento"));
+    if (const long long state = numberOf(g.nOption()); state == 1 || state == 3) g.Edit(Value(true));
+    return false;
+}
+
+// The line's three steps in its transaction, then its commit or rollback. A commit the server
+// does not take is a failed save: nothing of the line stands, and the document goes back to
+// where it was before it, the line in edit again.
+bool commitLine(TDocGrid& g, const Value& lineSource, HeadLock& lock) {
+    // The native road sends no transaction statements: there the line, the header it writes and
+    // their audit rows, all on the one server connection, go in a transaction of their own, so
+    // that a save cut short (the program or the server gone) leaves no header without its line.
+    std::optional<data::RowTransaction> native;
+    if (objectAs<data::TMSDataBase>(g.oDb())) native.emplace(g.oDb());
+    const Road road = takeRoad(g);
+    bool ok = isTrue(g.PreSave()) && isTrue(g.Save()) && isTrue(g.PostSave());
+    if (!ok) {
+        if (native) native->end(false);
+        call("VXSQLROLLBACK", {Value(), Value()});
+        lock.release();
+        return false;
+    }
+    data::cMsgOdbc.setValue(Value(Text()));
+    ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
+    if (native) ok = native->end(true) && ok;
+    call("VXSQLCOMMIT", {Value(), Value()});
+    lock.release();
+    if (!ok) {
+        restoreRoad(g, road);
+        const Text why = textOf(data::cMsgOdbc.value()).trimmed();
+        g.Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
+    }
+    return ok;
+}
+
 } // namespace
 
 // ---- the road of a line ----
 
 Value TDocGrid::IsFinish(const Value& finishValue) {
     Ref<TDocGrid> self(this);
-    const long long cols = aCols().isArray() ? static_cast<long long>(aCols().array().size()) : 0;
-    if (!isTrue(finishValue) && cols > 1 && numberOf(nColEdit(), 1) < cols) {
-        for (long long n = numberOf(nColEdit(), 1) + 1; n <= cols; ++n) {
-            auto* col = objectAs<TDocGridCol>(aCols().array().at1(static_cast<std::size_t>(n)));
-            if (!col) continue;
-            Ref<Object> hold(col);
-            if (isTrue(col->Edit(Value(isTrue(lEdit(), true))))) {
-                if (auto* b = objectAs<ui::TXBrowse>(oBrw())) b->SelectCol(n);
-                return Value(true); // a later cell takes the edit: the line is not finished
-            }
-        }
-    }
+    if (!isTrue(finishValue) && laterCellEdits(*this)) return Value(true);
     if (numberOf(nOption()) == 0) return Value(true);
     TDocEnc* head = headOf(*this);
     Ref<Object> holdHead(head);
-    // A connection that its server dropped is replaced by its data source's new one.
-    if (head) {
-        const Value was = head->oDb();
-        const Value now = head->liveConnection();
-        if (oDb().isObject() && (oDb().object() == was.object() || !data::liveConnection(oDb()))) oDb = now;
-    }
-    if (lLockHead().isNil()) lLockHead = Value(false);
-    if (head && numberOf(head->nOption()) != 1) lLockHead = Value(true);
-    // Every new document's header is written under the lock, not only the window's first: the
-    // next invoice entered after F9 draws its number as the first did, and another workstation
-    // may be writing that number meanwhile.
-    if (head && numberOf(head->nOption()) == 1 && !isTrue(head->lSaved())) lLockHead = Value(false);
+    followLiveConnection(*this, head);
 
-    // The header's table is locked in the transaction that writes a new header. One that fails
-    // does not count: its retry writes the header again, and takes the lock again.
-    const bool lockHead = !isTrue(lLockHead());
-    const Value headTable = head ? head->cTable() : Value();
     // The transaction is the line table's data source's, whatever the company's is.
+    const bool lockHead = lineLocksHead(*this, head);
+    const Value headTable = head ? head->cTable() : Value();
     const Value lineSource = core::upcall::defined("GETDSN") ? call("GETDSN", {cTable()}) : Value();
     call("VXSQLBEGIN", {Value(), lineSource.isText() ? lineSource : Value(), lockHead ? headTable : cTable(),
                         Value(lockHead)});
-
-    // That lock is the header table's named lock, held from the header's uniqueness check through
-    // the commit: a LOCK TABLES would end the transaction, and on the native road would keep the
-    // line's own writes out. Two workstations that drew the same number so take turns, and the
-    // second one sees the first one's row and draws again. The turn is waited for a few seconds
-    // only: the other workstation may hold it while a message waits for its user.
-    Ref<TTable> headLock;
-    if (lockHead && head) {
-        kit::showWaitCursor();
-        headLock = Ref<TTable>(
-            objectAs<TTable>(call("OPENTABLE", {Value("SELECT * FROM " + textOf(headTable).trimmed()),
-                                                Value(false), head->liveConnection()})));
-        const long long wait = numberOf(vx::nLockWait.value(), 10);
-        if (!headLock || !headLock->lockName(wait < 0 ? 0 : wait)) {
-            if (headLock) headLock->End(true);
-            call("VXSQLROLLBACK", {Value(), Value()});
-            Mensaje(Value("No es Posible Grabar el Documento"));
-            if (const long long state = numberOf(nOption()); state == 1 || state == 3) Edit(Value(true));
-            return Value(false);
-        }
-    }
-    struct Release {
-        Ref<TTable>& table;
-        void now() {
-            if (!table) return;
-            table->unlockName();
-            table->End(true);
-            table = Ref<TTable>();
-        }
-        ~Release() { now(); }
-    } release{headLock};
-
-    // The native road sends no transaction statements: there the line, the header it writes and
-    // their audit rows, all on the one server connection, go in a transaction of their own, so
-    // that a save cut short (the program or the server gone) leaves no header without its line.
-    std::optional<data::RowTransaction> native;
-    if (objectAs<data::TMSDataBase>(oDb())) native.emplace(oDb());
+    HeadLock lock;
+    if (lockHead && head && !lockHeadTable(*this, *head, headTable, lock)) return Value(false);
 
     const Before before = takeBefore(*this);
-    const Road road = takeRoad(*this);
-    bool ok = isTrue(PreSave()) && isTrue(Save()) && isTrue(PostSave());
-    if (!ok) {
-        if (native) native->end(false);
-        call("VXSQLROLLBACK", {Value(), Value()});
-        release.now();
-    } else {
-        // A commit the server does not take is a failed save: nothing of the line stands, and
-        // the document goes back to where it was before it, the line in edit again.
-        data::cMsgOdbc.setValue(Value(Text()));
-        ok = isTrue(call("SQLEJECUTAR", {Value(Text("COMMIT")), lineSource.isText() ? lineSource : Value()}));
-        if (native) ok = native->end(true) && ok;
-        call("VXSQLCOMMIT", {Value(), Value()});
-        release.now();
-        if (!ok) {
-            restoreRoad(*this, road);
-            const Text why = textOf(data::cMsgOdbc.value()).trimmed();
-            Mensaje(Value("No es Posible Grabar el Documento" + (why.empty() ? Text() : "\r\n" + why)));
-        }
-    }
+    const bool ok = commitLine(*this, lineSource, lock);
     if (ok && lockHead) lLockHead = Value(true);
     if (!ok) {
         restoreAfterFailure(*this, before);
@@ -376,6 +398,88 @@ Value TDocGrid::PreSave() {
     return Value(true);
 }
 
+namespace {
+
+// The line's row: the table's structure for a new line, else the row under the line's condition.
+// One order at most, the item's, else the audit key's. A statement that gives no fields is
+// reported (and put on the clipboard); NIL then.
+Value openLineRow(TDocGrid& g, bool including, const Text& table, const Text& orderAudit) {
+    Text sql = "SELECT * FROM " + table;
+    if (!including && !textOf(g.cWhere()).trimmed().empty()) sql += " WHERE " + textOf(g.cWhere());
+    const Text orderItem = textOf(g.cPrimaryItem()).trimmed();
+    if (!orderItem.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderItem;
+    if (!orderAudit.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderAudit;
+    sql += " LIMIT 1";
+    vx::lExcluye.setValue(Value(false));
+    const bool withRows = sql.upper().find(" WHERE ") != Text::npos;
+    Value opened = call("OPENTABLE", {Value(sql), Value(withRows), g.oDb()});
+    data::writeTempFile("GRID" + table + ".SQL", sql, g.oDb());
+    TTable* t = objectAs<TTable>(opened);
+    if (t && !t->columns().empty()) return opened;
+    call("CLPCOPY", {Value(sql)});
+    core::upcall::showError(sql, "TDOCGRID Method Save()");
+    if (t) t->End(true);
+    return Value();
+}
+
+// Every field of the line into the row's buffer, from its member; the values gathered in field
+// order, as the query row the line becomes.
+Array gatherLine(TDocGrid& g, TTable& t) {
+    Array gathered;
+    for (const Value& name : g.aFieldGrid().array()) {
+        Symbol* s = symbolOf(textOf(name));
+        const Value v = g.member(s);
+        gathered.append(v);
+        if (t.FieldPos(Value(textOf(name).trimmed())) > 0 && g.hasMember(s))
+            t.Replace(Value(textOf(name).trimmed()), v, Value(), Value(), Value());
+    }
+    return gathered;
+}
+
+// A new line inserted; once written it is known by the values it was written with.
+bool insertLine(TDocGrid& g, TTable& t, const Text& table) {
+    const bool ok = t.Commit(Value(Text()), false, Value(), false, Value());
+    data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), g.oDb());
+    if (!ok) {
+        core::upcall::showError(textOf(vx::cSql.value()), " No se puede Incluir Registro en Tabla " + table);
+    } else {
+        takeWrittenValues(g);
+        if (isTrue(g.lGetRowData(), true)) g.GetRowData();
+    }
+    auto* browse = objectAs<ui::TXBrowse>(g.oBrw());
+    const Value row = browse ? browse->nArrayAt.value() : g.nLineGet();
+    g.nLineGet = row;
+    g.nRowSel = browse ? browse->nRowSel.value() : g.nRowSel();
+    return ok;
+}
+
+// A modified line updated. The update touches the line it names, and only it: a line gone
+// meanwhile, or a condition that names several different lines, is not saved. A failed save
+// keeps the user's edit in the members and the cells: the line stays in edit with what was typed.
+bool updateLine(TDocGrid& g, TTable& t, const Text& table, const Array& gathered) {
+    auto* browse = objectAs<ui::TXBrowse>(g.oBrw());
+    if (browse && g.nArrayAt().isNumber()) browse->nArrayAt = g.nArrayAt();
+    const int named = linesNamed(g, textOf(g.cWhere()));
+    bool ok = false;
+    if (named == 1) ok = t.Commit(Value(textOf(g.cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
+    if (named != 1) {
+        core::upcall::showError(textOf(g.cWhere()), linesNamedProblem(named, table));
+    } else if (!ok) {
+        core::upcall::showError(textOf(vx::cSql.value()),
+                                " No se puede Modificar Registro en Tabla " + table);
+    }
+    if (!ok) return false;
+    placeQueryRow(g, gathered, savedRowPosition(g));
+    if (isTrue(g.lViewArray())) {
+        call("VIEWARRAY", {Value(gathered)});
+        call("VIEWARRAY", {g.aDataQuery()});
+    }
+    g.Change(Value());
+    return true;
+}
+
+} // namespace
+
 Value TDocGrid::Save() {
     Ref<TDocGrid> self(this);
     kit::showWaitCursor();
@@ -384,25 +488,10 @@ Value TDocGrid::Save() {
     const bool including = state == 1;
     const Text table = textOf(cTable()).trimmed();
     if (!including && textOf(cWhere()).trimmed().empty()) cWhere = Value(lineCondition(*this));
-
-    Text sql = "SELECT * FROM " + table;
-    if (!including && !textOf(cWhere()).trimmed().empty()) sql += " WHERE " + textOf(cWhere());
-    // One order at most: the item's, else the audit key's.
-    const Text orderItem = textOf(cPrimaryItem()).trimmed(), orderAudit = textOf(cKeyAudita()).trimmed();
-    if (!orderItem.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderItem;
-    if (!orderAudit.empty() && sql.upper().find(" ORDER BY ") == Text::npos) sql += " ORDER BY " + orderAudit;
-    sql += " LIMIT 1";
-    vx::lExcluye.setValue(Value(false));
-    const bool withRows = sql.upper().find(" WHERE ") != Text::npos;
-    Value opened = call("OPENTABLE", {Value(sql), Value(withRows), oDb()});
-    data::writeTempFile("GRID" + table + ".SQL", sql, oDb());
+    const Text orderAudit = textOf(cKeyAudita()).trimmed();
+    Value opened = openLineRow(*this, including, table, orderAudit);
     TTable* t = objectAs<TTable>(opened);
-    if (!t || t->columns().empty()) {
-        call("CLPCOPY", {Value(sql)});
-        core::upcall::showError(sql, "TDOCGRID Method Save()");
-        if (t) t->End(true);
-        return Value(false);
-    }
+    if (!t) return Value(false);
     Ref<TTable> holdTable(t);
     if (!orderAudit.empty()) t->cPrimary = orderAudit;
     if (including) {
@@ -411,60 +500,13 @@ Value TDocGrid::Save() {
         forms::send(opened, "SetAuditar", {cFieldAud()});
         if (!orderAudit.empty()) t->cPrimary = orderAudit;
     }
-
-    Array gathered;
-    for (const Value& name : aFieldGrid().array()) {
-        Symbol* s = symbolOf(textOf(name));
-        const Value v = member(s);
-        gathered.append(v);
-        if (t->FieldPos(Value(textOf(name).trimmed())) > 0 && hasMember(s))
-            t->Replace(Value(textOf(name).trimmed()), v, Value(), Value(), Value());
-    }
+    const Array gathered = gatherLine(*this, *t);
     const Text commit = textOf(cCommit()).trimmed();
     if (!commit.empty() && scriptHas(*this, commit)) {
         Prepare();
         RunScript(cCommit(), opened, Value());
     }
-
-    bool ok = false;
-    auto* browse = objectAs<ui::TXBrowse>(oBrw());
-    if (including) {
-        ok = t->Commit(Value(Text()), false, Value(), false, Value());
-        data::writeTempFile("GRID" + table + "_INSERT.SQL", textOf(vx::cSql.value()), oDb());
-        if (!ok) {
-            core::upcall::showError(textOf(vx::cSql.value()),
-                                    " No se puede Incluir Registro en Tabla " + table);
-        } else {
-            // A new line was loaded from nothing: it is known by the values it was written with.
-            takeWrittenValues(*this);
-            if (isTrue(lGetRowData(), true)) GetRowData();
-        }
-        const Value row = browse ? browse->nArrayAt.value() : nLineGet();
-        nLineGet = row;
-        nRowSel = browse ? browse->nRowSel.value() : nRowSel();
-    } else {
-        if (browse && nArrayAt().isNumber()) browse->nArrayAt = nArrayAt();
-        // The update touches the line it names, and only it: a line gone meanwhile, or a
-        // condition that names several different lines, is not saved.
-        const int named = linesNamed(*this, textOf(cWhere()));
-        if (named == 1) ok = t->Commit(Value(textOf(cWhere()) + " LIMIT 1 "), false, Value(), false, Value());
-        if (named != 1) {
-            core::upcall::showError(textOf(cWhere()), linesNamedProblem(named, table));
-        } else if (!ok) {
-            core::upcall::showError(textOf(vx::cSql.value()),
-                                    " No se puede Modificar Registro en Tabla " + table);
-        }
-        if (ok) {
-            placeQueryRow(*this, gathered, savedRowPosition(*this));
-            if (isTrue(lViewArray())) {
-                call("VIEWARRAY", {Value(gathered)});
-                call("VIEWARRAY", {aDataQuery()});
-            }
-            // A failed save keeps the user's edit in the members and the cells: the line stays
-            // in edit with what was typed.
-            Change(Value());
-        }
-    }
+    const bool ok = including ? insertLine(*this, *t, table) : updateLine(*this, *t, table, gathered);
     ShowTotal();
     t->End(true);
     return Value(ok);

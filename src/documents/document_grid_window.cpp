@@ -38,35 +38,63 @@ Value TDocGrid::Activate() {
     oBrw = brw;
     ui::TXBrowse* b = control(*this);
     if (!b) return Value(false);
-    const bool ownHeader = !nClrPaneH().isNil(), ownFooter = !nClrPaneF().isNil();
-    b->bClrHeader = call("GETBLQ", {Value(this), ownHeader ? Value(Array{nClrTextH(), nClrPaneH()})
-                                                           : Value(Array{Value(), nGris()})});
-    b->bClrFooter = call("GETBLQ", {Value(this), ownFooter ? Value(Array{nClrTextF(), nClrPaneF()})
-                                                           : Value(Array{Value(), nGris()})});
-    if (number(nStyle()) == 0) {
-        b->nMarqueeStyle = nMarqueeStyle();
-        b->nColDividerStyle = nColDividerStyle();
-        b->nRowDividerStyle = nRowDividerStyle();
-        b->lColDividerComplete = lColDividerComplete();
-    } else if (number(nStyle()) == 1) {
-        b->nMarqueeStyle = Value(5);
-        b->nColDividerStyle = Value(1);
-        b->nRowDividerStyle = Value(1);
-        b->lColDividerComplete = lColDividerComplete();
-    }
-    b->lHScroll = Value(isTrue(lHScroll()));
-    b->lFastEdit = Value(false);
-    b->lEditMode = Value(true);
-    if (oFont().isObject()) setMemberOf(brw, "oFont", oFont());
-    b->lAllowRowSizing = Value(false);
-    b->lAllowColSwapping = Value(false);
-    b->nHeaderLines = nHeaderLines();
-    b->lFooter = Value(isTrue(lTotal()));
-    b->SetArray(aData(), Value(false));
+    styleControl(*b);
+    pairColumns(*b);
+    bindControlBlocks(*b);
+    SetColor();
+    dressColumns(*b);
+    ShowTotal();
+    createControl(*b);
 
-    for (long long n = 1; n <= columnCount(*this) && n <= b->columnCount(); ++n) {
+    if (text(cPrimary()).trimmed().empty()) cPrimary = Value(defaultLineKey());
+    completeButtons();
+    Prepare();
+    if (!isTrue(lBar())) CreateBtn(oDlg());
+    nOption = Value(1);
+    Text primary = text(cPrimary());
+    if (primary.startsWith(",")) cPrimary = Value(primary.substr(1));
+    lEnd = Value(false);
+    runInstalled("TDOCGRIDACTIVATE", {Value(this)});
+    return Value(true);
+}
+
+// The control's header and footer colours, its style's dividers, and how it edits and scrolls,
+// over the grid's rows.
+void TDocGrid::styleControl(ui::TXBrowse& b) {
+    const bool ownHeader = !nClrPaneH().isNil(), ownFooter = !nClrPaneF().isNil();
+    b.bClrHeader = call("GETBLQ", {Value(this), ownHeader ? Value(Array{nClrTextH(), nClrPaneH()})
+                                                          : Value(Array{Value(), nGris()})});
+    b.bClrFooter = call("GETBLQ", {Value(this), ownFooter ? Value(Array{nClrTextF(), nClrPaneF()})
+                                                          : Value(Array{Value(), nGris()})});
+    if (number(nStyle()) == 0) {
+        b.nMarqueeStyle = nMarqueeStyle();
+        b.nColDividerStyle = nColDividerStyle();
+        b.nRowDividerStyle = nRowDividerStyle();
+        b.lColDividerComplete = lColDividerComplete();
+    } else if (number(nStyle()) == 1) {
+        b.nMarqueeStyle = Value(5);
+        b.nColDividerStyle = Value(1);
+        b.nRowDividerStyle = Value(1);
+        b.lColDividerComplete = lColDividerComplete();
+    }
+    b.lHScroll = Value(isTrue(lHScroll()));
+    b.lFastEdit = Value(false);
+    b.lEditMode = Value(true);
+    if (oFont().isObject()) setMemberOf(Value(&b), "oFont", oFont());
+    b.lAllowRowSizing = Value(false);
+    b.lAllowColSwapping = Value(false);
+    b.nHeaderLines = nHeaderLines();
+    b.lFooter = Value(isTrue(lTotal()));
+    b.SetArray(aData(), Value(false));
+}
+
+// Every column paired with the control's column at its place: its title (";" breaks the line
+// and makes the header two lines high), pictures, width, alignment, validation and drawing.
+void TDocGrid::pairColumns(ui::TXBrowse& b) {
+    const Value brw(&b);
+    for (long long n = 1; n <= columnCount(*this) && n <= b.columnCount(); ++n) {
         TDocGridCol* c = columnAt(*this, n);
-        ui::TXBrwColumn* cc = b->column(n);
+        ui::TXBrwColumn* cc = b.column(n);
         if (!c || !cc) continue;
         c->nCol = Value(n);
         c->oCol = Value(cc);
@@ -74,7 +102,7 @@ Value TDocGrid::Activate() {
         if (title.find(';') != Text::npos) {
             title = replaceAll(title, ";", "\r\n");
             nHeaderLines = Value(2);
-            b->nHeaderLines = Value(2);
+            b.nHeaderLines = Value(2);
         }
         call("PUTVALID", {Value(cc), Value(c), Value(this)});
         cc->cSayPicture = c->BuildPicture();
@@ -87,12 +115,15 @@ Value TDocGrid::Activate() {
         cc->bStrData = call("BRWVIEWDATA", {brw, Value(n), Value(c)});
         cc->bClrStd = call("BRWCOLORDATA", {brw, Value(n), Value(this), Value(c)});
     }
+}
 
-    b->bGotFocus = gridBlock(
+// The control's focus, row change, double click and key blocks reach the grid.
+void TDocGrid::bindControlBlocks(ui::TXBrowse& b) {
+    b.bGotFocus = gridBlock(
         *this, [](TDocGrid& g, Args) { return g.BrwGotFocus(); }, "{|| oGrid:BrwGotFocus() }");
-    b->bLostFocus = gridBlock(
+    b.bLostFocus = gridBlock(
         *this, [](TDocGrid& g, Args) { return g.BrwLostFocus(); }, "{|| oGrid:BrwLostFocus() }");
-    b->bChange = gridBlock(
+    b.bChange = gridBlock(
         *this,
         [](TDocGrid& g, Args) {
             g.nAtData = Value(currentRow(g));
@@ -101,7 +132,7 @@ Value TDocGrid::Activate() {
             return g.Change(Value(true));
         },
         "{|| oGrid:nAtData := oGrid:oBrw:nArrayAt, oGrid:Prepare(), oGrid:Change() }");
-    b->bLDblClick = gridBlock(
+    b.bLDblClick = gridBlock(
         *this,
         [](TDocGrid& g, Args) {
             const bool headBrowses = number(memberOf(g.oHead(), "nOption")) == 0;
@@ -110,17 +141,21 @@ Value TDocGrid::Activate() {
             return Value();
         },
         "{|| oGrid:RunDblClick() }");
-    b->bKeyChar = gridBlock(
+    b.bKeyChar = gridBlock(
         *this, [](TDocGrid& g, Args a) { return g.KeyCharacter(a[0]); }, "{|nKey| oGrid:RunKey(nKey) }");
-    b->bKeyDown = gridBlock(
+    b.bKeyDown = gridBlock(
         *this, [](TDocGrid& g, Args a) { return g.KeyBoard(a[0]); }, "{|nKey| oGrid:KeyBoard(nKey) }");
-    b->nFreeze = Value(0);
-    SetColor();
+    b.nFreeze = Value(0);
+}
 
+// A column whose first value is logical is drawn as a check mark that a double click turns;
+// every other takes its own colour blocks, where it has them.
+void TDocGrid::dressColumns(ui::TXBrowse& b) {
+    const Value brw(&b);
     const Array first = arrayOf(arrayOf(aData()).at1(1));
-    for (long long n = 1; n <= columnCount(*this) && n <= b->columnCount(); ++n) {
+    for (long long n = 1; n <= columnCount(*this) && n <= b.columnCount(); ++n) {
         TDocGridCol* c = columnAt(*this, n);
-        ui::TXBrwColumn* cc = b->column(n);
+        ui::TXBrwColumn* cc = b.column(n);
         if (!c || !cc) continue;
         if (first.at1(std::size_t(n)).isLogical()) {
             cc->AddBmpFile(Value(Text("BITMAPS\\checkverde.bmp")));
@@ -144,34 +179,29 @@ Value TDocGrid::Activate() {
         take(c->bClrSelFocus, cc->bClrSelFocus);
         take(c->bClrEdit, cc->bClrEdit);
     }
+}
 
-    ShowTotal();
-    for (long long n = 1; n <= b->columnCount(); ++n)
-        if (ui::TXBrwColumn* cc = b->column(n)) {
+// The header and footer fonts on every column, the record selector's colour; then the control
+// is made, its columns swapped as the grid allows, and sized.
+void TDocGrid::createControl(ui::TXBrowse& b) {
+    for (long long n = 1; n <= b.columnCount(); ++n)
+        if (ui::TXBrwColumn* cc = b.column(n)) {
             if (oFontH().isObject()) cc->oHeaderFont = oFontH();
             if (oFontF().isObject()) cc->oFooterFont = oFontF();
         }
-    b->nRecSelColor = nRecSelColor().isNil() ? nGris() : nRecSelColor();
-    b->CreateFromCode();
-    b->lAllowColSwapping = Value(isTrue(lSwapCol()));
+    b.nRecSelColor = nRecSelColor().isNil() ? nGris() : nRecSelColor();
+    b.CreateFromCode();
+    b.lAllowColSwapping = Value(isTrue(lSwapCol()));
     SetSize();
+}
 
-    if (text(cPrimary()).trimmed().empty()) {
-        Text primary;
-        for (long long n = 1; n <= columnCount(*this); ++n)
-            if (TDocGridCol* c = columnAt(*this, n); c && isTrue(c->lPrimary()))
-                primary += (primary.empty() ? ""_t : ","_t) + upperTrim(c->cField());
-        cPrimary = Value(primary.empty() ? text(cLinkGrid()) + " " : text(cLinkGrid()) + "," + primary);
-    }
-    completeButtons();
-    Prepare();
-    if (!isTrue(lBar())) CreateBtn(oDlg());
-    nOption = Value(1);
-    Text primary = text(cPrimary());
-    if (primary.startsWith(",")) cPrimary = Value(primary.substr(1));
-    lEnd = Value(false);
-    runInstalled("TDOCGRIDACTIVATE", {Value(this)});
-    return Value(true);
+// The line's key when the script gave none: the link fields, then the columns marked primary.
+Text TDocGrid::defaultLineKey() {
+    Text primary;
+    for (long long n = 1; n <= columnCount(*this); ++n)
+        if (TDocGridCol* c = columnAt(*this, n); c && isTrue(c->lPrimary()))
+            primary += (primary.empty() ? ""_t : ","_t) + upperTrim(c->cField());
+    return primary.empty() ? text(cLinkGrid()) + " " : text(cLinkGrid()) + "," + primary;
 }
 
 Value TDocGrid::GotFocus() {

@@ -90,13 +90,8 @@ Value TDocEnc::columnMember(const Text& name) {
 
 // ---- creation ----
 
-Value TDocEnc::New(const Value& title, const Value& varName, const Value& layoutFile) {
-    Ref<Object> hold(this);
-    Module& m = module();
-    nForms = Value(++m.counter);
-    runtime().declarePublic(runtime().symbol("oDoc"));
-    runtime().assign(runtime().symbol("oDoc"), Value(this));
-
+// The members' values of a new document.
+void TDocEnc::takeDefaults(const Value& title) {
     cTitle = title.isText() ? title : Value(Text());
     aFields = Value(Array{});
     cRepeat = Value(Text());
@@ -143,16 +138,30 @@ Value TDocEnc::New(const Value& title, const Value& varName, const Value& layout
     bPostRun = emptyBlock();
     bLostFocus = emptyBlock();
     bGotFocus = emptyBlock();
+}
 
-    // The layout file: a name with a folder stands as given, any other is under the layouts'
-    // folder; a missing one comes from the installation's source folder.
+// The layout file: a name with a folder stands as given, any other is under the layouts' folder;
+// a missing one comes from the installation's source folder.
+Text TDocEnc::layoutFileOf(const Value& layoutFile) {
     Text file = textOf(layoutFile).trimmed();
-    if (!file.empty()) {
-        const bool placed = file.find('\\') != Text::npos || file.find(':') != Text::npos;
-        if (!placed) file = textOf(vx::cPathEdt.get()) + file;
-        script::copyFromSourceFolder(file);
-        if (script::packedStoreOn()) callIfDefined("ISFILESTD", {Value(file), Value(true)});
-    }
+    if (file.empty()) return file;
+    const bool placed = file.find('\\') != Text::npos || file.find(':') != Text::npos;
+    if (!placed) file = textOf(vx::cPathEdt.get()) + file;
+    script::copyFromSourceFolder(file);
+    if (script::packedStoreOn()) callIfDefined("ISFILESTD", {Value(file), Value(true)});
+    return file;
+}
+
+Value TDocEnc::New(const Value& title, const Value& varName, const Value& layoutFile) {
+    Ref<Object> hold(this);
+    Module& m = module();
+    nForms = Value(++m.counter);
+    runtime().declarePublic(runtime().symbol("oDoc"));
+    runtime().assign(runtime().symbol("oDoc"), Value(this));
+
+    takeDefaults(title);
+
+    const Text file = layoutFileOf(layoutFile);
     cFileEdt = Value(file);
     cFileEdit = Value(file);
 

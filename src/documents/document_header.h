@@ -19,6 +19,11 @@
 #include "forms/own_members.h"
 #include "platform/xbase/runtime.h"
 
+#include <optional>
+
+namespace data {
+class TTable;
+}
 namespace script {
 class TScript;
 }
@@ -204,6 +209,11 @@ public:
     void setOption(long long value);
     // The member of a column (or any member) by name, NIL when the document has none.
     xb::Value columnMember(const xb::Text& name);
+    // New's steps: the members' defaults, and the layout file placed.
+    void takeDefaults(const xb::Value& title);
+    xb::Text layoutFileOf(const xb::Value& layoutFile);
+    // LoadData's entry into a state: a blank new document, or the document read.
+    void enterLoadedState(long long state, const xb::Value& where);
     // The bound script with its functions (fetched again when it has none), or null.
     script::TScript* boundScript();
     // A hook run through RunScript when it is set: whether it allows (true when it is not set).
@@ -259,6 +269,13 @@ public:
     xb::Value SetColorBar(xb::Value clrText, xb::Value clrPane);
     xb::Value Close();
     xb::Value End();
+    // The steps of Activate.
+    void activateGrids();
+    void prepareDialogControls();
+    void activateDialog();
+    void placeGrids();
+    void activateWindow(const xb::Value& init, const xb::Value& valid);
+    void bindFocusNotices();
     // The child's on-init (the script's hook, the bar, size and showing) and the dialog's fit.
     bool windowInit(const xb::Value& init);
     void fitDialog();
@@ -299,6 +316,18 @@ public:
     // Runs the bar row's action when the row is shown and enabled now, as a click would; whether
     // it ran.
     bool runBarRow(std::size_t n);
+    // The steps of RunKey.
+    xb::Value keyTableEntry(long long key);
+    void runKeyTableEntry(const xb::Value& entry);
+    void runChord(const xb::Text& pending, long long key);
+    void cancelOnEscape();
+    void runLetter(long long key);
+    // The steps of PutBar.
+    xb::Array defaultBarRows();
+    void placeScriptButtons(xb::Array& rows);
+    void enableBarRows(xb::Array& rows);
+    void makeBarButtons(const xb::Array& rows, const xb::Value& bar, const xb::Value& pane);
+    void withMenu(const xb::Value& button, const xb::Value& menu, const xb::Text& tip, xb::Value& titleFont);
 
     // ---- Moving through the documents, counting and finding them (document_header_moves.cpp) ----
     xb::Value Skip(const xb::Value& rows);
@@ -314,6 +343,14 @@ public:
     // ---- Saving, cancelling and deleting a document (document_header_save.cpp) ----
     xb::Value Presave(const xb::Value& save);
     xb::Value Save();
+    // The steps of Save, over the save under way.
+    struct HeaderSave;
+    void releaseHeaderLock();
+    void saveHeaderMemo();
+    std::optional<bool> appendHeaderRow(HeaderSave& run);
+    void fillHeaderRow(data::TTable& t);
+    bool commitHeaderRow(HeaderSave& run);
+    void headerWritten(const HeaderSave& run);
     xb::Value ValUnique(xb::Value value, const xb::Value& field, const xb::Value& showMessage,
                         const xb::Value& message);
     xb::Value ChkIntRef();

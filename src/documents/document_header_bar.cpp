@@ -11,10 +11,12 @@
 #include "core/upcalls.h"
 #include "data/values.h"
 #include "documents/calls.h"
+#include "documents/chords.h"
 #include "documents/document_grid.h"
 #include "documents/document_header.h"
 #include "documents/documents.h"
 #include "documents/settings.h"
+#include "forms/bar_buttons.h"
 #include "forms/class_cases.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
@@ -26,7 +28,6 @@
 #include "ui/window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -92,12 +93,6 @@ Array rowAt(TDocEnc& doc, std::size_t n) {
 
 Text nameOf(const Array& row) {
     return textOf(row.at1(sName)).trimmed().upper();
-}
-
-// The clock a chord is timed by: seconds that only go forward.
-double elapsedSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 Text joinedNumber(const Value& v) {
@@ -191,12 +186,28 @@ Value TDocEnc::PutBar() {
         return Value();
     }
     send(doc, "Prepare");
-    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
     const Value pane = nGris().isNumber() ? nGris() : vx::nGris.get();
-    Value bar = send(call("TBAR"), "New", {oDlg(), Value(width), Value(height), Value(true)});
+    Value bar = forms::newButtonBar(oDlg(), number(nBtnWidth(), 40), number(nBtnHeight(), 40));
     oBar = bar;
-    setMemberOf(bar, "bRClicked", Value(Block::native([](Args) { return Value(); }, "{|| NIL }")));
+    Array rows = defaultBarRows();
+    placeScriptButtons(rows);
+    enableBarRows(rows);
+    aBtn = Value(rows);
+    makeBarButtons(rows, bar, pane);
+    if (pane.isNumber()) sendIf(bar, "SetColor", {Value(0), pane});
 
+    const Text table = textOf(cTable()).trimmed();
+    if (!table.empty() && number(call("COUNT", {Value(table), Value(textOf(cScope()).trimmed()), oDb()})) > 0)
+        send(doc, "RECCOUNT", {Value(true)});
+    if (isTrue(lRecordSeltor(), true))
+        oSayRecord = forms::recordCounterLabel(bar, 4, nRecCount(), recordText(*this), pane);
+    BtnPaint();
+    return bar;
+}
+
+// The bar's own rows, in bar order; the optional ones as the document's switches say.
+Array TDocEnc::defaultBarRows() {
+    Value doc(this);
     Array rows;
     rows.append(defaultRow("xNew.bmp", message("Incluir", 601) + " (I)",
                            "oDoc:lBtnIncRun:=.T.,oDoc:LoadData(1),oDoc:lBtnIncRun:=.F.",
@@ -246,8 +257,11 @@ Value TDocEnc::PutBar() {
                            "oDoc:nOption !=0 .AND. !oDoc:lCancelOff", "CANCEL", "Qui",
                            chordText(Value(1767))));
     rows[rows.size() - 1].array()[sEnabled - 1] = Value(Text("!oDoc:lCancelOff"));
+    return rows;
+}
 
-    // The script's buttons: browse rows from the fifth place on, edit rows right after SAVE.
+// The script's buttons: browse rows from the fifth place on, edit rows right after SAVE.
+void TDocEnc::placeScriptButtons(Array& rows) {
     std::size_t at = std::min<std::size_t>(4, rows.size());
     for (const Value& r : aBtnNew().isArray() ? aBtnNew().array().shallowCopy() : Array{})
         if (r.isArray()) rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++), r);
@@ -256,8 +270,11 @@ Value TDocEnc::PutBar() {
         if (nameOf(rows[i].array()) == "SAVE") save = i + 1;
     for (const Value& r : aBtnEdit().isArray() ? aBtnEdit().array().shallowCopy() : Array{})
         if (r.isArray()) rows.items().insert(rows.items().begin() + std::ptrdiff_t(save++), r);
+}
 
-    // The rights of the table, read live from the user's maps.
+// Every row's visibility and enabling as blocks; the rows of the table's rights read them live
+// from the user's maps.
+void TDocEnc::enableBarRows(Array& rows) {
     const Text table = textOf(cTable()).trimmed();
     for (Value& v : rows.items()) {
         Array row = v.array();
@@ -273,32 +290,24 @@ Value TDocEnc::PutBar() {
         row[sVisible - 1] = shown.isBlock() ? shown : forms::alwaysTrue();
         row[sEnabled - 1] = enabled.isBlock() ? enabled : forms::alwaysTrue();
     }
-    aBtn = Value(rows);
+}
 
-    const Value menus = aBtnMnu();
+// A button for every row: a picture (with its menu when the script asked for one) or, in the
+// text style, a button captioned with the row's letter.
+void TDocEnc::makeBarButtons(const Array& rows, const Value& bar, const Value& pane) {
+    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
     Value titleFont; // the titles of buttons with a menu
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Array row = rows[i].array();
         const Text name = nameOf(row);
-        Value menu;
-        if (menus.isArray())
-            for (const Value& m : menus.array())
-                if (m.isArray() && textOf(m.array().at1(1)).trimmed().upper() == name && !name.empty()) {
-                    menu = script::runInstallationScript("TDOCENCBTNMNU", {doc, Value(name)});
-                    break;
-                }
+        Value menu = name.empty() ? Value() : forms::barButtonMenu(Value(this), aBtnMnu(), name);
         const Text tip = textOf(row.at1(sToolTip)).trimmed();
         Value action = rowBlock(*this, i + 1, true);
         Value when = rowBlock(*this, i + 1, false);
         Value button;
         if (number(nBtnStyle(), 1) == 1) {
-            const Text path = "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed();
-            button = send(call("TBTNBMP"), "NewBar",
-                          {Value(path), Value(captionOfTip(tip)), Value(tip), bar, action, when});
-            Text disabled = path;
-            if (std::size_t dot = disabled.find('.'); dot != Text::npos)
-                disabled = disabled.substr(0, dot) + "G" + disabled.substr(dot);
-            setMemberOf(button, "cBmpFile2", Value(disabled));
+            button = forms::barPictureButton(bar, "BITMAPS\\" + textOf(row.at1(sBitmap)).trimmed(),
+                                             captionOfTip(tip), Value(tip), action, when);
         } else {
             button = send(call("TBUTTON"), "New",
                           {Value(0), Value(0), Value(width), Value(height), row.at1(sLetter), bar, action});
@@ -307,43 +316,27 @@ Value TDocEnc::PutBar() {
         setMemberOf(button, "cMsg", Value(tip));
         setMemberOf(button, "cToolTip", Value(tip));
         if (name == "CANCEL") setMemberOf(button, "lCancel", Value(true));
-        if (menu.isObject()) {
-            // A button with a menu is wider by its arrow, a press on which opens the menu; with
-            // lBtnText the first word of its tooltip stands over its picture.
-            setMemberOf(button, "oPopup", menu);
-            auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
-            if (picture) picture->withMenuArrow();
-            sendIf(button, "Move",
-                   {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
-            if (picture && isTrue(lBtnText())) {
-                if (!titleFont.isObject())
-                    titleFont = send(call("TFONT"), "New",
-                                     {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(),
-                                      Value(), Value(700)});
-                picture->setTitle(captionOfTip(tip), titleFont);
-            }
-        }
+        if (menu.isObject()) withMenu(button, menu, tip, titleFont);
         if (pane.isNumber()) sendIf(button, "SetColor", {Value(0), pane});
         rows[i].array()[sButton - 1] = button;
     }
-    if (pane.isNumber()) sendIf(bar, "SetColor", {Value(0), pane});
+}
 
-    if (!table.empty() && number(call("COUNT", {Value(table), Value(textOf(cScope()).trimmed()), oDb()})) > 0)
-        send(doc, "RECCOUNT", {Value(true)});
-    if (isTrue(lRecordSeltor(), true)) {
-        const long long digits = static_cast<long long>(joinedNumber(nRecCount()).size());
-        Value label = send(call("TSAY"), "New",
-                           {Value(4), Value(0), Value(digits * 10 + 60), Value(36), recordText(*this), bar,
-                            Value(), Value(0), pane});
-        Value font = send(
+// A button with a menu is wider by its arrow, a press on which opens the menu; with lBtnText the
+// first word of its tooltip stands over its picture.
+void TDocEnc::withMenu(const Value& button, const Value& menu, const Text& tip, Value& titleFont) {
+    setMemberOf(button, "oPopup", menu);
+    auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
+    if (picture) picture->withMenuArrow();
+    const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
+    sendIf(button, "Move",
+           {memberOf(button, "nTop"), memberOf(button, "nLeft"), Value(width + 10), Value(height)});
+    if (!picture || !isTrue(lBtnText())) return;
+    if (!titleFont.isObject())
+        titleFont = send(
             call("TFONT"), "New",
-            {Value(Text("Tahoma")), Value(0), Value(-10), Value(), Value(), Value(), Value(), Value(700)});
-        sendIf(label, "SetFont", {font});
-        sendIf(label, "Hide");
-        oSayRecord = label;
-    }
-    BtnPaint();
-    return bar;
+            {Value(Text("Tahoma")), Value(0), Value(-9), Value(), Value(), Value(), Value(), Value(700)});
+    picture->setTitle(captionOfTip(tip), titleFont);
 }
 
 Value TDocEnc::BtnPaint() {
@@ -459,89 +452,96 @@ Value TDocEnc::RunKey(const Value& keyArg) {
     Value doc(this);
     const long long key = number(keyArg);
     const long long state = number(nOption());
-
-    Value keyed;
-    for (const Value& k : aKeys().isArray() ? aKeys().array().shallowCopy() : Array{})
-        if (k.isArray() && number(k.array().at1(1)) == key) {
-            keyed = k;
-            break;
-        }
-    // A key of the key table runs its block with the document, after what the form does itself.
-    auto runKeyed = [&] {
-        if (!keyed.isArray()) return;
-        send(doc, "Prepare");
-        Value block = forms::compiled(keyed.array().at1(2));
-        if (block.isBlock()) {
-            std::vector<Value> args{doc};
-            block.block()(Args(args));
-        }
-    };
+    const Value keyed = keyTableEntry(key);
 
     // F9 saves what is being included or modified, and nothing else.
     if (key == 120) {
         if (state == 1 || state == 3) send(doc, "Presave", {Value(true)});
-        runKeyed();
+        runKeyTableEntry(keyed);
         return Value(true);
     }
-
     const bool modifier = key == 16 || key == 17 || key == 18;
     const Text pending = textOf(cKey()).trimmed();
     if (modifier) {
-        // A modifier starts the chord afresh, also over one that was pending (a held key
-        // repeats).
-        cKey = Value(Text(std::to_string(key)));
-        nTime = Value(elapsedSeconds());
-        runKeyed();
+        startChord(cKey, nTime, key);
+        runKeyTableEntry(keyed);
         return Value(true);
     }
     if (!pending.empty()) {
-        cKey = Value(Text());
-        const double since = elapsedSeconds() - (nTime().isNumber() ? nTime().number() : 0.0);
-        if (since < 0 || since >= 1.0) return Value(true);
-        // The modifier must still be held: an entry field that used up Ctrl+V leaves the chord
-        // pending, and the letter typed next is text, not a button.
-        const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
-        if (!kit::keyHeld(int(modifierKey))) return Value(true);
-        const Text chord = pending + Text(std::to_string(key));
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
-                // The chord's key is the button's, not text for the field that has the focus.
-                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
-                break;
-            }
+        runChord(pending, key);
         return Value(true);
     }
-
     if (keyed.isArray()) {
-        runKeyed();
+        runKeyTableEntry(keyed);
         return Value(true);
     }
-    // Esc backs out of the document being included, modified or found, as its Cancel button
-    // does, where no cell or field took the key first; its character then closes nothing.
     if (key == 27 && state != 0) {
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].isArray() && nameOf(rows[i].array()) == "CANCEL") {
-                runRow(*this, i + 1);
-                break;
-            }
-        ui::TWindow::dropKeyChar();
+        cancelOnEscape();
         return Value(true);
     }
-    if (state == 0 && key > 0 && key < 256) {
-        Array rows = rowsOf(*this);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i].isArray()) continue;
-            const Text letter = textOf(rows[i].array().at1(sLetter));
-            if (!letter.empty() && static_cast<unsigned char>(letter[0]) == key) {
-                // A letter that ran its button is not typed into the field that has the focus.
-                if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
-                break;
-            }
+    if (state == 0 && key > 0 && key < 256) runLetter(key);
+    return Value(true);
+}
+
+// The key table's entry {key, block} for the key (SetKey); NIL when it has none.
+Value TDocEnc::keyTableEntry(long long key) {
+    for (const Value& k : aKeys().isArray() ? aKeys().array().shallowCopy() : Array{})
+        if (k.isArray() && number(k.array().at1(1)) == key) return k;
+    return Value();
+}
+
+// A key of the key table runs its block with the document, after what the form does itself.
+void TDocEnc::runKeyTableEntry(const Value& entry) {
+    if (!entry.isArray()) return;
+    Value doc(this);
+    send(doc, "Prepare");
+    Value block = forms::compiled(entry.array().at1(2));
+    if (!block.isBlock()) return;
+    std::vector<Value> args{doc};
+    block.block()(Args(args));
+}
+
+// The key after a pending modifier: the first button of that chord runs, when the key came in
+// time and the modifier is still held (an entry field that used up Ctrl+V leaves the chord
+// pending, and the letter typed next is text, not a button).
+void TDocEnc::runChord(const Text& pending, long long key) {
+    const Text chord = endChord(cKey, nTime, key);
+    if (chord.empty()) return;
+    const long long modifierKey = std::atoll(std::string(pending.view()).c_str());
+    if (!kit::keyHeld(int(modifierKey))) return;
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].isArray() && textOf(rows[i].array().at1(sChord)).trimmed() == chord) {
+            // The chord's key is the button's, not text for the field that has the focus.
+            if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
+            return;
+        }
+}
+
+// Esc backs out of the document being included, modified or found, as its Cancel button does,
+// where no cell or field took the key first; its character then closes nothing.
+void TDocEnc::cancelOnEscape() {
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].isArray() && nameOf(rows[i].array()) == "CANCEL") {
+            runRow(*this, i + 1);
+            break;
+        }
+    ui::TWindow::dropKeyChar();
+}
+
+// In browse, the first button whose letter begins with the key runs; a letter that ran its
+// button is not typed into the field that has the focus.
+void TDocEnc::runLetter(long long key) {
+    Array rows = rowsOf(*this);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isArray()) continue;
+        const Text letter = textOf(rows[i].array().at1(sLetter));
+        if (!letter.empty() && static_cast<unsigned char>(letter[0]) == key) {
+            if (runRow(*this, i + 1)) ui::TWindow::dropKeyChar();
+            return;
         }
     }
-    return Value(true);
 }
 
 namespace {

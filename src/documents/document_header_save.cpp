@@ -23,6 +23,8 @@
 #include "platform/xbase/array.h"
 #include "script/runner.h"
 
+#include <optional>
+
 namespace documents {
 
 using namespace xb;
@@ -194,9 +196,18 @@ Value TDocEnc::ValUnique(Value value, const Value& fieldArg, const Value& showAr
     return Value(unique);
 }
 
+// One header save under way: what its steps share.
+struct TDocEnc::HeaderSave {
+    TTable& table;
+    Value opened; // the table object, as the commit hook takes it
+    Text name;    // the table's name
+    std::vector<Text> primary;
+    Text scope;          // cScope, trimmed
+    bool newRow = false; // including, and the header not yet written by a line
+};
+
 Value TDocEnc::Save() {
     Ref<TDocEnc> self(this);
-    Value doc(this);
     const long long state = number(nOption());
     if (state == 3 && isTrue(lAutoEdit())) {
         Close();
@@ -204,25 +215,12 @@ Value TDocEnc::Save() {
     }
     const Text table = tableName(*this);
     if (table.empty()) return Value(false);
+    saveHeaderMemo();
 
-    // The memo, through the memo store.
-    if (aMemo().isArray() && aMemo().array().size() >= 9) {
-        Array m = aMemo().array();
-        if (!textOf(m[7]).empty() || !textOf(m[8]).empty()) {
-            Value n = call("VXMEMOSAVE", {m[6], m[7], m[8]});
-            m[6] = n;
-            setMember(runtime().symbol(textOf(m[0]).trimmed().upper().view()), n);
-            if (alive(oEditMemo())) sendIf(oEditMemo(), "Close");
-        }
-    }
-
-    auto release = [&] {
-        if (isTrue(lLock())) UnLockTable();
-    };
     Value opened = call("OPENTABLE", {Value("SELECT * FROM " + table), Value(false), liveConnection()});
     auto* t = dynamic_cast<TTable*>(opened.object());
     if (!t) {
-        release();
+        releaseHeaderLock();
         return Value(false);
     }
     Ref<TTable> held(t);
@@ -232,51 +230,84 @@ Value TDocEnc::Save() {
     t->cFieldChkSum = textOf(cFieldChkSum());
     if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
 
-    const std::vector<Text> primary = keyNames(cPrimary());
-    const Text scope = textOf(cScope()).trimmed();
-    const bool newRow = state == 1 && !isTrue(lSaved());
-    if (newRow) {
-        if (isTrue(lLock())) LockTable();
-        auto scopedKey = [&] {
-            Text key = keyEquals(primary, memberValues(*this, primary));
-            if (scope.upper().find(" JOIN ") != Text::npos) return scope + " AND " + key;
-            if (!scope.empty() && key.find(scope.view()) == Text::npos) key += " AND " + scope;
-            return key;
-        };
-        Text where = scopedKey();
-        auto taken = [&] {
-            return !primary.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0;
-        };
-        if (taken()) {
-            if (sameValues(writtenKey, memberValues(*this, primary))) {
-                // The row this document wrote with a line whose save then failed: the document
-                // goes on from it, and the next save updates it.
-                t->End(true);
-                oTable = Value();
-                lSaved = Value(true);
-                cWhere = GetWhere(Value()); // the key, with the fixed scope
-                release();
-                return Value(true);
-            }
-            // Another workstation wrote this number meanwhile: a numbered document draws again,
-            // any other is refused; its row is never taken for this one.
-            const bool numbered = aIncremental().isArray() && !aIncremental().array().empty();
-            for (int round = 0; numbered && round < 12 && taken(); ++round) {
-                send(doc, "BuildIncremental", {Value(false)});
-                where = scopedKey();
-            }
-            if (!numbered || taken()) {
-                t->End(true);
-                oTable = Value();
-                release();
-                Mensaje(Value(Text("Registro ya Existe")), Value());
-                return Value(false);
-            }
-        }
-        t->AppendBlank();
+    HeaderSave run{
+        *t, opened, table, keyNames(cPrimary()), textOf(cScope()).trimmed(), state == 1 && !isTrue(lSaved())};
+    if (run.newRow) {
+        if (std::optional<bool> settled = appendHeaderRow(run)) return Value(*settled);
     }
+    fillHeaderRow(*t);
+    const bool ok = commitHeaderRow(run);
+    t->End(true);
+    oTable = Value();
+    if (ok) headerWritten(run);
+    releaseHeaderLock();
+    return Value(ok);
+}
 
-    for (const Value& c : t->columns()) {
+// A lock that the script took with LockTable is let go at the end of the save.
+void TDocEnc::releaseHeaderLock() {
+    if (isTrue(lLock())) UnLockTable();
+}
+
+// The memo, through the memo store: its number into the memo field, an open memo editor closed.
+void TDocEnc::saveHeaderMemo() {
+    if (!aMemo().isArray() || aMemo().array().size() < 9) return;
+    Array m = aMemo().array();
+    if (textOf(m[7]).empty() && textOf(m[8]).empty()) return;
+    Value n = call("VXMEMOSAVE", {m[6], m[7], m[8]});
+    m[6] = n;
+    setMember(runtime().symbol(textOf(m[0]).trimmed().upper().view()), n);
+    if (alive(oEditMemo())) sendIf(oEditMemo(), "Close");
+}
+
+// A new header's row appended, once its key is its own. When the key is taken the save ends
+// here with its answer: true for the row this document wrote with a line whose save then
+// failed (the document goes on from it, and the next save updates it), false when another
+// workstation wrote the number and the document cannot draw a free one.
+std::optional<bool> TDocEnc::appendHeaderRow(HeaderSave& run) {
+    if (isTrue(lLock())) LockTable();
+    auto scopedKey = [&] {
+        Text key = keyEquals(run.primary, memberValues(*this, run.primary));
+        if (run.scope.upper().find(" JOIN ") != Text::npos) return run.scope + " AND " + key;
+        if (!run.scope.empty() && key.find(run.scope.view()) == Text::npos) key += " AND " + run.scope;
+        return key;
+    };
+    Text where = scopedKey();
+    auto taken = [&] {
+        return !run.primary.empty() && number(call("COUNT", {Value(run.name), Value(where), oDb()})) > 0;
+    };
+    if (taken()) {
+        if (sameValues(writtenKey, memberValues(*this, run.primary))) {
+            run.table.End(true);
+            oTable = Value();
+            lSaved = Value(true);
+            cWhere = GetWhere(Value()); // the key, with the fixed scope
+            releaseHeaderLock();
+            return true;
+        }
+        // A numbered document draws again, any other is refused; the other row is never taken
+        // for this one.
+        const bool numbered = aIncremental().isArray() && !aIncremental().array().empty();
+        for (int round = 0; numbered && round < 12 && taken(); ++round) {
+            send(Value(this), "BuildIncremental", {Value(false)});
+            where = scopedKey();
+        }
+        if (!numbered || taken()) {
+            run.table.End(true);
+            oTable = Value();
+            releaseHeaderLock();
+            Mensaje(Value(Text("Registro ya Existe")), Value());
+            return false;
+        }
+    }
+    run.table.AppendBlank();
+    return std::nullopt;
+}
+
+// Every field takes its member's value: a text field given another type says so and takes it
+// as text; a text is cut to the field's width.
+void TDocEnc::fillHeaderRow(TTable& t) {
+    for (const Value& c : t.columns()) {
         const Array column = c.array();
         const Text name = textOf(column.at1(data::colName)).trimmed().upper();
         const Text type = textOf(column.at1(data::colType)).trimmed().upper();
@@ -291,58 +322,61 @@ Value TDocEnc::Save() {
         if (v.isText() && type.startsWith("C") && width > 0 &&
             static_cast<long long>(v.text().size()) > width)
             v = Value(v.text().substr(0, static_cast<std::size_t>(width)));
-        t->Replace(Value(name), v, Value(), Value(), Value());
+        t.Replace(Value(name), v, Value(), Value(), Value());
     }
+}
 
+// The row written: a new one inserted, any other updated under its condition (and the scope),
+// the commit hook run first. A row the server refused says why, unless the installation's
+// script has told it already (a hook that refused has shown its own message, and the server
+// said nothing).
+bool TDocEnc::commitHeaderRow(HeaderSave& run) {
+    TTable& t = run.table;
+    Value doc(this);
     bool ok = false;
     data::cErrorSetting.setValue(Value(Text()));
     data::cMsgOdbcSetting.setValue(Value(Text()));
-    if (newRow) {
-        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
-        ok = t->Commit(Value(), false, Value(), true, Value());
+    if (run.newRow) {
+        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), run.opened});
+        ok = t.Commit(Value(), false, Value(), true, Value());
     } else {
         if (textOf(cScope_Update()).trimmed().empty()) cScope_Update = cScope();
         Text where = textOf(cWhere()).trimmed();
         if (where.upper().startsWith("WHERE ")) where = where.substr(6).trimmed();
         const Text update = textOf(cScope_Update()).trimmed();
-        if (!scope.empty() && !update.empty() && where.find(scope.view()) == Text::npos)
+        if (!run.scope.empty() && !update.empty() && where.find(run.scope.view()) == Text::npos)
             where += " AND " + update;
         // The table's buffers hold no value as loaded (value, name, type, length, empty value):
         // the update sets every column from the members and the condition picks the row, so the
         // members X_ have nowhere to go.
-        t->lAppend = false;
-        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), opened});
+        t.lAppend = false;
+        if (hasFunction(*this, cCommit())) send(doc, "RunScript", {cCommit(), run.opened});
         // The update writes the document it names: one that another workstation deleted
         // meanwhile is not saved (the edit stays on the screen).
-        const bool there = !where.empty() && number(call("COUNT", {Value(table), Value(where), oDb()})) > 0;
-        if (!where.empty() && !there) showError(where, "Registro no Existe en Tabla " + table);
+        const bool there =
+            !where.empty() && number(call("COUNT", {Value(run.name), Value(where), oDb()})) > 0;
+        if (!where.empty() && !there) showError(where, "Registro no Existe en Tabla " + run.name);
         if (!where.empty()) where += " LIMIT 1";
-        ok = there && t->Commit(Value(where), false, Value(), true, Value());
+        ok = there && t.Commit(Value(where), false, Value(), true, Value());
     }
-    // A row the server refused says why, unless the installation's script has told it already
-    // (a hook that refused has shown its own message, and the server said nothing).
     if (!ok && !script::installationScriptFound("SQLMSGERR")) {
-        const Text why =
-            textOf((t->native() ? data::cErrorSetting : data::cMsgOdbcSetting).value()).trimmed();
+        const Text why = textOf((t.native() ? data::cErrorSetting : data::cMsgOdbcSetting).value()).trimmed();
         if (!why.empty()) Mensaje(Value("Registro no Grabado\r\n" + why), Value());
     }
-    t->End(true);
-    oTable = Value();
-    if (ok) {
-        cWhere = GetWhere(Value()); // the key, with the fixed scope
-        lSaved = Value(true);
-        if (newRow) {
-            writtenKey = memberValues(*this, primary);
-            nRecCount = Value(number(nRecCount()) + 1);
-            nRecno = Value(number(nRecno()) + 1);
-            if (alive(oSayRecord())) sendIf(oSayRecord(), "SetText", {recordText(*this)});
-        }
-    }
-    release();
-    return Value(ok);
+    return ok;
 }
 
-// The source tables of the links whose one field is empty in the document.
+// Written: the document's condition is its key, and a new one is counted.
+void TDocEnc::headerWritten(const HeaderSave& run) {
+    cWhere = GetWhere(Value()); // the key, with the fixed scope
+    lSaved = Value(true);
+    if (!run.newRow) return;
+    writtenKey = memberValues(*this, run.primary);
+    nRecCount = Value(number(nRecCount()) + 1);
+    nRecno = Value(number(nRecno()) + 1);
+    if (alive(oSayRecord())) sendIf(oSayRecord(), "SetText", {recordText(*this)});
+}
+
 Value TDocEnc::ChkIntRef() {
     Array tables;
     for (const Value& link : forms::missingLinks(*this, tableName(*this)))

@@ -11,6 +11,7 @@
 #include "documents/document_header.h"
 #include "documents/document_header_keys.h"
 #include "documents/settings.h"
+#include "forms/edit_form.h"
 #include "forms/objects.h"
 #include "platform/xbase/array.h"
 #include "script/runner.h"
@@ -276,6 +277,22 @@ void TDocEnc::refreshControls() {
     }
 }
 
+// A new document starts blank (the repeated columns kept, new numbers drawn) over the table's
+// structure; any other state reads the document under the condition given, else its own.
+void TDocEnc::enterLoadedState(long long state, const Value& where) {
+    if (state == 1) {
+        RunRepeat();
+        BuildIncremental(Value(false), Value(), Value());
+        lSaved = Value(false);
+        forgetWrittenHeader();
+        endTable(oTable);
+        oTable = data::call("OPENTABLE", {cSql(), Value(false), oDb()});
+        return;
+    }
+    lSaved = Value(true);
+    readDocument(where.isText() && !where.text().trimmed().empty() ? where.text() : textOf(cWhere()));
+}
+
 Value TDocEnc::LoadData(const Value& optionArg, const Value&, const Value&, const Value& whereArg) {
     Ref<Object> hold(this);
     const long long state = optionArg.isNumber() ? optionArg.integer() : 0;
@@ -293,29 +310,9 @@ Value TDocEnc::LoadData(const Value& optionArg, const Value&, const Value&, cons
 
     setOption(state);
     if (textOf(cWhere()).trimmed().empty() || state == 3) cWhere = GetWhere(Value());
-
-    if (state == 1) {
-        RunRepeat();
-        BuildIncremental(Value(false), Value(), Value());
-        lSaved = Value(false);
-        forgetWrittenHeader();
-        endTable(oTable);
-        oTable = data::call("OPENTABLE", {cSql(), Value(false), oDb()});
-    } else {
-        lSaved = Value(true);
-        readDocument(whereArg.isText() && !whereArg.text().trimmed().empty() ? whereArg.text()
-                                                                             : textOf(cWhere()));
-    }
-
+    enterLoadedState(state, whereArg);
     // The memo and the attachments follow the document now shown.
-    if (aMemo().isArray() && aMemo().array().size() >= 9) {
-        Array memo = aMemo().array();
-        memo[6] = state == 1 ? Value(0) : columnMember(textOf(memo[0]));
-        memo[7] = Value(Text());
-        memo[8] = Value(Text());
-    }
-    if (!textOf(cFieldFile()).trimmed().empty())
-        nFileMain = state == 1 ? Value(0) : columnMember(textOf(cFieldFile()));
+    forms::memoFollowsRow(*this, aMemo(), cFieldFile(), nFileMain, state == 1);
 
     // A document that opens in modify does so on a document it has: a new one is entered as an
     // include, so that its first line writes its header row.

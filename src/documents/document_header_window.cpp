@@ -122,14 +122,38 @@ Value TDocEnc::Activate(Value init, Value valid) {
                 return Value(d.option() == 0 || isTrue(d.lAutoInc()) || isTrue(d.lAutoEdit()));
             },
             "{|| oDoc:nOption=0 .OR. oDoc:lAutoInc .OR. oDoc:lAutoEdit }");
+    activateGrids();
+    prepareDialogControls();
+    activateDialog();
+    placeGrids();
+    LoadData(nOption(), Value(0), Value(true), Value());
+    for (Ref<TDocGrid>& g : gridsOf(aGrids())) {
+        g->Find();
+        g->ShowTotal();
+        g->SetColor();
+    }
+    activateWindow(init, valid);
+    if (isTrue(lOPENSIZE())) OPENSIZE();
+    if (!isTrue(vx::lMenuXP.get())) sendIf(oDlg(), "Refresh");
+    bindFocusNotices();
+    if (!ended_) GotFocus(Value(true));
+    vx::lKeyOn = Value(true);
+    return Value(this);
+}
 
+// Every grid activated; a field grid that the document answers to takes the grid as the
+// control to return to.
+void TDocEnc::activateGrids() {
     for (Ref<TDocGrid>& g : gridsOf(aGrids())) {
         g->Activate();
-        // A field grid that the document answers to takes the grid as the control to return to.
         Class* k = classOf(oExport());
         if (k && k->isKindOf("TXSCROLL")) setMemberOf(oExport(), "oFocus", g->oBrw());
     }
+}
 
+// The dialog's controls numbered and the layout file read; the pages of every folder run the
+// document's keys.
+void TDocEnc::prepareDialogControls() {
     vx::aId = Value(Array{});
     callIfDefined("AUTOID", {oDlg()});
     if (!textOf(cFileEdt()).trimmed().empty()) callIfDefined("LOADFILEEDT", {cFileEdt(), Value(this)});
@@ -141,7 +165,11 @@ Value TDocEnc::Activate(Value init, Value valid) {
         for (const Value& page : pages.isArray() ? pages.array() : Array{})
             data::call("PUTSETKEY", {Value(this), page});
     }
+}
 
+// The dialog activated non-modal: on init at the child's corner with its bar, first field,
+// message bar and layout; it closes only once the window's valid has let it.
+void TDocEnc::activateDialog() {
     Value dialogInit = documentBlock(
         *this,
         [](TDocEnc& d, Args) {
@@ -162,8 +190,12 @@ Value TDocEnc::Activate(Value init, Value valid) {
         *this, [](TDocEnc& d, Args) { return Value(d.closeAllowed_); }, "{|| oDoc:lClose }");
     send(oDlg(), "Activate",
          {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
-
     setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+}
+
+// Every grid numbered by its place when it has no number, sized, its buttons placed and its
+// saved parameters restored.
+void TDocEnc::placeGrids() {
     std::size_t position = 0;
     for (Ref<TDocGrid>& g : gridsOf(aGrids())) {
         ++position;
@@ -172,13 +204,11 @@ Value TDocEnc::Activate(Value init, Value valid) {
         g->AdjustBtn(Value());
         g->RestorePar();
     }
-    LoadData(nOption(), Value(0), Value(true), Value());
-    for (Ref<TDocGrid>& g : gridsOf(aGrids())) {
-        g->Find();
-        g->ShowTotal();
-        g->SetColor();
-    }
+}
 
+// The MDI child activated: moved, resized, its on-init and its valid, which ends the document
+// once the caller's valid lets it close.
+void TDocEnc::activateWindow(const Value& init, const Value& valid) {
     setMemberOf(oWnd(), "bMoved",
                 documentBlock(
                     *this,
@@ -211,9 +241,11 @@ Value TDocEnc::Activate(Value init, Value valid) {
                               },
                               "{|| oDoc:End() }", {valid}));
     send(oWnd(), "Activate");
+}
 
-    if (isTrue(lOPENSIZE())) OPENSIZE();
-    if (!isTrue(vx::lMenuXP.get())) sendIf(oDlg(), "Refresh");
+// The window's got-focus publishes the document again; the window's and the dialog's lost-focus
+// let it go.
+void TDocEnc::bindFocusNotices() {
     setMemberOf(oWnd(), "bGotFocus",
                 documentBlock(
                     *this,
@@ -231,9 +263,6 @@ Value TDocEnc::Activate(Value init, Value valid) {
         "{|| oDoc:LostFocus() }");
     setMemberOf(oWnd(), "bLostFocus", lost);
     setMemberOf(oDlg(), "bLostFocus", lost);
-    if (!ended_) GotFocus(Value(true));
-    vx::lKeyOn = Value(true);
-    return Value(this);
 }
 
 // The child's on-init: the hook, the bar laid out, the window placed at its size and shown.

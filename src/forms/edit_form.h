@@ -20,6 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace data {
+class TTable;
+}
+
 namespace forms {
 
 class VxEdit : public OwnMembers {
@@ -295,8 +299,47 @@ private:
     xb::Array loaded_;                 // the snapshot: {name, value} of each column member
     void focusAfterLoad();
     void showLoadedRow();
+    // The steps of SetTable.
+    void columnMembers(data::TTable& t);
+    void settleTableKey(data::TTable& t, const xb::Value& table);
+    // The steps of Load.
+    void caption(const xb::Text& text);
+    bool readLoadedRow(data::TTable* t);
+    std::optional<xb::Value> consultView(data::TTable* t);
+    void runLoadHook(data::TTable* t, long long previous);
+    void afterLoad(data::TTable* t);
+    void captionLoadedState();
+    void followRowWithMemo();
+    // The steps of Save, over the save under way.
+    struct SaveRun;
+    void forgetLastKey();
+    bool saveHooksAgree();
+    void fillSavedRow(SaveRun& run);
+    void beginSave(SaveRun& run);
+    void findOpeningList(SaveRun& run);
+    void saveConditions(SaveRun& run);
+    void abandonSave(SaveRun& run, bool rollback);
+    void takeBackMemo(SaveRun& run);
+    bool writeSavedRow(SaveRun& run);
+    bool writeSavedMemo(SaveRun& run);
+    void settleSavedRow(SaveRun& run);
+    void startNextRow(SaveRun& run);
+    void stayOnSavedRow(SaveRun& run);
+    bool goOnAfterSave(SaveRun& run);
+    void nextMaintenanceRow(SaveRun& run);
+    void browseSavedRow(SaveRun& run);
+    // The steps of Cancel.
+    void leaveEdit();
+    bool editChanged();
+    bool confirmCancel();
+    bool cancelUnchanged(data::TTable* t, bool maintenance);
+    void closeEmptyOpeningList();
     xb::Value firstControl(std::initializer_list<const char*> classes);
     bool endDialog();
+    // The steps of End.
+    void endOwnObjects();
+    void leaveFormLists();
+    void endGridEdits();
     void endWindow(bool force);
     xb::Value defaultValid();
     xb::Value windowValid(xb::Value valid);
@@ -306,6 +349,24 @@ private:
     xb::Value messageBarWindow(); // the window at whose foot the message bar stands
     void placeBelowAdjustWnd(long long width, long long height);
     void scroller();
+    // The steps of putBar.
+    void placeScriptButtons(xb::Array& rows);
+    void enableRows(xb::Array& rows);
+    void makeBarButtons(const xb::Array& rows, const xb::Value& bar);
+    // The steps of Activate. The dialog's place and size as the layout gave them.
+    struct Placement {
+        long long top, left, width, height;
+    };
+    Placement prepareActivation();
+    xb::Value defaultInit();
+    void prepareControls();
+    void activateChildWithDialog(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    xb::Value fitDialogToChild();
+    void activateBareChild(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    bool activateDialog(const xb::Value& init, const xb::Value& valid, const Placement& place);
+    xb::Value modalDialogValid(const xb::Value& valid);
+    xb::Value modalDialogInit(const xb::Value& init, const xb::Value& firstButton, const Placement& place);
+    void afterActivation(const xb::Value& publicName, bool modalClosed);
 };
 
 // A block over the form that the collector sees through: the form, and whatever else the body
@@ -318,9 +379,19 @@ xb::Value formBlock(VxEdit& form, std::function<xb::Value(VxEdit&, xb::Args)> bo
 xb::Text keyOrder(const std::vector<xb::Text>& names);
 xb::Text keyCompare(const std::vector<xb::Text>& names, const xb::Array& values, const char* op);
 
+// A key table's answer to a key: the first entry {key, action} of that key evaluates its action
+// with the key (NIL when none has it).
+xb::Value runKeyEntry(const xb::Value& keys, const xb::Value& key);
+
 // The " WHERE field=value" of a linked table for its owner's current value (GETWHERE quotes and
 // escapes it); nothing when the value is empty.
 xb::Text linkCondition(const xb::Text& field, const xb::Value& value);
+
+// The memo link {field, title, .., number, text, description} and the attachments' number follow
+// the row now shown: the numbers from the object's members of those fields, none for a new row;
+// the memo's texts wait until its editor opens.
+void memoFollowsRow(OwnMembers& object, const xb::Value& memo, const xb::Value& fileField,
+                    xb::Field<xb::Value>& fileNumber, bool newRow);
 
 // The integrity links into the table whose single field is empty in the object's members: what a
 // save must not go on without.

@@ -17,6 +17,7 @@
 #include "core/value_text.h"
 #include "data/table.h"
 #include "data/values.h"
+#include "forms/bar_buttons.h"
 #include "forms/edit_form.h"
 #include "forms/kept_block.h"
 #include "forms/objects.h"
@@ -76,19 +77,6 @@ long long rowNamed(VxEdit& form, const Text& name) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].isArray() && nameOf(rows[i].array()) == name) return static_cast<long long>(i) + 1;
     return 0;
-}
-
-Text replaced(const Text& text, std::string_view from, std::string_view to) {
-    Text out;
-    std::string_view s = text.view();
-    std::size_t at = 0;
-    while (true) {
-        std::size_t next = s.find(from, at);
-        if (next == std::string_view::npos) break;
-        out += Text(s.substr(at, next - at)) + Text(to);
-        at = next + from.size();
-    }
-    return out + Text(s.substr(at));
 }
 
 // The bitmap's path in the installation's bitmap folder.
@@ -243,7 +231,6 @@ Value VxEdit::SetKey(Value key, Value action) {
 
 void VxEdit::putBar() {
     Ref<VxEdit> self(this);
-    Value form(this);
     if (number(nMode()) != 1) return;
     if (oBar().isObject() && alive(oBar())) {
         CheckBtn();
@@ -252,12 +239,33 @@ void VxEdit::putBar() {
     if (!aButtons().isArray() || aButtons().array().empty()) DEFBTN();
     Array rows = rowsOf(*this);
     runtime().declarePublic(runtime().symbol("oVxEdit"));
-    runtime().assign(runtime().symbol("oVxEdit"), form);
+    runtime().assign(runtime().symbol("oVxEdit"), Value(this));
+    placeScriptButtons(rows);
+    enableRows(rows);
+    Value bar = newButtonBar(oDlg(), 43, number(nBarHeight(), 45));
+    oBar = bar;
+    makeBarButtons(rows, bar);
 
-    // The script's option buttons go before the navigation, its edit buttons before Cancel, once:
-    // a bar built again (its window died) finds them in the table already.
+    RECCOUNT(Value(true));
+    RECCOUNT(Value(false));
+    const Value pane = vx::nGris.get().isNumber() ? vx::nGris.get() : Value();
+    if (pane.isNumber()) {
+        sendIf(bar, "SetColor", {Value(0), pane});
+        for (const Value& v : rows)
+            if (v.isArray()) sendIf(v.array().at1(sButton), "SetColor", {Value(0), pane});
+    }
+    // The record counter, shown by CheckBtn in browse.
+    oSayRecord = recordCounterLabel(bar, 13, nRecCount(), Value(Text()), pane);
+    RECCOUNT(Value(false));
+    CheckBtn();
+}
+
+// The script's option buttons go before the navigation, its edit buttons before Cancel, once: a
+// bar built again (its window died) finds them in the table already.
+void VxEdit::placeScriptButtons(Array& rows) {
     const bool placed = scriptButtonsPlaced_;
     scriptButtonsPlaced_ = true;
+    if (placed) return;
     long long top = rowNamed(*this, "TOP");
     std::size_t at = top > 0 ? std::size_t(top - 1) : std::min<std::size_t>(7, rows.size());
     // A script's button {bitmap, tooltip, action, when, width} as a row of the button table; an
@@ -267,25 +275,27 @@ void VxEdit::putBar() {
         return Value(Array{Value(), b.at1(1), b.at1(2), b.at1(3), when, alwaysTrue(),
                            Value(textOf(b.at1(1)).trimmed()), Value(number(b.at1(5)))});
     };
-    for (const Value& opc : aOpcButtons().isArray() && !placed ? aOpcButtons().array() : Array{}) {
+    for (const Value& opc : aOpcButtons().isArray() ? aOpcButtons().array() : Array{}) {
         if (!opc.isArray()) continue;
         rows.items().insert(rows.items().begin() + std::ptrdiff_t(at++),
                             scriptRow(opc.array(), "oVxEdit:nOption=0"));
     }
-    for (const Value& edit : aEditButtons().isArray() && !placed ? aEditButtons().array() : Array{}) {
+    for (const Value& edit : aEditButtons().isArray() ? aEditButtons().array() : Array{}) {
         if (!edit.isArray()) continue;
         std::size_t before = rows.empty() ? 0 : rows.size() - 1;
         rows.items().insert(rows.items().begin() + std::ptrdiff_t(before),
                             scriptRow(edit.array(), "oVxEdit:nOption !=0 .AND. oVxEdit:nOption!=4"));
     }
+}
 
-    // The table's access rights, by the rows' names, read live from the user's maps.
+// Every row's enabling block: the table's access rights by the rows' names, read live from the
+// user's maps; the moves while there is a row to move to; any other row always.
+void VxEdit::enableRows(Array& rows) {
     static constexpr std::pair<const char*, const char*> rights[] = {
         {"NEW", "ISTABINC(oVxEdit:cTable)"},   {"VIEW", "ISTABCON(oVxEdit:cTable)"},
         {"OPEN", "ISTABMOD(oVxEdit:cTable)"},  {"DELETE", "ISTABELI(oVxEdit:cTable)"},
         {"PRINT", "ISTABPRN(oVxEdit:cTable)"},
     };
-    // The moves are enabled while there is a row to move to.
     static constexpr std::pair<const char*, const char*> edges[] = {{"TOP", "!oVxEdit:lBof"},
                                                                     {"NEXT", "!oVxEdit:lEof"},
                                                                     {"FORWARD", "!oVxEdit:lBof"},
@@ -301,27 +311,22 @@ void VxEdit::putBar() {
             if (nameOf(row) == name) row[sEnabled - 1] = compiled(Value(Text(edge)));
         if (!row[sEnabled - 1].isBlock()) row[sEnabled - 1] = alwaysTrue();
     }
+}
 
-    Value bar = send(call("TBAR"), "New", {oDlg(), Value(43), Value(number(nBarHeight(), 45)), Value(true)});
-    oBar = bar;
-    setMemberOf(bar, "bRClicked", Value(Block::native([](Args) { return Value(); }, "{|| NIL }")));
+// A picture button for every row, its menu when the script asked for one, running the row by
+// its number.
+void VxEdit::makeBarButtons(const Array& rows, const Value& bar) {
     const Value menus = member(runtime().symbol("aBtnMnu"));
     const long long width = number(nBtnWidth(), 40), height = number(nBtnHeight(), 40);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].isArray()) continue;
         Array row = rows[i].array();
         const Text name = nameOf(row);
-        Value menu;
-        if (menus.isArray())
-            for (const Value& m : menus.array()) {
-                if (!m.isArray() || textOf(m.array().at1(1)).trimmed().upper() != name) continue;
-                menu = script::runInstallationScript("TDOCENCBTNMNU", {form, Value(name)});
-                if (!textOf(m.array().at1(4)).trimmed().empty()) row[sBitmap - 1] = m.array().at1(4);
-                break;
-            }
+        Value bitmap;
+        Value menu = barButtonMenu(Value(this), menus, name, &bitmap);
+        if (!bitmap.isNil()) row[sBitmap - 1] = bitmap;
         if ((name == "BROWSE" || name == "XBROWSE") && !textOf(cBtnList()).trimmed().empty())
             row[sBitmap - 1] = cBtnList();
-        const Text path = bitmapPath(textOf(row.at1(sBitmap)));
         const long long n = static_cast<long long>(i) + 1;
         Value action = formBlock(
             *this, [n](VxEdit& f, Args) { return f.RunBtn(Value(n), Value(true)); },
@@ -336,9 +341,8 @@ void VxEdit::putBar() {
                 return Value(f.rowEnabled(r));
             },
             "{|| oVxEdit:RunBtn(n, .F.) }");
-        Value button = send(call("TBTNBMP"), "NewBar",
-                            {Value(path), Value(captionOf(row)), row.at1(sToolTip), bar, action, when});
-        setMemberOf(button, "cBmpFile2", Value(replaced(path, ".", "G.")));
+        Value button = barPictureButton(bar, bitmapPath(textOf(row.at1(sBitmap))), captionOf(row),
+                                        row.at1(sToolTip), action, when);
         setMemberOf(button, "lCancel", Value(true));
         if (menu.isObject()) setMemberOf(button, "oPopup", menu);
         const bool withMenu = menu.isObject();
@@ -347,29 +351,6 @@ void VxEdit::putBar() {
                 Value(withMenu ? height + 45 : height)});
         row[sButton - 1] = button;
     }
-
-    RECCOUNT(Value(true));
-    RECCOUNT(Value(false));
-    const Value pane = vx::nGris.get().isNumber() ? vx::nGris.get() : Value();
-    if (pane.isNumber()) {
-        sendIf(bar, "SetColor", {Value(0), pane});
-        for (const Value& v : rows)
-            if (v.isArray()) sendIf(v.array().at1(sButton), "SetColor", {Value(0), pane});
-    }
-
-    // The record counter, shown by CheckBtn in browse.
-    const long long digits = static_cast<long long>(numberText(nRecCount()).size());
-    Value label = send(call("TSAY"), "New",
-                       {Value(13), Value(0), Value(digits * 10 + 60), Value(36), Value(Text()), bar, Value(),
-                        Value(0), pane});
-    Value font =
-        send(call("TFONT"), "New",
-             {Value(Text("Tahoma")), Value(0), Value(-10), Value(), Value(), Value(), Value(), Value(700)});
-    sendIf(label, "SetFont", {font});
-    sendIf(label, "Hide");
-    oSayRecord = label;
-    RECCOUNT(Value(false));
-    CheckBtn();
 }
 
 Value VxEdit::RunBtn(const Value& rowArg, const Value& actionArg) {
@@ -591,6 +572,13 @@ Value VxEdit::SETBTNBAR(const Value& heightArg, const Value& widthArg, const Val
     return bar;
 }
 
+Value runKeyEntry(const Value& keys, const Value& key) {
+    for (const Value& entry : keys.isArray() ? keys.array() : Array{})
+        if (entry.isArray() && number(entry.array().at1(1)) == number(key))
+            return evaluate(entry.array().at1(2), {key});
+    return Value();
+}
+
 namespace {
 
 // AJUSTBUTTONS(oForm): the buttons of an attached line grid, in a row under the grid.
@@ -641,12 +629,7 @@ void bindFormButtons(Runtime& rt) {
             "{|| oVxEdit:RunBtn() }");
     });
     // RUN_KEY(nKey, aKeys): the first entry of that key evaluates its action with the key.
-    rt.function("RUN_KEY", [](const Value& key, const Value& keys) -> Value {
-        for (const Value& entry : keys.isArray() ? keys.array() : Array{})
-            if (entry.isArray() && number(entry.array().at1(1)) == number(key))
-                return evaluate(entry.array().at1(2), {key});
-        return Value();
-    });
+    rt.function("RUN_KEY", [](const Value& key, const Value& keys) { return runKeyEntry(keys, key); });
     // ACTIVATEKEY(aKeys, oDlg): every control of the dialog without a key handler takes those keys.
     rt.function("ACTIVATEKEY", [](const Value& keys, const Value& dialog) {
         if (!keys.isArray() || keys.array().empty()) return Value(false);

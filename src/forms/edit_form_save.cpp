@@ -369,36 +369,96 @@ void VxEdit::clearLinkedNumbers() {
 
 // ---- Save ----
 
+// One save under way: what its steps share. The state, and whether the form is a maintenance
+// one, are those it had when the save began: the hooks that run on the way may change them.
+struct VxEdit::SaveRun {
+    SaveRun(TTable& t, bool stay, long long state, bool headSaved)
+        : table(t)
+        , held(&t)
+        , keepRow(stay)
+        , state(state)
+        , include(state == 1)
+        , newRow(include && !headSaved) {}
+    TTable& table;
+    Ref<TTable> held;
+    const bool keepRow; // Save(.T.): the form stays on the row it saved
+    const long long state;
+    const bool include;
+    const bool newRow; // an include whose head row was not saved ahead of its lines
+    bool maintenance = false;
+    bool transaction = false;
+    Text tableName;
+    Text fileField; // cFieldFile: the column that holds the attachments' number
+    Array columns;
+    Value list, listValue; // the list that opened the form, and the saved row's order value
+    Text condition;        // what the row is written with
+    Text found, again;     // the row's key condition, and with its limit, that find it again
+    Value savedKey;        // the key the row is saved under, as the audit records it
+    MemoWrite memo;
+};
+
 bool VxEdit::Save(const Value& stay) {
     Ref<VxEdit> self(this);
     kit::showWaitCursor();
-    const bool keepRow = isTrue(stay);
+    if (!saveHooksAgree()) return false;
+    TTable* t = tableOf(oTable());
+    if (!t || ended()) return false;
+    SaveRun run(*t, isTrue(stay), option(), isTrue(lSaveHead()));
+    run.tableName = textOf(cTable()).trimmed();
+    fillSavedRow(run);
+    beginSave(run);
+    findOpeningList(run);
+    saveConditions(run);
+    if (!writeSavedRow(run)) return false;
+    settleSavedRow(run);
+    if (ended()) return true;
+    if (run.include && !run.keepRow) startNextRow(run);
+    if (run.list.isObject() && understands(run.list, "Refresh"))
+        send(run.list, "Refresh", {Value(run.include), run.listValue});
+    if (run.keepRow) {
+        stayOnSavedRow(run);
+        return true;
+    }
+    if (!goOnAfterSave(run)) return true;
+    forgetLastKey();
+    if (oFocus().isObject()) {
+        sendIf(oFocus(), "SetFocus");
+        sendIf(oFocus(), "ForWhen");
+        callIfDefined("SETFOCUSGET", {oDlg()});
+    }
+    lSaveHead = Value(false);
+    return true;
+}
+
+void VxEdit::forgetLastKey() {
+    if (Object* dlg = oDlg().object()) dlg->setOrAdd(runtime().symbol("nLastKey"), Value(0));
+}
+
+// The field being typed in is taken into its member; then a line grid that refuses to be left,
+// or a pre-save hook that answers false, stops the save.
+bool VxEdit::saveHooksAgree() {
     if (oDlg().isObject()) assignFocusedField(oDlg());
     if (oBody().isObject() && understands(oBody(), "CheckExit") &&
         !isTrue(send(oBody(), "CheckExit", {Value(true)}), true))
         return false;
     core::upcall::servePendingMessages();
-    if (cPreSave().isText() && !isTrue(RunScr(cPreSave()), true)) return false;
-    TTable* t = tableOf(oTable());
-    if (!t || ended()) return false;
-    Ref<TTable> held(t);
-    const long long state = option();
-    const bool include = state == 1;
-    const bool newRow = include && !isTrue(lSaveHead());
-    const Text table = textOf(cTable()).trimmed();
-    Value form(this);
+    return !cPreSave().isText() || isTrue(RunScr(cPreSave()), true);
+}
 
-    // The new row's defaults fill the columns the user left empty, and no other.
+// The members into the table's buffers. The new row's defaults fill the columns the user left
+// empty, and no other; a text is cut to its column's width.
+void VxEdit::fillSavedRow(SaveRun& run) {
+    TTable& t = run.table;
     std::set<Text> defaulted;
-    t->lAppend = false;
-    if (newRow) {
-        t->AppendBlank();
-        for (const Value& d : t->aDefault().isArray() ? t->aDefault().array() : Array{})
+    t.lAppend = false;
+    if (run.newRow) {
+        t.AppendBlank();
+        for (const Value& d : t.aDefault().isArray() ? t.aDefault().array() : Array{})
             if (d.isArray()) defaulted.insert(textOf(d.array().at1(1)).trimmed().upper());
         cWhere = Value(Text());
     }
-    const Array columns = t->columns();
-    for (const Value& c : columns) {
+    run.columns = t.columns();
+    for (const Value& c : run.columns) {
         const Array column = c.array();
         const Text name = columnName(column);
         Value value = member(symbolOf(name));
@@ -407,249 +467,261 @@ bool VxEdit::Save(const Value& stay) {
         if (value.isText() && columnType(column) == 'C' && width > 0 &&
             static_cast<long long>(value.text().size()) > width)
             value = Value(value.text().substr(0, static_cast<std::size_t>(width)));
-        t->Replace(Value(name), value, Value(), Value(), Value());
+        t.Replace(Value(name), value, Value(), Value(), Value());
     }
-    if (isTrue(lCreaRegIntRef(), true)) t->lCreaRegIntRef = false;
-    if (!textOf(cKeyAudita()).trimmed().empty()) t->cKeyAudita = textOf(cKeyAudita());
-    sendIf(form, "DestroyMsg");
-    const Text fileField = textOf(cFieldFile()).trimmed();
-    if (!fileField.empty()) setMember(symbolOf(fileField), nFileMain());
+    if (isTrue(lCreaRegIntRef(), true)) t.lCreaRegIntRef = false;
+    if (!textOf(cKeyAudita()).trimmed().empty()) t.cKeyAudita = textOf(cKeyAudita());
+}
 
-    const bool transaction = isTrue(lSqlBegin(), true);
-    if (transaction) call("VXSQLBEGIN", {Value(), Value(), Value(table)});
-    auto lastKey = [this](long long key) {
-        if (Object* dlg = oDlg().object()) dlg->setOrAdd(runtime().symbol("nLastKey"), Value(key));
-    };
-    lastKey(0);
+// The form's message gone, the attachments' number in its field, the transaction begun.
+void VxEdit::beginSave(SaveRun& run) {
+    sendIf(Value(this), "DestroyMsg");
+    run.fileField = textOf(cFieldFile()).trimmed();
+    if (!run.fileField.empty()) setMember(symbolOf(run.fileField), nFileMain());
+    run.transaction = isTrue(lSqlBegin(), true);
+    if (run.transaction) call("VXSQLBEGIN", {Value(), Value(), Value(run.tableName)});
+    forgetLastKey();
+}
 
-    // The list that opened the form, when it shows this table, hears of the save.
-    Value list;
-    Value listValue;
-    if (number(nNumLbx()) > 0 && core::upcall::defined("GETVXLBX")) {
-        Value lbx = call("GETVXLBX", {nNumLbx()});
-        if (lbx.isObject() && data::upperTrim(send(lbx, "cTable")) == Text(table).upper()) {
-            list = lbx;
-            std::vector<Text> order = namesOf(send(lbx, "cOrderBy"));
-            if (!order.empty()) listValue = member(symbolOf(order[0]));
-        }
+// The list that opened the form hears of the save when it shows this table.
+void VxEdit::findOpeningList(SaveRun& run) {
+    if (number(nNumLbx()) <= 0 || !core::upcall::defined("GETVXLBX")) return;
+    Value lbx = call("GETVXLBX", {nNumLbx()});
+    if (!lbx.isObject() || data::upperTrim(send(lbx, "cTable")) != Text(run.tableName).upper()) return;
+    run.list = lbx;
+    std::vector<Text> order = namesOf(send(lbx, "cOrderBy"));
+    if (!order.empty()) run.listValue = member(symbolOf(order[0]));
+}
+
+// The condition of the row written, the one that finds it again afterwards, and its key.
+void VxEdit::saveConditions(SaveRun& run) {
+    if (!run.newRow) {
+        run.condition = data::sqlWhere(" " + textOf(cWhere()));
+        cWhere = Value(run.condition);
+        if (!run.include) run.condition = withLimit(run.condition);
     }
+    run.found = run.table.GetWhereKey(Value(run.table.cPrimary()), false);
+    run.again = run.found.empty() ? Text() : withLimit(run.found);
+    if (Value limited = callIfDefined("BUILDLIMIT", {Value(run.condition)}); limited.isText())
+        run.condition = limited.text();
+    run.savedKey = keyValue(run.table);
+}
 
-    // The condition of the row written, and the one that finds it again afterwards.
-    Text condition;
-    if (!newRow) {
-        condition = data::sqlWhere(" " + textOf(cWhere()));
-        cWhere = Value(condition);
-        if (!include) condition = withLimit(condition);
+// A save that stops: the transaction rolled back when asked, the lock let go, the focus back
+// where it was and the state as it began.
+void VxEdit::abandonSave(SaveRun& run, bool rollback) {
+    if (run.transaction && rollback) call("VXSQLROLLBACK", {});
+    if (isTrue(lLock())) UnLockTable();
+    if (oFocus().isObject()) sendIf(oFocus(), "SetFocus");
+    setOption(run.state);
+}
+
+// A write that failed once the memo was written: the transaction rolled back and the memo
+// taken back, whether or not the connection had a transaction to roll back.
+void VxEdit::takeBackMemo(SaveRun& run) {
+    if (run.transaction) call("VXSQLROLLBACK", {});
+    undoMemo(run.memo, oDb());
+    if (run.memo.ok && aMemo().isArray() && aMemo().array().size() >= 9) {
+        aMemo().array()[6] = Value(run.memo.inserted ? 0LL : run.memo.number);
+        if (run.memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
     }
-    const Text found = t->GetWhereKey(Value(t->cPrimary()), false);
-    const Text again = found.empty() ? Text() : withLimit(found);
-    if (Value limited = callIfDefined("BUILDLIMIT", {Value(condition)}); limited.isText())
-        condition = limited.text();
-    // The key the row is saved under: what the audit records, whatever is reloaded next.
-    const Value savedKey = keyValue(*t);
+}
 
-    auto giveUp = [&](bool rollback) {
-        if (transaction && rollback) call("VXSQLROLLBACK", {});
-        if (isTrue(lLock())) UnLockTable();
-        if (oFocus().isObject()) sendIf(oFocus(), "SetFocus");
-        setOption(state);
-        return false;
-    };
-
+// The row written: the links checked, the memo written, the row before its change audited, the
+// table locked and the row committed. False, with the form as the user left it, when any fails.
+bool VxEdit::writeSavedRow(SaveRun& run) {
+    Value form(this);
     // Missing links stop the save before anything is written.
     Value missing = ChkIntRef();
     if (missing.isArray() && !missing.array().empty() && isTrue(lIntRef(), true)) {
-        giveUp(transaction);
+        abandonSave(run, run.transaction);
         script::runInstallationScript("VXMSGINTREF", {missing, form});
         return false;
     }
-
-    // The memo, now that the row can be written.
-    MemoWrite memo;
-    if (aMemo().isArray() && aMemo().array().size() >= 9) {
-        Array m = aMemo().array();
-        const Text text = textOf(m[7]), description = textOf(m[8]);
-        if (!text.empty() || !description.empty()) {
-            memo = writeMemo(number(m[6]), text, description, oDb());
-            if (!memo.ok) {
-                giveUp(transaction);
-                core::upcall::showError(message("El texto amplio no pudo grabarse"_t, 1140) + "\r\n" +
-                                            textOf(data::cMsgOdbc.get()),
-                                        message("Registro no Grabado", 1134));
-                return false;
-            }
-            m[6] = Value(memo.number);
-            setMember(symbolOf(textOf(m[0])), Value(memo.number));
-            t->Replace(m[0], Value(memo.number), Value(), Value(), Value());
-            if (oEditMemo().isObject()) sendIf(oEditMemo(), "Close");
-        }
-    }
+    if (!writeSavedMemo(run)) return false;
 
     // The row before its change is audited once the save can go on, inside its transaction, so
     // that a save that stops leaves no audit of a change that did not happen.
-    if (state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
+    if (run.state == 3) script::runInstallationScript("VXAUDELIMOD", {form});
 
     // A table that another workstation holds locked is not written behind its back.
-    if (transaction && !LockTable() && isTrue(data::lLockSetting.get())) {
-        if (transaction) call("VXSQLROLLBACK", {});
-        undoMemo(memo, oDb());
-        if (memo.ok && aMemo().isArray() && aMemo().array().size() >= 9) {
-            aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
-            if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
-        }
-        core::upcall::showError(message("Tabla bloqueada por otro usuario: ", 1139) + table,
+    if (run.transaction && !LockTable() && isTrue(data::lLockSetting.get())) {
+        takeBackMemo(run);
+        core::upcall::showError(message("Tabla bloqueada por otro usuario: ", 1139) + run.tableName,
                                 message("Registro no Grabado", 1134));
-        giveUp(false);
+        abandonSave(run, false);
         return false;
     }
-    if (!fileField.empty()) t->Replace(Value(fileField), nFileMain(), Value(), Value(), Value());
+    if (!run.fileField.empty())
+        run.table.Replace(Value(run.fileField), nFileMain(), Value(), Value(), Value());
 
     data::cSqlCommit = Value(Text());
     data::cError = Value(Text());
     cSqlErr = Value(Text());
-    const bool committed = t->Commit(Value(condition), true, Value(), true, Value());
-    if (!committed) {
-        if (transaction) call("VXSQLROLLBACK", {});
-        undoMemo(memo, oDb());
-        if (memo.ok && aMemo().isArray() && aMemo().array().size() >= 9) {
-            aMemo().array()[6] = Value(memo.inserted ? 0LL : memo.number);
-            if (memo.inserted) setMember(symbolOf(textOf(aMemo().array()[0])), Value(0));
-        }
-        reportFailedCommit(table);
-        giveUp(false);
+    if (run.table.Commit(Value(run.condition), true, Value(), true, Value())) return true;
+    takeBackMemo(run);
+    reportFailedCommit(run.tableName);
+    abandonSave(run, false);
+    return false;
+}
+
+// The memo, now that the row can be written: its number goes into the row.
+bool VxEdit::writeSavedMemo(SaveRun& run) {
+    if (!aMemo().isArray() || aMemo().array().size() < 9) return true;
+    Array m = aMemo().array();
+    const Text text = textOf(m[7]), description = textOf(m[8]);
+    if (text.empty() && description.empty()) return true;
+    run.memo = writeMemo(number(m[6]), text, description, oDb());
+    if (!run.memo.ok) {
+        abandonSave(run, run.transaction);
+        core::upcall::showError(message("El texto amplio no pudo grabarse"_t, 1140) + "\r\n" +
+                                    textOf(data::cMsgOdbc.get()),
+                                message("Registro no Grabado", 1134));
         return false;
     }
+    m[6] = Value(run.memo.number);
+    setMember(symbolOf(textOf(m[0])), Value(run.memo.number));
+    run.table.Replace(m[0], Value(run.memo.number), Value(), Value(), Value());
+    if (oEditMemo().isObject()) sendIf(oEditMemo(), "Close");
+    return true;
+}
 
-    // Written.
-    if (transaction && isTrue(lLock())) UnLockTable();
-    audit(include ? "DINC" : "DMOD", cTable(), savedKey, *this);
-    lastKey(0);
+// Written: the lock let go, the row audited, the memo slots emptied, a changed key carried to
+// the linked tables, the table pointed at the saved row, the transaction committed and the
+// post-save hook run.
+void VxEdit::settleSavedRow(SaveRun& run) {
+    TTable& t = run.table;
+    if (run.transaction && isTrue(lLock())) UnLockTable();
+    audit(run.include ? "DINC" : "DMOD", cTable(), run.savedKey, *this);
+    forgetLastKey();
     if (aMemo().isArray() && aMemo().array().size() >= 9) {
         aMemo().array()[6] = Value(0);
         aMemo().array()[7] = Value(Text());
         aMemo().array()[8] = Value(Text());
     }
-    if (oIntRef().isObject() && !again.empty() && pointQueryAt(*t, again)) {
-        cWhere = Value(data::sqlWhere(t->cSql()));
+    if (oIntRef().isObject() && !run.again.empty() && pointQueryAt(t, run.again)) {
+        cWhere = Value(data::sqlWhere(t.cSql()));
         send(oIntRef(), "Run", {oTable()});
         sendIf(oIntRef(), "End");
         oIntRef = Value();
     }
-    const bool maintenance = number(nMode()) == 1;
-    if (maintenance && !again.empty() && !pointQueryAt(*t, again))
-        core::upcall::showError(message("Requiere Clausula Where ", 1136) + t->cSql(), Text("Save"));
-    if (transaction) call("VXSQLCOMMIT", {});
+    run.maintenance = number(nMode()) == 1;
+    if (run.maintenance && !run.again.empty() && !pointQueryAt(t, run.again))
+        core::upcall::showError(message("Requiere Clausula Where ", 1136) + t.cSql(), Text("Save"));
+    if (run.transaction) call("VXSQLCOMMIT", {});
     Value postSave = member(runtime().symbol("cPostSave"));
     if (postSave.isText() && !postSave.text().trimmed().empty()) RunScr(postSave);
-    if (ended()) return true;
+}
 
-    auto refreshList = [&] {
-        if (list.isObject() && understands(list, "Refresh"))
-            send(list, "Refresh", {Value(include), listValue});
-    };
-
-    if (include && !keepRow) {
-        t->Reload();
-        CreateVars(Value(), Value(), Value(1), Value(), Value(false), aRepeatget());
-        clearLinkedNumbers();
-        for (const Value& row : aIncremental().isArray() ? aIncremental().array().shallowCopy() : Array{}) {
-            if (!row.isArray()) continue;
-            const Array r = row.array();
-            PutVar(r.at1(1), Incremental(r.at1(1), r.at1(2), r.at1(3), r.at1(4), Value()), Value());
-        }
-        lastKey(0);
-        sendIf(oBody(), "NewJob");
-        lChange = Value(false);
-        aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
-        takeSnapshot();
+// After an include, the next new row: the members empty but for the repeated columns, the
+// numbered codes drawn again and the line grid on a new job.
+void VxEdit::startNextRow(SaveRun& run) {
+    run.table.Reload();
+    CreateVars(Value(), Value(), Value(1), Value(), Value(false), aRepeatget());
+    clearLinkedNumbers();
+    for (const Value& row : aIncremental().isArray() ? aIncremental().array().shallowCopy() : Array{}) {
+        if (!row.isArray()) continue;
+        const Array r = row.array();
+        PutVar(r.at1(1), Incremental(r.at1(1), r.at1(2), r.at1(3), r.at1(4), Value()), Value());
     }
-    refreshList();
+    forgetLastKey();
+    sendIf(oBody(), "NewJob");
+    lChange = Value(false);
+    aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
+    takeSnapshot();
+}
 
-    if (keepRow) {
-        // The form stays on the row it saved, found by its key as written.
-        setOption(3);
-        // The commit emptied the buffers it wrote: the row is read back from the server.
-        if (!again.empty() && !pointQueryAt(*t, again)) {
-            t->cSql = "SELECT * FROM " + table + " " + again.trimmed();
-            t->Reload();
-        }
-        if (t->RecCount() == 0) {
-            Value whole = call("OPENTABLE", {Value(table), Value(true)});
-            if (tableOf(whole)) oTable = whole;
-        }
-        audit("DMOD", cTable(), savedKey, *this);
-        if (!found.empty()) cWhere = Value(found);
-        UpdateFromTable(Value(false));
-        for (const Value& c : columns) {
-            const Text name = columnName(c.array());
-            setOwn(runtime().symbol((name + "_").view()), member(symbolOf(name)));
-        }
-        lSaveHead = Value(false);
-        takeSnapshot();
-        return true;
+// Save(.T.): the form stays on the row it saved, found by its key as written, in modify.
+void VxEdit::stayOnSavedRow(SaveRun& run) {
+    TTable& t = run.table;
+    setOption(3);
+    // The commit emptied the buffers it wrote: the row is read back from the server.
+    if (!run.again.empty() && !pointQueryAt(t, run.again)) {
+        t.cSql = "SELECT * FROM " + run.tableName + " " + run.again.trimmed();
+        t.Reload();
     }
+    if (t.RecCount() == 0) {
+        Value whole = call("OPENTABLE", {Value(run.tableName), Value(true)});
+        if (tableOf(whole)) oTable = whole;
+    }
+    audit("DMOD", cTable(), run.savedKey, *this);
+    if (!run.found.empty()) cWhere = Value(run.found);
+    UpdateFromTable(Value(false));
+    for (const Value& c : run.columns) {
+        const Text name = columnName(c.array());
+        setOwn(runtime().symbol((name + "_").view()), member(symbolOf(name)));
+    }
+    lSaveHead = Value(false);
+    takeSnapshot();
+}
 
-    if (!maintenance) {
-        if (state == 3 || (include && !isTrue(lAutoInclude(), true))) {
+// Where the form goes after the save: a single-row form closes after a modify (or an include
+// that does not go on), else stays for the next new row; a maintenance form opens the next new
+// row after an include and browses the saved row after a modify. False when the form closed.
+bool VxEdit::goOnAfterSave(SaveRun& run) {
+    if (!run.maintenance) {
+        if (run.state == 3 || (run.include && !isTrue(lAutoInclude(), true))) {
             lCancel = Value(true);
             Close();
-            return true;
+            return false;
         }
         for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{}) {
             sendIf(grid, "KillEdit");
             sendIf(memberOf(grid, "oBrw"), "GoTop"); // the field grid's own grid control
         }
         core::upcall::servePendingMessages();
-    } else if (include) {
-        if (isTrue(lFirst())) {
-            send(oTable(), "GotoMax", {Value(), cScope()});
-            t->Reload();
-            lFirst = Value(false);
-            Load(Value(1), Value());
-        } else {
-            // The counter counts the row just written.
-            RECCOUNT(Value(true));
-            RECCOUNT(Value(false));
-            CheckBtn();
-            // The next row is the new blank one: its controls show it, the first one focused, so
-            // that no field still shows (and, once left, writes back) the row just saved.
-            showLoadedRow();
-            focusAfterLoad();
-        }
+    } else if (run.include) {
+        nextMaintenanceRow(run);
     } else {
-        t->cSql = "SELECT * FROM " + table + " " + again.trimmed();
-        t->Reload();
-        setOption(0);
-        // An attached line grid only shows its lines again, with its buttons placed for browse.
-        if (Value body = oBody(); body.isObject()) {
-            Value types = memberOf(body, "aEditType");
-            if (types.isArray())
-                for (Value& type : types.array().items())
-                    type = Value(0);
-            setMemberOf(body, "nOption", Value(0));
-            callIfDefined("AJUSTBUTTONS", {form});
-        }
-        Load(Value(0), Value());
+        browseSavedRow(run);
     }
-
-    if (!maintenance && include) {
-        RunScr(cLoad());
-        if (ended()) return true;
-        for (const Value& c : columns) {
-            const Text name = columnName(c.array());
-            Value control = member(runtime().symbol("O" + name.str()));
-            Class* k = control.isObject() ? control.object()->klass() : nullptr;
-            if (k && !k->isKindOf("TRADMENU")) VarPut(Value(name), member(symbolOf(name)), Value(false));
-        }
+    if (run.maintenance || !run.include) return true;
+    // The single-row form's next new row: the load hook, then every column shown again.
+    RunScr(cLoad());
+    if (ended()) return false;
+    for (const Value& c : run.columns) {
+        const Text name = columnName(c.array());
+        Value control = member(runtime().symbol("O" + name.str()));
+        Class* k = control.isObject() ? control.object()->klass() : nullptr;
+        if (k && !k->isKindOf("TRADMENU")) VarPut(Value(name), member(symbolOf(name)), Value(false));
     }
-    lastKey(0);
-    if (oFocus().isObject()) {
-        sendIf(oFocus(), "SetFocus");
-        sendIf(oFocus(), "ForWhen");
-        callIfDefined("SETFOCUSGET", {oDlg()});
-    }
-    lSaveHead = Value(false);
     return true;
+}
+
+// A maintenance form after an include: the first row of an empty table puts the table on its
+// last row and opens the next new row; any other counts the row just written.
+void VxEdit::nextMaintenanceRow(SaveRun& run) {
+    if (isTrue(lFirst())) {
+        send(oTable(), "GotoMax", {Value(), cScope()});
+        run.table.Reload();
+        lFirst = Value(false);
+        Load(Value(1), Value());
+        return;
+    }
+    RECCOUNT(Value(true));
+    RECCOUNT(Value(false));
+    CheckBtn();
+    // The next row is the new blank one: its controls show it, the first one focused, so that
+    // no field still shows (and, once left, writes back) the row just saved.
+    showLoadedRow();
+    focusAfterLoad();
+}
+
+// A maintenance form after a modify browses the saved row; an attached line grid only shows
+// its lines again, with its buttons placed for browse.
+void VxEdit::browseSavedRow(SaveRun& run) {
+    run.table.cSql = "SELECT * FROM " + run.tableName + " " + run.again.trimmed();
+    run.table.Reload();
+    setOption(0);
+    if (Value body = oBody(); body.isObject()) {
+        Value types = memberOf(body, "aEditType");
+        if (types.isArray())
+            for (Value& type : types.array().items())
+                type = Value(0);
+        setMemberOf(body, "nOption", Value(0));
+        callIfDefined("AJUSTBUTTONS", {Value(this)});
+    }
+    Load(Value(0), Value());
 }
 
 // ---- Cancel ----
@@ -665,7 +737,7 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
     const bool maintenance = number(nMode()) == 1;
     TTable* t = tableOf(oTable());
     Ref<TTable> held(t);
-
+    // A scope without rows leaves nothing to go back to: the form may close whenever asked.
     if (t) {
         Value count = call("COUNT", {cTable(), cScope()});
         if (count.isNumber() && count.integer() == 0) {
@@ -675,22 +747,44 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
     }
     OnClose();
 
-    // Leaving: the form ends when it is a single-row one, else goes back to browse.
-    auto leave = [&] {
-        if (number(nMode()) == 1) {
-            setOption(0);
-        } else if (!ended()) {
-            Close();
-        }
-    };
-
     if (isTrue(lCancel())) {
         nRecnoOld = Value(0);
         callIfDefined("KILLCONTROL", {oDlg()});
-        if (!keep) leave();
+        if (!keep) leaveEdit();
         return true;
     }
+    const bool changed = editChanged();
+    if (!changed && !keep) return cancelUnchanged(t, maintenance);
+    if (!changed) {
+        lCancel = Value(true);
+        return true;
+    }
+    if (ask && !confirmCancel()) return false;
+    if (!isTrue(RunScr(cCancel()), true)) return false;
+    if (!keep) {
+        lCancel = Value(true);
+        leaveEdit();
+    }
+    closeEmptyOpeningList();
+    if (maintenance && isTrue(lFirst()) && !keep) {
+        lCancel = Value(true);
+        Close();
+    }
+    return true;
+}
 
+// Leaving: the form ends when it is a single-row one, else goes back to browse.
+void VxEdit::leaveEdit() {
+    if (number(nMode()) == 1) {
+        setOption(0);
+    } else if (!ended()) {
+        Close();
+    }
+}
+
+// Whether the user changed the row: the members against their snapshot, and the copy of the
+// members taken at activation against them now.
+bool VxEdit::editChanged() {
     bool changed = isTrue(lChange()) || changedSinceSnapshot();
     const Array copy = aCopyEdit().isArray() ? aCopyEdit().array() : Array{};
     const Array vars = aVars().isArray() ? aVars().array() : Array{};
@@ -700,50 +794,41 @@ bool VxEdit::Cancel(const Value& askArg, const Value& keepArg) {
         if (a.type() != b.type() || (!a.isObject() && !exactEqual(a, b))) changed = true;
     }
     lChange = Value(changed);
-    const Text title = textOf(cTitle());
-    auto confirmed = [&] {
-        return isTrue(call("MSGNOYES", {Value(message("Desea Cancelar ", 1137)), Value(title)}));
-    };
+    return changed;
+}
 
-    if (!changed && !keep) {
-        // A maintenance form stays open: an include given up goes back to browse, unless the
-        // form has no row of its own yet to show.
-        const bool including = maintenance && option() == 1;
-        if (including) {
-            const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
-            const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
-            if (!emptyKey && !confirmed()) {
-                RunScr(cCancel());
-                return false;
-            }
-            if (!isTrue(RunScr(cCancel()), true)) return false;
+bool VxEdit::confirmCancel() {
+    return isTrue(call("MSGNOYES", {Value(message("Desea Cancelar ", 1137)), Value(textOf(cTitle()))}));
+}
+
+// A cancel with nothing changed. A maintenance form stays open: an include given up goes back
+// to browse (asked when its key was typed, the cancel hook agreeing), unless the form has no
+// row of its own yet to show.
+bool VxEdit::cancelUnchanged(TTable* t, bool maintenance) {
+    const bool including = maintenance && option() == 1;
+    if (including) {
+        const std::vector<Text> keys = t ? keyColumns(*t) : std::vector<Text>{};
+        const bool emptyKey = keys.empty() || blank(member(symbolOf(keys[0])));
+        if (!emptyKey && !confirmCancel()) {
+            RunScr(cCancel());
+            return false;
         }
-        lCancel = Value(true);
-        leave();
-        if (including && isTrue(lFirst())) Close();
-        return true;
+        if (!isTrue(RunScr(cCancel()), true)) return false;
     }
-    if (!changed) {
-        lCancel = Value(true);
-        return true;
-    }
-
-    if (ask && !confirmed()) return false;
-    if (!isTrue(RunScr(cCancel()), true)) return false;
-    if (!keep) {
-        lCancel = Value(true);
-        leave();
-    }
-    if (number(nMode()) != 1 && oVxLbx().isObject() &&
-        data::upperTrim(send(oVxLbx(), "cTable")) == textOf(cTable()).trimmed().upper()) {
-        Value listTable = send(oVxLbx(), "oTable");
-        if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0) sendIf(send(oVxLbx(), "oWnd"), "End");
-    }
-    if (maintenance && isTrue(lFirst()) && !keep) {
-        lCancel = Value(true);
-        Close();
-    }
+    lCancel = Value(true);
+    leaveEdit();
+    if (including && isTrue(lFirst())) Close();
     return true;
+}
+
+// A single-row form opened from a list of its table closes that list too when the list has no
+// rows left to show.
+void VxEdit::closeEmptyOpeningList() {
+    if (number(nMode()) == 1 || !oVxLbx().isObject() ||
+        data::upperTrim(send(oVxLbx(), "cTable")) != textOf(cTable()).trimmed().upper())
+        return;
+    Value listTable = send(oVxLbx(), "oTable");
+    if (TTable* lt = tableOf(listTable); lt && lt->RecCount() == 0) sendIf(send(oVxLbx(), "oWnd"), "End");
 }
 
 // ---- deleting ----

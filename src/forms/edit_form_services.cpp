@@ -87,13 +87,16 @@ Value buildBar(const Value& editor) {
             return Value();
         },
         "{|| oEdit:Close() }", {editor});
+    // White buttons shaded from light green at the top: shaded buttons, their look set before
+    // they are made.
     const long long white = 0xFFFFFF, from = 243 + 250 * 256 + 200 * 65536;
     for (auto [bitmap, caption, action] : {std::tuple{"SAVEPRJ.BMP", "Aceptar y Regresar", accept},
                                            std::tuple{"EXIT.BMP", "Cancelar y Cerrar", cancel}}) {
-        Value button = send(call("TBTNBMP"), "NewBar",
-                            {Value(Text(bitmap)), Value(Text(caption)), Value(Text(caption)), bar, action});
+        Value button = call("TSBUTTON");
         setMemberOf(button, "nClrPane", Value(white));
         setMemberOf(button, "aGradColors", Value(Array{Value(from), Value(white)}));
+        send(button, "NewBar",
+             {Value(Text(bitmap)), Value(Text(caption)), Value(Text(caption)), bar, action});
     }
     f->SetKey(Value(113), accept);
     f->oBar = bar;

@@ -108,6 +108,39 @@ void endObject(Field<Value>& member) {
 
 // ---- SetTable ----
 
+// A member for every column of the table, with the current row's value; a memo's text is
+// trimmed in the buffer, whose width follows.
+void VxEdit::columnMembers(TTable& t) {
+    Array columns = t.columns();
+    Array buffers = t.buffers();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        Array column = columns[i].array();
+        Value value = t.FieldGet(Value(static_cast<long long>(i + 1)));
+        if (columnType(column) == 'M' && value.isText() && i < buffers.size() && buffers[i].isArray()) {
+            value = Value(value.text().trimmed());
+            buffers[i].array()[data::bufValue - 1] = value;
+            buffers[i].array()[data::bufLength - 1] = Value(static_cast<long long>(value.text().size()));
+        }
+        setOwn(runtime().symbol(columnName(column).view()), value);
+    }
+}
+
+// The key is the table's, else the dictionary's, else the first column; the moves go by it. A
+// maintenance form over a table without rows stands after its last row.
+void VxEdit::settleTableKey(TTable& t, const Value& table) {
+    const Array columns = t.columns();
+    if (t.cPrimary().trimmed().empty())
+        if (auto row = data::tableRow(textOf(cTable())))
+            t.cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
+    if (t.cPrimary().trimmed().empty() && !columns.empty()) t.cPrimary = columnName(columns[0].array());
+    if (isTrue(nMode().isNumber() && nMode().integer() == 1) && t.RecCount() == 0) {
+        send(table, "GotoMax", {Value(), cScope()});
+        cWhere = Value(data::sqlWhere(t.cSql()));
+        lEof = Value(true);
+        lBof = Value(false);
+    }
+}
+
 bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& connection) {
     Ref<Object> hold(this);
     lSetDef = Value(true);
@@ -121,19 +154,8 @@ bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& conne
     Ref<TTable> held(t);
     oDb = t->oOdbc();
 
-    // The members of the columns; a memo's text is trimmed in the buffer, whose width follows.
-    Array columns = t->columns();
-    Array buffers = t->buffers();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        Array column = columns[i].array();
-        Value value = t->FieldGet(Value(static_cast<long long>(i + 1)));
-        if (columnType(column) == 'M' && value.isText() && i < buffers.size() && buffers[i].isArray()) {
-            value = Value(value.text().trimmed());
-            buffers[i].array()[data::bufValue - 1] = value;
-            buffers[i].array()[data::bufLength - 1] = Value(static_cast<long long>(value.text().size()));
-        }
-        setOwn(runtime().symbol(columnName(column).view()), value);
-    }
+    const Array columns = t->columns();
+    columnMembers(*t);
     aFieldsTable = Value(columns.deepCopy());
     cTable = Value(t->cTable().trimmed().upper());
     oTable = table;
@@ -142,20 +164,7 @@ bool VxEdit::SetTable(Value table, const Value& createWindow, const Value& conne
     if (textOf(cFileChm()).trimmed().empty() && core::upcall::defined("GETFILECHM"))
         cFileChm = call("GETFILECHM", {cTable()});
 
-    // The key is the table's, else the dictionary's, else the first column; the
-    // moves below go by it.
-    if (t->cPrimary().trimmed().empty())
-        if (auto row = data::tableRow(textOf(cTable())))
-            t->cPrimary = textOf(row->at1(data::tabPrimary)).trimmed().upper();
-    if (t->cPrimary().trimmed().empty() && !columns.empty()) t->cPrimary = columnName(columns[0].array());
-
-    // A maintenance form over a table without rows stands after its last row.
-    if (isTrue(nMode().isNumber() && nMode().integer() == 1) && t->RecCount() == 0) {
-        send(table, "GotoMax", {Value(), cScope()});
-        cWhere = Value(data::sqlWhere(t->cSql()));
-        lEof = Value(true);
-        lBof = Value(false);
-    }
+    settleTableKey(*t, table);
 
     CreateVars(Value(), Value(), Value(), Value(), Value(isTrue(createWindow, true)), Value());
     if (option() != 0 && option() != 1) cDataKey = t->GetValKey(Value(t->cPrimary()));
@@ -254,59 +263,84 @@ Value VxEdit::Load(const Value& state, const Value&) {
     aDataTable = Value(Array{});
     TTable* t = tableOf(oTable());
     Ref<TTable> held(t);
-    auto caption = [this](const Text& text) {
-        if (oWnd().isObject() && understands(oWnd(), "SetText")) send(oWnd(), "SetText", {Value(text)});
-    };
-
-    if (t && t->RecCount() > 0) {
-        t->Reload();
-        // The condition of the row shown now: the moves rewrite the query, not the table's own.
-        cWhere = Value(data::sqlWhere(t->cSql(), false));
-        aDataTable = Value(t->rows().deepCopy());
-    } else if (option() != 1) {
-        caption(textOf(cTitle()));
-        setOption(0);
-        return Value(true);
-    }
+    if (!readLoadedRow(t)) return Value(true);
 
     CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
     UpdateFromTable(Value(false));
     if (option() == 0 && !exactEqual(nRecno(), nRecnoOld())) nRecnoOld = nRecno();
-
-    // Consult: audited, then shown by the view hook when there is one.
-    if (option() == 2 && !cView().isNil() && !(cView().isText() && cView().text().trimmed().empty())) {
-        script::runInstallationScript("AUDITORIA", {Value(Text("DCON")), Value(), cTable(),
-                                                    t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(),
-                                                    Value(this)});
-        if (cView().isText() && cView().text().find('(') != Text::npos) {
-            RunScript(cView(), Value(), Value());
-        } else if (cView().isText()) {
-            setOption(0);
-            return core::upcall::runScript(cView().text().trimmed().view(), {Value(this)});
-        } else if (cView().isBlock()) {
-            setOption(0);
-            std::vector<Value> form{Value(this)};
-            return cView().block()(Args(form));
-        }
-    }
-
+    if (std::optional<Value> shown = consultView(t)) return *shown;
     if (option() == 1) {
         CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
         SetDefValue();
     } else if (option() == 3) {
         UpdateFromTable(Value(false));
     }
-
-    // The load hook may refuse the state: the form goes back to the one it had, with its members.
-    Value answer = RunScr(cLoad());
-    if (cLoad().isText() && !isTrue(answer, true)) {
-        setOption(previous);
-        // Include blanked the row's buffers: the row is read into them again first.
-        if (t && t->RecCount() > 0) t->GoTo(t->Recno());
-        CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
-    }
+    runLoadHook(t, previous);
     if (option() == 1) SetDefValue();
+    afterLoad(t);
+    captionLoadedState();
+    followRowWithMemo();
+    takeSnapshot();
+    showLoadedRow();
+    focusAfterLoad();
+    if (option() == 2) setOption(0);
+    return Value(true);
+}
 
+void VxEdit::caption(const Text& text) {
+    if (oWnd().isObject() && understands(oWnd(), "SetText")) send(oWnd(), "SetText", {Value(text)});
+}
+
+// The row read again from the server. Without a row only an include goes on: any other state
+// shows the title and browses; false then.
+bool VxEdit::readLoadedRow(TTable* t) {
+    if (t && t->RecCount() > 0) {
+        t->Reload();
+        // The condition of the row shown now: the moves rewrite the query, not the table's own.
+        cWhere = Value(data::sqlWhere(t->cSql(), false));
+        aDataTable = Value(t->rows().deepCopy());
+        return true;
+    }
+    if (option() == 1) return true;
+    caption(textOf(cTitle()));
+    setOption(0);
+    return false;
+}
+
+// Consult is audited, then shown by the view hook when there is one; a hook that is a function
+// name or a block shows the row itself, and its answer is Load's.
+std::optional<Value> VxEdit::consultView(TTable* t) {
+    if (option() != 2 || cView().isNil() || (cView().isText() && cView().text().trimmed().empty()))
+        return std::nullopt;
+    script::runInstallationScript("AUDITORIA",
+                                  {Value(Text("DCON")), Value(), cTable(),
+                                   t ? t->GetValKey(Value(t->cPrimary())) : Value(), Value(), Value(this)});
+    if (cView().isText() && cView().text().find('(') != Text::npos) {
+        RunScript(cView(), Value(), Value());
+    } else if (cView().isText()) {
+        setOption(0);
+        return core::upcall::runScript(cView().text().trimmed().view(), {Value(this)});
+    } else if (cView().isBlock()) {
+        setOption(0);
+        std::vector<Value> form{Value(this)};
+        return cView().block()(Args(form));
+    }
+    return std::nullopt;
+}
+
+// The load hook may refuse the state: the form goes back to the one it had, with its members.
+void VxEdit::runLoadHook(TTable* t, long long previous) {
+    Value answer = RunScr(cLoad());
+    if (!cLoad().isText() || isTrue(answer, true)) return;
+    setOption(previous);
+    // Include blanked the row's buffers: the row is read into them again first.
+    if (t && t->RecCount() > 0) t->GoTo(t->Recno());
+    CreateVars(Value(), Value(), Value(), Value(), Value(false), Value());
+}
+
+// After loading: the field grids editable in include and modify, the after-load hook, the
+// counter and the bar, the integrity object of a row with links, and the linked tables.
+void VxEdit::afterLoad(TTable* t) {
     const bool editing = option() == 1 || option() == 3;
     for (const Value& grid : aScrollGets().isArray() ? aScrollGets().array() : Array{})
         if (understands(grid, "SetEdit")) send(grid, "SetEdit", {Value(editing), Value(option())});
@@ -325,44 +359,43 @@ Value VxEdit::Load(const Value& state, const Value&) {
         oIntRef = call("INTREF", {oTable()});
     }
     if (understands(self, "BuildLink")) send(self, "BuildLink");
-
-    // The caption names the state.
-    if (option() == 0) {
-        caption(textOf(cTitle()));
-    } else {
-        Setting<Value>* prefix = option() == 1   ? &vx::cInc
-                                 : option() == 3 ? &vx::cMod
-                                 : option() == 4 ? &vx::cBus
-                                                 : nullptr;
-        Text text = prefix ? textOf(prefix->get()) : Text();
-        Text singular = textOf(cSingular()).trimmed().empty() ? textOf(cTitle()) : textOf(cSingular());
-        caption(text + singular);
-    }
-
-    // The memo and the attachments follow the row.
-    if (aMemo().isArray() && aMemo().array().size() >= 9) {
-        Array memo = aMemo().array();
-        memo[6] =
-            option() == 1 ? Value(0) : member(runtime().symbol(textOf(memo[0]).trimmed().upper().view()));
-        memo[7] = Value(Text());
-        memo[8] = Value(Text());
-    }
-    if (!textOf(cFieldFile()).trimmed().empty())
-        nFileMain = option() == 1 ? Value(0)
-                                  : member(runtime().symbol(textOf(cFieldFile()).trimmed().upper().view()));
-
-    if (option() == 1) clearLinkedNumbers();
-    takeSnapshot();
-
-    showLoadedRow();
-    focusAfterLoad();
-    if (option() == 2) setOption(0);
-    return Value(true);
 }
 
-// After a load: in include of a maintenance form the first entry control (or oFocus) takes the
-// focus; in browse with a bar, the first data grid or the dialog; otherwise oFocus is kept as the
-// control to return to.
+// The caption names the state: the title in browse, else the state's word and the singular.
+void VxEdit::captionLoadedState() {
+    if (option() == 0) {
+        caption(textOf(cTitle()));
+        return;
+    }
+    Setting<Value>* prefix = option() == 1   ? &vx::cInc
+                             : option() == 3 ? &vx::cMod
+                             : option() == 4 ? &vx::cBus
+                                             : nullptr;
+    Text text = prefix ? textOf(prefix->get()) : Text();
+    Text singular = textOf(cSingular()).trimmed().empty() ? textOf(cTitle()) : textOf(cSingular());
+    caption(text + singular);
+}
+
+void memoFollowsRow(OwnMembers& object, const Value& memo, const Value& fileField, Field<Value>& fileNumber,
+                    bool newRow) {
+    auto column = [&object](const Value& name) {
+        return object.member(runtime().symbol(textOf(name).trimmed().upper().view()));
+    };
+    if (memo.isArray() && memo.array().size() >= 9) {
+        Array m = memo.array();
+        m[6] = newRow ? Value(0) : column(m[0]);
+        m[7] = Value(Text());
+        m[8] = Value(Text());
+    }
+    if (!textOf(fileField).trimmed().empty()) fileNumber = newRow ? Value(0) : column(fileField);
+}
+
+// The memo and the attachments follow the row: a new row has none.
+void VxEdit::followRowWithMemo() {
+    memoFollowsRow(*this, aMemo(), cFieldFile(), nFileMain, option() == 1);
+    if (option() == 1) clearLinkedNumbers();
+}
+
 void VxEdit::focusAfterLoad() {
     Value self(this);
     auto focus = [](const Value& w) {

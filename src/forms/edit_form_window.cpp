@@ -224,7 +224,6 @@ Value VxEdit::CreateWindow(const Value&, const Value& topArg, const Value& leftA
 
 void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     Ref<VxEdit> hold(this);
-    VxEdit* self = this;
     lMdi = Value(madeAsWindow);
     if (isTrue(errorSystem)) callIfDefined("ERRORSYS", {});
     if (auto* s = dynamic_cast<script::TScript*>(oScript().object())) cScript = Value(s->cProgram());
@@ -232,26 +231,55 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     if (!oDlg().isObject()) CreateWindow(Value(), Value(), Value(), Value(), Value());
     if (!oDlg().isObject()) return;
     const Value publicName = cVarPublic();
-    bool modalClosed = false;
+    const Placement place = prepareActivation();
+    if (!init.isBlock()) init = defaultInit();
+    if (!valid.isBlock()) valid = defaultValid();
+    prepareControls();
 
+    bool modalClosed = false;
+    if (madeAsWindow && isTrue(lDlg(), true))
+        activateChildWithDialog(init, valid, place);
+    else if (madeAsWindow)
+        activateBareChild(init, valid, place);
+    else
+        modalClosed = activateDialog(init, valid, place);
+    afterActivation(publicName, modalClosed);
+
+    if (isTrue(lAutoClose()) && !ended_) {
+        setOption(0);
+        sendIf(Value(this), "Cancel", {Value(false)});
+        Close();
+    }
+}
+
+// The help topic and file published, the members' copy and the singular title defaulted, and
+// the place the layout gave the dialog (its top and left not above or left of the frame).
+VxEdit::Placement VxEdit::prepareActivation() {
     vx::cHelpTopic = cTopic();
     vx::cFileChm = cFileChm();
     if (aCopyEdit().isNil()) aCopyEdit = Value(aVars().isArray() ? aVars().array().shallowCopy() : Array{});
     if (cSingular().isNil()) cSingular = cTitle();
     Value cargo = memberOf(oDlg(), "Cargo");
     Array place = cargo.isArray() ? cargo.array() : Array{};
-    const long long top = std::max<long long>(number(place.at1(1)), 0),
-                    left = std::max<long long>(number(place.at1(2)), 0);
-    const long long width = number(place.at1(3), 600), height = number(place.at1(4), 400);
+    return {std::max<long long>(number(place.at1(1)), 0), std::max<long long>(number(place.at1(2)), 0),
+            number(place.at1(3), 600), number(place.at1(4), 400)};
+}
 
-    if (!init.isBlock()) {
-        const bool first = nMode().isNumber() && nMode().integer() == 1 && isTrue(lFirst());
-        init = first ? block([self](Args) { return self->Load(Value(1), Value()); }, "{|| oForm:Load(1) }",
-                             {Value(self)})
-                     : block([](Args) { return Value(true); }, "{|| .T. }");
-    }
-    if (!valid.isBlock()) valid = defaultValid();
+// The on-init that Activate takes when it is given none: a maintenance form on its first row
+// opens a new one.
+Value VxEdit::defaultInit() {
+    VxEdit* self = this;
+    const bool first = nMode().isNumber() && nMode().integer() == 1 && isTrue(lFirst());
+    if (!first) return block([](Args) { return Value(true); }, "{|| .T. }");
+    return block([self](Args) { return self->Load(Value(1), Value()); }, "{|| oForm:Load(1) }",
+                 {Value(self)});
+}
 
+// The dialog's controls numbered (a bar the script built for itself after them) and copied into
+// aControls; combo boxes initialised, and every control without a key handler given the form's
+// key table.
+void VxEdit::prepareControls() {
+    VxEdit* self = this;
     vx::aId = Value(Array{});
     callIfDefined("AUTOID", {oDlg()});
     // A bar the script built for itself holds controls too: they are numbered after the dialog's,
@@ -270,151 +298,171 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
                         block(
                             [self](Args a) -> Value {
                                 if (!a.count() || !a[0].isNumber()) return Value();
-                                for (const Value& entry : self->aSetKey().array())
-                                    if (entry.isArray() && number(entry.array().at1(1)) == a[0].integer())
-                                        return evaluate(entry.array().at1(2), {a[0]});
-                                return Value();
+                                return runKeyEntry(self->aSetKey(), a[0]);
                             },
                             "{|nKey| oForm:SetKey(nKey) }", {Value(self)}));
     }
+}
 
-    if (madeAsWindow && isTrue(lDlg(), true)) {
-        sendIf(oWnd(), "SetText", {cTitle()});
-        Value dialogValid = block(
-            [self](Args) {
-                bool ok = self->ValidDlg();
-                if (ok) {
-                    vx::aId = Value(Array{});
-                    sendIf(self->oWnd(), "End");
-                }
-                return Value(ok);
-            },
-            "{|| oForm:ValidDlg() }", {Value(self)});
-        Value dialogInit = keptBlock(
+// A window form with its child dialog: the dialog activated non-modal inside the MDI child, then
+// the child with its resize, init and valid.
+void VxEdit::activateChildWithDialog(const Value& init, const Value& valid, const Placement& place) {
+    VxEdit* self = this;
+    sendIf(oWnd(), "SetText", {cTitle()});
+    Value dialogValid = block(
+        [self](Args) {
+            bool ok = self->ValidDlg();
+            if (ok) {
+                vx::aId = Value(Array{});
+                sendIf(self->oWnd(), "End");
+            }
+            return Value(ok);
+        },
+        "{|| oForm:ValidDlg() }", {Value(self)});
+    Value dialogInit = keptBlock(
+        [self](Args, const Kept& kept) {
+            self->dialogOnInit(kept[1]);
+            return Value(true);
+        },
+        "{|| oForm:OnInit() }", {Value(self), init});
+    send(oDlg(), "Activate",
+         {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
+    setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+    setMemberOf(
+        oWnd(), "bResized",
+        block([self](Args) { return self->fitDialogToChild(); }, "{|| oForm:AdjustWnd() }", {Value(self)}));
+    setMemberOf(oWnd(), "bInit", windowInit(place.width, place.height));
+    setMemberOf(oWnd(), "bValid", windowValid(valid));
+    send(oWnd(), "Activate");
+}
+
+// The dialog fills the child's client area, less the message bar: the bar's own height once it
+// stands, so that no band of the child shows between them. Then the script's bResized.
+Value VxEdit::fitDialogToChild() {
+    kit::Rect client = kit::clientRect(number(send(oWnd(), "hWnd")));
+    long long bar = 0;
+    if (isTrue(lMsgBar())) {
+        Value msgBar = memberOf(oWnd(), "oMsgBar");
+        bar = windowAlive(msgBar) ? number(send(msgBar, "nHeight")) : 3 * 22 / 2 + 2;
+    }
+    sendIf(oDlg(), "SetSize", {Value(static_cast<long long>(client.width())), Value(client.height() - bar)});
+    return evaluate(bResized(), {Value(this)});
+}
+
+// A window form without a dialog: the MDI child holds the controls itself.
+void VxEdit::activateBareChild(const Value& init, const Value& valid, const Placement& place) {
+    VxEdit* self = this;
+    // The child takes the layout's width and height, which is what a save writes back, so that
+    // a layout saved and opened again keeps its size.
+    sendIf(oWnd(), "SetSize", {Value(place.width), Value(place.height)});
+    setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+    oDlg = oWnd();
+    callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
+    callIfDefined("PUTBAR", {Value(this)});
+    callIfDefined("AJUSTBUTTONS", {Value(this)});
+    setMemberOf(
+        oWnd(), "bInit",
+        keptBlock(
             [self](Args, const Kept& kept) {
-                self->dialogOnInit(kept[1]);
+                self->lActivated = Value(true);
+                callIfDefined("SETMSGBAR_ON", {Value(self)});
+                callIfDefined("CHANGEMENU", {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self)});
+                evaluate(kept[1], {Value(self)});
+                evaluate(self->bInit(), {Value(self)});
                 return Value(true);
             },
-            "{|| oForm:OnInit() }", {Value(self), init});
-        send(oDlg(), "Activate",
-             {Value(), Value(), Value(), Value(false), dialogValid, Value(false), dialogInit});
-        setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
-        setMemberOf(
-            oWnd(), "bResized",
-            block(
-                [self](Args) {
-                    // The dialog fills the child's client area, less the message bar: the bar's
-                    // own height once it stands, so that no band of the child shows between them.
-                    kit::Rect client = kit::clientRect(number(send(self->oWnd(), "hWnd")));
-                    long long bar = 0;
-                    if (isTrue(self->lMsgBar())) {
-                        Value msgBar = memberOf(self->oWnd(), "oMsgBar");
-                        bar = windowAlive(msgBar) ? number(send(msgBar, "nHeight")) : 3 * 22 / 2 + 2;
-                    }
-                    sendIf(self->oDlg(), "SetSize",
-                           {Value(static_cast<long long>(client.width())), Value(client.height() - bar)});
-                    return evaluate(self->bResized(), {Value(self)});
-                },
-                "{|| oForm:AdjustWnd() }", {Value(self)}));
-        setMemberOf(oWnd(), "bInit", windowInit(width, height));
-        setMemberOf(oWnd(), "bValid", windowValid(valid));
-        send(oWnd(), "Activate");
-    } else if (madeAsWindow) {
-        // The child takes the layout's width and height, which is what a save writes back, so
-        // that a layout saved and opened again keeps its size.
-        sendIf(oWnd(), "SetSize", {Value(width), Value(height)});
-        setMemberOf(oWnd(), "Cargo", Value(Array{Value(false), Value(), Value()}));
-        oDlg = oWnd();
-        callIfDefined("PUTCONTROLS", {oWnd(), Value(true)});
-        callIfDefined("PUTBAR", {Value(this)});
-        callIfDefined("AJUSTBUTTONS", {Value(this)});
-        setMemberOf(
-            oWnd(), "bInit",
-            keptBlock(
-                [self](Args, const Kept& kept) {
-                    self->lActivated = Value(true);
-                    callIfDefined("SETMSGBAR_ON", {Value(self)});
-                    callIfDefined("CHANGEMENU", {self->oWnd(), self->oWnd(), self->cFileEdit(), Value(self)});
-                    evaluate(kept[1], {Value(self)});
-                    evaluate(self->bInit(), {Value(self)});
-                    return Value(true);
-                },
-                "{|| oForm:OnInit() }", {Value(self), init}));
-        setMemberOf(oWnd(), "bValid", windowValid(valid));
-        send(oWnd(), "Activate");
-    } else {
-        setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
-        oWnd = oDlg();
-        // Opened from a list, the dialog goes just below the list's first bar button.
-        Value firstButton;
-        if (oVxLbx().isObject()) {
-            Value buttons = memberOf(memberOf(oVxLbx(), "oBar"), "aControls");
-            if (buttons.isArray() && !buttons.array().empty()) firstButton = buttons.array()[0];
-        }
-        focusNotices(oDlg(), self);
-        if (!isTrue(lMdiBar())) {
-            Value dialogValid = keptBlock(
-                [self](Args, const Kept& kept) {
-                    Closing closing(*self);
-                    const long long keep = self->option();
-                    self->OnClose();
-                    bool ok = isTrue(evaluate(kept[1], {Value(self)}), true);
-                    if (!ok) {
-                        self->setOption(keep);
-                        return Value(false);
-                    }
-                    sendIf(Value(self), "DestroyMsg");
-                    // Not forced: a dialog in design mode whose design items were never used is
-                    // told that nothing was written, rather than writing it silently.
-                    callIfDefined("SAVEDLG",
-                                  {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
-                                   self->cTable(), Value(), Value(self)});
-                    return Value(true);
-                },
-                "{|| oForm:ValidDlg() }", {Value(self), valid});
-            Value dialogInit = keptBlock(
-                [self, top, left, width, height](Args, const Kept& kept) {
-                    Value form(self);
-                    const Value& firstButton = kept[2];
-                    long long dialogTop = std::max<long long>(top, 130), dialogLeft = left;
-                    if (windowAlive(firstButton)) {
-                        // ADJUSTWND answers the screen point below the button, kept on the screen.
-                        Value at = callIfDefined("ADJUSTWND", {firstButton, Value(width), Value(height)});
-                        if (at.isArray() && at.array().size() >= 2) {
-                            dialogTop = number(at.array().at1(1)) + 5;
-                            dialogLeft = number(at.array().at1(2)) - 8;
-                        }
-                    }
-                    callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
-                    if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
-                    self->lActivated = Value(true);
-                    callIfDefined("PUTBAR", {form});
-                    sendIf(self->oDlg(), "Move",
-                           {Value(dialogTop), Value(dialogLeft), Value(width), Value(height)});
-                    self->messageBarColours();
-                    callIfDefined("SETMSGBAR_ON", {form});
-                    callIfDefined("PUTCONTROLS",
-                                  {self->oDlg(), Value(true), Value(), Value(), self->lDesign(), form});
-                    callIfDefined("AJUSTBUTTONS", {form});
-                    script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
-                    evaluate(kept[1], {form});
-                    return Value(true);
-                },
-                "{|| oForm:OnInit() }", {Value(self), init, firstButton});
-            send(oDlg(), "Activate",
-                 {Value(), Value(), Value(), Value(false), dialogValid, Value(true), dialogInit});
-            // The modal dialog has closed: the form ends with it.
-            if (!windowAlive(oDlg())) {
-                End();
-                modalClosed = true;
-            }
-        } else {
-            oDlg = oBar();
-        }
-    }
+            "{|| oForm:OnInit() }", {Value(self), init}));
+    setMemberOf(oWnd(), "bValid", windowValid(valid));
+    send(oWnd(), "Activate");
+}
 
-    // Published again, under the name it had when it opened (a modal dialog's form once it has
-    // closed, so that its caller reads the form it opened).
+// A dialog form: modal, unless the form carries a bar of its own (then the bar is its dialog).
+// Whether the modal dialog has closed, and the form ended with it.
+bool VxEdit::activateDialog(const Value& init, const Value& valid, const Placement& place) {
+    setMemberOf(oDlg(), "Cargo", Value(Array{Value(false), Value(), Value()}));
+    oWnd = oDlg();
+    // Opened from a list, the dialog goes just below the list's first bar button.
+    Value firstButton;
+    if (oVxLbx().isObject()) {
+        Value buttons = memberOf(memberOf(oVxLbx(), "oBar"), "aControls");
+        if (buttons.isArray() && !buttons.array().empty()) firstButton = buttons.array()[0];
+    }
+    focusNotices(oDlg(), this);
+    if (isTrue(lMdiBar())) {
+        oDlg = oBar();
+        return false;
+    }
+    send(oDlg(), "Activate",
+         {Value(), Value(), Value(), Value(false), modalDialogValid(valid), Value(true),
+          modalDialogInit(init, firstButton, place)});
+    // The modal dialog has closed: the form ends with it.
+    if (windowAlive(oDlg())) return false;
+    End();
+    return true;
+}
+
+// The modal dialog's valid: the close hook, the caller's valid, then the layout written.
+Value VxEdit::modalDialogValid(const Value& valid) {
+    VxEdit* self = this;
+    return keptBlock(
+        [self](Args, const Kept& kept) {
+            Closing closing(*self);
+            const long long keep = self->option();
+            self->OnClose();
+            bool ok = isTrue(evaluate(kept[1], {Value(self)}), true);
+            if (!ok) {
+                self->setOption(keep);
+                return Value(false);
+            }
+            sendIf(Value(self), "DestroyMsg");
+            // Not forced: a dialog in design mode whose design items were never used is told
+            // that nothing was written, rather than writing it silently.
+            callIfDefined("SAVEDLG", {self->oDlg(), Value(true), self->cFileEdit(), Value(self->madeAsWindow),
+                                      self->cTable(), Value(), Value(self)});
+            return Value(true);
+        },
+        "{|| oForm:ValidDlg() }", {Value(self), valid});
+}
+
+// The modal dialog's on-init: placed (below the list's first button when a list opened it),
+// then its bar, message bar, layout and the hooks.
+Value VxEdit::modalDialogInit(const Value& init, const Value& firstButton, const Placement& place) {
+    VxEdit* self = this;
+    return keptBlock(
+        [self, place](Args, const Kept& kept) {
+            Value form(self);
+            const Value& firstButton = kept[2];
+            long long dialogTop = std::max<long long>(place.top, 130), dialogLeft = place.left;
+            if (windowAlive(firstButton)) {
+                // ADJUSTWND answers the screen point below the button, kept on the screen.
+                Value at = callIfDefined("ADJUSTWND", {firstButton, Value(place.width), Value(place.height)});
+                if (at.isArray() && at.array().size() >= 2) {
+                    dialogTop = number(at.array().at1(1)) + 5;
+                    dialogLeft = number(at.array().at1(2)) - 8;
+                }
+            }
+            callIfDefined("CHANGEMENU", {Value(), self->oDlg(), self->cFileEdit(), form});
+            if (isTrue(self->lMsgBar())) messageBar(self->oDlg(), self->cMsgBar());
+            self->lActivated = Value(true);
+            callIfDefined("PUTBAR", {form});
+            sendIf(self->oDlg(), "Move",
+                   {Value(dialogTop), Value(dialogLeft), Value(place.width), Value(place.height)});
+            self->messageBarColours();
+            callIfDefined("SETMSGBAR_ON", {form});
+            callIfDefined("PUTCONTROLS",
+                          {self->oDlg(), Value(true), Value(), Value(), self->lDesign(), form});
+            callIfDefined("AJUSTBUTTONS", {form});
+            script::runInstallationScript("SETCOLORTOGROUP", {self->oDlg(), form});
+            evaluate(kept[1], {form});
+            return Value(true);
+        },
+        "{|| oForm:OnInit() }", {Value(self), init, firstButton});
+}
+
+// Once activated: the form published again under the name it had when it opened (a modal
+// dialog's form once it has closed, so that its caller reads the form it opened), the window's
+// focus notices, the help, the grids that hear of focus, and a browsing form's focus.
+void VxEdit::afterActivation(const Value& publicName, bool modalClosed) {
     if (!ended_ || modalClosed) {
         Value keep = cVarPublic();
         cVarPublic = publicName;
@@ -422,7 +470,7 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
         cVarPublic = keep;
     }
     if (madeAsWindow && oWnd().isObject()) {
-        focusNotices(oWnd(), self);
+        focusNotices(oWnd(), this);
         // The child became the active one as it showed, before its notices were bound: the form
         // hears now what it would have heard then.
         Value frame = memberOf(oWnd(), "oWnd");
@@ -444,12 +492,6 @@ void VxEdit::Activate(Value init, Value valid, const Value& errorSystem) {
     if (!ended_ && option() == 0 && oBar().isObject() && windowAlive(oDlg())) {
         core::upcall::servePendingMessages();
         if (!ended_ && option() == 0 && windowAlive(oDlg())) focusAfterLoad();
-    }
-
-    if (isTrue(lAutoClose()) && !ended_) {
-        setOption(0);
-        sendIf(Value(this), "Cancel", {Value(false)});
-        Close();
     }
 }
 
@@ -498,9 +540,7 @@ void VxEdit::messageBarColours() {
 
 // The window scroller over the dialog, when the form has a scroll range {nVMin, nVMax, nHMin, nHMax}.
 void VxEdit::scroller() {
-    if (!aScrollSize().isArray() || aScrollSize().array().empty() || !windowAlive(oDlg())) return;
-    const Array range = aScrollSize().array();
-    send(call("TSCRWND"), "New", {oDlg(), range.at1(1), range.at1(2), range.at1(3), range.at1(4)});
+    if (windowAlive(oDlg())) windowScroller(oDlg(), aScrollSize());
 }
 
 // The MDI child's on-init.
@@ -690,41 +730,12 @@ void VxEdit::End() {
     oControl = Value();
     oFocus = Value();
     cIdFrm = Value();
-    for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
-        sendIf((*object)(), "End");
-        *object = Value();
-    }
-    // A link row is {table name, fields, where field, local field, member, table object}.
-    for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
-        Value table = link.isArray() ? link.array().at1(6) : link;
-        if (table.isObject()) sendIf(table, "End");
-    }
+    endOwnObjects();
     lSalir = Value(true);
     sendIf(Value(this), "DestroyMsg");
     runtime().declarePublic(runtime().symbol("oBody"));
     runtime().assign(runtime().symbol("oBody"), Value());
-
-    Array& list = formList();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Value& row = list[i];
-        if (row.isArray() && row.array().size() >= 3 && number(row.array()[0]) == number(nNumEdit())) {
-            list.items().erase(list.items().begin() + std::ptrdiff_t(i));
-            break;
-        }
-    }
-    // Nor does the list of form objects keep a closed form: an installation that never calls
-    // CLEARVXEDIT kept every form it ever opened, with its windows and controls, to the end. Its
-    // public name is remembered for CLEARVXEDIT to release.
-    Array& objects = formObjects();
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (objects[i].object() == this) {
-            objects.items().erase(objects.items().begin() + std::ptrdiff_t(i));
-            break;
-        }
-    std::vector<Text>& closed = closedFormNames();
-    if (const Text name = textOf(cVarPublic()).trimmed().upper();
-        !name.empty() && std::find(closed.begin(), closed.end(), name) == closed.end())
-        closed.push_back(name);
+    leaveFormLists();
     // The design menus hold blocks over the form and its windows: they go with the form.
     for (const Value& window : {oWnd(), oDlg()})
         if (window.isObject() && memberOf(window, "oSysMenu").isObject()) {
@@ -739,15 +750,7 @@ void VxEdit::End() {
     sendIf(oTmr(), "End");
     evaluate(bEnd(), {Value(this)});
     sendIf(oEditScr(), "End");
-    // The form's field grids end with it: they let go of the form and leave the definitions kept.
-    for (const Value& g : aScrollGets().isArray() ? aScrollGets().array().shallowCopy() : Array{})
-        sendIf(g, "End");
-    // A grid cell still being edited gives up its edit: nothing is written into a closed form.
-    Value controls = memberOf(oDlg(), "aControls");
-    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
-        Class* k = c.isObject() ? c.object()->klass() : nullptr;
-        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
-    }
+    endGridEdits();
     if (madeAsWindow && aVars().isArray())
         for (Value& v : aVars().array().items())
             if (v.isObject()) v = Value();
@@ -759,6 +762,55 @@ void VxEdit::End() {
         const Value outer = oWnd().isObject() ? oWnd() : oDlg();
         if (windowAlive(outer) && !kit::isVisible(kit::Handle(number(memberOf(outer, "hWnd")))))
             sendIf(outer, "End");
+    }
+}
+
+// The brush, the line grid, the table and the linked tables end with the form.
+void VxEdit::endOwnObjects() {
+    for (Field<Value>* object : {&oBrush, &oBody, &oTable}) {
+        sendIf((*object)(), "End");
+        *object = Value();
+    }
+    // A link row is {table name, fields, where field, local field, member, table object}.
+    for (const Value& link : aTableLink().isArray() ? aTableLink().array() : Array{}) {
+        Value table = link.isArray() ? link.array().at1(6) : link;
+        if (table.isObject()) sendIf(table, "End");
+    }
+}
+
+// The form's row leaves the form list. Nor does the list of form objects keep a closed form: an
+// installation that never calls CLEARVXEDIT kept every form it ever opened, with its windows and
+// controls, to the end. Its public name is remembered for CLEARVXEDIT to release.
+void VxEdit::leaveFormLists() {
+    Array& list = formList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Value& row = list[i];
+        if (row.isArray() && row.array().size() >= 3 && number(row.array()[0]) == number(nNumEdit())) {
+            list.items().erase(list.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    }
+    Array& objects = formObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].object() == this) {
+            objects.items().erase(objects.items().begin() + std::ptrdiff_t(i));
+            break;
+        }
+    std::vector<Text>& closed = closedFormNames();
+    if (const Text name = textOf(cVarPublic()).trimmed().upper();
+        !name.empty() && std::find(closed.begin(), closed.end(), name) == closed.end())
+        closed.push_back(name);
+}
+
+// The form's field grids end with it: they let go of the form and leave the definitions kept.
+// A grid cell still being edited gives up its edit: nothing is written into a closed form.
+void VxEdit::endGridEdits() {
+    for (const Value& g : aScrollGets().isArray() ? aScrollGets().array().shallowCopy() : Array{})
+        sendIf(g, "End");
+    Value controls = memberOf(oDlg(), "aControls");
+    for (const Value& c : controls.isArray() ? controls.array().shallowCopy() : Array{}) {
+        Class* k = c.isObject() ? c.object()->klass() : nullptr;
+        if (k && (k->isKindOf("TXBROWSE") || k->isKindOf("TSBROWSE"))) callIfDefined("KILLGETCOL", {c});
     }
 }
 

@@ -154,46 +154,41 @@ Text shownCaption(const Value& control) {
 // one chosen (double click or " Seleccionar ") goes to the installation's size adjuster while
 // the list stands aside, and the list comes back for the next. The form's data grids stay
 // disabled while the list is open, so that none of them takes the keys meant for the list.
-void selControl(const Value& dialog, const Value& form, bool moveAll) {
-    if (moveAll) {
-        script("DLGCONTROLMOVE", {form, dialog});
-        return;
-    }
-    const Array controls = controlsOf(dialog);
+// The dialog's controls as the list's rows {class, caption, id}; `listed` takes the controls in
+// the same order.
+Array controlRows(const Value& dialog, std::vector<Value>& listed) {
     Array rows;
-    std::vector<Value> listed;
-    for (const Value& control : controls) {
+    for (const Value& control : controlsOf(dialog)) {
         if (!control.isObject()) continue;
         rows.append(Value(Array{Value(classOf(control)), Value(shownCaption(control)),
                                 Value(number(memberOf(control, "nResult")))}));
         listed.push_back(control);
     }
     if (rows.empty()) rows.append(Value(Array{Value(Text()), Value(Text()), Value(0)}));
-    std::vector<Value> disabled;
-    std::function<void(const Value&)> disableGrids = [&](const Value& window) {
-        for (const Value& control : controlsOf(window)) {
-            if (isGrid(control) && kit::isEnabled(handleOf(control))) {
-                sendIf(control, "Disable");
-                disabled.push_back(control);
-            }
-            if (isFolder(control))
-                for (const Value& page : pagesOf(control))
-                    disableGrids(page);
-        }
-    };
-    const Value formDialog = memberOf(form, "oDlg");
-    disableGrids(formDialog.isObject() ? formDialog : dialog);
+    return rows;
+}
 
-    const long long gridWidth = 25 + 90 + 190 + 30 + 22, gridHeight = 260;
-    const long long width = gridWidth + 16, height = gridHeight + 60;
-    Value list = send(call("TDIALOG"), "New",
-                      {Value(0), Value(0), Value(height), Value(width), Value(Text("Controles ")), Value(),
-                       Value(), Value(), Value(), Value(), Value(), Value(), dialog, Value(true)});
+// Every enabled data grid of the window and of its folders' pages disabled while the list is
+// open, and kept in `disabled` to be enabled again.
+void disableGrids(const Value& window, std::vector<Value>& disabled) {
+    for (const Value& control : controlsOf(window)) {
+        if (isGrid(control) && kit::isEnabled(handleOf(control))) {
+            sendIf(control, "Disable");
+            disabled.push_back(control);
+        }
+        if (isFolder(control))
+            for (const Value& page : pagesOf(control))
+                disableGrids(page, disabled);
+    }
+}
+
+// The list's grid over the rows, at 8 by 8 in the list, with its class, caption and id columns.
+Value controlGrid(const Value& list, const Array& rows, long long width, long long height) {
     Value grid = send(call("TXBROWSE"), "New", {list});
     setMemberOf(grid, "nTop", Value(8));
     setMemberOf(grid, "nLeft", Value(8));
-    setMemberOf(grid, "nBottom", Value(8 + gridHeight));
-    setMemberOf(grid, "nRight", Value(8 + gridWidth));
+    setMemberOf(grid, "nBottom", Value(8 + height));
+    setMemberOf(grid, "nRight", Value(8 + width));
     send(grid, "SetArray", {Value(rows), Value(false)});
     setMemberOf(grid, "lRecordSelector", Value(true));
     const Array columns = memberOf(grid, "aCols").array();
@@ -208,33 +203,35 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
         setMemberOf(columns[i], "nDataStrAlign", Value(shape[i].align));
         setMemberOf(columns[i], "nHeadStrAlign", Value(shape[i].align));
     }
-    // The list's blocks keep the list, its grid and the listed controls: {list, grid, controls...}.
-    Kept kept{list, grid};
-    kept.insert(kept.end(), listed.begin(), listed.end());
-    auto choose = [moveAll](Args, const Kept& k) {
-        const Value& list = k[0];
-        const Value& grid = k[1];
-        const long long at = number(memberOf(grid, "nArrayAt"));
-        if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
-        // Held while the scripts it calls run.
-        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-        const Value control = k[std::size_t(at) + 1];
-        sendIf(list, "Hide");
-        scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
-        if (alive(list)) {
-            sendIf(list, "Show");
-            sendIf(grid, "SetFocus");
-        }
-        return Value();
-    };
-    setMemberOf(grid, "bLDblClick", keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
-    send(grid, "CreateFromCode");
-    const long long buttonTop = 8 + gridHeight + 12;
+    return grid;
+}
+
+// A pick in the list ({list, grid, controls...}): the chosen row's control goes to the size
+// adjuster with the list hidden, and the list shows again when it is still open.
+Value pickControl(const Kept& k, bool moveAll) {
+    const Value& list = k[0];
+    const Value& grid = k[1];
+    const long long at = number(memberOf(grid, "nArrayAt"));
+    if (at < 1 || std::size_t(at) > k.size() - 2) return Value();
+    // Held while the scripts it calls run.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const Value control = k[std::size_t(at) + 1];
+    sendIf(list, "Hide");
+    scriptFunction("ADJCONTROL", "CTRLSETSIZE", {control, Value(moveAll)});
+    if (alive(list)) {
+        sendIf(list, "Show");
+        sendIf(grid, "SetFocus");
+    }
+    return Value();
+}
+
+// The list's two buttons below its grid: Seleccionar picks, Cerrar closes.
+void listButtons(const Value& list, long long top, long long width, const Value& pick) {
     send(call("TBUTTON"), "New",
-         {Value(buttonTop), Value(width - 2LL * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")),
-          list, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept), Value(true)});
+         {Value(top), Value(width - 2LL * 100 - 8), Value(92), Value(26), Value(Text(" Seleccionar ")), list,
+          pick, Value(true)});
     send(call("TBUTTON"), "New",
-         {Value(buttonTop), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
+         {Value(top), Value(width - 100 - 8), Value(92), Value(26), Value(Text(" Cerrar      ")), list,
           keptBlock(
               [](Args, const Kept& k) {
                   sendIf(k[0], "End");
@@ -242,6 +239,32 @@ void selControl(const Value& dialog, const Value& form, bool moveAll) {
               },
               "{|| oDlg:End() }", {list}),
           Value(false), Value(true)});
+}
+
+void selControl(const Value& dialog, const Value& form, bool moveAll) {
+    if (moveAll) {
+        script("DLGCONTROLMOVE", {form, dialog});
+        return;
+    }
+    std::vector<Value> listed;
+    const Array rows = controlRows(dialog, listed);
+    std::vector<Value> disabled;
+    const Value formDialog = memberOf(form, "oDlg");
+    disableGrids(formDialog.isObject() ? formDialog : dialog, disabled);
+
+    const long long gridWidth = 25 + 90 + 190 + 30 + 22, gridHeight = 260;
+    const long long width = gridWidth + 16, height = gridHeight + 60;
+    Value list = send(call("TDIALOG"), "New",
+                      {Value(0), Value(0), Value(height), Value(width), Value(Text("Controles ")), Value(),
+                       Value(), Value(), Value(), Value(), Value(), Value(), dialog, Value(true)});
+    Value grid = controlGrid(list, rows, gridWidth, gridHeight);
+    // The list's blocks keep the list, its grid and the listed controls: {list, grid, controls...}.
+    Kept kept{list, grid};
+    kept.insert(kept.end(), listed.begin(), listed.end());
+    auto choose = [moveAll](Args, const Kept& k) { return pickControl(k, moveAll); };
+    setMemberOf(grid, "bLDblClick", keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
+    send(grid, "CreateFromCode");
+    listButtons(list, 8 + gridHeight + 12, width, keptBlock(choose, "{|| SELCONTROLPICK(oBrw) }", kept));
     send(list, "Activate",
          {Value(), Value(), Value(), Value(true), Value(), Value(true),
           keptBlock(
@@ -388,92 +411,80 @@ void closeForm(const Value& form) {
     sendIf(form, "Close");
 }
 
-void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileArg, const Value& form) {
-    // No design before the login, nor on the login form. Every road through the login (the
-    // installation's own, the one for a table with no users, the login form) sets the program
-    // revision first; the login form is the one laid out by VXCLAVE.EDT.
-    if (textOf(vx::cExeRev.get()).trimmed().empty()) return;
-    const Text file = textOf(fileArg).trimmed();
-    if (fileName(file).upper() == "VXCLAVE.EDT") return;
-    const Text scriptName = textOf(memberOf(form, "cScript")).trimmed();
-    vx::nTopCopy = Value();
-    vx::nLeftCopy = Value();
-    if (memberOf(dialog, "lClrPaneVx").isNil()) setMemberOf(dialog, "lClrPaneVx", Value(false));
-    if (form.isObject() && memberOf(form, "cTable").isNil()) setMemberOf(form, "cTable", Value(Text()));
-    if (vx::lVxXbase.get().isNil()) vx::lVxXbase = Value(true);
-    const Text formClass = classOf(form);
-    const bool editForm = formClass.find("VXEDIT") != Text::npos || formClass.find("TDOC") != Text::npos;
-    const bool windowForm = windowArg.isObject();
-    const Value window = windowForm ? windowArg : dialog;
-    if (script::packedStoreOn() && editForm) {
-        script("FRMSYSMENU", {window, form});
-        return;
-    }
-    const Text table = textOf(memberOf(form, "cTable")).trimmed();
-    const std::vector<Page> pages = pagesOfDialog(dialog);
-    // What every item keeps: {window, dialog, form, then each page's folder and page}.
-    Kept ctx{window, dialog, form};
-    for (const Page& p : pages) {
-        ctx.push_back(p.folder);
-        ctx.push_back(p.page);
-    }
-    enum : std::size_t { W, D, F, Pages };
-    auto folderAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i]; };
-    auto pageAt = [](const Kept& k, std::size_t i) -> const Value& { return k[Pages + 2 * i + 1]; };
-    auto allPages = [pageAt](const Kept& k, bool on) {
-        for (std::size_t i = 0; Pages + 2 * i + 1 < k.size(); ++i)
-            designMode(pageAt(k, i), false, on, k[F]);
-    };
+// What every item of a form's design menu keeps: {window, dialog, form, then each page's folder
+// and page}.
+enum DesignSlot : std::size_t { dWindow, dDialog, dForm, dPages };
 
-    call("MENUBEGIN", {Value(false), Value(true), window});
-    separator();
-    call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(file) + "]")});
-    call("MENUBEGIN", {});
-    // A control list marks the form: what the size adjuster changes is written when it closes.
-    auto controlList = [](const Kept& k, const Value& window) {
-        markDesign(k[F], k[D]);
-        selControl(window, k[F], false);
-    };
-    // A page of the folder shown, as the user's click on its tab would show it.
-    auto showPage = [folderAt](const Kept& k, std::size_t i) {
-        sendIf(folderAt(k, i), "SetOption", {Value(static_cast<long long>(i + 1))});
-    };
-    if (!windowForm)
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt, controlList](const Kept& k) {
+const Value& folderAt(const Kept& k, std::size_t i) {
+    return k[dPages + 2 * i];
+}
+const Value& pageAt(const Kept& k, std::size_t i) {
+    return k[dPages + 2 * i + 1];
+}
+void allPages(const Kept& k, bool on) {
+    for (std::size_t i = 0; dPages + 2 * i + 1 < k.size(); ++i)
+        designMode(pageAt(k, i), false, on, k[dForm]);
+}
+// A control list marks the form: what the size adjuster changes is written when it closes.
+void controlList(const Kept& k, const Value& window) {
+    markDesign(k[dForm], k[dDialog]);
+    selControl(window, k[dForm], false);
+}
+// A page of the folder shown, as the user's click on its tab would show it.
+void showPage(const Kept& k, std::size_t i) {
+    sendIf(folderAt(k, i), "SetOption", {Value(static_cast<long long>(i + 1))});
+}
+
+// The design menu being built: what its items show and keep.
+struct DesignMenu {
+    Kept ctx;
+    std::vector<Page> pages;
+    bool windowForm = false; // the form has a window around its dialog
+    bool editForm = false;   // a record edit form or a document
+    Text file, scriptName, table;
+};
+
+// The pages and the main window in design, and their control lists.
+void pageItems(const DesignMenu& m) {
+    if (!m.windowForm)
+        for (std::size_t i = 0; i < m.pages.size(); ++i)
+            item(pageTitle(m.pages[i]), m.ctx, [i](const Kept& k) {
                 showPage(k, i);
                 controlList(k, pageAt(k, i));
             });
-    if (windowForm)
-        item("&Ventana Principal  ", ctx, [allPages](const Kept& k) {
+    if (m.windowForm)
+        item("&Ventana Principal  ", m.ctx, [](const Kept& k) {
             allPages(k, true);
-            designMode(k[D], true, true, k[F]);
+            designMode(k[dDialog], true, true, k[dForm]);
         });
-    item("&Controles de la Ventana Principal", ctx, [controlList](const Kept& k) { controlList(k, k[D]); });
-    if (windowForm)
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            item(pageTitle(pages[i]), ctx, [i, showPage, pageAt](const Kept& k) {
-                showPage(k, i);
-                designMode(pageAt(k, i), false, true, k[F]);
-                markDesign(k[F], k[D]);
-            });
-            item("Folder [Controles]" + pages[i].prompt, ctx,
-                 [i, showPage, pageAt, controlList](const Kept& k) {
-                     showPage(k, i);
-                     controlList(k, pageAt(k, i));
-                 });
-            item("&Inspector " + pages[i].prompt, ctx,
-                 [i, pageAt](const Kept& k) { script("INSPECT", {pageAt(k, i)}); });
-        }
-    item("&Mover Todos los Controles de la Ventana Principal", ctx, [](const Kept& k) {
-        markDesign(k[F], k[D]); // what the installation moves is written at close
-        script("DLGCONTROLMOVE", {k[F], k[D]});
+    item("&Controles de la Ventana Principal", m.ctx, [](const Kept& k) { controlList(k, k[dDialog]); });
+    if (!m.windowForm) return;
+    for (std::size_t i = 0; i < m.pages.size(); ++i) {
+        item(pageTitle(m.pages[i]), m.ctx, [i](const Kept& k) {
+            showPage(k, i);
+            designMode(pageAt(k, i), false, true, k[dForm]);
+            markDesign(k[dForm], k[dDialog]);
+        });
+        item("Folder [Controles]" + m.pages[i].prompt, m.ctx, [i](const Kept& k) {
+            showPage(k, i);
+            controlList(k, pageAt(k, i));
+        });
+        item("&Inspector " + m.pages[i].prompt, m.ctx,
+             [i](const Kept& k) { script("INSPECT", {pageAt(k, i)}); });
+    }
+}
+
+// The controls moved together, and the main window coloured.
+void colourItems(const DesignMenu& m) {
+    item("&Mover Todos los Controles de la Ventana Principal", m.ctx, [](const Kept& k) {
+        markDesign(k[dForm], k[dDialog]); // what the installation moves is written at close
+        script("DLGCONTROLMOVE", {k[dForm], k[dDialog]});
     });
-    item("&Colorear Ventana Principal  ", ctx, [](const Kept& k) {
-        const Value& dialog = k[D];
+    item("&Colorear Ventana Principal  ", m.ctx, [](const Kept& k) {
+        const Value& dialog = k[dDialog];
         Value colour = pickColour(dialog, memberOf(dialog, "nClrPane"));
         if (colour.isNil()) return;
-        markDesign(k[F], dialog);
+        markDesign(k[dForm], dialog);
         setPane(dialog, colour);
         setMemberOf(dialog, "lClrPaneVx", Value(false));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -481,9 +492,9 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
             paintDlg(dialog, colour, false);
         sendIf(dialog, "Refresh");
     });
-    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        const Value& dialog = k[D];
-        markDesign(k[F], dialog);
+    item("&Colorear Ventana Principal con Color " + colourText(vx::nGris2.get()), m.ctx, [](const Kept& k) {
+        const Value& dialog = k[dDialog];
+        markDesign(k[dForm], dialog);
         setPane(dialog, vx::nGris2.get());
         setMemberOf(dialog, "lClrPaneVx", Value(true));
         if (isTrue(call("MSGNOYES", {Value(Text("Pintar de este Color los Controles internos")),
@@ -494,18 +505,24 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
         }
         sendIf(dialog, "Refresh");
     });
-    if (windowForm)
-        item("&Quitar Modo Diseño  "_t, ctx, [allPages](const Kept& k) {
+}
+
+// Design left, the layout restored from its file, the controls' area and plan, and inspectors of
+// the form, the dialog and the window.
+void layoutItems(const DesignMenu& m) {
+    if (m.windowForm)
+        item("&Quitar Modo Diseño  "_t, m.ctx, [](const Kept& k) {
             allPages(k, false);
-            designMode(k[D], true, false, k[F]);
-            sendIf(k[W], "Restore");
-            sendIf(k[W], "SetFocus");
+            designMode(k[dDialog], true, false, k[dForm]);
+            sendIf(k[dWindow], "Restore");
+            sendIf(k[dWindow], "SetFocus");
         });
+    const Text file = m.file;
     item(
-        "&Restaurar Diseño "_t, ctx,
+        "&Restaurar Diseño "_t, m.ctx,
         [file](const Kept& k) {
-            const Value& dialog = k[D];
-            const Value& form = k[F];
+            const Value& dialog = k[dDialog];
+            const Value& form = k[dForm];
             if (!isTrue(call("MSGNOYES", {Value("Restaurar Diseño"_t), Value(Text("Seleccione"))}))) return;
             setMemberOf(form, "lDesign", Value(false));
             Value cargo = memberOf(dialog, "Cargo");
@@ -518,191 +535,282 @@ void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileAr
             if (cargo.isArray() && !cargo.array().empty()) cargo.array()[0] = Value(false);
         },
         keptBlock([](Args, const Kept& k) { return Value(designFlag(k[0])); }, "{|| oDlg:Cargo[1] }",
-                  {dialog}));
-    item("&Ajustar Area y Tamaño"_t, ctx, [](const Kept& k) {
-        markDesign(k[F], k[D]); // what the adjuster changes is written at close
-        scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[W]);
+                  {m.ctx[dDialog]}));
+    item("&Ajustar Area y Tamaño"_t, m.ctx, [](const Kept& k) {
+        markDesign(k[dForm], k[dDialog]); // what the adjuster changes is written at close
+        scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[dWindow]);
     });
-    item("&Editar Plano de Controles", ctx,
+    item("&Editar Plano de Controles", m.ctx,
          [file](const Kept&) { scriptFunction("ADJCONTROL", "CTRLMEMO", Value(file)); });
-    for (std::size_t at : {std::size_t(F), std::size_t(D), std::size_t(W)})
-        if (ctx[at].isObject())
-            item("&Inspector " + classOf(ctx[at]), ctx, [at](const Kept& k) { script("INSPECT", {k[at]}); });
-    item("&Descarga " + fileName(file) + " desde Kalmora Server", ctx, [file](const Kept&) {
+    for (std::size_t at : {std::size_t(dForm), std::size_t(dDialog), std::size_t(dWindow)})
+        if (m.ctx[at].isObject())
+            item("&Inspector " + classOf(m.ctx[at]), m.ctx,
+                 [at](const Kept& k) { script("INSPECT", {k[at]}); });
+}
+
+// The layout and the form's program fetched again from the update server.
+void downloadItems(const DesignMenu& m) {
+    const Text file = m.file, scriptName = m.scriptName;
+    item("&Descarga " + fileName(file) + " desde Kalmora Server", m.ctx, [file](const Kept&) {
         script("VXAPTGET", {Value(file)});
         clearLayoutCache();
     });
     if (!scriptName.empty())
-        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server", ctx,
+        item("&Descarga Programa " + scriptName + ".zxbx desde Kalmora Server", m.ctx,
              [scriptName](const Kept&) { script("VXAPTGET", {Value(scriptName + ".zxbx")}); });
+}
+
+// The table's field options and queries, the installation's own items of an edit form, and the
+// form's help.
+void tableItems(const DesignMenu& m) {
+    const Text table = m.table, file = m.file;
     if (!table.empty()) {
-        item("&Asignar Opciones en Campos de la Tabla " + table, ctx, [table](const Kept&) {
+        item("&Asignar Opciones en Campos de la Tabla " + table, m.ctx, [table](const Kept&) {
             script("VXOPCXTABLAS", {Value(), Value(table)});
         });
-        item("&Definir Consultas para la tabla " + table, ctx, [table](const Kept&) { tableQueries(table); });
+        item("&Definir Consultas para la tabla " + table, m.ctx,
+             [table](const Kept&) { tableQueries(table); });
     }
-    if (editForm) script("FRMSYSMENU", {window, form, Value(true)});
-    item("&Asignar Contenido de Ayuda ", ctx, [file](const Kept& k) {
-        script("SETFTFEDT", {Value(fileName(file)), k[F]});
+    if (m.editForm) script("FRMSYSMENU", {m.ctx[dWindow], m.ctx[dForm], Value(true)});
+    item("&Asignar Contenido de Ayuda ", m.ctx, [file](const Kept& k) {
+        script("SETFTFEDT", {Value(fileName(file)), k[dForm]});
     });
-    if (!scriptName.empty()) {
+}
+
+// The traces of the program's run and of its SQL, switched and shown.
+void traceItems(const DesignMenu& m) {
+    if (!m.scriptName.empty()) {
         const Text trace = isTrue(vx::lTracer.get()) ? "Inactivar" : "Activar";
-        item(trace + " Traza de Ejecución"_t, ctx, [](const Kept&) { script("VXXBASESETTRAZA", {}); });
+        item(trace + " Traza de Ejecución"_t, m.ctx, [](const Kept&) { script("VXXBASESETTRAZA", {}); });
     }
     const Text traceFile = textOf(vx::cFileToScr.get()).trimmed();
     if (!traceFile.empty())
-        item("Visualizar Traza de Ejecución "_t + traceFile, ctx, [traceFile](const Kept&) {
+        item("Visualizar Traza de Ejecución "_t + traceFile, m.ctx, [traceFile](const Kept&) {
             script("VIEWRTF", {Value(traceFile), Value("Visualizar Traza de Ejecución "_t + traceFile),
                                Value(), Value(true)});
         });
-    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", ctx,
+    item((isTrue(vx::lTracerSql.get()) ? Text("Inactivar") : Text("Activar")) + " Traza de SQL", m.ctx,
          [](const Kept&) {
              if (textOf(vx::cTrazaSql.get()).trimmed().empty())
                  vx::cTrazaSql = Value(Text("temp\\TRAZASQL.TXT"));
              vx::lTracerSql = Value(!isTrue(vx::lTracerSql.get()));
          });
-    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), ctx, [](const Kept&) {
+    item("Visualizar Traza SQL " + textOf(vx::cTrazaSql.get()).trimmed(), m.ctx, [](const Kept&) {
         const Text f = textOf(vx::cTrazaSql.get()).trimmed();
         script("VIEWRTF", {Value(f), Value("Visualizar Traza de SQL " + f), Value(), Value(true)});
     });
+}
+
+// The form's program translated, decompiled or edited; each closes the form first.
+void programItems(const DesignMenu& m) {
+    const Text scriptName = m.scriptName;
     if (number(vx::nLang.get(), 3) != 3)
-        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", ctx,
+        item("Traducir [" + textOf(vx::cLanguage.get()).trimmed() + "] Compilado ", m.ctx,
              [scriptName](const Kept& k) {
-                 closeForm(k[F]);
+                 closeForm(k[dForm]);
                  clearLayoutCache();
                  script("VXTRANSLATOR", {Value(scriptName), Value(true)});
              });
     if (!scriptName.empty() && isTrue(call("FILE", {Value("VXXBASE\\" + scriptName + ".zxb")})))
-        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", ctx, [scriptName](const Kept& k) {
-            closeForm(k[F]);
+        item("Descompilar &Programa vxxbase\\" + scriptName + ".zxb", m.ctx, [scriptName](const Kept& k) {
+            closeForm(k[dForm]);
             script("VXZXBTOSCR", {Value("VXXBASE\\" + scriptName + ".zxb")});
         });
     if (!scriptName.empty())
-        item("Editar &Programa " + scriptName, ctx, [scriptName](const Kept& k) {
-            closeForm(k[F]);
+        item("Editar &Programa " + scriptName, m.ctx, [scriptName](const Kept& k) {
+            closeForm(k[dForm]);
             call("VXXBASEEDIT", {Value(3), Value(scriptName)});
         });
+}
+
+void changeMenu(const Value& windowArg, const Value& dialog, const Value& fileArg, const Value& form) {
+    // No design before the login, nor on the login form. Every road through the login (the
+    // installation's own, the one for a table with no users, the login form) sets the program
+    // revision first; the login form is the one laid out by VXCLAVE.EDT.
+    if (textOf(vx::cExeRev.get()).trimmed().empty()) return;
+    DesignMenu m;
+    m.file = textOf(fileArg).trimmed();
+    if (fileName(m.file).upper() == "VXCLAVE.EDT") return;
+    m.scriptName = textOf(memberOf(form, "cScript")).trimmed();
+    vx::nTopCopy = Value();
+    vx::nLeftCopy = Value();
+    if (memberOf(dialog, "lClrPaneVx").isNil()) setMemberOf(dialog, "lClrPaneVx", Value(false));
+    if (form.isObject() && memberOf(form, "cTable").isNil()) setMemberOf(form, "cTable", Value(Text()));
+    if (vx::lVxXbase.get().isNil()) vx::lVxXbase = Value(true);
+    const Text formClass = classOf(form);
+    m.editForm = formClass.find("VXEDIT") != Text::npos || formClass.find("TDOC") != Text::npos;
+    m.windowForm = windowArg.isObject();
+    const Value window = m.windowForm ? windowArg : dialog;
+    if (script::packedStoreOn() && m.editForm) {
+        script("FRMSYSMENU", {window, form});
+        return;
+    }
+    m.table = textOf(memberOf(form, "cTable")).trimmed();
+    m.pages = pagesOfDialog(dialog);
+    m.ctx = Kept{window, dialog, form};
+    for (const Page& p : m.pages) {
+        m.ctx.push_back(p.folder);
+        m.ctx.push_back(p.page);
+    }
+
+    call("MENUBEGIN", {Value(false), Value(true), window});
+    separator();
+    call("MENUADDITEM", {Value("&Activar Modo Diseño ["_t + fileName(m.file) + "]")});
+    call("MENUBEGIN", {});
+    pageItems(m);
+    colourItems(m);
+    layoutItems(m);
+    downloadItems(m);
+    tableItems(m);
+    traceItems(m);
+    programItems(m);
     call("MENUEND", {});
     call("MENUEND", {});
 }
 
 // ---- a control's design menu ----
 
-void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
-    const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
-    // What every item keeps: {control, its window}.
-    const Kept ctx{control, window};
-    enum : std::size_t { C, W };
-    Value menu = call("MENUBEGIN", {Value(true)});
+// What every item of a control's design menu keeps: {control, its window}.
+enum ControlSlot : std::size_t { cControl, cWindow };
+
+// The control's pane and text colours and its font.
+void controlColourItems(const Kept& ctx) {
+    const Value& control = ctx[cControl];
     item("&Color [" + colourText(memberOf(control, "nClrPane")) + "]", ctx, [](const Kept& k) {
-        Value colour = pickColour(k[C], memberOf(k[C], "nClrPane"));
+        Value colour = pickColour(k[cControl], memberOf(k[cControl], "nClrPane"));
         if (colour.isNil()) return;
-        setMemberOf(k[C], "lClrPaneVx", Value(false));
-        setPane(k[C], colour);
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(false));
+        setPane(k[cControl], colour);
+        paintObject(k[cControl]);
     });
     item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(true));
-        setPane(k[C], vx::nGris2.get());
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(true));
+        setPane(k[cControl], vx::nGris2.get());
+        paintObject(k[cControl]);
     });
-    item("&Color Fondo del Contenedor " + colourText(memberOf(window, "nClrPane")), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(false));
-        setPane(k[C], memberOf(k[W], "nClrPane"));
-        paintObject(k[C]);
-    });
+    item("&Color Fondo del Contenedor " + colourText(memberOf(ctx[cWindow], "nClrPane")), ctx,
+         [](const Kept& k) {
+             setMemberOf(k[cControl], "lClrPaneVx", Value(false));
+             setPane(k[cControl], memberOf(k[cWindow], "nClrPane"));
+             paintObject(k[cControl]);
+         });
     item("&Font/Text Color [" + colourText(memberOf(control, "nClrText")) + "]", ctx, [](const Kept& k) {
-        Value font = memberOf(k[C], "oFont");
+        Value font = memberOf(k[cControl], "oFont");
         if (!font.isObject()) return;
         Value chosen = sendIf(font, "Choose");
-        if (chosen.isObject() && chosen.object() != font.object()) sendIf(k[C], "SetFont", {chosen});
-        paintObject(k[C]);
+        if (chosen.isObject() && chosen.object() != font.object()) sendIf(k[cControl], "SetFont", {chosen});
+        paintObject(k[cControl]);
     });
+}
+
+// The control's area and size, its dragging in design, hiding and showing, and a folder's
+// pages in design.
+void controlDesignItems(const Kept& ctx) {
+    const Value& control = ctx[cControl];
     item("&Ajustar Area y Tamaño"_t, ctx,
-         [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[C]); });
+         [](const Kept& k) { scriptFunction("ADJCONTROL", "CTRLSETSIZE", k[cControl]); });
     if (isTrue(memberOf(control, "lDrag")))
         item(message("&Quitar Modo Diseño"_t, 222), ctx, [](const Kept& k) {
-            setMemberOf(k[C], "lDrag", Value(false));
-            sendIf(k[C], "HideDots");
+            setMemberOf(k[cControl], "lDrag", Value(false));
+            sendIf(k[cControl], "HideDots");
         });
     else
-        item("&Modo Diseño       "_t, ctx, [](const Kept& k) { setMemberOf(k[C], "lDrag", Value(true)); });
-    item("&Hide Control....", ctx, [](const Kept& k) { sendIf(k[C], "Hide"); });
+        item("&Modo Diseño       "_t, ctx,
+             [](const Kept& k) { setMemberOf(k[cControl], "lDrag", Value(true)); });
+    item("&Hide Control....", ctx, [](const Kept& k) { sendIf(k[cControl], "Hide"); });
     item("&Show All........", ctx, [](const Kept& k) {
-        for (const Value& c : controlsOf(k[W]))
+        for (const Value& c : controlsOf(k[cWindow]))
             sendIf(c, "Show");
     });
-    if (isFolder(control)) {
-        item("&Diseño Interno "_t, ctx, [](const Kept& k) {
-            for (const Value& page : pagesOf(k[C]))
-                designMode(page, false, true, Value());
-        });
-        item("&Quitar Diseño Interno "_t, ctx, [](const Kept& k) {
-            for (const Value& page : pagesOf(k[C]))
-                designMode(page, false, false, Value());
-        });
-    }
+    if (!isFolder(control)) return;
+    item("&Diseño Interno "_t, ctx, [](const Kept& k) {
+        for (const Value& page : pagesOf(k[cControl]))
+            designMode(page, false, true, Value());
+    });
+    item("&Quitar Diseño Interno "_t, ctx, [](const Kept& k) {
+        for (const Value& page : pagesOf(k[cControl]))
+            designMode(page, false, false, Value());
+    });
+}
+
+// The submenu that copies the control's position, colours and size for a later paste.
+void copyAttributeItems(const Kept& ctx) {
     call("MENUADDITEM", {Value(message("&Copiar Atributos", 200))});
     call("MENUBEGIN", {});
     item(message("Posición de Línea"_t, 201), ctx,
-         [](const Kept& k) { vx::nTopCopy = sendIf(k[C], "nTop"); });
+         [](const Kept& k) { vx::nTopCopy = sendIf(k[cControl], "nTop"); });
     item(message("Po&sición de Columna"_t, 202), ctx,
-         [](const Kept& k) { vx::nLeftCopy = sendIf(k[C], "nLeft"); });
+         [](const Kept& k) { vx::nLeftCopy = sendIf(k[cControl], "nLeft"); });
     item(message("Color Fondo/Texto", 203), ctx, [](const Kept& k) {
-        vx::nClrPaneCopy = memberOf(k[C], "nClrPane");
-        vx::nClrTextCopy = memberOf(k[C], "nClrText");
+        vx::nClrPaneCopy = memberOf(k[cControl], "nClrPane");
+        vx::nClrTextCopy = memberOf(k[cControl], "nClrText");
     });
     item(message("Color Desde el Dialogo", 204), ctx,
-         [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[W], "nClrPane"); });
+         [](const Kept& k) { vx::nClrPaneCopy = memberOf(k[cWindow], "nClrPane"); });
     item(message("Ancho y Alto", 205), ctx, [](const Kept& k) {
-        vx::nWidthCopy = sendIf(k[C], "nWidth");
-        vx::nHeightCopy = sendIf(k[C], "nHeight");
+        vx::nWidthCopy = sendIf(k[cControl], "nWidth");
+        vx::nHeightCopy = sendIf(k[cControl], "nHeight");
     });
     call("MENUEND", {});
-    // Each paste is offered when its value was copied before this menu opened.
+}
+
+// The submenu that pastes what was copied; each paste is offered when its value was copied
+// before this menu opened.
+void pasteAttributeItems(const Kept& ctx) {
     auto copied = [](const Value& v) { return always(!v.isNil()); };
     call("MENUADDITEM", {Value(Text("&Pegar Atributos "))});
     call("MENUBEGIN", {});
     item(
         "&Posición de Línea  "_t, ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {vx::nTopCopy.get(), sendIf(k[C], "nLeft"), sendIf(k[C], "nWidth"),
-                    sendIf(k[C], "nHeight"), Value(true)});
+            sendIf(k[cControl], "Move",
+                   {vx::nTopCopy.get(), sendIf(k[cControl], "nLeft"), sendIf(k[cControl], "nWidth"),
+                    sendIf(k[cControl], "nHeight"), Value(true)});
         },
         copied(vx::nTopCopy.get()));
     item(
         "&Posición de Columna"_t, ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {sendIf(k[C], "nTop"), vx::nLeftCopy.get(), sendIf(k[C], "nWidth"),
-                    sendIf(k[C], "nHeight"), Value(true)});
+            sendIf(k[cControl], "Move",
+                   {sendIf(k[cControl], "nTop"), vx::nLeftCopy.get(), sendIf(k[cControl], "nWidth"),
+                    sendIf(k[cControl], "nHeight"), Value(true)});
         },
         copied(vx::nLeftCopy.get()));
     item(
         "&Color Texto y Fondo", ctx,
         [](const Kept& k) {
-            sendIf(k[C], "SetColor",
-                   {vx::nClrTextCopy.get().isNil() ? memberOf(k[C], "nClrText") : vx::nClrTextCopy.get(),
-                    vx::nClrPaneCopy.get()});
-            paintObject(k[C]);
+            sendIf(
+                k[cControl], "SetColor",
+                {vx::nClrTextCopy.get().isNil() ? memberOf(k[cControl], "nClrText") : vx::nClrTextCopy.get(),
+                 vx::nClrPaneCopy.get()});
+            paintObject(k[cControl]);
         },
         copied(vx::nClrPaneCopy.get()));
     item("&Color Fondo Definible " + colourText(vx::nGris2.get()), ctx, [](const Kept& k) {
-        setMemberOf(k[C], "lClrPaneVx", Value(true));
-        setPane(k[C], vx::nGris2.get());
-        paintObject(k[C]);
+        setMemberOf(k[cControl], "lClrPaneVx", Value(true));
+        setPane(k[cControl], vx::nGris2.get());
+        paintObject(k[cControl]);
     });
     item(
         "&Ancho y Alto       ", ctx,
         [](const Kept& k) {
-            sendIf(k[C], "Move",
-                   {sendIf(k[C], "nTop"), sendIf(k[C], "nLeft"), vx::nWidthCopy.get(), vx::nHeightCopy.get(),
-                    Value(true)});
+            sendIf(k[cControl], "Move",
+                   {sendIf(k[cControl], "nTop"), sendIf(k[cControl], "nLeft"), vx::nWidthCopy.get(),
+                    vx::nHeightCopy.get(), Value(true)});
         },
         copied(vx::nWidthCopy.get()));
     call("MENUEND", {});
-    item("&Inspector " + classOf(control), ctx, [](const Kept& k) { script("INSPECT", {k[C]}); });
+}
+
+void menuOpction(const Value& control, long long row, long long col, const Value& windowArg) {
+    const Value window = windowArg.isObject() ? windowArg : memberOf(control, "oWnd");
+    const Kept ctx{control, window};
+    Value menu = call("MENUBEGIN", {Value(true)});
+    controlColourItems(ctx);
+    controlDesignItems(ctx);
+    copyAttributeItems(ctx);
+    pasteAttributeItems(ctx);
+    item("&Inspector " + classOf(control), ctx, [](const Kept& k) { script("INSPECT", {k[cControl]}); });
     call("MENUEND", {});
     sendIf(menu, "Activate", {Value(row), Value(col), control});
 }

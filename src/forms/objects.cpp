@@ -32,13 +32,6 @@ bool kindOf(const Value& object, std::string_view className) {
     return k && k->isKindOf(className);
 }
 
-bool understands(const Value& object, std::string_view message) {
-    Object* o = object.object();
-    Class* c = o ? o->klass() : nullptr;
-    const Class::Entry* e = c ? c->find(runtime().symbol(message)) : nullptr;
-    return e && e->kind == Class::Kind::Method;
-}
-
 // An object with members of its own (a form's columns, a document's) answers them as well.
 Value memberOf(const Value& object, std::string_view name) {
     Object* o = object.object();
@@ -53,9 +46,10 @@ void setMemberOf(const Value& object, std::string_view name, const Value& value)
         o->setOrAdd(runtime().symbol(name), value);
 }
 
-Value sendIf(const Value& receiver, std::string_view message, std::vector<Value> args) {
-    if (!understands(receiver, message)) return Value();
-    return runtime().send(receiver, message, Args(args));
+void windowScroller(const Value& window, const Value& range) {
+    if (!range.isArray() || range.array().empty()) return;
+    const Array r = range.array();
+    send(call("TSCRWND"), "New", {window, r.at1(1), r.at1(2), r.at1(3), r.at1(4)});
 }
 
 kit::Handle handleOf(const Value& window) {

@@ -8,6 +8,7 @@
 #include "platform/kit/kit.h"
 #include "platform/xbase/field.h"
 #include "platform/xbase/runtime.h"
+#include "platform/xbase/send_if.h"
 
 #include <string_view>
 #include <vector>
@@ -28,15 +29,16 @@ xb::Text message(const xb::Text& text, int number);
 xb::Value compiled(const xb::Value& code);
 // Whether the object is of that class or a subclass of it.
 bool kindOf(const xb::Value& object, std::string_view className);
-// Whether the object's class (or a parent) has a method of that name.
-bool understands(const xb::Value& object, std::string_view message);
+using xb::understands;
 // A member by name; NIL when there is no object or no such member.
 xb::Value memberOf(const xb::Value& object, std::string_view name);
 // Assigns a member by name, adding it when the object lacks it.
 void setMemberOf(const xb::Value& object, std::string_view name, const xb::Value& value);
-// Sends the message when the object answers it; NIL otherwise.
-xb::Value sendIf(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
 using core::upcall::callIfDefined;
+// The window scroller over a window for a scroll range {nVMin, nVMax, nHMin, nHMax}; nothing when
+// no range is given.
+void windowScroller(const xb::Value& window, const xb::Value& range);
+using xb::sendIf;
 // A window object's kit handle (0 when it has none), and whether that window still stands.
 kit::Handle handleOf(const xb::Value& window);
 bool alive(const xb::Value& window);

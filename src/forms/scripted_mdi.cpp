@@ -229,35 +229,59 @@ Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorS
     Value form(this);
     if (!oWnd().isObject()) Windows(Value(), Value(), Value(), Value(), Value(), Value());
     SetScript(Value());
-    auto compiled = [](const Value& v) { return v.isText() ? callIf("BLOQUECOD", {v}) : v; };
-    init = compiled(init);
-    resized = compiled(resized);
-    valid = compiled(valid);
-    if (!init.isBlock()) init = block([](Args) { return Value(true); }, "{|| .T. }");
-    if (!resized.isBlock()) resized = block([](Args) { return Value(true); }, "{|| .T. }");
-    if (!valid.isBlock())
-        valid = block(
-            [self](Args) {
-                script::runInstallationScript("TMDIEND", {Value(self.get())});
-                if (!isTrue(evaluate(self->bValid(), {Value(self.get())}), true)) return Value(false);
-                return Value(self->ONCLOSE());
-            },
-            "{|| EJECUTAR('TMDIEND', oMdi), Eval(oMdi:bValid), oMdi:OnClose() }");
+    init = hookBlock(init);
+    resized = hookBlock(resized);
+    valid = valid.isText() ? callIf("BLOQUECOD", {valid}) : valid;
+    if (!valid.isBlock()) valid = defaultValid();
     if (isTrue(errorSystem)) callIf("ERRORSYS", {});
-
-    // The bar takes its layout from the layout file.
-    const Text file = textOf(cFileEdit()).trimmed();
-    if (oBar().isObject() && !file.empty() && isTrue(call("FILE", {Value(file)}))) {
-        vx::aId = Value(Array{});
-        callIf("AUTOID", {oBar()});
-        callIf("LOADFILEEDT", {Value(file)});
-        callIf("PUTCONTROLS", {oBar(), Value(true), Value(true), Value(), Value(), form});
-    }
+    layoutBar();
     if (isTrue(lMsgBar()) || (aMsgItem().isArray() && !aMsgItem().array().empty()) ||
         !textOf(cMsgBar()).trimmed().empty())
         messageBar();
     Value grids = script::runInstallationScript("FRMGETBRW", {form});
     aBrwFocus = grids.isArray() ? grids : Value(Array{});
+    bindWindowBlocks(init, valid, resized);
+    // The keys of SetKey reach every control of the window and of the bar that has no key
+    // handler of its own.
+    for (const Value& holder : {oWnd(), oBar()})
+        if (holder.isObject()) callIf("ACTIVATEKEY", {aSetKey(), holder});
+    send(oWnd(), "Activate");
+    afterActivation();
+    return form;
+}
+
+// A hook given as text is compiled; none is a block that answers .T.
+Value TMdi::hookBlock(const Value& hook) {
+    Value b = hook.isText() ? callIf("BLOQUECOD", {hook}) : hook;
+    return b.isBlock() ? b : block([](Args) { return Value(true); }, "{|| .T. }");
+}
+
+// The valid that Activate takes when it is given none: the installation hears of the end, then
+// the form's bValid and its close hook decide.
+Value TMdi::defaultValid() {
+    Ref<TMdi> self(this);
+    return block(
+        [self](Args) {
+            script::runInstallationScript("TMDIEND", {Value(self.get())});
+            if (!isTrue(evaluate(self->bValid(), {Value(self.get())}), true)) return Value(false);
+            return Value(self->ONCLOSE());
+        },
+        "{|| EJECUTAR('TMDIEND', oMdi), Eval(oMdi:bValid), oMdi:OnClose() }");
+}
+
+// The bar takes its layout from the layout file.
+void TMdi::layoutBar() {
+    const Text file = textOf(cFileEdit()).trimmed();
+    if (!oBar().isObject() || file.empty() || !isTrue(call("FILE", {Value(file)}))) return;
+    vx::aId = Value(Array{});
+    callIf("AUTOID", {oBar()});
+    callIf("LOADFILEEDT", {Value(file)});
+    callIf("PUTCONTROLS", {oBar(), Value(true), Value(true), Value(), Value(), Value(this)});
+}
+
+// The window's focus, move, resize, init and valid blocks, and the message bar's items.
+void TMdi::bindWindowBlocks(const Value& init, const Value& valid, const Value& resized) {
+    Ref<TMdi> self(this);
     setMemberOf(oWnd(), "bGotFocus",
                 block(
                     [self](Args) {
@@ -273,7 +297,6 @@ Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorS
                     },
                     "{|| oMdi:LostFocus() }"));
     SETMSGBAR_ON();
-
     setMemberOf(oWnd(), "bMoved",
                 block(
                     [self](Args) {
@@ -290,11 +313,7 @@ Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorS
                         script::runInstallationScript("MDISYSMENU", {self->oWnd(), me});
                         evaluate(init, {me});
                         script::runInstallationScript("MDIRESTORECONTROLS", {self->oWnd(), me});
-                        if (self->aScrollSize().isArray() && !self->aScrollSize().array().empty()) {
-                            const Array range = self->aScrollSize().array();
-                            send(call("TSCRWND"), "New",
-                                 {self->oWnd(), range.at1(1), range.at1(2), range.at1(3), range.at1(4)});
-                        }
+                        windowScroller(self->oWnd(), self->aScrollSize());
                         sendIf(self->oWnd(), "Show");
                         self->lActivated = Value(true);
                         return Value(true);
@@ -310,14 +329,12 @@ Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorS
                         return Value(ok);
                     },
                     "{|| EJECUTAR('MDISAVECONTROLS', oWnd, oMdi), Eval(bValid) }"));
-    // The keys of SetKey reach every control of the window and of the bar that has no key
-    // handler of its own.
-    for (const Value& holder : {oWnd(), oBar()})
-        if (holder.isObject()) callIf("ACTIVATEKEY", {aSetKey(), holder});
-    send(oWnd(), "Activate");
+}
 
-    // The bar's combo boxes take the configured height. A combo's height is that of its list:
-    // the window keeps its closed height and the list drops to this one.
+// Once the window shows: the bar's combo boxes take the configured height (a combo's height is
+// that of its list: the window keeps its closed height and the list drops to this one), the
+// script is bound again, the bar's pictures made and the grid's font kept.
+void TMdi::afterActivation() {
     const long long height = number(vx::nComboHeight.get(), 140);
     Value controls = memberOf(oBar(), "aControls");
     for (const Value& c : controls.isArray() ? controls.array() : Array{})
@@ -326,7 +343,6 @@ Value TMdi::Activate(Value init, Value valid, Value resized, const Value& errorS
     SetScript(Value());
     if (isTrue(lBmpGetBtn()) && oBar().isObject()) BMPGETBTN(oBar(), Value(), Value());
     if (oFontBrw().isNil() && oBrw().isObject()) oFontBrw = memberOf(oBrw(), "oFont");
-    return form;
 }
 
 void TMdi::GotFocus(const Value& noWindow) {

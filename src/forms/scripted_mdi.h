@@ -70,6 +70,12 @@ public:
 
 private:
     bool ended_ = false;
+    // The steps of Activate.
+    xb::Value hookBlock(const xb::Value& hook);
+    xb::Value defaultValid();
+    void layoutBar();
+    void bindWindowBlocks(const xb::Value& init, const xb::Value& valid, const xb::Value& resized);
+    void afterActivation();
     xb::Value runIn(script::TScript& s, const xb::Text& name, xb::Args args);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/kit/window.h"
 #include "platform/xbase/block.h"
 #include "platform/xbase/convert.h"
+#include "platform/xbase/send_if.h"
 #include "shell/menus/menu_parts.h"
 #include "shell/menus/table_menus.h"
 #include "shell/start_up.h"
@@ -18,16 +19,6 @@ using namespace xb;
 namespace {
 
 using namespace menus;
-
-bool hasMethod(const Value& receiver, std::string_view name) {
-    return receiver.isObject() && receiver.object()->klass() &&
-           receiver.object()->klass()->find(runtime().symbol(name));
-}
-
-Value sendIfAny(const Value& receiver, std::string_view name, std::vector<Value> args = {}) {
-    if (!hasMethod(receiver, name)) return Value();
-    return sendTo(receiver, name, std::move(args));
-}
 
 Value script(const char* name, std::vector<Value> args = {}) {
     return core::upcall::runScript(name, std::move(args));
@@ -124,7 +115,7 @@ void addGroupEntries(const Builder& b, const Value& given) {
 
 // The live children of an MDI frame (none for another window).
 long long childCount(const Value& window) {
-    Value children = sendIfAny(window, "aChildren");
+    Value children = sendIf(window, "aChildren");
     return children.isArray() ? static_cast<long long>(children.array().size()) : 0;
 }
 
@@ -142,7 +133,7 @@ Value addWindowPopup(const Builder& b, const Value& window) {
         std::string name(method);
         std::vector<Value> held = args;
         held.push_back(window);
-        return Value(Block::native([window, name, args](Args) { return sendIfAny(window, name, args); },
+        return Value(Block::native([window, name, args](Args) { return sendIf(window, name, args); },
                                    Text("{|| oWnd:") + Text(name) + "()}", held));
     };
     b.item("&Tile Vertical", "Vertical arranges the windows as nonoverlapping tiles", true,
@@ -247,7 +238,7 @@ void addGroupPopup(const Builder& b, const Text& caption, const Value& group, co
 Value exitOnlyMenu(const Value& window) {
     if (core::upcall::defined("XBUILDMENU")) {
         Value menu = call("XBUILDMENU");
-        sendIfAny(window, "SetMenu", {menu});
+        sendIf(window, "SetMenu", {menu});
         return menu;
     }
     Builder b{false};
@@ -260,12 +251,12 @@ Value exitOnlyMenu(const Value& window) {
 // before the menu is read; the window's title says so meanwhile and then reads as it did.
 void reconnectIfLost(const Value& window) {
     Value server = setting("oMySqlCon");
-    Value error = sendIfAny(server, "GetErrNo");
+    Value error = sendIf(server, "GetErrNo");
     if (!error.isNumber() || (error.integer() != 2013 && error.integer() != 2006)) return;
-    const Value title = sendIfAny(window, "GetText");
-    sendIfAny(window, "SetText", {Value(message("Reconectando Servidor", 660))});
-    sendIfAny(server, "Reconnect");
-    sendIfAny(window, "SetText", {title.isText() ? title : setting("cVxSys")});
+    const Value title = sendIf(window, "GetText");
+    sendIf(window, "SetText", {Value(message("Reconectando Servidor", 660))});
+    sendIf(server, "Reconnect");
+    sendIf(window, "SetText", {title.isText() ? title : setting("cVxSys")});
 }
 
 // The exit entry: the script VXFIN, whatever the hours.
@@ -288,7 +279,7 @@ Value buildOldMenu(const Value& windowGiven, const Value& moduleGiven) {
          {std::pair{"&Deshacer", "UnDo"}, {"Cor&tar", "Cut"}, {"&Copiar", "Copy"}, {"&Pegar", "Paste"}}) {
         std::string name(method);
         b.item(prompt, Text(), true,
-               Value(Block::native([name](Args) { return sendIfAny(setting("oControl"), name); })), Text(),
+               Value(Block::native([name](Args) { return sendIf(setting("oControl"), name); })), Text(),
                Value());
     }
     b.end();
@@ -305,13 +296,13 @@ Value buildOldMenu(const Value& windowGiven, const Value& moduleGiven) {
         addGroupPopup(b, g.number ? message(g.spanish, g.number) : Text(g.spanish), setting(g.member),
                       Text());
     addWindowPopup(b, window);
-    b.item(message("&Cerrar", 678), Text(), true,
-           Value(Block::native([window](Args) { return sendIfAny(window, "End"); }, "{|| oWnd:End()}",
-                               {window})),
-           Text(), Value());
+    b.item(
+        message("&Cerrar", 678), Text(), true,
+        Value(Block::native([window](Args) { return sendIf(window, "End"); }, "{|| oWnd:End()}", {window})),
+        Text(), Value());
     b.end();
     Value info = call("VP", {Value("nMenuInfo")});
-    sendIfAny(window, "SetMenu", {menu, info.isNumber() ? info : Value(1LL)});
+    sendIf(window, "SetMenu", {menu, info.isNumber() ? info : Value(1LL)});
     return menu;
 }
 
@@ -324,7 +315,7 @@ Value buildMenu(const Value& windowGiven, const Value& moduleGiven) {
     if (!flagSetting("lMenuXP", true)) return buildOldMenu(window, moduleGiven);
     const Text module = moduleGiven.isText() ? moduleGiven.text() : textSetting("cModulo", "01");
     assign("cModulo", Value(module));
-    if (Value font = setting("oFontMenu"); font.isObject()) sendIfAny(window, "SetFont", {font});
+    if (Value font = setting("oFontMenu"); font.isObject()) sendIf(window, "SetFont", {font});
     kit::showWaitCursor();
     if (Value key = setting("bKeyF10"); key.isBlock()) call("SETKEY", {Value(121LL), key});
     call("LEEMAPAS");
@@ -347,7 +338,7 @@ Value buildMenu(const Value& windowGiven, const Value& moduleGiven) {
     Value menu = b.end();
     // oVx:nMenuInfo places the window list; by default it goes under "Ventana".
     Value info = setting("nMenuInfo");
-    sendIfAny(window, "SetMenu", {menu, info.isNumber() ? info : Value(placeFromEnd(menu, windows))});
+    sendIf(window, "SetMenu", {menu, info.isNumber() ? info : Value(placeFromEnd(menu, windows))});
     return menu;
 }
 
@@ -362,7 +353,7 @@ void bindMainMenu(Runtime& rt) {
     rt.function("ADDMDI", [](const Value& window) { addWindowPopup(currentBuilder(), mainWindow(window)); });
     rt.function("ADDHELP",
                 [](const Value& about, const Value& name) { addHelpPopup(currentBuilder(), about, name); });
-    rt.function("NEWMENU", [](Value menu) { sendIfAny(menu.deref(), "DelItems"); });
+    rt.function("NEWMENU", [](Value menu) { sendIf(menu.deref(), "DelItems"); });
 }
 
 } // namespace menus

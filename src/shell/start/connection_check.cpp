@@ -156,8 +156,8 @@ void configurationTables(const Text& dataSource, const Value& connection) {
     if (holds(tables, "VXTABLAS")) {
         script("REINSTALL", {member("oMeter"), member("oSay")});
     } else {
-        sendIfObject(member("oMeter"), "SetTotal", {Value(0LL)});
-        sendIfObject(member("oMeter"), "Show");
+        sendIf(member("oMeter"), "SetTotal", {Value(0LL)});
+        sendIf(member("oMeter"), "Show");
     }
     script("IMPORTVXTABLAS");
     core::upcall::callByName("VP", {Value("lCreate"), Value(false)});
@@ -179,12 +179,12 @@ void companyName(const Value& connection) {
     if (holds(tablesOf(connection), "VXCONFIG")) {
         Value rows = core::upcall::callByName("OPENTABLE", {Value("SELECT * FROM VXCONFIG")});
         if (rows.isObject()) {
-            Value name = sendIfObject(rows, "FieldGet", {Value("CON_EMPRES")});
+            Value name = sendIf(rows, "FieldGet", {Value("CON_EMPRES")});
             if (name.isText()) assign("cEmpresa", Value(name.text().trimmed()));
             runtime().send(rows, "End");
         }
     }
-    sendIfObject(member("oFrameVx"), "SetText", {member("cVxSys")});
+    sendIf(member("oFrameVx"), "SetText", {member("cVxSys")});
 }
 
 // The data sources after the configuration: checked while the checks are on, connected when
@@ -218,7 +218,7 @@ void reconnectLocalServer() {
     callIfDefined("CLOSEALLDSN", {}, Value());
     callIfDefined("MYSQLCLOSEALL", {}, Value());
     Value server = member("oMySqlCon");
-    sendIfObject(server, "End");
+    sendIf(server, "End");
     assign("oMySqlCon", Value());
     core::upcall::servePendingMessages();
     callIfDefined("MYSQLCONECT", {}, Value());

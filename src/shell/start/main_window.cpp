@@ -81,7 +81,7 @@ Value closeRequest() {
         [](Args) -> Value {
             Value accepted = script("VXFIN", {Value(false)});
             if (!isTrue(accepted)) return Value(false);
-            sendIfObject(member("oIco"), "End");
+            sendIf(member("oIco"), "End");
             runtime().call("CHKMDI", {});
             return Value(true);
         },
@@ -94,11 +94,11 @@ Value onInit(const Text& argument) {
     return Value(Block::native(
         [argument](Args) -> Value {
             Value frame = member("oFrameVx");
-            sendIfObject(frame, "Show");
+            sendIf(frame, "Show");
             core::upcall::callByName("VP", {Value("oFrameVx"), frame});
             runStartDialog(argument);
             script("SETBMPFRAME");
-            sendIfObject(frame, "SetFocus");
+            sendIf(frame, "SetFocus");
             return Value();
         },
         "{|| DIALOGINI() }"));
@@ -146,7 +146,7 @@ void openMainWindow(const Text& argument) {
                                               icon, member("nCrlFrame"), Value(true), Value(true)});
     assign("oFrameVx", frame);
     buttonBar();
-    sendIfObject(frame, "SetIcon", {icon});
+    sendIf(frame, "SetIcon", {icon});
     showWallpaper(frame, mural);
     statusBar(frame);
     std::vector<Value> activate(19);

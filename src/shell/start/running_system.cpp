@@ -78,7 +78,7 @@ void firstApplication(const Value& frame) {
         if (!isTrue(column(group, grpActive, row))) continue;
         Value condition = column(group, grpCondition, row);
         if (condition.isBlock() && !conditionHolds(condition)) continue;
-        sendIfObject(frame, "SetMenu", {Value()});
+        sendIf(frame, "SetMenu", {Value()});
         assign("cModulo", column(group, grpModule, row));
         if (Value action = column(group, grpAction, row); action.isBlock()) action.block()();
         return;

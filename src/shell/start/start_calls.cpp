@@ -14,11 +14,6 @@ Text message(const char* spanish, int number) {
     return core::translate(Text::fromUtf8(spanish), number);
 }
 
-Value sendIfObject(const Value& receiver, std::string_view message, std::vector<Value> args) {
-    if (!receiver.isObject()) return Value();
-    return runtime().send(receiver, message, Args(args));
-}
-
 Value script(std::string_view name, std::vector<Value> args) {
     return script::runInstallationScript(Text(name), std::move(args));
 }

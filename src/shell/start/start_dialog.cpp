@@ -57,9 +57,9 @@ Dialog makeDialog() {
     d.say = ui::newObject("TSAY", {Value(176LL), Value(24LL), Value(kWidth - 60), Value(22LL),
                                    Value(message("Procesando.......", 137)), d.dialog, Value(0LL), Value(0LL),
                                    member("nGris2")});
-    sendIfObject(d.say, "SetFont", {d.font});
+    sendIf(d.say, "SetFont", {d.font});
     d.meter = ui::newObject("TMETER", {Value(206LL), Value(24LL), Value(190LL), Value(17LL), d.dialog});
-    sendIfObject(d.meter, "SetColor", {Value(0xFFFFFFLL), Value(0LL)});
+    sendIf(d.meter, "SetColor", {Value(0xFFFFFFLL), Value(0LL)});
     return d;
 }
 
@@ -68,8 +68,8 @@ Dialog makeDialog() {
 void progress(const Text& text) {
     Value say = member("oSay");
     if (!say.isObject()) return;
-    sendIfObject(say, "SetText", {Value(text)});
-    sendIfObject(say, "Refresh");
+    sendIf(say, "SetText", {Value(text)});
+    sendIf(say, "Refresh");
 }
 
 void runStartDialog(const Text& argument) {
@@ -81,9 +81,9 @@ void runStartDialog(const Text& argument) {
     bool connected = false;
     Value whenClosing(Block::native(
         [d](Args) -> Value {
-            sendIfObject(d.say, "SetText", {Value(message("Cargando, Por Favor Espere.... ", 100))});
-            sendIfObject(d.picture, "End");
-            sendIfObject(d.font, "End");
+            sendIf(d.say, "SetText", {Value(message("Cargando, Por Favor Espere.... ", 100))});
+            sendIf(d.picture, "End");
+            sendIf(d.font, "End");
             return Value(true);
         },
         "{|| oSay:SetText(...), oBmp:End(), oFont:End(), .T. }"));
@@ -91,11 +91,11 @@ void runStartDialog(const Text& argument) {
         d.dialog,
         [&] {
             for (const Value& painted : {d.dialog, member("oBar")})
-                sendIfObject(painted, "SetColor", {Value(0LL), member("nGris2")});
-            sendIfObject(member("oBar"), "Refresh");
-            sendIfObject(d.dialog, "Show");
+                sendIf(painted, "SetColor", {Value(0LL), member("nGris2")});
+            sendIf(member("oBar"), "Refresh");
+            sendIf(d.dialog, "Show");
             kit::showWaitCursor();
-            sendIfObject(d.meter, "Hide");
+            sendIf(d.meter, "Hide");
             if (engineBlock.isBlock()) engineBlock.block()();
             connected = checkConnections(argument);
             if (connected)

@@ -4,6 +4,7 @@
 
 #include "core/upcalls.h"
 #include "platform/xbase/runtime.h"
+#include "platform/xbase/send_if.h"
 
 #include <string_view>
 #include <vector>
@@ -47,9 +48,8 @@ void runSystem(const xb::Text& argument);
 void progress(const xb::Text& text);
 // The message in the installation's language.
 xb::Text message(const char* spanish, int number);
-// A message to an object; NIL when the receiver is no object.
-xb::Value sendIfObject(const xb::Value& receiver, std::string_view message, std::vector<xb::Value> args = {});
 using core::upcall::callIfDefined;
+using xb::sendIf;
 // An installation's script: its result, NIL when the installation has none.
 xb::Value script(std::string_view name, std::vector<xb::Value> args = {});
 bool isTrue(const xb::Value& v);

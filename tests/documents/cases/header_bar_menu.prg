@@ -64,6 +64,8 @@ FUNCTION Exercise(oFrame)
    PUMP()
    oPrint := BarButton(oFac, "PRINT")
    CHECKEQ(oPrint:nWidth, oFac:nBtnWidth + 10, "without lBtnText the button is as wide")
+   CHECKEQ({oPrint:cBmpFile2, BarButton(oFac, "DEL"):cBmpFile2}, {"BITMAPS\xPrintG.bmp", "BITMAPS\xDeleteG.bmp"}, ;
+           "a disabled button shows its picture's greyed twin")
    CHECK(!DarkIn(oPrint:hWnd, 4, 5, 34, 14) .AND. Red(SHOWN(oPrint:hWnd, 18, 10)), "... and shows no title")
    SCREENSHOT(oFac:oBar:hWnd, "document_bar_menu.png")
    CloseDocument(oFac)

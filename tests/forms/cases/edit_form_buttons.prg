@@ -34,8 +34,15 @@ FUNCTION Main()
       "   oForm:oTable:Reload()", ;
       "   oForm:Load(0)", ;
       "RETURN .T."})
+   // The menu that a button asks for with BtnSetMnu.
+   WriteScript("TDOCENCBTNMNU", {"#include 'SCREENS.CH'", "FUNCTION Main(oForm, cName)", ;
+      "   LOCAL oMenu", ;
+      "   AAdd(oVx:aMenus, {oForm:cTitle, cName})", ;
+      "   MENU oMenu POPUP", "      MENUITEM 'Copia' ACTION .T.", "   ENDMENU", ;
+      "RETURN oMenu"})
    oVx:nPrints := 0
    oVx:aFinds := {}
+   oVx:aMenus := {}
    oFrame := TMdiFrame():New(0, 0, 599, 899, "Brivant", , , , , , .T.)
    oFrame:bInit := {|| Exercise(oFrame)}
    oFrame:Activate()
@@ -79,7 +86,7 @@ FUNCTION Press(nKey, oForm)
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oN, oP, aNames := {}, aWalk := {}, aWant := {}, i, oGet, bValid, nBefore
+   LOCAL oN, oP, aNames := {}, aWalk := {}, aWant := {}, i, oGet, bValid, nBefore, oExtra
 
    oN := EJECUTAR("FRMBTN", "SELECT * FROM numeros WHERE num_codigo=1", "Números")
    oGet := TGet():New(70, 10, {|u| IIf(u == NIL, oN:NUM_NOMBRE, oN:NUM_NOMBRE := u)}, oN:oDlg, 160, 24, , , , , , , , .T.)
@@ -89,8 +96,13 @@ FUNCTION Exercise(oFrame)
    oGet:bValid := bValid
    oN:OpcButtons("Extra", "extra.bmp", "oVx:nExtra := oVxEdit:NUM_CODIGO", NIL, 88)
    oN:EditButtons("Nota", "nota.bmp", "oVx:nNote := 1")
+   oN:BtnSetMnu("extra.bmp", NIL, NIL, "extramenu.bmp")
    oN:Activate()
    PUMP()
+   oExtra := Button(oN, "extra.bmp")
+   CHECKEQ({oVx:aMenus, ValType(oExtra:oPopup), oN:aButtons[8][2], Right(oExtra:cBmpFile2, 14)}, ;
+           {{{"Números", "EXTRA.BMP"}}, "O", "extramenu.bmp", "extramenuG.bmp"}, ;
+           "a button that asked for a menu gets the script's menu and the picture its entry gives, greyed when disabled")
 
    // The table as built, and the bar in browse on the first of twelve rows.
    AEval(oN:aButtons, {|a| AAdd(aNames, a[7])})

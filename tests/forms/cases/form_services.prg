@@ -13,7 +13,7 @@ FUNCTION Main()
 RETURN NIL
 
 FUNCTION Exercise(oFrame)
-   LOCAL oForm, oMdi, oItem, oSay, oGroup, oLabel, oTmr, aAt, aIn
+   LOCAL oForm, oMdi, oItem, oSay, oGroup, oLabel, oTmr, aAt, aIn, oEdit, oBar, oBtn
 
    oForm := VXEDIT():New("Servicios", NIL, "oFrmSrv")
    oForm:SetTable("SELECT * FROM clientes WHERE cli_codigo='C001'")
@@ -73,6 +73,25 @@ FUNCTION Exercise(oFrame)
    oForm:Close()
    PUMP()
 
+   // An editor's bar: accept and cancel, white buttons shaded from light green at the top; accept
+   // keeps the values and closes the editor.
+   oEdit := VXEDIT():New("Editor", NIL, "oFrmEdt", .T.)
+   oEdit:bSet := {|| oVx:lAccepted := .T.}
+   oEdit:Activate()
+   PUMP()
+   oBar := BUILDBAR(oEdit)
+   PUMP()
+   oBtn := oBar:aControls[1]
+   CHECKEQ({Len(oBar:aControls), oBtn:ClassName(), oBtn:nClrPane, oBtn:aGradColors[1], oBar:aControls[2]:ClassName(), oBtn:cToolTip}, ;
+           {2, "TSBUTTON", 16777215, 13171443, "TSBUTTON", "Aceptar y Regresar"}, "the editor's bar: two shaded buttons")
+   CHECKEQ({Greenish(SHOWN(oBtn:hWnd, 20, 2)), Greenish(SHOWN(oBtn:hWnd, 20, oBtn:nHeight - 3))}, {.T., .F.}, ;
+           "... light green at the top, white at the foot")
+   SCREENSHOT(oEdit:oWnd:hWnd, "form_editor_bar.png")
+   oVx:lAccepted := .F.
+   CLICK(oBtn:hWnd, 20, 20)
+   PUMP()
+   CHECKEQ({oVx:lAccepted, ISWINDOW(oEdit:oWnd:hWnd)}, {.T., .F.}, "accept keeps the values and closes the editor")
+
    // The scripted MDI form: its items on its window's bar, clicked; its text changed; a linked table.
    oMdi := VXMDI("Servicios MDI", "oMdiSrv")
    oMdi:Windows(10, 10, 300, 500)
@@ -93,5 +112,9 @@ FUNCTION Exercise(oFrame)
    oMdi:End()
    oFrame:End()
 RETURN NIL
+
+// A colour (0xBBGGRR) clearly more green than blue.
+FUNCTION Greenish(n)
+RETURN Int(n / 256) % 256 > Int(n / 65536) + 25
 
 #include "common.ch"
