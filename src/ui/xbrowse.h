@@ -347,6 +347,21 @@ public:
 
 private:
     bool addBitmap(std::int64_t bitmap, bool owned);
+    // The steps of opening a cell's editor (Edit), and where it stands: the column's cell on the
+    // grid's current row.
+    struct EditCell {
+        long long top = 0, left = 0, rowHeight = 1;
+    };
+    long long displayPosition() const;
+    EditCell cellAt(long long displayPos) const;
+    Value valueToEdit();
+    Value fittedValue(Value value) const;
+    void traceFieldEdit(const Value& value) const;
+    Value lookupAction() const;
+    Value makeEditor(const Value& value, const EditCell& cell, long long type);
+    void watchEditor(TWindow& field);
+    void showEditColours(TWindow& field);
+    void focusEditor(TWindow& field, const Value& key);
 };
 
 // The image of a column header that follows the mouse while the header is dragged.
