@@ -246,6 +246,16 @@ public:
     }
 
 private:
+    // The steps of painting (Paint): the header band, each row with its cells, the dividers below
+    // the rows and the footer band, all drawn from the snapshot with what the frame holds.
+    struct PaintFrame;
+    PaintFrame paintFrame(kit::Dc dc);
+    void paintHeaderBand(const PaintFrame& f);
+    void paintRow(const PaintFrame& f, std::size_t r);
+    void paintDataCell(const PaintFrame& f, std::size_t r, std::size_t i, int top, bool current);
+    void paintCompleteDividers(const PaintFrame& f);
+    void paintFooterBand(const PaintFrame& f);
+    void paintFooterCell(const PaintFrame& f, std::size_t drawn);
     void addSortBlocks();
     void addArrayBlocks();
     // The drag image of a header (oDragWnd of the column taken) follows the mouse.
