@@ -212,6 +212,8 @@ private:
     void followQueryOrder();
     void addSortMarks();
     void showTotals();
+    // The picker seeks the value its control holds (GetValue, list_finding.cpp).
+    bool seekPicked(const xb::Text& field, const xb::Value& sought);
 };
 
 // The open lists, in creation order; the list of that number, or null.
