@@ -17,9 +17,13 @@
 #include <string_view>
 #include <vector>
 
+namespace data {
+class TTable;
+}
 namespace ui {
 class TXBrowse;
-}
+class TXBrwColumn;
+} // namespace ui
 
 namespace lists {
 
@@ -201,6 +205,21 @@ private:
     void setWindowBlocks();
     void placeWindow(bool field, long long top, long long left, long long width, long long height);
     void buildColumns();
+    // The steps of making a column over a field of the cursor, and of reading its COLnn keys.
+    struct ColumnEdit {
+        xb::Text valid, picture;
+        long long editType = 0;
+    };
+    ui::TXBrwColumn* addFieldColumn(ui::TXBrowse& g, const xb::Text& name, const xb::Text& type,
+                                    long long fieldNo, bool first);
+    void setColumnHeader(ui::TXBrowse& g, ui::TXBrwColumn& col, long long nn);
+    ColumnEdit setColumnEditing(ui::TXBrwColumn& col, long long nn, const xb::Text& type,
+                                const xb::Value& fieldLength);
+    void setColumnLook(ui::TXBrwColumn& col, long long nn, const xb::Text& type, const xb::Text& name,
+                       long long fieldNo, const xb::Text& picture);
+    void setColumnColours(ui::TXBrwColumn& col, long long nn, const xb::Text& name, long long fieldNo,
+                          data::TTable& cursor);
+    xb::Value columnEditRow(long long nn, const xb::Text& name, const ColumnEdit& edit);
     void setNavigation();
     void whenEmpty();
     // The bar's buttons enabled as their blocks say; on an empty list all but the last are off.
