@@ -143,16 +143,115 @@ bool TVxLbx::buttonOnBar(long long button) {
     return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
 }
 
+// The button's action runs it through RunAction; its enabling block asks RunAction whether it may.
+Value TVxLbx::buttonAction(long long n, const Value& option) {
+    return keptBlock(
+        [n, option](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            return l ? l->RunAction(Value(n), option, Value(true)) : Value();
+        },
+        "{|| oLbx:RunAction( n, nOption, .T. ) }", {Value(this)});
+}
+
+Value TVxLbx::buttonWhen(long long n, const Value& option) {
+    return keptBlock(
+        [n, option](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
+        },
+        "{|| oLbx:RunAction( n, nOption, .F. ) }", {Value(this)});
+}
+
+// The FIND button offers the remembered find texts: a plain button shows the menu's arrow at its
+// right, and a click there (or a right click) opens the menu.
+void TVxLbx::attachFindMenu(const Value& button, const Value& menu) {
+    setMemberOf(button, "oPopup", menu);
+    if (auto* plain = dynamic_cast<ui::TBtnBmp*>(button.object()); plain && !bar_.shaded)
+        plain->withMenuArrow();
+    setMemberOf(button, "bRClicked",
+                keptBlock(
+                    [](Args a, const Kept& kept) {
+                        return data::send(
+                            kept[0], "Activate",
+                            {a.count() > 0 ? a[0] : Value(0), a.count() > 1 ? a[1] : Value(0), kept[1]});
+                    },
+                    "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
+}
+
+// Button n of aBtns (its row) on the bar, with its picture and a greyed one ("...G.BMP") when there is
+// one. An OTHER button that the user may not run is left off the bar, unless oVx:lBtnOff keeps
+// such buttons (disabled).
+void TVxLbx::addBarButton(const Value& bar, Array row, long long n, const Value& menu, bool captions) {
+    const Value option = row.at1(bOption);
+    const Text type = textIn(row.at1(bType));
+    Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));
+    Text disabled = replaceAll(bitmap.upper(), ".BMP", "G.BMP");
+    if (!fileThere(disabled)) disabled = bitmap;
+    if (type == "OTHER" && !truthOf(vx::lBtnOff.get()) && !buttonAllowed(n)) return;
+    Value action = buttonAction(n, option);
+    Value when = buttonWhen(n, option);
+    // A shaded button's text is its message, over its picture, on a white pane shaded from
+    // light green; a plain one's is its caption, over the picture when captions are on.
+    // Without a picture the text is the button's face.
+    Value button = data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP");
+    const Value text = bar_.shaded ? row.at1(bMessage) : row.at1(bCaption);
+    setMemberOf(button, "cBmpFile2", Value(disabled));
+    if (bar_.shaded) {
+        setMemberOf(button, "nClrPane", Value(kShadePane));
+        setMemberOf(button, "aGradColors", shadeColours());
+    }
+    data::send(button, "NewBar", {Value(bitmap), text, row.at1(bTip), bar, action, when, Value(false)});
+    setMemberOf(button, "cMsg", row.at1(bMessage));
+    if (auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
+        picture && (bar_.shaded || captions) && fileThere(bitmap) && !textIn(text).empty())
+        picture->setTitle(textIn(text), oFontBtn());
+    if (type == "FIND" && menu.isObject()) attachFindMenu(button, menu);
+    row[bControl - 1] = button;
+}
+
+// The bar's grey behind every control (a shaded button keeps its white pane); the right edge
+// of the last one.
+long long TVxLbx::paintBarPane(const Value& bar, const Value& pane) {
+    Value controls = memberOf(bar, "aButtons");
+    long long right = 32;
+    for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
+        if (!c.isObject() || !dynamic_cast<ui::TSButton*>(c.object())) sendIf(c, "SetColor", {Value(), pane});
+        right += numberOf(sendIf(c, "nWidth"));
+    }
+    return right;
+}
+
+// FILTER_LOG's check box, after the buttons: it sets lFilterLog and runs LBXFILTERLOGRUN.
+void TVxLbx::addFilterCheckBox(const Value& bar, long long right, long long height, const Value& pane) {
+    Value me(this);
+    Value font = data::send(data::call("TFONT"), "New",
+                            {Value(Text("Tahoma")), Value(0), Value(-10), Value(false), Value(true)});
+    Value setGet = keptBlock(
+        [](Args a, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            if (a.count() > 0 && a[0].isLogical()) l->lFilterLog = a[0];
+            return l->lFilterLog();
+        },
+        "{|l| If( l == NIL, oLbx:lFilterLog, oLbx:lFilterLog := l ) }", {me});
+    Value change = keptBlock(
+        [](Args, const Kept& kept) { return script::runInstallationScript("LBXFILTERLOGRUN", {kept[0]}); },
+        "{|| EJECUTAR('LBXFILTERLOGRUN', oLbx) }", {me});
+    oFilterLog = data::send(data::call("TCHECKBOX"), "New",
+                            {Value(std::max<long long>(2, (height - 20) / 2 + 4)), Value(right + 10),
+                             cFilter_text(), setGet, bar, Value(100), Value(20), Value(), change, font,
+                             Value(), Value(), pane, Value(false), Value(true)});
+}
+
 Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     Ref<TVxLbx> self(this);
-    Value me(this);
     long long height = bar_.height, width = bar_.width;
     if (truthOf(vx::lBtnText.get())) {
         height = numberOf(vx::nBtnHeight.get(), height);
         width = numberOf(vx::nBtnWidth.get(), width);
     }
     oFontBtn = barFont();
-    const Value menu = findMenu(me, window);
+    const Value menu = findMenu(Value(this), window);
     const Value pane = vx::nGris.get();
     Value bar = data::send(data::call("TBAR"), "New",
                            {window, Value(width), Value(height), Value(false), Value(Text("TOP")),
@@ -163,90 +262,13 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
 
     const Array buttons = aBtns().isArray() ? aBtns().array() : Array{};
     const bool captions = bar_.captions || truthOf(vx::lBtnText.get());
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        Array row = buttons[i].array();
-        const long long n = static_cast<long long>(i) + 1;
-        const Value option = row.at1(bOption);
-        const Text type = textIn(row.at1(bType));
-        Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));
-        Text disabled = replaceAll(bitmap.upper(), ".BMP", "G.BMP");
-        if (!fileThere(disabled)) disabled = bitmap;
-        if (type == "OTHER" && !truthOf(vx::lBtnOff.get()) && !buttonAllowed(n)) continue;
-        Value action = keptBlock(
-            [n, option](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                return l ? l->RunAction(Value(n), option, Value(true)) : Value();
-            },
-            "{|| oLbx:RunAction( n, nOption, .T. ) }", {me});
-        Value when = keptBlock(
-            [n, option](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
-            },
-            "{|| oLbx:RunAction( n, nOption, .F. ) }", {me});
-        // A shaded button's text is its message, over its picture, on a white pane shaded from
-        // light green; a plain one's is its caption, over the picture when captions are on.
-        // Without a picture the text is the button's face.
-        Value button = data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP");
-        const Value text = bar_.shaded ? row.at1(bMessage) : row.at1(bCaption);
-        setMemberOf(button, "cBmpFile2", Value(disabled));
-        if (bar_.shaded) {
-            setMemberOf(button, "nClrPane", Value(kShadePane));
-            setMemberOf(button, "aGradColors", shadeColours());
-        }
-        data::send(button, "NewBar", {Value(bitmap), text, row.at1(bTip), bar, action, when, Value(false)});
-        setMemberOf(button, "cMsg", row.at1(bMessage));
-        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
-            picture && (bar_.shaded || captions) && fileThere(bitmap) && !textIn(text).empty())
-            picture->setTitle(textIn(text), oFontBtn());
-        if (type == "FIND" && menu.isObject()) {
-            // A plain button shows the menu's arrow at its right; a click there opens the menu.
-            setMemberOf(button, "oPopup", menu);
-            if (auto* plain = dynamic_cast<ui::TBtnBmp*>(button.object()); plain && !bar_.shaded)
-                plain->withMenuArrow();
-            setMemberOf(button, "bRClicked",
-                        keptBlock(
-                            [](Args a, const Kept& kept) {
-                                return data::send(kept[0], "Activate",
-                                                  {a.count() > 0 ? a[0] : Value(0),
-                                                   a.count() > 1 ? a[1] : Value(0), kept[1]});
-                            },
-                            "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
-        }
-        row[bControl - 1] = button;
-    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        addBarButton(bar, buttons[i].array(), static_cast<long long>(i) + 1, menu, captions);
 
     whenEmpty();
     if (!truthOf(lDialog())) {
-        Value controls = memberOf(bar, "aButtons");
-        long long right = 32;
-        // The bar's grey behind every control; a shaded button keeps its white pane.
-        for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
-            if (!c.isObject() || !dynamic_cast<ui::TSButton*>(c.object()))
-                sendIf(c, "SetColor", {Value(), pane});
-            right += numberOf(sendIf(c, "nWidth"));
-        }
-        if (!textIn(cFilter_Log()).trimmed().empty()) {
-            Value font = data::send(data::call("TFONT"), "New",
-                                    {Value(Text("Tahoma")), Value(0), Value(-10), Value(false), Value(true)});
-            Value setGet = keptBlock(
-                [](Args a, const Kept& kept) {
-                    TVxLbx* l = listIn(kept);
-                    if (!l) return Value();
-                    if (a.count() > 0 && a[0].isLogical()) l->lFilterLog = a[0];
-                    return l->lFilterLog();
-                },
-                "{|l| If( l == NIL, oLbx:lFilterLog, oLbx:lFilterLog := l ) }", {me});
-            Value change = keptBlock(
-                [](Args, const Kept& kept) {
-                    return script::runInstallationScript("LBXFILTERLOGRUN", {kept[0]});
-                },
-                "{|| EJECUTAR('LBXFILTERLOGRUN', oLbx) }", {me});
-            oFilterLog = data::send(data::call("TCHECKBOX"), "New",
-                                    {Value(std::max<long long>(2, (height - 20) / 2 + 4)), Value(right + 10),
-                                     cFilter_text(), setGet, bar, Value(100), Value(20), Value(), change,
-                                     font, Value(), Value(), pane, Value(false), Value(true)});
-        }
+        const long long right = paintBarPane(bar, pane);
+        if (!textIn(cFilter_Log()).trimmed().empty()) addFilterCheckBox(bar, right, height, pane);
     }
     (void)grid;
     return bar;
