@@ -45,6 +45,25 @@ struct Plot {
     int height() const { return bottom - top; }
 };
 
+// The value axis: the rounded range of the values, its scale and the row of zero.
+struct ValueAxis {
+    double top = 0, bottom = 0, span = 0, scale = 0;
+    int zero = 0;
+    bool positive = false, negative = false;
+    int at(double v) const { return zero - int(std::lround(v * scale)); }
+};
+
+// The categories: how many, and the step between their centres from the plot's left.
+struct Categories {
+    long long count;
+    double step;
+    int left;
+    int centre(long long c) const { return left + int(std::lround(double(c) * step)); }
+};
+
+// By series, where its value labels go.
+using Tops = std::vector<std::vector<Point>>;
+
 } // namespace
 
 // Everything one painting of the chart needs, drawn on the chart's current target.
@@ -116,7 +135,16 @@ struct GraphPainter {
     // The legend box's rows: a pie of one series names its categories in the palette's colours,
     // every other chart its series.
     std::vector<std::pair<Text, Colour>> legendRows() const;
+    // Bars, lines and points over the value and category axes.
     void series(const Plot& p) const;
+    ValueAxis valueAxis(const Plot& p) const;
+    void valueSteps(const Plot& p, const ValueAxis& v) const;
+    void categoryGrid(const Plot& p, const Categories& c) const;
+    long long seriesColour(std::size_t s) const;
+    void bars(const ValueAxis& v, const Categories& c, Tops& tops) const;
+    void linesAndPoints(const Plot& p, const ValueAxis& v, const Categories& c, Tops& tops) const;
+    void valueLabels(const Tops& tops) const;
+    void zeroAxis(const Plot& p, const ValueAxis& v) const;
     void pie(const Plot& p) const;
 };
 
@@ -285,144 +313,178 @@ void GraphPainter::paint(const Plot* given) {
     this->series(p);
 }
 
-void GraphPainter::series(const Plot& p) const {
-    const xb::Array& data = g.aData();
-    const xb::Array& serie = g.aSeries();
-    const long long type = g.nType();
-    const int d = p.depth;
+// --- bars, lines and points ---
+
+ValueAxis GraphPainter::valueAxis(const Plot& p) const {
     // The range: the largest value (at least nMaxVal) and the smallest (at most nMinVal), each
     // rounded away from zero.
+    ValueAxis v;
     double most = g.nMaxVal(), least = g.nMinVal();
-    bool positive = false, negative = false;
-    for (std::size_t s = 0; s < data.size(); ++s) {
-        const xb::Array& values = arrayOf(data[s]);
+    for (const Value& row : g.aData()) {
+        const xb::Array& values = arrayOf(row);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const double v = valueOf(values[i]);
-            most = std::max(most, v);
-            least = std::min(least, v);
-            positive = positive || v > 0;
-            negative = negative || v < 0;
+            const double n = valueOf(values[i]);
+            most = std::max(most, n);
+            least = std::min(least, n);
+            v.positive = v.positive || n > 0;
+            v.negative = v.negative || n < 0;
         }
     }
-    const double top = most > 0 ? detMaxVal(most) : 0, bottom = least < 0 ? detMaxVal(-least) : 0;
-    const double span = top + bottom;
+    v.top = most > 0 ? detMaxVal(most) : 0;
+    v.bottom = least < 0 ? detMaxVal(-least) : 0;
+    v.span = v.top + v.bottom;
     // Empty or all-zero series have no range: the axes are drawn empty.
-    const double scale = span > 0 ? double(p.height()) / span : 0;
-    const int zero = p.bottom - int(std::lround(bottom * scale));
-    auto at = [&](double v) { return zero - int(std::lround(v * scale)); };
+    v.scale = v.span > 0 ? double(p.height()) / v.span : 0;
+    v.zero = p.bottom - int(std::lround(v.bottom * v.scale));
+    return v;
+}
+
+// The zero label, then nXRanges steps each side of zero: their labels and grid lines (across
+// the depth too).
+void GraphPainter::valueSteps(const Plot& p, const ValueAxis& v) const {
     const long long ranges = std::max(1LL, g.nXRanges());
     // All-negative series step from their minimum.
-    const double step = (top > 0 ? top : bottom) / double(ranges);
+    const double step = (v.top > 0 ? v.top : v.bottom) / double(ranges);
     const Text& picture = g.cPicture();
     const GdiObject valueFont = g.fontOf(2);
-    const int valueH = extent(valueFont, "0").y;
+    const int valueH = extent(valueFont, "0").y, d = p.depth;
     if (g.lxVal())
-        text(p.left - x(4), zero - valueH / 2, trimmed(xb::transform(Value(0LL), picture)), valueFont,
+        text(p.left - x(4), v.zero - valueH / 2, trimmed(xb::transform(Value(0LL), picture)), valueFont,
              kit::Colour(g.nClrX()), 2);
     else
-        text(p.left - x(4), zero - extent(g.fontOf(8), "0").y / 2, "0", g.fontOf(8), kit::Colour(g.nClrX()),
+        text(p.left - x(4), v.zero - extent(g.fontOf(8), "0").y / 2, "0", g.fontOf(8), kit::Colour(g.nClrX()),
              2);
-    if (step > 0) {
-        for (int sign : {1, -1}) {
-            const double limit = sign > 0 ? top : bottom;
-            for (long long k = 1; k <= ranges && double(k) * step <= limit * (1 + 1e-9); ++k) {
-                const double v = sign * double(k) * step;
-                const int row = at(v);
-                if (g.lxVal())
-                    text(p.left - x(4), row - valueH / 2, trimmed(xb::transform(Value(v), picture)),
-                         valueFont, kit::Colour(g.nClrX()), 2);
-                if (g.lxGrid()) {
-                    g.DrawLine(row, p.left, row, p.right, g.nClrGrid(), g.lDotted());
-                    if (d > 1) g.DrawLine(row, p.left, row - d, p.left + d, g.nClrGrid(), g.lDotted());
-                    if (d > 1)
-                        g.DrawLine(row - d, p.left + d, row - d, p.right + d, g.nClrGrid(), g.lDotted());
-                }
+    if (step <= 0) return;
+    for (int sign : {1, -1}) {
+        const double limit = sign > 0 ? v.top : v.bottom;
+        for (long long k = 1; k <= ranges && double(k) * step <= limit * (1 + 1e-9); ++k) {
+            const double n = sign * double(k) * step;
+            const int row = v.at(n);
+            if (g.lxVal())
+                text(p.left - x(4), row - valueH / 2, trimmed(xb::transform(Value(n), picture)), valueFont,
+                     kit::Colour(g.nClrX()), 2);
+            if (g.lxGrid()) {
+                g.DrawLine(row, p.left, row, p.right, g.nClrGrid(), g.lDotted());
+                if (d > 1) g.DrawLine(row, p.left, row - d, p.left + d, g.nClrGrid(), g.lDotted());
+                if (d > 1) g.DrawLine(row - d, p.left + d, row - d, p.right + d, g.nClrGrid(), g.lDotted());
             }
         }
     }
-    const long long categories = g.nMax();
-    const double catStep = double(p.width()) / double(categories + 1);
-    auto centre = [&](long long c) { return p.left + int(std::lround(double(c) * catStep)); };
+}
+
+// A grid line at each category, and its label under it.
+void GraphPainter::categoryGrid(const Plot& p, const Categories& c) const {
     const xb::Array& labels = g.aYVals();
-    for (long long c = 1; c <= categories; ++c) {
-        const int col = centre(c);
+    for (long long k = 1; k <= c.count; ++k) {
+        const int col = c.centre(k);
         if (g.lyGrid()) g.DrawLine(p.top, col, p.bottom, col, g.nClrGrid(), g.lDotted());
-        if (g.lyVal() && std::size_t(c) <= labels.size() && labels[std::size_t(c - 1)].isText())
-            text(col, p.bottom + y(4), labels[std::size_t(c - 1)].text(), g.fontOf(3), kit::Colour(g.nClrY()),
+        if (g.lyVal() && std::size_t(k) <= labels.size() && labels[std::size_t(k - 1)].isText())
+            text(col, p.bottom + y(4), labels[std::size_t(k - 1)].text(), g.fontOf(3), kit::Colour(g.nClrY()),
                  1);
     }
-    if (span > 0) {
-        const std::size_t count = data.size();
-        auto colourOf = [&](std::size_t s) {
-            const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
-            return row.size() > 1 ? number(row[1]) : 0;
-        };
-        std::vector<std::vector<Point>> tops(count);
-        if ((type == Bars || type == BarsLinesPoints) && count > 0) {
-            const double groupStep = categories == 1 ? catStep * 1.5 : catStep;
-            double bar = groupStep / double(count + 1) - double(g.nBarSep());
-            bar += bar / 2 / double(count);
-            bar = std::max(bar, 1.0);
-            const double group = double(count) * bar + double(count - 1) * double(g.nBarSep());
-            for (long long c = 1; c <= categories; ++c) {
-                double left = double(centre(c)) - group / 2;
-                for (std::size_t s = 0; s < count; ++s, left += bar + double(g.nBarSep())) {
-                    const xb::Array& values = arrayOf(data[s]);
-                    if (std::size_t(c) > values.size()) continue;
-                    const double v = valueOf(values[std::size_t(c - 1)]);
-                    const int y1 = at(v);
-                    g.DrawBar(std::lround(left), std::min(y1, zero), std::lround(bar), std::abs(zero - y1),
-                              colourOf(s));
-                    tops[s].push_back({int(std::lround(left + bar)), std::min(y1, zero)});
-                }
-            }
-        }
-        if (type == Lines || type == Points || type == BarsLinesPoints) {
-            for (std::size_t s = 0; s < count; ++s) {
-                const xb::Array& values = arrayOf(data[s]);
-                std::vector<Point> points;
-                for (std::size_t i = 0; i < values.size() && static_cast<long long>(i) < categories; ++i)
-                    points.push_back({centre(static_cast<long long>(i) + 1), at(valueOf(values[i]))});
-                const Colour colour = kit::Colour(colourOf(s));
-                if (type != Points) {
-                    for (std::size_t i = 1; i < points.size(); ++i) {
-                        const Point a = points[i - 1], b = points[i];
-                        if (d > 1)
-                            polygon({a, b, {b.x + d, b.y - d}, {a.x + d, a.y - d}}, colour, kBlack);
-                        else
-                            line(a.x, a.y, b.x, b.y, colour,
-                                 std::max(1, x(double(g.nPenWidth())))); // as wide on paper
-                    }
-                }
-                for (const Point& pt : points) {
-                    if (type == Points || type == BarsLinesPoints)
-                        g.DrawPoint(pt.x, pt.y, colour, g.nPoint(), x(4));
-                    else if (g.lyVal())
-                        ellipse(Rect{pt.y - y(2), pt.x - x(2), pt.y + y(3), pt.x + x(3)}, kBlack, kBlack);
-                }
-                // Bars with lines and points show each value once, at the top of its bar.
-                if (type != BarsLinesPoints) tops[s] = points;
-            }
-        }
-        if (g.lViewVal()) {
-            for (std::size_t s = 0; s < count; ++s) {
-                const xb::Array& values = arrayOf(data[s]);
-                for (std::size_t i = 0; i < tops[s].size() && i < values.size(); ++i)
-                    text(tops[s][i].x, tops[s][i].y - extent(g.fontOf(9), "0").y - y(2),
-                         trimmed(xb::transform(values[i], picture)), g.fontOf(9), kit::Colour(g.nClrV()), 2);
-            }
+}
+
+long long GraphPainter::seriesColour(std::size_t s) const {
+    const xb::Array& serie = g.aSeries();
+    const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
+    return row.size() > 1 ? number(row[1]) : 0;
+}
+
+// In each category the series' bars stand side by side, a single category's group wider and
+// centred. The top right of each bar, by series, for the value labels.
+void GraphPainter::bars(const ValueAxis& v, const Categories& c, Tops& tops) const {
+    const xb::Array& data = g.aData();
+    const std::size_t count = data.size();
+    const double groupStep = c.count == 1 ? c.step * 1.5 : c.step;
+    double bar = groupStep / double(count + 1) - double(g.nBarSep());
+    bar += bar / 2 / double(count);
+    bar = std::max(bar, 1.0);
+    const double group = double(count) * bar + double(count - 1) * double(g.nBarSep());
+    for (long long k = 1; k <= c.count; ++k) {
+        double left = double(c.centre(k)) - group / 2;
+        for (std::size_t s = 0; s < count; ++s, left += bar + double(g.nBarSep())) {
+            const xb::Array& values = arrayOf(data[s]);
+            if (std::size_t(k) > values.size()) continue;
+            const int y1 = v.at(valueOf(values[std::size_t(k - 1)]));
+            g.DrawBar(std::lround(left), std::min(y1, v.zero), std::lround(bar), std::abs(v.zero - y1),
+                      seriesColour(s));
+            tops[s].push_back({int(std::lround(left + bar)), std::min(y1, v.zero)});
         }
     }
-    // The zero axis, in its own colour when one is set.
+}
+
+// One point per category: lines join them (a ribbon in 3-D), points mark them. Where no bars
+// stand, the points are where the value labels go.
+void GraphPainter::linesAndPoints(const Plot& p, const ValueAxis& v, const Categories& c, Tops& tops) const {
+    const xb::Array& data = g.aData();
+    const long long type = g.nType();
+    const int d = p.depth;
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        std::vector<Point> points;
+        for (std::size_t i = 0; i < values.size() && static_cast<long long>(i) < c.count; ++i)
+            points.push_back({c.centre(static_cast<long long>(i) + 1), v.at(valueOf(values[i]))});
+        const Colour colour = kit::Colour(seriesColour(s));
+        if (type != Points) {
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const Point a = points[i - 1], b = points[i];
+                if (d > 1)
+                    polygon({a, b, {b.x + d, b.y - d}, {a.x + d, a.y - d}}, colour, kBlack);
+                else
+                    line(a.x, a.y, b.x, b.y, colour,
+                         std::max(1, x(double(g.nPenWidth())))); // as wide on paper
+            }
+        }
+        for (const Point& pt : points) {
+            if (type == Points || type == BarsLinesPoints)
+                g.DrawPoint(pt.x, pt.y, colour, g.nPoint(), x(4));
+            else if (g.lyVal())
+                ellipse(Rect{pt.y - y(2), pt.x - x(2), pt.y + y(3), pt.x + x(3)}, kBlack, kBlack);
+        }
+        // Bars with lines and points show each value once, at the top of its bar.
+        if (type != BarsLinesPoints) tops[s] = points;
+    }
+}
+
+void GraphPainter::valueLabels(const Tops& tops) const {
+    const xb::Array& data = g.aData();
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        for (std::size_t i = 0; i < tops[s].size() && i < values.size(); ++i)
+            text(tops[s][i].x, tops[s][i].y - extent(g.fontOf(9), "0").y - y(2),
+                 trimmed(xb::transform(values[i], g.cPicture())), g.fontOf(9), kit::Colour(g.nClrV()), 2);
+    }
+}
+
+// The zero axis, in its own colour when one is set; else grey in 3-D under negative values, red
+// in 2-D across positive and negative ones, black otherwise.
+void GraphPainter::zeroAxis(const Plot& p, const ValueAxis& v) const {
+    const int d = p.depth;
     Colour axis = kBlack;
     if (g.nClrZero().isNumber())
         axis = kit::Colour(g.nClrZero().number());
     else if (d > 1)
-        axis = negative ? kGrey : kBlack;
-    else if (positive && negative)
+        axis = v.negative ? kGrey : kBlack;
+    else if (v.positive && v.negative)
         axis = kRed;
-    line(p.left, zero, p.right, zero, axis);
-    if (d > 1) line(p.left, zero, p.left + d, zero - d, axis);
+    line(p.left, v.zero, p.right, v.zero, axis);
+    if (d > 1) line(p.left, v.zero, p.left + d, v.zero - d, axis);
+}
+
+void GraphPainter::series(const Plot& p) const {
+    const long long type = g.nType();
+    const ValueAxis v = valueAxis(p);
+    valueSteps(p, v);
+    const long long count = g.nMax();
+    const Categories c{count, double(p.width()) / double(count + 1), p.left};
+    categoryGrid(p, c);
+    if (v.span > 0) {
+        Tops tops(g.aData().size());
+        if ((type == Bars || type == BarsLinesPoints) && !tops.empty()) bars(v, c, tops);
+        if (type == Lines || type == Points || type == BarsLinesPoints) linesAndPoints(p, v, c, tops);
+        if (g.lViewVal()) valueLabels(tops);
+    }
+    zeroAxis(p, v);
 }
 
 void GraphPainter::pie(const Plot& p) const {
