@@ -145,7 +145,22 @@ struct GraphPainter {
     void linesAndPoints(const Plot& p, const ValueAxis& v, const Categories& c, Tops& tops) const;
     void valueLabels(const Tops& tops) const;
     void zeroAxis(const Plot& p, const ValueAxis& v) const;
+    // The pie: its slices, its ellipse, the slices placed round it, their sides in 3-D and their
+    // percentages.
+    struct Slice {
+        double value;
+        Colour colour;
+    };
+    struct PlacedSlice {
+        double from, to, value;
+        Colour colour;
+    };
     void pie(const Plot& p) const;
+    std::vector<Slice> pieSlices() const;
+    Rect pieRect(const Rect& box, int depth) const;
+    std::vector<PlacedSlice> placeSlices(const std::vector<Slice>& slices, double total) const;
+    void pieSides(const std::vector<PlacedSlice>& placed, const Rect& round, const Rect& lower) const;
+    void slicePercentages(const std::vector<PlacedSlice>& placed, const Rect& round) const;
 };
 
 // --- layout ---
@@ -487,30 +502,114 @@ void GraphPainter::series(const Plot& p) const {
     zeroAxis(p, v);
 }
 
-void GraphPainter::pie(const Plot& p) const {
+// --- the pie ---
+
+namespace {
+
+// The points of an arc of the ellipse in r, every 2 degrees from `from` and at `to`.
+void arcPoints(const Rect& r, double from, double to, std::vector<Point>& out) {
+    for (double a = from; a < to; a += 2)
+        out.push_back(countPoint(r, a));
+    out.push_back(countPoint(r, to));
+}
+
+} // namespace
+
+// Mode 1: the values of series nPieX in the palette's colours; mode 2: value nPieX of each
+// series in the series' colours.
+std::vector<GraphPainter::Slice> GraphPainter::pieSlices() const {
     const xb::Array& data = g.aData();
-    const xb::Array& serie = g.aSeries();
     const long long which = std::max(1LL, g.nPieX());
-    const long long mode = pieMode();
-    const xb::Array& first =
-        std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
-    struct Slice {
-        double value;
-        Colour colour;
-    };
     std::vector<Slice> slices;
-    if (mode == 1) {
+    if (pieMode() == 1) {
+        const xb::Array& first =
+            std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
         for (std::size_t i = 0; i < first.size(); ++i)
             slices.push_back({valueOf(first[i]), kit::Colour(kPalette[i % 12])});
-    } else {
-        for (std::size_t s = 0; s < data.size(); ++s) {
-            const xb::Array& values = arrayOf(data[s]);
-            const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
-            slices.push_back(
-                {std::size_t(which) <= values.size() ? valueOf(values[std::size_t(which - 1)]) : 0,
-                 kit::Colour(row.size() > 1 ? number(row[1]) : 0)});
+        return slices;
+    }
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        slices.push_back({std::size_t(which) <= values.size() ? valueOf(values[std::size_t(which - 1)]) : 0,
+                          kit::Colour(seriesColour(s))});
+    }
+    return slices;
+}
+
+// The pie's ellipse in its box: three quarters as high as wide, above its depth, in 3-D; the
+// largest circle inside the box less 10 pixels each side in 2-D.
+Rect GraphPainter::pieRect(const Rect& box, int depth) const {
+    if (depth > 0) {
+        const int areaW = box.width() - 2 * x(10), areaH = box.height() - 2 * y(10) - depth;
+        int w = areaW, h = w * 3 / 4;
+        if (h > areaH) {
+            h = areaH;
+            w = h * 4 / 3;
+        }
+        const int left = box.left + (box.width() - w) / 2, top = box.top + (box.height() - h - depth) / 2;
+        return Rect{top, left, top + h, left + w};
+    }
+    const int side = std::max(2, std::min(box.width() - 2 * x(10), box.height() - 2 * y(10)));
+    const int left = box.left + (box.width() - side) / 2, top = box.top + (box.height() - side) / 2;
+    return Rect{top, left, top + side, left + side};
+}
+
+// Clockwise from nPieSt, each slice as wide as its share of the absolute values; no slice for
+// nothing.
+std::vector<GraphPainter::PlacedSlice> GraphPainter::placeSlices(const std::vector<Slice>& slices,
+                                                                 double total) const {
+    double start = double(g.nPieSt());
+    std::vector<PlacedSlice> placed;
+    for (const Slice& s : slices) {
+        if (s.value == 0) continue;
+        const double angle = std::abs(s.value) * 360 / total;
+        placed.push_back({start, start + angle, s.value, s.colour});
+        start += angle;
+    }
+    return placed;
+}
+
+// In 3-D the visible side of the slices in front (100 to 260 degrees), darkened.
+void GraphPainter::pieSides(const std::vector<PlacedSlice>& placed, const Rect& round,
+                            const Rect& lower) const {
+    for (const PlacedSlice& s : placed) {
+        for (double turn : {0.0, 360.0, -360.0}) {
+            const double from = std::max(s.from - turn, 100.0), to = std::min(s.to - turn, 260.0);
+            if (to <= from) continue;
+            std::vector<Point> side;
+            arcPoints(round, from, to, side);
+            std::vector<Point> below;
+            arcPoints(lower, from, to, below);
+            side.insert(side.end(), below.rbegin(), below.rend());
+            polygon(side, kit::Colour(shadowColour(s.colour, 48)), kBlack);
         }
     }
+}
+
+// Percentages next to the middle of each slice wider than 3 degrees, offset by the octant of
+// the middle; with lViewVal the value under it.
+void GraphPainter::slicePercentages(const std::vector<PlacedSlice>& placed, const Rect& round) const {
+    static constexpr int kOffsets[8][2] = {{2, -16}, {6, -10}, {6, -6},  {4, 0},
+                                           {-4, 2},  {-6, 0},  {-6, -6}, {-4, -14}};
+    const GdiObject font = g.fontOf(8), valueFont = g.fontOf(9);
+    for (const PlacedSlice& s : placed) {
+        const double angle = s.to - s.from;
+        if (angle <= 3) continue;
+        const double middle = std::fmod(std::fmod((s.from + s.to) / 2, 360) + 360, 360);
+        const int octant = std::clamp(int(middle / 45), 0, 7);
+        const Point at = countPoint(round, middle);
+        const Text percent = trimmed(xb::transform(Value(std::lround(angle * 100 / 360)), Text("999%")));
+        const int align = middle > 180 ? 2 : 0;
+        const int px = at.x + x(kOffsets[octant][0]), py = at.y + y(kOffsets[octant][1]);
+        text(px, py, percent, font, s.value < 0 ? kDarkRed : kit::Colour(g.nClrX()), align);
+        if (g.lViewVal())
+            text(px, py + extent(font, percent).y, trimmed(xb::transform(Value(s.value), g.cPicture())),
+                 valueFont, kit::Colour(g.nClrV()), align);
+    }
+}
+
+void GraphPainter::pie(const Plot& p) const {
+    const std::vector<Slice> slices = pieSlices();
     legends(p, legendRows());
     // The pie's area, framed and filled.
     const Rect box{p.top, p.left, p.bottom, p.right};
@@ -518,91 +617,30 @@ void GraphPainter::pie(const Plot& p) const {
     frameRect(dc, box, kGrey);
     const bool deep = g.l3D();
     const int depth = deep ? std::max(2, y(double(g.nBarD()))) : 0;
-    Rect pieRect;
-    const int areaW = box.width() - 2 * x(10), areaH = box.height() - 2 * y(10) - depth;
-    if (deep) {
-        int w = areaW, h = w * 3 / 4;
-        if (h > areaH) {
-            h = areaH;
-            w = h * 4 / 3;
-        }
-        const int left = box.left + (box.width() - w) / 2, top = box.top + (box.height() - h - depth) / 2;
-        pieRect = Rect{top, left, top + h, left + w};
-    } else {
-        const int side = std::max(2, std::min(box.width() - 2 * x(10), box.height() - 2 * y(10)));
-        const int left = box.left + (box.width() - side) / 2, top = box.top + (box.height() - side) / 2;
-        pieRect = Rect{top, left, top + side, left + side};
-    }
+    const Rect round = pieRect(box, depth);
     double total = 0;
     for (const Slice& s : slices)
         total += std::abs(s.value);
-    const Point centre{(pieRect.left + pieRect.right) / 2, (pieRect.top + pieRect.bottom) / 2};
-    const Rect lower{pieRect.top + depth, pieRect.left, pieRect.bottom + depth, pieRect.right};
-    auto arc = [&](const Rect& r, double from, double to, std::vector<Point>& out) {
-        for (double a = from; a < to; a += 2)
-            out.push_back(countPoint(r, a));
-        out.push_back(countPoint(r, to));
-    };
+    const Point centre{(round.left + round.right) / 2, (round.top + round.bottom) / 2};
+    const Rect lower{round.top + depth, round.left, round.bottom + depth, round.right};
     if (total <= 0) {
         // A pie of nothing is drawn white.
         if (deep) ellipse(lower, kGrey, kBlack);
-        ellipse(pieRect, kWhite, kBlack);
+        ellipse(round, kWhite, kBlack);
     } else {
         if (deep) ellipse(lower, shadowColour(kGrey, 48), kBlack);
-        double start = double(g.nPieSt());
-        struct Placed {
-            double from, to, value;
-            Colour colour;
-        };
-        std::vector<Placed> placed;
-        for (const Slice& s : slices) {
-            if (s.value == 0) continue; // no slice for nothing
-            const double angle = std::abs(s.value) * 360 / total;
-            placed.push_back({start, start + angle, s.value, s.colour});
-            start += angle;
-        }
-        if (deep) {
-            // The visible side of the slices in front, darkened.
-            for (const Placed& s : placed) {
-                for (double turn : {0.0, 360.0, -360.0}) {
-                    const double from = std::max(s.from - turn, 100.0), to = std::min(s.to - turn, 260.0);
-                    if (to <= from) continue;
-                    std::vector<Point> side;
-                    arc(pieRect, from, to, side);
-                    std::vector<Point> below;
-                    arc(lower, from, to, below);
-                    side.insert(side.end(), below.rbegin(), below.rend());
-                    polygon(side, kit::Colour(shadowColour(s.colour, 48)), kBlack);
-                }
-            }
-        }
-        for (const Placed& s : placed) {
+        const std::vector<PlacedSlice> placed = placeSlices(slices, total);
+        if (deep) pieSides(placed, round, lower);
+        for (const PlacedSlice& s : placed) {
             std::vector<Point> shape{centre};
-            arc(pieRect, s.from, s.to, shape);
+            arcPoints(round, s.from, s.to, shape);
             polygon(shape, s.colour, kBlack);
         }
-        // Percentages next to the middle of each slice wider than 3 degrees.
-        static constexpr int kOffsets[8][2] = {{2, -16}, {6, -10}, {6, -6},  {4, 0},
-                                               {-4, 2},  {-6, 0},  {-6, -6}, {-4, -14}};
-        const GdiObject font = g.fontOf(8), valueFont = g.fontOf(9);
-        for (const Placed& s : placed) {
-            const double angle = s.to - s.from;
-            if (angle <= 3) continue;
-            const double middle = std::fmod(std::fmod((s.from + s.to) / 2, 360) + 360, 360);
-            const int octant = std::clamp(int(middle / 45), 0, 7);
-            const Point at = countPoint(pieRect, middle);
-            const Text percent = trimmed(xb::transform(Value(std::lround(angle * 100 / 360)), Text("999%")));
-            const int align = middle > 180 ? 2 : 0;
-            const int px = at.x + x(kOffsets[octant][0]), py = at.y + y(kOffsets[octant][1]);
-            text(px, py, percent, font, s.value < 0 ? kDarkRed : kit::Colour(g.nClrX()), align);
-            if (g.lViewVal())
-                text(px, py + extent(font, percent).y, trimmed(xb::transform(Value(s.value), g.cPicture())),
-                     valueFont, kit::Colour(g.nClrV()), align);
-        }
+        slicePercentages(placed, round);
     }
     text(box.right - x(4), box.bottom - extent(g.fontOf(7), g.cTitY()).y - y(4), g.cTitY(), g.fontOf(7),
          kit::Colour(g.nClrYT()), 2);
-    ellipse(pieRect, 0, kBlack, true);
+    ellipse(round, 0, kBlack, true);
 }
 
 // --- TGraph's painting and drawing methods ---
