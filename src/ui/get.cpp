@@ -425,115 +425,151 @@ void TGet::moveByKey(long long key, long long flags, bool backwards) {
     movedByKey_ = true;
 }
 
+// The function-key table (oVx:aKeyFk): the first entry for the key runs, and the key goes on.
+// False when the entry's action ended the field.
+bool TGet::runFunctionKey(long long key) {
+    Value table = aKeyFk.value();
+    if (!table.isArray()) return true;
+    xb::Array entries = table.array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Value& e = entries[i];
+        if (!e.isArray() || e.array().size() < 2 || number(e.array()[0], -1) != key) continue;
+        oVxGet.setValue(self(this));
+        evaluate(e.array()[1], {self(this)});
+        break;
+    }
+    return isWindow(handle());
+}
+
+// Up and Down move to the previous or next field, when the parent has more than this one.
+bool TGet::moveToField(bool backwards) {
+    TWindow* p = parent();
+    if (!p || controlCount(*p) <= 1) return false;
+    if (backwards)
+        p->GoPrevCtrl(Value(static_cast<long long>(handle())));
+    else
+        p->GoNextCtrl(Value(static_cast<long long>(handle())));
+    movedByKey_ = true;
+    return true;
+}
+
+// Left and Right step the caret, with Ctrl a word at a time.
+void TGet::stepCaret(bool left, bool control) {
+    auto* g = get();
+    if (!g) return;
+    if (!g->hasFocus()) g->SetFocus();
+    if (left)
+        control ? g->WordLeft() : g->Left();
+    else
+        control ? g->WordRight() : g->Right();
+    g->typeOut = false;
+    EditUpdate();
+}
+
+// Insert alone toggles the insert mode; Shift+Insert pastes into a writable field.
+void TGet::insertKey(long long key, long long flags, bool shift, bool control) {
+    if (!shift && !control) {
+        xb::runtime().sets.change(xb::SET_INSERT, Value(!insertMode()));
+        showCaret();
+        return;
+    }
+    if (shift && !lReadOnly()) {
+        Paste(Value());
+        changeBlock(Value(key), Value(flags));
+    }
+}
+
+// Home and End go to the first or last position; with Shift they extend the selection from its
+// anchor, and the position follows its start.
+void TGet::homeOrEnd(bool home, bool shift) {
+    auto* g = get();
+    if (!g) return;
+    if (!g->hasFocus()) g->SetFocus();
+    if (!shift) {
+        home ? g->Home() : g->End();
+        EditUpdate();
+        return;
+    }
+    EditSelection s = editSelection(handle());
+    int length = int(windowText(handle()).size());
+    int anchor = s.start == s.end ? s.caret : (s.caret == s.end ? s.start : s.end);
+    if (home)
+        setEditSelection(handle(), std::min(anchor, length), 0);
+    else
+        setEditSelection(handle(), anchor, length);
+    g->SetPosition(editSelection(handle()).start + 1);
+    nPos = g->pos();
+}
+
+// Delete and Backspace remove the selection, else the character at or before the position, in a
+// writable field; in design mode Delete goes to the control (which removes it).
+Value TGet::deleteKey(long long key, long long flags) {
+    auto* g = get();
+    if (lReadOnly() || !g) return Value(0LL);
+    if (truth(lDrag.value()) && key == vk::Delete) return TControl::KeyDown(key, flags);
+    if (!g->hasFocus()) g->SetFocus();
+    if (!deleteSelection()) {
+        key == vk::Delete ? g->Delete() : g->BackSpace();
+        if (!lReadOnly() && isText()) g->changed = true;
+    }
+    EditUpdate();
+    changeBlock(Value(key), Value(flags));
+    postKey();
+    return Value(0LL);
+}
+
+// Ctrl+V, X, C, A and Z: paste, cut, copy, select all and undo (the writing ones in a writable
+// field only). False for another key.
+bool TGet::editChord(long long key, long long flags) {
+    if (key != 'V' && key != 'X' && key != 'C' && key != 'A' && key != 'Z') return false;
+    const bool readOnly = lReadOnly();
+    if (key == 'V' && !readOnly) {
+        Paste(Value());
+        changeBlock(Value(key), Value(flags));
+    } else if (key == 'X' && !readOnly) {
+        Cut(Value(true));
+        changeBlock(Value(key), Value(flags));
+    } else if (key == 'C') {
+        Copy();
+    } else if (key == 'A') {
+        SelectAll();
+    } else if (key == 'Z' && !readOnly) {
+        UnDo();
+    }
+    return true;
+}
+
 Value TGet::KeyDown(long long key, long long flags) {
     GetTime();
     xb::Ref<xb::Object> hold(this);
     nLastKey = Value(key);
     const bool shift = keyHeld(vk::Shift), control = keyHeld(vk::Control);
-    // The function-key table: the first entry for the key runs, and the key goes on.
-    if (Value table = aKeyFk.value(); table.isArray()) {
-        xb::Array entries = table.array();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const Value& e = entries[i];
-            if (!e.isArray() || e.array().size() < 2 || number(e.array()[0], -1) != key) continue;
-            oVxGet.setValue(self(this));
-            evaluate(e.array()[1], {self(this)});
-            break;
-        }
-        if (!isWindow(handle())) return Value(0LL);
-    }
-    auto* g = get();
-    TWindow* p = parent();
-    const bool readOnly = lReadOnly();
+    if (!runFunctionKey(key)) return Value(0LL);
     switch (key) {
     case vk::Up:
     case vk::Down:
-        if (p && controlCount(*p) > 1) {
-            if (key == vk::Up)
-                p->GoPrevCtrl(Value(static_cast<long long>(handle())));
-            else
-                p->GoNextCtrl(Value(static_cast<long long>(handle())));
-            movedByKey_ = true;
-            return Value(1LL);
-        }
+        if (moveToField(key == vk::Up)) return Value(1LL);
         break;
     case vk::Tab:
         return Value(0LL); // Tab moves in KeyChar, where the change block may keep the focus
     case vk::Left:
     case vk::Right:
-        if (g) {
-            if (!g->hasFocus()) g->SetFocus();
-            if (key == vk::Left)
-                control ? g->WordLeft() : g->Left();
-            else
-                control ? g->WordRight() : g->Right();
-            g->typeOut = false;
-            EditUpdate();
-        }
+        stepCaret(key == vk::Left, control);
         return Value(0LL);
     case vk::Insert:
-        if (!shift && !control) {
-            xb::runtime().sets.change(xb::SET_INSERT, Value(!insertMode()));
-            showCaret();
-            return Value(0LL);
-        }
-        if (shift && !readOnly) {
-            Paste(Value());
-            changeBlock(Value(key), Value(flags));
-        }
+        insertKey(key, flags, shift, control);
         return Value(0LL);
     case vk::Home:
     case vk::End:
-        if (g) {
-            if (!g->hasFocus()) g->SetFocus();
-            if (shift) {
-                EditSelection s = editSelection(handle());
-                int length = int(windowText(handle()).size());
-                int anchor = s.start == s.end ? s.caret : (s.caret == s.end ? s.start : s.end);
-                if (key == vk::Home)
-                    setEditSelection(handle(), std::min(anchor, length), 0);
-                else
-                    setEditSelection(handle(), anchor, length);
-                g->SetPosition(editSelection(handle()).start + 1);
-                nPos = g->pos();
-            } else {
-                key == vk::Home ? g->Home() : g->End();
-                EditUpdate();
-            }
-        }
+        homeOrEnd(key == vk::Home, shift);
         return Value(0LL);
     case vk::Delete:
     case vk::Back:
-        if (readOnly || !g) return Value(0LL);
-        if (truth(lDrag.value()) && key == vk::Delete) return TControl::KeyDown(key, flags);
-        if (!g->hasFocus()) g->SetFocus();
-        if (!deleteSelection()) {
-            key == vk::Delete ? g->Delete() : g->BackSpace();
-            if (!lReadOnly() && isText()) g->changed = true;
-        }
-        EditUpdate();
-        changeBlock(Value(key), Value(flags));
-        postKey();
-        return Value(0LL);
+        return deleteKey(key, flags);
     default:
         break;
     }
-    if (control && (key == 'V' || key == 'X' || key == 'C' || key == 'A' || key == 'Z')) {
-        if (key == 'V' && !readOnly) {
-            Paste(Value());
-            changeBlock(Value(key), Value(flags));
-        } else if (key == 'X' && !readOnly) {
-            Cut(Value(true));
-            changeBlock(Value(key), Value(flags));
-        } else if (key == 'C') {
-            Copy();
-        } else if (key == 'A') {
-            SelectAll();
-        } else if (key == 'Z' && !readOnly) {
-            UnDo();
-        }
-        return Value(0LL);
-    }
+    if (control && editChord(key, flags)) return Value(0LL);
     // A set-key (F10 saving the form, say) acts on the variable: it gets what is typed first.
     if (xb::runtime().sets.keys.count(int(key))) AssignEditing();
     return TControl::KeyDown(key, flags);
