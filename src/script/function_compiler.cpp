@@ -100,6 +100,35 @@ bool FunctionCompiler::header(const std::string& raw) {
     return declare(f.params_, params, false);
 }
 
+// A STATIC's value, taken now from its initial value (NIL without one); false with the
+// script's error set when the initial value fails.
+bool FunctionCompiler::staticValue(const NodeRef& initial, const std::string& text, Value& value) {
+    if (!initial) return true;
+    Value caught;
+    const bool done = xb::recover(
+        [&] {
+            Env env;
+            value = initial->eval(env);
+        },
+        &caught);
+    if (done) return true;
+    auto* e = dynamic_cast<xb::ErrorObject*>(caught.object());
+    return failText(script_.cProgram() + "\r\n" + (e ? e->Description() : Text("BREAK")) + ": " + Text(text));
+}
+
+// A name declared for the first time: its row joins the declared rows, and the variable the
+// function's list.
+void FunctionCompiler::addVariable(std::vector<Variable>& into, Array& rows, const Declared& d, Symbol* name,
+                                   const NodeRef& initial, const Value& value, bool statics) {
+    Variable v;
+    v.name = name;
+    v.initial = statics ? NodeRef() : initial;
+    if (statics) v.cell = xb::make<xb::Cell>(value);
+    v.row = Array{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))};
+    rows.append(Value(v.row));
+    into.push_back(std::move(v));
+}
+
 // Declared rows: {name, value, initial value, created, initial-value text}. STATIC values are
 // taken now (a repeated STATIC takes the new value); parameter defaults and LOCAL initial values
 // are evaluated at each call (a repeated LOCAL keeps its first row).
@@ -121,35 +150,15 @@ bool FunctionCompiler::declare(std::vector<Variable>& into, const std::string& t
             std::find_if(into.begin(), into.end(), [&](const Variable& v) { return v.name == name; });
         if (existing != into.end() && !statics) continue;
         Value value;
-        if (statics && initial) {
-            Value caught;
-            bool done = xb::recover(
-                [&] {
-                    Env env;
-                    value = initial->eval(env);
-                },
-                &caught);
-            if (!done) {
-                auto* e = dynamic_cast<xb::ErrorObject*>(caught.object());
-                return failText(script_.cProgram() + "\r\n" + (e ? e->Description() : Text("BREAK")) + ": " +
-                                Text(d.initial));
-            }
-        }
-        Array row{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))};
-        if (existing != into.end()) {
-            existing->cell->value = value;
-            existing->row[1] = value;
-            existing->row[2] = value;
-            existing->row[4] = Value(Text(d.initial));
+        if (statics && !staticValue(initial, d.initial, value)) return false;
+        if (existing == into.end()) {
+            addVariable(into, rows, d, name, initial, value, statics);
             continue;
         }
-        Variable v;
-        v.name = name;
-        v.initial = statics ? NodeRef() : initial;
-        if (statics) v.cell = xb::make<xb::Cell>(value);
-        v.row = row;
-        rows.append(Value(row));
-        into.push_back(std::move(v));
+        existing->cell->value = value;
+        existing->row[1] = value;
+        existing->row[2] = value;
+        existing->row[4] = Value(Text(d.initial));
     }
     return true;
 }

@@ -9,6 +9,8 @@
 
 namespace script {
 
+struct Declared;
+
 class FunctionCompiler {
 public:
     FunctionCompiler(TScript& script, Ref<TScrFun> function);
@@ -58,6 +60,9 @@ private:
     bool failText(const Text& message);
     NodeRef expression(const std::string& text, bool& ok);
     bool declare(std::vector<Variable>& into, const std::string& text, bool statics);
+    bool staticValue(const NodeRef& initial, const std::string& text, Value& value);
+    void addVariable(std::vector<Variable>& into, Array& rows, const Declared& d, Symbol* name,
+                     const NodeRef& initial, const Value& value, bool statics);
     bool openIf(Kind kind, int at);
     bool middle(Kind kind, bool isElse, int at);
     bool closeIf(int at, Kind expected, bool plainEnd, int& code);
