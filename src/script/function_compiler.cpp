@@ -313,41 +313,38 @@ void FunctionCompiler::setBlock(TScrLin& l) {
         "{|| " + l.cCode() + " }"));
 }
 
-// FOR v := a TO b [STEP s]: TO and STEP as whole words in any case, outside literals and brackets.
-bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
-    auto syntax = [&] { return fail("Syntax error on FOR statement"); };
+// The texts of FOR v := a TO b [STEP s]: TO and STEP as whole words in any case, outside
+// literals and brackets; the step is 1 when not given. Nothing when one is missing.
+std::optional<FunctionCompiler::ForParts> FunctionCompiler::forParts(const std::string& text) {
     std::string body = trim(text);
-    if (body.empty()) return syntax();
+    if (body.empty()) return std::nullopt;
     std::size_t assign = body.find(":=");
     std::size_t valueAt = assign == std::string::npos ? std::string::npos : assign + 2;
     if (assign == std::string::npos) {
         assign = body.find('=');
         valueAt = assign == std::string::npos ? std::string::npos : assign + 1;
     }
-    if (assign == std::string::npos) return syntax();
+    if (assign == std::string::npos) return std::nullopt;
     std::size_t to = findWord(body, "TO", valueAt);
-    if (to == std::string::npos) return syntax();
+    if (to == std::string::npos) return std::nullopt;
     std::size_t step = findWord(body, "STEP", to + 2);
-    std::string variable = trim(body.substr(0, assign));
-    std::string start = trim(body.substr(valueAt, to - valueAt));
-    std::string limit =
-        trim(body.substr(to + 2, step == std::string::npos ? std::string::npos : step - to - 2));
-    std::string stepText = step == std::string::npos ? "1" : trim(body.substr(step + 4));
-    if (variable.empty() || start.empty() || limit.empty() || stepText.empty()) return syntax();
-    bool ok = true;
-    l.forVariable = expression(variable, ok);
-    if (ok) l.forStart = expression(start, ok);
-    if (ok) l.forLimit = expression(limit, ok);
-    if (ok) l.forStep = expression(stepText, ok);
-    if (!ok) return false;
-    if (!l.forVariable->assignable()) return syntax();
-    l.forSlot = function_->forSlots_++;
+    ForParts parts{trim(body.substr(0, assign)), trim(body.substr(valueAt, to - valueAt)),
+                   trim(body.substr(to + 2, step == std::string::npos ? std::string::npos : step - to - 2)),
+                   step == std::string::npos ? "1" : trim(body.substr(step + 4))};
+    if (parts.variable.empty() || parts.start.empty() || parts.limit.empty() || parts.step.empty())
+        return std::nullopt;
+    return parts;
+}
+
+// The loop's three blocks: the start assigned, the step added and the test, and the test alone.
+// The test looks up for a positive step and down for another.
+Value FunctionCompiler::forBlocks(const TScrLin& l, const ForParts& parts) {
     NodeRef v = l.forVariable, a = l.forStart, b = l.forLimit, s = l.forStep;
     auto test = [v, b, s](Env& env) {
         bool up = s->eval(env).deref().number() > 0;
         return applyBinary(up ? BinaryOp::LessEqual : BinaryOp::GreaterEqual, v->eval(env), b->eval(env));
     };
-    l.bLine = Value(Array{
+    return Value(Array{
         Value(xb::Block::native(
             [v, a](Args) {
                 Env env;
@@ -355,21 +352,36 @@ bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
                 v->assign(env, x);
                 return x;
             },
-            Text("{|| " + variable + " := " + start + " }"))),
+            Text("{|| " + parts.variable + " := " + parts.start + " }"))),
         Value(xb::Block::native(
             [v, s, test](Args) {
                 Env env;
                 v->assign(env, applyBinary(BinaryOp::Add, v->eval(env), s->eval(env)));
                 return test(env);
             },
-            Text("{|| " + variable + " += " + stepText + " }"))),
+            Text("{|| " + parts.variable + " += " + parts.step + " }"))),
         Value(xb::Block::native(
             [test](Args) {
                 Env env;
                 return test(env);
             },
-            Text("{|| " + variable + " <= " + limit + " }"))),
+            Text("{|| " + parts.variable + " <= " + parts.limit + " }"))),
     });
+}
+
+bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
+    auto syntax = [&] { return fail("Syntax error on FOR statement"); };
+    const std::optional<ForParts> parts = forParts(text);
+    if (!parts) return syntax();
+    bool ok = true;
+    l.forVariable = expression(parts->variable, ok);
+    if (ok) l.forStart = expression(parts->start, ok);
+    if (ok) l.forLimit = expression(parts->limit, ok);
+    if (ok) l.forStep = expression(parts->step, ok);
+    if (!ok) return false;
+    if (!l.forVariable->assignable()) return syntax();
+    l.forSlot = function_->forSlots_++;
+    l.bLine = forBlocks(l, *parts);
     return true;
 }
 

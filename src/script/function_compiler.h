@@ -69,6 +69,12 @@ private:
     bool closeLoop(Kind kind, int at);
     bool jumpFromLoop(bool isExit, int at);
     bool forStatement(TScrLin& line, const std::string& text);
+    // The texts of a FOR statement, and the blocks it compiles to.
+    struct ForParts {
+        std::string variable, start, limit, step;
+    };
+    static std::optional<ForParts> forParts(const std::string& text);
+    static Value forBlocks(const TScrLin& line, const ForParts& parts);
     Open* innermost(Kind kind);
     TScrLin& line(int position) { return *function_->lines_[static_cast<std::size_t>(position - 1)]; }
     void setBlock(TScrLin& line);
