@@ -178,10 +178,10 @@ void TVxLbx::attachFindMenu(const Value& button, const Value& menu) {
                     "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
 }
 
-// Button n of aBtns (its row) on the bar, with its picture and a greyed one ("...G.BMP") when there is
-// one. An OTHER button that the user may not run is left off the bar, unless oVx:lBtnOff keeps
-// such buttons (disabled).
-void TVxLbx::addBarButton(const Value& bar, Array row, long long n, const Value& menu, bool captions) {
+// Button n of aBtns (its row) on the bar, with its picture and a greyed one ("...G.BMP") when
+// there is one. An OTHER button that the user may not run is left off the bar, unless
+// oVx:lBtnOff keeps such buttons (disabled).
+void TVxLbx::addBarButton(const Value& bar, const Array& row, long long n, const Value& menu, bool captions) {
     const Value option = row.at1(bOption);
     const Text type = textIn(row.at1(bType));
     Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));

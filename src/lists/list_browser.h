@@ -235,7 +235,8 @@ private:
     xb::Value buttonAction(long long n, const xb::Value& option);
     xb::Value buttonWhen(long long n, const xb::Value& option);
     void attachFindMenu(const xb::Value& button, const xb::Value& menu);
-    void addBarButton(const xb::Value& bar, xb::Array row, long long n, const xb::Value& menu, bool captions);
+    void addBarButton(const xb::Value& bar, const xb::Array& row, long long n, const xb::Value& menu,
+                      bool captions);
     long long paintBarPane(const xb::Value& bar, const xb::Value& pane);
     void addFilterCheckBox(const xb::Value& bar, long long right, long long height, const xb::Value& pane);
     // The picker seeks the value its control holds (GetValue, list_finding.cpp).
