@@ -193,18 +193,10 @@ void TVxLbx::addBarButton(const Value& bar, const Array& row, long long n, const
     // A shaded button's text is its message, over its picture, on a white pane shaded from
     // light green; a plain one's is its caption, over the picture when captions are on.
     // Without a picture the text is the button's face.
-    Value button = data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP");
-    const Value text = bar_.shaded ? row.at1(bMessage) : row.at1(bCaption);
-    setMemberOf(button, "cBmpFile2", Value(disabled));
-    if (bar_.shaded) {
-        setMemberOf(button, "nClrPane", Value(kShadePane));
-        setMemberOf(button, "aGradColors", shadeColours());
-    }
-    data::send(button, "NewBar", {Value(bitmap), text, row.at1(bTip), bar, action, when, Value(false)});
-    setMemberOf(button, "cMsg", row.at1(bMessage));
-    if (auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
-        picture && (bar_.shaded || captions) && fileThere(bitmap) && !textIn(text).empty())
-        picture->setTitle(textIn(text), oFontBtn());
+    const Value button = makeBarButton(
+        bar, BarButton{Value(bitmap), Value(disabled), bar_.shaded ? row.at1(bMessage) : row.at1(bCaption),
+                       row.at1(bTip), row.at1(bMessage), buttonAction(n, option), buttonWhen(n, option),
+                       bar_.shaded, bar_.shaded || captions, oFontBtn()});
     if (type == "FIND" && menu.isObject()) attachFindMenu(button, menu);
     row[bControl - 1] = button;
 }

@@ -192,16 +192,9 @@ Value TQuickBrw::makeBar(Value window) {
                 return e ? e->RunAction(Value(index), Value(option), Value(true)) : Value();
             },
             "{|| oQuickBrw:RunAction( nButton, nOption, .T. ) }", {Value(this)});
-        // The pane and the shade come before the button's window, which takes them when made.
-        const Value button = call("TSBUTTON");
-        setMemberOf(button, "nClrPane", Value(kShadePane));
-        setMemberOf(button, "aGradColors", shadeColours());
-        const Value picture = call("VXBMP", {Value(bitmap)});
-        send(button, "NewBar", {picture, Value(message), Value(tip), bar, run});
-        if (auto* shaded = objectAs<ui::TBtnBmp>(button);
-            shaded && !message.empty() && data::isTrue(call("FILE", {picture})))
-            shaded->setTitle(message, titleFont);
-        setMemberOf(button, "cMsg", Value(message));
+        const Value button =
+            makeBarButton(bar, BarButton{call("VXBMP", {Value(bitmap)}), Value(), Value(message), Value(tip),
+                                         Value(message), run, Value(), true, true, titleFont});
         aBtns().array().append(button);
     }
     barLeft = -1;
