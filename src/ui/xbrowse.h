@@ -256,6 +256,11 @@ private:
     void paintCompleteDividers(const PaintFrame& f);
     void paintFooterBand(const PaintFrame& f);
     void paintFooterCell(const PaintFrame& f, std::size_t drawn);
+    // The steps of printing (Print).
+    Value printJob(const Text& title, bool preview, bool modal);
+    Value printReport(const Value& printer, const Text& title);
+    void addPrintColumns(const Value& report);
+    void runPrintReport(const Value& report);
     void addSortBlocks();
     void addArrayBlocks();
     // The drag image of a header (oDragWnd of the column taken) follows the mouse.
