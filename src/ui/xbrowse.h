@@ -246,6 +246,13 @@ public:
     }
 
 private:
+    // The steps of taking the snapshot (takeSnapshot): the columns drawn, their bands' colours
+    // and the visible rows.
+    void snapshotColumns(GridSnapshot& shot);
+    void snapshotBands(GridSnapshot& shot);
+    void snapshotRows(GridSnapshot& shot, const GridSnapshot::Pair& plain);
+    void snapshotRow(GridSnapshot& shot, const GridSnapshot::Pair& plain, bool current);
+    bool rowChosen(const xb::Array& chosen);
     // The steps of painting (Paint): the header band, each row with its cells, the dividers below
     // the rows and the footer band, all drawn from the snapshot with what the frame holds.
     struct PaintFrame;

@@ -35,9 +35,8 @@ unsigned alignFlags(long long align) {
 
 } // namespace
 
-void TXBrowse::takeSnapshot() {
-    xb::Ref<xb::Object> hold(this);
-    GridSnapshot shot;
+// The columns drawn: the frozen ones, then those from nColOffset, up to the grid's right edge.
+void TXBrowse::snapshotColumns(GridSnapshot& shot) {
     const long long shown = displayCount();
     const long long frozen = number(nFreeze.value());
     for (long long i = 1; i <= shown; ++i) {
@@ -46,8 +45,11 @@ void TXBrowse::takeSnapshot() {
         if (ColPos(i) >= BrwWidth()) break;
         shot.columns.push_back(i);
     }
-    const GridSnapshot::Pair plain{Colour(number(nClrText.value())),
-                                   Colour(number(nClrPane.value(), 0xFFFFFF))};
+}
+
+// The header's and footer's colours and bitmaps of each column drawn (a column's own colours,
+// else the grid's), and the colours of a multi-selection.
+void TXBrowse::snapshotBands(GridSnapshot& shot) {
     for (long long pos : shot.columns) {
         TXBrwColumn* c = displayed(pos);
         shot.header.push_back(pairOf(
@@ -58,56 +60,77 @@ void TXBrowse::takeSnapshot() {
         shot.footerBitmap.push_back(c->bitmapAt(number(c->nFootBmpNo.value())));
     }
     shot.multi = pairOf(bClrSelFocus.value(), {0xFFFFFF, 0x800000});
-    const long long count = bKeyCount.value().isBlock() ? number(nLen.value()) : 1;
-    if (count > 0 && bSkip.value().isBlock()) {
-        const Value mark = evalBlock(bBookMark, {});
-        const long long wantedBack = number(nRowSel.value(), 1) - 1;
-        const long long back = -Skip(-wantedBack);
-        if (back < wantedBack) nRowSel = Value(back + 1);
-        const long long rows = RowCount();
-        nDataRows = Value(rows);
-        xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
-        long long filled = 0;
-        for (long long line = 1; line <= rows; ++line) {
-            std::vector<GridSnapshot::Cell> cells;
-            const bool current = line == number(nRowSel.value(), 1);
-            for (long long pos : shot.columns) {
-                TXBrwColumn* c = displayed(pos);
-                GridSnapshot::Cell cell;
-                cell.text = c->cellText();
-                cell.bitmap = c->bitmapAt(c->cellBitmap());
-                GridSnapshot::Pair std =
-                    pairOf(c->bClrStd.value().isNil() ? bClrStd.value() : c->bClrStd.value(), plain);
-                cell.fore = std.fore;
-                cell.back = std.back;
-                if (current) {
-                    shot.sel.push_back(pairOf(
-                        c->bClrSel.value().isNil() ? bClrSel.value() : c->bClrSel.value(), {0, 0xC0C0C0}));
-                    shot.selFocus.push_back(pairOf(c->bClrSelFocus.value().isNil() ? bClrSelFocus.value()
-                                                                                   : c->bClrSelFocus.value(),
-                                                   {0xFFFFFF, 0x800000}));
-                }
-                cells.push_back(std::move(cell));
-            }
-            bool isChosen = false;
-            if (!chosen.empty()) {
-                const Value here = evalBlock(bBookMark, {});
-                for (std::size_t k = 0; k < chosen.size() && !isChosen; ++k)
-                    isChosen =
-                        chosen[k].isNumber() && here.isNumber() && chosen[k].integer() == here.integer();
-            }
-            shot.rows.push_back(std::move(cells));
-            shot.selected.push_back(isChosen);
-            ++filled;
-            if (line < rows && Skip(1) != 1) break;
+}
+
+// The cells of the row the pointer stands on, in its colours; on the current row the selection's
+// colours of each column too.
+void TXBrowse::snapshotRow(GridSnapshot& shot, const GridSnapshot::Pair& plain, bool current) {
+    std::vector<GridSnapshot::Cell> cells;
+    for (long long pos : shot.columns) {
+        TXBrwColumn* c = displayed(pos);
+        GridSnapshot::Cell cell;
+        cell.text = c->cellText();
+        cell.bitmap = c->bitmapAt(c->cellBitmap());
+        GridSnapshot::Pair std =
+            pairOf(c->bClrStd.value().isNil() ? bClrStd.value() : c->bClrStd.value(), plain);
+        cell.fore = std.fore;
+        cell.back = std.back;
+        if (current) {
+            shot.sel.push_back(
+                pairOf(c->bClrSel.value().isNil() ? bClrSel.value() : c->bClrSel.value(), {0, 0xC0C0C0}));
+            shot.selFocus.push_back(
+                pairOf(c->bClrSelFocus.value().isNil() ? bClrSelFocus.value() : c->bClrSelFocus.value(),
+                       {0xFFFFFF, 0x800000}));
         }
-        // Back to the row that was current.
-        if (bBookMark.value().isBlock() && !mark.isNil())
-            evalBlock(bBookMark, {mark});
-        else
-            Skip(number(nRowSel.value(), 1) - filled);
-        shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
+        cells.push_back(std::move(cell));
     }
+    shot.rows.push_back(std::move(cells));
+}
+
+// Whether the row the pointer stands on is among the multi-selection's bookmarks.
+bool TXBrowse::rowChosen(const xb::Array& chosen) {
+    if (chosen.empty()) return false;
+    const Value here = evalBlock(bBookMark, {});
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        if (chosen[k].isNumber() && here.isNumber() && chosen[k].integer() == here.integer()) return true;
+    return false;
+}
+
+// The visible rows, from the one at the top of the screen: the pointer goes back up to it, down
+// the rows, and back to the row that was current.
+void TXBrowse::snapshotRows(GridSnapshot& shot, const GridSnapshot::Pair& plain) {
+    const Value mark = evalBlock(bBookMark, {});
+    const long long wantedBack = number(nRowSel.value(), 1) - 1;
+    const long long back = -Skip(-wantedBack);
+    if (back < wantedBack) nRowSel = Value(back + 1);
+    const long long rows = RowCount();
+    nDataRows = Value(rows);
+    xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
+    long long filled = 0;
+    for (long long line = 1; line <= rows; ++line) {
+        snapshotRow(shot, plain, line == number(nRowSel.value(), 1));
+        shot.selected.push_back(rowChosen(chosen));
+        ++filled;
+        if (line < rows && Skip(1) != 1) break;
+    }
+    // Back to the row that was current.
+    if (bBookMark.value().isBlock() && !mark.isNil())
+        evalBlock(bBookMark, {mark});
+    else
+        Skip(number(nRowSel.value(), 1) - filled);
+    shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
+}
+
+void TXBrowse::takeSnapshot() {
+    xb::Ref<xb::Object> hold(this);
+    GridSnapshot shot;
+    snapshotColumns(shot);
+    // The cells' own colours, where a column gives none.
+    const GridSnapshot::Pair plain{Colour(number(nClrText.value())),
+                                   Colour(number(nClrPane.value(), 0xFFFFFF))};
+    snapshotBands(shot);
+    const long long count = bKeyCount.value().isBlock() ? number(nLen.value()) : 1;
+    if (count > 0 && bSkip.value().isBlock()) snapshotRows(shot, plain);
     snapshot = std::move(shot);
     placeButtons();
 }
