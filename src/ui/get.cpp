@@ -952,36 +952,21 @@ Text threeWide(long long n) {
 // New(nRow, nCol, bSetGet, oWnd, nWidth, nHeight, cPict, bValid, nClrFore, nClrBack, oFont, lDesign,
 //     oCursor, lPixel, cMsg, lUpdate, bWhen, lCenter, lRight, bChanged, lReadOnly, lPassword,
 //     lNoBorder, nHelpId, lSpinner, bUp, bDown, bMin, bMax)
-Value TGet::New(Args a) {
-    Value block = a[2];
-    if (!block.isBlock()) {
-        auto held = std::make_shared<Value>(Text(50, ' '));
-        block = Value(xb::Block::native(
-            [held](Args args) {
-                if (args.count() > 0) *held = args[0];
-                return *held;
-            },
-            "{|u| If( u == NIL, cText, cText := u ) }"));
-    }
-    const bool pixel = truth(a[13]), spinner = truth(a[24]), readOnly = truth(a[20]);
-    const bool design = truth(a[11]);
-    cPicture = a[6].isText() ? a[6] : Value();
-    bSetGet = block;
-    lReadOnly = readOnly;
-    lPassword = truth(a[21]);
-    bPostKey =
-        Value(xb::Block::native([](Args args) { return args.count() > 0 ? args[0] : Value(); }, "{|x| x }"));
-
+// The runtime's get over the value block (GETNEW), focused and unfocused once so that the
+// caption holds the value as the picture shows it (one "*" a character in a password field).
+void TGet::makeGetObject(const Value& block) {
     std::vector<Value> getArgs{Value(0LL), Value(0LL), block, Value(Text()), cPicture.value()};
-    Value getObject = xb::runtime().call("GETNEW", xb::Args(getArgs));
-    oGet = getObject;
+    oGet = xb::runtime().call("GETNEW", xb::Args(getArgs));
     auto* g = get();
-    // The caption holds the value as the picture shows it.
     g->SetFocus();
     g->KillFocus();
     cCaption =
         Value(truth(lPassword.value()) && isText() ? Text(g->buffer().trimmed().size(), '*') : g->buffer());
+}
 
+// Where the field stands: rows of 13 and columns of 8 unless in pixels; as high as its font (12
+// without one), a spinner at least 15 and 20 wider; as wide as given, else by its caption.
+void TGet::placeByArguments(Args a, bool pixel, bool spinner) {
     long long height = number(a[5], 0);
     if (height == 0) {
         long long fontHeight =
@@ -991,14 +976,19 @@ Value TGet::New(Args a) {
     if (spinner) height = std::max(height, 15LL);
     const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 13;
     const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 8;
-    long long width =
-        a[4].isNumber() ? a[4].integer() - 1 : static_cast<long long>((double(g->buffer().size()) + 1) * 3.5);
+    long long width = a[4].isNumber() ? a[4].integer() - 1
+                                      : static_cast<long long>((double(get()->buffer().size()) + 1) * 3.5);
     if (spinner) width += 20;
     nTop = top;
     nLeft = left;
     nBottom = top + height - 1;
     nRight = left + width;
+}
 
+namespace {
+
+// The edit window's style bits by New's switches.
+std::uint32_t fieldStyle(Args a, bool readOnly, bool design, bool spinner) {
     std::uint32_t s = ws::Child | ws::Visible | style::EditAutoHScroll | ws::Border;
     if (!readOnly) s |= ws::TabStop;
     if (design) s |= ws::ClipSiblings;
@@ -1009,6 +999,52 @@ Value TGet::New(Args a) {
     else if (truth(a[18]))
         s |= style::EditRight;
     if (truth(a[22])) s &= ~ws::Border;
+    return s;
+}
+
+// A block over a text of 50 blanks of its own, for a field given no value block.
+Value blankValueBlock() {
+    auto held = std::make_shared<Value>(Text(50, ' '));
+    return Value(xb::Block::native(
+        [held](Args args) {
+            if (args.count() > 0) *held = args[0];
+            return *held;
+        },
+        "{|u| If( u == NIL, cText, cText := u ) }"));
+}
+
+} // namespace
+
+// Focus colours from oVx: switched on when the field gets the focus, restored when it leaves.
+void TGet::watchFocusColours() {
+    bGotFocus = Value(xb::Block::native(
+        [](Args args) {
+            if (auto* field = args.count() > 0 ? dynamic_cast<TGet*>(windowArg(args[0])) : nullptr)
+                field->focusColours(true);
+            return Value();
+        },
+        "{|oGet| oVx:oGetFocus := oGet, SetFocusColours( oGet ) }"));
+    bLostFocus = Value(xb::Block::native(
+        [this](Args) {
+            focusColours(false);
+            return Value();
+        },
+        "{|| RestoreColours( oGet ) }", {self(this)}));
+}
+
+Value TGet::New(Args a) {
+    const Value block = a[2].isBlock() ? a[2] : blankValueBlock();
+    const bool pixel = truth(a[13]), spinner = truth(a[24]), readOnly = truth(a[20]);
+    const bool design = truth(a[11]);
+    cPicture = a[6].isText() ? a[6] : Value();
+    bSetGet = block;
+    lReadOnly = readOnly;
+    lPassword = truth(a[21]);
+    bPostKey =
+        Value(xb::Block::native([](Args args) { return args.count() > 0 ? args[0] : Value(); }, "{|x| x }"));
+    makeGetObject(block);
+    placeByArguments(a, pixel, spinner);
+    const std::uint32_t s = fieldStyle(a, readOnly, design, spinner);
 
     bValid = a[7];
     if (a[10].isObject()) oFont = a[10];
@@ -1022,26 +1058,11 @@ Value TGet::New(Args a) {
     SetColor(a[8].isNumber() ? a[8] : Value(static_cast<long long>(systemColour(8))),
              a[9].isNumber() ? a[9] : Value(static_cast<long long>(systemColour(5))), Value());
     nClrDef = nClrPane.value();
-
-    // Focus colours from oVx: switched on when the field gets the focus, restored when it leaves.
-    Value me = self(this);
-    bGotFocus = Value(xb::Block::native(
-        [](Args args) {
-            if (auto* field = args.count() > 0 ? dynamic_cast<TGet*>(windowArg(args[0])) : nullptr)
-                field->focusColours(true);
-            return Value();
-        },
-        "{|oGet| oVx:oGetFocus := oGet, SetFocusColours( oGet ) }"));
-    bLostFocus = Value(xb::Block::native(
-        [this](Args) {
-            focusColours(false);
-            return Value();
-        },
-        "{|| RestoreColours( oGet ) }", {me}));
+    watchFocusColours();
 
     if (spinner && !readOnly) Spinner(a[25], a[26], a[27], a[28]);
     place(a[3], "EDIT", s);
-    return me;
+    return self(this);
 }
 
 // ReDefine(nId, bSetGet, oWnd, nHelpId, cPict, bValid, nClrFore, nClrBack, oFont, oCursor, cMsg,
