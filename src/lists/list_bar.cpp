@@ -19,6 +19,7 @@
 #include "ui/xbrowse.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace lists {
 
@@ -268,79 +269,108 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
 
 // ---- actions ----
 
-Value TVxLbx::RunAction(const Value& button, const Value& option, const Value& run) {
-    Ref<TVxLbx> self(this);
-    Value me(this);
-    Runtime& rt = runtime();
-    Value result;
-    // What the action replaces is put back after it, so that an action run from another action
-    // (a refresh, a delete, the bar re-reading its buttons) leaves the outer one's list, cursor and
-    // one-shot connection as they were: at the outermost level that clears them.
-    struct Prior {
-        Symbol* name;
-        bool visible;
-        Value value;
-    };
-    std::vector<Prior> prior;
+namespace {
+
+// What an action replaces is put back after it, so that an action run from another action (a
+// refresh, a delete, the bar re-reading its buttons) leaves the outer one's list and cursor as
+// they were: at the outermost level that clears them.
+struct PriorVariable {
+    Symbol* name;
+    bool visible;
+    Value value;
+};
+
+std::vector<PriorVariable> priorVariables(Runtime& rt) {
+    std::vector<PriorVariable> prior;
     for (const char* name : {"oVxLbx", "oCursor"}) {
         Symbol* s = rt.symbol(name);
         Cell* c = rt.variable(s);
         prior.push_back({s, c != nullptr, c ? c->value : Value()});
     }
+    return prior;
+}
+
+// The action's private variables went with its scope.
+void restoreVariables(Runtime& rt, const std::vector<PriorVariable>& prior) {
+    for (const PriorVariable& p : prior)
+        if (rt.variable(p.name)) rt.assign(p.name, p.visible ? p.value : Value());
+}
+
+// The compiled block of button n in aBtnRun or aBtnWhen, NIL when there is none.
+Value buttonBlock(const Value& table, long long n) {
+    if (!table.isArray() || n < 1 || n > static_cast<long long>(table.array().size())) return Value();
+    const Value row = table.array()[static_cast<std::size_t>(n - 1)];
+    return row.isArray() ? row.array().at1(1) : Value();
+}
+
+} // namespace
+
+// The list is current while its action runs: oVxLbx, the private oBrw, oCursor, oWnd and
+// nOption, oVx:nNumLbx and oVx:oLbx, and the list's connection as the one-shot server.
+void TVxLbx::publishForAction(const Value& option) {
+    Runtime& rt = runtime();
+    publishCurrent();
+    rt.declarePrivate(rt.symbol("oBrw"), oBrw());
+    rt.declarePrivate(rt.symbol("oCursor"), oCursor());
+    rt.declarePrivate(rt.symbol("oWnd"), oWnd());
+    rt.declarePrivate(rt.symbol("nOption"), option);
+    vx::nNumLbx = nNumLbx();
+    vx::oLbx = Value(this);
+    callIfDefined("SETDBSERVER", {oDb()});
+}
+
+// The current row's key: its cPrimary fields (several joined as texts); nothing without a key or
+// rows.
+std::optional<Value> TVxLbx::currentKey() {
+    const Text primary = textIn(cPrimary()).trimmed();
+    data::TTable* t = tableOf(oCursor());
+    if (primary.empty() || !t || t->RecCount() == 0) return std::nullopt;
+    std::vector<Text> fields;
+    for (Text rest = primary + ","; !rest.empty();) {
+        std::size_t at = rest.find(",");
+        if (Text f = rest.substr(0, at).trimmed(); !f.empty()) fields.push_back(f);
+        rest = rest.substr(at + 1);
+    }
+    if (fields.size() == 1) return t->FieldGet(Value(fields[0]));
+    Text joined;
+    for (const Text& f : fields)
+        joined += core::asText(t->FieldGet(Value(f)));
+    return Value(joined);
+}
+
+// Button n runs: a consultation (option 2) of a row is audited first; an edit form it opens
+// learns the list's number, to refresh it after a save.
+Value TVxLbx::runButton(long long n, const Value& option) {
+    if (const std::optional<Value> key = currentKey(); key && numberOf(option) == 2) {
+        std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), *key, Value(), Value(this)};
+        script::runInstallationScript("AUDITORIA", std::move(args));
+    }
+    Value result = evalBlock(buttonBlock(aBtnRun(), n));
+    if (result.isObject() && result.object()->klass() &&
+        result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
+        setMemberOf(result, "nNumLbx", nNumLbx());
+    return result;
+}
+
+Value TVxLbx::RunAction(const Value& button, const Value& option, const Value& run) {
+    Ref<TVxLbx> self(this);
+    Runtime& rt = runtime();
+    Value result;
+    const std::vector<PriorVariable> prior = priorVariables(rt);
     const Value priorServer = vx::oDbServer.get();
     {
         CallScope scope(rt.symbol("RUNACTION"), Args(), true);
-        publishCurrent();
-        rt.declarePrivate(rt.symbol("oBrw"), oBrw());
-        rt.declarePrivate(rt.symbol("oCursor"), oCursor());
-        rt.declarePrivate(rt.symbol("oWnd"), oWnd());
-        rt.declarePrivate(rt.symbol("nOption"), option);
-        vx::nNumLbx = nNumLbx();
-        vx::oLbx = me;
-        callIfDefined("SETDBSERVER", {oDb()});
+        publishForAction(option);
         const long long n = numberOf(button);
-        auto slot = [&](const Value& table) {
-            if (!table.isArray() || n < 1 || n > static_cast<long long>(table.array().size())) return Value();
-            const Value row = table.array()[static_cast<std::size_t>(n - 1)];
-            return row.isArray() ? row.array().at1(1) : Value();
-        };
-        if (!truthOf(run)) {
-            const Value when = slot(aBtnWhen());
-            result = when.isBlock() ? evalBlock(when) : Value(true);
+        if (truthOf(run)) {
+            result = runButton(n, option);
         } else {
-            const Text primary = textIn(cPrimary()).trimmed();
-            data::TTable* t = tableOf(oCursor());
-            if (!primary.empty() && t && t->RecCount() > 0) {
-                Value key;
-                std::vector<Text> fields;
-                for (Text rest = primary + ","; !rest.empty();) {
-                    std::size_t at = rest.find(",");
-                    if (Text f = rest.substr(0, at).trimmed(); !f.empty()) fields.push_back(f);
-                    rest = rest.substr(at + 1);
-                }
-                if (fields.size() == 1) {
-                    key = t->FieldGet(Value(fields[0]));
-                } else {
-                    Text joined;
-                    for (const Text& f : fields)
-                        joined += core::asText(t->FieldGet(Value(f)));
-                    key = Value(joined);
-                }
-                if (numberOf(option) == 2) {
-                    std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), key, Value(), me};
-                    script::runInstallationScript("AUDITORIA", std::move(args));
-                }
-            }
-            result = evalBlock(slot(aBtnRun()));
-            if (result.isObject() && result.object()->klass() &&
-                result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
-                setMemberOf(result, "nNumLbx", nNumLbx());
+            const Value when = buttonBlock(aBtnWhen(), n);
+            result = when.isBlock() ? evalBlock(when) : Value(true);
         }
         callIfDefined("SETDBSERVER", {priorServer});
     }
-    // The action's private variables went with the scope.
-    for (const Prior& p : prior)
-        if (rt.variable(p.name)) rt.assign(p.name, p.visible ? p.value : Value());
+    restoreVariables(rt, prior);
     vx::nLbxRun = Value(0);
     return result;
 }

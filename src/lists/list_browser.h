@@ -14,6 +14,7 @@
 #include "platform/xbase/runtime.h"
 #include "script/script_class.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -231,6 +232,10 @@ private:
     void followQueryOrder();
     void addSortMarks();
     void showTotals();
+    // The steps of running a button (RunAction, list_bar.cpp).
+    void publishForAction(const xb::Value& option);
+    std::optional<xb::Value> currentKey();
+    xb::Value runButton(long long n, const xb::Value& option);
     // The steps of making the bar (SetBar, list_bar.cpp).
     xb::Value buttonAction(long long n, const xb::Value& option);
     xb::Value buttonWhen(long long n, const xb::Value& option);
