@@ -15,6 +15,7 @@
 namespace ui {
 
 class TXBrwColumn;
+class TListBox;
 
 // A window object, or nullptr.
 inline TWindow* asWindow(const Value& v) {
@@ -384,6 +385,10 @@ private:
     void watchEditor(TWindow& field);
     void showEditColours(TWindow& field);
     void focusEditor(TWindow& field, const Value& key);
+    // The steps of a list edit (ShowBtnList).
+    TListBox* makeEditList(TXBrowse& g);
+    void chooseListItem(TListBox& box);
+    void watchEditList(TListBox& box);
 };
 
 // The image of a column header that follows the mouse while the header is dragged.

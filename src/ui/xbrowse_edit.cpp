@@ -305,6 +305,73 @@ void TXBrwColumn::KillGet() {
     if (TXBrowse* g = grid()) g->lEditMode = Value(false);
 }
 
+// The list box of a list edit under the cell (over it when there is no room below), at most
+// eight items high, in the entry fields' colours on grey; nullptr when it could not be made.
+TListBox* TXBrwColumn::makeEditList(TXBrowse& g) {
+    const EditCell cell = cellAt(displayPosition());
+    const xb::Array items = aEditListTxt.value().array();
+    const long long height = std::min<long long>(static_cast<long long>(items.size()) * 16 + 6, 8 * 16 + 6);
+    long long top = cell.top + cell.rowHeight;
+    if (top + height > g.BrwHeight() && cell.top - height >= 0) top = cell.top - height; // upwards
+    auto chosen = std::make_shared<Value>(items.empty() ? Value() : items[0]);
+    Value list = newObject("TLISTBOX");
+    sendWith(list, "New",
+             {Value(top), Value(cell.left), Value(std::max(width(), 80LL)), Value(height), holder(chosen),
+              aEditListTxt.value(), self(&g)});
+    auto* box = dynamic_cast<TListBox*>(asWindow(list));
+    if (!box || !isWindow(box->handle())) return nullptr;
+    box->SetColor(getTextColour.value().isNumber() ? getTextColour.value() : Value(0LL),
+                  grey2.value().isNumber() ? grey2.value() : Value(0xE0E0E0LL), Value());
+    return box;
+}
+
+// The item chosen in the list is posted: its value in aEditListBound, else its text.
+void TXBrwColumn::chooseListItem(TListBox& box) {
+    const long long at = box.GetPos();
+    Value value;
+    if (aEditListBound.value().isArray() && at >= 1 &&
+        at <= static_cast<long long>(aEditListBound.value().array().size()))
+        value = aEditListBound.value().array()[std::size_t(at - 1)];
+    else if (at >= 1 && at <= static_cast<long long>(aEditListTxt.value().array().size()))
+        value = aEditListTxt.value().array()[std::size_t(at - 1)];
+    PostEdit(value, Value(true));
+}
+
+// Enter and Tab choose, Esc ends the list and hands the focus back to the grid; a click, single
+// or double, chooses the item under the mouse, and one beside the items (on the list's scroll
+// bar, or below the last item) chooses nothing.
+void TXBrwColumn::watchEditList(TListBox& box) {
+    Value me = self(this), list = self(&box);
+    TListBox* shown = &box;
+    box.bKeyDown = Value(xb::Block::native(
+        [this, shown](Args a) {
+            const long long key = a.count() > 0 ? number(a[0]) : 0;
+            if (key == vk::Return || key == vk::Tab) {
+                chooseListItem(*shown);
+                return Value(0LL);
+            }
+            if (key == vk::Escape) {
+                KillGet();
+                if (TXBrowse* grid_ = grid()) grid_->SetFocus();
+                return Value(0LL);
+            }
+            return Value();
+        },
+        "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
+    Value onItem = Value(xb::Block::native(
+        [this, shown](Args a) {
+            const int at =
+                itemAt(shown->handle(), a.count() > 0 ? number(a[0]) : -1, a.count() > 1 ? number(a[1]) : -1);
+            if (at < 0) return Value();
+            listSelect(shown->handle(), at);
+            chooseListItem(*shown);
+            return Value(0LL);
+        },
+        "{|nRow, nCol| ChooseAt( oCol, nRow, nCol ) }", {me, list}));
+    box.bLDblClick = onItem;
+    box.bLButtonUp = onItem;
+}
+
 Value TXBrwColumn::ShowBtnList(const Value&) {
     xb::Ref<xb::Object> hold(this);
     TXBrowse* g = grid();
@@ -317,62 +384,11 @@ Value TXBrwColumn::ShowBtnList(const Value&) {
         stop("oCol:bOnPostEdit not defined");
         return Value(false);
     }
-    const EditCell cell = cellAt(displayPosition());
-    const xb::Array items = aEditListTxt.value().array();
-    const long long height = std::min<long long>(static_cast<long long>(items.size()) * 16 + 6, 8 * 16 + 6);
-    long long top = cell.top + cell.rowHeight;
-    if (top + height > g->BrwHeight() && cell.top - height >= 0) top = cell.top - height; // upwards
-    auto chosen = std::make_shared<Value>(items.empty() ? Value() : items[0]);
-    Value list = newObject("TLISTBOX");
-    sendWith(list, "New",
-             {Value(top), Value(cell.left), Value(std::max(width(), 80LL)), Value(height), holder(chosen),
-              aEditListTxt.value(), self(g)});
-    auto* box = dynamic_cast<TListBox*>(asWindow(list));
-    if (!box || !isWindow(box->handle())) return Value(false);
-    box->SetColor(getTextColour.value().isNumber() ? getTextColour.value() : Value(0LL),
-                  grey2.value().isNumber() ? grey2.value() : Value(0xE0E0E0LL), Value());
-    oEditLbx = list;
+    TListBox* box = makeEditList(*g);
+    if (!box) return Value(false);
+    oEditLbx = self(box);
     g->lEditMode = Value(true);
-    Value me = self(this);
-    auto choose = [this, box]() {
-        const long long at = box->GetPos();
-        Value value;
-        if (aEditListBound.value().isArray() && at >= 1 &&
-            at <= static_cast<long long>(aEditListBound.value().array().size()))
-            value = aEditListBound.value().array()[std::size_t(at - 1)];
-        else if (at >= 1 && at <= static_cast<long long>(aEditListTxt.value().array().size()))
-            value = aEditListTxt.value().array()[std::size_t(at - 1)];
-        PostEdit(value, Value(true));
-    };
-    box->bKeyDown = Value(xb::Block::native(
-        [this, choose](Args a) {
-            const long long key = a.count() > 0 ? number(a[0]) : 0;
-            if (key == vk::Return || key == vk::Tab) {
-                choose();
-                return Value(0LL);
-            }
-            if (key == vk::Escape) {
-                KillGet();
-                if (TXBrowse* grid_ = grid()) grid_->SetFocus();
-                return Value(0LL);
-            }
-            return Value();
-        },
-        "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
-    // A click, single or double, chooses the item under the mouse; one beside the items (on the
-    // list's scroll bar, or below the last item) chooses nothing.
-    Value onItem = Value(xb::Block::native(
-        [box, choose](Args a) {
-            const int at =
-                itemAt(box->handle(), a.count() > 0 ? number(a[0]) : -1, a.count() > 1 ? number(a[1]) : -1);
-            if (at < 0) return Value();
-            listSelect(box->handle(), at);
-            choose();
-            return Value(0LL);
-        },
-        "{|nRow, nCol| ChooseAt( oCol, nRow, nCol ) }", {me, list}));
-    box->bLDblClick = onItem;
-    box->bLButtonUp = onItem;
+    watchEditList(*box);
     box->SetFocus();
     return Value(true);
 }
