@@ -247,6 +247,11 @@ public:
     }
 
 private:
+    // The steps of a character (KeyChar).
+    Value passOnChar(long long key, long long flags);
+    void enterKey(TXBrwColumn* c, bool mayEditCell);
+    bool startsCellEdit(TXBrwColumn* c, bool mayEditCell, long long key);
+    Value seekKey(long long key, long long flags);
     // The steps of taking the snapshot (takeSnapshot): the columns drawn, their bands' colours
     // and the visible rows.
     void snapshotColumns(GridSnapshot& shot);
