@@ -19,6 +19,7 @@
 #include "ui/xbrowse.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace lists {
 
@@ -143,16 +144,107 @@ bool TVxLbx::buttonOnBar(long long button) {
     return !w || !kit::isWindow(w->handle()) || kit::isEnabled(w->handle());
 }
 
+// The button's action runs it through RunAction; its enabling block asks RunAction whether it may.
+Value TVxLbx::buttonAction(long long n, const Value& option) {
+    return keptBlock(
+        [n, option](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            return l ? l->RunAction(Value(n), option, Value(true)) : Value();
+        },
+        "{|| oLbx:RunAction( n, nOption, .T. ) }", {Value(this)});
+}
+
+Value TVxLbx::buttonWhen(long long n, const Value& option) {
+    return keptBlock(
+        [n, option](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
+        },
+        "{|| oLbx:RunAction( n, nOption, .F. ) }", {Value(this)});
+}
+
+// The FIND button offers the remembered find texts: a plain button shows the menu's arrow at its
+// right, and a click there (or a right click) opens the menu.
+void TVxLbx::attachFindMenu(const Value& button, const Value& menu) {
+    setMemberOf(button, "oPopup", menu);
+    if (auto* plain = dynamic_cast<ui::TBtnBmp*>(button.object()); plain && !bar_.shaded)
+        plain->withMenuArrow();
+    setMemberOf(button, "bRClicked",
+                keptBlock(
+                    [](Args a, const Kept& kept) {
+                        return data::send(
+                            kept[0], "Activate",
+                            {a.count() > 0 ? a[0] : Value(0), a.count() > 1 ? a[1] : Value(0), kept[1]});
+                    },
+                    "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
+}
+
+// Button n of aBtns (its row) on the bar, with its picture and a greyed one ("...G.BMP") when
+// there is one. An OTHER button that the user may not run is left off the bar, unless
+// oVx:lBtnOff keeps such buttons (disabled).
+void TVxLbx::addBarButton(const Value& bar, const Array& row, long long n, const Value& menu, bool captions) {
+    const Value option = row.at1(bOption);
+    const Text type = textIn(row.at1(bType));
+    Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));
+    Text disabled = replaceAll(bitmap.upper(), ".BMP", "G.BMP");
+    if (!fileThere(disabled)) disabled = bitmap;
+    if (type == "OTHER" && !truthOf(vx::lBtnOff.get()) && !buttonAllowed(n)) return;
+    Value action = buttonAction(n, option);
+    Value when = buttonWhen(n, option);
+    // A shaded button's text is its message, over its picture, on a white pane shaded from
+    // light green; a plain one's is its caption, over the picture when captions are on.
+    // Without a picture the text is the button's face.
+    const Value button = makeBarButton(
+        bar, BarButton{Value(bitmap), Value(disabled), bar_.shaded ? row.at1(bMessage) : row.at1(bCaption),
+                       row.at1(bTip), row.at1(bMessage), buttonAction(n, option), buttonWhen(n, option),
+                       bar_.shaded, bar_.shaded || captions, oFontBtn()});
+    if (type == "FIND" && menu.isObject()) attachFindMenu(button, menu);
+    row[bControl - 1] = button;
+}
+
+// The bar's grey behind every control (a shaded button keeps its white pane); the right edge
+// of the last one.
+long long TVxLbx::paintBarPane(const Value& bar, const Value& pane) {
+    Value controls = memberOf(bar, "aButtons");
+    long long right = 32;
+    for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
+        if (!c.isObject() || !dynamic_cast<ui::TSButton*>(c.object())) sendIf(c, "SetColor", {Value(), pane});
+        right += numberOf(sendIf(c, "nWidth"));
+    }
+    return right;
+}
+
+// FILTER_LOG's check box, after the buttons: it sets lFilterLog and runs LBXFILTERLOGRUN.
+void TVxLbx::addFilterCheckBox(const Value& bar, long long right, long long height, const Value& pane) {
+    Value me(this);
+    Value font = data::send(data::call("TFONT"), "New",
+                            {Value(Text("Tahoma")), Value(0), Value(-10), Value(false), Value(true)});
+    Value setGet = keptBlock(
+        [](Args a, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            if (a.count() > 0 && a[0].isLogical()) l->lFilterLog = a[0];
+            return l->lFilterLog();
+        },
+        "{|l| If( l == NIL, oLbx:lFilterLog, oLbx:lFilterLog := l ) }", {me});
+    Value change = keptBlock(
+        [](Args, const Kept& kept) { return script::runInstallationScript("LBXFILTERLOGRUN", {kept[0]}); },
+        "{|| EJECUTAR('LBXFILTERLOGRUN', oLbx) }", {me});
+    oFilterLog = data::send(data::call("TCHECKBOX"), "New",
+                            {Value(std::max<long long>(2, (height - 20) / 2 + 4)), Value(right + 10),
+                             cFilter_text(), setGet, bar, Value(100), Value(20), Value(), change, font,
+                             Value(), Value(), pane, Value(false), Value(true)});
+}
+
 Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
     Ref<TVxLbx> self(this);
-    Value me(this);
     long long height = bar_.height, width = bar_.width;
     if (truthOf(vx::lBtnText.get())) {
         height = numberOf(vx::nBtnHeight.get(), height);
         width = numberOf(vx::nBtnWidth.get(), width);
     }
     oFontBtn = barFont();
-    const Value menu = findMenu(me, window);
+    const Value menu = findMenu(Value(this), window);
     const Value pane = vx::nGris.get();
     Value bar = data::send(data::call("TBAR"), "New",
                            {window, Value(width), Value(height), Value(false), Value(Text("TOP")),
@@ -163,90 +255,13 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
 
     const Array buttons = aBtns().isArray() ? aBtns().array() : Array{};
     const bool captions = bar_.captions || truthOf(vx::lBtnText.get());
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        Array row = buttons[i].array();
-        const long long n = static_cast<long long>(i) + 1;
-        const Value option = row.at1(bOption);
-        const Text type = textIn(row.at1(bType));
-        Text bitmap = textIn(data::call("VXBMP", {row.at1(bBitmap)}));
-        Text disabled = replaceAll(bitmap.upper(), ".BMP", "G.BMP");
-        if (!fileThere(disabled)) disabled = bitmap;
-        if (type == "OTHER" && !truthOf(vx::lBtnOff.get()) && !buttonAllowed(n)) continue;
-        Value action = keptBlock(
-            [n, option](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                return l ? l->RunAction(Value(n), option, Value(true)) : Value();
-            },
-            "{|| oLbx:RunAction( n, nOption, .T. ) }", {me});
-        Value when = keptBlock(
-            [n, option](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                return l ? Value(truthOf(l->RunAction(Value(n), option, Value(false)), true)) : Value(false);
-            },
-            "{|| oLbx:RunAction( n, nOption, .F. ) }", {me});
-        // A shaded button's text is its message, over its picture, on a white pane shaded from
-        // light green; a plain one's is its caption, over the picture when captions are on.
-        // Without a picture the text is the button's face.
-        Value button = data::call(bar_.shaded ? "TSBUTTON" : "TBTNBMP");
-        const Value text = bar_.shaded ? row.at1(bMessage) : row.at1(bCaption);
-        setMemberOf(button, "cBmpFile2", Value(disabled));
-        if (bar_.shaded) {
-            setMemberOf(button, "nClrPane", Value(kShadePane));
-            setMemberOf(button, "aGradColors", shadeColours());
-        }
-        data::send(button, "NewBar", {Value(bitmap), text, row.at1(bTip), bar, action, when, Value(false)});
-        setMemberOf(button, "cMsg", row.at1(bMessage));
-        if (auto* picture = dynamic_cast<ui::TBtnBmp*>(button.object());
-            picture && (bar_.shaded || captions) && fileThere(bitmap) && !textIn(text).empty())
-            picture->setTitle(textIn(text), oFontBtn());
-        if (type == "FIND" && menu.isObject()) {
-            // A plain button shows the menu's arrow at its right; a click there opens the menu.
-            setMemberOf(button, "oPopup", menu);
-            if (auto* plain = dynamic_cast<ui::TBtnBmp*>(button.object()); plain && !bar_.shaded)
-                plain->withMenuArrow();
-            setMemberOf(button, "bRClicked",
-                        keptBlock(
-                            [](Args a, const Kept& kept) {
-                                return data::send(kept[0], "Activate",
-                                                  {a.count() > 0 ? a[0] : Value(0),
-                                                   a.count() > 1 ? a[1] : Value(0), kept[1]});
-                            },
-                            "{|r, c| oMenu:Activate( r, c, oBtn ) }", {menu, button}));
-        }
-        row[bControl - 1] = button;
-    }
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        addBarButton(bar, buttons[i].array(), static_cast<long long>(i) + 1, menu, captions);
 
     whenEmpty();
     if (!truthOf(lDialog())) {
-        Value controls = memberOf(bar, "aButtons");
-        long long right = 32;
-        // The bar's grey behind every control; a shaded button keeps its white pane.
-        for (const Value& c : controls.isArray() ? controls.array() : Array{}) {
-            if (!c.isObject() || !dynamic_cast<ui::TSButton*>(c.object()))
-                sendIf(c, "SetColor", {Value(), pane});
-            right += numberOf(sendIf(c, "nWidth"));
-        }
-        if (!textIn(cFilter_Log()).trimmed().empty()) {
-            Value font = data::send(data::call("TFONT"), "New",
-                                    {Value(Text("Tahoma")), Value(0), Value(-10), Value(false), Value(true)});
-            Value setGet = keptBlock(
-                [](Args a, const Kept& kept) {
-                    TVxLbx* l = listIn(kept);
-                    if (!l) return Value();
-                    if (a.count() > 0 && a[0].isLogical()) l->lFilterLog = a[0];
-                    return l->lFilterLog();
-                },
-                "{|l| If( l == NIL, oLbx:lFilterLog, oLbx:lFilterLog := l ) }", {me});
-            Value change = keptBlock(
-                [](Args, const Kept& kept) {
-                    return script::runInstallationScript("LBXFILTERLOGRUN", {kept[0]});
-                },
-                "{|| EJECUTAR('LBXFILTERLOGRUN', oLbx) }", {me});
-            oFilterLog = data::send(data::call("TCHECKBOX"), "New",
-                                    {Value(std::max<long long>(2, (height - 20) / 2 + 4)), Value(right + 10),
-                                     cFilter_text(), setGet, bar, Value(100), Value(20), Value(), change,
-                                     font, Value(), Value(), pane, Value(false), Value(true)});
-        }
+        const long long right = paintBarPane(bar, pane);
+        if (!textIn(cFilter_Log()).trimmed().empty()) addFilterCheckBox(bar, right, height, pane);
     }
     (void)grid;
     return bar;
@@ -254,79 +269,108 @@ Value TVxLbx::SetBar(const Value& window, ByRef barRef, const Value& grid) {
 
 // ---- actions ----
 
-Value TVxLbx::RunAction(const Value& button, const Value& option, const Value& run) {
-    Ref<TVxLbx> self(this);
-    Value me(this);
-    Runtime& rt = runtime();
-    Value result;
-    // What the action replaces is put back after it, so that an action run from another action
-    // (a refresh, a delete, the bar re-reading its buttons) leaves the outer one's list, cursor and
-    // one-shot connection as they were: at the outermost level that clears them.
-    struct Prior {
-        Symbol* name;
-        bool visible;
-        Value value;
-    };
-    std::vector<Prior> prior;
+namespace {
+
+// What an action replaces is put back after it, so that an action run from another action (a
+// refresh, a delete, the bar re-reading its buttons) leaves the outer one's list and cursor as
+// they were: at the outermost level that clears them.
+struct PriorVariable {
+    Symbol* name;
+    bool visible;
+    Value value;
+};
+
+std::vector<PriorVariable> priorVariables(Runtime& rt) {
+    std::vector<PriorVariable> prior;
     for (const char* name : {"oVxLbx", "oCursor"}) {
         Symbol* s = rt.symbol(name);
         Cell* c = rt.variable(s);
         prior.push_back({s, c != nullptr, c ? c->value : Value()});
     }
+    return prior;
+}
+
+// The action's private variables went with its scope.
+void restoreVariables(Runtime& rt, const std::vector<PriorVariable>& prior) {
+    for (const PriorVariable& p : prior)
+        if (rt.variable(p.name)) rt.assign(p.name, p.visible ? p.value : Value());
+}
+
+// The compiled block of button n in aBtnRun or aBtnWhen, NIL when there is none.
+Value buttonBlock(const Value& table, long long n) {
+    if (!table.isArray() || n < 1 || n > static_cast<long long>(table.array().size())) return Value();
+    const Value row = table.array()[static_cast<std::size_t>(n - 1)];
+    return row.isArray() ? row.array().at1(1) : Value();
+}
+
+} // namespace
+
+// The list is current while its action runs: oVxLbx, the private oBrw, oCursor, oWnd and
+// nOption, oVx:nNumLbx and oVx:oLbx, and the list's connection as the one-shot server.
+void TVxLbx::publishForAction(const Value& option) {
+    Runtime& rt = runtime();
+    publishCurrent();
+    rt.declarePrivate(rt.symbol("oBrw"), oBrw());
+    rt.declarePrivate(rt.symbol("oCursor"), oCursor());
+    rt.declarePrivate(rt.symbol("oWnd"), oWnd());
+    rt.declarePrivate(rt.symbol("nOption"), option);
+    vx::nNumLbx = nNumLbx();
+    vx::oLbx = Value(this);
+    callIfDefined("SETDBSERVER", {oDb()});
+}
+
+// The current row's key: its cPrimary fields (several joined as texts); nothing without a key or
+// rows.
+std::optional<Value> TVxLbx::currentKey() {
+    const Text primary = textIn(cPrimary()).trimmed();
+    data::TTable* t = tableOf(oCursor());
+    if (primary.empty() || !t || t->RecCount() == 0) return std::nullopt;
+    std::vector<Text> fields;
+    for (Text rest = primary + ","; !rest.empty();) {
+        std::size_t at = rest.find(",");
+        if (Text f = rest.substr(0, at).trimmed(); !f.empty()) fields.push_back(f);
+        rest = rest.substr(at + 1);
+    }
+    if (fields.size() == 1) return t->FieldGet(Value(fields[0]));
+    Text joined;
+    for (const Text& f : fields)
+        joined += core::asText(t->FieldGet(Value(f)));
+    return Value(joined);
+}
+
+// Button n runs: a consultation (option 2) of a row is audited first; an edit form it opens
+// learns the list's number, to refresh it after a save.
+Value TVxLbx::runButton(long long n, const Value& option) {
+    if (const std::optional<Value> key = currentKey(); key && numberOf(option) == 2) {
+        std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), *key, Value(), Value(this)};
+        script::runInstallationScript("AUDITORIA", std::move(args));
+    }
+    Value result = evalBlock(buttonBlock(aBtnRun(), n));
+    if (result.isObject() && result.object()->klass() &&
+        result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
+        setMemberOf(result, "nNumLbx", nNumLbx());
+    return result;
+}
+
+Value TVxLbx::RunAction(const Value& button, const Value& option, const Value& run) {
+    Ref<TVxLbx> self(this);
+    Runtime& rt = runtime();
+    Value result;
+    const std::vector<PriorVariable> prior = priorVariables(rt);
     const Value priorServer = vx::oDbServer.get();
     {
         CallScope scope(rt.symbol("RUNACTION"), Args(), true);
-        publishCurrent();
-        rt.declarePrivate(rt.symbol("oBrw"), oBrw());
-        rt.declarePrivate(rt.symbol("oCursor"), oCursor());
-        rt.declarePrivate(rt.symbol("oWnd"), oWnd());
-        rt.declarePrivate(rt.symbol("nOption"), option);
-        vx::nNumLbx = nNumLbx();
-        vx::oLbx = me;
-        callIfDefined("SETDBSERVER", {oDb()});
+        publishForAction(option);
         const long long n = numberOf(button);
-        auto slot = [&](const Value& table) {
-            if (!table.isArray() || n < 1 || n > static_cast<long long>(table.array().size())) return Value();
-            const Value row = table.array()[static_cast<std::size_t>(n - 1)];
-            return row.isArray() ? row.array().at1(1) : Value();
-        };
-        if (!truthOf(run)) {
-            const Value when = slot(aBtnWhen());
-            result = when.isBlock() ? evalBlock(when) : Value(true);
+        if (truthOf(run)) {
+            result = runButton(n, option);
         } else {
-            const Text primary = textIn(cPrimary()).trimmed();
-            data::TTable* t = tableOf(oCursor());
-            if (!primary.empty() && t && t->RecCount() > 0) {
-                Value key;
-                std::vector<Text> fields;
-                for (Text rest = primary + ","; !rest.empty();) {
-                    std::size_t at = rest.find(",");
-                    if (Text f = rest.substr(0, at).trimmed(); !f.empty()) fields.push_back(f);
-                    rest = rest.substr(at + 1);
-                }
-                if (fields.size() == 1) {
-                    key = t->FieldGet(Value(fields[0]));
-                } else {
-                    Text joined;
-                    for (const Text& f : fields)
-                        joined += core::asText(t->FieldGet(Value(f)));
-                    key = Value(joined);
-                }
-                if (numberOf(option) == 2) {
-                    std::vector<Value> args{Value(Text("DCON")), Value(), cTable(), key, Value(), me};
-                    script::runInstallationScript("AUDITORIA", std::move(args));
-                }
-            }
-            result = evalBlock(slot(aBtnRun()));
-            if (result.isObject() && result.object()->klass() &&
-                result.object()->klass()->name().upper().find("VXEDIT") != Text::npos)
-                setMemberOf(result, "nNumLbx", nNumLbx());
+            const Value when = buttonBlock(aBtnWhen(), n);
+            result = when.isBlock() ? evalBlock(when) : Value(true);
         }
         callIfDefined("SETDBSERVER", {priorServer});
     }
-    // The action's private variables went with the scope.
-    for (const Prior& p : prior)
-        if (rt.variable(p.name)) rt.assign(p.name, p.visible ? p.value : Value());
+    restoreVariables(rt, prior);
     vx::nLbxRun = Value(0);
     return result;
 }

@@ -14,12 +14,17 @@
 #include "platform/xbase/runtime.h"
 #include "script/script_class.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+namespace data {
+class TTable;
+}
 namespace ui {
 class TXBrowse;
-}
+class TXBrwColumn;
+} // namespace ui
 
 namespace lists {
 
@@ -201,6 +206,21 @@ private:
     void setWindowBlocks();
     void placeWindow(bool field, long long top, long long left, long long width, long long height);
     void buildColumns();
+    // The steps of making a column over a field of the cursor, and of reading its COLnn keys.
+    struct ColumnEdit {
+        xb::Text valid, picture;
+        long long editType = 0;
+    };
+    ui::TXBrwColumn* addFieldColumn(ui::TXBrowse& g, const xb::Text& name, const xb::Text& type,
+                                    long long fieldNo, bool first);
+    void setColumnHeader(ui::TXBrowse& g, ui::TXBrwColumn& col, long long nn);
+    ColumnEdit setColumnEditing(ui::TXBrwColumn& col, long long nn, const xb::Text& type,
+                                const xb::Value& fieldLength);
+    void setColumnLook(ui::TXBrwColumn& col, long long nn, const xb::Text& type, const xb::Text& name,
+                       long long fieldNo, const xb::Text& picture);
+    void setColumnColours(ui::TXBrwColumn& col, long long nn, const xb::Text& name, long long fieldNo,
+                          data::TTable& cursor);
+    xb::Value columnEditRow(long long nn, const xb::Text& name, const ColumnEdit& edit);
     void setNavigation();
     void whenEmpty();
     // The bar's buttons enabled as their blocks say; on an empty list all but the last are off.
@@ -212,6 +232,20 @@ private:
     void followQueryOrder();
     void addSortMarks();
     void showTotals();
+    // The steps of running a button (RunAction, list_bar.cpp).
+    void publishForAction(const xb::Value& option);
+    std::optional<xb::Value> currentKey();
+    xb::Value runButton(long long n, const xb::Value& option);
+    // The steps of making the bar (SetBar, list_bar.cpp).
+    xb::Value buttonAction(long long n, const xb::Value& option);
+    xb::Value buttonWhen(long long n, const xb::Value& option);
+    void attachFindMenu(const xb::Value& button, const xb::Value& menu);
+    void addBarButton(const xb::Value& bar, const xb::Array& row, long long n, const xb::Value& menu,
+                      bool captions);
+    long long paintBarPane(const xb::Value& bar, const xb::Value& pane);
+    void addFilterCheckBox(const xb::Value& bar, long long right, long long height, const xb::Value& pane);
+    // The picker seeks the value its control holds (GetValue, list_finding.cpp).
+    bool seekPicked(const xb::Text& field, const xb::Value& sought);
 };
 
 // The open lists, in creation order; the list of that number, or null.

@@ -114,141 +114,174 @@ bool cellHolds(const Value& cell, const Value& wanted) {
     return upperText(cell) == upperText(converted);
 }
 
+// The field a picker hands back: the first of the given list, else of the list's order.
+Text pickerField(const Value& fieldArg, const Value& order) {
+    Text fieldList = textIn(fieldArg).trimmed();
+    if (fieldList.empty()) fieldList = textIn(order).trimmed();
+    return firstField(fieldList);
+}
+
+// What the chosen row hands to each kind of control, when the list's double click (or Enter)
+// picks it: the field's value is read (GETVALUE), the list ends, and the control takes it.
+// A field takes it with an Enter typed after it.
+Value pickForField(const Value& list, const Value& field, const Value& get, const Value& action,
+                   const Value& prefix) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            Ref<TVxLbx> hold(l);
+            // Held while the list ends.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            const Value got = kept[2];
+            Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+            l->End();
+            sendIf(got, "VarPut", {chosen, Value(true)});
+            sendIf(got, "SetFocus");
+            evalBlock(kept[3], {chosen, got});
+            sendIf(got, "SetFocus");
+            sendIf(got, "KeyBoard", {Value(Text("\r"))}); // Enter, typed into the field
+            return chosen;
+        },
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",
+        {list, field, get, action, prefix});
+}
+
+// A grid column takes it into the row it was opened from, and posts it as an Enter would.
+Value pickForGridColumn(const Value& list, const Value& field, const Value& get, const Value& action,
+                        const Value& prefix) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            Ref<TVxLbx> hold(l);
+            // Held while the list ends.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            const Value column = kept[2];
+            auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
+            ui::TXBrowse* grid = c ? c->grid() : nullptr;
+            const Value row = grid ? grid->nArrayAt.value() : Value();
+            Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
+            l->End();
+            if (!c) return chosen;
+            c->lButton = Value(false);
+            c->VarPut(chosen, Value(true), row);
+            evalBlock(kept[3], {chosen, column});
+            evalBlock(c->bOnPostEdit.value(), {column, chosen, Value(13)});
+            return chosen;
+        },
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oCol:VarPut( uValue ) }",
+        {list, field, get, action, prefix});
+}
+
+// A document's column takes it, with the chosen row's values in oVx:aRowSql, unless the list
+// ended by Esc.
+Value pickForDocumentColumn(const Value& list, const Value& field, const Value& get, const Value& prefix) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            Ref<TVxLbx> hold(l);
+            vx::aRowSql = Value(l->GetRowSql());
+            Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+            l->End();
+            if (numberOf(l->nKey()) != 27) {
+                sendIf(kept[2], "SetFocus");
+                sendIf(kept[2], "VarPut", {chosen});
+            }
+            return chosen;
+        },
+        "{|| oVx:aRowSql := oLbx:GetRowSql(), uValue := GETVALUE( cField, oCursor ), oLbx:End() }",
+        {list, field, get, prefix});
+}
+
+// Without a control, the action and then oVx:bLbxRun get it.
+Value pickForNoControl(const Value& list, const Value& field, const Value& action, const Value& prefix) {
+    return keptBlock(
+        [](Args, const Kept& kept) {
+            TVxLbx* l = listIn(kept);
+            if (!l) return Value();
+            Ref<TVxLbx> hold(l);
+            Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
+            l->End();
+            evalBlock(kept[2], {chosen, Value()});
+            evalBlock(vx::bLbxRun.get(), {chosen});
+            return chosen;
+        },
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), Eval( oVx:bLbxRun, uValue ) }",
+        {list, field, action, prefix});
+}
+
+// A row found stays current (its record in oVx:nRecord); else the grid goes back to the row it
+// was on.
+void keepFoundOrGoBack(bool found, ui::TXBrowse& g, data::TTable& t, long long row, long long line) {
+    if (found) {
+        vx::nRecord = Value(t.Recno());
+    } else if (row > 0) {
+        t.GoTo(row);
+        g.nArrayAt = Value(row);
+        g.nRowSel = Value(line);
+    }
+}
+
+Value pickBlock(Target target, const Value& list, const Value& field, const Value& get, const Value& action,
+                const Value& prefix) {
+    switch (target) {
+    case Target::Field:
+        return pickForField(list, field, get, action, prefix);
+    case Target::GridColumn:
+        return pickForGridColumn(list, field, get, action, prefix);
+    case Target::DocumentColumn:
+        return pickForDocumentColumn(list, field, get, prefix);
+    case Target::None:
+        break;
+    }
+    return pickForNoControl(list, field, action, prefix);
+}
+
 } // namespace
 
 // ---- the picker ----
 
+// The value the calling control holds is sought in the list's rows, unless the query already
+// narrows them: a text from its whole length down to its first letter, as typed and in upper case.
+bool TVxLbx::seekPicked(const Text& field, const Value& sought) {
+    if (truthOf(data::call("EMPTY", {sought})) || textIn(cSql()).upper().find("WHERE") != Text::npos)
+        return false;
+    if (!sought.isText()) return DbSeek2(Value(field), sought, Value());
+    for (Text s = sought.text().trimmedRight(); !s.empty(); s = s.substr(0, s.size() - 1))
+        if (DbSeek2(Value(field), Value(s), Value()) || DbSeek2(Value(field), Value(s.upper()), Value()))
+            return true;
+    return false;
+}
+
 bool TVxLbx::GetValue(const Value& fieldArg, const Value& get, Value action, Value prefix, Value value) {
     Ref<TVxLbx> self(this);
-    Value me(this);
     ui::TXBrowse* g = objectAs<ui::TXBrowse>(oBrw());
     data::TTable* t = objectAs<data::TTable>(oCursor());
     if (!action.isBlock()) action = keptBlock([](Args, const Kept&) { return Value(true); }, "{|| .T. }", {});
     oGet = get;
     if (!g || !t) return false;
-    const long long noted = numberOf(g->nArrayAt.value()), notedLine = numberOf(g->nRowSel.value(), 1);
+    const long long notedRow = numberOf(g->nArrayAt.value()), notedLine = numberOf(g->nRowSel.value(), 1);
     const Target target = targetOf(get);
 
     if (target == Target::Field && prefix.isText()) {
         prefix = Value(textIn(sendIf(get, "cText")).trimmed() + prefix.text());
         setMemberOf(get, "nLastKey", Value(0));
     }
-    Text fieldList = textIn(fieldArg).trimmed();
-    if (fieldList.empty()) fieldList = textIn(cOrder()).trimmed();
-    const Text field = firstField(fieldList);
+    const Text field = pickerField(fieldArg, cOrder());
     if (field.empty() || t->FieldPos(Value(field)) == 0) {
         core::upcall::alert("Campo: "_t + field + " No está en la Lista"_t, Text());
         return false;
     }
-
-    // The value the field holds is sought, unless the query already narrows the rows.
     Value sought;
     if (target == Target::Field) sought = sendIf(get, "VarGet");
     if (target == Target::GridColumn) sought = std::move(value);
-    bool found = false;
-    if (!truthOf(data::call("EMPTY", {sought})) && textIn(cSql()).upper().find("WHERE") == Text::npos) {
-        if (sought.isText()) {
-            for (Text s = sought.text().trimmedRight(); !s.empty() && !found; s = s.substr(0, s.size() - 1))
-                found = DbSeek2(Value(field), Value(s), Value()) ||
-                        DbSeek2(Value(field), Value(s.upper()), Value());
-        } else {
-            found = DbSeek2(Value(field), sought, Value());
-        }
-    }
+    const bool found = seekPicked(field, sought);
 
-    // The double click (and Enter) now hands the row's value over and ends the list.
-    const Value fieldValue(field);
-    Value pick;
-    switch (target) {
-    case Target::Field:
-        pick = keptBlock(
-            [](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                if (!l) return Value();
-                Ref<TVxLbx> hold(l);
-                // Held while the list ends.
-                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-                const Value got = kept[2];
-                Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
-                l->End();
-                sendIf(got, "VarPut", {chosen, Value(true)});
-                sendIf(got, "SetFocus");
-                evalBlock(kept[3], {chosen, got});
-                sendIf(got, "SetFocus");
-                sendIf(got, "KeyBoard", {Value(Text("\r"))}); // Enter, typed into the field
-                return chosen;
-            },
-            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",
-            {me, fieldValue, get, action, prefix});
-        break;
-    case Target::GridColumn:
-        pick = keptBlock(
-            [](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                if (!l) return Value();
-                Ref<TVxLbx> hold(l);
-                // Held while the list ends.
-                // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
-                const Value column = kept[2];
-                auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
-                ui::TXBrowse* grid = c ? c->grid() : nullptr;
-                const Value row = grid ? grid->nArrayAt.value() : Value();
-                Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
-                l->End();
-                if (!c) return chosen;
-                c->lButton = Value(false);
-                c->VarPut(chosen, Value(true), row);
-                evalBlock(kept[3], {chosen, column});
-                evalBlock(c->bOnPostEdit.value(), {column, chosen, Value(13)});
-                return chosen;
-            },
-            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oCol:VarPut( uValue ) }",
-            {me, fieldValue, get, action, prefix});
-        break;
-    case Target::DocumentColumn:
-        pick = keptBlock(
-            [](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                if (!l) return Value();
-                Ref<TVxLbx> hold(l);
-                vx::aRowSql = Value(l->GetRowSql());
-                Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
-                l->End();
-                if (numberOf(l->nKey()) != 27) {
-                    sendIf(kept[2], "SetFocus");
-                    sendIf(kept[2], "VarPut", {chosen});
-                }
-                return chosen;
-            },
-            "{|| oVx:aRowSql := oLbx:GetRowSql(), uValue := GETVALUE( cField, oCursor ), oLbx:End() }",
-            {me, fieldValue, get, prefix});
-        break;
-    case Target::None:
-        pick = keptBlock(
-            [](Args, const Kept& kept) {
-                TVxLbx* l = listIn(kept);
-                if (!l) return Value();
-                Ref<TVxLbx> hold(l);
-                Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
-                l->End();
-                evalBlock(kept[2], {chosen, Value()});
-                evalBlock(vx::bLbxRun.get(), {chosen});
-                return chosen;
-            },
-            "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), Eval( oVx:bLbxRun, uValue ) }",
-            {me, fieldValue, action, prefix});
-        break;
-    }
-    bLDblClick = pick;
+    bLDblClick = pickBlock(target, Value(this), Value(field), get, action, prefix);
     lExport = Value(true);
-
-    if (found) {
-        vx::nRecord = Value(t->Recno());
-    } else if (noted > 0) {
-        t->GoTo(noted);
-        g->nArrayAt = Value(noted);
-        g->nRowSel = Value(notedLine);
-    }
+    keepFoundOrGoBack(found, *g, *t, notedRow, notedLine);
     CancelFind();
     g->Refresh(Value(false));
     return found;

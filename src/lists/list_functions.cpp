@@ -17,6 +17,7 @@
 #include "platform/kit/kit.h"
 #include "platform/xbase/array.h"
 #include "platform/xbase/binding.h"
+#include "ui/bitmap_button.h"
 #include "ui/xbrowse.h"
 
 #include <utility>
@@ -148,6 +149,22 @@ Value optionColourBlock(const Value& cursor, const Value& grid, long long field,
 
 Value shadeColours() {
     return Value(Array{Value(static_cast<long long>(kit::rgb(243, 250, 200))), Value(0LL), Value(5LL)});
+}
+
+Value makeBarButton(const Value& bar, const BarButton& b) {
+    Value button = data::call(b.shaded ? "TSBUTTON" : "TBTNBMP");
+    if (!b.disabled.isNil()) setMemberOf(button, "cBmpFile2", b.disabled);
+    // The pane and the shade come before the button's window, which takes them when made.
+    if (b.shaded) {
+        setMemberOf(button, "nClrPane", Value(kShadePane));
+        setMemberOf(button, "aGradColors", shadeColours());
+    }
+    data::send(button, "NewBar", {b.picture, b.text, b.tip, bar, b.action, b.when, Value(false)});
+    setMemberOf(button, "cMsg", b.message);
+    if (auto* picture = objectAs<ui::TBtnBmp>(button);
+        picture && b.titled && truthOf(data::call("FILE", {b.picture})) && !textIn(b.text).empty())
+        picture->setTitle(textIn(b.text), b.titleFont);
+    return button;
 }
 
 Value barFont() {

@@ -80,6 +80,16 @@ xb::Value liveCursor(const xb::Value& cursor);
 inline constexpr long long kShadePane = 0xFFFFFF;
 xb::Value shadeColours();
 
+// A button of a list's bar, as the list browser and the quick editor make it: shaded or plain,
+// with a greyed picture of its own when one is given (else NIL); with `titled` its text stands
+// over its picture when the picture exists, in the title font.
+struct BarButton {
+    xb::Value picture, disabled, text, tip, message, action, when;
+    bool shaded = true, titled = true;
+    xb::Value titleFont;
+};
+xb::Value makeBarButton(const xb::Value& bar, const BarButton& button);
+
 // ATOTALES over a table's rows, as the footers show them.
 xb::Value columnTotals(const xb::Value& cursor);
 

@@ -307,13 +307,146 @@ void TVxLbx::setNavigation() {
     if (rows(*this) == 0) g->nArrayAt = Value(0);
 }
 
+// A column over a field of the cursor, with the defaults that the field gives it. The first
+// column's display puts the cursor on the grid's row before any column reads it.
+ui::TXBrwColumn* TVxLbx::addFieldColumn(ui::TXBrowse& g, const Text& name, const Text& type,
+                                        long long fieldNo, bool first) {
+    Value me(this);
+    auto* col = dynamic_cast<ui::TXBrwColumn*>(g.AddCol().object());
+    if (!col) return nullptr;
+    col->cHeader = Value(name);
+    col->cType = Value(type);
+    col->cField = Value(name);
+    col->nColArray = Value(fieldNo);
+    col->nPos = Value(fieldNo);
+    col->bLClickHeader = data::call("GENHEADBLOCK", {me, Value(fieldNo)}); // list_finding.cpp
+    Value before;
+    if (first)
+        before = keptBlock(
+            [](Args, const Kept& kept) {
+                data::TTable* t = tableOf(kept[0]);
+                ui::TXBrowse* grid = gridOf(kept[1]);
+                const long long at = grid ? numberOf(grid->nArrayAt.value()) : 0;
+                if (t && at > 0 && at <= t->RecCount() && t->Recno() != at) t->GoTo(at);
+                return Value();
+            },
+            "{|| oCursor:GoTo( oBrw:nArrayAt ) }", {oCursor(), oBrw()});
+    col->bStrData = cursorBlock(oCursor(), fieldNo, before, me);
+    if (type == "N") col->nDataStrAlign = col->nHeadStrAlign = Value(1);
+    if (type == "D") col->cEditPicture = Value(Text("99/99/9999"));
+    return col;
+}
+
+// HEADER: the column's caption; parts joined by ";" are lines of their own (a part with "&" is
+// an expression), and the grid's header grows to two lines for them.
+void TVxLbx::setColumnHeader(ui::TXBrowse& g, ui::TXBrwColumn& col, long long nn) {
+    Value header = columnKey(nn, "HEADER");
+    if (!header.isText() || header.text().empty()) return;
+    if (header.text().find(";") == Text::npos) {
+        col.cHeader = ampersandForm(header);
+        return;
+    }
+    Text joined;
+    Text rest = header.text() + ";";
+    std::size_t at;
+    while ((at = rest.find(";")) != Text::npos) {
+        Text part = rest.substr(0, at);
+        rest = rest.substr(at + 1);
+        if (part.find("&") != Text::npos) part = textIn(evaluate(replaceAll(part, "&", "")));
+        joined += (joined.empty() ? Text() : Text("\r\n")) + part;
+    }
+    col.cHeader = Value(joined);
+    g.nHeaderLines = Value(std::max<long long>(2, numberOf(g.nHeaderLines.value(), 1)));
+}
+
+// VALID, EDITTYPE, LENGTH, PICTURE and ALING: how the column is edited and aligned.
+TVxLbx::ColumnEdit TVxLbx::setColumnEditing(ui::TXBrwColumn& col, long long nn, const Text& type,
+                                            const Value& fieldLength) {
+    ColumnEdit edit;
+    edit.valid = textIn(columnKey(nn, "VALID"));
+    edit.editType = numberOf(core::convertTo(columnKey(nn, "EDITTYPE"), 'N'));
+    long long length = numberOf(core::convertTo(columnKey(nn, "LENGTH"), 'N'));
+    if (length == 0 && type == "C") length = numberOf(fieldLength);
+    col.nLen = Value(length);
+    if (numberOf(core::convertTo(columnKey(nn, "LENGTH"), 'N')) > 0) col.lSelectAll = Value(false);
+    col.cFunction = Value(edit.valid);
+    col.cValid = Value(edit.valid);
+    edit.picture = withoutQuotes(textIn(columnKey(nn, "PICTURE")));
+    if (!edit.picture.empty()) {
+        col.cSayPicture = Value(edit.picture);
+        col.cEditPicture = Value(replaceAll(edit.picture, ",", ""));
+    }
+    if (!textIn(columnKey(nn, "ALING")).empty()) col.nDataStrAlign = col.nHeadStrAlign = Value(1);
+    return edit;
+}
+
+// VIEW, WIDTH, DATA and TOTAL: a logical field shown as a pair of bitmaps, the width, the text
+// shown (through the picture when DATA is not given) and the total in the footer.
+void TVxLbx::setColumnLook(ui::TXBrwColumn& col, long long nn, const Text& type, const Text& name,
+                           long long fieldNo, const Text& picture) {
+    const Text view = textIn(columnKey(nn, "VIEW")).trimmed();
+    if (type == "L" && (view == "2" || view == "3" || view == "4")) {
+        static const char* const bitmaps[][2] = {{"xCheckOn.bmp", "xCheckOff.bmp"},
+                                                 {"ledverde.bmp", "ledrojo.bmp"},
+                                                 {"checkverde.bmp", "checkrojo.bmp"}};
+        const auto& pair = bitmaps[view[0] - '2'];
+        for (const char* b : pair)
+            col.AddBmpFile(data::call("VXBMP", {Value(Text(b))}));
+        col.bBmpData = logicalBitmapBlock(oCursor(), fieldNo, false);
+        col.bStrData = keptBlock([](Args, const Kept&) { return Value(Text()); }, "{|| '' }", {});
+    }
+    if (long long w = numberOf(core::convertTo(columnKey(nn, "WIDTH"), 'N')); w > 0) col.nWidth = Value(w);
+    Text data = textIn(columnKey(nn, "DATA"));
+    if (data.trimmed().empty() && !picture.empty()) data = "TRAN(oCursor:" + name + ",'" + picture + "')";
+    if (!data.trimmed().empty()) col.bStrData = expressionBlock(data, oCursor());
+    if (definitionSwitch("COL" + twoDigits(nn).str() + "_TOTAL") && type == "N" && !picture.empty()) {
+        col.lTotal = Value(true);
+        col.nFootStrAlign = Value(1);
+        const Value total =
+            totals_.isArray() ? totals_.array().at1(static_cast<std::size_t>(fieldNo)) : Value(0);
+        col.cFooter = data::call("TRANSFORM", {total.isNumber() ? total : Value(0), Value(picture)});
+    }
+}
+
+// Colours: the column's own ink over the zebra, else its option's; a colour field last.
+void TVxLbx::setColumnColours(ui::TXBrwColumn& col, long long nn, const Text& name, long long fieldNo,
+                              data::TTable& cursor) {
+    const Value ink = core::convertTo(columnKey(nn, "CLRTEXT"), 'N');
+    if (numberOf(ink) != 0) {
+        col.bClrStd = keptBlock(
+            [](Args, const Kept& kept) {
+                return Value(Array{kept[1], rowPane(kept[0], kept[2], kept[3])});
+            },
+            "{|| { nClrText, LbxRowPane( oBrw ) } }", {oBrw(), ink, nClrPane1(), nClrPane2()});
+    } else {
+        for (const Value& c : aColColor().array())
+            if (numberOf(c.array().at1(1)) == fieldNo)
+                col.bClrStd = optionColourBlock(oCursor(), oBrw(), fieldNo, cTable(), Value(name),
+                                                nClrPane1(), nClrPane2());
+    }
+    if (Text colour = textIn(columnKey(nn, "COLOR")).trimmed(); !colour.empty()) {
+        long long at = cursor.FieldPos(Value(colour));
+        if (at <= 0) at = fieldNo;
+        col.bClrStd = fieldColourBlock(Value(this), at, nClrPane1(), nClrPane2());
+    }
+}
+
+// The row of aColEdit for a column that EDIT, EDITTYPE or VALID makes editable, NIL for another.
+Value TVxLbx::columnEditRow(long long nn, const Text& name, const ColumnEdit& edit) {
+    const bool editable = definitionSwitch("COL" + twoDigits(nn).str() + "_EDIT") || edit.editType > 0 ||
+                          !edit.valid.trimmed().empty();
+    if (!editable) return Value();
+    return Value(Array{Value(nn), Value(name), Value(edit.valid), Value(edit.editType),
+                       Value(textIn(columnKey(nn, "INIT"))), Value(edit.picture),
+                       Value(textIn(columnKey(nn, "ACTION")))});
+}
+
 // One column per field the definition does not drop, then each column's own keys. A column's
 // field-dependent defaults come from that column's own field.
 void TVxLbx::buildColumns() {
     ui::TXBrowse* g = gridOf(oBrw());
     data::TTable* cursor = tableOf(oCursor());
     if (!g || !cursor) return;
-    Value me(this);
     const Array fields = cursor->columns();
     Array colEdit;
     Array emptyRow;
@@ -325,113 +458,16 @@ void TVxLbx::buildColumns() {
         ++nn;
         const long long fieldNo = static_cast<long long>(i) + 1;
         const Text type = textIn(field.at1(data::colType)).trimmed().upper();
-        auto* col = dynamic_cast<ui::TXBrwColumn*>(g->AddCol().object());
+        ui::TXBrwColumn* col = addFieldColumn(*g, name, type, fieldNo, nn == 1);
         if (!col) continue;
-        col->cHeader = Value(name);
-        col->cType = Value(type);
-        col->cField = Value(name);
-        col->nColArray = Value(fieldNo);
-        col->nPos = Value(fieldNo);
-        col->bLClickHeader = data::call("GENHEADBLOCK", {me, Value(fieldNo)}); // list_finding.cpp
-        Value before;
-        if (nn == 1)
-            before = keptBlock(
-                [](Args, const Kept& kept) {
-                    data::TTable* t = tableOf(kept[0]);
-                    ui::TXBrowse* grid = gridOf(kept[1]);
-                    const long long at = grid ? numberOf(grid->nArrayAt.value()) : 0;
-                    if (t && at > 0 && at <= t->RecCount() && t->Recno() != at) t->GoTo(at);
-                    return Value();
-                },
-                "{|| oCursor:GoTo( oBrw:nArrayAt ) }", {oCursor(), oBrw()});
-        col->bStrData = cursorBlock(oCursor(), fieldNo, before, me);
-        if (type == "N") col->nDataStrAlign = col->nHeadStrAlign = Value(1);
-        if (type == "D") col->cEditPicture = Value(Text("99/99/9999"));
         emptyRow.append(type == "N" ? Value(0) : type == "L" ? Value(false) : Value(Text()));
-
-        // The column's keys.
-        Value header = columnKey(nn, "HEADER");
-        if (header.isText() && !header.text().empty()) {
-            if (header.text().find(";") != Text::npos) {
-                Text joined;
-                Text rest = header.text() + ";";
-                std::size_t at;
-                while ((at = rest.find(";")) != Text::npos) {
-                    Text part = rest.substr(0, at);
-                    rest = rest.substr(at + 1);
-                    if (part.find("&") != Text::npos) part = textIn(evaluate(replaceAll(part, "&", "")));
-                    joined += (joined.empty() ? Text() : Text("\r\n")) + part;
-                }
-                col->cHeader = Value(joined);
-                g->nHeaderLines = Value(std::max<long long>(2, numberOf(g->nHeaderLines.value(), 1)));
-            } else {
-                col->cHeader = ampersandForm(header);
-            }
-        }
-        const Text valid = textIn(columnKey(nn, "VALID"));
-        const long long editType = numberOf(core::convertTo(columnKey(nn, "EDITTYPE"), 'N'));
-        long long length = numberOf(core::convertTo(columnKey(nn, "LENGTH"), 'N'));
-        if (length == 0 && type == "C") length = numberOf(field.at1(data::colLength));
-        col->nLen = Value(length);
-        if (numberOf(core::convertTo(columnKey(nn, "LENGTH"), 'N')) > 0) col->lSelectAll = Value(false);
-        col->cFunction = Value(valid);
-        col->cValid = Value(valid);
-        const Text picture = withoutQuotes(textIn(columnKey(nn, "PICTURE")));
-        if (!picture.empty()) {
-            col->cSayPicture = Value(picture);
-            col->cEditPicture = Value(replaceAll(picture, ",", ""));
-        }
-        if (!textIn(columnKey(nn, "ALING")).empty()) col->nDataStrAlign = col->nHeadStrAlign = Value(1);
-        const Text view = textIn(columnKey(nn, "VIEW")).trimmed();
-        if (type == "L" && (view == "2" || view == "3" || view == "4")) {
-            static const char* const bitmaps[][2] = {{"xCheckOn.bmp", "xCheckOff.bmp"},
-                                                     {"ledverde.bmp", "ledrojo.bmp"},
-                                                     {"checkverde.bmp", "checkrojo.bmp"}};
-            const auto& pair = bitmaps[view[0] - '2'];
-            for (const char* b : pair)
-                col->AddBmpFile(data::call("VXBMP", {Value(Text(b))}));
-            col->bBmpData = logicalBitmapBlock(oCursor(), fieldNo, false);
-            col->bStrData = keptBlock([](Args, const Kept&) { return Value(Text()); }, "{|| '' }", {});
-        }
-        if (long long w = numberOf(core::convertTo(columnKey(nn, "WIDTH"), 'N')); w > 0)
-            col->nWidth = Value(w);
-        Text data = textIn(columnKey(nn, "DATA"));
-        if (data.trimmed().empty() && !picture.empty()) data = "TRAN(oCursor:" + name + ",'" + picture + "')";
-        if (!data.trimmed().empty()) col->bStrData = expressionBlock(data, oCursor());
-        if (definitionSwitch("COL" + twoDigits(nn).str() + "_TOTAL") && type == "N" && !picture.empty()) {
-            col->lTotal = Value(true);
-            col->nFootStrAlign = Value(1);
-            const Value total =
-                totals_.isArray() ? totals_.array().at1(static_cast<std::size_t>(fieldNo)) : Value(0);
-            col->cFooter = data::call("TRANSFORM", {total.isNumber() ? total : Value(0), Value(picture)});
-        }
-        // Colours: the column's own ink over the zebra, else its option's; a colour field last.
-        const Value ink = core::convertTo(columnKey(nn, "CLRTEXT"), 'N');
-        if (numberOf(ink) != 0) {
-            col->bClrStd = keptBlock(
-                [](Args, const Kept& kept) {
-                    return Value(Array{kept[1], rowPane(kept[0], kept[2], kept[3])});
-                },
-                "{|| { nClrText, LbxRowPane( oBrw ) } }", {oBrw(), ink, nClrPane1(), nClrPane2()});
-        } else {
-            for (const Value& c : aColColor().array())
-                if (numberOf(c.array().at1(1)) == fieldNo)
-                    col->bClrStd = optionColourBlock(oCursor(), oBrw(), fieldNo, cTable(), Value(name),
-                                                     nClrPane1(), nClrPane2());
-        }
-        if (Text colour = textIn(columnKey(nn, "COLOR")).trimmed(); !colour.empty()) {
-            long long at = cursor->FieldPos(Value(colour));
-            if (at <= 0) at = fieldNo;
-            col->bClrStd = fieldColourBlock(me, at, nClrPane1(), nClrPane2());
-        }
+        setColumnHeader(*g, *col, nn);
+        const ColumnEdit edit = setColumnEditing(*col, nn, type, field.at1(data::colLength));
+        setColumnLook(*col, nn, type, name, fieldNo, edit.picture);
+        setColumnColours(*col, nn, name, fieldNo, *cursor);
         if (Text font = textIn(columnKey(nn, "FONT")).trimmed(); !font.empty())
             col->oDataFont = sendIf(data::call("TFONT"), "New", {Value(font), Value(0), Value(-12)});
-        const bool editable = definitionSwitch("COL" + twoDigits(nn).str() + "_EDIT") || editType > 0 ||
-                              !valid.trimmed().empty();
-        if (editable && canModify_)
-            colEdit.append(Value(Array{Value(nn), Value(name), Value(valid), Value(editType),
-                                       Value(textIn(columnKey(nn, "INIT"))), Value(picture),
-                                       Value(textIn(columnKey(nn, "ACTION")))}));
+        if (Value row = columnEditRow(nn, name, edit); !row.isNil() && canModify_) colEdit.append(row);
     }
     aColEdit = Value(colEdit);
     aDataEmpty = Value(emptyRow);

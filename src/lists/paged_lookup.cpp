@@ -230,7 +230,9 @@ Value TVxBrwPag::New(const Value& file, const Value& title, const Value& where, 
     return ui::self(this);
 }
 
-void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const Value& callerWhere) {
+// The query's keys: the title (unless the caller gave one), the table, the fields, the joins, the
+// program, the order (whose fields are the key returned), the grouping and the page's limit.
+void TVxBrwPag::readQueryKeys(const Value& join) {
     if (!cTitle().isText() || cTitle().text().empty()) cTitle = Value(ampersandForm(definitionText("TITLE")));
     cTabla = Value(definitionText("TABLE").trimmed());
     selectList_ = definitionText("SELECT").trimmed();
@@ -249,6 +251,10 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
     cHaving = Value(definitionText("HAVING").trimmed());
     long long limit = static_cast<long long>(definitionNumber("LIMIT"));
     nLimit = Value(std::clamp(limit, 0LL, 999LL));
+}
+
+// The window's size and place, its scroll bars, totals and full size, and the help topic.
+void TVxBrwPag::readWindowKeys() {
     for (auto [key, member] : {std::pair{"WIDTH", &nWidth}, std::pair{"HEIGHT", &nHeight},
                                std::pair{"TOP", &nRow}, std::pair{"LEFT", &nCol}}) {
         const long long n = static_cast<long long>(definitionNumber(key));
@@ -259,14 +265,17 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
     lTotal = Value(definitionSwitch("LTOTAL"));
     lFullSize = Value(definitionSwitch("LFULLSIZE"));
     if (auto help = definitionValue("HELP")) vx::cHelpTopic.setValue(Value(*help));
+}
 
+// The condition: the definition's WHERE (or the one given in its place) and the caller's. A
+// caller's condition with joins carries its joins first; the definition's condition joins the
+// conditions after them, so that every filter stays in the one WHERE.
+void TVxBrwPag::joinConditions(const Value& whereDef, const Value& callerWhere) {
     Text definition =
         whereDef.isText() && !whereDef.text().trimmed().empty() ? whereDef.text() : definitionText("WHERE");
     definition = withoutWhere(ampersandForm(definition));
     Text caller = callerWhere.isText() ? callerWhere.text().trimmed() : Text();
     callerWhere_ = caller;
-    // A caller's condition with joins carries its joins first; the definition's condition joins
-    // the conditions after them, so that every filter stays in the one WHERE.
     Text effective;
     if (findWord(caller, " JOIN ") != Text::npos || caller.upper().startsWith("INNER ") ||
         caller.upper().startsWith("LEFT ")) {
@@ -286,7 +295,10 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
     }
     cWhere = Value(definition);
     cWhere_ = Value(effective);
+}
 
+// COL01 to COL30: a column for each with a header and a field.
+void TVxBrwPag::readColumnKeys() {
     for (int n = 1; n <= 30; ++n) {
         const Text nn = "COL" + twoDigits(n);
         auto header = definitionValue((nn + "_HEADER").view());
@@ -302,6 +314,11 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
                Value(static_cast<long long>(definitionNumber((nn + "_CLRTEXT").view()))),
                Value(definitionText((nn + "_FONT").view()).trimmed()));
     }
+}
+
+// JOIN01 to JOIN10 and LEFTJOIN01 to LEFTJOIN10: tables joined, unless the condition names
+// them already.
+void TVxBrwPag::readJoinKeys() {
     const Text named = textOf(cWhere_()).upper();
     for (auto [prefix, kind] : {std::pair{"JOIN", " INNER "}, std::pair{"LEFTJOIN", " LEFT "}}) {
         for (int n = 1; n <= 10; ++n) {
@@ -310,6 +327,14 @@ void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const V
             SetJoin(table, Value(), Value(Text(kind)));
         }
     }
+}
+
+void TVxBrwPag::readDefinition(const Value& join, const Value& whereDef, const Value& callerWhere) {
+    readQueryKeys(join);
+    readWindowKeys();
+    joinConditions(whereDef, callerWhere);
+    readColumnKeys();
+    readJoinKeys();
     buildHead();
 }
 

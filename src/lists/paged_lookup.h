@@ -128,6 +128,11 @@ private:
     void showOptions(xb::Array& rows);
     void showRows(const xb::Array& rows, bool goBottom);
     void readDefinition(const xb::Value& join, const xb::Value& whereDef, const xb::Value& callerWhere);
+    void readQueryKeys(const xb::Value& join);
+    void readWindowKeys();
+    void joinConditions(const xb::Value& whereDef, const xb::Value& callerWhere);
+    void readColumnKeys();
+    void readJoinKeys();
     void buildHead();
     static xb::Value memberOfColumn(const xb::Value& column);
     static xb::Value memberOf(const xb::Value& object, std::string_view name);

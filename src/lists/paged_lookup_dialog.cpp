@@ -413,10 +413,8 @@ Value barButton(const Value& bar, const char* bitmap, const Text& tip, Value act
                 {Value("BITMAPS\\"_t + Text(bitmap)), Value(tip), Value(tip), bar, std::move(action)});
 }
 
-// VXBRWSETBAR(oDlg, oGrid, oLookup): the bar of the lookup's dialog.
-Value setBar(const Value& dialog, Value grid, Value lookupValue) {
-    TVxBrwPag* lookup = lookupOf(lookupValue);
-    if (!dialog.isObject()) return Value();
+// The bar of a lookup's dialog, in the bar's grey, with its own bold font.
+Value makeLookupBar(const Value& dialog, TVxBrwPag* lookup) {
     const Value cursor = ui::newObject("TCURSOR", {Value(Text("HAND"))});
     const Value pane = vx::nGris.value().isNumber() ? vx::nGris.value()
                                                     : Value(static_cast<long long>(kit::systemColour(15)));
@@ -425,7 +423,12 @@ Value setBar(const Value& dialog, Value grid, Value lookupValue) {
                                                Value(true), Value(0), Value(0), Value(700)});
     setMember(bar, "oFont", font);
     if (lookup) lookup->oBar = bar;
-    const Value title = lookup ? lookup->cTitle() : Value(Text());
+    return bar;
+}
+
+// The buttons that run the installation's scripts on the grid: find, filter, filter by field,
+// export to a spreadsheet and to HTML, preview.
+void addScriptButtons(const Value& bar, const Value& grid, const Value& title) {
     auto script = [&](const char* name, std::vector<Value> args) {
         return keptBlock(
             [name](Args, const Kept& kept) {
@@ -444,27 +447,30 @@ Value setBar(const Value& dialog, Value grid, Value lookupValue) {
               script("BRWTOHTML", {grid, Value(), Value(textOf(call("GETFROMVAR", {title})))}));
     barButton(bar, "PREVIEW.BMP", core::translate("Previsualización"_t, 1016),
               script("BRWPREVIEW", {grid, title, Value(true)}));
-    vx::oVxBrw.setValue(lookupValue);
-    vx::oDlg.setValue(dialog);
-    vx::oBrw.setValue(grid);
-    runIfFound("VXBRWADDBTN", {bar, dialog, grid, lookupValue});
-    // Moves of the page: the first page, a page on and back, the last page; each gives the grid
-    // the focus. Without paging they move the grid.
-    auto move = [&](void (*step)(TVxBrwPag*, ui::TXBrowse*), const char* text) {
-        return keptBlock(
-            [step](Args, const Kept& kept) {
-                TVxBrwPag* l = lookupOf(kept[0]);
-                auto* g = dynamic_cast<ui::TXBrowse*>(kept[1].object());
-                if (!g) return Value();
-                Ref<Object> keepGrid(g);
-                step(l, g);
-                g->SetFocus();
-                return Value();
-            },
-            text, {lookupValue, grid});
-    };
+}
+
+// A move of the page, which gives the grid the focus.
+Value pageMove(const Value& lookupValue, const Value& grid, void (*step)(TVxBrwPag*, ui::TXBrowse*),
+               const char* text) {
+    return keptBlock(
+        [step](Args, const Kept& kept) {
+            TVxBrwPag* l = lookupOf(kept[0]);
+            auto* g = dynamic_cast<ui::TXBrowse*>(kept[1].object());
+            if (!g) return Value();
+            Ref<Object> keepGrid(g);
+            step(l, g);
+            g->SetFocus();
+            return Value();
+        },
+        text, {lookupValue, grid});
+}
+
+// The moves of the page: the first page, a page on and back, the last page; without paging they
+// move the grid. Then the button that ends the dialog.
+void addPageButtons(const Value& bar, const Value& dialog, const Value& grid, const Value& lookupValue) {
     barButton(bar, "xTOP.BMP", "Primero"_t,
-              move(
+              pageMove(
+                  lookupValue, grid,
                   [](TVxBrwPag* l, ui::TXBrowse* g) {
                       if (l && number(l->nLimit()) > 0)
                           l->Top();
@@ -473,19 +479,22 @@ Value setBar(const Value& dialog, Value grid, Value lookupValue) {
                   },
                   "{|| oBrwPag:Top(), oBrw:SetFocus() }"));
     barButton(bar, "xSIG.BMP", "Avance"_t,
-              move(
+              pageMove(
+                  lookupValue, grid,
                   [](TVxBrwPag* l, ui::TXBrowse* g) {
                       if (!l || !l->nextPage()) g->PageDown(Value());
                   },
                   "{|| oBrw:PageDown(), oBrw:SetFocus() }"));
     barButton(bar, "xANT.BMP", "Anterior"_t,
-              move(
+              pageMove(
+                  lookupValue, grid,
                   [](TVxBrwPag* l, ui::TXBrowse* g) {
                       if (!l || !l->previousPage()) g->PageUp(Value());
                   },
                   "{|| oBrw:PageUp(), oBrw:SetFocus() }"));
     barButton(bar, "xFIN.BMP", "Ultimo"_t,
-              move(
+              pageMove(
+                  lookupValue, grid,
                   [](TVxBrwPag* l, ui::TXBrowse* g) {
                       if (l)
                           l->Bottom();
@@ -500,14 +509,32 @@ Value setBar(const Value& dialog, Value grid, Value lookupValue) {
                       return Value();
                   },
                   "{|| oDlg:End() }", {dialog}));
-    runIfFound("VXBRWPAGBAR", {bar, dialog, grid, lookupValue});
-    // The grid stands under the bar and fills the dialog.
+}
+
+// The grid stands under the bar and fills the dialog.
+void placeGridUnderBar(const Value& dialog, const Value& grid, const Value& bar) {
     const kit::Handle dlg = kit::Handle(number(member(dialog, "hWnd")));
     const kit::Rect client = kit::clientRect(dlg);
     const long long barBottom = kit::windowRect(kit::Handle(number(member(bar, "hWnd")))).height();
     send(grid, "Move",
          {Value(barBottom + 2), Value(2), Value(static_cast<long long>(client.width()) - 4),
           Value(static_cast<long long>(client.height()) - barBottom - 4)});
+}
+
+// VXBRWSETBAR(oDlg, oGrid, oLookup): the bar of the lookup's dialog. The installation adds its
+// buttons after the scripts' (VXBRWADDBTN) and after the page's (VXBRWPAGBAR).
+Value setBar(const Value& dialog, Value grid, Value lookupValue) {
+    TVxBrwPag* lookup = lookupOf(lookupValue);
+    if (!dialog.isObject()) return Value();
+    Value bar = makeLookupBar(dialog, lookup);
+    addScriptButtons(bar, grid, lookup ? lookup->cTitle() : Value(Text()));
+    vx::oVxBrw.setValue(lookupValue);
+    vx::oDlg.setValue(dialog);
+    vx::oBrw.setValue(grid);
+    runIfFound("VXBRWADDBTN", {bar, dialog, grid, lookupValue});
+    addPageButtons(bar, dialog, grid, lookupValue);
+    runIfFound("VXBRWPAGBAR", {bar, dialog, grid, lookupValue});
+    placeGridUnderBar(dialog, grid, bar);
     return bar;
 }
 

@@ -56,13 +56,8 @@ TQuickBrw::TQuickBrw() {
     lAppend = Value(false);
 }
 
-Value TQuickBrw::New(const Value& sql, const Value& name) {
-    Ref<Object> hold(this);
-    cSql = Value(textOf(sql));
-    const Text given = textOf(name).trimmed();
-    cName = Value(given);
-
-    // The definition: the named file, made from the default one when it is missing.
+// The definition: the named file, made from the default one when it is missing.
+void TQuickBrw::readDefinitionFile(const Text& given) {
     const Text file = definitionFile(given);
     const Text fallback = definitionFile(Text());
     if (!given.empty() && !host::fileExists(file.view()) && host::fileExists(fallback.view()))
@@ -72,16 +67,16 @@ Value TQuickBrw::New(const Value& sql, const Value& name) {
     hasDefinitionFile = text.has_value();
     useDefinition(text ? Text(std::string_view(*text)) : Text(), file);
     takeDefinition();
-    const std::optional<Text> title = setting("TITLE");
-    const std::optional<Text> top = setting("TOP"), left = setting("LEFT");
-    const long long width = settingNumber("WIDTH"), height = settingNumber("HEIGHT");
+}
 
-    // The query, with its rows; one variable for each field.
+// The query, with its rows; one variable for each field. nullptr (and no table left open) when
+// the query gives no fields.
+data::TTable* TQuickBrw::openRows() {
     Value opened = data::openTable(cSql(), Value(true), Value(), Value(), Value(), Value(), Value(), Value());
     data::TTable* table = objectAs<data::TTable>(opened);
     if (!table || table->columns().empty()) {
         if (table) table->End(false);
-        return Value();
+        return nullptr;
     }
     oTable = opened;
     aVars = Value(Array{});
@@ -89,7 +84,11 @@ Value TQuickBrw::New(const Value& sql, const Value& name) {
     const Array first = table->RecCount() > 0 ? table->rows()[0].array() : blankRow();
     for (std::size_t i = 0; i < columns.size(); ++i)
         Add(columns[i].array().at1(data::colName), first.at1(i + 1));
+    return table;
+}
 
+// The script and its hooks, and the key (PRIMARYKEY, else presumed to be the first field).
+void TQuickBrw::readScriptKeys(data::TTable& table) {
     cScript = setting("VXXBASE") ? Value(settingText("VXXBASE").trimmed())
                                  : Value(textOf(script::upcall::namedValue("SCRPROGRAM")));
     cPreSave = Value(settingText("PRESAVE"));
@@ -98,8 +97,34 @@ Value TQuickBrw::New(const Value& sql, const Value& name) {
     cView = Value(settingText("VIEW"));
     Text primary = settingText("PRIMARYKEY").trimmed().upper();
     presumedKey = primary.empty();
-    if (primary.empty()) primary = upperTrim(columns[0].array().at1(data::colName));
-    table->cPrimary = primary;
+    if (primary.empty()) primary = upperTrim(table.columns()[0].array().at1(data::colName));
+    table.cPrimary = primary;
+}
+
+// The window moves to TOP and LEFT when given, and takes WIDTH and HEIGHT when both are.
+void TQuickBrw::placeWindow(ui::TWindow& window, const std::optional<Text>& top,
+                            const std::optional<Text>& left, long long width, long long height) {
+    if (top || left) {
+        const long long t = top ? number(core::convertTo(Value(*top), 'N')) : window.nTop();
+        const long long l = left ? number(core::convertTo(Value(*left), 'N')) : window.nLeft();
+        window.Move(t, l, Value(), Value(), Value(true));
+    }
+    if (width > 0 && height > 0)
+        window.Move(window.nTop(), window.nLeft(), Value(width), Value(height), Value(true));
+}
+
+Value TQuickBrw::New(const Value& sql, const Value& name) {
+    Ref<Object> hold(this);
+    cSql = Value(textOf(sql));
+    const Text given = textOf(name).trimmed();
+    cName = Value(given);
+    readDefinitionFile(given);
+    const std::optional<Text> title = setting("TITLE");
+    const std::optional<Text> top = setting("TOP"), left = setting("LEFT");
+    const long long width = settingNumber("WIDTH"), height = settingNumber("HEIGHT");
+    data::TTable* table = openRows();
+    if (!table) return Value();
+    readScriptKeys(*table);
 
     // An empty table starts with a blank row being appended.
     const bool appending = table->RecCount() == 0;
@@ -113,13 +138,7 @@ Value TQuickBrw::New(const Value& sql, const Value& name) {
     ui::TXBrowse* grid = objectAs<ui::TXBrowse>(oBrw());
     auto* window = dynamic_cast<ui::TWindow*>(oWnd().object());
     if (!grid || !window) return Value();
-    if (top || left) {
-        const long long t = top ? number(core::convertTo(Value(*top), 'N')) : window->nTop();
-        const long long l = left ? number(core::convertTo(Value(*left), 'N')) : window->nLeft();
-        window->Move(t, l, Value(), Value(), Value(true));
-    }
-    if (width > 0 && height > 0)
-        window->Move(window->nTop(), window->nLeft(), Value(width), Value(height), Value(true));
+    placeWindow(*window, top, left, width, height);
     if (!given.empty()) quickEditorSystemMenu(oWnd(), Value(this));
     if (appending) {
         nRowCancel = Value(1LL);

@@ -23,6 +23,14 @@
 #include <utility>
 #include <vector>
 
+namespace data {
+class TTable;
+}
+namespace ui {
+class TWindow;
+class TXBrowse;
+} // namespace ui
+
 namespace lists {
 
 class TQuickBrw : public xb::Object {
@@ -81,6 +89,17 @@ public:
     void SetRequest(const xb::Value& target, const xb::Value& field, const xb::Value& prefix, xb::Value get);
     // The MDI child with its status bar and grid, made by New.
     void openWindow(const xb::Text& title, long long width, long long height);
+    // The steps of New.
+    void readDefinitionFile(const xb::Text& given);
+    data::TTable* openRows();
+    void readScriptKeys(data::TTable& table);
+    void placeWindow(ui::TWindow& window, const std::optional<xb::Text>& top,
+                     const std::optional<xb::Text>& left, long long width, long long height);
+    // The steps of opening the window (openWindow).
+    ui::TWindow* makeChildWindow(const xb::Text& title, long long width, long long height);
+    void sortOnlyWhileBrowsing(ui::TXBrowse& g);
+    ui::TXBrowse* makeEditorGrid(data::TTable& table);
+    void endOnClose(ui::TWindow& window);
     xb::Value makeBar(xb::Value window);
     void fitColumns();
 

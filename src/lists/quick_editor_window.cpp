@@ -55,10 +55,9 @@ Text twoDigits(int n) {
 
 } // namespace
 
-void TQuickBrw::openWindow(const Text& title, long long width, long long height) {
-    Ref<Object> hold(this);
-    data::TTable* table = dynamic_cast<data::TTable*>(oTable().object());
-    if (!table) return;
+// The MDI child (640 by 420 unless given) of the main window, with its font, icon and status bar;
+// nullptr when it could not be made.
+ui::TWindow* TQuickBrw::makeChildWindow(const Text& title, long long width, long long height) {
     const Value frame = core::upcall::defined("VXWNDMAIN") ? call("VXWNDMAIN") : Value();
     oFont = send(call("TFONT"), "New", {Value(Text("Verdana")), Value(0LL), Value(-10LL)});
     const Value icon = send(call("TICON"), "New", {Value(), Value(Text("ICON"))});
@@ -67,22 +66,16 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
                  Value(title), frame, icon, Value(), Value(), Value(false), Value(false), Value(true),
                  Value(true)});
     ui::TWindow* window = objectAs<ui::TWindow>(oWnd());
-    if (!window) return;
+    if (!window) return nullptr;
     oMsgBar = send(call("TMSGBAR"), "New",
                    {oWnd(), Value(title), Value(), Value(), Value(), Value(), Value(), Value(), oFont()});
+    return window;
+}
 
-    Value grid = send(call("TXBROWSE"), "New", {oWnd()});
-    oBrw = grid;
-    ui::TXBrowse* g = objectAs<ui::TXBrowse>(grid);
-    if (!g) return;
-    g->nColDividerStyle = Value(1LL);
-    g->nRowDividerStyle = Value(1LL);
-    g->lColDividerComplete = Value(true);
-    g->nMarqueeStyle = Value(5LL);
-    g->SetArray(table->aDataFill(), Value(true));
-    // A header click sorts only while browsing: the row being edited is known by its place.
-    for (long long n = 1; n <= g->columnCount(); ++n)
-        if (ui::TXBrwColumn* column = g->column(n); column && column->bLClickHeader.value().isBlock())
+// A header click sorts only while browsing: the row being edited is known by its place.
+void TQuickBrw::sortOnlyWhileBrowsing(ui::TXBrowse& g) {
+    for (long long n = 1; n <= g.columnCount(); ++n)
+        if (ui::TXBrwColumn* column = g.column(n); column && column->bLClickHeader.value().isBlock())
             column->bLClickHeader = keptBlock(
                 [](Args a, const Kept& kept) {
                     auto* e = editorOf(kept[0]);
@@ -94,6 +87,21 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
                 },
                 "{|r, c, f, o| IIf( oQuickBrw:nOption == 0, SortArray( o, oBrw:aArrayData ), NIL ) }",
                 {Value(this), column->bLClickHeader.value()});
+}
+
+// The grid over the table's rows, sorted by a header click while browsing and edited fast; a
+// move tells the editor. Not yet created; nullptr when it could not be made.
+ui::TXBrowse* TQuickBrw::makeEditorGrid(data::TTable& table) {
+    Value grid = send(call("TXBROWSE"), "New", {oWnd()});
+    oBrw = grid;
+    ui::TXBrowse* g = objectAs<ui::TXBrowse>(grid);
+    if (!g) return nullptr;
+    g->nColDividerStyle = Value(1LL);
+    g->nRowDividerStyle = Value(1LL);
+    g->lColDividerComplete = Value(true);
+    g->nMarqueeStyle = Value(5LL);
+    g->SetArray(table.aDataFill(), Value(true));
+    sortOnlyWhileBrowsing(*g);
     g->lHScroll = Value(true);
     g->lFastEdit = Value(true);
     setMemberOf(grid, "oFont", oFont());
@@ -104,18 +112,12 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
             return Value();
         },
         "{|| oQuickBrw:Move() }", {Value(this)});
-    g->CreateFromCode();
-    fitColumns();
-    window->oClient = grid;
-    {
-        const bool was = movingGrid;
-        movingGrid = true;
-        g->GoTop();
-        movingGrid = was;
-    }
-    makeBar(oWnd());
-    // Closing ends the grid and the table.
-    window->bValid = keptBlock(
+    return g;
+}
+
+// Closing ends the grid's edits and the table.
+void TQuickBrw::endOnClose(ui::TWindow& window) {
+    window.bValid = keptBlock(
         [](Args, const Kept& kept) {
             if (auto* e = editorOf(kept[0])) {
                 if (auto* gr = objectAs<ui::TXBrowse>(e->oBrw()))
@@ -126,6 +128,27 @@ void TQuickBrw::openWindow(const Text& title, long long width, long long height)
             return Value(true);
         },
         "{|| oQuickBrw:oTable:End(), .T. }", {Value(this)});
+}
+
+void TQuickBrw::openWindow(const Text& title, long long width, long long height) {
+    Ref<Object> hold(this);
+    data::TTable* table = dynamic_cast<data::TTable*>(oTable().object());
+    if (!table) return;
+    ui::TWindow* window = makeChildWindow(title, width, height);
+    if (!window) return;
+    ui::TXBrowse* g = makeEditorGrid(*table);
+    if (!g) return;
+    g->CreateFromCode();
+    fitColumns();
+    window->oClient = Value(g);
+    {
+        const bool was = movingGrid;
+        movingGrid = true;
+        g->GoTop();
+        movingGrid = was;
+    }
+    makeBar(oWnd());
+    endOnClose(*window);
     send(oWnd(), "Activate");
     toBrowsing();
 }
@@ -192,16 +215,9 @@ Value TQuickBrw::makeBar(Value window) {
                 return e ? e->RunAction(Value(index), Value(option), Value(true)) : Value();
             },
             "{|| oQuickBrw:RunAction( nButton, nOption, .T. ) }", {Value(this)});
-        // The pane and the shade come before the button's window, which takes them when made.
-        const Value button = call("TSBUTTON");
-        setMemberOf(button, "nClrPane", Value(kShadePane));
-        setMemberOf(button, "aGradColors", shadeColours());
-        const Value picture = call("VXBMP", {Value(bitmap)});
-        send(button, "NewBar", {picture, Value(message), Value(tip), bar, run});
-        if (auto* shaded = objectAs<ui::TBtnBmp>(button);
-            shaded && !message.empty() && data::isTrue(call("FILE", {picture})))
-            shaded->setTitle(message, titleFont);
-        setMemberOf(button, "cMsg", Value(message));
+        const Value button =
+            makeBarButton(bar, BarButton{call("VXBMP", {Value(bitmap)}), Value(), Value(message), Value(tip),
+                                         Value(message), run, Value(), true, true, titleFont});
         aBtns().array().append(button);
     }
     barLeft = -1;

@@ -549,13 +549,8 @@ void TPdf::writePictureObjects(const Value& entry, std::size_t k) {
     pic.data.shrink_to_fit();
 }
 
-bool TPdf::Pdfclose() {
-    if (!open_) return false;
-    PdfReport r = report();
-    if (pageOpen_ || r.list(slotPages).empty()) {
-        beginPageIfNone(); // a document needs a page, if only an empty one
-        Pdfclosepage();
-    }
+// Object 1, the page tree: every page the document closed.
+void TPdf::writePageTree(const PdfReport& r) {
     const xb::Array pages = r.list(slotPages);
     const std::string nl(crlf);
     startObject(1);
@@ -563,7 +558,12 @@ bool TPdf::Pdfclose() {
     for (const Value& page : pages)
         out_ += " " + std::to_string(page.integer()) + " 0 R";
     out_ += " ]" + nl + ">>" + nl + "endobj" + nl;
+}
 
+// After the last object used: the document's information, its catalog and its (empty) outlines.
+// The number of the information object; the catalog and the outlines follow it.
+int TPdf::writeDocumentObjects(const PdfReport& r) {
+    const std::string nl(crlf);
     const int info = int(r.integer(slotLastObject, 1)) + 1, catalog = info + 1, outlines = info + 2;
     startObject(info);
     out_ += nl + "<< /Title ()" + nl + "/Producer ()" + nl + "/Author " + infoString(r.text(slotAuthor)) +
@@ -575,7 +575,14 @@ bool TPdf::Pdfclose() {
             "endobj" + nl;
     startObject(outlines);
     out_ += nl + "<< /Type /Outlines /Count 0 >>" + nl + "endobj" + nl;
+    return info;
+}
 
+// The cross-reference table of objects 0 to the outlines (an object never written is free), and
+// the trailer naming the catalog and the information.
+void TPdf::writeCrossReference(const PdfReport& r, int info) {
+    const std::string nl(crlf);
+    const int catalog = info + 1, outlines = info + 2;
     out_ += nl;
     const std::size_t xref = out_.size();
     out_ += "xref" + nl + "0 " + std::to_string(outlines + 1) + nl + "0000000000 65535 f" + nl;
@@ -592,7 +599,11 @@ bool TPdf::Pdfclose() {
     out_ += "trailer << /Size " + std::to_string(outlines + 1) + " /Root " + std::to_string(catalog) +
             " 0 R /Info " + std::to_string(info) + " 0 R >>" + nl + "startxref" + nl + std::to_string(xref) +
             nl + "%%EOF" + nl;
+}
 
+// The document replaces its file, and the writer lets its buffers go, written or not; false,
+// and said, when the file could not be written.
+bool TPdf::saveDocument(const PdfReport& r) {
     const Text path = r.text(slotFile).trimmed();
     const int error = host::replaceFile(path.str(), out_);
     r.set(slotOffset, static_cast<long long>(out_.size()));
@@ -605,6 +616,19 @@ bool TPdf::Pdfclose() {
         return false;
     }
     return true;
+}
+
+bool TPdf::Pdfclose() {
+    if (!open_) return false;
+    PdfReport r = report();
+    if (pageOpen_ || r.list(slotPages).empty()) {
+        beginPageIfNone(); // a document needs a page, if only an empty one
+        Pdfclosepage();
+    }
+    writePageTree(r);
+    const int info = writeDocumentObjects(r);
+    writeCrossReference(r, info);
+    return saveDocument(r);
 }
 
 void TPdf::reportFailure(const Text& path, int error) const {

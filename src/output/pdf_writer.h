@@ -207,6 +207,11 @@ private:
     std::string pictureOperators(const PagePicture& p);
     void writeContentObjects(const PdfReport& r, int n, const std::vector<PagePicture>& placed);
     void writeNewResources(const PdfReport& r, int n);
+    // The steps of closing the document (Pdfclose).
+    void writePageTree(const PdfReport& r);
+    int writeDocumentObjects(const PdfReport& r);
+    void writeCrossReference(const PdfReport& r, int info);
+    bool saveDocument(const PdfReport& r);
     void writeFontObject(const Value& entry, std::size_t k);
     void writePictureObjects(const Value& entry, std::size_t k);
     void reportFailure(const Text& path, int error) const;

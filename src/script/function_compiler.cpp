@@ -100,6 +100,35 @@ bool FunctionCompiler::header(const std::string& raw) {
     return declare(f.params_, params, false);
 }
 
+// A STATIC's value, taken now from its initial value (NIL without one); false with the
+// script's error set when the initial value fails.
+bool FunctionCompiler::staticValue(const NodeRef& initial, const std::string& text, Value& value) {
+    if (!initial) return true;
+    Value caught;
+    const bool done = xb::recover(
+        [&] {
+            Env env;
+            value = initial->eval(env);
+        },
+        &caught);
+    if (done) return true;
+    auto* e = dynamic_cast<xb::ErrorObject*>(caught.object());
+    return failText(script_.cProgram() + "\r\n" + (e ? e->Description() : Text("BREAK")) + ": " + Text(text));
+}
+
+// A name declared for the first time: its row joins the declared rows, and the variable the
+// function's list.
+void FunctionCompiler::addVariable(std::vector<Variable>& into, Array& rows, const Declared& d, Symbol* name,
+                                   const NodeRef& initial, const Value& value, bool statics) {
+    Variable v;
+    v.name = name;
+    v.initial = statics ? NodeRef() : initial;
+    if (statics) v.cell = xb::make<xb::Cell>(value);
+    v.row = Array{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))};
+    rows.append(Value(v.row));
+    into.push_back(std::move(v));
+}
+
 // Declared rows: {name, value, initial value, created, initial-value text}. STATIC values are
 // taken now (a repeated STATIC takes the new value); parameter defaults and LOCAL initial values
 // are evaluated at each call (a repeated LOCAL keeps its first row).
@@ -121,35 +150,15 @@ bool FunctionCompiler::declare(std::vector<Variable>& into, const std::string& t
             std::find_if(into.begin(), into.end(), [&](const Variable& v) { return v.name == name; });
         if (existing != into.end() && !statics) continue;
         Value value;
-        if (statics && initial) {
-            Value caught;
-            bool done = xb::recover(
-                [&] {
-                    Env env;
-                    value = initial->eval(env);
-                },
-                &caught);
-            if (!done) {
-                auto* e = dynamic_cast<xb::ErrorObject*>(caught.object());
-                return failText(script_.cProgram() + "\r\n" + (e ? e->Description() : Text("BREAK")) + ": " +
-                                Text(d.initial));
-            }
-        }
-        Array row{Value(Text(d.name)), value, value, Value(false), Value(Text(d.initial))};
-        if (existing != into.end()) {
-            existing->cell->value = value;
-            existing->row[1] = value;
-            existing->row[2] = value;
-            existing->row[4] = Value(Text(d.initial));
+        if (statics && !staticValue(initial, d.initial, value)) return false;
+        if (existing == into.end()) {
+            addVariable(into, rows, d, name, initial, value, statics);
             continue;
         }
-        Variable v;
-        v.name = name;
-        v.initial = statics ? NodeRef() : initial;
-        if (statics) v.cell = xb::make<xb::Cell>(value);
-        v.row = row;
-        rows.append(Value(row));
-        into.push_back(std::move(v));
+        existing->cell->value = value;
+        existing->row[1] = value;
+        existing->row[2] = value;
+        existing->row[4] = Value(Text(d.initial));
     }
     return true;
 }
@@ -304,41 +313,38 @@ void FunctionCompiler::setBlock(TScrLin& l) {
         "{|| " + l.cCode() + " }"));
 }
 
-// FOR v := a TO b [STEP s]: TO and STEP as whole words in any case, outside literals and brackets.
-bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
-    auto syntax = [&] { return fail("Syntax error on FOR statement"); };
+// The texts of FOR v := a TO b [STEP s]: TO and STEP as whole words in any case, outside
+// literals and brackets; the step is 1 when not given. Nothing when one is missing.
+std::optional<FunctionCompiler::ForParts> FunctionCompiler::forParts(const std::string& text) {
     std::string body = trim(text);
-    if (body.empty()) return syntax();
+    if (body.empty()) return std::nullopt;
     std::size_t assign = body.find(":=");
     std::size_t valueAt = assign == std::string::npos ? std::string::npos : assign + 2;
     if (assign == std::string::npos) {
         assign = body.find('=');
         valueAt = assign == std::string::npos ? std::string::npos : assign + 1;
     }
-    if (assign == std::string::npos) return syntax();
+    if (assign == std::string::npos) return std::nullopt;
     std::size_t to = findWord(body, "TO", valueAt);
-    if (to == std::string::npos) return syntax();
+    if (to == std::string::npos) return std::nullopt;
     std::size_t step = findWord(body, "STEP", to + 2);
-    std::string variable = trim(body.substr(0, assign));
-    std::string start = trim(body.substr(valueAt, to - valueAt));
-    std::string limit =
-        trim(body.substr(to + 2, step == std::string::npos ? std::string::npos : step - to - 2));
-    std::string stepText = step == std::string::npos ? "1" : trim(body.substr(step + 4));
-    if (variable.empty() || start.empty() || limit.empty() || stepText.empty()) return syntax();
-    bool ok = true;
-    l.forVariable = expression(variable, ok);
-    if (ok) l.forStart = expression(start, ok);
-    if (ok) l.forLimit = expression(limit, ok);
-    if (ok) l.forStep = expression(stepText, ok);
-    if (!ok) return false;
-    if (!l.forVariable->assignable()) return syntax();
-    l.forSlot = function_->forSlots_++;
+    ForParts parts{trim(body.substr(0, assign)), trim(body.substr(valueAt, to - valueAt)),
+                   trim(body.substr(to + 2, step == std::string::npos ? std::string::npos : step - to - 2)),
+                   step == std::string::npos ? "1" : trim(body.substr(step + 4))};
+    if (parts.variable.empty() || parts.start.empty() || parts.limit.empty() || parts.step.empty())
+        return std::nullopt;
+    return parts;
+}
+
+// The loop's three blocks: the start assigned, the step added and the test, and the test alone.
+// The test looks up for a positive step and down for another.
+Value FunctionCompiler::forBlocks(const TScrLin& l, const ForParts& parts) {
     NodeRef v = l.forVariable, a = l.forStart, b = l.forLimit, s = l.forStep;
     auto test = [v, b, s](Env& env) {
         bool up = s->eval(env).deref().number() > 0;
         return applyBinary(up ? BinaryOp::LessEqual : BinaryOp::GreaterEqual, v->eval(env), b->eval(env));
     };
-    l.bLine = Value(Array{
+    return Value(Array{
         Value(xb::Block::native(
             [v, a](Args) {
                 Env env;
@@ -346,21 +352,36 @@ bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
                 v->assign(env, x);
                 return x;
             },
-            Text("{|| " + variable + " := " + start + " }"))),
+            Text("{|| " + parts.variable + " := " + parts.start + " }"))),
         Value(xb::Block::native(
             [v, s, test](Args) {
                 Env env;
                 v->assign(env, applyBinary(BinaryOp::Add, v->eval(env), s->eval(env)));
                 return test(env);
             },
-            Text("{|| " + variable + " += " + stepText + " }"))),
+            Text("{|| " + parts.variable + " += " + parts.step + " }"))),
         Value(xb::Block::native(
             [test](Args) {
                 Env env;
                 return test(env);
             },
-            Text("{|| " + variable + " <= " + limit + " }"))),
+            Text("{|| " + parts.variable + " <= " + parts.limit + " }"))),
     });
+}
+
+bool FunctionCompiler::forStatement(TScrLin& l, const std::string& text) {
+    auto syntax = [&] { return fail("Syntax error on FOR statement"); };
+    const std::optional<ForParts> parts = forParts(text);
+    if (!parts) return syntax();
+    bool ok = true;
+    l.forVariable = expression(parts->variable, ok);
+    if (ok) l.forStart = expression(parts->start, ok);
+    if (ok) l.forLimit = expression(parts->limit, ok);
+    if (ok) l.forStep = expression(parts->step, ok);
+    if (!ok) return false;
+    if (!l.forVariable->assignable()) return syntax();
+    l.forSlot = function_->forSlots_++;
+    l.bLine = forBlocks(l, *parts);
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 namespace script {
 
+struct Declared;
+
 class FunctionCompiler {
 public:
     FunctionCompiler(TScript& script, Ref<TScrFun> function);
@@ -58,12 +60,21 @@ private:
     bool failText(const Text& message);
     NodeRef expression(const std::string& text, bool& ok);
     bool declare(std::vector<Variable>& into, const std::string& text, bool statics);
+    bool staticValue(const NodeRef& initial, const std::string& text, Value& value);
+    void addVariable(std::vector<Variable>& into, Array& rows, const Declared& d, Symbol* name,
+                     const NodeRef& initial, const Value& value, bool statics);
     bool openIf(Kind kind, int at);
     bool middle(Kind kind, bool isElse, int at);
     bool closeIf(int at, Kind expected, bool plainEnd, int& code);
     bool closeLoop(Kind kind, int at);
     bool jumpFromLoop(bool isExit, int at);
     bool forStatement(TScrLin& line, const std::string& text);
+    // The texts of a FOR statement, and the blocks it compiles to.
+    struct ForParts {
+        std::string variable, start, limit, step;
+    };
+    static std::optional<ForParts> forParts(const std::string& text);
+    static Value forBlocks(const TScrLin& line, const ForParts& parts);
     Open* innermost(Kind kind);
     TScrLin& line(int position) { return *function_->lines_[static_cast<std::size_t>(position - 1)]; }
     void setBlock(TScrLin& line);

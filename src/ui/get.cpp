@@ -425,115 +425,151 @@ void TGet::moveByKey(long long key, long long flags, bool backwards) {
     movedByKey_ = true;
 }
 
+// The function-key table (oVx:aKeyFk): the first entry for the key runs, and the key goes on.
+// False when the entry's action ended the field.
+bool TGet::runFunctionKey(long long key) {
+    Value table = aKeyFk.value();
+    if (!table.isArray()) return true;
+    xb::Array entries = table.array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Value& e = entries[i];
+        if (!e.isArray() || e.array().size() < 2 || number(e.array()[0], -1) != key) continue;
+        oVxGet.setValue(self(this));
+        evaluate(e.array()[1], {self(this)});
+        break;
+    }
+    return isWindow(handle());
+}
+
+// Up and Down move to the previous or next field, when the parent has more than this one.
+bool TGet::moveToField(bool backwards) {
+    TWindow* p = parent();
+    if (!p || controlCount(*p) <= 1) return false;
+    if (backwards)
+        p->GoPrevCtrl(Value(static_cast<long long>(handle())));
+    else
+        p->GoNextCtrl(Value(static_cast<long long>(handle())));
+    movedByKey_ = true;
+    return true;
+}
+
+// Left and Right step the caret, with Ctrl a word at a time.
+void TGet::stepCaret(bool left, bool control) {
+    auto* g = get();
+    if (!g) return;
+    if (!g->hasFocus()) g->SetFocus();
+    if (left)
+        control ? g->WordLeft() : g->Left();
+    else
+        control ? g->WordRight() : g->Right();
+    g->typeOut = false;
+    EditUpdate();
+}
+
+// Insert alone toggles the insert mode; Shift+Insert pastes into a writable field.
+void TGet::insertKey(long long key, long long flags, bool shift, bool control) {
+    if (!shift && !control) {
+        xb::runtime().sets.change(xb::SET_INSERT, Value(!insertMode()));
+        showCaret();
+        return;
+    }
+    if (shift && !lReadOnly()) {
+        Paste(Value());
+        changeBlock(Value(key), Value(flags));
+    }
+}
+
+// Home and End go to the first or last position; with Shift they extend the selection from its
+// anchor, and the position follows its start.
+void TGet::homeOrEnd(bool home, bool shift) {
+    auto* g = get();
+    if (!g) return;
+    if (!g->hasFocus()) g->SetFocus();
+    if (!shift) {
+        home ? g->Home() : g->End();
+        EditUpdate();
+        return;
+    }
+    EditSelection s = editSelection(handle());
+    int length = int(windowText(handle()).size());
+    int anchor = s.start == s.end ? s.caret : (s.caret == s.end ? s.start : s.end);
+    if (home)
+        setEditSelection(handle(), std::min(anchor, length), 0);
+    else
+        setEditSelection(handle(), anchor, length);
+    g->SetPosition(editSelection(handle()).start + 1);
+    nPos = g->pos();
+}
+
+// Delete and Backspace remove the selection, else the character at or before the position, in a
+// writable field; in design mode Delete goes to the control (which removes it).
+Value TGet::deleteKey(long long key, long long flags) {
+    auto* g = get();
+    if (lReadOnly() || !g) return Value(0LL);
+    if (truth(lDrag.value()) && key == vk::Delete) return TControl::KeyDown(key, flags);
+    if (!g->hasFocus()) g->SetFocus();
+    if (!deleteSelection()) {
+        key == vk::Delete ? g->Delete() : g->BackSpace();
+        if (!lReadOnly() && isText()) g->changed = true;
+    }
+    EditUpdate();
+    changeBlock(Value(key), Value(flags));
+    postKey();
+    return Value(0LL);
+}
+
+// Ctrl+V, X, C, A and Z: paste, cut, copy, select all and undo (the writing ones in a writable
+// field only). False for another key.
+bool TGet::editChord(long long key, long long flags) {
+    if (key != 'V' && key != 'X' && key != 'C' && key != 'A' && key != 'Z') return false;
+    const bool readOnly = lReadOnly();
+    if (key == 'V' && !readOnly) {
+        Paste(Value());
+        changeBlock(Value(key), Value(flags));
+    } else if (key == 'X' && !readOnly) {
+        Cut(Value(true));
+        changeBlock(Value(key), Value(flags));
+    } else if (key == 'C') {
+        Copy();
+    } else if (key == 'A') {
+        SelectAll();
+    } else if (key == 'Z' && !readOnly) {
+        UnDo();
+    }
+    return true;
+}
+
 Value TGet::KeyDown(long long key, long long flags) {
     GetTime();
     xb::Ref<xb::Object> hold(this);
     nLastKey = Value(key);
     const bool shift = keyHeld(vk::Shift), control = keyHeld(vk::Control);
-    // The function-key table: the first entry for the key runs, and the key goes on.
-    if (Value table = aKeyFk.value(); table.isArray()) {
-        xb::Array entries = table.array();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const Value& e = entries[i];
-            if (!e.isArray() || e.array().size() < 2 || number(e.array()[0], -1) != key) continue;
-            oVxGet.setValue(self(this));
-            evaluate(e.array()[1], {self(this)});
-            break;
-        }
-        if (!isWindow(handle())) return Value(0LL);
-    }
-    auto* g = get();
-    TWindow* p = parent();
-    const bool readOnly = lReadOnly();
+    if (!runFunctionKey(key)) return Value(0LL);
     switch (key) {
     case vk::Up:
     case vk::Down:
-        if (p && controlCount(*p) > 1) {
-            if (key == vk::Up)
-                p->GoPrevCtrl(Value(static_cast<long long>(handle())));
-            else
-                p->GoNextCtrl(Value(static_cast<long long>(handle())));
-            movedByKey_ = true;
-            return Value(1LL);
-        }
+        if (moveToField(key == vk::Up)) return Value(1LL);
         break;
     case vk::Tab:
         return Value(0LL); // Tab moves in KeyChar, where the change block may keep the focus
     case vk::Left:
     case vk::Right:
-        if (g) {
-            if (!g->hasFocus()) g->SetFocus();
-            if (key == vk::Left)
-                control ? g->WordLeft() : g->Left();
-            else
-                control ? g->WordRight() : g->Right();
-            g->typeOut = false;
-            EditUpdate();
-        }
+        stepCaret(key == vk::Left, control);
         return Value(0LL);
     case vk::Insert:
-        if (!shift && !control) {
-            xb::runtime().sets.change(xb::SET_INSERT, Value(!insertMode()));
-            showCaret();
-            return Value(0LL);
-        }
-        if (shift && !readOnly) {
-            Paste(Value());
-            changeBlock(Value(key), Value(flags));
-        }
+        insertKey(key, flags, shift, control);
         return Value(0LL);
     case vk::Home:
     case vk::End:
-        if (g) {
-            if (!g->hasFocus()) g->SetFocus();
-            if (shift) {
-                EditSelection s = editSelection(handle());
-                int length = int(windowText(handle()).size());
-                int anchor = s.start == s.end ? s.caret : (s.caret == s.end ? s.start : s.end);
-                if (key == vk::Home)
-                    setEditSelection(handle(), std::min(anchor, length), 0);
-                else
-                    setEditSelection(handle(), anchor, length);
-                g->SetPosition(editSelection(handle()).start + 1);
-                nPos = g->pos();
-            } else {
-                key == vk::Home ? g->Home() : g->End();
-                EditUpdate();
-            }
-        }
+        homeOrEnd(key == vk::Home, shift);
         return Value(0LL);
     case vk::Delete:
     case vk::Back:
-        if (readOnly || !g) return Value(0LL);
-        if (truth(lDrag.value()) && key == vk::Delete) return TControl::KeyDown(key, flags);
-        if (!g->hasFocus()) g->SetFocus();
-        if (!deleteSelection()) {
-            key == vk::Delete ? g->Delete() : g->BackSpace();
-            if (!lReadOnly() && isText()) g->changed = true;
-        }
-        EditUpdate();
-        changeBlock(Value(key), Value(flags));
-        postKey();
-        return Value(0LL);
+        return deleteKey(key, flags);
     default:
         break;
     }
-    if (control && (key == 'V' || key == 'X' || key == 'C' || key == 'A' || key == 'Z')) {
-        if (key == 'V' && !readOnly) {
-            Paste(Value());
-            changeBlock(Value(key), Value(flags));
-        } else if (key == 'X' && !readOnly) {
-            Cut(Value(true));
-            changeBlock(Value(key), Value(flags));
-        } else if (key == 'C') {
-            Copy();
-        } else if (key == 'A') {
-            SelectAll();
-        } else if (key == 'Z' && !readOnly) {
-            UnDo();
-        }
-        return Value(0LL);
-    }
+    if (control && editChord(key, flags)) return Value(0LL);
     // A set-key (F10 saving the form, say) acts on the variable: it gets what is typed first.
     if (xb::runtime().sets.keys.count(int(key))) AssignEditing();
     return TControl::KeyDown(key, flags);
@@ -916,36 +952,21 @@ Text threeWide(long long n) {
 // New(nRow, nCol, bSetGet, oWnd, nWidth, nHeight, cPict, bValid, nClrFore, nClrBack, oFont, lDesign,
 //     oCursor, lPixel, cMsg, lUpdate, bWhen, lCenter, lRight, bChanged, lReadOnly, lPassword,
 //     lNoBorder, nHelpId, lSpinner, bUp, bDown, bMin, bMax)
-Value TGet::New(Args a) {
-    Value block = a[2];
-    if (!block.isBlock()) {
-        auto held = std::make_shared<Value>(Text(50, ' '));
-        block = Value(xb::Block::native(
-            [held](Args args) {
-                if (args.count() > 0) *held = args[0];
-                return *held;
-            },
-            "{|u| If( u == NIL, cText, cText := u ) }"));
-    }
-    const bool pixel = truth(a[13]), spinner = truth(a[24]), readOnly = truth(a[20]);
-    const bool design = truth(a[11]);
-    cPicture = a[6].isText() ? a[6] : Value();
-    bSetGet = block;
-    lReadOnly = readOnly;
-    lPassword = truth(a[21]);
-    bPostKey =
-        Value(xb::Block::native([](Args args) { return args.count() > 0 ? args[0] : Value(); }, "{|x| x }"));
-
+// The runtime's get over the value block (GETNEW), focused and unfocused once so that the
+// caption holds the value as the picture shows it (one "*" a character in a password field).
+void TGet::makeGetObject(const Value& block) {
     std::vector<Value> getArgs{Value(0LL), Value(0LL), block, Value(Text()), cPicture.value()};
-    Value getObject = xb::runtime().call("GETNEW", xb::Args(getArgs));
-    oGet = getObject;
+    oGet = xb::runtime().call("GETNEW", xb::Args(getArgs));
     auto* g = get();
-    // The caption holds the value as the picture shows it.
     g->SetFocus();
     g->KillFocus();
     cCaption =
         Value(truth(lPassword.value()) && isText() ? Text(g->buffer().trimmed().size(), '*') : g->buffer());
+}
 
+// Where the field stands: rows of 13 and columns of 8 unless in pixels; as high as its font (12
+// without one), a spinner at least 15 and 20 wider; as wide as given, else by its caption.
+void TGet::placeByArguments(Args a, bool pixel, bool spinner) {
     long long height = number(a[5], 0);
     if (height == 0) {
         long long fontHeight =
@@ -955,14 +976,19 @@ Value TGet::New(Args a) {
     if (spinner) height = std::max(height, 15LL);
     const long long top = pixel ? coordinate(a[0]) : coordinate(a[0]) * 13;
     const long long left = pixel ? coordinate(a[1]) : coordinate(a[1]) * 8;
-    long long width =
-        a[4].isNumber() ? a[4].integer() - 1 : static_cast<long long>((double(g->buffer().size()) + 1) * 3.5);
+    long long width = a[4].isNumber() ? a[4].integer() - 1
+                                      : static_cast<long long>((double(get()->buffer().size()) + 1) * 3.5);
     if (spinner) width += 20;
     nTop = top;
     nLeft = left;
     nBottom = top + height - 1;
     nRight = left + width;
+}
 
+namespace {
+
+// The edit window's style bits by New's switches.
+std::uint32_t fieldStyle(Args a, bool readOnly, bool design, bool spinner) {
     std::uint32_t s = ws::Child | ws::Visible | style::EditAutoHScroll | ws::Border;
     if (!readOnly) s |= ws::TabStop;
     if (design) s |= ws::ClipSiblings;
@@ -973,6 +999,52 @@ Value TGet::New(Args a) {
     else if (truth(a[18]))
         s |= style::EditRight;
     if (truth(a[22])) s &= ~ws::Border;
+    return s;
+}
+
+// A block over a text of 50 blanks of its own, for a field given no value block.
+Value blankValueBlock() {
+    auto held = std::make_shared<Value>(Text(50, ' '));
+    return Value(xb::Block::native(
+        [held](Args args) {
+            if (args.count() > 0) *held = args[0];
+            return *held;
+        },
+        "{|u| If( u == NIL, cText, cText := u ) }"));
+}
+
+} // namespace
+
+// Focus colours from oVx: switched on when the field gets the focus, restored when it leaves.
+void TGet::watchFocusColours() {
+    bGotFocus = Value(xb::Block::native(
+        [](Args args) {
+            if (auto* field = args.count() > 0 ? dynamic_cast<TGet*>(windowArg(args[0])) : nullptr)
+                field->focusColours(true);
+            return Value();
+        },
+        "{|oGet| oVx:oGetFocus := oGet, SetFocusColours( oGet ) }"));
+    bLostFocus = Value(xb::Block::native(
+        [this](Args) {
+            focusColours(false);
+            return Value();
+        },
+        "{|| RestoreColours( oGet ) }", {self(this)}));
+}
+
+Value TGet::New(Args a) {
+    const Value block = a[2].isBlock() ? a[2] : blankValueBlock();
+    const bool pixel = truth(a[13]), spinner = truth(a[24]), readOnly = truth(a[20]);
+    const bool design = truth(a[11]);
+    cPicture = a[6].isText() ? a[6] : Value();
+    bSetGet = block;
+    lReadOnly = readOnly;
+    lPassword = truth(a[21]);
+    bPostKey =
+        Value(xb::Block::native([](Args args) { return args.count() > 0 ? args[0] : Value(); }, "{|x| x }"));
+    makeGetObject(block);
+    placeByArguments(a, pixel, spinner);
+    const std::uint32_t s = fieldStyle(a, readOnly, design, spinner);
 
     bValid = a[7];
     if (a[10].isObject()) oFont = a[10];
@@ -986,26 +1058,11 @@ Value TGet::New(Args a) {
     SetColor(a[8].isNumber() ? a[8] : Value(static_cast<long long>(systemColour(8))),
              a[9].isNumber() ? a[9] : Value(static_cast<long long>(systemColour(5))), Value());
     nClrDef = nClrPane.value();
-
-    // Focus colours from oVx: switched on when the field gets the focus, restored when it leaves.
-    Value me = self(this);
-    bGotFocus = Value(xb::Block::native(
-        [](Args args) {
-            if (auto* field = args.count() > 0 ? dynamic_cast<TGet*>(windowArg(args[0])) : nullptr)
-                field->focusColours(true);
-            return Value();
-        },
-        "{|oGet| oVx:oGetFocus := oGet, SetFocusColours( oGet ) }"));
-    bLostFocus = Value(xb::Block::native(
-        [this](Args) {
-            focusColours(false);
-            return Value();
-        },
-        "{|| RestoreColours( oGet ) }", {me}));
+    watchFocusColours();
 
     if (spinner && !readOnly) Spinner(a[25], a[26], a[27], a[28]);
     place(a[3], "EDIT", s);
-    return me;
+    return self(this);
 }
 
 // ReDefine(nId, bSetGet, oWnd, nHelpId, cPict, bValid, nClrFore, nClrBack, oFont, oCursor, cMsg,

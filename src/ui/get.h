@@ -94,6 +94,18 @@ protected:
     void postKey();
     // Moves the focus on for Tab, Shift+Tab and Enter unless the change block vetoes it.
     void moveByKey(long long key, long long flags, bool backwards);
+    // The steps of making the field (New).
+    void makeGetObject(const Value& block);
+    void placeByArguments(Args a, bool pixel, bool spinner);
+    void watchFocusColours();
+    // The steps of a key going down (KeyDown).
+    bool runFunctionKey(long long key);
+    bool moveToField(bool backwards);
+    void stepCaret(bool left, bool control);
+    void insertKey(long long key, long long flags, bool shift, bool control);
+    void homeOrEnd(bool home, bool shift);
+    Value deleteKey(long long key, long long flags);
+    bool editChord(long long key, long long flags);
     void focusColours(bool focused);
     bool isDate() const;
     bool isNumber() const;

@@ -269,79 +269,72 @@ void TGraph::toggle(Field<bool>& flag) {
     Refresh(Value(true));
 }
 
-Value TGraph::PopMenu(long long row, long long col) {
-    xb::Ref<xb::Object> hold(this);
-    const bool english = nLanguage() == 1;
-    auto caption = [english](const Text& en, const Text& es) { return english ? en : es; };
-    auto check = [](bool on) { return on ? mf::Checked : mf::String; };
+namespace {
+
+unsigned checkedIf(bool on) {
+    return on ? mf::Checked : mf::String;
+}
+
+} // namespace
+
+Text TGraph::inLanguage(const Text& english, const Text& spanish) {
+    return nLanguage() == 1 ? english : spanish;
+}
+
+// The View submenu: a toggle for each part of the chart, checked while it shows; a pie has no
+// axes' parts, and only bars have borders.
+kit::Handle TGraph::viewMenu() {
     const bool pie = nType() == Pie;
-    Menu menu = createPopupMenu();
-    if (lSelView()) {
-        Menu view = createPopupMenu();
-        appendMenu(view, check(l3D()), Menu3D, "&3D");
-        appendMenu(view, check(lTitle()), MenuTitles, caption("&Titles"_t, "&Títulos"_t));
-        if (!pie) {
-            appendMenu(view, check(lxVal()), MenuXValues, caption("&X Values"_t, "Valores en &X"_t));
-            appendMenu(view, check(lyVal()), MenuYLabels, caption("&Y Labels"_t, "Etiquetas en &Y"_t));
-        }
-        appendMenu(view, check(lLegends()), MenuLegends, caption("&Legends"_t, "&Leyendas"_t));
-        appendMenu(view, check(lViewVal()), MenuValues, caption("&Values"_t, "&Valores"_t));
-        if (!pie) {
-            appendMenu(view, check(lxGrid()), MenuXGrid, caption("X &Grid"_t, "&Rejilla en X"_t));
-            appendMenu(view, check(lyGrid()), MenuYGrid, caption("Y G&rid"_t, "Re&jilla en Y"_t));
-        }
-        if (nType() == Bars)
-            appendMenu(view, check(lBorders()), MenuBorders, caption("&Bar border"_t, "&Bordes"_t));
-        appendMenu(menu, mf::Popup, view, caption("&View"_t, "&Ver"_t));
+    Menu view = createPopupMenu();
+    appendMenu(view, checkedIf(l3D()), Menu3D, "&3D");
+    appendMenu(view, checkedIf(lTitle()), MenuTitles, inLanguage("&Titles"_t, "&Títulos"_t));
+    if (!pie) {
+        appendMenu(view, checkedIf(lxVal()), MenuXValues, inLanguage("&X Values"_t, "Valores en &X"_t));
+        appendMenu(view, checkedIf(lyVal()), MenuYLabels, inLanguage("&Y Labels"_t, "Etiquetas en &Y"_t));
     }
+    appendMenu(view, checkedIf(lLegends()), MenuLegends, inLanguage("&Legends"_t, "&Leyendas"_t));
+    appendMenu(view, checkedIf(lViewVal()), MenuValues, inLanguage("&Values"_t, "&Valores"_t));
+    if (!pie) {
+        appendMenu(view, checkedIf(lxGrid()), MenuXGrid, inLanguage("X &Grid"_t, "&Rejilla en X"_t));
+        appendMenu(view, checkedIf(lyGrid()), MenuYGrid, inLanguage("Y G&rid"_t, "Re&jilla en Y"_t));
+    }
+    if (nType() == Bars)
+        appendMenu(view, checkedIf(lBorders()), MenuBorders, inLanguage("&Bar border"_t, "&Bordes"_t));
+    return view;
+}
+
+// The types, the current one checked. Lines and points need two categories to join.
+kit::Handle TGraph::typeMenu() {
     Menu types = createPopupMenu();
-    // Lines and points need two categories to join.
     const unsigned single = nMax() <= 1 ? mf::Grayed : 0;
-    appendMenu(types, check(nType() == Bars), MenuTypeBar, caption("&Bar"_t, "&Barras"_t));
-    appendMenu(types, check(nType() == Lines) | single, MenuTypeLine, caption("&Line"_t, "&Líneas"_t));
-    appendMenu(types, check(nType() == Points) | single, MenuTypePoint, caption("&Point"_t, "&Puntos"_t));
-    appendMenu(types, check(nType() == Pie), MenuTypePie, "P&ie");
-    appendMenu(menu, mf::Popup, types, caption("Graph &Type"_t, "Gráfica &tipo"_t));
-    if (lSelBack()) {
-        const bool picture = cBitmap().isText() && host::fileExists(cBitmap().text().view());
-        Menu back = createPopupMenu();
-        appendMenu(back, check(!picture), MenuSelect, caption("&Select"_t, "&Selecionar"_t));
-        appendMenu(back, check(picture), MenuRemove, caption("&Remove"_t, "&Remover"_t));
-        appendMenu(menu, mf::Popup, back, caption("&Background"_t, "Imagen de &fondo"_t));
+    appendMenu(types, checkedIf(nType() == Bars), MenuTypeBar, inLanguage("&Bar"_t, "&Barras"_t));
+    appendMenu(types, checkedIf(nType() == Lines) | single, MenuTypeLine, inLanguage("&Line"_t, "&Líneas"_t));
+    appendMenu(types, checkedIf(nType() == Points) | single, MenuTypePoint,
+               inLanguage("&Point"_t, "&Puntos"_t));
+    appendMenu(types, checkedIf(nType() == Pie), MenuTypePie, "P&ie");
+    return types;
+}
+
+// The background picture: Select is checked while there is none, Remove while there is one.
+kit::Handle TGraph::backgroundMenu() {
+    const bool picture = cBitmap().isText() && host::fileExists(cBitmap().text().view());
+    Menu back = createPopupMenu();
+    appendMenu(back, checkedIf(!picture), MenuSelect, inLanguage("&Select"_t, "&Selecionar"_t));
+    appendMenu(back, checkedIf(picture), MenuRemove, inLanguage("&Remove"_t, "&Remover"_t));
+    return back;
+}
+
+void TGraph::runMenuChoice(int chosen) {
+    static constexpr std::pair<int, Field<bool> TGraph::*> toggles[] = {
+        {Menu3D, &TGraph::l3D},        {MenuTitles, &TGraph::lTitle},    {MenuXValues, &TGraph::lxVal},
+        {MenuYLabels, &TGraph::lyVal}, {MenuLegends, &TGraph::lLegends}, {MenuValues, &TGraph::lViewVal},
+        {MenuXGrid, &TGraph::lxGrid},  {MenuYGrid, &TGraph::lyGrid},     {MenuBorders, &TGraph::lBorders}};
+    for (const auto& [id, flag] : toggles) {
+        if (chosen != id) continue;
+        toggle(this->*flag);
+        return;
     }
-    appendMenu(menu, mf::String, MenuCopy, caption("&Copy"_t, "&Copiar"_t));
-    const int chosen = trackPopupMenu(menu, tpm::ReturnCommand | tpm::NoNotify,
-                                      clientToScreen(handle(), {int(col), int(row)}), handle());
-    destroyMenu(menu);
-    if (!isWindow(handle())) return Value(0LL);
     switch (chosen) {
-    case Menu3D:
-        toggle(l3D);
-        break;
-    case MenuTitles:
-        toggle(lTitle);
-        break;
-    case MenuXValues:
-        toggle(lxVal);
-        break;
-    case MenuYLabels:
-        toggle(lyVal);
-        break;
-    case MenuLegends:
-        toggle(lLegends);
-        break;
-    case MenuValues:
-        toggle(lViewVal);
-        break;
-    case MenuXGrid:
-        toggle(lxGrid);
-        break;
-    case MenuYGrid:
-        toggle(lyGrid);
-        break;
-    case MenuBorders:
-        toggle(lBorders);
-        break;
     case MenuTypeBar:
     case MenuTypeLine:
     case MenuTypePoint:
@@ -351,8 +344,8 @@ Value TGraph::PopMenu(long long row, long long col) {
         break;
     case MenuSelect: {
         const Text file =
-            chooseFile(handle(), caption("Select background image"_t, "Seleccione imagen de fondo"_t), Text(),
-                       {Text("Bitmaps|*.bmp")}, false);
+            chooseFile(handle(), inLanguage("Select background image"_t, "Seleccione imagen de fondo"_t),
+                       Text(), {Text("Bitmaps|*.bmp")}, false);
         if (!file.empty()) {
             cBitmap = Value(file);
             Refresh(Value(true));
@@ -369,6 +362,21 @@ Value TGraph::PopMenu(long long row, long long col) {
     default:
         break;
     }
+}
+
+Value TGraph::PopMenu(long long row, long long col) {
+    xb::Ref<xb::Object> hold(this);
+    Menu menu = createPopupMenu();
+    if (lSelView()) appendMenu(menu, mf::Popup, viewMenu(), inLanguage("&View"_t, "&Ver"_t));
+    appendMenu(menu, mf::Popup, typeMenu(), inLanguage("Graph &Type"_t, "Gráfica &tipo"_t));
+    if (lSelBack())
+        appendMenu(menu, mf::Popup, backgroundMenu(), inLanguage("&Background"_t, "Imagen de &fondo"_t));
+    appendMenu(menu, mf::String, MenuCopy, inLanguage("&Copy"_t, "&Copiar"_t));
+    const int chosen = trackPopupMenu(menu, tpm::ReturnCommand | tpm::NoNotify,
+                                      clientToScreen(handle(), {int(col), int(row)}), handle());
+    destroyMenu(menu);
+    if (!isWindow(handle())) return Value(0LL);
+    runMenuChoice(chosen);
     return Value(static_cast<long long>(chosen));
 }
 

@@ -103,6 +103,13 @@ private:
     void makeFonts(int pieFontHeight);
     void endFonts();
     void toggle(Field<bool>& flag);
+    // The steps of the pop-up menu (PopMenu): its submenus, in the chart's language, and what the
+    // chosen item does.
+    Text inLanguage(const Text& english, const Text& spanish);
+    kit::Handle viewMenu();
+    kit::Handle typeMenu();
+    kit::Handle backgroundMenu();
+    void runMenuChoice(int chosen);
     // Runs `draw` on the current target, or on the window's own context when none is set.
     template <typename F> void onTarget(F&& draw);
     kit::Dc dc_ = 0;

@@ -45,6 +45,25 @@ struct Plot {
     int height() const { return bottom - top; }
 };
 
+// The value axis: the rounded range of the values, its scale and the row of zero.
+struct ValueAxis {
+    double top = 0, bottom = 0, span = 0, scale = 0;
+    int zero = 0;
+    bool positive = false, negative = false;
+    int at(double v) const { return zero - int(std::lround(v * scale)); }
+};
+
+// The categories: how many, and the step between their centres from the plot's left.
+struct Categories {
+    long long count;
+    double step;
+    int left;
+    int centre(long long c) const { return left + int(std::lround(double(c) * step)); }
+};
+
+// By series, where its value labels go.
+using Tops = std::vector<std::vector<Point>>;
+
 } // namespace
 
 // Everything one painting of the chart needs, drawn on the chart's current target.
@@ -116,8 +135,32 @@ struct GraphPainter {
     // The legend box's rows: a pie of one series names its categories in the palette's colours,
     // every other chart its series.
     std::vector<std::pair<Text, Colour>> legendRows() const;
+    // Bars, lines and points over the value and category axes.
     void series(const Plot& p) const;
+    ValueAxis valueAxis(const Plot& p) const;
+    void valueSteps(const Plot& p, const ValueAxis& v) const;
+    void categoryGrid(const Plot& p, const Categories& c) const;
+    long long seriesColour(std::size_t s) const;
+    void bars(const ValueAxis& v, const Categories& c, Tops& tops) const;
+    void linesAndPoints(const Plot& p, const ValueAxis& v, const Categories& c, Tops& tops) const;
+    void valueLabels(const Tops& tops) const;
+    void zeroAxis(const Plot& p, const ValueAxis& v) const;
+    // The pie: its slices, its ellipse, the slices placed round it, their sides in 3-D and their
+    // percentages.
+    struct Slice {
+        double value;
+        Colour colour;
+    };
+    struct PlacedSlice {
+        double from, to, value;
+        Colour colour;
+    };
     void pie(const Plot& p) const;
+    std::vector<Slice> pieSlices() const;
+    Rect pieRect(const Rect& box, int depth) const;
+    std::vector<PlacedSlice> placeSlices(const std::vector<Slice>& slices, double total) const;
+    void pieSides(const std::vector<PlacedSlice>& placed, const Rect& round, const Rect& lower) const;
+    void slicePercentages(const std::vector<PlacedSlice>& placed, const Rect& round) const;
 };
 
 // --- layout ---
@@ -285,170 +328,288 @@ void GraphPainter::paint(const Plot* given) {
     this->series(p);
 }
 
-void GraphPainter::series(const Plot& p) const {
-    const xb::Array& data = g.aData();
-    const xb::Array& serie = g.aSeries();
-    const long long type = g.nType();
-    const int d = p.depth;
+// --- bars, lines and points ---
+
+ValueAxis GraphPainter::valueAxis(const Plot& p) const {
     // The range: the largest value (at least nMaxVal) and the smallest (at most nMinVal), each
     // rounded away from zero.
+    ValueAxis v;
     double most = g.nMaxVal(), least = g.nMinVal();
-    bool positive = false, negative = false;
-    for (std::size_t s = 0; s < data.size(); ++s) {
-        const xb::Array& values = arrayOf(data[s]);
+    for (const Value& row : g.aData()) {
+        const xb::Array& values = arrayOf(row);
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const double v = valueOf(values[i]);
-            most = std::max(most, v);
-            least = std::min(least, v);
-            positive = positive || v > 0;
-            negative = negative || v < 0;
+            const double n = valueOf(values[i]);
+            most = std::max(most, n);
+            least = std::min(least, n);
+            v.positive = v.positive || n > 0;
+            v.negative = v.negative || n < 0;
         }
     }
-    const double top = most > 0 ? detMaxVal(most) : 0, bottom = least < 0 ? detMaxVal(-least) : 0;
-    const double span = top + bottom;
+    v.top = most > 0 ? detMaxVal(most) : 0;
+    v.bottom = least < 0 ? detMaxVal(-least) : 0;
+    v.span = v.top + v.bottom;
     // Empty or all-zero series have no range: the axes are drawn empty.
-    const double scale = span > 0 ? double(p.height()) / span : 0;
-    const int zero = p.bottom - int(std::lround(bottom * scale));
-    auto at = [&](double v) { return zero - int(std::lround(v * scale)); };
+    v.scale = v.span > 0 ? double(p.height()) / v.span : 0;
+    v.zero = p.bottom - int(std::lround(v.bottom * v.scale));
+    return v;
+}
+
+// The zero label, then nXRanges steps each side of zero: their labels and grid lines (across
+// the depth too).
+void GraphPainter::valueSteps(const Plot& p, const ValueAxis& v) const {
     const long long ranges = std::max(1LL, g.nXRanges());
     // All-negative series step from their minimum.
-    const double step = (top > 0 ? top : bottom) / double(ranges);
+    const double step = (v.top > 0 ? v.top : v.bottom) / double(ranges);
     const Text& picture = g.cPicture();
     const GdiObject valueFont = g.fontOf(2);
-    const int valueH = extent(valueFont, "0").y;
+    const int valueH = extent(valueFont, "0").y, d = p.depth;
     if (g.lxVal())
-        text(p.left - x(4), zero - valueH / 2, trimmed(xb::transform(Value(0LL), picture)), valueFont,
+        text(p.left - x(4), v.zero - valueH / 2, trimmed(xb::transform(Value(0LL), picture)), valueFont,
              kit::Colour(g.nClrX()), 2);
     else
-        text(p.left - x(4), zero - extent(g.fontOf(8), "0").y / 2, "0", g.fontOf(8), kit::Colour(g.nClrX()),
+        text(p.left - x(4), v.zero - extent(g.fontOf(8), "0").y / 2, "0", g.fontOf(8), kit::Colour(g.nClrX()),
              2);
-    if (step > 0) {
-        for (int sign : {1, -1}) {
-            const double limit = sign > 0 ? top : bottom;
-            for (long long k = 1; k <= ranges && double(k) * step <= limit * (1 + 1e-9); ++k) {
-                const double v = sign * double(k) * step;
-                const int row = at(v);
-                if (g.lxVal())
-                    text(p.left - x(4), row - valueH / 2, trimmed(xb::transform(Value(v), picture)),
-                         valueFont, kit::Colour(g.nClrX()), 2);
-                if (g.lxGrid()) {
-                    g.DrawLine(row, p.left, row, p.right, g.nClrGrid(), g.lDotted());
-                    if (d > 1) g.DrawLine(row, p.left, row - d, p.left + d, g.nClrGrid(), g.lDotted());
-                    if (d > 1)
-                        g.DrawLine(row - d, p.left + d, row - d, p.right + d, g.nClrGrid(), g.lDotted());
-                }
+    if (step <= 0) return;
+    for (int sign : {1, -1}) {
+        const double limit = sign > 0 ? v.top : v.bottom;
+        for (long long k = 1; k <= ranges && double(k) * step <= limit * (1 + 1e-9); ++k) {
+            const double n = sign * double(k) * step;
+            const int row = v.at(n);
+            if (g.lxVal())
+                text(p.left - x(4), row - valueH / 2, trimmed(xb::transform(Value(n), picture)), valueFont,
+                     kit::Colour(g.nClrX()), 2);
+            if (g.lxGrid()) {
+                g.DrawLine(row, p.left, row, p.right, g.nClrGrid(), g.lDotted());
+                if (d > 1) g.DrawLine(row, p.left, row - d, p.left + d, g.nClrGrid(), g.lDotted());
+                if (d > 1) g.DrawLine(row - d, p.left + d, row - d, p.right + d, g.nClrGrid(), g.lDotted());
             }
         }
     }
-    const long long categories = g.nMax();
-    const double catStep = double(p.width()) / double(categories + 1);
-    auto centre = [&](long long c) { return p.left + int(std::lround(double(c) * catStep)); };
+}
+
+// A grid line at each category, and its label under it.
+void GraphPainter::categoryGrid(const Plot& p, const Categories& c) const {
     const xb::Array& labels = g.aYVals();
-    for (long long c = 1; c <= categories; ++c) {
-        const int col = centre(c);
+    for (long long k = 1; k <= c.count; ++k) {
+        const int col = c.centre(k);
         if (g.lyGrid()) g.DrawLine(p.top, col, p.bottom, col, g.nClrGrid(), g.lDotted());
-        if (g.lyVal() && std::size_t(c) <= labels.size() && labels[std::size_t(c - 1)].isText())
-            text(col, p.bottom + y(4), labels[std::size_t(c - 1)].text(), g.fontOf(3), kit::Colour(g.nClrY()),
+        if (g.lyVal() && std::size_t(k) <= labels.size() && labels[std::size_t(k - 1)].isText())
+            text(col, p.bottom + y(4), labels[std::size_t(k - 1)].text(), g.fontOf(3), kit::Colour(g.nClrY()),
                  1);
     }
-    if (span > 0) {
-        const std::size_t count = data.size();
-        auto colourOf = [&](std::size_t s) {
-            const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
-            return row.size() > 1 ? number(row[1]) : 0;
-        };
-        std::vector<std::vector<Point>> tops(count);
-        if ((type == Bars || type == BarsLinesPoints) && count > 0) {
-            const double groupStep = categories == 1 ? catStep * 1.5 : catStep;
-            double bar = groupStep / double(count + 1) - double(g.nBarSep());
-            bar += bar / 2 / double(count);
-            bar = std::max(bar, 1.0);
-            const double group = double(count) * bar + double(count - 1) * double(g.nBarSep());
-            for (long long c = 1; c <= categories; ++c) {
-                double left = double(centre(c)) - group / 2;
-                for (std::size_t s = 0; s < count; ++s, left += bar + double(g.nBarSep())) {
-                    const xb::Array& values = arrayOf(data[s]);
-                    if (std::size_t(c) > values.size()) continue;
-                    const double v = valueOf(values[std::size_t(c - 1)]);
-                    const int y1 = at(v);
-                    g.DrawBar(std::lround(left), std::min(y1, zero), std::lround(bar), std::abs(zero - y1),
-                              colourOf(s));
-                    tops[s].push_back({int(std::lround(left + bar)), std::min(y1, zero)});
-                }
-            }
-        }
-        if (type == Lines || type == Points || type == BarsLinesPoints) {
-            for (std::size_t s = 0; s < count; ++s) {
-                const xb::Array& values = arrayOf(data[s]);
-                std::vector<Point> points;
-                for (std::size_t i = 0; i < values.size() && static_cast<long long>(i) < categories; ++i)
-                    points.push_back({centre(static_cast<long long>(i) + 1), at(valueOf(values[i]))});
-                const Colour colour = kit::Colour(colourOf(s));
-                if (type != Points) {
-                    for (std::size_t i = 1; i < points.size(); ++i) {
-                        const Point a = points[i - 1], b = points[i];
-                        if (d > 1)
-                            polygon({a, b, {b.x + d, b.y - d}, {a.x + d, a.y - d}}, colour, kBlack);
-                        else
-                            line(a.x, a.y, b.x, b.y, colour,
-                                 std::max(1, x(double(g.nPenWidth())))); // as wide on paper
-                    }
-                }
-                for (const Point& pt : points) {
-                    if (type == Points || type == BarsLinesPoints)
-                        g.DrawPoint(pt.x, pt.y, colour, g.nPoint(), x(4));
-                    else if (g.lyVal())
-                        ellipse(Rect{pt.y - y(2), pt.x - x(2), pt.y + y(3), pt.x + x(3)}, kBlack, kBlack);
-                }
-                // Bars with lines and points show each value once, at the top of its bar.
-                if (type != BarsLinesPoints) tops[s] = points;
-            }
-        }
-        if (g.lViewVal()) {
-            for (std::size_t s = 0; s < count; ++s) {
-                const xb::Array& values = arrayOf(data[s]);
-                for (std::size_t i = 0; i < tops[s].size() && i < values.size(); ++i)
-                    text(tops[s][i].x, tops[s][i].y - extent(g.fontOf(9), "0").y - y(2),
-                         trimmed(xb::transform(values[i], picture)), g.fontOf(9), kit::Colour(g.nClrV()), 2);
-            }
+}
+
+long long GraphPainter::seriesColour(std::size_t s) const {
+    const xb::Array& serie = g.aSeries();
+    const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
+    return row.size() > 1 ? number(row[1]) : 0;
+}
+
+// In each category the series' bars stand side by side, a single category's group wider and
+// centred. The top right of each bar, by series, for the value labels.
+void GraphPainter::bars(const ValueAxis& v, const Categories& c, Tops& tops) const {
+    const xb::Array& data = g.aData();
+    const std::size_t count = data.size();
+    const double groupStep = c.count == 1 ? c.step * 1.5 : c.step;
+    double bar = groupStep / double(count + 1) - double(g.nBarSep());
+    bar += bar / 2 / double(count);
+    bar = std::max(bar, 1.0);
+    const double group = double(count) * bar + double(count - 1) * double(g.nBarSep());
+    for (long long k = 1; k <= c.count; ++k) {
+        double left = double(c.centre(k)) - group / 2;
+        for (std::size_t s = 0; s < count; ++s, left += bar + double(g.nBarSep())) {
+            const xb::Array& values = arrayOf(data[s]);
+            if (std::size_t(k) > values.size()) continue;
+            const int y1 = v.at(valueOf(values[std::size_t(k - 1)]));
+            g.DrawBar(std::lround(left), std::min(y1, v.zero), std::lround(bar), std::abs(v.zero - y1),
+                      seriesColour(s));
+            tops[s].push_back({int(std::lround(left + bar)), std::min(y1, v.zero)});
         }
     }
-    // The zero axis, in its own colour when one is set.
+}
+
+// One point per category: lines join them (a ribbon in 3-D), points mark them. Where no bars
+// stand, the points are where the value labels go.
+void GraphPainter::linesAndPoints(const Plot& p, const ValueAxis& v, const Categories& c, Tops& tops) const {
+    const xb::Array& data = g.aData();
+    const long long type = g.nType();
+    const int d = p.depth;
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        std::vector<Point> points;
+        for (std::size_t i = 0; i < values.size() && static_cast<long long>(i) < c.count; ++i)
+            points.push_back({c.centre(static_cast<long long>(i) + 1), v.at(valueOf(values[i]))});
+        const Colour colour = kit::Colour(seriesColour(s));
+        if (type != Points) {
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const Point a = points[i - 1], b = points[i];
+                if (d > 1)
+                    polygon({a, b, {b.x + d, b.y - d}, {a.x + d, a.y - d}}, colour, kBlack);
+                else
+                    line(a.x, a.y, b.x, b.y, colour,
+                         std::max(1, x(double(g.nPenWidth())))); // as wide on paper
+            }
+        }
+        for (const Point& pt : points) {
+            if (type == Points || type == BarsLinesPoints)
+                g.DrawPoint(pt.x, pt.y, colour, g.nPoint(), x(4));
+            else if (g.lyVal())
+                ellipse(Rect{pt.y - y(2), pt.x - x(2), pt.y + y(3), pt.x + x(3)}, kBlack, kBlack);
+        }
+        // Bars with lines and points show each value once, at the top of its bar.
+        if (type != BarsLinesPoints) tops[s] = points;
+    }
+}
+
+void GraphPainter::valueLabels(const Tops& tops) const {
+    const xb::Array& data = g.aData();
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        for (std::size_t i = 0; i < tops[s].size() && i < values.size(); ++i)
+            text(tops[s][i].x, tops[s][i].y - extent(g.fontOf(9), "0").y - y(2),
+                 trimmed(xb::transform(values[i], g.cPicture())), g.fontOf(9), kit::Colour(g.nClrV()), 2);
+    }
+}
+
+// The zero axis, in its own colour when one is set; else grey in 3-D under negative values, red
+// in 2-D across positive and negative ones, black otherwise.
+void GraphPainter::zeroAxis(const Plot& p, const ValueAxis& v) const {
+    const int d = p.depth;
     Colour axis = kBlack;
     if (g.nClrZero().isNumber())
         axis = kit::Colour(g.nClrZero().number());
     else if (d > 1)
-        axis = negative ? kGrey : kBlack;
-    else if (positive && negative)
+        axis = v.negative ? kGrey : kBlack;
+    else if (v.positive && v.negative)
         axis = kRed;
-    line(p.left, zero, p.right, zero, axis);
-    if (d > 1) line(p.left, zero, p.left + d, zero - d, axis);
+    line(p.left, v.zero, p.right, v.zero, axis);
+    if (d > 1) line(p.left, v.zero, p.left + d, v.zero - d, axis);
+}
+
+void GraphPainter::series(const Plot& p) const {
+    const long long type = g.nType();
+    const ValueAxis v = valueAxis(p);
+    valueSteps(p, v);
+    const long long count = g.nMax();
+    const Categories c{count, double(p.width()) / double(count + 1), p.left};
+    categoryGrid(p, c);
+    if (v.span > 0) {
+        Tops tops(g.aData().size());
+        if ((type == Bars || type == BarsLinesPoints) && !tops.empty()) bars(v, c, tops);
+        if (type == Lines || type == Points || type == BarsLinesPoints) linesAndPoints(p, v, c, tops);
+        if (g.lViewVal()) valueLabels(tops);
+    }
+    zeroAxis(p, v);
+}
+
+// --- the pie ---
+
+namespace {
+
+// The points of an arc of the ellipse in r, every 2 degrees from `from` and at `to`.
+void arcPoints(const Rect& r, double from, double to, std::vector<Point>& out) {
+    for (double a = from; a < to; a += 2)
+        out.push_back(countPoint(r, a));
+    out.push_back(countPoint(r, to));
+}
+
+} // namespace
+
+// Mode 1: the values of series nPieX in the palette's colours; mode 2: value nPieX of each
+// series in the series' colours.
+std::vector<GraphPainter::Slice> GraphPainter::pieSlices() const {
+    const xb::Array& data = g.aData();
+    const long long which = std::max(1LL, g.nPieX());
+    std::vector<Slice> slices;
+    if (pieMode() == 1) {
+        const xb::Array& first =
+            std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
+        for (std::size_t i = 0; i < first.size(); ++i)
+            slices.push_back({valueOf(first[i]), kit::Colour(kPalette[i % 12])});
+        return slices;
+    }
+    for (std::size_t s = 0; s < data.size(); ++s) {
+        const xb::Array& values = arrayOf(data[s]);
+        slices.push_back({std::size_t(which) <= values.size() ? valueOf(values[std::size_t(which - 1)]) : 0,
+                          kit::Colour(seriesColour(s))});
+    }
+    return slices;
+}
+
+// The pie's ellipse in its box: three quarters as high as wide, above its depth, in 3-D; the
+// largest circle inside the box less 10 pixels each side in 2-D.
+Rect GraphPainter::pieRect(const Rect& box, int depth) const {
+    if (depth > 0) {
+        const int areaW = box.width() - 2 * x(10), areaH = box.height() - 2 * y(10) - depth;
+        int w = areaW, h = w * 3 / 4;
+        if (h > areaH) {
+            h = areaH;
+            w = h * 4 / 3;
+        }
+        const int left = box.left + (box.width() - w) / 2, top = box.top + (box.height() - h - depth) / 2;
+        return Rect{top, left, top + h, left + w};
+    }
+    const int side = std::max(2, std::min(box.width() - 2 * x(10), box.height() - 2 * y(10)));
+    const int left = box.left + (box.width() - side) / 2, top = box.top + (box.height() - side) / 2;
+    return Rect{top, left, top + side, left + side};
+}
+
+// Clockwise from nPieSt, each slice as wide as its share of the absolute values; no slice for
+// nothing.
+std::vector<GraphPainter::PlacedSlice> GraphPainter::placeSlices(const std::vector<Slice>& slices,
+                                                                 double total) const {
+    double start = double(g.nPieSt());
+    std::vector<PlacedSlice> placed;
+    for (const Slice& s : slices) {
+        if (s.value == 0) continue;
+        const double angle = std::abs(s.value) * 360 / total;
+        placed.push_back({start, start + angle, s.value, s.colour});
+        start += angle;
+    }
+    return placed;
+}
+
+// In 3-D the visible side of the slices in front (100 to 260 degrees), darkened.
+void GraphPainter::pieSides(const std::vector<PlacedSlice>& placed, const Rect& round,
+                            const Rect& lower) const {
+    for (const PlacedSlice& s : placed) {
+        for (double turn : {0.0, 360.0, -360.0}) {
+            const double from = std::max(s.from - turn, 100.0), to = std::min(s.to - turn, 260.0);
+            if (to <= from) continue;
+            std::vector<Point> side;
+            arcPoints(round, from, to, side);
+            std::vector<Point> below;
+            arcPoints(lower, from, to, below);
+            side.insert(side.end(), below.rbegin(), below.rend());
+            polygon(side, kit::Colour(shadowColour(s.colour, 48)), kBlack);
+        }
+    }
+}
+
+// Percentages next to the middle of each slice wider than 3 degrees, offset by the octant of
+// the middle; with lViewVal the value under it.
+void GraphPainter::slicePercentages(const std::vector<PlacedSlice>& placed, const Rect& round) const {
+    static constexpr int kOffsets[8][2] = {{2, -16}, {6, -10}, {6, -6},  {4, 0},
+                                           {-4, 2},  {-6, 0},  {-6, -6}, {-4, -14}};
+    const GdiObject font = g.fontOf(8), valueFont = g.fontOf(9);
+    for (const PlacedSlice& s : placed) {
+        const double angle = s.to - s.from;
+        if (angle <= 3) continue;
+        const double middle = std::fmod(std::fmod((s.from + s.to) / 2, 360) + 360, 360);
+        const int octant = std::clamp(int(middle / 45), 0, 7);
+        const Point at = countPoint(round, middle);
+        const Text percent = trimmed(xb::transform(Value(std::lround(angle * 100 / 360)), Text("999%")));
+        const int align = middle > 180 ? 2 : 0;
+        const int px = at.x + x(kOffsets[octant][0]), py = at.y + y(kOffsets[octant][1]);
+        text(px, py, percent, font, s.value < 0 ? kDarkRed : kit::Colour(g.nClrX()), align);
+        if (g.lViewVal())
+            text(px, py + extent(font, percent).y, trimmed(xb::transform(Value(s.value), g.cPicture())),
+                 valueFont, kit::Colour(g.nClrV()), align);
+    }
 }
 
 void GraphPainter::pie(const Plot& p) const {
-    const xb::Array& data = g.aData();
-    const xb::Array& serie = g.aSeries();
-    const long long which = std::max(1LL, g.nPieX());
-    const long long mode = pieMode();
-    const xb::Array& first =
-        std::size_t(which) <= data.size() ? arrayOf(data[std::size_t(which - 1)]) : emptyArray();
-    struct Slice {
-        double value;
-        Colour colour;
-    };
-    std::vector<Slice> slices;
-    if (mode == 1) {
-        for (std::size_t i = 0; i < first.size(); ++i)
-            slices.push_back({valueOf(first[i]), kit::Colour(kPalette[i % 12])});
-    } else {
-        for (std::size_t s = 0; s < data.size(); ++s) {
-            const xb::Array& values = arrayOf(data[s]);
-            const xb::Array& row = s < serie.size() ? arrayOf(serie[s]) : emptyArray();
-            slices.push_back(
-                {std::size_t(which) <= values.size() ? valueOf(values[std::size_t(which - 1)]) : 0,
-                 kit::Colour(row.size() > 1 ? number(row[1]) : 0)});
-        }
-    }
+    const std::vector<Slice> slices = pieSlices();
     legends(p, legendRows());
     // The pie's area, framed and filled.
     const Rect box{p.top, p.left, p.bottom, p.right};
@@ -456,91 +617,30 @@ void GraphPainter::pie(const Plot& p) const {
     frameRect(dc, box, kGrey);
     const bool deep = g.l3D();
     const int depth = deep ? std::max(2, y(double(g.nBarD()))) : 0;
-    Rect pieRect;
-    const int areaW = box.width() - 2 * x(10), areaH = box.height() - 2 * y(10) - depth;
-    if (deep) {
-        int w = areaW, h = w * 3 / 4;
-        if (h > areaH) {
-            h = areaH;
-            w = h * 4 / 3;
-        }
-        const int left = box.left + (box.width() - w) / 2, top = box.top + (box.height() - h - depth) / 2;
-        pieRect = Rect{top, left, top + h, left + w};
-    } else {
-        const int side = std::max(2, std::min(box.width() - 2 * x(10), box.height() - 2 * y(10)));
-        const int left = box.left + (box.width() - side) / 2, top = box.top + (box.height() - side) / 2;
-        pieRect = Rect{top, left, top + side, left + side};
-    }
+    const Rect round = pieRect(box, depth);
     double total = 0;
     for (const Slice& s : slices)
         total += std::abs(s.value);
-    const Point centre{(pieRect.left + pieRect.right) / 2, (pieRect.top + pieRect.bottom) / 2};
-    const Rect lower{pieRect.top + depth, pieRect.left, pieRect.bottom + depth, pieRect.right};
-    auto arc = [&](const Rect& r, double from, double to, std::vector<Point>& out) {
-        for (double a = from; a < to; a += 2)
-            out.push_back(countPoint(r, a));
-        out.push_back(countPoint(r, to));
-    };
+    const Point centre{(round.left + round.right) / 2, (round.top + round.bottom) / 2};
+    const Rect lower{round.top + depth, round.left, round.bottom + depth, round.right};
     if (total <= 0) {
         // A pie of nothing is drawn white.
         if (deep) ellipse(lower, kGrey, kBlack);
-        ellipse(pieRect, kWhite, kBlack);
+        ellipse(round, kWhite, kBlack);
     } else {
         if (deep) ellipse(lower, shadowColour(kGrey, 48), kBlack);
-        double start = double(g.nPieSt());
-        struct Placed {
-            double from, to, value;
-            Colour colour;
-        };
-        std::vector<Placed> placed;
-        for (const Slice& s : slices) {
-            if (s.value == 0) continue; // no slice for nothing
-            const double angle = std::abs(s.value) * 360 / total;
-            placed.push_back({start, start + angle, s.value, s.colour});
-            start += angle;
-        }
-        if (deep) {
-            // The visible side of the slices in front, darkened.
-            for (const Placed& s : placed) {
-                for (double turn : {0.0, 360.0, -360.0}) {
-                    const double from = std::max(s.from - turn, 100.0), to = std::min(s.to - turn, 260.0);
-                    if (to <= from) continue;
-                    std::vector<Point> side;
-                    arc(pieRect, from, to, side);
-                    std::vector<Point> below;
-                    arc(lower, from, to, below);
-                    side.insert(side.end(), below.rbegin(), below.rend());
-                    polygon(side, kit::Colour(shadowColour(s.colour, 48)), kBlack);
-                }
-            }
-        }
-        for (const Placed& s : placed) {
+        const std::vector<PlacedSlice> placed = placeSlices(slices, total);
+        if (deep) pieSides(placed, round, lower);
+        for (const PlacedSlice& s : placed) {
             std::vector<Point> shape{centre};
-            arc(pieRect, s.from, s.to, shape);
+            arcPoints(round, s.from, s.to, shape);
             polygon(shape, s.colour, kBlack);
         }
-        // Percentages next to the middle of each slice wider than 3 degrees.
-        static constexpr int kOffsets[8][2] = {{2, -16}, {6, -10}, {6, -6},  {4, 0},
-                                               {-4, 2},  {-6, 0},  {-6, -6}, {-4, -14}};
-        const GdiObject font = g.fontOf(8), valueFont = g.fontOf(9);
-        for (const Placed& s : placed) {
-            const double angle = s.to - s.from;
-            if (angle <= 3) continue;
-            const double middle = std::fmod(std::fmod((s.from + s.to) / 2, 360) + 360, 360);
-            const int octant = std::clamp(int(middle / 45), 0, 7);
-            const Point at = countPoint(pieRect, middle);
-            const Text percent = trimmed(xb::transform(Value(std::lround(angle * 100 / 360)), Text("999%")));
-            const int align = middle > 180 ? 2 : 0;
-            const int px = at.x + x(kOffsets[octant][0]), py = at.y + y(kOffsets[octant][1]);
-            text(px, py, percent, font, s.value < 0 ? kDarkRed : kit::Colour(g.nClrX()), align);
-            if (g.lViewVal())
-                text(px, py + extent(font, percent).y, trimmed(xb::transform(Value(s.value), g.cPicture())),
-                     valueFont, kit::Colour(g.nClrV()), align);
-        }
+        slicePercentages(placed, round);
     }
     text(box.right - x(4), box.bottom - extent(g.fontOf(7), g.cTitY()).y - y(4), g.cTitY(), g.fontOf(7),
          kit::Colour(g.nClrYT()), 2);
-    ellipse(pieRect, 0, kBlack, true);
+    ellipse(round, 0, kBlack, true);
 }
 
 // --- TGraph's painting and drawing methods ---

@@ -47,11 +47,18 @@ private:
     TWindow* window() const { return windowArg(oWnd()); }
     void place();
     Value key(long long vk);
+    // The steps of New.
+    void makeWindow(const Value& title, long long width, long long height, const Value& font);
+    void makeChart(long long width, long long height);
+    void watchChartKeys(TGraph& g);
+    void watchChartDrags(TGraph& g);
     kit::Point dragFrom_{}, dragPan_{};
     bool dragging_ = false;
 };
 
-Value TGraphWindow::New(const Value& title, long long width, long long height, const Value& font) {
+// The window, with room for a chart of at least 200 by 150; its font, when given, stays the
+// caller's too.
+void TGraphWindow::makeWindow(const Value& title, long long width, long long height, const Value& font) {
     Value w = xb::runtime().call("TWINDOW", xb::Args());
     const long long right = 60 + std::max(200LL, width), bottom = 40 + std::max(150LL, height);
     sendTo(*w.object(), "New",
@@ -78,23 +85,30 @@ Value TGraphWindow::New(const Value& title, long long width, long long height, c
             Value(true)});
     oWnd = w;
     if (font.isObject()) window()->takeFont(font); // the caller keeps its own use
+}
+
+// The chart fills the window, with its pop-up menu.
+void TGraphWindow::makeChart(long long width, long long height) {
     Value chart = xb::runtime().call("TGRAPH", xb::Args());
     std::vector<Value> a(16);
     a[0] = Value(0LL);
     a[1] = Value(0LL);
-    a[2] = w;
+    a[2] = oWnd();
     a[3] = Value(std::max(200LL, width));
     a[4] = Value(std::max(150LL, height));
     a[7] = Value(true);
     a[13] = Value(true); // the pop-up menu
     xb::runtime().send(chart, "New", xb::Args(a));
     oGraph = chart;
-    TGraph* g = graph();
-    g->nDlgCode = Value(static_cast<long long>(kit::dlgc::WantAllKeys));
+}
+
+// The chart's keys go to Key; the wheel zooms.
+void TGraphWindow::watchChartKeys(TGraph& g) {
     Value me = self(this);
-    g->bKeyDown = Value(xb::Block::native([this](Args k) { return key(number(k[0])); },
-                                          "{|nKey| oGraphWnd:Key( nKey ) }", {me}));
-    g->bMouseWheel = Value(xb::Block::native(
+    g.nDlgCode = Value(static_cast<long long>(kit::dlgc::WantAllKeys));
+    g.bKeyDown = Value(xb::Block::native([this](Args k) { return key(number(k[0])); },
+                                         "{|nKey| oGraphWnd:Key( nKey ) }", {me}));
+    g.bMouseWheel = Value(xb::Block::native(
         [this](Args m) {
             const long long delta = number(m[1]);
             // The wheel comes with the mouse's place on the screen: zoom about the chart's point
@@ -107,7 +121,12 @@ Value TGraphWindow::New(const Value& title, long long width, long long height, c
             return Value(0LL);
         },
         "{|nKeys, nDelta, nX, nY| oGraphWnd:Zoom( nDelta ) }", {me}));
-    g->bLClicked = Value(xb::Block::native(
+}
+
+// Dragging the chart pans it.
+void TGraphWindow::watchChartDrags(TGraph& g) {
+    Value me = self(this);
+    g.bLClicked = Value(xb::Block::native(
         [this](Args m) {
             TGraph* chart = graph();
             if (!chart) return Value();
@@ -119,7 +138,7 @@ Value TGraphWindow::New(const Value& title, long long width, long long height, c
             return Value();
         },
         "{|nRow, nCol| oGraphWnd:DragBegin( nRow, nCol ) }", {me}));
-    g->bMMoved = Value(xb::Block::native(
+    g.bMMoved = Value(xb::Block::native(
         [this](Args m) {
             TGraph* chart = graph();
             if (!dragging_ || !chart || !(number(m[2]) & kit::mk::LButton)) return Value();
@@ -130,13 +149,22 @@ Value TGraphWindow::New(const Value& title, long long width, long long height, c
             return Value();
         },
         "{|nRow, nCol, nFlags| oGraphWnd:Drag( nRow, nCol ) }", {me}));
-    g->bLButtonUp = Value(xb::Block::native(
+    g.bLButtonUp = Value(xb::Block::native(
         [this](Args) {
             if (dragging_) kit::captureMouse(0);
             dragging_ = false;
             return Value();
         },
         "{|| oGraphWnd:DragEnd() }", {me}));
+}
+
+Value TGraphWindow::New(const Value& title, long long width, long long height, const Value& font) {
+    makeWindow(title, width, height, font);
+    makeChart(width, height);
+    TGraph* g = graph();
+    watchChartKeys(*g);
+    watchChartDrags(*g);
+    Value me = self(this);
     window()->bResized = Value(xb::Block::native(
         [this](Args) {
             place();

@@ -293,6 +293,211 @@ void TXBrowse::Adjust() {
 
 // --- binding to data ---
 
+namespace {
+
+// The navigation blocks that a grid is bound with, each with the source text that scripts see.
+struct NavigationBlock {
+    xb::NativeBlock::Body body;
+    const char* source;
+};
+struct Navigation {
+    NavigationBlock goTop, goBottom, skip, bof, eof, bookMark, keyNo, keyCount;
+};
+
+// Blocks the owner gave stay; the missing ones are bound.
+void bindMissingNavigation(TXBrowse* g, Navigation n) {
+    auto bind = [g](Field<Value>& block, NavigationBlock& made) {
+        if (!block.value().isBlock()) block = gridBlock(g, std::move(made.body), made.source);
+    };
+    bind(g->bGoTop, n.goTop);
+    bind(g->bGoBottom, n.goBottom);
+    bind(g->bSkip, n.skip);
+    bind(g->bBof, n.bof);
+    bind(g->bEof, n.eof);
+    bind(g->bBookMark, n.bookMark);
+    bind(g->bKeyNo, n.keyNo);
+    bind(g->bKeyCount, n.keyCount);
+}
+
+// A number column is aligned right in its header, data and footer.
+void alignRight(TXBrwColumn* c) {
+    c->nDataStrAlign = c->nHeadStrAlign = c->nFootStrAlign = Value(1LL);
+}
+
+// A work area found by its alias again at every step: a table closed and opened again may come
+// back in another area. A step on no area answers NIL.
+struct AreaStep {
+    int number;
+    Text name;
+    template <class Step> Value operator()(Step&& step) const {
+        auto& all = dbf::workAreas(xb::runtime());
+        dbf::WorkArea* a = all.area(name.empty() ? number : all.areaOf(Value(name)));
+        return a ? step(*a) : Value();
+    }
+};
+
+// The driver's skipper: one record at a time, stopping at either end.
+long long skipRecords(dbf::WorkArea& a, long long wanted) {
+    long long moved = 0;
+    if (a.eof() && a.recordCount() > 0) a.goBottom();
+    while (moved != wanted) {
+        const int step = wanted > moved ? 1 : -1;
+        a.skip(step);
+        if (step > 0 && a.eof()) {
+            a.skip(-1);
+            break;
+        }
+        if (step < 0 && a.bof()) break;
+        moved += step;
+    }
+    return moved;
+}
+
+// Bof and Eof hold on the first and last rows too, as the grid's ends.
+Value atAreaEnd(dbf::WorkArea& a, int direction) {
+    if (a.recordCount() == 0 || (direction > 0 ? a.eof() : a.bof())) return Value(true);
+    const std::uint32_t here = a.recno();
+    a.skip(direction);
+    const bool end = direction > 0 ? a.eof() : a.bof();
+    a.goTo(here);
+    return Value(end);
+}
+
+// Without an order the record number and count; with one the key's number and count. Every work
+// area here is a DBF table with CDX indexes: there is no ADS driver, whose tables would count by
+// the relative key position instead.
+Navigation workAreaNavigation(const AreaStep& on) {
+    return Navigation{
+        {[on](Args) {
+             return on([](dbf::WorkArea& a) {
+                 a.goTop();
+                 return Value();
+             });
+         },
+         "{|| ( cAlias )->( DbGoTop() ) }"},
+        {[on](Args) {
+             return on([](dbf::WorkArea& a) {
+                 a.goBottom();
+                 return Value();
+             });
+         },
+         "{|| ( cAlias )->( DbGoBottom() ) }"},
+        {[on](Args args) {
+             const long long wanted = args.count() > 0 ? number(args[0], 1) : 1;
+             return on([wanted](dbf::WorkArea& a) { return Value(skipRecords(a, wanted)); });
+         },
+         "{|n| ( cAlias )->( DbSkipper( n ) ) }"},
+        {[on](Args) { return on([](dbf::WorkArea& a) { return atAreaEnd(a, -1); }); },
+         "{|| ( cAlias )->( Bof() ) }"},
+        {[on](Args) { return on([](dbf::WorkArea& a) { return atAreaEnd(a, 1); }); },
+         "{|| ( cAlias )->( Eof() ) }"},
+        {[on](Args args) {
+             Value wanted = args.count() > 0 ? args[0] : Value();
+             return on([wanted](dbf::WorkArea& a) {
+                 if (wanted.isNumber()) a.goTo(std::uint32_t(wanted.integer()));
+                 return Value(static_cast<long long>(a.recno()));
+             });
+         },
+         "{|n| ( cAlias )->( If( n == NIL, RecNo(), DbGoTo( n ) ) ) }"},
+        {[on](Args) {
+             return on([](dbf::WorkArea& a) {
+                 return Value(static_cast<long long>(a.order() == 0 ? a.recno() : a.keyNumber()));
+             });
+         },
+         "{|| ( cAlias )->( If( IndexOrd() == 0, RecNo(), OrdKeyNo() ) ) }"},
+        {[on](Args) {
+             return on([](dbf::WorkArea& a) {
+                 return Value(static_cast<long long>(a.order() == 0 ? a.recordCount() : a.keyCount()));
+             });
+         },
+         "{|| ( cAlias )->( If( IndexOrd() == 0, LastRec(), OrdKeyCount() ) ) }"}};
+}
+
+// One column for each field of the table: its name as the header, its text shown and its raw
+// value edited.
+void addFieldColumns(TXBrowse* g, const std::vector<dbf::FieldInfo>& fields) {
+    const Text alias = g->cAlias.value().text();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        auto* c = dynamic_cast<TXBrwColumn*>(g->AddCol().object());
+        c->cHeader = Value(fields[i].name);
+        c->cField = Value(fields[i].name);
+        c->cType = Value(Text(std::string(1, fields[i].type)));
+        const Value at(static_cast<long long>(i + 1));
+        c->bStrData = callWith("GENFIELDBLOCK", {Value(alias), Value(), at, Value(true)});
+        c->bEditValue = callWith("GENFIELDBLOCK", {Value(alias), Value(), at, Value(false)});
+        if (fields[i].type == 'N') alignRight(c);
+    }
+}
+
+long long arraySize(const TXBrowse* g) {
+    return g->aArrayData.value().isArray() ? static_cast<long long>(g->aArrayData.value().array().size()) : 0;
+}
+
+// Navigation by the array row number, nArrayAt.
+Navigation arrayNavigation(TXBrowse* g) {
+    return Navigation{
+        {[g](Args) {
+             g->nArrayAt = Value(1LL);
+             return Value();
+         },
+         "{|| oBrw:nArrayAt := 1 }"},
+        {[g](Args) {
+             g->nArrayAt = Value(std::max(1LL, arraySize(g)));
+             return Value();
+         },
+         "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }"},
+        {[g](Args a) {
+             const long long at = number(g->nArrayAt.value(), 1),
+                             wanted = a.count() > 0 ? number(a[0], 1) : 1;
+             const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, arraySize(g)));
+             g->nArrayAt = Value(to);
+             return Value(to - at);
+         },
+         "{|n| ArraySkip( oBrw, n ) }"},
+        {[g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); }, "{|| oBrw:nArrayAt == 1 }"},
+        {[g](Args) { return Value(number(g->nArrayAt.value(), 1) >= arraySize(g)); },
+         "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }"},
+        {[g](Args a) {
+             if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
+             return g->nArrayAt.value();
+         },
+         "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }"},
+        {[g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }"},
+        {[g](Args) { return Value(arraySize(g)); }, "{|| Len( oBrw:aArrayData ) }"}};
+}
+
+// The columns are made again from the first row: one showing the row as text when the rows are
+// not arrays, else one for each element of the first row.
+void makeArrayColumns(TXBrowse* g, const Value& first) {
+    for (long long i = 1; i <= g->columnCount(); ++i)
+        if (TXBrwColumn* c = g->column(i)) c->End();
+    g->aCols = Value(xb::Array{});
+    if (!first.isArray()) {
+        auto* c = dynamic_cast<TXBrwColumn*>(g->AddCol().object());
+        c->bStrData = gridBlock(
+            g,
+            [g](Args) {
+                xb::Array all = g->aArrayData.value().array();
+                const long long at = number(g->nArrayAt.value(), 1);
+                return Value(at >= 1 && at <= static_cast<long long>(all.size())
+                                 ? core::asText(all[std::size_t(at - 1)])
+                                 : Text());
+            },
+            "{|| cValToChar( oBrw:aArrayData[ oBrw:nArrayAt ] ) }");
+        return;
+    }
+    const xb::Array row = first.array();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        auto* c = dynamic_cast<TXBrwColumn*>(g->AddCol().object());
+        c->cHeader = Value(Text(std::to_string(i + 1)));
+        c->bEditValue =
+            callWith("GENARRAYBLOCK", {self(g), Value(static_cast<long long>(i + 1)), Value(false), self(c)});
+        if (row[i].isNumber()) alignRight(c);
+    }
+}
+
+} // namespace
+
 Value TXBrowse::SetRDD(Args) {
     auto& areas = dbf::workAreas(xb::runtime());
     const Text alias = cAlias.value().isText() ? cAlias.value().text().trimmed() : Text();
@@ -304,121 +509,9 @@ Value TXBrowse::SetRDD(Args) {
     // without one keeps its number.
     if (alias.empty())
         cAlias = area->alias.trimmed().empty() ? Value(static_cast<long long>(n)) : Value(area->alias);
-    // An area found by its alias again at every step: a table closed and opened again may come
-    // back in another area.
-    const Text name = alias.empty() ? area->alias.trimmed() : alias;
-    auto on = [n, name](auto&& step) {
-        auto& all = dbf::workAreas(xb::runtime());
-        dbf::WorkArea* a = all.area(name.empty() ? n : all.areaOf(Value(name)));
-        return a ? step(*a) : Value();
-    };
-    if (!bGoTop.value().isBlock())
-        bGoTop = gridBlock(
-            this,
-            [on](Args) {
-                return on([](dbf::WorkArea& a) {
-                    a.goTop();
-                    return Value();
-                });
-            },
-            "{|| ( cAlias )->( DbGoTop() ) }");
-    if (!bGoBottom.value().isBlock())
-        bGoBottom = gridBlock(
-            this,
-            [on](Args) {
-                return on([](dbf::WorkArea& a) {
-                    a.goBottom();
-                    return Value();
-                });
-            },
-            "{|| ( cAlias )->( DbGoBottom() ) }");
-    if (!bSkip.value().isBlock())
-        bSkip = gridBlock(
-            this,
-            [on](Args args) {
-                const long long wanted = args.count() > 0 ? number(args[0], 1) : 1;
-                return on([wanted](dbf::WorkArea& a) {
-                    // The driver's skipper: one record at a time, stopping at either end.
-                    long long moved = 0;
-                    if (a.eof() && a.recordCount() > 0) a.goBottom();
-                    while (moved != wanted) {
-                        const int step = wanted > moved ? 1 : -1;
-                        a.skip(step);
-                        if (step > 0 && a.eof()) {
-                            a.skip(-1);
-                            break;
-                        }
-                        if (step < 0 && a.bof()) break;
-                        moved += step;
-                    }
-                    return Value(moved);
-                });
-            },
-            "{|n| ( cAlias )->( DbSkipper( n ) ) }");
-    // Bof and Eof hold on the first and last rows too, as the grid's ends.
-    auto atEnd = [](dbf::WorkArea& a, int direction) {
-        if (a.recordCount() == 0 || (direction > 0 ? a.eof() : a.bof())) return Value(true);
-        const std::uint32_t here = a.recno();
-        a.skip(direction);
-        const bool end = direction > 0 ? a.eof() : a.bof();
-        a.goTo(here);
-        return Value(end);
-    };
-    if (!bBof.value().isBlock())
-        bBof = gridBlock(
-            this, [on, atEnd](Args) { return on([atEnd](dbf::WorkArea& a) { return atEnd(a, -1); }); },
-            "{|| ( cAlias )->( Bof() ) }");
-    if (!bEof.value().isBlock())
-        bEof = gridBlock(
-            this, [on, atEnd](Args) { return on([atEnd](dbf::WorkArea& a) { return atEnd(a, 1); }); },
-            "{|| ( cAlias )->( Eof() ) }");
-    if (!bBookMark.value().isBlock())
-        bBookMark = gridBlock(
-            this,
-            [on](Args args) {
-                Value wanted = args.count() > 0 ? args[0] : Value();
-                return on([wanted](dbf::WorkArea& a) {
-                    if (wanted.isNumber()) a.goTo(std::uint32_t(wanted.integer()));
-                    return Value(static_cast<long long>(a.recno()));
-                });
-            },
-            "{|n| ( cAlias )->( If( n == NIL, RecNo(), DbGoTo( n ) ) ) }");
-    // Without an order the record number and count; with one the key's number and count. Every
-    // work area here is a DBF table with CDX indexes: there is no ADS driver, whose tables would
-    // count by the relative key position instead.
-    if (!bKeyNo.value().isBlock())
-        bKeyNo = gridBlock(
-            this,
-            [on](Args) {
-                return on([](dbf::WorkArea& a) {
-                    return Value(static_cast<long long>(a.order() == 0 ? a.recno() : a.keyNumber()));
-                });
-            },
-            "{|| ( cAlias )->( If( IndexOrd() == 0, RecNo(), OrdKeyNo() ) ) }");
-    if (!bKeyCount.value().isBlock())
-        bKeyCount = gridBlock(
-            this,
-            [on](Args) {
-                return on([](dbf::WorkArea& a) {
-                    return Value(static_cast<long long>(a.order() == 0 ? a.recordCount() : a.keyCount()));
-                });
-            },
-            "{|| ( cAlias )->( If( IndexOrd() == 0, LastRec(), OrdKeyCount() ) ) }");
-    if (columnCount() == 0) {
-        const auto& fields = area->table->fields();
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            auto* c = dynamic_cast<TXBrwColumn*>(AddCol().object());
-            c->cHeader = Value(fields[i].name);
-            c->cField = Value(fields[i].name);
-            c->cType = Value(Text(std::string(1, fields[i].type)));
-            const Text al = cAlias.value().text();
-            c->bStrData = callWith("GENFIELDBLOCK",
-                                   {Value(al), Value(), Value(static_cast<long long>(i + 1)), Value(true)});
-            c->bEditValue = callWith(
-                "GENFIELDBLOCK", {Value(al), Value(), Value(static_cast<long long>(i + 1)), Value(false)});
-            if (fields[i].type == 'N') c->nDataStrAlign = c->nHeadStrAlign = c->nFootStrAlign = Value(1LL);
-        }
-    }
+    bindMissingNavigation(this,
+                          workAreaNavigation(AreaStep{n, alias.empty() ? area->alias.trimmed() : alias}));
+    if (columnCount() == 0) addFieldColumns(this, area->table->fields());
     return Value();
 }
 
@@ -428,89 +521,8 @@ Value TXBrowse::SetArray(const Value& rows, const Value& sort) {
     nDataType = Value(1LL);
     nRowSel = Value(1LL);
     nArrayAt = Value(1LL);
-    auto size = [](TXBrowse* g) {
-        return g->aArrayData.value().isArray() ? static_cast<long long>(g->aArrayData.value().array().size())
-                                               : 0;
-    };
-    TXBrowse* g = this;
-    // Blocks the owner gave stay; the missing ones work on the array row number.
-    if (!bGoTop.value().isBlock())
-        bGoTop = gridBlock(
-            this,
-            [g](Args) {
-                g->nArrayAt = Value(1LL);
-                return Value();
-            },
-            "{|| oBrw:nArrayAt := 1 }");
-    if (!bGoBottom.value().isBlock())
-        bGoBottom = gridBlock(
-            this,
-            [g, size](Args) {
-                g->nArrayAt = Value(std::max(1LL, size(g)));
-                return Value();
-            },
-            "{|| oBrw:nArrayAt := Len( oBrw:aArrayData ) }");
-    if (!bSkip.value().isBlock())
-        bSkip = gridBlock(
-            this,
-            [g, size](Args a) {
-                const long long at = number(g->nArrayAt.value(), 1),
-                                wanted = a.count() > 0 ? number(a[0], 1) : 1;
-                const long long to = std::clamp(at + wanted, 1LL, std::max(1LL, size(g)));
-                g->nArrayAt = Value(to);
-                return Value(to - at);
-            },
-            "{|n| ArraySkip( oBrw, n ) }");
-    if (!bBof.value().isBlock())
-        bBof = gridBlock(
-            this, [g](Args) { return Value(number(g->nArrayAt.value(), 1) <= 1); },
-            "{|| oBrw:nArrayAt == 1 }");
-    if (!bEof.value().isBlock())
-        bEof = gridBlock(
-            this, [g, size](Args) { return Value(number(g->nArrayAt.value(), 1) >= size(g)); },
-            "{|| oBrw:nArrayAt == Len( oBrw:aArrayData ) }");
-    if (!bBookMark.value().isBlock())
-        bBookMark = gridBlock(
-            this,
-            [g](Args a) {
-                if (a.count() > 0 && a[0].isNumber()) g->nArrayAt = a[0];
-                return g->nArrayAt.value();
-            },
-            "{|n| If( n == NIL, oBrw:nArrayAt, oBrw:nArrayAt := n ) }");
-    if (!bKeyNo.value().isBlock())
-        bKeyNo = gridBlock(
-            this, [g](Args) { return g->nArrayAt.value(); }, "{|| oBrw:nArrayAt }");
-    if (!bKeyCount.value().isBlock())
-        bKeyCount = gridBlock(
-            this, [g, size](Args) { return Value(size(g)); }, "{|| Len( oBrw:aArrayData ) }");
-
-    // The columns are made again from the first row.
-    for (long long i = 1; i <= columnCount(); ++i)
-        if (TXBrwColumn* c = column(i)) c->End();
-    aCols = Value(xb::Array{});
-    const Value first = rows.array()[0];
-    if (!first.isArray()) {
-        auto* c = dynamic_cast<TXBrwColumn*>(AddCol().object());
-        c->bStrData = gridBlock(
-            this,
-            [g](Args) {
-                xb::Array all = g->aArrayData.value().array();
-                const long long at = number(g->nArrayAt.value(), 1);
-                return Value(at >= 1 && at <= static_cast<long long>(all.size())
-                                 ? core::asText(all[std::size_t(at - 1)])
-                                 : Text());
-            },
-            "{|| cValToChar( oBrw:aArrayData[ oBrw:nArrayAt ] ) }");
-    } else {
-        const xb::Array row = first.array();
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            auto* c = dynamic_cast<TXBrwColumn*>(AddCol().object());
-            c->cHeader = Value(Text(std::to_string(i + 1)));
-            c->bEditValue = callWith(
-                "GENARRAYBLOCK", {self(this), Value(static_cast<long long>(i + 1)), Value(false), self(c)});
-            if (row[i].isNumber()) c->nDataStrAlign = c->nHeadStrAlign = c->nFootStrAlign = Value(1LL);
-        }
-    }
+    bindMissingNavigation(this, arrayNavigation(this));
+    makeArrayColumns(this, rows.array()[0]);
     if (truth(sort)) addSortBlocks();
     addArrayBlocks();
     rebuildDisplay();

@@ -15,6 +15,7 @@
 namespace ui {
 
 class TXBrwColumn;
+class TListBox;
 
 // A window object, or nullptr.
 inline TWindow* asWindow(const Value& v) {
@@ -246,6 +247,33 @@ public:
     }
 
 private:
+    // The steps of a character (KeyChar).
+    Value passOnChar(long long key, long long flags);
+    void enterKey(TXBrwColumn* c, bool mayEditCell);
+    bool startsCellEdit(TXBrwColumn* c, bool mayEditCell, long long key);
+    Value seekKey(long long key, long long flags);
+    // The steps of taking the snapshot (takeSnapshot): the columns drawn, their bands' colours
+    // and the visible rows.
+    void snapshotColumns(GridSnapshot& shot);
+    void snapshotBands(GridSnapshot& shot);
+    void snapshotRows(GridSnapshot& shot, const GridSnapshot::Pair& plain);
+    void snapshotRow(GridSnapshot& shot, const GridSnapshot::Pair& plain, bool current);
+    bool rowChosen(const xb::Array& chosen);
+    // The steps of painting (Paint): the header band, each row with its cells, the dividers below
+    // the rows and the footer band, all drawn from the snapshot with what the frame holds.
+    struct PaintFrame;
+    PaintFrame paintFrame(kit::Dc dc);
+    void paintHeaderBand(const PaintFrame& f);
+    void paintRow(const PaintFrame& f, std::size_t r);
+    void paintDataCell(const PaintFrame& f, std::size_t r, std::size_t i, int top, bool current);
+    void paintCompleteDividers(const PaintFrame& f);
+    void paintFooterBand(const PaintFrame& f);
+    void paintFooterCell(const PaintFrame& f, std::size_t drawn);
+    // The steps of printing (Print).
+    Value printJob(const Text& title, bool preview, bool modal);
+    Value printReport(const Value& printer, const Text& title);
+    void addPrintColumns(const Value& report);
+    void runPrintReport(const Value& report);
     void addSortBlocks();
     void addArrayBlocks();
     // The drag image of a header (oDragWnd of the column taken) follows the mouse.
@@ -347,6 +375,25 @@ public:
 
 private:
     bool addBitmap(std::int64_t bitmap, bool owned);
+    // The steps of opening a cell's editor (Edit), and where it stands: the column's cell on the
+    // grid's current row.
+    struct EditCell {
+        long long top = 0, left = 0, rowHeight = 1;
+    };
+    long long displayPosition() const;
+    EditCell cellAt(long long displayPos) const;
+    Value valueToEdit();
+    Value fittedValue(Value value) const;
+    void traceFieldEdit(const Value& value) const;
+    Value lookupAction() const;
+    Value makeEditor(const Value& value, const EditCell& cell, long long type);
+    void watchEditor(TWindow& field);
+    void showEditColours(TWindow& field);
+    void focusEditor(TWindow& field, const Value& key);
+    // The steps of a list edit (ShowBtnList).
+    TListBox* makeEditList(TXBrowse& g);
+    void chooseListItem(TListBox& box);
+    void watchEditList(TListBox& box);
 };
 
 // The image of a column header that follows the mouse while the header is dragged.

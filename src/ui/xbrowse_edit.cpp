@@ -73,20 +73,28 @@ Text typeLetter(const Value& v) {
 
 // --- TXBrwColumn ---
 
-Value TXBrwColumn::Edit(const Value& key) {
-    xb::Ref<xb::Object> hold(this);
+// The display position of the column (0 when it is not shown), and its cell on the current row.
+long long TXBrwColumn::displayPosition() const {
     TXBrowse* g = grid();
-    if (!g) return Value(false);
-    Value me = self(this);
-    if (!bOnPostEdit.value().isBlock()) {
-        stop("oCol:bOnPostEdit not defined");
-        return Value(false);
-    }
-    if (bInitGet.value().isBlock()) evalWith(bInitGet.value(), {me});
-    const long long type = number(hEditType.value());
-    if (type == 2) return ShowBtnList(key);
-    if (type == 3) return RunBtnAction(key);
+    long long pos = 0;
+    for (long long i = 1; g && i <= g->displayCount(); ++i)
+        if (g->displayed(i) == this) pos = i;
+    return pos;
+}
 
+TXBrwColumn::EditCell TXBrwColumn::cellAt(long long displayPos) const {
+    TXBrowse* g = grid();
+    EditCell cell;
+    cell.rowHeight = std::max(1LL, number(g->nRowHeight.value(), 20));
+    cell.top = g->FirstRow() + (number(g->nRowSel.value(), 1) - 1) * cell.rowHeight;
+    cell.left = std::max(0LL, g->ColPos(displayPos));
+    return cell;
+}
+
+// The value the edit starts from: bEditValue's (else the display block's), which bWhenGetValue
+// may replace; the cell is erased first when the column asks.
+Value TXBrwColumn::valueToEdit() {
+    Value me = self(this);
     Value value;
     if (bEditValue.value().isBlock())
         value = evalWith(bEditValue.value(), {me});
@@ -97,15 +105,54 @@ Value TXBrwColumn::Edit(const Value& key) {
         Value other = evalWith(bWhenGetValue.value(), {value, me});
         if (!other.isNil()) value = other;
     }
-    // Where the editor stands: over the cell, narrower when a button shares the cell.
-    long long pos = 0;
-    for (long long i = 1; i <= g->displayCount(); ++i)
-        if (g->displayed(i) == this) pos = i;
-    if (pos == 0) return Value(false);
-    if (number(g->nColSel.value(), 1) != pos) g->SelectCol(pos);
-    const long long rowHeight = std::max(1LL, number(g->nRowHeight.value(), 20));
-    const long long top = g->FirstRow() + (number(g->nRowSel.value(), 1) - 1) * rowHeight;
-    const long long left = std::max(0LL, g->ColPos(pos));
+    return value;
+}
+
+// The value an entry field edits: of the column's type, and a text as long as the column's length.
+Value TXBrwColumn::fittedValue(Value value) const {
+    if (cType.value().isText() && !cType.value().text().empty())
+        value = core::convertTo(value, cType.value().text()[0]);
+    if (value.isText() && number(nLen.value()) > 0) {
+        Text t = value.text();
+        const std::size_t n = std::size_t(number(nLen.value()));
+        t = t.size() >= n ? Text(t.view().substr(0, n)) : t + Text(n - t.size(), ' ');
+        value = Value(t);
+    }
+    return value;
+}
+
+// The edit of a named column leaves its value and type in a trace file of the field.
+void TXBrwColumn::traceFieldEdit(const Value& value) const {
+    Text field = cField.value().isText() ? cField.value().text().trimmed() : Text();
+    if (!field.empty())
+        callWith("MEMOWRIT", {Value("TEMP\\field_edit_"_t + field + ".TXT"),
+                              Value(core::asText(value) + " Type=" + typeLetter(value))});
+}
+
+// The action of a bitmap-button editor's button: the column's lookup, which starts afresh (no key
+// that an earlier lookup chose stays), or a note that the column has none.
+Value TXBrwColumn::lookupAction() const {
+    Value lookup = bEditBlock.value();
+    if (lookup.isBlock())
+        return Value(xb::Block::native(
+            [lookup](Args a) {
+                cBrwPagGet.setValue(Value(Text()));
+                return lookup.block()(a);
+            },
+            "{|oGet| oVx:cBrwPagGet := \"\", Eval( oCol:bEditBlock, oGet ) }", {lookup}));
+    return Value(xb::Block::native(
+        [](Args) {
+            core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
+            return Value();
+        },
+        "{|| MsgInfo( \"Falta Acción\" ) }"_t));
+}
+
+// The editor over the cell, narrower when a button shares the cell: a memo field for a column
+// without a picture in a grid of several data lines, else an entry field (with a lookup button
+// when lBmpGet).
+Value TXBrwColumn::makeEditor(const Value& value, const EditCell& cell, long long type) {
+    TXBrowse* g = grid();
     const long long cellWidth = width() - (type >= 3 && type <= 5 ? 13 : 0);
     const Text picture = cEditPicture.value().isText() ? cEditPicture.value().text() : Text();
     auto held = std::make_shared<Value>(value);
@@ -116,70 +163,42 @@ Value TXBrwColumn::Edit(const Value& key) {
         *held = Value(core::asText(value));
         editor = newObject("TMULTIGET");
         sendWith(editor, "New",
-                 {Value(top), Value(left), setGet, self(g), Value(cellWidth), Value(rowHeight), font, Value(),
-                  Value(), Value(), Value(), Value(true)});
-    } else {
-        if (cType.value().isText() && !cType.value().text().empty())
-            *held = core::convertTo(*held, cType.value().text()[0]);
-        if (held->isText() && number(nLen.value()) > 0) {
-            Text t = held->text();
-            const std::size_t n = std::size_t(number(nLen.value()));
-            t = t.size() >= n ? Text(t.view().substr(0, n)) : t + Text(n - t.size(), ' ');
-            *held = Value(t);
-        }
-        if (!truth(lBmpGet.value())) {
-            Text field = cField.value().isText() ? cField.value().text().trimmed() : Text();
-            if (!field.empty())
-                callWith("MEMOWRIT", {Value("TEMP\\field_edit_"_t + field + ".TXT"),
-                                      Value(core::asText(*held) + " Type=" + typeLetter(*held))});
-        }
-        std::vector<Value> args(25);
-        args[0] = Value(top);
-        args[1] = Value(left);
-        args[2] = setGet;
-        args[3] = self(g);
-        args[4] = Value(cellWidth);
-        args[5] = Value(rowHeight);
-        args[6] = picture.empty() ? Value() : Value(picture);
-        args[10] = font;
-        args[13] = Value(true);
-        if (truth(lBmpGet.value())) {
-            editor = newObject("TBMPGET");
-            // The button's lookup starts afresh: no key that an earlier lookup chose stays.
-            Value lookup = bEditBlock.value();
-            Value action =
-                lookup.isBlock()
-                    ? Value(xb::Block::native(
-                          [lookup](Args a) {
-                              cBrwPagGet.setValue(Value(Text()));
-                              return lookup.block()(a);
-                          },
-                          "{|oGet| oVx:cBrwPagGet := \"\", Eval( oCol:bEditBlock, oGet ) }", {lookup}))
-                    : Value(xb::Block::native(
-                          [](Args) {
-                              core::upcall::showInformation("Falta Acción"_t, Text("TXBrwColumn"));
-                              return Value();
-                          },
-                          "{|| MsgInfo( \"Falta Acción\" ) }"_t));
-            xb::runtime().send(editor, "New", Args(args));
-            sendWith(editor, "SetBitmap", {Value(Text("BITMAPS\\xfindxcol.bmp")), Value(), action, Value()});
-        } else {
-            editor = newObject("TGET");
-            xb::runtime().send(editor, "New", Args(args));
-        }
+                 {Value(cell.top), Value(cell.left), setGet, self(g), Value(cellWidth), Value(cell.rowHeight),
+                  font, Value(), Value(), Value(), Value(), Value(true)});
+        return editor;
     }
-    auto* field = asWindow(editor);
-    if (!field || !isWindow(field->handle())) return Value(false);
-    oEditGet = editor;
-    g->lEditMode = Value(true);
-    oGetFocus.setValue(editor);
-    oColEdited.setValue(me);
-    // Its keys go to EDITGETKEYDOWN; losing the focus posts the value.
-    field->bKeyDown = Value(
+    *held = fittedValue(*held);
+    if (!truth(lBmpGet.value())) traceFieldEdit(*held);
+    std::vector<Value> args(25);
+    args[0] = Value(cell.top);
+    args[1] = Value(cell.left);
+    args[2] = setGet;
+    args[3] = self(g);
+    args[4] = Value(cellWidth);
+    args[5] = Value(cell.rowHeight);
+    args[6] = picture.empty() ? Value() : Value(picture);
+    args[10] = font;
+    args[13] = Value(true);
+    if (truth(lBmpGet.value())) {
+        editor = newObject("TBMPGET");
+        Value action = lookupAction();
+        xb::runtime().send(editor, "New", Args(args));
+        sendWith(editor, "SetBitmap", {Value(Text("BITMAPS\\xfindxcol.bmp")), Value(), action, Value()});
+    } else {
+        editor = newObject("TGET");
+        xb::runtime().send(editor, "New", Args(args));
+    }
+    return editor;
+}
+
+// The editor's keys go to EDITGETKEYDOWN; losing the focus posts the value.
+void TXBrwColumn::watchEditor(TWindow& field) {
+    Value me = self(this);
+    field.bKeyDown = Value(
         xb::Block::native([this](Args a) { return editGetKeyDown(*this, a.count() > 0 ? number(a[0]) : 0); },
                           "{|nKey| EditGetKeyDown( oCol, nKey ) }", {me}));
-    Value previous = field->bLostFocus.value();
-    field->bLostFocus = Value(xb::Block::native(
+    Value previous = field.bLostFocus.value();
+    field.bLostFocus = Value(xb::Block::native(
         [this, previous](Args a) {
             if (previous.isBlock()) previous.block()(a);
             if (!oEditGet.value().isObject() || inPostEdit) return Value();
@@ -195,30 +214,67 @@ Value TXBrwColumn::Edit(const Value& key) {
             return Value();
         },
         "{|| oCol:PostEdit() }", {me, previous}));
-    // The editor shows the column's edit colours (bClrEdit), in place of the focus colours of
-    // other entry fields: it is the cell, being edited.
-    Value colours = bClrEdit.value().isBlock() ? evalWith(bClrEdit.value(), {me}) : bClrEdit.value();
-    if (colours.isArray() && colours.array().size() >= 2 && colours.array()[0].isNumber() &&
-        colours.array()[1].isNumber()) {
-        field->SetColor(colours.array()[0], colours.array()[1], Value());
-        if (auto* get = dynamic_cast<TGet*>(field)) {
-            get->nClrDef = colours.array()[1];
-            get->bGotFocus = Value(xb::Block::native(
-                [](Args a) {
-                    if (a.count() > 0) oGetFocus.setValue(a[0]);
-                    return Value();
-                },
-                "{|oGet| oVx:oGetFocus := oGet }"));
-        }
+}
+
+// The editor shows the column's edit colours (bClrEdit), in place of the focus colours of other
+// entry fields: it is the cell, being edited.
+void TXBrwColumn::showEditColours(TWindow& field) {
+    Value colours = bClrEdit.value().isBlock() ? evalWith(bClrEdit.value(), {self(this)}) : bClrEdit.value();
+    if (!colours.isArray() || colours.array().size() < 2 || !colours.array()[0].isNumber() ||
+        !colours.array()[1].isNumber())
+        return;
+    field.SetColor(colours.array()[0], colours.array()[1], Value());
+    if (auto* get = dynamic_cast<TGet*>(&field)) {
+        get->nClrDef = colours.array()[1];
+        get->bGotFocus = Value(xb::Block::native(
+            [](Args a) {
+                if (a.count() > 0) oGetFocus.setValue(a[0]);
+                return Value();
+            },
+            "{|oGet| oVx:oGetFocus := oGet }"));
     }
-    field->SetFocus();
-    if (auto* get = dynamic_cast<TGet*>(field); get && truth(lSelectAll.value(), true)) get->SelectAll();
-    // The key that opened the editor is typed into it: the edit has a last key, so that leaving
-    // it after that one key (by a click, say) posts the value, as leaving it after two would.
+}
+
+// The editor takes the focus, its text selected when the column asks. The key that opened it is
+// typed into it: the edit has a last key, so that leaving it after that one key (by a click, say)
+// posts the value, as leaving it after two would.
+void TXBrwColumn::focusEditor(TWindow& field, const Value& key) {
+    field.SetFocus();
+    if (auto* get = dynamic_cast<TGet*>(&field); get && truth(lSelectAll.value(), true)) get->SelectAll();
     if (key.isNumber() && key.integer() > 0) {
-        field->nLastKey = key;
-        postMessage(field->handle(), wm::Char, std::uint64_t(key.integer()), 0);
+        field.nLastKey = key;
+        postMessage(field.handle(), wm::Char, std::uint64_t(key.integer()), 0);
     }
+}
+
+Value TXBrwColumn::Edit(const Value& key) {
+    xb::Ref<xb::Object> hold(this);
+    TXBrowse* g = grid();
+    if (!g) return Value(false);
+    Value me = self(this);
+    if (!bOnPostEdit.value().isBlock()) {
+        stop("oCol:bOnPostEdit not defined");
+        return Value(false);
+    }
+    if (bInitGet.value().isBlock()) evalWith(bInitGet.value(), {me});
+    const long long type = number(hEditType.value());
+    if (type == 2) return ShowBtnList(key);
+    if (type == 3) return RunBtnAction(key);
+
+    const Value value = valueToEdit();
+    const long long pos = displayPosition();
+    if (pos == 0) return Value(false);
+    if (number(g->nColSel.value(), 1) != pos) g->SelectCol(pos);
+    Value editor = makeEditor(value, cellAt(pos), type);
+    auto* field = asWindow(editor);
+    if (!field || !isWindow(field->handle())) return Value(false);
+    oEditGet = editor;
+    g->lEditMode = Value(true);
+    oGetFocus.setValue(editor);
+    oColEdited.setValue(me);
+    watchEditor(*field);
+    showEditColours(*field);
+    focusEditor(*field, key);
     if (bPostGet.value().isBlock()) evalWith(bPostGet.value(), {me, editor});
     return Value(true);
 }
@@ -249,6 +305,73 @@ void TXBrwColumn::KillGet() {
     if (TXBrowse* g = grid()) g->lEditMode = Value(false);
 }
 
+// The list box of a list edit under the cell (over it when there is no room below), at most
+// eight items high, in the entry fields' colours on grey; nullptr when it could not be made.
+TListBox* TXBrwColumn::makeEditList(TXBrowse& g) {
+    const EditCell cell = cellAt(displayPosition());
+    const xb::Array items = aEditListTxt.value().array();
+    const long long height = std::min<long long>(static_cast<long long>(items.size()) * 16 + 6, 8 * 16 + 6);
+    long long top = cell.top + cell.rowHeight;
+    if (top + height > g.BrwHeight() && cell.top - height >= 0) top = cell.top - height; // upwards
+    auto chosen = std::make_shared<Value>(items.empty() ? Value() : items[0]);
+    Value list = newObject("TLISTBOX");
+    sendWith(list, "New",
+             {Value(top), Value(cell.left), Value(std::max(width(), 80LL)), Value(height), holder(chosen),
+              aEditListTxt.value(), self(&g)});
+    auto* box = dynamic_cast<TListBox*>(asWindow(list));
+    if (!box || !isWindow(box->handle())) return nullptr;
+    box->SetColor(getTextColour.value().isNumber() ? getTextColour.value() : Value(0LL),
+                  grey2.value().isNumber() ? grey2.value() : Value(0xE0E0E0LL), Value());
+    return box;
+}
+
+// The item chosen in the list is posted: its value in aEditListBound, else its text.
+void TXBrwColumn::chooseListItem(TListBox& box) {
+    const long long at = box.GetPos();
+    Value value;
+    if (aEditListBound.value().isArray() && at >= 1 &&
+        at <= static_cast<long long>(aEditListBound.value().array().size()))
+        value = aEditListBound.value().array()[std::size_t(at - 1)];
+    else if (at >= 1 && at <= static_cast<long long>(aEditListTxt.value().array().size()))
+        value = aEditListTxt.value().array()[std::size_t(at - 1)];
+    PostEdit(value, Value(true));
+}
+
+// Enter and Tab choose, Esc ends the list and hands the focus back to the grid; a click, single
+// or double, chooses the item under the mouse, and one beside the items (on the list's scroll
+// bar, or below the last item) chooses nothing.
+void TXBrwColumn::watchEditList(TListBox& box) {
+    Value me = self(this), list = self(&box);
+    TListBox* shown = &box;
+    box.bKeyDown = Value(xb::Block::native(
+        [this, shown](Args a) {
+            const long long key = a.count() > 0 ? number(a[0]) : 0;
+            if (key == vk::Return || key == vk::Tab) {
+                chooseListItem(*shown);
+                return Value(0LL);
+            }
+            if (key == vk::Escape) {
+                KillGet();
+                if (TXBrowse* grid_ = grid()) grid_->SetFocus();
+                return Value(0LL);
+            }
+            return Value();
+        },
+        "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
+    Value onItem = Value(xb::Block::native(
+        [this, shown](Args a) {
+            const int at =
+                itemAt(shown->handle(), a.count() > 0 ? number(a[0]) : -1, a.count() > 1 ? number(a[1]) : -1);
+            if (at < 0) return Value();
+            listSelect(shown->handle(), at);
+            chooseListItem(*shown);
+            return Value(0LL);
+        },
+        "{|nRow, nCol| ChooseAt( oCol, nRow, nCol ) }", {me, list}));
+    box.bLDblClick = onItem;
+    box.bLButtonUp = onItem;
+}
+
 Value TXBrwColumn::ShowBtnList(const Value&) {
     xb::Ref<xb::Object> hold(this);
     TXBrowse* g = grid();
@@ -261,66 +384,11 @@ Value TXBrwColumn::ShowBtnList(const Value&) {
         stop("oCol:bOnPostEdit not defined");
         return Value(false);
     }
-    long long pos = 0;
-    for (long long i = 1; i <= g->displayCount(); ++i)
-        if (g->displayed(i) == this) pos = i;
-    const xb::Array items = aEditListTxt.value().array();
-    const long long rowHeight = std::max(1LL, number(g->nRowHeight.value(), 20));
-    const long long cellTop = g->FirstRow() + (number(g->nRowSel.value(), 1) - 1) * rowHeight;
-    const long long height = std::min<long long>(static_cast<long long>(items.size()) * 16 + 6, 8 * 16 + 6);
-    long long top = cellTop + rowHeight;
-    if (top + height > g->BrwHeight() && cellTop - height >= 0) top = cellTop - height; // upwards
-    auto chosen = std::make_shared<Value>(items.empty() ? Value() : items[0]);
-    Value list = newObject("TLISTBOX");
-    sendWith(list, "New",
-             {Value(top), Value(std::max(0LL, g->ColPos(pos))), Value(std::max(width(), 80LL)), Value(height),
-              holder(chosen), aEditListTxt.value(), self(g)});
-    auto* box = dynamic_cast<TListBox*>(asWindow(list));
-    if (!box || !isWindow(box->handle())) return Value(false);
-    box->SetColor(getTextColour.value().isNumber() ? getTextColour.value() : Value(0LL),
-                  grey2.value().isNumber() ? grey2.value() : Value(0xE0E0E0LL), Value());
-    oEditLbx = list;
+    TListBox* box = makeEditList(*g);
+    if (!box) return Value(false);
+    oEditLbx = self(box);
     g->lEditMode = Value(true);
-    Value me = self(this);
-    auto choose = [this, box]() {
-        const long long at = box->GetPos();
-        Value value;
-        if (aEditListBound.value().isArray() && at >= 1 &&
-            at <= static_cast<long long>(aEditListBound.value().array().size()))
-            value = aEditListBound.value().array()[std::size_t(at - 1)];
-        else if (at >= 1 && at <= static_cast<long long>(aEditListTxt.value().array().size()))
-            value = aEditListTxt.value().array()[std::size_t(at - 1)];
-        PostEdit(value, Value(true));
-    };
-    box->bKeyDown = Value(xb::Block::native(
-        [this, choose](Args a) {
-            const long long key = a.count() > 0 ? number(a[0]) : 0;
-            if (key == vk::Return || key == vk::Tab) {
-                choose();
-                return Value(0LL);
-            }
-            if (key == vk::Escape) {
-                KillGet();
-                if (TXBrowse* grid_ = grid()) grid_->SetFocus();
-                return Value(0LL);
-            }
-            return Value();
-        },
-        "{|nKey| ListKeys( oCol, nKey ) }", {me, list}));
-    // A click, single or double, chooses the item under the mouse; one beside the items (on the
-    // list's scroll bar, or below the last item) chooses nothing.
-    Value onItem = Value(xb::Block::native(
-        [box, choose](Args a) {
-            const int at =
-                itemAt(box->handle(), a.count() > 0 ? number(a[0]) : -1, a.count() > 1 ? number(a[1]) : -1);
-            if (at < 0) return Value();
-            listSelect(box->handle(), at);
-            choose();
-            return Value(0LL);
-        },
-        "{|nRow, nCol| ChooseAt( oCol, nRow, nCol ) }", {me, list}));
-    box->bLDblClick = onItem;
-    box->bLButtonUp = onItem;
+    watchEditList(*box);
     box->SetFocus();
     return Value(true);
 }

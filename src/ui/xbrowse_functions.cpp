@@ -113,26 +113,22 @@ Value TXBrowse::otherMessage(xb::Symbol* message, Args args) {
 }
 
 // Prints the visible columns through a print job and a band report, when those are there.
-Value TXBrowse::Print(Args a) {
-    xb::Ref<xb::Object> hold(this);
-    const bool preview = truth(a[0], true), modal = truth(a[1], false);
-    Text title = a[2].isText() ? a[2].text() : (cCaption.value().isText() ? cCaption.value().text() : Text());
-    if (title.trimmed().empty()) title = "No Title";
-    if (!core::upcall::defined("PRINTBEGIN") || !core::upcall::defined("TREPORT") ||
-        !core::upcall::defined("TRCOLUMN"))
-        return Value(false);
+// The print job (PRINTBEGIN), previewed or not; NIL when there is no printer, whose dead job is
+// then not left as the current one.
+Value TXBrowse::printJob(const Text& title, bool preview, bool modal) {
     Value printer = core::upcall::callByName(
         "PRINTBEGIN", {Value(title), Value(), Value(preview), Value(), Value(), Value(modal)});
-    auto printerMember = [&printer](const char* name) {
-        return printer.object()->get(xb::runtime().symbol(name));
-    };
-    if (!printer.isObject()) return Value(false);
-    if (number(printerMember("hDC")) == 0) {
-        // No printer: the dead job is not left as the current one.
+    if (!printer.isObject()) return Value();
+    if (number(printer.object()->get(xb::runtime().symbol("hDC"))) == 0) {
         core::upcall::callByName("PRINTEND", {});
-        return Value(false);
+        return Value();
     }
-    const Value mark = evalBlock(bBookMark, {});
+    return printer;
+}
+
+// The band report on the job: the title centred ("*** title ***"), the date and time to the
+// right, the page number centred at the foot.
+Value TXBrowse::printReport(const Value& printer, const Text& title) {
     Value centred(xb::Block::native([title](Args) { return Value("*** "_t + title + " ***"); },
                                     "{|| \"*** \" + cTitle + \" ***\" }"));
     Value blank(xb::Block::native([](Args) { return Value(Text()); }, "{|| \"\" }"));
@@ -144,14 +140,12 @@ Value TXBrowse::Print(Args a) {
         },
         "{|| DToC( Date() ) + \"-\" + Left( Time(), 5 ) }"));
     Value report = core::upcall::callByName("TREPORT", {});
-    Value pageBlock;
-    pageBlock = Value(xb::Block::native(
+    Value pageBlock(xb::Block::native(
         [report](Args) {
             Value page = report.isObject() ? report.object()->get(xb::runtime().symbol("nPage")) : Value();
             return Value("#: "_t + core::asText(callFunction("STR", {page, Value(3LL)})));
         },
         "{|| \"#: \" + Str( oReport:nPage, 3 ) }", {report}));
-    // Title centred, header to the right, footer centred; the print job is the device.
     std::vector<Value> args(16);
     args[0] = Value(xb::Array{centred, blank});
     args[1] = Value(xb::Array{stamp, blank});
@@ -160,8 +154,12 @@ Value TXBrowse::Print(Args a) {
     args[13] = Value("CENTER"_t);
     args[14] = Value("RIGHT"_t);
     args[15] = Value("CENTER"_t);
-    report = sendWith(report, "New", args);
-    if (!report.isObject()) return Value(false);
+    return sendWith(report, "New", args);
+}
+
+// One report column for each column shown: its header, its data (a line of each of the cell's
+// lines), and the data's alignment as the pad (1 left, 2 right, 3 centre).
+void TXBrowse::addPrintColumns(const Value& report) {
     for (long long i = 1; i <= displayCount(); ++i) {
         TXBrwColumn* c = displayed(i);
         if (!c) continue;
@@ -170,7 +168,6 @@ Value TXBrowse::Print(Args a) {
         xb::Array data;
         for (long long n = 1; n <= lines; ++n)
             data.append(lines == 1 ? callFunction("FINFO2", {col}) : callFunction("FINFO3", {col, Value(n)}));
-        // Titles, data, the data's alignment as the pad (1 left, 2 right, 3 centre), the report.
         std::vector<Value> column(13);
         column[0] = Value(xb::Array{callFunction("FINFO1", {col})});
         column[2] = Value(data);
@@ -179,8 +176,11 @@ Value TXBrowse::Print(Args a) {
         Value made = sendWith(core::upcall::callByName("TRCOLUMN", {}), "New", column);
         sendWith(report, "AddColumn", {made});
     }
-    if (number(nDataType.value()) == 1) evalBlock(bGoTop, {});
-    // The rows go on while a skip moves: the grid's last row already counts as its end of file.
+}
+
+// The report runs over the rows from the current one: they go on while a skip moves (the grid's
+// last row already counts as its end of file).
+void TXBrowse::runPrintReport(const Value& report) {
     TXBrowse* g = this;
     auto moved = std::make_shared<bool>(KeyCount() > 0);
     Value whileBlock(
@@ -193,10 +193,31 @@ Value TXBrowse::Print(Args a) {
         "{|| oBrw:Skip( 1 ) }", {self(this)}));
     sendWith(report, "bSkip", {skipBlock});
     sendWith(report, "Activate", {Value(), whileBlock});
+}
+
+Value TXBrowse::Print(Args a) {
+    xb::Ref<xb::Object> hold(this);
+    const bool preview = truth(a[0], true), modal = truth(a[1], false);
+    Text title = a[2].isText() ? a[2].text() : (cCaption.value().isText() ? cCaption.value().text() : Text());
+    if (title.trimmed().empty()) title = "No Title";
+    if (!core::upcall::defined("PRINTBEGIN") || !core::upcall::defined("TREPORT") ||
+        !core::upcall::defined("TRCOLUMN"))
+        return Value(false);
+    const Value printer = printJob(title, preview, modal);
+    if (printer.isNil()) return Value(false);
+    const Value mark = evalBlock(bBookMark, {});
+    const Value report = printReport(printer, title);
+    if (!report.isObject()) return Value(false);
+    addPrintColumns(report);
+    if (number(nDataType.value()) == 1) evalBlock(bGoTop, {}); // an array prints from its first row
+    runPrintReport(report);
     evalBlock(bBookMark, {mark});
     Refresh(Value(false));
     // Done when a page was begun on the printer, or recorded for the preview; a document that
     // could not start (its box already said why) begins none.
+    auto printerMember = [&printer](const char* name) {
+        return printer.object()->get(xb::runtime().symbol(name));
+    };
     const Value pages = printerMember("aMeta");
     return Value(preview ? pages.isArray() && !pages.array().empty() : number(printerMember("nPage")) > 0);
 }

@@ -87,70 +87,78 @@ Value TXBrowse::KeyDown(long long key, long long flags) {
     return TControl::KeyDown(key, flags);
 }
 
+// The keys the grid leaves go on to the control's own handling (Tab, SET KEY), without the key
+// block, which KeyChar runs once.
+Value TXBrowse::passOnChar(long long key, long long flags) {
+    struct Aside {
+        Field<Value>& block;
+        Value kept;
+        ~Aside() {
+            if (block.value().isNil()) block = kept;
+        }
+    } aside{bKeyChar, bKeyChar.value()};
+    bKeyChar = Value();
+    return TControl::KeyChar(key, flags);
+}
+
+// Enter runs bSelect; else it posts Enter to an open edit of the column, or opens its edit.
+void TXBrowse::enterKey(TXBrwColumn* c, bool mayEditCell) {
+    if (bSelect.value().isBlock()) {
+        evaluate(bSelect.value(), {self(this), Value(static_cast<long long>(vk::Return))});
+    } else if (c && c->oEditGet.value().isObject()) {
+        if (auto* editor = asWindow(c->oEditGet.value()))
+            postMessage(editor->handle(), wm::KeyDown, vk::Return, 0);
+    } else if (c && mayEditCell && c->IsEdit()) {
+        c->Edit(Value());
+    }
+}
+
+// Whether a character starts an edit of the column with itself: on an editable column, with a
+// marquee of 3 or less, a letter (the code page's, accented ones included), a digit or "-". A
+// grid that seeks nothing gives every other printable character to the cell as well: a quantity
+// typed as ",5" or a text that opens with "(" would otherwise lose its first key.
+bool TXBrowse::startsCellEdit(TXBrwColumn* c, bool mayEditCell, long long key) {
+    return c && mayEditCell && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 && key < 256 &&
+           (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-' ||
+            (key >= 32 && !bSeek.value().isBlock()));
+}
+
+// Backspace shortens the seek text; a printable character lengthens it, and goes on when nothing
+// is found.
+Value TXBrowse::seekKey(long long key, long long flags) {
+    Text seek = cSeek.value().isText() ? cSeek.value().text() : Text();
+    if (key == vk::Back) {
+        if (!seek.empty()) Seek(Value(Text(seek.view().substr(0, seek.size() - 1))));
+        return Value(0LL);
+    }
+    const char ch = char(key);
+    seek += Text(std::string_view(&ch, 1));
+    return Seek(Value(seek)) ? Value(0LL) : passOnChar(key, flags);
+}
+
 Value TXBrowse::KeyChar(long long key, long long flags) {
     xb::Ref<xb::Object> hold(this);
     const CharTaken taken = std::exchange(charTaken_, CharTaken::No);
     if (taken == CharTaken::Dropped) return Value(0LL);
     TXBrwColumn* c = displayed(number(nColSel.value(), 1));
     const bool mayEditCell = taken == CharTaken::No;
-    Value answer;
-    // The keys the grid leaves go on to the control's own handling (Tab, SET KEY), without the
-    // key block, which runs once below.
-    auto passOn = [&] {
-        struct Aside {
-            Field<Value>& block;
-            Value kept;
-            ~Aside() {
-                if (block.value().isNil()) block = kept;
-            }
-        } aside{bKeyChar, bKeyChar.value()};
-        bKeyChar = Value();
-        return TControl::KeyChar(key, flags);
-    };
     if (key == vk::Escape) {
         if (TWindow* p = parent(); isDialogWindow(p)) sendTo(*p, "End", {});
         return Value(0LL);
     }
-    if (key == vk::Return) {
-        if (bSelect.value().isBlock()) {
-            evaluate(bSelect.value(), {self(this), Value(key)});
-        } else if (c && c->oEditGet.value().isObject()) {
-            if (auto* editor = asWindow(c->oEditGet.value()))
-                postMessage(editor->handle(), wm::KeyDown, vk::Return, 0);
-        } else if (c && mayEditCell && c->IsEdit()) {
-            c->Edit(Value());
-        }
-        answer = Value(0LL);
-    } else if (key == 18) { // Ctrl+R
+    Value answer(0LL);
+    if (key == vk::Return)
+        enterKey(c, mayEditCell);
+    else if (key == 18) // Ctrl+R
         PageUp(Value());
-        answer = Value(0LL);
-    } else if (key == 3) { // Ctrl+C
+    else if (key == 3) // Ctrl+C
         PageDown(Value());
-        answer = Value(0LL);
-    } else if (c && mayEditCell && c->IsEdit() && number(nMarqueeStyle.value(), 2) <= 3 && key > 0 &&
-               key < 256 &&
-               (xb::isAlphaChar(char(key)) || (key >= '0' && key <= '9') || key == '-' ||
-                (key >= 32 && !bSeek.value().isBlock()))) {
-        // Letters are the code page's, accented ones included. A grid that seeks nothing gives
-        // every other printable character to the cell as well: a quantity typed as ",5" or a text
-        // that opens with "(" would otherwise lose its first key.
+    else if (startsCellEdit(c, mayEditCell, key))
         c->Edit(Value(key));
-        answer = Value(0LL);
-    } else if (key == vk::Back) {
-        Text seek = cSeek.value().isText() ? cSeek.value().text() : Text();
-        if (!seek.empty()) Seek(Value(Text(seek.view().substr(0, seek.size() - 1))));
-        answer = Value(0LL);
-    } else if (key >= 32 && key < 256) {
-        Text seek = cSeek.value().isText() ? cSeek.value().text() : Text();
-        const char ch = char(key);
-        seek += Text(std::string_view(&ch, 1));
-        if (Seek(Value(seek)))
-            answer = Value(0LL);
-        else
-            answer = passOn();
-    } else {
-        answer = passOn();
-    }
+    else if (key == vk::Back || (key >= 32 && key < 256))
+        answer = seekKey(key, flags);
+    else
+        answer = passOnChar(key, flags);
     // The grid's own key block hears every key once, here, with the grid as its third argument.
     if (bKeyChar.value().isBlock()) {
         Value heard = evaluate(bKeyChar.value(), {Value(key), Value(flags), self(this)});

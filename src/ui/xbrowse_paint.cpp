@@ -35,9 +35,8 @@ unsigned alignFlags(long long align) {
 
 } // namespace
 
-void TXBrowse::takeSnapshot() {
-    xb::Ref<xb::Object> hold(this);
-    GridSnapshot shot;
+// The columns drawn: the frozen ones, then those from nColOffset, up to the grid's right edge.
+void TXBrowse::snapshotColumns(GridSnapshot& shot) {
     const long long shown = displayCount();
     const long long frozen = number(nFreeze.value());
     for (long long i = 1; i <= shown; ++i) {
@@ -46,8 +45,11 @@ void TXBrowse::takeSnapshot() {
         if (ColPos(i) >= BrwWidth()) break;
         shot.columns.push_back(i);
     }
-    const GridSnapshot::Pair plain{Colour(number(nClrText.value())),
-                                   Colour(number(nClrPane.value(), 0xFFFFFF))};
+}
+
+// The header's and footer's colours and bitmaps of each column drawn (a column's own colours,
+// else the grid's), and the colours of a multi-selection.
+void TXBrowse::snapshotBands(GridSnapshot& shot) {
     for (long long pos : shot.columns) {
         TXBrwColumn* c = displayed(pos);
         shot.header.push_back(pairOf(
@@ -58,56 +60,77 @@ void TXBrowse::takeSnapshot() {
         shot.footerBitmap.push_back(c->bitmapAt(number(c->nFootBmpNo.value())));
     }
     shot.multi = pairOf(bClrSelFocus.value(), {0xFFFFFF, 0x800000});
-    const long long count = bKeyCount.value().isBlock() ? number(nLen.value()) : 1;
-    if (count > 0 && bSkip.value().isBlock()) {
-        const Value mark = evalBlock(bBookMark, {});
-        const long long wantedBack = number(nRowSel.value(), 1) - 1;
-        const long long back = -Skip(-wantedBack);
-        if (back < wantedBack) nRowSel = Value(back + 1);
-        const long long rows = RowCount();
-        nDataRows = Value(rows);
-        xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
-        long long filled = 0;
-        for (long long line = 1; line <= rows; ++line) {
-            std::vector<GridSnapshot::Cell> cells;
-            const bool current = line == number(nRowSel.value(), 1);
-            for (long long pos : shot.columns) {
-                TXBrwColumn* c = displayed(pos);
-                GridSnapshot::Cell cell;
-                cell.text = c->cellText();
-                cell.bitmap = c->bitmapAt(c->cellBitmap());
-                GridSnapshot::Pair std =
-                    pairOf(c->bClrStd.value().isNil() ? bClrStd.value() : c->bClrStd.value(), plain);
-                cell.fore = std.fore;
-                cell.back = std.back;
-                if (current) {
-                    shot.sel.push_back(pairOf(
-                        c->bClrSel.value().isNil() ? bClrSel.value() : c->bClrSel.value(), {0, 0xC0C0C0}));
-                    shot.selFocus.push_back(pairOf(c->bClrSelFocus.value().isNil() ? bClrSelFocus.value()
-                                                                                   : c->bClrSelFocus.value(),
-                                                   {0xFFFFFF, 0x800000}));
-                }
-                cells.push_back(std::move(cell));
-            }
-            bool isChosen = false;
-            if (!chosen.empty()) {
-                const Value here = evalBlock(bBookMark, {});
-                for (std::size_t k = 0; k < chosen.size() && !isChosen; ++k)
-                    isChosen =
-                        chosen[k].isNumber() && here.isNumber() && chosen[k].integer() == here.integer();
-            }
-            shot.rows.push_back(std::move(cells));
-            shot.selected.push_back(isChosen);
-            ++filled;
-            if (line < rows && Skip(1) != 1) break;
+}
+
+// The cells of the row the pointer stands on, in its colours; on the current row the selection's
+// colours of each column too.
+void TXBrowse::snapshotRow(GridSnapshot& shot, const GridSnapshot::Pair& plain, bool current) {
+    std::vector<GridSnapshot::Cell> cells;
+    for (long long pos : shot.columns) {
+        TXBrwColumn* c = displayed(pos);
+        GridSnapshot::Cell cell;
+        cell.text = c->cellText();
+        cell.bitmap = c->bitmapAt(c->cellBitmap());
+        GridSnapshot::Pair std =
+            pairOf(c->bClrStd.value().isNil() ? bClrStd.value() : c->bClrStd.value(), plain);
+        cell.fore = std.fore;
+        cell.back = std.back;
+        if (current) {
+            shot.sel.push_back(
+                pairOf(c->bClrSel.value().isNil() ? bClrSel.value() : c->bClrSel.value(), {0, 0xC0C0C0}));
+            shot.selFocus.push_back(
+                pairOf(c->bClrSelFocus.value().isNil() ? bClrSelFocus.value() : c->bClrSelFocus.value(),
+                       {0xFFFFFF, 0x800000}));
         }
-        // Back to the row that was current.
-        if (bBookMark.value().isBlock() && !mark.isNil())
-            evalBlock(bBookMark, {mark});
-        else
-            Skip(number(nRowSel.value(), 1) - filled);
-        shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
+        cells.push_back(std::move(cell));
     }
+    shot.rows.push_back(std::move(cells));
+}
+
+// Whether the row the pointer stands on is among the multi-selection's bookmarks.
+bool TXBrowse::rowChosen(const xb::Array& chosen) {
+    if (chosen.empty()) return false;
+    const Value here = evalBlock(bBookMark, {});
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        if (chosen[k].isNumber() && here.isNumber() && chosen[k].integer() == here.integer()) return true;
+    return false;
+}
+
+// The visible rows, from the one at the top of the screen: the pointer goes back up to it, down
+// the rows, and back to the row that was current.
+void TXBrowse::snapshotRows(GridSnapshot& shot, const GridSnapshot::Pair& plain) {
+    const Value mark = evalBlock(bBookMark, {});
+    const long long wantedBack = number(nRowSel.value(), 1) - 1;
+    const long long back = -Skip(-wantedBack);
+    if (back < wantedBack) nRowSel = Value(back + 1);
+    const long long rows = RowCount();
+    nDataRows = Value(rows);
+    xb::Array chosen = aSelected.value().isArray() ? aSelected.value().array() : xb::Array{};
+    long long filled = 0;
+    for (long long line = 1; line <= rows; ++line) {
+        snapshotRow(shot, plain, line == number(nRowSel.value(), 1));
+        shot.selected.push_back(rowChosen(chosen));
+        ++filled;
+        if (line < rows && Skip(1) != 1) break;
+    }
+    // Back to the row that was current.
+    if (bBookMark.value().isBlock() && !mark.isNil())
+        evalBlock(bBookMark, {mark});
+    else
+        Skip(number(nRowSel.value(), 1) - filled);
+    shot.currentLine = std::min(number(nRowSel.value(), 1), filled);
+}
+
+void TXBrowse::takeSnapshot() {
+    xb::Ref<xb::Object> hold(this);
+    GridSnapshot shot;
+    snapshotColumns(shot);
+    // The cells' own colours, where a column gives none.
+    const GridSnapshot::Pair plain{Colour(number(nClrText.value())),
+                                   Colour(number(nClrPane.value(), 0xFFFFFF))};
+    snapshotBands(shot);
+    const long long count = bKeyCount.value().isBlock() ? number(nLen.value()) : 1;
+    if (count > 0 && bSkip.value().isBlock()) snapshotRows(shot, plain);
     snapshot = std::move(shot);
     placeButtons();
 }
@@ -207,55 +230,54 @@ void raisedEdges(Dc dc, const Rect& cell, GdiObject white, GdiObject shadow) {
     penLine(dc, shadow, cell.left, cell.bottom - 1, cell.right - 1, cell.bottom - 1);
 }
 
-} // namespace
+// One cell of the header or footer band: its colours, bitmap and text, with raised edges.
+struct BandCell {
+    GdiObject font = 0;
+    GridSnapshot::Pair colours;
+    std::int64_t bitmap = 0;
+    long long bitmapAlign = 0;
+    Text text;
+    long long textAlign = 0;
+};
 
-void TXBrowse::paintHeaderCell(Dc dc, const Rect& cell, std::size_t drawn) {
-    TXBrwColumn* c = displayed(snapshot.columns[drawn]);
-    if (!c) return;
-    GdiObject font = fontHandle(c->oHeaderFont.value());
-    GdiObject oldFont = font ? selectObject(dc, font) : 0;
-    fillRect(dc, cell, snapshot.header[drawn].back);
-    const std::int64_t bitmap = drawn < snapshot.headerBitmap.size() ? snapshot.headerBitmap[drawn] : 0;
-    const Placed at = placeBitmap(bitmap, cell, number(c->nHeadBmpAlign.value()));
-    if (bitmap) drawBitmap(dc, at.x, at.y, bitmap, -1, -1, true);
+void paintBandCell(Dc dc, const Rect& cell, const BandCell& band, GdiObject white, GdiObject shadow) {
+    GdiObject oldFont = band.font ? selectObject(dc, band.font) : 0;
+    fillRect(dc, cell, band.colours.back);
+    const Placed at = placeBitmap(band.bitmap, cell, band.bitmapAlign);
+    if (band.bitmap) drawBitmap(dc, at.x, at.y, band.bitmap, -1, -1, true);
     setBackMode(dc, 1);
-    setTextColour(dc, snapshot.header[drawn].fore);
-    const Text header = c->cHeader.value().isText() ? c->cHeader.value().text() : Text();
-    drawText(dc, Rect{at.text.top + 1, at.text.left, at.text.bottom - 1, at.text.right}, header,
-             textFlags(number(c->nHeadStrAlign.value()), header));
-    raisedEdges(dc, cell, handleOf(hWhitePen), handleOf(hBtnShadowPen));
+    setTextColour(dc, band.colours.fore);
+    drawText(dc, Rect{at.text.top + 1, at.text.left, at.text.bottom - 1, at.text.right}, band.text,
+             textFlags(band.textAlign, band.text));
+    raisedEdges(dc, cell, white, shadow);
     if (oldFont) selectObject(dc, oldFont);
 }
 
-Value TXBrowse::Paint() {
-    Dc dc = paintDc_;
-    if (!dc) return Value();
-    const Rect client = clientRect(handle());
-    const Colour pane = Colour(number(nClrPane.value(), 0xFFFFFF));
-    fillRect(dc, client, pane);
-    GdiObject font = fontHandle(oFont.value());
-    if (!font) font = windowFont(handle());
-    GdiObject oldFont = font ? selectObject(dc, font) : 0;
-    setBackMode(dc, 1);
-    const int selector = int(recordSelectorWidth());
-    const int headerHeight = int(HeaderHeight());
-    const int rowHeight = int(std::max(1LL, number(nRowHeight.value(), 20)));
-    const int footerTop = int(FooterRow());
-    const bool focused = focusedWindow() == handle();
-    const long long marquee = number(nMarqueeStyle.value(), 2);
-    const GdiObject rowPen = handleOf(hRowPen), colPen = handleOf(hColPen), white = handleOf(hWhitePen),
-                    shadow = handleOf(hBtnShadowPen), selectorBrush = handleOf(hBrushRecSel);
-    const long long rowStyle = number(nRowDividerStyle.value()), colStyle = number(nColDividerStyle.value());
-    const int dataBottom = headerHeight + int(snapshot.rows.size()) * rowHeight;
-    auto selectorFill = [&](const Rect& r) {
+} // namespace
+
+// What one paint of the grid draws with: the context, the bands' measures, the pens and brush,
+// and where each column drawn stands.
+struct TXBrowse::PaintFrame {
+    Dc dc = 0;
+    Rect client;
+    int selector = 0, headerHeight = 0, rowHeight = 1, footerTop = 0;
+    bool focused = false;
+    long long marquee = 2, rowStyle = 0, colStyle = 0, selectedCol = 1;
+    GdiObject rowPen = 0, colPen = 0, white = 0, shadow = 0, selectorBrush = 0;
+    Colour selectorColour = 0xC0C0C0;
+    std::vector<int> lefts, widths; // by column drawn
+
+    // The record selector's box: filled, with raised edges.
+    void selectorBox(const Rect& r) const {
         if (isGdiObject(selectorBrush))
             fillRectWithBrush(dc, r, selectorBrush);
         else
-            fillRect(dc, r, Colour(number(nRecSelColor.value(), 0xC0C0C0)));
-    };
+            fillRect(dc, r, selectorColour);
+        raisedEdges(dc, r, white, shadow);
+    }
     // A divider: one line of its pen, or two (sunken 5: pen then white; raised 6: white then pen)
     // ending at the cell's far edge.
-    auto divider = [&](long long style, GdiObject pen, bool across, int at, int from, int to) {
+    void divider(long long style, GdiObject pen, bool across, int at, int from, int to) const {
         if (style <= 0) return;
         auto one = [&](GdiObject p, int where) {
             across ? penLine(dc, p, from, where, to, where) : penLine(dc, p, where, from, where, to);
@@ -269,100 +291,152 @@ Value TXBrowse::Paint() {
         } else {
             one(pen, at);
         }
-    };
+    }
+    Rect column(std::size_t i, int top, int bottom) const {
+        return Rect{top, lefts[i], bottom, lefts[i] + widths[i]};
+    }
+};
 
-    std::vector<int> lefts, widths;
+void TXBrowse::paintHeaderCell(Dc dc, const Rect& cell, std::size_t drawn) {
+    TXBrwColumn* c = displayed(snapshot.columns[drawn]);
+    if (!c) return;
+    paintBandCell(dc, cell,
+                  BandCell{fontHandle(c->oHeaderFont.value()), snapshot.header[drawn],
+                           drawn < snapshot.headerBitmap.size() ? snapshot.headerBitmap[drawn] : 0,
+                           number(c->nHeadBmpAlign.value()),
+                           c->cHeader.value().isText() ? c->cHeader.value().text() : Text(),
+                           number(c->nHeadStrAlign.value())},
+                  handleOf(hWhitePen), handleOf(hBtnShadowPen));
+}
+
+void TXBrowse::paintFooterCell(const PaintFrame& f, std::size_t drawn) {
+    TXBrwColumn* c = displayed(snapshot.columns[drawn]);
+    if (!c) return;
+    paintBandCell(f.dc, f.column(drawn, f.footerTop, f.client.bottom),
+                  BandCell{fontHandle(c->oFooterFont.value()), snapshot.footer[drawn],
+                           drawn < snapshot.footerBitmap.size() ? snapshot.footerBitmap[drawn] : 0,
+                           number(c->nFootBmpAlign.value()),
+                           c->cFooter.value().isText() ? c->cFooter.value().text() : Text(),
+                           number(c->nFootStrAlign.value())},
+                  f.white, f.shadow);
+}
+
+TXBrowse::PaintFrame TXBrowse::paintFrame(Dc dc) {
+    PaintFrame f;
+    f.dc = dc;
+    f.client = clientRect(handle());
+    f.selector = int(recordSelectorWidth());
+    f.headerHeight = int(HeaderHeight());
+    f.rowHeight = int(std::max(1LL, number(nRowHeight.value(), 20)));
+    f.footerTop = int(FooterRow());
+    f.focused = focusedWindow() == handle();
+    f.marquee = number(nMarqueeStyle.value(), 2);
+    f.rowStyle = number(nRowDividerStyle.value());
+    f.colStyle = number(nColDividerStyle.value());
+    f.selectedCol = number(nColSel.value(), 1);
+    f.rowPen = handleOf(hRowPen);
+    f.colPen = handleOf(hColPen);
+    f.white = handleOf(hWhitePen);
+    f.shadow = handleOf(hBtnShadowPen);
+    f.selectorBrush = handleOf(hBrushRecSel);
+    f.selectorColour = Colour(number(nRecSelColor.value(), 0xC0C0C0));
+    f.lefts.reserve(snapshot.columns.size());
+    f.widths.reserve(snapshot.columns.size());
     for (long long pos : snapshot.columns) {
-        lefts.push_back(int(ColPos(pos)));
-        widths.push_back(int(displayed(pos) ? displayed(pos)->width() : 0));
+        f.lefts.push_back(int(ColPos(pos)));
+        f.widths.push_back(int(displayed(pos) ? displayed(pos)->width() : 0));
     }
+    return f;
+}
 
-    // The header band.
-    if (headerHeight > 0) {
-        if (selector) {
-            selectorFill(Rect{0, 0, headerHeight, selector});
-            raisedEdges(dc, Rect{0, 0, headerHeight, selector}, white, shadow);
+void TXBrowse::paintHeaderBand(const PaintFrame& f) {
+    if (f.headerHeight <= 0) return;
+    if (f.selector) f.selectorBox(Rect{0, 0, f.headerHeight, f.selector});
+    for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
+        paintHeaderCell(f.dc, f.column(i, 0, f.headerHeight), i);
+}
+
+// A cell of the rows: the current row's colours where the marquee marks it, a multi-selection's
+// over them, its bitmap and its text, and its divider.
+void TXBrowse::paintDataCell(const PaintFrame& f, std::size_t r, std::size_t i, int top, bool current) {
+    const GridSnapshot::Cell& cell = snapshot.rows[r][i];
+    TXBrwColumn* c = displayed(snapshot.columns[i]);
+    if (!c) return; // aDisplay changed since the snapshot
+    GridSnapshot::Pair colours{cell.fore, cell.back};
+    const bool wholeRow = f.marquee >= 5 || f.marquee == 3 || f.marquee == 4;
+    const bool currentCell = snapshot.columns[i] == f.selectedCol;
+    if (current && i < snapshot.sel.size() && (wholeRow || currentCell))
+        colours = f.focused && (currentCell || f.marquee != 4) ? snapshot.selFocus[i] : snapshot.sel[i];
+    if (snapshot.selected[r] && f.marquee == 6) colours = snapshot.multi;
+    const Rect area = f.column(i, top, top + f.rowHeight);
+    fillRect(f.dc, area, colours.back);
+    // The cell's button, a window of its own, covers the right edge of the current cell.
+    const bool button = current && currentCell && truth(c->lButton.value());
+    const Rect room{area.top, area.left, area.bottom, button ? area.right - 13 : area.right};
+    const Placed at = placeBitmap(cell.bitmap, room, number(c->nDataBmpAlign.value()));
+    if (cell.bitmap) drawBitmap(f.dc, at.x, at.y, cell.bitmap, -1, -1, true);
+    GdiObject dataFont = fontHandle(c->oDataFont.value());
+    GdiObject was = dataFont ? selectObject(f.dc, dataFont) : 0;
+    setTextColour(f.dc, colours.fore);
+    drawText(f.dc, at.text, cell.text,
+             alignFlags(number(c->nDataStrAlign.value())) | (nDataLinesOf() == 1 ? 4u | 32u : 0u));
+    if (was) selectObject(f.dc, was);
+    f.divider(f.colStyle, f.colPen, false, area.right - 1, top, area.bottom - 1);
+}
+
+// A row: its selector box (with the selector's bitmap on the current row), its cells, its
+// divider and the focus rectangle of the current cell.
+void TXBrowse::paintRow(const PaintFrame& f, std::size_t r) {
+    const int top = f.headerHeight + int(r) * f.rowHeight, bottom = top + f.rowHeight;
+    const bool current = long(r) + 1 == snapshot.currentLine;
+    if (f.selector) {
+        f.selectorBox(Rect{top, 0, bottom, f.selector});
+        const GdiObject recSel = handleOf(hBmpRecSel);
+        if (current && isBitmap(recSel)) {
+            const Point size = bitmapSize(recSel);
+            drawBitmap(f.dc, (f.selector - size.x) / 2, top + (f.rowHeight - size.y) / 2, recSel, -1, -1,
+                       true);
         }
+    }
+    for (std::size_t i = 0; i < snapshot.rows[r].size(); ++i)
+        paintDataCell(f, r, i, top, current);
+    f.divider(f.rowStyle, f.rowPen, true, bottom - 1, f.selector,
+              f.lefts.empty() ? f.client.right : f.lefts.back() + f.widths.back() - 1);
+    if (current && f.focused && f.marquee == 2) {
         for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
-            paintHeaderCell(dc, Rect{0, lefts[i], headerHeight, lefts[i] + widths[i]}, i);
+            if (snapshot.columns[i] == f.selectedCol) drawFocusRect(f.dc, f.column(i, top, bottom));
     }
+}
 
-    // The rows.
-    const GdiObject recSel = handleOf(hBmpRecSel);
-    for (std::size_t r = 0; r < snapshot.rows.size(); ++r) {
-        const int top = headerHeight + int(r) * rowHeight, bottom = top + rowHeight;
-        const bool current = long(r) + 1 == snapshot.currentLine;
-        if (selector) {
-            const Rect box{top, 0, bottom, selector};
-            selectorFill(box);
-            raisedEdges(dc, box, white, shadow);
-            if (current && isBitmap(recSel)) {
-                const Point size = bitmapSize(recSel);
-                drawBitmap(dc, (selector - size.x) / 2, top + (rowHeight - size.y) / 2, recSel, -1, -1, true);
-            }
-        }
-        for (std::size_t i = 0; i < snapshot.rows[r].size(); ++i) {
-            const GridSnapshot::Cell& cell = snapshot.rows[r][i];
-            TXBrwColumn* c = displayed(snapshot.columns[i]);
-            if (!c) continue; // aDisplay changed since the snapshot
-            GridSnapshot::Pair colours{cell.fore, cell.back};
-            const bool wholeRow = marquee >= 5 || marquee == 3 || marquee == 4;
-            const bool currentCell = snapshot.columns[i] == number(nColSel.value(), 1);
-            if (current && i < snapshot.sel.size() && (wholeRow || currentCell))
-                colours = focused && (currentCell || marquee != 4) ? snapshot.selFocus[i] : snapshot.sel[i];
-            if (snapshot.selected[r] && marquee == 6) colours = snapshot.multi;
-            const Rect area{top, lefts[i], bottom, lefts[i] + widths[i]};
-            fillRect(dc, area, colours.back);
-            // The cell's button, a window of its own, covers the right edge of the current cell.
-            const bool button = current && currentCell && truth(c->lButton.value());
-            const Rect room{area.top, area.left, area.bottom, button ? area.right - 13 : area.right};
-            const Placed at = placeBitmap(cell.bitmap, room, number(c->nDataBmpAlign.value()));
-            if (cell.bitmap) drawBitmap(dc, at.x, at.y, cell.bitmap, -1, -1, true);
-            GdiObject dataFont = fontHandle(c->oDataFont.value());
-            GdiObject was = dataFont ? selectObject(dc, dataFont) : 0;
-            setTextColour(dc, colours.fore);
-            drawText(dc, at.text, cell.text,
-                     alignFlags(number(c->nDataStrAlign.value())) | (nDataLinesOf() == 1 ? 4u | 32u : 0u));
-            if (was) selectObject(dc, was);
-            divider(colStyle, colPen, false, area.right - 1, top, bottom - 1);
-        }
-        divider(rowStyle, rowPen, true, bottom - 1, selector,
-                lefts.empty() ? client.right : lefts.back() + widths.back() - 1);
-        if (current && focused && marquee == 2) {
-            for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
-                if (snapshot.columns[i] == number(nColSel.value(), 1))
-                    drawFocusRect(dc, Rect{top, lefts[i], bottom, lefts[i] + widths[i]});
-        }
-    }
-    // Column dividers down to the bottom when asked.
-    if (truth(lColDividerComplete.value()))
-        for (std::size_t i = 0; i < lefts.size(); ++i)
-            divider(colStyle, colPen, false, lefts[i] + widths[i] - 1, dataBottom, footerTop - 1);
+// Column dividers below the rows, down to the footer, when asked.
+void TXBrowse::paintCompleteDividers(const PaintFrame& f) {
+    if (!truth(lColDividerComplete.value())) return;
+    const int dataBottom = f.headerHeight + int(snapshot.rows.size()) * f.rowHeight;
+    for (std::size_t i = 0; i < f.lefts.size(); ++i)
+        f.divider(f.colStyle, f.colPen, false, f.lefts[i] + f.widths[i] - 1, dataBottom, f.footerTop - 1);
+}
 
-    // The footer band.
-    if (FooterHeight() > 0) {
-        if (selector) {
-            selectorFill(Rect{footerTop, 0, client.bottom, selector});
-            raisedEdges(dc, Rect{footerTop, 0, client.bottom, selector}, white, shadow);
-        }
-        for (std::size_t i = 0; i < snapshot.columns.size(); ++i) {
-            TXBrwColumn* c = displayed(snapshot.columns[i]);
-            if (!c) continue;
-            const Rect cell{footerTop, lefts[i], client.bottom, lefts[i] + widths[i]};
-            fillRect(dc, cell, snapshot.footer[i].back);
-            const std::int64_t bitmap = i < snapshot.footerBitmap.size() ? snapshot.footerBitmap[i] : 0;
-            const Placed at = placeBitmap(bitmap, cell, number(c->nFootBmpAlign.value()));
-            if (bitmap) drawBitmap(dc, at.x, at.y, bitmap, -1, -1, true);
-            GdiObject footFont = fontHandle(c->oFooterFont.value());
-            GdiObject was = footFont ? selectObject(dc, footFont) : 0;
-            setTextColour(dc, snapshot.footer[i].fore);
-            const Text footer = c->cFooter.value().isText() ? c->cFooter.value().text() : Text();
-            drawText(dc, Rect{at.text.top + 1, at.text.left, at.text.bottom - 1, at.text.right}, footer,
-                     textFlags(number(c->nFootStrAlign.value()), footer));
-            if (was) selectObject(dc, was);
-            raisedEdges(dc, cell, white, shadow);
-        }
-    }
+void TXBrowse::paintFooterBand(const PaintFrame& f) {
+    if (FooterHeight() <= 0) return;
+    if (f.selector) f.selectorBox(Rect{f.footerTop, 0, f.client.bottom, f.selector});
+    for (std::size_t i = 0; i < snapshot.columns.size(); ++i)
+        paintFooterCell(f, i);
+}
+
+Value TXBrowse::Paint() {
+    Dc dc = paintDc_;
+    if (!dc) return Value();
+    const PaintFrame f = paintFrame(dc);
+    fillRect(dc, f.client, Colour(number(nClrPane.value(), 0xFFFFFF)));
+    GdiObject font = fontHandle(oFont.value());
+    if (!font) font = windowFont(handle());
+    GdiObject oldFont = font ? selectObject(dc, font) : 0;
+    setBackMode(dc, 1);
+    paintHeaderBand(f);
+    for (std::size_t r = 0; r < snapshot.rows.size(); ++r)
+        paintRow(f, r);
+    paintCompleteDividers(f);
+    paintFooterBand(f);
     if (oldFont) selectObject(dc, oldFont);
     return Value(0LL);
 }

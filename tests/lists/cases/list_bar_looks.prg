@@ -1,7 +1,9 @@
 // The list's bar as the user sees it: a disabled button shows its "G" picture, captions stand over
 // the pictures when captions are on (and only then), a button without its picture shows its
 // caption, and a shaded bar's buttons are white, shaded down from a light green, with their
-// messages as text; the quick editor's bar is shaded the same way.
+// messages as text; the quick editor's bar is shaded the same way. A FIND button offers the
+// remembered find texts, an OTHER button the user may not run stays off the bar, and FILTER_LOG
+// puts its check box after the buttons.
 FUNCTION Main()
    LOCAL oFrame
    OpenCompany()
@@ -29,6 +31,9 @@ FUNCTION Fixture()
    MemoWrit("FORMS\SOMBRA.LBX", "TITLE:=Sombreada" + NL() + cList + "BTNCLRPANE:=1" + NL() + ;
             Btn(1, "xotro.bmp", "OTHER", ".T.", "Uno") + "BTN01_MESSAGE:=Mensaje uno" + NL() + ;
             Btn(2, "xfalta.bmp", "OTHER", ".T.", "Dos") + "BTN02_MESSAGE:=Mensaje dos" + NL())
+   MemoWrit("FORMS\FILTRO.LBX", "TITLE:=Con filtro" + NL() + cList + "FILTER_LOG:=cli_activo" + NL() + ;
+            "FILTER_TEXT:=Solo activos" + NL() + Btn(1, "xfind.bmp", "FIND", ".T.", "Buscar") + ;
+            Btn(2, "xotro.bmp", "OTHER", ".F.", "Prohibido"))
    MemoWrit("FORMS\CLIQ.BRW", "TITLE:=Clientes" + NL() + "BTN01_BMP:=XOTRO.BMP" + NL() + "BTN01_ACTION:=.T." + NL() + ;
             "BTN01_TOOLTIP:=Nuevo" + NL())
 RETURN NIL
@@ -83,6 +88,31 @@ FUNCTION Exercise()
            "the quick editor's buttons are shaded, with their messages")
    SCREENSHOT(oQ:oWnd:hWnd, "quick_editor_bar.png")
    oQ:Close()
+   PUMP()
+   Filter()
+RETURN NIL
+
+FUNCTION Filter()
+   LOCAL oL, oBox, oFind
+   WriteScript("LBXRESTFIND", {"FUNCTION Main(oLbx, cWhat)", "RETURN {'uno', 'dos'}"})
+   WriteScript("LBXFILTERLOG", {"FUNCTION Main(oLbx)", "RETURN .T."})
+   WriteScript("LBXFILTERLOGRUN", {"FUNCTION Main(oLbx)", "   oVx:lFilterRan := oLbx:lFilterLog", "RETURN .T."})
+   oVx:lFilterRan := .F.
+   oL := VXLBX("FILTRO")
+   PUMP()
+   oFind := oL:aBtns[1][8]
+   CHECKEQ({ValType(oFind:oPopup), ValType(oL:aBtns[2][8]), Len(oL:oBar:aButtons)}, {"O", "U", 1}, ;
+           "the find button has the texts' menu; the button the user may not run is not on the bar")
+   oBox := oL:oFilterLog
+   IF CHECK(ValType(oBox) == "O", "FILTER_LOG puts a check box on the bar")
+      CHECKEQ({WINDOWTEXT(oBox:hWnd), oBox:nLeft > oFind:nLeft + oFind:nWidth}, {"Solo activos", .T.}, ;
+              "with its caption, after the buttons")
+      CLICK(oBox:hWnd, 5, 10)
+      PUMP()
+      CHECKEQ({oL:lFilterLog, oVx:lFilterRan}, {.T., .T.}, "a click sets lFilterLog and runs LBXFILTERLOGRUN")
+   ENDIF
+   SCREENSHOT(oL:oWnd:hWnd, "list_bar_filter.png")
+   oL:oWnd:End()
    PUMP()
 RETURN NIL
 

@@ -1,7 +1,9 @@
 // The list browser's window over the server: a list file with a join, a dropped column, totals
 // and zebra rows shows the right cells, defaults and footer; the query's conditions make one
 // well-formed WHERE; each list keeps its own size and buttons; a missing or garbled list file
-// gives its message and leaves no window, and the list open before stays open and current.
+// gives its message and leaves no window, and the list open before stays open and current. A
+// column's own keys set its header lines, length, alignment, text, bitmaps, colours, font and
+// editing.
 FUNCTION Main()
    LOCAL oFrame
 
@@ -31,6 +33,15 @@ FUNCTION ListFixture()
       "WIDTH:=360", "HEIGHT:=220", "BTN01_BMP:=xprint.bmp", "BTN01_TYPE:=PRINT", "BTN01_ACTION:=.T."}))
    MemoWrit("FORMS\ROTA.LBX", ListText({"TITLE:=Rota", "TABLE:=CLIENTES", "WHERE:=cli_nombre ==="}))
    MemoWrit("FORMS\VACIO.LBX", ListText({"TITLE:=Sin tabla", "WIDTH:=100"}))
+   OPENODBC("CFGDB"):Execute("INSERT INTO VXTABLAS VALUES ('0090', 'CLAVES', '<', '01', 'CLA_CODIGO', 'Claves', 'Clave', 0)")
+   LOADTABLAS(.T.)
+   oDb:Execute("CREATE TABLE claves (cla_codigo CHAR(4), cla_nombre CHAR(20), cla_importe DECIMAL(8,2), cla_activo BIT(1), cla_color INT)")
+   oDb:Execute("INSERT INTO claves VALUES ('K1', 'Uno', 10, 1, 255), ('K2', 'Dos', 20, 0, 65280)")
+   MemoWrit("FORMS\CLAVES.LBX", ListText({"TITLE:=Claves", "TABLE:=CLAVES", ;
+      "SELECT:=cla_codigo, cla_nombre, cla_importe, cla_activo, cla_color", "ORDER BY:=cla_codigo", ;
+      "COL01_EDIT:=.T.", "COL01_LENGTH:=3", "COL01_ALING:=S", "COL01_INIT:=INICIO()", "COL01_ACTION:=ACCION()", ;
+      "COL02_HEADER:=Nombre;del cliente", "COL02_CLRTEXT:=128", "COL02_FONT:=Arial", "COL02_VALID:=VALIDA()", ;
+      "COL03_DATA:=Str(oCursor:cla_importe * 2, 6)", "COL03_EDITTYPE:=1", "COL04_VIEW:=3", "COL05_COLOR:=cla_color"}))
 RETURN NIL
 
 FUNCTION ListText(aLines)
@@ -146,6 +157,30 @@ FUNCTION Exercise(oFrame)
    KEY(27)
    PUMP()
    CHECKEQ({oCli:oWnd:hWnd, Len(GETVXLBX())}, {0, 0}, "Esc closes the list and its window")
+   ColumnKeys()
+RETURN NIL
+
+// What a column's own keys make of it.
+FUNCTION ColumnKeys()
+   LOCAL oL := VXLBX("CLAVES"), aCols
+   IF !CHECK(ValType(oL) == "O" .AND. Len(oL:oBrw:aCols) == 5, "the list of column keys opens")
+      RETURN NIL
+   ENDIF
+   PUMP()
+   aCols := oL:oBrw:aCols
+   oL:oBrw:GoTop()
+   CHECKEQ({aCols[2]:cHeader, oL:oBrw:nHeaderLines}, {"Nombre" + Chr(13) + Chr(10) + "del cliente", 2}, ;
+      "a header of two parts is two lines, and the grid's header grows")
+   CHECKEQ({aCols[1]:nLen, aCols[1]:lSelectAll, aCols[2]:nLen, aCols[2]:lSelectAll, aCols[1]:nDataStrAlign}, ;
+      {3, .F., 20, .T., 1}, "LENGTH, else the field's own; ALING aligns right")
+   CHECKEQ({Eval(aCols[3]:bStrData), Eval(aCols[4]:bStrData), Eval(aCols[4]:bBmpData), Len(aCols[4]:aBitmaps) - Len(aCols[3]:aBitmaps)}, ;
+      {"    20", "", 1, 2}, "DATA gives the text; VIEW shows a logical as one of two bitmaps")
+   CHECKEQ({Eval(aCols[2]:bClrStd)[1], Eval(aCols[5]:bClrStd)[1], aCols[2]:oDataFont:cFaceName}, ;
+      {128, 255, "Arial"}, "CLRTEXT inks the column, COLOR takes the ink from a field, FONT sets its font")
+   CHECKEQ(oL:aColEdit, {{1, "CLA_CODIGO", "", 0, "INICIO()", "", "ACCION()"}, {2, "CLA_NOMBRE", "VALIDA()", 0, "", "", ""}, ;
+      {3, "CLA_IMPORTE", "", 1, "", "", ""}}, "EDIT, VALID and EDITTYPE make a column editable")
+   oL:oWnd:End()
+   PUMP()
 RETURN NIL
 
 FUNCTION Cells(aCols)

@@ -133,8 +133,38 @@ FUNCTION Exercise(oFrame)
    PUMP()
    CHECKEQ(oL:uFind, "  7", "the value sought is the field's text")
    oL:oWnd:End()
+   GridColumn(oWin)
    oWin:End()
    PUMP()
+RETURN NIL
+
+// A grid's column as the calling control: the chosen key goes into the grid's row it was opened
+// from and is posted as an Enter posts an edit.
+FUNCTION GridColumn(oWin)
+   LOCAL aRows := {{"    ", 1}, {"    ", 2}}, oGrid, oL, aPosted := {}
+   oGrid := TXBrowse():New(oWin)
+   oGrid:nTop := 130
+   oGrid:nLeft := 150
+   oGrid:nBottom := 190
+   oGrid:nRight := 390
+   oGrid:SetArray(aRows)
+   oGrid:aCols[1]:bOnPostEdit := {|o, v, k| AAdd(aPosted, {v, k})}
+   oGrid:CreateFromCode()
+   oGrid:GoDown()
+   PUMP()
+   oL := VXLBX("ARTPICK", , , .F., "ART_CODIGO", , , .F., , oGrid:aCols[1])
+   PUMP()
+   IF !CHECK(ValType(oL) == "O" .AND. oL:lExport, "a grid's column opens a picker")
+      RETURN NIL
+   ENDIF
+   oL:oBrw:SetFocus()
+   KEY(35)
+   PUMP()
+   KEY(13)
+   PUMP()
+   CHECKEQ({aRows[1][1], aRows[2][1], aPosted}, {"    ", "A04 ", {{"A04 ", 13}}}, ;
+           "the chosen key goes into the grid's current row and is posted with Enter")
+   CHECK(!ISWINDOW(oL:oWnd:hWnd), "and the list closes")
 RETURN NIL
 
 // Inside the dialog's loop: a double click on a data row.

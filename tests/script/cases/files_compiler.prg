@@ -50,6 +50,9 @@ STATIC FUNCTION Declarations()
    CHECK(f:AddStatics("s := 5") .AND. f:AddVars("s := 6", .T.), "STATICs")
    CHECKEQ(f:aStatics, {{"S", 6, 6, .F., "6"}}, "a repeated STATIC takes the new value")
    CHECK(!f:AddLocals("a := (1") .AND. !Empty(s:cError), "a bad declaration fails")
+   s:cError := ""
+   CHECK(!f:AddStatics("t := 1 + {}") .AND. ": 1 + {}" $ s:cError .AND. Len(f:aStatics) == 1, ;
+         "a STATIC whose value fails says so and is not declared: " + s:cError)
    f:AddPLine(LINE("RETURN a + s"))
    f:aLines[1]:nStatement := 2
    f:PClose()

@@ -1,6 +1,6 @@
 // Entry-field rules: stepping dates and numbers, a read-only field that refuses paste and cut,
 // the function-key table, Up in a lone field, a full field moving on, a change block vetoing Tab,
-// and the bitmap field's F6, ClassName and empty date.
+// the bitmap field's F6, ClassName and empty date, and the editing keys of a text field.
 FUNCTION Main()
    LOCAL oDlg, dDay := CToD( "31/01/2024" ), nQty := 5, cRead := "fijo      ", cFull := Space( 3 ), cVeto := Space( 5 )
    LOCAL oDay, oQty, oRead, oFull, oVeto, oBmp, dNone, aRan := {}, aSteps, a, i, lVeto := .T.
@@ -103,5 +103,36 @@ FUNCTION Exercise( oDlg, oDay, oQty, oRead, oFull, oVeto, oBmp, aSteps, aRan, lV
    CHECKEQ( aRan, { "accion" }, "a click on the button runs the action" )
    CHECKEQ( FOCUSED(), oBmp:hWnd, "and the field keeps the focus" )
    SCREENSHOT( oDlg:hWnd, "entry_rules.png" )
+   EditKeys( oFull )
    oDlg:End()
    RETURN .F.
+
+// The editing keys on a text field, each case from "uno dos tres" with the caret at the start:
+// {case, keys as {key, modifiers}, buffer after, position after}.
+FUNCTION EditKeys( oGet )
+   LOCAL aCases, a, i, lInsert := Set( 29 )
+   aCases := { { "Ctrl+Right goes a word on", { { 39, 2 } }, "uno dos tres", 5 }, ;
+               { "Ctrl+Left a word back", { { 39, 2 }, { 39, 2 }, { 37, 2 } }, "uno dos tres", 5 }, ;
+               { "Right then Backspace", { { 39, 0 }, { 8, 0 } }, "no dos tres ", 1 }, ;
+               { "Delete at the caret", { { 46, 0 } }, "no dos tres ", 1 }, ;
+               { "Shift+End selects, Delete removes it", { { 39, 0 }, { 35, 1 }, { 46, 0 } }, "u           ", 2 }, ;
+               { "Ctrl+A selects all, Ctrl+X cuts", { { 65, 2 }, { 88, 2 } }, Space( 12 ), 1 }, ;
+               { "Ctrl+Z undoes a cut", { { 65, 2 }, { 88, 2 }, { 90, 2 } }, "uno dos tres", 1 } }
+   oGet:bSetGet := {|u| If( u == NIL, oGet:Cargo, oGet:Cargo := u ) }
+   FOR i := 1 TO Len( aCases )
+      a := aCases[ i ]
+      oGet:Cargo := "uno dos tres"
+      oGet:oGet:block := oGet:bSetGet
+      oGet:SetFocus()
+      PUMP()
+      oGet:Refresh()
+      KEY( 36 )
+      AEval( a[ 2 ], {|k| KEY( k[ 1 ], k[ 2 ] ) } )
+      PUMP()
+      CHECKEQ( { oGet:oGet:buffer, oGet:oGet:pos }, { a[ 3 ], a[ 4 ] }, a[ 1 ] )
+   NEXT
+   KEY( 45 )
+   CHECKEQ( Set( 29 ), !lInsert, "Insert toggles the insert mode" )
+   KEY( 45 )
+   CHECKEQ( TClipboard():New( 1 ):GetText(), "uno dos tres", "the cut text is on the clipboard" )
+   RETURN NIL

@@ -1,6 +1,7 @@
 // The data grid on an indexed DBF work area: SetRDD makes a column for each field and reads key
 // numbers and the count through the order, the scroll bar spans the keys, Page Down moves a page
 // in key order, the ends are Bof and Eof, and a repaint leaves the record pointer where it was.
+// A field's edit leaves a trace of its value, and in a grid of two data lines it is a memo.
 FUNCTION Main()
    LOCAL oDlg, oBrw, i
    DbCreate( "clientes.dbf", { { "CODIGO", "C", 6, 0 }, { "NOMBRE", "C", 20, 0 }, { "SALDO", "N", 10, 2 } } )
@@ -20,7 +21,7 @@ FUNCTION Main()
    oBrw:nRight := 500
    oBrw:cAlias := "CLI"
    oBrw:CreateFromCode()
-   oDlg:bStart := {|| Exercise( oDlg, oBrw ), oDlg:End() }
+   oDlg:bStart := {|| Exercise( oDlg, oBrw ), FieldEdit( oBrw ), oDlg:End() }
    oDlg:Activate()
    CLOSE CLI
    CurrentArea()
@@ -89,4 +90,39 @@ FUNCTION Exercise( oDlg, oBrw )
    KEY( 40 )
    PUMP()
    CHECKEQ( { Eval( oBrw:bKeyNo ), CLI->( Eof() ) }, { 40, .F. }, "Down at the end stays on the last row" )
+   RETURN NIL
+
+// An edit of a named column leaves its value and type in the field's trace file; in a grid of two
+// data lines a column without a picture is edited in a memo field, which Enter writes back.
+FUNCTION FieldEdit( oBrw )
+   LOCAL oCol := oBrw:aCols[ 2 ], cTrace
+   oCol:nEditType( 1 )
+   oCol:bOnPostEdit := {|o, v, k| IIf( k != 27, CLI->( FieldPut( 2, v ) ), ) }
+   oBrw:GoTop()
+   oBrw:SelectCol( 2 )
+   oBrw:SetFocus()
+   PUMP()
+   KEY( 13 )
+   PUMP()
+   cTrace := MemoRead( "TEMP\field_edit_NOMBRE.TXT" )
+   CHECKEQ( { ValType( oCol:oEditGet ) == "O" .AND. oCol:oEditGet:ClassName() == "TGET", Left( cTrace, 10 ), ;
+              Right( cTrace, 7 ) }, { .T., "Cliente 40", " Type=C" }, ;
+            "an entry field over the cell, and the field's trace of its value" )
+   KEY( 27 )
+   PUMP()
+   oBrw:nDataLines := 2
+   oBrw:Adjust()
+   oBrw:Refresh()
+   PUMP()
+   KEY( 13 )
+   PUMP()
+   IF CHECK( ValType( oCol:oEditGet ) == "O" .AND. oCol:oEditGet:ClassName() == "TMULTIGET", ;
+             "two data lines: a memo field over the cell" )
+      TYPE( "Z" )
+      KEY( 13 )
+      PUMP()
+      CHECKEQ( { ValType( oCol:oEditGet ), "Z" $ CLI->NOMBRE }, { "U", .T. }, "Enter writes the memo's text back" )
+   ENDIF
+   oBrw:nDataLines := 1
+   oBrw:Adjust()
    RETURN NIL
