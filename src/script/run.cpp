@@ -43,7 +43,7 @@ struct Pending {
     Pending(const Pending&) = delete;
     Pending& operator=(const Pending&) = delete;
     // Once this many are kept, they are written.
-    static constexpr std::size_t tracePieces = 16384;
+    static constexpr std::size_t tracePieces = 65536;
 };
 
 // The members written for every statement most often hold the very value already (a recursive
