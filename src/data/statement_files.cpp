@@ -69,10 +69,11 @@ bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
         const auto size = file.size();
         if (!(size && *size <= text.size()) && !file.truncate(text.size())) return false;
     }
+    const std::string resolved = file.path();
     file.close();
     // Its size is the text's now; its time is what a later write compares.
     std::error_code error;
-    Written now{std::string(text.view()), std::filesystem::last_write_time(host::resolve(key), error), 0};
+    Written now{std::string(text.view()), std::filesystem::last_write_time(resolved, error), 0};
     now.size = text.size();
     if (!error) {
         if (written.size() >= keptWrites) written.clear();
