@@ -47,7 +47,9 @@ bool look(const std::string& path, std::filesystem::file_time_type& modified, st
 bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
     auto& written = lastWrites();
     const std::string key = path.str();
+    bool writtenBefore = false;
     if (auto last = written.find(key); last != written.end()) {
+        writtenBefore = true;
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
         if (last->second.text == text.view() && look(key, modified, size) &&
@@ -55,14 +57,20 @@ bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
             return true;
         written.erase(last);
     }
-    // Most names are new (they carry the time) and are made at once. One written before is
-    // overwritten and then cut to the new length: emptying it first would make the file system
-    // write it out when it is closed.
+    // Most names are new (they carry the time) and are made at once; one this process wrote is
+    // most likely still there. One that exists is overwritten and then cut to the new length:
+    // emptying it first would make the file system write it out when it is closed.
     host::IoResult result;
-    host::File file = host::File::createNew(path.view(), host::Share::DenyNone, &result);
-    const bool made = file.isOpen();
-    if (!made && result.error == host::AlreadyExists)
+    host::File file;
+    bool made = false;
+    if (writtenBefore)
         file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
+    if (!file.isOpen() && (!writtenBefore || result.error == host::FileNotFound)) {
+        file = host::File::createNew(path.view(), host::Share::DenyNone, &result);
+        made = file.isOpen();
+        if (!made && result.error == host::AlreadyExists)
+            file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
+    }
     if (!result) return false;
     if (!file.writeAt(0, text.view())) return false;
     if (!made) {
