@@ -13,10 +13,17 @@ constexpr std::size_t dsnPassword = 2;
 
 } // namespace
 
+// Case-blind, without an upper-case copy: the statement files ask it of every word and literal.
+// The words are plain letters, which no other character turns into in upper case.
 bool namesPassword(std::string_view name) {
-    Text upper = Text(name).upper();
-    for (std::string_view word : {"PASS", "PWD", "CLAVE", "CONTRASE", "SECRET"})
-        if (upper.find(word) != Text::npos) return true;
+    for (std::string_view word : {"PASS", "PWD", "CLAVE", "CONTRASE", "SECRET"}) {
+        for (std::size_t at = 0; at + word.size() <= name.size(); ++at) {
+            std::size_t i = 0;
+            while (i < word.size() && upperChar(name[at + i]) == word[i])
+                ++i;
+            if (i == word.size()) return true;
+        }
+    }
     return false;
 }
 

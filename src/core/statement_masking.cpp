@@ -67,7 +67,7 @@ bool namesSecret(std::string_view s) {
             while (end < s.size() && wordChar(s[end]))
                 ++end;
             const std::string_view word = s.substr(i, end - i);
-            if (namesPassword(word) || Text(word).upper() == "IDENTIFIED") return true;
+            if (namesPassword(word) || sameName(word, "IDENTIFIED")) return true;
             i = end;
         } else {
             ++i;

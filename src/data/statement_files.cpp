@@ -2,6 +2,7 @@
 
 #include "core/password_masking.h"
 #include "core/upcalls.h"
+#include "platform/host/error_number.h"
 #include "platform/host/file.h"
 #include "platform/host/path.h"
 
@@ -46,7 +47,9 @@ bool look(const std::string& path, std::filesystem::file_time_type& modified, st
 bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
     auto& written = lastWrites();
     const std::string key = path.str();
+    bool writtenBefore = false;
     if (auto last = written.find(key); last != written.end()) {
+        writtenBefore = true;
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
         if (last->second.text == text.view() && look(key, modified, size) &&
@@ -54,18 +57,33 @@ bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
             return true;
         written.erase(last);
     }
-    // One written before is overwritten and then cut to the new length: emptying it first would
-    // make the file system write it out when it is closed.
+    // Most names are new (they carry the time) and are made at once; one this process wrote is
+    // most likely still there. One that exists is overwritten and then cut to the new length:
+    // emptying it first would make the file system write it out when it is closed.
     host::IoResult result;
-    host::File file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
-    if (!file.isOpen()) file = host::File::create(path.view(), host::Share::DenyNone, &result);
+    host::File file;
+    bool made = false;
+    if (writtenBefore)
+        file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
+    if (!file.isOpen() && (!writtenBefore || result.error == host::FileNotFound)) {
+        file = host::File::createNew(path.view(), host::Share::DenyNone, &result);
+        made = file.isOpen();
+        if (!made && result.error == host::AlreadyExists)
+            file = host::File::open(path.view(), host::Access::ReadWrite, host::Share::DenyNone, &result);
+    }
     if (!result) return false;
     if (!file.writeAt(0, text.view())) return false;
-    const auto size = file.size();
-    if (!(size && *size <= text.size()) && !file.truncate(text.size())) return false;
+    if (!made) {
+        const auto size = file.size();
+        if (!(size && *size <= text.size()) && !file.truncate(text.size())) return false;
+    }
+    const std::string resolved = file.path();
     file.close();
-    Written now{std::string(text.view()), {}, 0};
-    if (look(key, now.modified, now.size) && now.size == text.size()) {
+    // Its size is the text's now; its time is what a later write compares.
+    std::error_code error;
+    Written now{std::string(text.view()), std::filesystem::last_write_time(resolved, error), 0};
+    now.size = text.size();
+    if (!error) {
         if (written.size() >= keptWrites) written.clear();
         written.emplace(key, std::move(now));
     }
@@ -73,8 +91,13 @@ bool writeStatementFile(const xb::Text& path, const xb::Text& text) {
 }
 
 bool writeTempFile(const xb::Text& name, const xb::Text& text, const xb::Value& connection) {
-    if (!host::folderExists("TEMP")) host::makeFolder("TEMP");
-    return writeStatementFile("TEMP\\" + name, core::statementForLog(text, connection));
+    const xb::Text path = "TEMP\\" + name;
+    const xb::Text logged = core::statementForLog(text, connection);
+    if (writeStatementFile(path, logged)) return true;
+    // The folder is made when it is missing (looked for only then: every statement writes here).
+    if (host::folderExists("TEMP")) return false;
+    host::makeFolder("TEMP");
+    return writeStatementFile(path, logged);
 }
 
 xb::Text secondsText() {

@@ -9,8 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace script {
 
@@ -18,29 +19,32 @@ using namespace xb::compiler;
 
 namespace {
 
-// The call trace keeps its last 64 KB: once it has grown 32 KB past that, its last 64 KB move to
-// the front of the same buffer, so that appending stays in place.
+// The call trace keeps its last 64 KB: once it has grown 32 KB past that, it is cut to its last
+// 64 KB.
 constexpr std::size_t traceLimit = std::size_t{64} * 1024;
 constexpr std::size_t traceSlack = std::size_t{32} * 1024;
 
-// Callers test lLines first, so that nothing is appended unless a trace is kept.
-void appendTrace(Value& slot, std::string_view piece) {
-    slot.appendText(piece);
-    if (slot.bytes().size() > traceLimit + traceSlack) {
-        Text trace = slot.text();
-        // The member lets go of its share first, so that the move happens in place.
-        slot = Value();
-        char* bytes = trace.mutableData();
-        std::memmove(bytes, bytes + trace.size() - traceLimit, traceLimit);
-        trace.resize(traceLimit);
-        slot = Value(trace);
-    }
-}
-
-// A name published again is written only when the member holds another text.
-inline void publishText(Value& slot, const Text& t) {
-    if (!slot.holdsSameText(t)) slot = Value(t);
-}
+// What the engine has not yet written to the settings object: the statement that runs now (with
+// the program and function it runs in), whether the running names changed, and the pieces of the
+// call trace since it was last written. Scripts and the system read these members far less often
+// than statements run, so they are written when someone reaches one of them (xb::membersPending).
+struct Pending {
+    Ref<TScrLin> line;
+    Text program, function;
+    bool lineDirty = false;
+    bool namesDirty = false;
+    // The trace's pieces since it was written (texts the engine keeps: a function's entry, a
+    // statement's exit), and the length that appending them one by one would have left it: the
+    // trace as written is that many last bytes of its text and of these.
+    std::vector<Text> trace;
+    std::size_t traceLength = 0;
+    Pending() { trace.reserve(tracePieces); }
+    ~Pending() { xb::membersPending = false; }
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    // Once this many are kept, they are written.
+    static constexpr std::size_t tracePieces = 65536;
+};
 
 // The members written for every statement most often hold the very value already (a recursive
 // call runs the same statements): the copy and its count changes are skipped then.
@@ -98,6 +102,8 @@ bool forTest(const TScrLin& forLine, Env& env, bool up) {
     return r.isLogical() && r.logical();
 }
 
+void publishPending();
+
 // The members that each call and each statement write, found once and again only when another
 // settings object is installed (a statement may install one).
 struct PublishedSlots {
@@ -109,11 +115,23 @@ struct PublishedSlots {
     Value* function = nullptr;
     Value* trace = nullptr;
     Value* fileToScr = nullptr;
+    Pending* pending = nullptr; // the runtime's own
     // False without a settings object.
-    bool ready() {
-        if (line && generation == xb::settingsGeneration) return true;
+    bool ready() { return (line && generation == xb::settingsGeneration) || refresh(); }
+    [[gnu::noinline]] bool refresh() {
         line = nullptr;
+        // What was pending belonged to the settings object that went.
+        xb::membersPending = false;
         if (!settings::present()) return false;
+        xb::Runtime& rt = xb::runtime();
+        for (const auto* member : {&settings::cScrLine, &settings::oRunLine, &settings::cVxXbaseLine,
+                                   &settings::cScript, &settings::cScrFunc, &settings::cVxXbaseTraza})
+            rt.symbol(member->name())->publishedOnDemand = true;
+        xb::publishMembers = &publishPending;
+        pending = &xb::runtimeState<Pending>();
+        pending->line = Ref<TScrLin>();
+        pending->lineDirty = pending->namesDirty = false;
+        pending->trace.clear();
         line = &settings::cScrLine.storage();
         runLine = &settings::oRunLine.storage();
         position = &settings::cVxXbaseLine.storage();
@@ -125,6 +143,91 @@ struct PublishedSlots {
         return true;
     }
 } slots;
+
+// The statement that starts running, as oVx:cScrLine, oRunLine and cVxXbaseLine show it once
+// they are read. Needs slots.ready().
+void deferLine(TScrLin& line, const Text& program, const Text& function) {
+    Pending& p = *slots.pending;
+    if (p.line.get() != &line) p.line = Ref<TScrLin>(&line);
+    if (!p.program.sharesBufferWith(program)) p.program = program;
+    if (!p.function.sharesBufferWith(function)) p.function = function;
+    p.lineDirty = true;
+    xb::membersPending = true;
+}
+
+// The running names changed (oVx:cScript, cScrFunc). Needs slots.ready().
+void deferNames() {
+    slots.pending->namesDirty = true;
+    xb::membersPending = true;
+}
+
+// Only what the trace keeps is copied: the last pieces, and of its text what they leave room for.
+void publishTrace(Pending& p) {
+    const std::size_t length = p.traceLength;
+    std::size_t first = p.trace.size();
+    std::size_t fromPieces = 0;
+    while (first > 0 && fromPieces < length)
+        fromPieces += p.trace[--first].size();
+    Value& slot = *slots.trace;
+    const std::string_view held = slot.bytes();
+    const std::size_t fromHeld = length - std::min(length, fromPieces);
+    if (fromPieces <= length && fromHeld == held.size()) {
+        for (std::size_t i = first; i < p.trace.size(); ++i)
+            slot.appendText(p.trace[i].view());
+    } else {
+        std::string out;
+        out.reserve(length);
+        out += held.substr(held.size() - fromHeld);
+        std::size_t skip = fromPieces - std::min(length, fromPieces);
+        for (std::size_t i = first; i < p.trace.size(); ++i) {
+            std::string_view piece = p.trace[i].view();
+            const std::size_t cut = std::min(skip, piece.size());
+            piece.remove_prefix(cut);
+            skip -= cut;
+            out += piece;
+        }
+        slot = Value(Text(out));
+    }
+    p.trace.clear();
+}
+
+// A piece of the call trace (oVx:cVxXbaseTraza), kept until the trace is read. Needs
+// slots.ready(); callers test lLines first.
+void deferTrace(const Text& piece) {
+    Pending& p = *slots.pending;
+    if (p.trace.size() == Pending::tracePieces) publishTrace(p);
+    if (p.trace.empty()) p.traceLength = slots.trace->bytes().size();
+    p.traceLength += piece.size();
+    if (p.traceLength > traceLimit + traceSlack) p.traceLength = traceLimit;
+    p.trace.push_back(piece);
+    xb::membersPending = true;
+}
+
+// A name published again is written only when the member holds another text.
+inline void publishText(Value& slot, const Text& t) {
+    if (!slot.holdsSameText(t)) slot = Value(t);
+}
+
+// Writes what the engine kept back, when one of its members is reached.
+void publishPending() {
+    xb::membersPending = false;
+    if (!slots.ready()) return;
+    Pending& p = *slots.pending;
+    if (p.namesDirty) {
+        p.namesDirty = false;
+        const EngineState& state = engine();
+        publishText(*slots.script, state.script);
+        publishText(*slots.function, state.function);
+    }
+    if (p.lineDirty && p.line) {
+        p.lineDirty = false;
+        TScrLin& line = *p.line;
+        *slots.line = line.cLine.value();
+        if (slots.runLine->object() != &line) *slots.runLine = Value(&line);
+        *slots.position = line.positionValue(p.program, p.function);
+    }
+    if (!p.trace.empty()) publishTrace(p);
+}
 
 // Where a statement that evaluates nothing leads; 0 for every other statement.
 int leadOn(const TScrLin& line, int pos) {
@@ -365,10 +468,7 @@ Value TScrFun::run(Args args, const Value& action) {
             state.running = running;
             state.line = line;
             self.running_ = activation;
-            if (slots.ready()) {
-                publishText(*slots.script, state.script);
-                publishText(*slots.function, state.function);
-            }
+            if (slots.ready()) deferNames();
         }
     } names{state,
             std::move(state.script),
@@ -416,17 +516,14 @@ Value TScrFun::run(Args args, const Value& action) {
     state.script = programName();
     state.function = functionName();
     if (script_) state.running = script_;
-    if (published) {
-        publishText(*slots.script, state.script);
-        publishText(*slots.function, state.function);
-    }
+    if (published) deferNames();
     if (published && isOn(settings::lLines.find())) {
         if (traceEntryProgram_.empty() ||
             !(traceEntryProgram_.sharesBufferWith(state.script) || traceEntryProgram_ == state.script)) {
             traceEntry_ = state.script + ":" + state.function + "(";
             traceEntryProgram_ = state.script;
         }
-        appendTrace(*slots.trace, traceEntry_.view());
+        deferTrace(traceEntry_);
     }
     act.outerBlock = &names.previousBlock;
     if (!rt.errorBlock.isSame(errorBlock_)) rt.errorBlock = errorBlock_;
@@ -480,8 +577,7 @@ Value TScrFun::run(Args args, const Value& action) {
     for (Variable& s : statics_)
         s.row[1] = s.cell->value;
     if (!xReturn.value().isSame(result)) xReturn = result; // call() most often left it so
-    if (state.line && slots.ready() && isOn(settings::lLines.find()))
-        appendTrace(*slots.trace, state.line->traceExit().view());
+    if (state.line && slots.ready() && isOn(settings::lLines.find())) deferTrace(state.line->traceExit());
     return result;
 }
 
@@ -531,9 +627,7 @@ Value TScrFun::call() {
         rt.frames()[act.frame].line = line.sourceLine;
         state.line = &line;
         if (slots.ready()) {
-            *slots.line = line.cLine.value();
-            if (slots.runLine->object() != &line) *slots.runLine = Value(&line);
-            *slots.position = line.positionValue(program, function);
+            deferLine(line, program, function);
             if (tracerOn() || namesSomething(slots.fileToScr))
                 traceStatement(slots.fileToScr, program, function, line);
         }

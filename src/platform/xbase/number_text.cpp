@@ -2,8 +2,8 @@
 
 #include "platform/xbase/runtime.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -29,10 +29,12 @@ std::string decimalDigits(double value, int decimals) {
     if (std::isinf(value)) return value > 0 ? "Inf" : "-Inf";
     if (decimals < 0) decimals = 0;
     if (decimals > 30) decimals = 30;
-    // 15 significant digits: the decimal number that was meant, without binary noise.
+    // 15 significant digits: the decimal number that was meant, without binary noise (as "%.14e"
+    // writes it, at a fraction of the cost: the literals of every statement pass here).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string text(buffer, written.ptr);
     bool negative = text[0] == '-';
     std::size_t start = negative ? 1 : 0;
     std::size_t e = text.find('e');

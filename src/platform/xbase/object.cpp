@@ -78,6 +78,7 @@ const Text& Object::className() const {
 }
 
 Value* Object::slot(Symbol* name) {
+    publishPendingMembers(name);
     Class* c = klass();
     const Class::Entry* e = c ? c->find(name) : nullptr;
     if (!e) return nullptr;
@@ -98,6 +99,7 @@ Value Object::get(Symbol* name) {
 }
 
 bool Object::set(Symbol* name, const Value& value) {
+    publishPendingMembers(name);
     Class* c = klass();
     const Class::Entry* e = c ? c->find(name) : nullptr;
     if (!e || e->kind == Class::Kind::Method) return false;

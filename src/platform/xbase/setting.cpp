@@ -25,7 +25,8 @@ void setSettingsObject(Ref<Object> settings) {
 Value* SettingSlot::lookUp() const {
     Object* owner = settingsObject();
     owner_ = owner;
-    slot_ = owner ? owner->slot(runtime().symbol(name_)) : nullptr;
+    symbol_ = owner ? runtime().symbol(name_) : nullptr;
+    slot_ = owner ? owner->slot(symbol_) : nullptr;
     generation_ = settingsGeneration;
     // A missing member is not looked up again until some class gains a member.
     members_ = Class::memberVersion();
@@ -43,8 +44,9 @@ Value& SettingSlot::findOrAdd() const {
         e.description = "No hay objeto de configuración"_t;
         fail(e);
     }
-    owner->setOrAdd(runtime().symbol(name_), Value());
-    slot_ = owner->slot(runtime().symbol(name_));
+    symbol_ = runtime().symbol(name_);
+    owner->setOrAdd(symbol_, Value());
+    slot_ = owner->slot(symbol_);
     return *slot_;
 }
 

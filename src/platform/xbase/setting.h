@@ -29,9 +29,12 @@ public:
     const char* name() const { return name_; }
     // The member's storage; nullptr while the object lacks the member (or there is no object).
     // Inline while nothing changed: the script engine asks for several members per statement.
+    // A member that the script engine publishes on demand is brought up to date first.
     Value* find() const {
-        if (owner_ && generation_ == settingsGeneration && (slot_ || members_ == Class::memberVersion()))
+        if (owner_ && generation_ == settingsGeneration && (slot_ || members_ == Class::memberVersion())) {
+            if (membersPending && slot_) publishPendingMembers(symbol_);
             return slot_;
+        }
         return lookUp();
     }
     // The member's storage, adding the member first when the object lacks it.
@@ -41,6 +44,7 @@ private:
     Value* lookUp() const;
     const char* name_;
     mutable Value* slot_ = nullptr;
+    mutable Symbol* symbol_ = nullptr;
     mutable const Object* owner_ = nullptr;
     mutable unsigned generation_ = 0;
     mutable unsigned members_ = 0; // Class::memberVersion() when the member was found missing

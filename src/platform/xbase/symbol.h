@@ -31,6 +31,19 @@ public:
     Ref<Cell> publicCell;     // the public variable of this name, if declared
     // Free for the script engine, which keeps a script function here when it has one by this name.
     void* scriptData = nullptr;
+    // A member of this name may be behind what its writer knows (see membersPending below).
+    bool publishedOnDemand = false;
 };
+
+// Members that their writer brings up to date only when they are reached: the script engine keeps
+// the running statement, function and call trace to itself while it runs and writes them to the
+// settings object's members when someone reads or writes one of them. While membersPending is set,
+// reaching a member (of any object) whose name is marked publishedOnDemand first calls
+// publishMembers, which clears membersPending and writes what was pending.
+inline bool membersPending = false;
+inline void (*publishMembers)() = nullptr;
+inline void publishPendingMembers(const Symbol* name) {
+    if (membersPending && name && name->publishedOnDemand && publishMembers) publishMembers();
+}
 
 } // namespace xb

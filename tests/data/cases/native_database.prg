@@ -66,6 +66,11 @@ FUNCTION Main(cRoad, cFolder, cScript)
    CHECKEQ(Len(oDb:QueryAdata("SELECT * FROM items")), 1, "rows with their structure")
    CHECKEQ(oVx:aFields[2], {"code", "C", 6, 0}, "left in oVx:aFields")
    CHECK(Len(Directory("TEMP\EXECUTE_*.SQL")) > 0, "statements leave their files")
+   // The statement files' folder, gone, is made again by the next statement, which leaves its file.
+   AEval(Directory("TEMP\*.*"), {|a| FErase("TEMP\" + a[1])})
+   CHECK(DirRemove("TEMP") == 0 .AND. !File("TEMP\*.*"), "the folder is gone")
+   CHECK(oDb:ExecSQL("UPDATE items SET qty = qty WHERE id = 1"), "a statement without it")
+   CHECKEQ(Len(Directory("TEMP\EXECUTE_*.SQL")), 1, "makes it again, with its file")
 
    CHECK(oDb:File("ITEMS") .AND. oDb:ExistTable("items"), "tables are found in any case")
    CHECK(!oDb:File("nothing"), "and a missing one is not")
