@@ -61,21 +61,10 @@ std::string_view withoutBlanks(std::string_view v) {
     return v;
 }
 
-// Whether a buffer's name, trimmed and in upper case, is the name given so (upperTrim without the
-// copies: a commit asks for every column's position).
-bool namedAs(const Value& bufferName, const Text& upperName) {
-    if (!bufferName.isText()) return upperTrim(bufferName) == upperName;
-    const std::string_view v = withoutBlanks(bufferName.bytes());
-    if (v.size() != upperName.size()) return false;
-    const std::string_view u = upperName.view();
-    for (std::size_t i = 0; i < v.size(); ++i)
-        if (upperChar(v[i]) != u[i]) return false;
-    return true;
-}
-
-// The same for a name given as text, trimmed but in any case. Most columns differ from the name
-// in a plain letter, which tells at once: two plain characters that differ otherwise than in the
-// case bit are different in any case.
+// Whether a buffer's name, trimmed, is the name given trimmed, case aside (without the copies:
+// a commit asks for every column's position). Most columns differ from the name in a plain
+// letter, which tells at once: two plain characters that differ otherwise than in the case bit
+// are different in any case.
 bool namedAsBlind(const Value& bufferName, std::string_view trimmedName) {
     if (!bufferName.isText()) return upperTrim(bufferName) == Text(trimmedName).upper();
     const std::string_view v = withoutBlanks(bufferName.bytes());
@@ -469,21 +458,13 @@ bool TTable::DbEval(const Value& action, const Value& whileBlock, const Value& f
 
 long long TTable::FieldPos(const Value& field) {
     if (field.isNumber()) return field.integer();
-    if (field.isText()) {
-        // Read in place: the payroll and the commits ask millions of times.
-        const std::string_view wanted = withoutBlanks(field.bytes());
-        if (wanted.empty()) return 0;
-        Array bufs = buffers();
-        for (std::size_t i = 0; i < bufs.size(); ++i)
-            if (bufs[i].isArray() && namedAsBlind(bufs[i].array().at1(bufName), wanted))
-                return static_cast<long long>(i) + 1;
-        return 0;
-    }
-    Text name = upperTrim(field);
-    if (name.empty()) return 0;
+    // A text is read in place: the payroll and the commits ask millions of times.
+    const Text converted = field.isText() ? Text() : upperTrim(field);
+    const std::string_view wanted = field.isText() ? withoutBlanks(field.bytes()) : converted.view();
+    if (wanted.empty()) return 0;
     Array bufs = buffers();
     for (std::size_t i = 0; i < bufs.size(); ++i)
-        if (bufs[i].isArray() && namedAs(bufs[i].array().at1(bufName), name))
+        if (bufs[i].isArray() && namedAsBlind(bufs[i].array().at1(bufName), wanted))
             return static_cast<long long>(i) + 1;
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "ui/xbrowse.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace lists {
@@ -121,95 +122,96 @@ Text pickerField(const Value& fieldArg, const Value& order) {
     return firstField(fieldList);
 }
 
+// A block over the list (the first kept value) and what else it keeps; the body runs with the
+// list held, and not at all once the list is gone.
+Value listBlock(const char* source, Kept kept, std::function<Value(TVxLbx&, const Kept&)> body) {
+    return keptBlock(
+        [body = std::move(body)](Args, const Kept& k) {
+            TVxLbx* l = listIn(k);
+            if (!l) return Value();
+            Ref<TVxLbx> hold(l);
+            return body(*l, k);
+        },
+        source, std::move(kept));
+}
+
+// The chosen row's value of the field (kept second), with the prefix kept at `prefix`; then the
+// list ends.
+Value chosenAndEnded(TVxLbx& l, const Kept& kept, std::size_t prefix) {
+    Value chosen = pickedValue(kept[1], l.oCursor(), kept[prefix]);
+    l.End();
+    return chosen;
+}
+
 // What the chosen row hands to each kind of control, when the list's double click (or Enter)
 // picks it: the field's value is read (GETVALUE), the list ends, and the control takes it.
 // A field takes it with an Enter typed after it.
 Value pickForField(const Value& list, const Value& field, const Value& get, const Value& action,
                    const Value& prefix) {
-    return keptBlock(
-        [](Args, const Kept& kept) {
-            TVxLbx* l = listIn(kept);
-            if (!l) return Value();
-            Ref<TVxLbx> hold(l);
+    return listBlock(
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",
+        {list, field, get, action, prefix}, [](TVxLbx& l, const Kept& kept) {
             // Held while the list ends.
             // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const Value got = kept[2];
-            Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
-            l->End();
+            Value chosen = chosenAndEnded(l, kept, 4);
             sendIf(got, "VarPut", {chosen, Value(true)});
             sendIf(got, "SetFocus");
             evalBlock(kept[3], {chosen, got});
             sendIf(got, "SetFocus");
             sendIf(got, "KeyBoard", {Value(Text("\r"))}); // Enter, typed into the field
             return chosen;
-        },
-        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oGet:VarPut( uValue ) }",
-        {list, field, get, action, prefix});
+        });
 }
 
 // A grid column takes it into the row it was opened from, and posts it as an Enter would.
 Value pickForGridColumn(const Value& list, const Value& field, const Value& get, const Value& action,
                         const Value& prefix) {
-    return keptBlock(
-        [](Args, const Kept& kept) {
-            TVxLbx* l = listIn(kept);
-            if (!l) return Value();
-            Ref<TVxLbx> hold(l);
+    return listBlock(
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oCol:VarPut( uValue ) }",
+        {list, field, get, action, prefix}, [](TVxLbx& l, const Kept& kept) {
             // Held while the list ends.
             // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             const Value column = kept[2];
             auto* c = dynamic_cast<ui::TXBrwColumn*>(column.object());
             ui::TXBrowse* grid = c ? c->grid() : nullptr;
             const Value row = grid ? grid->nArrayAt.value() : Value();
-            Value chosen = pickedValue(kept[1], l->oCursor(), kept[4]);
-            l->End();
+            Value chosen = chosenAndEnded(l, kept, 4);
             if (!c) return chosen;
             c->lButton = Value(false);
             c->VarPut(chosen, Value(true), row);
             evalBlock(kept[3], {chosen, column});
             evalBlock(c->bOnPostEdit.value(), {column, chosen, Value(13)});
             return chosen;
-        },
-        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), oCol:VarPut( uValue ) }",
-        {list, field, get, action, prefix});
+        });
 }
 
 // A document's column takes it, with the chosen row's values in oVx:aRowSql, unless the list
 // ended by Esc.
 Value pickForDocumentColumn(const Value& list, const Value& field, const Value& get, const Value& prefix) {
-    return keptBlock(
-        [](Args, const Kept& kept) {
-            TVxLbx* l = listIn(kept);
-            if (!l) return Value();
-            Ref<TVxLbx> hold(l);
-            vx::aRowSql = Value(l->GetRowSql());
-            Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
-            l->End();
-            if (numberOf(l->nKey()) != 27) {
+    return listBlock(
+        "{|| oVx:aRowSql := oLbx:GetRowSql(), uValue := GETVALUE( cField, oCursor ), oLbx:End() }",
+        {list, field, get, prefix}, [](TVxLbx& l, const Kept& kept) {
+            vx::aRowSql = Value(l.GetRowSql());
+            Value chosen = chosenAndEnded(l, kept, 3);
+            if (numberOf(l.nKey()) != 27) {
                 sendIf(kept[2], "SetFocus");
                 sendIf(kept[2], "VarPut", {chosen});
             }
             return chosen;
-        },
-        "{|| oVx:aRowSql := oLbx:GetRowSql(), uValue := GETVALUE( cField, oCursor ), oLbx:End() }",
-        {list, field, get, prefix});
+        });
 }
 
 // Without a control, the action and then oVx:bLbxRun get it.
 Value pickForNoControl(const Value& list, const Value& field, const Value& action, const Value& prefix) {
-    return keptBlock(
-        [](Args, const Kept& kept) {
-            TVxLbx* l = listIn(kept);
-            if (!l) return Value();
-            Ref<TVxLbx> hold(l);
-            Value chosen = pickedValue(kept[1], l->oCursor(), kept[3]);
-            l->End();
+    return listBlock(
+        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), Eval( oVx:bLbxRun, uValue ) }",
+        {list, field, action, prefix}, [](TVxLbx& l, const Kept& kept) {
+            Value chosen = chosenAndEnded(l, kept, 3);
             evalBlock(kept[2], {chosen, Value()});
             evalBlock(vx::bLbxRun.get(), {chosen});
             return chosen;
-        },
-        "{|| uValue := GETVALUE( cField, oCursor, cPrefix ), oLbx:End(), Eval( oVx:bLbxRun, uValue ) }",
-        {list, field, action, prefix});
+        });
 }
 
 // A row found stays current (its record in oVx:nRecord); else the grid goes back to the row it

@@ -71,6 +71,19 @@ std::string indexPathFor(const std::string& tablePath) {
 
 namespace {
 
+// The length and decimals of the types whose size is their own (-1: the decimals given stay).
+struct FixedSize {
+    char type;
+    int length, decimals;
+};
+constexpr FixedSize fixedSizes[] = {{'D', 8, 0}, {'L', 1, 0}, {'M', 10, 0}, {'I', 4, 0},
+                                    {'Y', 8, 4}, {'T', 8, 0}, {'B', 8, -1}};
+const FixedSize* fixedSizeOf(char type) {
+    for (const FixedSize& f : fixedSizes)
+        if (f.type == type) return &f;
+    return nullptr;
+}
+
 // A field's name and type checked, its length and decimals those of its type. Throws through
 // `bad` when the field cannot be made.
 template <class Bad> void settleField(FieldInfo& f, std::set<std::string>& names, const Bad& bad) {
@@ -93,26 +106,12 @@ template <class Bad> void settleField(FieldInfo& f, std::set<std::string>& names
         if (f.length < 1 || f.length > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.length - 2))
             bad("Longitud o decimales no válidos: "_t + f.name);
         break;
-    case 'D':
-        f.length = 8, f.decimals = 0;
-        break;
-    case 'L':
-        f.length = 1, f.decimals = 0;
-        break;
-    case 'M':
-        f.length = 10, f.decimals = 0;
-        break;
-    case 'I':
-        f.length = 4, f.decimals = 0;
-        break;
-    case 'Y':
-        f.length = 8, f.decimals = 4;
-        break;
-    case 'T':
-        f.length = 8, f.decimals = 0;
-        break;
-    case 'B':
-        f.length = 8;
+    default:
+        // The other types have a size of their own.
+        if (const FixedSize* fixed = fixedSizeOf(f.type)) {
+            f.length = fixed->length;
+            if (fixed->decimals >= 0) f.decimals = fixed->decimals;
+        }
         break;
     }
 }

@@ -40,15 +40,21 @@ int setMark(int descriptor, short type, int mark, bool wait = false) {
     }
 }
 
-// Whether another open holds a lock on the mark (only for a descriptor holding none itself).
-bool markTaken(int descriptor, int mark) {
+// The lock another open holds on the mark (F_UNLCK for none), asked for a descriptor holding none
+// itself; -1 when it cannot be asked.
+int markHolder(int descriptor, int mark) {
     struct flock region {};
     region.l_type = F_WRLCK;
     region.l_whence = SEEK_SET;
     region.l_start = static_cast<off_t>(shareLockOffset + static_cast<std::uint64_t>(mark));
     region.l_len = 1;
-    if (::fcntl(descriptor, F_OFD_GETLK, &region) != 0) return true;
-    return region.l_type != F_UNLCK;
+    if (::fcntl(descriptor, F_OFD_GETLK, &region) != 0) return -1;
+    return region.l_type;
+}
+
+// Whether another open holds a lock on the mark (or it cannot be told).
+bool markTaken(int descriptor, int mark) {
+    return markHolder(descriptor, mark) != F_UNLCK;
 }
 
 bool isConflict(int error) {
@@ -57,12 +63,7 @@ bool isConflict(int error) {
 
 // Whether another open holds a mark exclusively: its check, held only while it sets its own marks.
 bool markInPassing(int descriptor, int mark) {
-    struct flock region {};
-    region.l_type = F_WRLCK;
-    region.l_whence = SEEK_SET;
-    region.l_start = static_cast<off_t>(shareLockOffset + static_cast<std::uint64_t>(mark));
-    region.l_len = 1;
-    return ::fcntl(descriptor, F_OFD_GETLK, &region) == 0 && region.l_type == F_WRLCK;
+    return markHolder(descriptor, mark) == F_WRLCK;
 }
 
 // How long an open waits out other opens' checks: on a loaded machine one may be held up there
